@@ -1,0 +1,30 @@
+#pragma once
+// Files of the game, named as the game names them: relative to the game folder
+// (the one holding "data_r" and "save") with backslashes, such as
+// "data_r\otherimg\system". Names match case-insensitively, because the data is
+// copied from a system that ignores case.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace qm {
+
+// The folder the game's relative names start from (the working directory by default).
+void SetGameFolder(const std::filesystem::path& folder);
+const std::filesystem::path& GameFolder();
+
+// The file-system path of a game name. Each component is matched
+// case-insensitively against what exists; components that do not exist keep
+// their spelling (so a file can be created there).
+std::filesystem::path ResolveGamePath(const char* gameName);
+
+// The whole file, or nothing when it cannot be opened or read.
+std::optional<std::vector<std::uint8_t>> ReadGameFile(const char* gameName);
+
+// Writes the file through a temporary file and a rename, creating missing
+// folders, so a crash mid-write leaves the old file whole. False on failure.
+bool WriteGameFile(const char* gameName, std::span<const std::uint8_t> bytes);
+
+}  // namespace qm

@@ -1,0 +1,82 @@
+#pragma once
+// The drawing device under the game's drawing calls: textures, render targets,
+// decoded render state and triangle lists of pre-transformed vertices. The game
+// never talks to it directly; the calls of Framework.h and Drawing.h do.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace qm {
+
+// Colours are 0xAARRGGBB with straight alpha.
+using Colour = std::uint32_t;
+
+// A pre-transformed vertex in logical pixels, laid out as the game's 28-byte vertex.
+struct Vertex {
+    float x, y, z, rhw;
+    Colour colour;
+    float u, v;
+};
+static_assert(sizeof(Vertex) == 28);
+
+// Device texture handle; 0 is "no texture" (draws as opaque white).
+using TextureId = std::uint32_t;
+
+enum class BlendFactor : std::uint8_t { Zero, One, SrcAlpha, InvSrcAlpha, InvSrcColour, DestAlpha, InvDestAlpha };
+enum class BlendOp : std::uint8_t { Add, Max, RevSubtract };
+// Stage-0 colour operation: Modulate = arg1 x arg2, SelectArg2 = arg2, Subtract = arg1 - arg2 (clamped).
+enum class ColourOp : std::uint8_t { Modulate, SelectArg2, Subtract };
+enum class DepthFunc : std::uint8_t { Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
+
+// Everything that decides how a triangle reaches the target. Stage-0 alpha is
+// always texture alpha x diffuse alpha.
+struct RenderState {
+    BlendFactor srcBlend = BlendFactor::SrcAlpha;
+    BlendFactor dstBlend = BlendFactor::InvSrcAlpha;
+    BlendOp blendOp = BlendOp::Add;
+    ColourOp colourOp = ColourOp::Modulate;
+    bool argsSwapped = false;    // arg1 = diffuse, arg2 = texture
+    bool separateAlpha = false;  // alpha channel: source x 0 + destination x 1 (kept)
+    bool alphaTest = true;       // discard fragments whose alpha quantises below 1
+    bool zEnable = true;
+    DepthFunc depthFunc = DepthFunc::LessEqual;
+
+    friend bool operator==(const RenderState&, const RenderState&) = default;
+};
+
+class IGraphicsDevice {
+public:
+    virtual ~IGraphicsDevice() = default;
+
+    // Logical size of the back buffer (1024 x 768 for the game).
+    virtual int BackBufferWidth() const = 0;
+    virtual int BackBufferHeight() const = 0;
+
+    // A texture of w x h texels, filled from `argb` (row-major, top row first)
+    // or transparent black when `argb` is empty. Returns 0 on failure.
+    virtual TextureId CreateTexture(int width, int height, std::span<const Colour> argb) = 0;
+    // Replaces a sub-rectangle of a texture.
+    virtual void UpdateTexture(TextureId texture, int x, int y, int width, int height,
+                               std::span<const Colour> argb) = 0;
+    // A texture that can be drawn into (with its own depth buffer). Returns 0 on failure.
+    virtual TextureId CreateRenderTarget(int width, int height) = 0;
+    virtual void DestroyTexture(TextureId texture) = 0;
+
+    // Selects where drawing goes: a render target, or the back buffer for 0.
+    virtual void SetRenderTarget(TextureId target) = 0;
+    // Clears the current target to `colour` and its depth to 1.0.
+    virtual void Clear(Colour colour) = 0;
+    // Draws triangles (three vertices each) with one texture and one state.
+    virtual void DrawTriangles(std::span<const Vertex> vertices, TextureId texture,
+                               const RenderState& state) = 0;
+
+    // Starts a frame; Present shows the back buffer scaled into the window.
+    virtual void BeginFrame() = 0;
+    virtual void Present() = 0;
+
+    // Reads the current content of a target (0 = back buffer) as 0xAARRGGBB,
+    // rows top-down. Used by tests and screenshots.
+    virtual std::vector<Colour> ReadPixels(TextureId target) = 0;
+};
+
+}  // namespace qm

@@ -1,0 +1,36 @@
+#pragma once
+// Text through ten fixed font slots. Strings are CP932 bytes; measuring and
+// drawing share one layout, so a measured width is exactly what is drawn.
+#include <cstdint>
+
+#include "platform/GraphicsDevice.h"
+
+namespace qm {
+
+// Format flags of DrawString, with the values the game stores.
+namespace TextFormat {
+inline constexpr std::uint32_t Left = 0x000;
+inline constexpr std::uint32_t Centre = 0x001;
+inline constexpr std::uint32_t Right = 0x002;
+inline constexpr std::uint32_t VCentre = 0x004;
+inline constexpr std::uint32_t Bottom = 0x008;
+inline constexpr std::uint32_t WordBreak = 0x010;
+inline constexpr std::uint32_t SingleLine = 0x020;
+inline constexpr std::uint32_t ExpandTabs = 0x040;
+inline constexpr std::uint32_t NoClip = 0x100;
+inline constexpr std::uint32_t CalcRect = 0x400;
+}  // namespace TextFormat
+
+// Creates the slot's font; `face` is the CP932 face name (null = default face).
+// False for a slot outside 0..9 or when the font cannot be made.
+bool CreateFontSlot(int slot, int height, int weight, bool italic, const char* face);
+// Opens the slot's text batch (the caller selects a slot before drawing text).
+void SelectFontSlot(int slot);
+// Draws text in the rectangle (x, y)-(x + w, y + h); a negative w or h reaches
+// to the render area's edge; colour 0 means the slot's default colour.
+bool DrawString(int slot, int x, int y, int w, int h, const char* text, std::uint32_t format,
+                Colour colour);
+// Width and height of the text as DrawString lays it out from (0, 0).
+bool MeasureString(int slot, const char* text, int& width, int& height);
+
+}  // namespace qm
