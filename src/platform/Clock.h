@@ -12,8 +12,8 @@ public:
     virtual std::uint64_t Counter() const = 0;      // ticks of the high-resolution counter
     virtual std::uint64_t Frequency() const = 0;    // ticks per second
     virtual std::uint32_t Milliseconds() const = 0; // wrapping millisecond clock
-    // Sleeps for about `ms` milliseconds; 0 yields the rest of the time slice.
-    virtual void Sleep(std::uint32_t ms) = 0;
+    // Sleeps for about `microseconds`; 0 yields the rest of the time slice.
+    virtual void Sleep(std::uint32_t microseconds) = 0;
 };
 
 std::unique_ptr<IClock> CreateSystemClock();

@@ -14,15 +14,15 @@ public:
     std::uint64_t Counter() const override { return now_; }
     std::uint64_t Frequency() const override { return kFrequency; }
     std::uint32_t Milliseconds() const override { return static_cast<std::uint32_t>(now_ / 1000); }
-    void Sleep(std::uint32_t ms) override {
+    void Sleep(std::uint32_t microseconds) override {
         ++sleeps;
-        now_ += ms == 0 ? sleepZeroAdvance : ms * 1000ull;
+        now_ += microseconds == 0 ? sleepZeroAdvance : microseconds;
     }
 
     void AdvanceMicroseconds(std::uint64_t us) { now_ += us; }
 
     int sleeps = 0;
-    std::uint64_t sleepZeroAdvance = 100;  // a zero sleep passes some time, as it does for real
+    std::uint64_t sleepZeroAdvance = 20;  // a yield passes a little time, as it does for real
 
 private:
     std::uint64_t now_ = 1'000'000;

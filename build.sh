@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds and runs the game or its tests on Debian, installing what is missing.
+#   ./build.sh run [game folder]   build (release) and start the game in the folder
+#                                  that holds "data_r" and "save" (default: here)
+#   ./build.sh test                build (debug) and run the whole test suite
+#   ./build.sh sanitize            build with address+undefined sanitizers and run the tests
+#   ./build.sh fuzz [seconds]      build the file-reader fuzzers with clang and run each briefly
+#   ./build.sh bench               build and run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(g++ cmake ninja-build pkg-config libsdl2-dev libepoxy-dev libfreetype-dev
+          libfontconfig-dev libpng-dev libvorbis-dev libgtest-dev libbenchmark-dev
+          libgl1-mesa-dri fonts-ipafont-gothic fonts-ipafont-mincho ccache)
+[ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+jobs=$(nproc)
+install_missing
+case "${1:-test}" in
+run)
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j "$jobs"
+    game=$(realpath build/release/src/quillmarch)
+    cd "${2:-.}"
+    exec "$game"
+    ;;
+test)
+    cmake --preset debug >/dev/null
+    cmake --build --preset debug -j "$jobs"
+    ctest --preset debug -j "$jobs"
+    ;;
+sanitize)
+    cmake --preset sanitize >/dev/null
+    cmake --build --preset sanitize -j "$jobs"
+    ctest --preset sanitize -j "$jobs"
+    ;;
+fuzz)
+    cmake --preset fuzz >/dev/null
+    cmake --build --preset fuzz -j "$jobs"
+    bash fuzz/run.sh "${2:-20}" build/fuzz
+    ;;
+bench)
+    cmake --preset bench >/dev/null
+    cmake --build --preset bench -j "$jobs"
+    SDL_VIDEODRIVER=offscreen build/bench/bench/quillmarch_bench
+    ;;
+*)
+    echo "usage: $0 run [game folder] | test | sanitize | fuzz [seconds] | bench" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,7 @@
+#include "battle/PlayerJobGroups.h"
+
+namespace qm {
+
+void GroupPlayerJobs() {}
+
+}  // namespace qm

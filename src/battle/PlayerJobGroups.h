@@ -1,0 +1,8 @@
+#pragma once
+
+namespace qm {
+
+// Groups the player-job table at start-up.
+void GroupPlayerJobs();
+
+}  // namespace qm

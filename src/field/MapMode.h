@@ -1,0 +1,26 @@
+#pragma once
+// The map mode: one static object that loads whichever place is entered.
+// (Stand-in until the field is built: it remembers the place and draws nothing.)
+#include <cstdint>
+
+#include "game/Mode.h"
+
+namespace qm {
+
+class CMapMode final : public CMode {
+public:
+    void Setup(int flag);
+    void EnterMap(std::int32_t target, std::int32_t entryArgument);
+    void Update() override;
+    void Draw() override;
+
+    std::uint8_t macroStarted = 0;  // a macro key started a macro on this map
+    std::int32_t areaNumber = -1;
+};
+
+extern CMapMode g_MapMode;
+
+// Loads the battle units' weapon picture sheet.
+void LoadWeaponImage();
+
+}  // namespace qm

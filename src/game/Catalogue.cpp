@@ -1,0 +1,8 @@
+#include "game/Catalogue.h"
+
+namespace qm {
+
+void FillItemTable() {}
+void InitTacticsCategoryTable() {}
+
+}  // namespace qm

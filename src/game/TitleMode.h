@@ -1,0 +1,13 @@
+#pragma once
+#include "game/Mode.h"
+
+namespace qm {
+
+// Stand-in until the mode is built: shows its name.
+class CTitleMode final : public CMode {
+public:
+    void Update() override;
+    void Draw() override;
+};
+
+}  // namespace qm

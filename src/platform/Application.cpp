@@ -1,0 +1,196 @@
+#include "platform/Application.h"
+
+#include <atomic>
+
+#include "platform/Clock.h"
+#include "platform/Cp932.h"
+#include "platform/Device.h"
+#include "platform/Framework.h"
+#include "platform/InputDevices.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+
+namespace qm {
+
+std::string g_WindowTitle;
+
+namespace {
+
+std::atomic<bool> g_quitRequested{false};
+
+// Sleeping until just before the frame is due, then yielding, keeps the exact
+// cadence without spinning a core. The margin covers the sleep's overshoot.
+void WaitForFrame(IClock& clock, double remainingTicks) {
+    constexpr double kMarginMicroseconds = 500.0;
+    const double remaining = remainingTicks * 1e6 / static_cast<double>(clock.Frequency());
+    clock.Sleep(remaining > 2 * kMarginMicroseconds ? static_cast<std::uint32_t>(remaining - kMarginMicroseconds) : 0);
+}
+
+WindowSpec CurrentWindowSpec() {
+    WindowSpec spec;
+    spec.titleUtf8 = Cp932ToUtf8(g_WindowTitle);
+    CalcWindowSize(spec.clientWidth, spec.clientHeight);
+    spec.fullScreen = g_Framework.fullScreen;
+    spec.topmost = g_TopmostWindow;
+    return spec;
+}
+
+}  // namespace
+
+void RequestQuit() { g_quitRequested.store(true, std::memory_order_relaxed); }
+
+void SetWindowTitle(const std::string& titleCp932) {
+    g_WindowTitle = titleCp932;
+    if (g_Framework.window != nullptr && g_Framework.window->IsOpen())
+        g_Framework.window->SetTitle(Cp932ToUtf8(g_WindowTitle));
+}
+
+void CalcWindowSize(int& width, int& height) {
+    width = static_cast<int>(g_ScreenWidth / g_WindowScale);
+    height = static_cast<int>(g_ScreenHeight / g_WindowScale);
+}
+
+void ApplyWindowSize() {
+    if (g_Framework.window != nullptr) g_Framework.window->Apply(CurrentWindowSpec());
+}
+
+bool CreateMainWindow() { return g_Framework.window->Create(CurrentWindowSpec()); }
+
+void SetWindowScale(double scale) {
+    if (scale == g_WindowScale) return;
+    g_WindowScale = scale;
+    if (g_Framework.deviceReady) ApplyWindowSize();
+}
+
+// The window and its GL context stay: only the display state changes, so every
+// texture, render target and font survives the switch.
+void SwitchScreenMode() {
+    if (!g_Framework.deviceReady) return;
+    g_Framework.deviceReady = false;
+    EndTextBatch();
+    ApplyWindowSize();
+    g_Framework.deviceReady = true;
+}
+
+bool HandleWindowEvent(const WindowEvent& event) {
+    CFramework& fw = g_Framework;
+    switch (event.type) {
+    case WindowEventType::Quit:
+        return true;
+    case WindowEventType::Deactivated:
+        fw.inputFocusState = InputFocus::Inactive;
+        if (!fw.systemCursorShown) {
+            fw.window->ShowSystemCursor(true);
+            fw.systemCursorShown = true;
+        }
+        fw.windowActive = false;
+        fw.keyDown.fill(false);
+        fw.mouseDown.fill(false);
+        break;
+    case WindowEventType::Activated: {
+        // Only a return from another window leaves full screen; the focus
+        // events of the switch itself do not.
+        const bool returning = fw.inputFocusState == InputFocus::Inactive;
+        fw.inputFocusState = InputFocus::JustActivated;
+        if (fw.systemCursorShown) {
+            fw.window->ShowSystemCursor(false);
+            fw.systemCursorShown = false;
+        }
+        fw.windowActive = true;
+        if (returning && fw.deviceReady && fw.fullScreen) {
+            g_WindowScale = 1.0;
+            fw.fullScreen = false;
+            SwitchScreenMode();
+        }
+        break;
+    }
+    case WindowEventType::KeyDown:
+    case WindowEventType::KeyUp:
+        if (event.key > 0 && event.key < static_cast<int>(fw.keyDown.size()))
+            fw.keyDown[static_cast<std::size_t>(event.key)] = event.type == WindowEventType::KeyDown;
+        break;
+    case WindowEventType::MouseDown:
+    case WindowEventType::MouseUp:
+        if (event.button >= 0 && event.button < static_cast<int>(fw.mouseDown.size()))
+            fw.mouseDown[static_cast<std::size_t>(event.button)] = event.type == WindowEventType::MouseDown;
+        break;
+    case WindowEventType::MouseWheel:
+        fw.wheelAccumulated += event.wheel;
+        break;
+    case WindowEventType::MouseMove:
+        fw.clientCursorX = event.x;
+        fw.clientCursorY = event.y;
+        break;
+    }
+    return false;
+}
+
+bool StartApplication(const PlatformServices& services, const GameHooks& hooks) {
+    CFramework& fw = g_Framework;
+    fw.window = services.window;
+    fw.clock = services.clock;
+    fw.fontEngine = services.fontEngine;
+    g_quitRequested.store(false);
+
+    hooks.initGameData();
+    if (!CreateMainWindow()) {
+        Log(LogLevel::Error, "the game window could not be opened; stopping");
+        return false;
+    }
+    if (!InitDirect3D()) {
+        Log(LogLevel::Error, "the graphics device could not be created; stopping");
+        return false;
+    }
+    CreateFontSlot(0, 15, 0, false, nullptr);  // provisional, until the game's fonts exist
+    hooks.loadResources();
+    fw.windowActive = true;
+    fw.inputFocusState = InputFocus::Active;
+    return true;
+}
+
+bool PumpWindowEvents() {
+    WindowEvent event;
+    while (g_Framework.window->PollEvent(event))
+        if (HandleWindowEvent(event)) return false;
+    return !g_quitRequested.load(std::memory_order_relaxed);
+}
+
+void RunFrame(const GameHooks& hooks) {
+    if (g_Framework.deviceReady) {
+        UpdateInputDevices();
+        hooks.frameUpdate();
+    }
+    if (g_Framework.deviceReady) {
+        BeginFrame();
+        hooks.frameDraw();
+        EndFrame();
+    }
+}
+
+void StopApplication(const GameHooks& hooks) {
+    hooks.shutdownGame();
+    ReleaseDevices(true);
+}
+
+int RunApplication(const PlatformServices& services, const GameHooks& hooks) {
+    if (!StartApplication(services, hooks)) return 1;
+
+    IClock& clock = *services.clock;
+    const double period = static_cast<double>(clock.Frequency()) * 16.66666666666 / 1000.0;
+    std::uint64_t base = clock.Counter();
+    // Waiting events are always served before a frame.
+    while (PumpWindowEvents()) {
+        const auto elapsed = static_cast<double>(clock.Counter() - base);
+        if (period > elapsed) {
+            WaitForFrame(clock, period - elapsed);
+            continue;
+        }
+        // The base restarts with the frame: a late frame is never made up.
+        base = clock.Counter();
+        RunFrame(hooks);
+    }
+    StopApplication(hooks);
+    return 0;
+}
+
+}  // namespace qm

@@ -1,0 +1,49 @@
+#pragma once
+// The game's view of input: 22 logical buttons, each fed by up to two keys
+// (and, for the first four, a mouse button), and the cursor in logical pixels.
+#include <array>
+#include <cstdint>
+
+namespace qm {
+
+inline constexpr int kButtonCount = 22;
+
+// Logical buttons with a meaning of their own.
+namespace Button {
+inline constexpr int Decide = 0;       // left click, C
+inline constexpr int Cancel = 1;       // right click, Z
+inline constexpr int Left = 4, Up = 5, Right = 6, Down = 7;
+inline constexpr int DecideKey = 8;    // Space
+inline constexpr int Escape = 9;
+inline constexpr int FirstMacro = 10;  // 1..9, 0 and the keypad digits
+inline constexpr int Shift = 20;
+inline constexpr int Ctrl = 21;
+}  // namespace Button
+
+class CInput {
+public:
+    CInput();
+    virtual ~CInput() = default;
+    CInput(const CInput&) = default;
+    CInput& operator=(const CInput&) = default;
+
+    virtual void Update();
+    virtual void DrawCursor();
+
+    void UpdateMouseMove(int oldX, int oldY);
+    bool IsMouseInRect(int x0, int x1, int y0, int y1) const;
+
+    std::int32_t reserved = 0;
+    std::array<std::int32_t, kButtonCount> buttons{};
+    std::int32_t movementThreshold = 8;
+    std::int32_t mouseX = 0;
+    std::int32_t mouseY = 0;
+    std::int32_t movement = 0;  // squared distance moved last frame; -1 in the frame it stopped
+    std::int32_t restingX = 0;
+    std::int32_t restingY = 0;
+};
+
+extern CInput g_GlobalInput;  // the one real input object
+extern CInput* g_Input;       // the current input (the tutorial may substitute its own)
+
+}  // namespace qm

@@ -1,0 +1,15 @@
+#pragma once
+// Texture slots shared by the whole game, loaded at start-up.
+#include "platform/TextureCache.h"
+
+namespace qm {
+
+extern TextureSlot g_SystemTexture;      // window frames, cursor, common parts
+extern TextureSlot g_ItemIconTexture;
+extern TextureSlot g_SkillIconTexture;
+extern TextureSlot g_StatusIconTexture;
+extern TextureSlot g_LightTexture;
+extern TextureSlot g_SceneSnapshotTexture;  // the scene under open menus, drawn once and reused
+extern TextureSlot g_MenuPictureTexture;    // a picture shared by several menus
+
+}  // namespace qm

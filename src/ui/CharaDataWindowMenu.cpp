@@ -1,0 +1,7 @@
+#include "ui/CharaDataWindowMenu.h"
+
+namespace qm {
+
+std::array<CCharaDataWindowMenu, 5> g_PartyTabPanels;
+
+}  // namespace qm

@@ -1,0 +1,7 @@
+#include "ui/HelpCategories.h"
+
+namespace qm {
+
+void InitHelpCategories() {}
+
+}  // namespace qm
