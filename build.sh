@@ -47,8 +47,6 @@ sanitize)
     ctest --preset sanitize -j "$jobs"
     ;;
 fuzz)
-    cmake --preset fuzz >/dev/null
-    cmake --build --preset fuzz -j "$jobs"
     bash fuzz/run.sh "${2:-20}" build/fuzz
     ;;
 bench)

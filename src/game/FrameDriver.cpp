@@ -212,6 +212,9 @@ void LoadResources() {
 }
 
 void FrameUpdate() {
+    // Cleared first, so that a menu opened by any step of this frame (the exit
+    // button and the macro keys come before the menus) invalidates the snapshot.
+    g_MenuChainChanged = 0;
     Step("sound buffers");
     UpdateSoundBuffers();
     Step("music countdown");
@@ -235,7 +238,6 @@ void FrameUpdate() {
         Step("tutorial");
         g_Tutorial->Update();
     }
-    g_MenuChainChanged = 0;
     Step("party panels");
     for (CCharaDataWindowMenu& panel : g_PartyTabPanels) {
         panel.shownLastFrame = panel.shownThisFrame;

@@ -97,7 +97,7 @@ bool WriteGameFile(const char* gameName, std::span<const std::uint8_t> bytes) {
         Log(LogLevel::Warning, "cannot write %s", target.c_str());
         return false;
     }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     ok = std::fflush(file) == 0 && ok;
     ok = fsync(fileno(file)) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;

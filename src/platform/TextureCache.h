@@ -11,7 +11,7 @@ namespace qm {
 
 struct CTextureRecord {
     TextureId texture = 0;         // device texture, 0 when none
-    std::string fileName;          // game path as given (empty for render targets)
+    std::string fileName{};        // game path as given (empty for render targets)
     std::int32_t refCount = 0;     // slots pointing here; 0 or below = free for reuse
     std::int32_t width = 0;        // from the image file's header, or the render target's size
     std::int32_t height = 0;
@@ -27,15 +27,16 @@ bool TextureCacheExists();
 
 // Points the slot at the cached or newly loaded picture of `path` (a game path
 // such as "data_r\otherimg\system"). Pixels equal to a non-zero `colourKey`
-// become transparent black. False when the file cannot be read; the slot then
-// stays empty.
+// become transparent black. False, with the slot left empty, when the file is
+// missing, too short or damaged, or the device cannot make the texture.
 bool LoadTexture(const char* path, TextureSlot& slot, Colour colourKey);
 
 // A new render-target texture in the slot. False when it cannot be made.
 bool CreateRenderTexture(TextureSlot& slot, int width, int height);
 
 // Drops the slot's reference. False (nothing changes) when `path` names the
-// picture the slot already holds.
+// picture the slot already holds. Once the cache is destroyed it only empties
+// the slot.
 bool ReleaseTexture(TextureSlot& slot, const char* path);
 
 // Finds a record by name (in use or free); its count rises by one. Null when none.

@@ -1,0 +1,258 @@
+#include "platform/ImageFile.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace qm {
+namespace {
+
+// Pixels are decoded as B, G, R, A bytes straight into 32-bit words.
+static_assert(std::endian::native == std::endian::little);
+
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+// Fuzzing keeps every input cheap and lets mutated data past the checksums,
+// which would stop nearly all of it before the decoding. The game's own limit
+// is covered by the tests.
+constexpr std::uint32_t kSideLimit = 2048;
+void SkipChecksumsWhenFuzzing(png_structp png) {
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+}
+#else
+constexpr std::uint32_t kSideLimit = kMaxImageSide;
+void SkipChecksumsWhenFuzzing(png_structp) {}
+#endif
+
+// What the program's own header stands in for: the PNG signature and the IHDR
+// chunk's length and type.
+constexpr std::array<std::uint8_t, 16> kPngStart = {
+    0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+constexpr std::size_t kOwnHeaderSize = 26;
+
+struct PictureSize {
+    int width;
+    int height;
+};
+
+std::uint32_t ReadBigEndian32(const std::uint8_t* bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
+           std::uint32_t{bytes[2]} << 8 | std::uint32_t{bytes[3]};
+}
+
+// Turns an image file's bytes into PNG form in place and reads the picture size
+// from its header. Nothing when the file is too short to hold the size, or the
+// size is absurd.
+std::optional<PictureSize> ToPngForm(std::vector<std::uint8_t>& bytes, const char* name) {
+    const bool plain = !bytes.empty() && bytes[0] == kPngStart[0];
+    const std::size_t sizeOffset = plain ? kPngStart.size() : kOwnHeaderSize;
+    if (bytes.size() < sizeOffset + 8) {
+        Log(LogLevel::Warning, "%s: image file too short (%zu bytes)", name, bytes.size());
+        return std::nullopt;
+    }
+    const std::uint32_t width = ReadBigEndian32(&bytes[sizeOffset]);
+    const std::uint32_t height = ReadBigEndian32(&bytes[sizeOffset + 4]);
+    if (width == 0 || height == 0 || width > kSideLimit || height > kSideLimit) {
+        Log(LogLevel::Warning, "%s: image size %ux%u refused", name, width, height);
+        return std::nullopt;
+    }
+    if (!plain) {
+        bytes.erase(bytes.begin(), bytes.begin() + (kOwnHeaderSize - kPngStart.size()));
+        std::ranges::copy(kPngStart, bytes.begin());
+    }
+    return PictureSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// libpng reports errors through these and leaves the reading or writing
+// function by longjmp, so those functions own no objects with destructors.
+[[noreturn]] void FailPng(png_structp png, const char* action, png_const_charp message) {
+    Log(LogLevel::Warning, "cannot %s %s: %s", action, static_cast<const char*>(png_get_error_ptr(png)),
+        message);
+    png_longjmp(png, 1);
+}
+[[noreturn]] void OnDecodeError(png_structp png, png_const_charp message) { FailPng(png, "decode", message); }
+[[noreturn]] void OnWriteError(png_structp png, png_const_charp message) { FailPng(png, "write", message); }
+// Warnings concern ancillary chunks, which never change the pixels.
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
+    auto& rest = *static_cast<std::span<const std::uint8_t>*>(png_get_io_ptr(png));
+    if (length > rest.size()) png_error(png, "file ends early");
+    std::memcpy(out, rest.data(), length);
+    rest = rest.subspan(length);
+}
+
+class PngDecoder {
+public:
+    PngDecoder(std::span<const std::uint8_t> png, const char* name)
+        : name_(name),
+          rest_(png),
+          png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, const_cast<char*>(name), OnDecodeError,
+                                      IgnoreWarning)),
+          info_(png_ != nullptr ? png_create_info_struct(png_) : nullptr) {}
+    ~PngDecoder() { png_destroy_read_struct(&png_, &info_, nullptr); }
+    PngDecoder(const PngDecoder&) = delete;
+    PngDecoder& operator=(const PngDecoder&) = delete;
+
+    std::optional<Image> Decode() {
+        if (info_ == nullptr) {
+            Log(LogLevel::Warning, "cannot decode %s: out of memory", name_);
+            return std::nullopt;
+        }
+        png_set_read_fn(png_, &rest_, ReadFromMemory);
+        png_set_user_limits(png_, kSideLimit, kSideLimit);
+        SkipChecksumsWhenFuzzing(png_);
+        Image image;
+        std::vector<png_bytep> rows;
+        if (!DecodeInto(image, rows)) return std::nullopt;
+        return image;
+    }
+
+private:
+    // libpng may longjmp back here, so `rows` lives in the caller.
+    bool DecodeInto(Image& image, std::vector<png_bytep>& rows) {
+        if (setjmp(png_jmpbuf(png_))) return false;
+        png_read_info(png_, info_);
+        RequestArgbRows();
+        image.width = static_cast<int>(png_get_image_width(png_, info_));
+        image.height = static_cast<int>(png_get_image_height(png_, info_));
+        image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+        rows.resize(image.height);
+        for (int y = 0; y < image.height; ++y)
+            rows[y] = reinterpret_cast<png_bytep>(&image.pixels[static_cast<std::size_t>(y) * image.width]);
+        png_read_image(png_, rows.data());
+        png_read_end(png_, nullptr);
+        return true;
+    }
+
+    // Every colour type and depth becomes 8-bit B, G, R, A: one 0xAARRGGBB word a pixel.
+    void RequestArgbRows() {
+        png_set_expand(png_);  // palette, gray below 8 bits and tRNS to full channels
+        png_set_strip_16(png_);
+        png_set_gray_to_rgb(png_);
+        png_set_bgr(png_);
+        png_set_filler(png_, 0xff, PNG_FILLER_AFTER);  // opaque where the file has no alpha
+        png_set_interlace_handling(png_);
+        png_read_update_info(png_, info_);
+        if (png_get_rowbytes(png_, info_) != png_get_image_width(png_, info_) * sizeof(Colour))
+            png_error(png_, "unexpected pixel format");
+    }
+
+    const char* name_;
+    std::span<const std::uint8_t> rest_;
+    png_structp png_;
+    png_infop info_;
+};
+
+class PngWriter {
+public:
+    explicit PngWriter(const char* name)
+        : name_(name),
+          png_(png_create_write_struct(PNG_LIBPNG_VER_STRING, const_cast<char*>(name), OnWriteError,
+                                       IgnoreWarning)),
+          info_(png_ != nullptr ? png_create_info_struct(png_) : nullptr) {}
+    ~PngWriter() { png_destroy_write_struct(&png_, &info_); }
+    PngWriter(const PngWriter&) = delete;
+    PngWriter& operator=(const PngWriter&) = delete;
+
+    bool Write(std::FILE* file, int width, int height, std::span<const Colour> argb) {
+        if (info_ == nullptr) {
+            Log(LogLevel::Warning, "cannot write %s: out of memory", name_);
+            return false;
+        }
+        const auto pixels = reinterpret_cast<png_bytep>(const_cast<Colour*>(argb.data()));
+        std::vector<png_bytep> rows(height);
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(Colour);
+        for (int y = 0; y < height; ++y) rows[y] = pixels + y * rowBytes;
+        return WriteRows(file, width, height, rows.data());
+    }
+
+private:
+    // libpng may longjmp back here. It copies each row before swapping its
+    // bytes, so the caller's pixels stay untouched.
+    bool WriteRows(std::FILE* file, int width, int height, png_bytepp rows) {
+        if (setjmp(png_jmpbuf(png_))) return false;
+        png_init_io(png_, file);
+        png_set_IHDR(png_, info_, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png_, info_);
+        png_set_bgr(png_);
+        png_write_image(png_, rows);
+        png_write_end(png_, nullptr);
+        return true;
+    }
+
+    const char* name_;
+    png_structp png_;
+    png_infop info_;
+};
+
+}  // namespace
+
+bool LoadImageFile(const char* path, std::vector<std::uint8_t>& png, int& width, int& height) {
+    std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(path);
+    if (!bytes) {
+        Log(LogLevel::Debug, "no image file %s", path);
+        return false;
+    }
+    const std::optional<PictureSize> size = ToPngForm(*bytes, path);
+    if (!size) return false;
+    png = std::move(*bytes);
+    width = size->width;
+    height = size->height;
+    return true;
+}
+
+std::optional<Image> DecodePng(std::span<const std::uint8_t> png, const char* name) {
+    try {
+        return PngDecoder(png, name).Decode();
+    } catch (const std::bad_alloc&) {
+        Log(LogLevel::Warning, "cannot decode %s: out of memory", name);
+        return std::nullopt;
+    }
+}
+
+std::optional<Image> DecodeImageFile(std::span<const std::uint8_t> file, const char* name) {
+    std::vector<std::uint8_t> png(file.begin(), file.end());
+    if (!ToPngForm(png, name)) return std::nullopt;
+    return DecodePng(png, name);
+}
+
+void ApplyColourKey(std::span<Colour> pixels, Colour key) {
+    std::ranges::replace(pixels, key, Colour{0});
+}
+
+bool WritePngFile(const std::filesystem::path& path, int width, int height, std::span<const Colour> argb) {
+    if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide ||
+        argb.size() != static_cast<std::size_t>(width) * height) {
+        Log(LogLevel::Warning, "cannot write %s: %zu pixels for a %dx%d picture", path.c_str(), argb.size(),
+            width, height);
+        return false;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        Log(LogLevel::Warning, "cannot write %s", path.c_str());
+        return false;
+    }
+    bool written = PngWriter(path.c_str()).Write(file, width, height, argb);  // logs its own failure
+    if (std::fclose(file) != 0 && written) {
+        Log(LogLevel::Warning, "cannot write %s", path.c_str());
+        written = false;
+    }
+    if (!written) {
+        std::error_code error;
+        std::filesystem::remove(path, error);
+    }
+    return written;
+}
+
+}  // namespace qm

@@ -1,0 +1,94 @@
+#include "support/GameHarness.h"
+
+#include "field/Tutorial.h"
+#include "game/FrameDriver.h"
+#include "game/GameRecord.h"
+#include "game/Mode.h"
+#include "platform/Framework.h"
+#include "platform/GameSound.h"
+#include "platform/Input.h"
+#include "platform/SharedTextures.h"
+#include "platform/TextureCache.h"
+#include "ui/MenuData.h"
+
+namespace qm::test {
+
+void ResetGlobals() {
+    while (CMenuData* menu = g_MenuRoot.next) {
+        g_MenuRoot.next = menu->next;
+        delete menu;
+    }
+    g_MenuRoot.state = 0;
+    g_MenuRoot.focused = 1;
+    g_MenuChainChanged = 0;
+    delete g_HeapMode;
+    g_HeapMode = nullptr;
+    g_CurrentMode = nullptr;
+    g_ModeChangeRequest = {};
+    delete g_Tutorial;
+    g_Tutorial = nullptr;
+    g_GameRecord = {};
+    g_BgmState = {};
+    g_GlobalInput = CInput();
+    g_Input = &g_GlobalInput;
+    DestroyTextureCache();
+    for (TextureSlot* slot : {&g_SystemTexture, &g_ItemIconTexture, &g_SkillIconTexture, &g_StatusIconTexture,
+                              &g_LightTexture, &g_SceneSnapshotTexture, &g_MenuPictureTexture})
+        *slot = nullptr;
+    g_MenuPictureReleasePending = false;
+    g_FrameStepHook = nullptr;
+    g_Framework.Reset();
+    g_WindowScale = 1.0;
+    g_TopmostWindow = false;
+    g_WindowTitle.clear();
+    g_ScreenWidth = 640;
+    g_ScreenHeight = 480;
+}
+
+const GameHooks& GameHarness::Hooks() {
+    static const GameHooks hooks{InitGameData, LoadResources, FrameUpdate, FrameDraw, ShutdownGame};
+    return hooks;
+}
+
+GameHarness::GameHarness() { ResetGlobals(); }
+
+GameHarness::~GameHarness() {
+    if (started_ && !stopped_) Stop();
+    ResetGlobals();
+}
+
+bool GameHarness::Start() {
+    started_ = StartApplication({&window, &clock, &fonts}, Hooks());
+    return started_;
+}
+
+bool GameHarness::Frame() {
+    if (!PumpWindowEvents()) return false;
+    RunFrame(Hooks());
+    return true;
+}
+
+void GameHarness::Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+}
+
+void GameHarness::Stop() {
+    StopApplication(Hooks());
+    stopped_ = true;
+}
+
+void GameHarness::Tap(int key) {
+    KeyDown(key);
+    Frame();
+    KeyUp(key);
+    Frames(2);
+}
+
+void GameHarness::Click() {
+    MouseDown(0);
+    Frame();
+    MouseUp(0);
+    Frames(2);
+}
+
+}  // namespace qm::test

@@ -1,0 +1,56 @@
+#pragma once
+// The whole game on test doubles: a scripted window, a recording device, a
+// fake clock and fixed-metric fonts, in a fresh game folder. Tests drive it
+// frame by frame through the real start-up and frame driver.
+#include <memory>
+
+#include "platform/Application.h"
+#include "support/FakeClock.h"
+#include "support/FakeFont.h"
+#include "support/RecordingGraphicsDevice.h"
+#include "support/ScriptedWindow.h"
+#include "support/TempGameFolder.h"
+
+namespace qm::test {
+
+// Puts every global of the game back as at program start.
+void ResetGlobals();
+
+class GameHarness {
+public:
+    GameHarness();
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    // Start-up up to the first frame.
+    bool Start();
+    // Serves the queued window events, then runs one frame; false once the game has ended.
+    bool Frame();
+    void Frames(int count);
+    // Shutdown as after the loop.
+    void Stop();
+
+    void KeyDown(int key) { window.events.push_back({.type = WindowEventType::KeyDown, .key = key}); }
+    void KeyUp(int key) { window.events.push_back({.type = WindowEventType::KeyUp, .key = key}); }
+    void MouseDown(int button) { window.events.push_back({.type = WindowEventType::MouseDown, .button = button}); }
+    void MouseUp(int button) { window.events.push_back({.type = WindowEventType::MouseUp, .button = button}); }
+    // Presses a key for one frame, then lets it go until its counter is back
+    // to 0 (a key pressed again on its release frame only counts a frame later).
+    void Tap(int key);
+    void Click();
+
+    static const GameHooks& Hooks();
+
+    TempGameFolder folder;
+    RecordingGraphicsDevice device;
+    ScriptedWindow window{&device};
+    FakeClock clock;
+    FakeFontEngine fonts;
+
+private:
+    bool started_ = false;
+    bool stopped_ = false;
+};
+
+}  // namespace qm::test

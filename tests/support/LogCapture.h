@@ -1,0 +1,39 @@
+#pragma once
+// Collects the log lines written while it lives, instead of letting them reach
+// standard error, so a test can check that a refusal was reported.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Log.h"
+
+namespace qm::test {
+
+struct LoggedLine {
+    LogLevel level;
+    std::string text;
+};
+
+class LogCapture {
+public:
+    LogCapture() { SetLogSink(&LogCapture::Collect, this); }
+    ~LogCapture() { SetLogSink(nullptr, nullptr); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    // True when a line of `level` or above contains `text`.
+    bool Contains(LogLevel level, std::string_view text) const {
+        for (const LoggedLine& line : lines)
+            if (line.level >= level && line.text.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    std::vector<LoggedLine> lines;
+
+private:
+    static void Collect(LogLevel level, const char* line, void* self) {
+        static_cast<LogCapture*>(self)->lines.push_back({level, line});
+    }
+};
+
+}  // namespace qm::test

@@ -1,0 +1,93 @@
+// Runs the game off screen for a number of frames, with optional scripted
+// clicks and key presses, and writes the last frame as a PNG for people to
+// look at. Run it in a game folder (one holding "data_r" and "save", or none).
+//
+//   screenshot <out.png> [frames] [click:FRAME]... [key:FRAME:CODE]...
+//
+// A click or key press goes down on FRAME and comes up on the next frame.
+// CODE is the game's key code in hex (01 Escape, 1C Return, 3F F5, ...).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/FrameDriver.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/FontEngine.h"
+#include "platform/Framework.h"
+#include "platform/GraphicsDevice.h"
+#include "platform/ImageFile.h"
+#include "platform/Window.h"
+
+namespace {
+
+struct ScriptedPress {
+    int frame;
+    int key;  // 0 = left click
+};
+
+bool ParsePress(const std::string& arg, ScriptedPress& press) {
+    int frame = 0;
+    unsigned key = 0;
+    if (std::sscanf(arg.c_str(), "click:%d", &frame) == 1) {
+        press = {frame, 0};
+        return true;
+    }
+    if (std::sscanf(arg.c_str(), "key:%d:%x", &frame, &key) == 2 && key > 0 && key < 256) {
+        press = {frame, static_cast<int>(key)};
+        return true;
+    }
+    return false;
+}
+
+void Send(qm::WindowEventType keyType, qm::WindowEventType mouseType, const ScriptedPress& press) {
+    qm::WindowEvent event;
+    event.type = press.key == 0 ? mouseType : keyType;
+    event.key = press.key;
+    event.button = 0;
+    qm::HandleWindowEvent(event);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <out.png> [frames] [click:FRAME]... [key:FRAME:CODE]...\n", argv[0]);
+        return 2;
+    }
+    const std::string out = argv[1];
+    const int frames = argc > 2 ? std::atoi(argv[2]) : 60;
+    std::vector<ScriptedPress> presses;
+    for (int i = 3; i < argc; ++i) {
+        ScriptedPress press{};
+        if (!ParsePress(argv[i], press)) {
+            std::fprintf(stderr, "cannot read '%s'\n", argv[i]);
+            return 2;
+        }
+        presses.push_back(press);
+    }
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const auto window = qm::CreateSdlWindow(1024, 768);
+    const auto clock = qm::CreateSystemClock();
+    const auto fonts = qm::CreateFreeTypeFontEngine();
+    const qm::GameHooks hooks{qm::InitGameData, qm::LoadResources, qm::FrameUpdate, qm::FrameDraw,
+                              qm::ShutdownGame};
+    if (!qm::StartApplication({window.get(), clock.get(), fonts.get()}, hooks)) return 1;
+    for (int frame = 1; frame <= frames; ++frame) {
+        for (const ScriptedPress& press : presses) {
+            if (press.frame == frame) Send(qm::WindowEventType::KeyDown, qm::WindowEventType::MouseDown, press);
+            if (press.frame + 1 == frame) Send(qm::WindowEventType::KeyUp, qm::WindowEventType::MouseUp, press);
+        }
+        qm::RunFrame(hooks);
+    }
+    qm::IGraphicsDevice& device = *qm::g_Framework.device;
+    // The window shows colour only; the picture's alpha says nothing to a viewer.
+    auto pixels = device.ReadPixels(0);
+    for (qm::Colour& pixel : pixels) pixel |= 0xff000000u;
+    const bool written = qm::WritePngFile(out, device.BackBufferWidth(), device.BackBufferHeight(), pixels);
+    qm::StopApplication(hooks);
+    if (written) std::printf("wrote %s after %d frames\n", out.c_str(), frames);
+    return written ? 0 : 1;
+}
