@@ -26,8 +26,10 @@ inline constexpr std::uint32_t CalcRect = 0x400;
 bool CreateFontSlot(int slot, int height, int weight, bool italic, const char* face);
 // Opens the slot's text batch (the caller selects a slot before drawing text).
 void SelectFontSlot(int slot);
-// Draws text in the rectangle (x, y)-(x + w, y + h); a negative w or h reaches
-// to the render area's edge; colour 0 means the slot's default colour.
+// Queues text in the rectangle (x, y)-(x + w, y + h) into the slot's batch
+// (selecting the slot when another is current); it reaches the device when the
+// batch ends. A negative w or h reaches to the render area's edge; colour 0
+// means the slot's default colour. With CalcRect nothing is drawn.
 bool DrawString(int slot, int x, int y, int w, int h, const char* text, std::uint32_t format,
                 Colour colour);
 // Width and height of the text as DrawString lays it out from (0, 0).

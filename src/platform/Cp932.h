@@ -1,0 +1,17 @@
+#pragma once
+// The game keeps its text as CP932 bytes (Microsoft's Shift-JIS). These turn it
+// into code points for the font renderer and into UTF-8 for the window title
+// and log lines. Bytes that are not CP932 are skipped (with one log line per
+// text), so the rest of a damaged string still shows. Safe on any thread.
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// Replaces `out` with the code points of `bytes`; reuses its storage.
+void DecodeCp932(std::string_view bytes, std::u32string& out);
+std::u32string DecodeCp932(std::string_view bytes);
+
+std::string Cp932ToUtf8(std::string_view bytes);
+
+}  // namespace qm

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/Framework.h"
+#include "platform/KeyCodes.h"
+#include "support/FakeClock.h"
+#include "support/FakeFont.h"
+#include "support/RecordingGraphicsDevice.h"
+#include "support/ScriptedWindow.h"
+
+namespace qm {
+namespace {
+
+// The loop under test runs fake game hooks that record what happened when.
+struct LoopRecord {
+    std::vector<std::string> calls;
+    std::vector<std::uint64_t> frameStarts;
+    int quitAfterFrames = 5;
+    std::uint64_t lateFrame = 0;       // the frame whose update takes too long (1-based)
+    std::uint64_t lateMicroseconds = 0;
+    test::FakeClock* clock = nullptr;
+    test::ScriptedWindow* window = nullptr;
+};
+LoopRecord* g_record = nullptr;
+
+const GameHooks kHooks{
+    [] { g_record->calls.push_back("init"); },
+    [] { g_record->calls.push_back("load"); },
+    [] {
+        LoopRecord& r = *g_record;
+        r.calls.push_back("update");
+        r.frameStarts.push_back(r.clock->Counter());
+        if (r.frameStarts.size() == r.lateFrame) r.clock->AdvanceMicroseconds(r.lateMicroseconds);
+        if (static_cast<int>(r.frameStarts.size()) == r.quitAfterFrames)
+            r.window->events.push_back({.type = WindowEventType::Quit});
+    },
+    [] { g_record->calls.push_back("draw"); },
+    [] { g_record->calls.push_back("shutdown"); },
+};
+
+class ApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_Framework.Reset();
+        record_.clock = &clock_;
+        record_.window = &window_;
+        g_record = &record_;
+    }
+    void TearDown() override {
+        g_record = nullptr;
+        g_Framework.Reset();
+    }
+    int Run() { return RunApplication({&window_, &clock_, &fonts_}, kHooks); }
+
+    test::RecordingGraphicsDevice device_;
+    test::ScriptedWindow window_{&device_};
+    test::FakeClock clock_;
+    test::FakeFontEngine fonts_;
+    LoopRecord record_;
+};
+
+constexpr double kPeriodUs = 1e6 / 60.0;
+
+TEST_F(ApplicationTest, StartsUpdatesThenDrawsEachFrameAndShutsDownOnClose) {
+    record_.quitAfterFrames = 2;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(record_.calls, (std::vector<std::string>{"init", "load", "update", "draw", "update", "draw", "shutdown"}));
+    EXPECT_EQ(device_.CountOf(test::RecordedCall::Kind::Present), 2);
+}
+
+TEST_F(ApplicationTest, KeepsTheCadenceAndNeverMakesUpALateFrame) {
+    record_.quitAfterFrames = 6;
+    record_.lateFrame = 3;
+    record_.lateMicroseconds = 50'000;  // three periods
+    ASSERT_EQ(Run(), 0);
+    const auto& t = record_.frameStarts;
+    ASSERT_EQ(t.size(), 6u);
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        const double gap = static_cast<double>(t[i] - t[i - 1]);
+        if (i == 3) {
+            // The frame after the late one comes at once...
+            EXPECT_NEAR(gap, 50'000, 100) << "frame " << i;
+        } else {
+            // ...and the ones after it a whole period later each: no catch-up.
+            EXPECT_GE(gap, kPeriodUs) << "frame " << i;
+            EXPECT_LT(gap, kPeriodUs + 100) << "frame " << i;
+        }
+    }
+}
+
+TEST_F(ApplicationTest, WaitsBySleepingNotSpinning) {
+    record_.quitAfterFrames = 4;
+    clock_.sleepZeroAdvance = 20;
+    ASSERT_EQ(Run(), 0);
+    // One long sleep a frame, then a few yields for the last half millisecond.
+    EXPECT_LE(clock_.sleeps, 4 * (1 + 500 / 20 + 1));
+}
+
+TEST_F(ApplicationTest, StopsWithAnErrorWhenTheWindowOrDeviceCannotBeMade) {
+    window_.failCreation = true;
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(record_.calls, (std::vector<std::string>{"init"}));
+
+    test::ScriptedWindow deviceless(nullptr);
+    record_.calls.clear();
+    EXPECT_EQ(RunApplication({&deviceless, &clock_, &fonts_}, kHooks), 1);
+    EXPECT_EQ(record_.calls, (std::vector<std::string>{"init"}));
+}
+
+TEST_F(ApplicationTest, RequestQuitEndsTheLoopLikeClosingTheWindow) {
+    record_.quitAfterFrames = 1000;
+    ASSERT_TRUE(StartApplication({&window_, &clock_, &fonts_}, kHooks));
+    EXPECT_TRUE(PumpWindowEvents());
+    RequestQuit();
+    EXPECT_FALSE(PumpWindowEvents());
+    StopApplication(kHooks);
+    EXPECT_EQ(record_.calls.back(), "shutdown");
+}
+
+TEST_F(ApplicationTest, FocusChangesClearInputAndLeaveFullScreen) {
+    ASSERT_TRUE(StartApplication({&window_, &clock_, &fonts_}, kHooks));
+    CFramework& fw = g_Framework;
+
+    HandleWindowEvent({.type = WindowEventType::KeyDown, .key = Key::Escape});
+    RunFrame(kHooks);
+    EXPECT_EQ(fw.keyCounters[Key::Escape], 1);
+
+    HandleWindowEvent({.type = WindowEventType::Deactivated});
+    RunFrame(kHooks);
+    EXPECT_EQ(fw.keyCounters[Key::Escape], 0);
+    EXPECT_TRUE(window_.cursorShown);
+
+    // A full-screen window that the player comes back to is windowed again.
+    fw.fullScreen = true;
+    HandleWindowEvent({.type = WindowEventType::Activated});
+    EXPECT_FALSE(fw.fullScreen);
+    EXPECT_FALSE(window_.Spec().fullScreen);
+    EXPECT_FALSE(window_.cursorShown);
+    RunFrame(kHooks);
+    EXPECT_EQ(fw.inputFocusState, InputFocus::Active);
+
+    // Focus arriving without a departure (the switch itself) keeps full screen.
+    fw.fullScreen = true;
+    HandleWindowEvent({.type = WindowEventType::Activated});
+    EXPECT_TRUE(fw.fullScreen);
+    StopApplication(kHooks);
+}
+
+}  // namespace
+}  // namespace qm
