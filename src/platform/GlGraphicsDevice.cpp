@@ -1,0 +1,617 @@
+#include "platform/GlGraphicsDevice.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/Log.h"
+
+namespace qm {
+
+namespace {
+
+// Pre-transformed vertices: Direct3D puts pixel centres on integers, GL on .5,
+// so x and y move by half a pixel. No y-flip: logical row 0 is GL row 0 of the
+// target, which glReadPixels returns first. z is Direct3D's 0..1 depth.
+constexpr const char* kVertexShader = R"glsl(
+layout(location = 0) in vec4 aPosition;  // x, y, z, rhw
+layout(location = 1) in vec4 aColour;    // 0xAARRGGBB read as bytes B, G, R, A
+layout(location = 2) in vec2 aTexCoord;
+uniform vec2 uTargetSize;
+out vec4 vColour;
+out vec2 vTexCoord;
+void main() {
+    vec2 ndc = (aPosition.xy + 0.5) * (2.0 / uTargetSize) - 1.0;
+    // w stays 1: the game gives every vertex of a primitive the same rhw, so
+    // Direct3D's perspective-correct interpolation is plain linear here too.
+    gl_Position = vec4(ndc, aPosition.z * 2.0 - 1.0, 1.0);
+    vColour = aColour.bgra;
+    vTexCoord = aTexCoord;
+}
+)glsl";
+
+// Stage 0 of the fixed-function pipeline: colour = op(arg1, arg2) with
+// arg1 = texture, arg2 = diffuse unless swapped; alpha = texture x diffuse;
+// alpha test "alpha >= 1 of 255". Each combination is its own program
+// (STAGE_OP and ALPHA_TEST defined in front): straight-line code fills about a
+// fifth faster on llvmpipe than branches on uniforms.
+constexpr const char* kFragmentShader = R"glsl(
+in vec4 vColour;
+in vec2 vTexCoord;
+uniform sampler2D uTexture;
+out vec4 fragColour;
+void main() {
+    vec4 texel = texture(uTexture, vTexCoord);
+#if STAGE_OP == 0
+    vec3 colour = texel.rgb * vColour.rgb;                  // modulate (either order)
+#elif STAGE_OP == 1
+    vec3 colour = vColour.rgb;                              // select arg 2 = diffuse
+#elif STAGE_OP == 2
+    vec3 colour = texel.rgb;                                // select arg 2 = texture (swapped)
+#elif STAGE_OP == 3
+    vec3 colour = max(texel.rgb - vColour.rgb, vec3(0.0));  // subtract texture - diffuse
+#else
+    vec3 colour = max(vColour.rgb - texel.rgb, vec3(0.0));  // subtract diffuse - texture (swapped)
+#endif
+    float alpha = texel.a * vColour.a;
+#if ALPHA_TEST
+    if (floor(alpha * 255.0 + 0.5) < 1.0) discard;
+#endif
+    fragColour = vec4(colour, alpha);
+}
+)glsl";
+
+constexpr int kStageOps = 5;
+constexpr int kProgramCount = kStageOps * 2;
+
+// The program of a state: stage operation x alpha test.
+int ProgramIndex(const RenderState& state) {
+    int op = 0;
+    switch (state.colourOp) {
+    case ColourOp::Modulate: op = 0; break;
+    case ColourOp::SelectArg2: op = state.argsSwapped ? 2 : 1; break;
+    case ColourOp::Subtract: op = state.argsSwapped ? 4 : 3; break;
+    }
+    return op * 2 + (state.alphaTest ? 1 : 0);
+}
+
+GLenum ToGl(BlendFactor factor) {
+    switch (factor) {
+    case BlendFactor::Zero: return GL_ZERO;
+    case BlendFactor::One: return GL_ONE;
+    case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
+    case BlendFactor::InvSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::InvSrcColour: return GL_ONE_MINUS_SRC_COLOR;
+    case BlendFactor::DestAlpha: return GL_DST_ALPHA;
+    case BlendFactor::InvDestAlpha: return GL_ONE_MINUS_DST_ALPHA;
+    }
+    return GL_ONE;
+}
+
+GLenum ToGl(BlendOp op) {
+    switch (op) {
+    case BlendOp::Add: return GL_FUNC_ADD;
+    case BlendOp::Max: return GL_MAX;
+    case BlendOp::RevSubtract: return GL_FUNC_REVERSE_SUBTRACT;  // destination - source
+    }
+    return GL_FUNC_ADD;
+}
+
+GLenum ToGl(DepthFunc func) {
+    switch (func) {
+    case DepthFunc::Never: return GL_NEVER;
+    case DepthFunc::Less: return GL_LESS;
+    case DepthFunc::Equal: return GL_EQUAL;
+    case DepthFunc::LessEqual: return GL_LEQUAL;
+    case DepthFunc::Greater: return GL_GREATER;
+    case DepthFunc::NotEqual: return GL_NOTEQUAL;
+    case DepthFunc::GreaterEqual: return GL_GEQUAL;
+    case DepthFunc::Always: return GL_ALWAYS;
+    }
+    return GL_LEQUAL;
+}
+
+GLuint CompileShader(GLenum kind, const char* prefix, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* parts[] = {prefix, source};
+    glShaderSource(shader, 2, parts, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        Log(LogLevel::Error, "GL: %s shader does not compile: %s",
+            kind == GL_VERTEX_SHADER ? "vertex" : "fragment", log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+struct GlTexture {
+    GLuint texture = 0;
+    GLuint framebuffer = 0;  // render targets (and the back buffer) only
+    GLuint depth = 0;
+    int width = 0;
+    int height = 0;
+    bool IsTarget() const { return framebuffer != 0; }
+};
+
+}  // namespace
+
+LetterboxRect ComputeLetterbox(int drawableWidth, int drawableHeight, int logicalWidth,
+                               int logicalHeight) {
+    LetterboxRect rect;
+    if (drawableWidth <= 0 || drawableHeight <= 0 || logicalWidth <= 0 || logicalHeight <= 0)
+        return rect;
+    const double scale = std::min(static_cast<double>(drawableWidth) / logicalWidth,
+                                  static_cast<double>(drawableHeight) / logicalHeight);
+    rect.width = std::clamp(static_cast<int>(std::lround(logicalWidth * scale)), 1, drawableWidth);
+    rect.height = std::clamp(static_cast<int>(std::lround(logicalHeight * scale)), 1, drawableHeight);
+    rect.x = (drawableWidth - rect.width) / 2;
+    rect.y = (drawableHeight - rect.height) / 2;
+    return rect;
+}
+
+struct GlGraphicsDevice::Impl {
+    int logicalWidth;
+    int logicalHeight;
+    GlPresentSurface surface;
+    bool ready = false;
+
+    struct Program {
+        GLuint id = 0;
+        GLint uTargetSize = -1;
+        int targetWidth = 0, targetHeight = 0;  // what uTargetSize holds now
+    };
+    Program programs[kProgramCount];
+    int currentProgram = -1;
+    GLuint vertexArray = 0;
+    GLuint vertexBuffer = 0;
+    GLuint whiteTexture = 0;
+
+    GlTexture backBuffer;
+    std::unordered_map<TextureId, GlTexture> textures;
+    TextureId nextId = 1;
+    TextureId target = 0;
+
+    // The open batch: triangles waiting for one draw.
+    std::vector<Vertex> batch;
+    TextureId batchTexture = 0;
+    RenderState batchState;
+
+    // What GL has now, so unchanged state is not set again.
+    std::optional<RenderState> appliedState;
+    GLuint boundTexture = 0;
+    std::size_t vertexBufferBytes = 0;
+
+    GlDeviceStats stats;
+    unsigned firstError = 0;
+
+    Impl(int w, int h, GlPresentSurface s) : logicalWidth(w), logicalHeight(h), surface(std::move(s)) {}
+
+    const GlTexture* Find(TextureId id) const {
+        if (id == 0) return &backBuffer;
+        const auto it = textures.find(id);
+        return it == textures.end() ? nullptr : &it->second;
+    }
+
+    void BindTexture(GLuint texture) {
+        if (texture == boundTexture) return;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        boundTexture = texture;
+    }
+
+    // The current target (the back buffer when the id is unknown).
+    const GlTexture& CurrentTarget() const {
+        const GlTexture* t = Find(target);
+        return t != nullptr && t->IsTarget() ? *t : backBuffer;
+    }
+
+    // Binds the target's framebuffer for drawing and reading, with its viewport.
+    void BindTarget() {
+        const GlTexture& t = CurrentTarget();
+        glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+        glViewport(0, 0, t.width, t.height);
+    }
+
+    // Makes the state's program current, with the current target's size.
+    void UseProgram(const RenderState& state) {
+        const int index = ProgramIndex(state);
+        Program& p = programs[index];
+        if (index != currentProgram) {
+            glUseProgram(p.id);
+            currentProgram = index;
+        }
+        const GlTexture& t = CurrentTarget();
+        if (p.targetWidth != t.width || p.targetHeight != t.height) {
+            glUniform2f(p.uTargetSize, static_cast<float>(t.width), static_cast<float>(t.height));
+            p.targetWidth = t.width;
+            p.targetHeight = t.height;
+        }
+    }
+
+    void ApplyState(const RenderState& state) {
+        if (appliedState && *appliedState == state) return;
+        const GLenum sf = ToGl(state.srcBlend);
+        const GLenum df = ToGl(state.dstBlend);
+        const GLenum op = ToGl(state.blendOp);
+        if (state.separateAlpha) {
+            // Alpha: source x 0 + destination x 1 (Direct3D's BLENDOPALPHA stays ADD).
+            glBlendEquationSeparate(op, GL_FUNC_ADD);
+            glBlendFuncSeparate(sf, df, GL_ZERO, GL_ONE);
+        } else {
+            glBlendEquation(op);
+            glBlendFunc(sf, df);
+        }
+        if (state.zEnable) {
+            glEnable(GL_DEPTH_TEST);  // depth writes stay on, as Direct3D's ZWRITEENABLE
+            glDepthFunc(ToGl(state.depthFunc));
+        } else {
+            glDisable(GL_DEPTH_TEST);  // no test, no write
+        }
+        appliedState = state;
+    }
+
+    void Flush() {
+        if (batch.empty()) return;
+        ApplyState(batchState);
+        UseProgram(batchState);
+        const GlTexture* texture = batchTexture == 0 ? nullptr : Find(batchTexture);
+        BindTexture(texture != nullptr ? texture->texture : whiteTexture);
+        const std::size_t bytes = batch.size() * sizeof(Vertex);
+        if (bytes > vertexBufferBytes) vertexBufferBytes = std::max(bytes, vertexBufferBytes * 2);
+        // Fresh storage each time (orphaning), so the driver need not wait for the last draw.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBufferBytes), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), batch.data());
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
+        ++stats.drawCalls;
+        stats.trianglesDrawn += batch.size() / 3;
+        batch.clear();
+    }
+
+    void NoteErrors() {
+        for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError())
+            if (firstError == 0) firstError = e;
+    }
+
+    // A colour texture of w x h with, for targets, a framebuffer and a depth buffer.
+    bool MakeTexture(GlTexture& t, int w, int h, const Colour* pixels, bool withTarget) {
+        t.width = w;
+        t.height = h;
+        glGenTextures(1, &t.texture);
+        BindTexture(t.texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        std::vector<Colour> zeros;
+        if (pixels == nullptr) {
+            zeros.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+            pixels = zeros.data();
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                     pixels);
+        if (!withTarget) return true;
+
+        glGenRenderbuffers(1, &t.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glGenFramebuffers(1, &t.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+        const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        bool ok = status == GL_FRAMEBUFFER_COMPLETE;
+        if (ok) {
+            glClearColor(0, 0, 0, 0);
+            glClearDepth(1.0);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else {
+            Log(LogLevel::Error, "GL: a %d x %d render target is incomplete (0x%x)", w, h, status);
+        }
+        if (ready) BindTarget();
+        return ok;
+    }
+
+    void Delete(GlTexture& t) {
+        if (boundTexture == t.texture) boundTexture = 0;
+        if (t.framebuffer != 0) glDeleteFramebuffers(1, &t.framebuffer);
+        if (t.depth != 0) glDeleteRenderbuffers(1, &t.depth);
+        if (t.texture != 0) glDeleteTextures(1, &t.texture);
+        t = GlTexture{};
+    }
+};
+
+GlGraphicsDevice::GlGraphicsDevice(int logicalWidth, int logicalHeight, GlPresentSurface surface)
+    : impl_(std::make_unique<Impl>(logicalWidth, logicalHeight, std::move(surface))) {}
+
+GlGraphicsDevice::~GlGraphicsDevice() {
+    Impl& d = *impl_;
+    if (!d.ready) return;
+    for (auto& [id, texture] : d.textures) d.Delete(texture);
+    d.Delete(d.backBuffer);
+    if (d.whiteTexture != 0) glDeleteTextures(1, &d.whiteTexture);
+    if (d.vertexBuffer != 0) glDeleteBuffers(1, &d.vertexBuffer);
+    if (d.vertexArray != 0) glDeleteVertexArrays(1, &d.vertexArray);
+    for (auto& program : d.programs)
+        if (program.id != 0) glDeleteProgram(program.id);
+}
+
+bool GlGraphicsDevice::Initialise() {
+    Impl& d = *impl_;
+    if (d.ready) return true;
+    if (epoxy_gl_version() < 33) {
+        Log(LogLevel::Error, "GL: OpenGL 3.3 is needed, the context has %d.%d",
+            epoxy_gl_version() / 10, epoxy_gl_version() % 10);
+        return false;
+    }
+    while (glGetError() != GL_NO_ERROR) {
+    }
+
+    constexpr const char* kVersion = "#version 330 core\n";
+    const GLuint vs = CompileShader(GL_VERTEX_SHADER, kVersion, kVertexShader);
+    if (vs == 0) return false;
+    for (int index = 0; index < kProgramCount; ++index) {
+        const std::string prefix = std::string(kVersion) + "#define STAGE_OP " + std::to_string(index / 2) +
+                                   "\n#define ALPHA_TEST " + std::to_string(index % 2) + "\n";
+        const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, prefix.c_str(), kFragmentShader);
+        if (fs == 0) {
+            glDeleteShader(vs);
+            return false;
+        }
+        Impl::Program& p = d.programs[index];
+        p.id = glCreateProgram();
+        glAttachShader(p.id, vs);
+        glAttachShader(p.id, fs);
+        glLinkProgram(p.id);
+        glDeleteShader(fs);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(p.id, GL_LINK_STATUS, &linked);
+        if (linked != GL_TRUE) {
+            char log[1024] = {};
+            glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
+            Log(LogLevel::Error, "GL: the shader program does not link: %s", log);
+            glDeleteShader(vs);
+            return false;
+        }
+        p.uTargetSize = glGetUniformLocation(p.id, "uTargetSize");
+        glUseProgram(p.id);
+        glUniform1i(glGetUniformLocation(p.id, "uTexture"), 0);
+    }
+    glDeleteShader(vs);
+
+    glGenVertexArrays(1, &d.vertexArray);
+    glBindVertexArray(d.vertexArray);
+    glGenBuffers(1, &d.vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, d.vertexBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, colour)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+
+    glActiveTexture(GL_TEXTURE0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glDisable(GL_CULL_FACE);  // the drawing calls cull on the CPU
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DITHER);
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_BLEND);       // Direct3D's ALPHABLENDENABLE is never turned off
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    GlTexture white;
+    const Colour whitePixel = 0xffffffff;
+    d.MakeTexture(white, 1, 1, &whitePixel, false);
+    d.whiteTexture = white.texture;
+
+    if (!d.MakeTexture(d.backBuffer, d.logicalWidth, d.logicalHeight, nullptr, true)) {
+        Log(LogLevel::Error, "GL: the %d x %d back buffer cannot be made", d.logicalWidth,
+            d.logicalHeight);
+        return false;
+    }
+    d.target = 0;
+    d.ready = true;
+    d.BindTarget();
+    d.ApplyState(RenderState{});
+    d.NoteErrors();
+    if (d.firstError != 0) {
+        Log(LogLevel::Error, "GL: error 0x%x while setting up the device", d.firstError);
+        d.firstError = 0;
+        return false;
+    }
+    return true;
+}
+
+int GlGraphicsDevice::BackBufferWidth() const { return impl_->logicalWidth; }
+int GlGraphicsDevice::BackBufferHeight() const { return impl_->logicalHeight; }
+
+TextureId GlGraphicsDevice::CreateTexture(int width, int height, std::span<const Colour> argb) {
+    Impl& d = *impl_;
+    if (!d.ready || width <= 0 || height <= 0) return 0;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (!argb.empty() && argb.size() < count) {
+        Log(LogLevel::Error, "GL: %zu texels given for a %d x %d texture", argb.size(), width, height);
+        return 0;
+    }
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (width > maxSize || height > maxSize) {
+        Log(LogLevel::Error, "GL: a %d x %d texture exceeds the limit %d", width, height, maxSize);
+        return 0;
+    }
+    GlTexture texture;
+    d.MakeTexture(texture, width, height, argb.empty() ? nullptr : argb.data(), false);
+    const TextureId id = d.nextId++;
+    d.textures.emplace(id, texture);
+    return id;
+}
+
+void GlGraphicsDevice::UpdateTexture(TextureId texture, int x, int y, int width, int height,
+                                     std::span<const Colour> argb) {
+    Impl& d = *impl_;
+    const GlTexture* t = texture == 0 ? nullptr : d.Find(texture);
+    if (t == nullptr || width <= 0 || height <= 0) return;
+    if (x < 0 || y < 0 || x + width > t->width || y + height > t->height ||
+        argb.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        Log(LogLevel::Error, "GL: texture update (%d, %d) %d x %d outside a %d x %d texture", x, y,
+            width, height, t->width, t->height);
+        return;
+    }
+    d.Flush();  // draws waiting in the batch see the old texels
+    d.BindTexture(t->texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                    argb.data());
+}
+
+TextureId GlGraphicsDevice::CreateRenderTarget(int width, int height) {
+    Impl& d = *impl_;
+    if (!d.ready || width <= 0 || height <= 0) return 0;
+    d.Flush();
+    GlTexture texture;
+    if (!d.MakeTexture(texture, width, height, nullptr, true)) {
+        d.Delete(texture);
+        return 0;
+    }
+    const TextureId id = d.nextId++;
+    d.textures.emplace(id, texture);
+    return id;
+}
+
+void GlGraphicsDevice::DestroyTexture(TextureId texture) {
+    Impl& d = *impl_;
+    const auto it = d.textures.find(texture);
+    if (it == d.textures.end()) return;
+    d.Flush();
+    if (d.target == texture) {
+        d.target = 0;
+        d.BindTarget();
+    }
+    d.Delete(it->second);
+    d.textures.erase(it);
+}
+
+void GlGraphicsDevice::SetRenderTarget(TextureId target) {
+    Impl& d = *impl_;
+    if (!d.ready || target == d.target) return;
+    const GlTexture* t = d.Find(target);
+    if (t == nullptr || !t->IsTarget()) {
+        Log(LogLevel::Warning, "GL: texture %u is not a render target; drawing to the back buffer",
+            target);
+        target = 0;
+        if (d.target == 0) return;
+    }
+    d.Flush();
+    d.target = target;
+    d.BindTarget();
+}
+
+void GlGraphicsDevice::Clear(Colour colour) {
+    Impl& d = *impl_;
+    if (!d.ready) return;
+    d.Flush();
+    auto channel = [colour](int shift) { return static_cast<float>((colour >> shift) & 0xff) / 255.0f; };
+    glClearColor(channel(16), channel(8), channel(0), channel(24));
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlGraphicsDevice::DrawTriangles(std::span<const Vertex> vertices, TextureId texture,
+                                     const RenderState& state) {
+    Impl& d = *impl_;
+    if (!d.ready) return;
+    const std::size_t count = vertices.size() - vertices.size() % 3;
+    if (count == 0) return;
+    if (!d.batch.empty() && (texture != d.batchTexture || !(state == d.batchState))) d.Flush();
+    d.batchTexture = texture;
+    d.batchState = state;
+    d.batch.insert(d.batch.end(), vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void GlGraphicsDevice::BeginFrame() { impl_->Flush(); }
+
+void GlGraphicsDevice::Present() {
+    Impl& d = *impl_;
+    if (!d.ready) return;
+    d.Flush();
+    int dw = d.logicalWidth, dh = d.logicalHeight;
+    if (d.surface.drawableSize) d.surface.drawableSize(dw, dh);
+    const LetterboxRect box = ComputeLetterbox(dw, dh, d.logicalWidth, d.logicalHeight);
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.backBuffer.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (box.x != 0 || box.y != 0 || box.width != dw || box.height != dh) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);  // the bars
+    }
+    if (box.width > 0 && box.height > 0) {
+        const bool integerScale = box.width % d.logicalWidth == 0 && box.height % d.logicalHeight == 0;
+        // Logical row 0 (the top) goes to the top of the window, which is GL's highest row.
+        const int bottom = dh - (box.y + box.height);
+        glBlitFramebuffer(0, 0, d.logicalWidth, d.logicalHeight, box.x, bottom + box.height,
+                          box.x + box.width, bottom, GL_COLOR_BUFFER_BIT,
+                          integerScale ? GL_NEAREST : GL_LINEAR);
+    }
+    if (d.surface.swapBuffers) d.surface.swapBuffers();
+    ++d.stats.presents;
+    d.BindTarget();
+    d.NoteErrors();
+}
+
+std::vector<Colour> GlGraphicsDevice::ReadPixels(TextureId target) {
+    Impl& d = *impl_;
+    if (!d.ready) return {};
+    const GlTexture* t = d.Find(target);
+    if (t == nullptr) return {};
+    d.Flush();
+    std::vector<Colour> pixels(static_cast<std::size_t>(t->width) * static_cast<std::size_t>(t->height));
+    // Mesa 22.3's llvmpipe (with rasteriser threads) can hand glReadPixels the
+    // content from before a clear that is still queued: a clear right after the
+    // target was a blit or sampling source, followed by a switch of target.
+    // Waiting for all work first makes the readback exact. Only tests and
+    // screenshots read back, so the wait costs the game nothing.
+    glFinish();
+    if (t->IsTarget()) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, t->framebuffer);
+        glReadPixels(0, 0, t->width, t->height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.CurrentTarget().framebuffer);
+    } else {
+        d.BindTexture(t->texture);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());
+    }
+    return pixels;
+}
+
+void GlGraphicsDevice::Finish() {
+    if (!impl_->ready) return;
+    impl_->Flush();
+    glFinish();
+}
+
+unsigned GlGraphicsDevice::TakeGlError() {
+    Impl& d = *impl_;
+    if (d.ready) d.NoteErrors();
+    const unsigned error = d.firstError;
+    d.firstError = 0;
+    return error;
+}
+
+const GlDeviceStats& GlGraphicsDevice::Stats() const { return impl_->stats; }
+
+TextureId GlGraphicsDevice::CurrentTarget() const { return impl_->target; }
+
+}  // namespace qm
