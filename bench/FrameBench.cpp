@@ -1,5 +1,6 @@
 // One frame end to end on the real GL device (Mesa llvmpipe when headless):
-// BeginFrame, 2000 textured quads from one 256 x 256 atlas at mixed positions,
+// BeginFrame, 2000 textured 32 x 32 quads from one 256 x 256 atlas at mixed
+// positions (about 2.6 screens of blended fill),
 // (optionally 200 strings of text), EndFrame, and a wait until GL has finished
 // so the rasterisation is counted, not just the queuing.
 #include <benchmark/benchmark.h>
@@ -43,11 +44,12 @@ Scene* GetScene() {
         auto* s = new Scene;
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         s->window = CreateSdlWindow(1024, 768);
-        if (!s->window->Create(WindowSpec{.titleUtf8 = "Quillmarch frame benchmark"})) return s;
+        if (!s->window->Create(WindowLayout{.titleUtf8 = "Quillmarch frame benchmark"})) return s;
         g_ScreenWidth = 1024;
         g_ScreenHeight = 768;
         g_Framework.window = s->window.get();
         if (!InitDirect3D()) return s;
+        SetZEnable(false);  // as the game draws
         s->device = dynamic_cast<GlGraphicsDevice*>(g_Framework.device);
 
         // An atlas of 8 x 8 cells of 32 x 32 texels, each with a transparent border
@@ -68,7 +70,7 @@ Scene* GetScene() {
             return (seed >> 8) % range;
         };
         for (int i = 0; i < 2000; ++i) {
-            const int size = i % 4 == 0 ? 64 : 32;  // a quarter are drawn at double size
+            const int size = 32;  // the size of a map chip and of a character cell
             s->quads.push_back({static_cast<int>(next(8)) * 32, static_cast<int>(next(8)) * 32, size,
                                 static_cast<double>(next(1024 - size)), static_cast<double>(next(768 - size)),
                                 i % 3 == 0 ? 0xffffffffu : 0xffc0e0ffu});

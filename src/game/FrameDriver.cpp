@@ -181,11 +181,11 @@ void InitGameData() {
 }
 
 void LoadResources() {
-    struct FontSpec {
+    struct FontSlotSetup {
         int height;
         const char* face;
     };
-    static constexpr FontSpec kFonts[kFontSlotCount] = {
+    static constexpr FontSlotSetup kFonts[kFontSlotCount] = {
         {15, "ＭＳ Ｐゴシック"}, {20, "ＭＳ Ｐゴシック"}, {13, "ＭＳ Ｐゴシック"}, {15, "ＭＳ 明朝"},
         {64, "ＭＳ 明朝"},       {32, "ＭＳ Ｐ明朝"},     {48, "ＭＳ Ｐゴシック"}, {32, "ＭＳ Ｐゴシック"},
         {12, "ＭＳ Ｐゴシック"}, {96, "ＭＳ Ｐ明朝"},

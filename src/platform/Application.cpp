@@ -26,13 +26,13 @@ void WaitForFrame(IClock& clock, double remainingTicks) {
     clock.Sleep(remaining > 2 * kMarginMicroseconds ? static_cast<std::uint32_t>(remaining - kMarginMicroseconds) : 0);
 }
 
-WindowSpec CurrentWindowSpec() {
-    WindowSpec spec;
-    spec.titleUtf8 = Cp932ToUtf8(g_WindowTitle);
-    CalcWindowSize(spec.clientWidth, spec.clientHeight);
-    spec.fullScreen = g_Framework.fullScreen;
-    spec.topmost = g_TopmostWindow;
-    return spec;
+WindowLayout CurrentWindowLayout() {
+    WindowLayout layout;
+    layout.titleUtf8 = Cp932ToUtf8(g_WindowTitle);
+    CalcWindowSize(layout.clientWidth, layout.clientHeight);
+    layout.fullScreen = g_Framework.fullScreen;
+    layout.topmost = g_TopmostWindow;
+    return layout;
 }
 
 }  // namespace
@@ -51,10 +51,10 @@ void CalcWindowSize(int& width, int& height) {
 }
 
 void ApplyWindowSize() {
-    if (g_Framework.window != nullptr) g_Framework.window->Apply(CurrentWindowSpec());
+    if (g_Framework.window != nullptr) g_Framework.window->Apply(CurrentWindowLayout());
 }
 
-bool CreateMainWindow() { return g_Framework.window->Create(CurrentWindowSpec()); }
+bool CreateMainWindow() { return g_Framework.window->Create(CurrentWindowLayout()); }
 
 void SetWindowScale(double scale) {
     if (scale == g_WindowScale) return;

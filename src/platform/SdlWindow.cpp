@@ -178,11 +178,11 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    bool Create(const WindowSpec& spec) override;
+    bool Create(const WindowLayout& layout) override;
     bool IsOpen() const override { return window_ != nullptr; }
-    void Apply(const WindowSpec& spec) override;
+    void Apply(const WindowLayout& layout) override;
     void SetTitle(const std::string& titleUtf8) override {
-        spec_.titleUtf8 = titleUtf8;
+        layout_.titleUtf8 = titleUtf8;
         if (window_ != nullptr) SDL_SetWindowTitle(window_, titleUtf8.c_str());
     }
     void ShowSystemCursor(bool shown) override { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
@@ -196,16 +196,16 @@ private:
 
     int logicalWidth_;
     int logicalHeight_;
-    WindowSpec spec_;
+    WindowLayout layout_;
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<GlGraphicsDevice> device_;
 };
 
-bool SdlWindow::Create(const WindowSpec& spec) {
+bool SdlWindow::Create(const WindowLayout& layout) {
     if (window_ != nullptr) {
-        Apply(spec);
+        Apply(layout);
         return true;
     }
     if (!videoStarted_) {
@@ -224,9 +224,9 @@ bool SdlWindow::Create(const WindowSpec& spec) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-    if (spec.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(spec.titleUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               spec.clientWidth, spec.clientHeight, flags);
+    if (layout.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(layout.titleUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               layout.clientWidth, layout.clientHeight, flags);
     if (window_ == nullptr) {
         Log(LogLevel::Error, "window: the window cannot be made: %s", SDL_GetError());
         Close();
@@ -259,23 +259,23 @@ bool SdlWindow::Create(const WindowSpec& spec) {
         Close();
         return false;
     }
-    spec_ = spec;
-    SDL_SetWindowAlwaysOnTop(window_, spec.topmost ? SDL_TRUE : SDL_FALSE);
+    layout_ = layout;
+    SDL_SetWindowAlwaysOnTop(window_, layout.topmost ? SDL_TRUE : SDL_FALSE);
     SDL_ShowWindow(window_);
     return true;
 }
 
-void SdlWindow::Apply(const WindowSpec& spec) {
+void SdlWindow::Apply(const WindowLayout& layout) {
     if (window_ == nullptr) return;
-    if (spec.fullScreen) {
-        if (!spec_.fullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (layout.fullScreen) {
+        if (!layout_.fullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
-        if (spec_.fullScreen) SDL_SetWindowFullscreen(window_, 0);
-        SDL_SetWindowSize(window_, spec.clientWidth, spec.clientHeight);
+        if (layout_.fullScreen) SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowSize(window_, layout.clientWidth, layout.clientHeight);
     }
-    SDL_SetWindowAlwaysOnTop(window_, spec.topmost ? SDL_TRUE : SDL_FALSE);
-    if (spec.titleUtf8 != spec_.titleUtf8) SDL_SetWindowTitle(window_, spec.titleUtf8.c_str());
-    spec_ = spec;
+    SDL_SetWindowAlwaysOnTop(window_, layout.topmost ? SDL_TRUE : SDL_FALSE);
+    if (layout.titleUtf8 != layout_.titleUtf8) SDL_SetWindowTitle(window_, layout.titleUtf8.c_str());
+    layout_ = layout;
 }
 
 void SdlWindow::Close() {
@@ -349,9 +349,9 @@ bool SdlWindow::Translate(const SDL_Event& in, WindowEvent& out) const {
 }
 
 void SdlWindow::ClientToLogical(int clientX, int clientY, int& x, int& y) const {
-    int w = spec_.clientWidth, h = spec_.clientHeight;
+    int w = layout_.clientWidth, h = layout_.clientHeight;
     if (window_ != nullptr) SDL_GetWindowSize(window_, &w, &h);
-    MapClientToLogical(clientX, clientY, w, h, logicalWidth_, logicalHeight_, spec_.fullScreen, x, y);
+    MapClientToLogical(clientX, clientY, w, h, logicalWidth_, logicalHeight_, layout_.fullScreen, x, y);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ struct WindowEvent {
     int y = 0;
 };
 
-struct WindowSpec {
+struct WindowLayout {
     std::string titleUtf8;
     int clientWidth = 1024;   // the visible client size (the picture is scaled into it)
     int clientHeight = 768;
@@ -45,10 +45,10 @@ public:
 
     // Opens the window; false (with a log line) when it or its drawing context
     // cannot be made.
-    virtual bool Create(const WindowSpec& spec) = 0;
+    virtual bool Create(const WindowLayout& layout) = 0;
     virtual bool IsOpen() const = 0;
-    // Applies a new spec to the open window (size, title, full screen, topmost).
-    virtual void Apply(const WindowSpec& spec) = 0;
+    // Applies a new layout to the open window (size, title, full screen, topmost).
+    virtual void Apply(const WindowLayout& layout) = 0;
     virtual void SetTitle(const std::string& titleUtf8) = 0;
     virtual void ShowSystemCursor(bool shown) = 0;
 

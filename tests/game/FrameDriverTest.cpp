@@ -49,8 +49,8 @@ protected:
 TEST_F(FrameDriverTest, StartUpMakesTheScreenFontsSnapshotAndOpeningDemo) {
     EXPECT_EQ(g_ScreenWidth, 1024);
     EXPECT_EQ(g_ScreenHeight, 768);
-    EXPECT_EQ(game_.window.Spec().titleUtf8, "Quillmarch");
-    EXPECT_EQ(game_.window.Spec().clientWidth, 1024);
+    EXPECT_EQ(game_.window.Layout().titleUtf8, "Quillmarch");
+    EXPECT_EQ(game_.window.Layout().clientWidth, 1024);
     EXPECT_FALSE(game_.window.cursorShown);
     for (const CFontSlot& slot : g_Framework.fontSlots) EXPECT_TRUE(slot.created);
     EXPECT_EQ(g_Framework.fontSlots[9].height, 96);
@@ -112,21 +112,21 @@ TEST_F(FrameDriverTest, WindowScaleKeysCycleTheScaleAndTitle) {
     game_.KeyDown(Key::F11);
     game_.Tap(Key::F5);
     EXPECT_EQ(g_WindowScale, 1.5);
-    EXPECT_EQ(game_.window.Spec().clientWidth, 682);
-    EXPECT_EQ(game_.window.Spec().titleUtf8, reduced);
+    EXPECT_EQ(game_.window.Layout().clientWidth, 682);
+    EXPECT_EQ(game_.window.Layout().titleUtf8, reduced);
     game_.KeyUp(Key::F11);
     game_.Frames(2);
     game_.Tap(Key::F5);
     EXPECT_EQ(g_WindowScale, 1.0);
-    EXPECT_EQ(game_.window.Spec().titleUtf8, "Quillmarch");
+    EXPECT_EQ(game_.window.Layout().titleUtf8, "Quillmarch");
     game_.Tap(Key::F5);
     EXPECT_EQ(g_WindowScale, 2.0);
-    EXPECT_EQ(game_.window.Spec().clientWidth, 512);
+    EXPECT_EQ(game_.window.Layout().clientWidth, 512);
 
     game_.Tap(Key::F6);
     EXPECT_TRUE(g_TopmostWindow);
-    EXPECT_TRUE(game_.window.Spec().topmost);
-    EXPECT_EQ(game_.window.Spec().titleUtf8, reduced + Cp932ToUtf8("　[最前面表示 (解除-F6)]"));
+    EXPECT_TRUE(game_.window.Layout().topmost);
+    EXPECT_EQ(game_.window.Layout().titleUtf8, reduced + Cp932ToUtf8("　[最前面表示 (解除-F6)]"));
 }
 
 TEST_F(FrameDriverTest, AltEnterTogglesFullScreenOncePerPress) {
@@ -134,13 +134,13 @@ TEST_F(FrameDriverTest, AltEnterTogglesFullScreenOncePerPress) {
     game_.KeyDown(Key::Return);
     game_.Frames(10);
     EXPECT_TRUE(g_Framework.fullScreen);
-    EXPECT_TRUE(game_.window.Spec().fullScreen);
+    EXPECT_TRUE(game_.window.Layout().fullScreen);
     game_.KeyUp(Key::Return);
     game_.Frames(2);
     game_.KeyDown(Key::Return);
     game_.Frame();
     EXPECT_FALSE(g_Framework.fullScreen);
-    EXPECT_FALSE(game_.window.Spec().fullScreen);
+    EXPECT_FALSE(game_.window.Layout().fullScreen);
 }
 
 TEST_F(FrameDriverTest, ModeChangeFadesAndSwitchesInTheDarkestFrame) {

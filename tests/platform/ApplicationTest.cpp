@@ -137,7 +137,7 @@ TEST_F(ApplicationTest, FocusChangesClearInputAndLeaveFullScreen) {
     fw.fullScreen = true;
     HandleWindowEvent({.type = WindowEventType::Activated});
     EXPECT_FALSE(fw.fullScreen);
-    EXPECT_FALSE(window_.Spec().fullScreen);
+    EXPECT_FALSE(window_.Layout().fullScreen);
     EXPECT_FALSE(window_.cursorShown);
     RunFrame(kHooks);
     EXPECT_EQ(fw.inputFocusState, InputFocus::Active);

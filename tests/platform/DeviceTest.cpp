@@ -83,7 +83,7 @@ protected:
         g_Framework.Reset();
         g_ScreenWidth = 1024;
         g_ScreenHeight = 768;
-        window.Create(WindowSpec{});
+        window.Create(WindowLayout{});
         g_Framework.window = &window;
     }
     void TearDown() override {

@@ -569,13 +569,13 @@ TEST_F(GlPixelTest, TexturesAreCreatedTransparentWhenNoPixelsAreGiven) {
 
 TEST_F(GlPixelTest, TheWindowKeepsItsTexturesThroughAFullScreenSwitch) {
     TextureSlot texture = MakeTexture(2, 1, std::vector<Colour>{0xff010203, 0x80040506});
-    WindowSpec spec;
-    spec.fullScreen = true;
-    g_Framework.window->Apply(spec);
-    spec.fullScreen = false;
-    spec.clientWidth = 512;
-    spec.clientHeight = 384;
-    g_Framework.window->Apply(spec);
+    WindowLayout layout;
+    layout.fullScreen = true;
+    g_Framework.window->Apply(layout);
+    layout.fullScreen = false;
+    layout.clientWidth = 512;
+    layout.clientHeight = 384;
+    g_Framework.window->Apply(layout);
     EXPECT_EQ(g_Framework.window->Device(), &Gl());
     EXPECT_EQ(Read(texture->texture), (std::vector<Colour>{0xff010203, 0x80040506}));
     int x = 0, y = 0;
@@ -587,9 +587,9 @@ TEST_F(GlPixelTest, TheWindowKeepsItsTexturesThroughAFullScreenSwitch) {
     const std::vector<Colour> before = Read();
     g_Framework.device->Present();
     EXPECT_EQ(Read(), before);
-    spec.clientWidth = 1024;
-    spec.clientHeight = 768;
-    g_Framework.window->Apply(spec);
+    layout.clientWidth = 1024;
+    layout.clientHeight = 768;
+    g_Framework.window->Apply(layout);
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ IWindow* HeadlessGlWindow(std::string* error) {
         std::string log;
         SetLogSink(&CollectLog, &log);
         h.window = CreateSdlWindow(1024, 768);
-        WindowSpec spec;
-        spec.titleUtf8 = "Quillmarch tests";
-        if (!h.window->Create(spec)) {
+        WindowLayout layout;
+        layout.titleUtf8 = "Quillmarch tests";
+        if (!h.window->Create(layout)) {
             h.window.reset();
             h.error = "no OpenGL 3.3 core context (SDL_VIDEODRIVER=" +
                       std::string(std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "") +
@@ -66,7 +66,7 @@ void HeadlessGlTest::SetUp() {
     ASSERT_NE(device_, nullptr) << "the SDL window has no GL device";
     device_->TakeGlError();
     // A windowed 1024 x 768 window, whatever an earlier test made of it.
-    window->Apply(WindowSpec{.titleUtf8 = "Quillmarch tests"});
+    window->Apply(WindowLayout{.titleUtf8 = "Quillmarch tests"});
 
     g_Framework.Reset();
     g_ScreenWidth = 1024;

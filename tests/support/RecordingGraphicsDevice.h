@@ -16,8 +16,8 @@ struct RecordedCall {
     TextureId target = 0;        // render target in effect (0 = back buffer)
     Colour colour = 0;           // Clear
     int width = 0, height = 0;   // created textures
-    RenderState state;           // Draw
-    std::vector<Vertex> vertices;// Draw
+    RenderState state{};         // Draw
+    std::vector<Vertex> vertices{};  // Draw
 };
 
 class RecordingGraphicsDevice final : public IGraphicsDevice {

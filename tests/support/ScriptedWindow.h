@@ -12,15 +12,15 @@ class ScriptedWindow final : public IWindow {
 public:
     explicit ScriptedWindow(IGraphicsDevice* device) : device_(device) {}
 
-    bool Create(const WindowSpec& spec) override {
+    bool Create(const WindowLayout& layout) override {
         ++creations;
-        spec_ = spec;
+        layout_ = layout;
         open_ = !failCreation;
         return open_;
     }
     bool IsOpen() const override { return open_; }
-    void Apply(const WindowSpec& spec) override { spec_ = spec; ++applications; }
-    void SetTitle(const std::string& titleUtf8) override { spec_.titleUtf8 = titleUtf8; }
+    void Apply(const WindowLayout& layout) override { layout_ = layout; ++applications; }
+    void SetTitle(const std::string& titleUtf8) override { layout_.titleUtf8 = titleUtf8; }
     void ShowSystemCursor(bool shown) override { cursorShown = shown; }
     bool PollEvent(WindowEvent& event) override {
         if (events.empty()) return false;
@@ -34,7 +34,7 @@ public:
         y = clientY;
     }
 
-    const WindowSpec& Spec() const { return spec_; }
+    const WindowLayout& Layout() const { return layout_; }
 
     std::deque<WindowEvent> events;
     bool failCreation = false;
@@ -44,7 +44,7 @@ public:
 
 private:
     IGraphicsDevice* device_;
-    WindowSpec spec_;
+    WindowLayout layout_;
     bool open_ = false;
 };
 
