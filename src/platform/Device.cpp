@@ -1,4 +1,4 @@
-// The device's life, the frame and the drawing-state word (Part 1.102).
+// The device's life, the frame and the drawing-state word.
 #include "platform/Device.h"
 
 #include "platform/Framework.h"
@@ -51,17 +51,8 @@ bool InitDirect3D() {
         Log(LogLevel::Error, "device: the window has no graphics device");
         return false;
     }
-    RenderState state;
-    state.alphaTest = true;
-    state.srcBlend = BlendFactor::SrcAlpha;
-    state.dstBlend = BlendFactor::InvSrcAlpha;
-    state.blendOp = BlendOp::Add;
-    state.colourOp = ColourOp::Modulate;
-    state.argsSwapped = false;
-    state.separateAlpha = false;
-    state.zEnable = true;
-    state.depthFunc = DepthFunc::LessEqual;
-    fw.renderState = state;
+    // Alpha test and blending on, modulate, depth LESSEQUAL: what word 0 names.
+    fw.renderState = RenderState{};
 
     // A new device draws to its back buffer.
     fw.renderTarget = nullptr;
@@ -98,7 +89,8 @@ void BeginFrame() {
 void EndFrame() {
     CFramework& fw = g_Framework;
     if (fw.device == nullptr) return;
-    // The original's order: back buffer first, then the open text batch ends.
+    // Back buffer first, then the open text batch ends: text still queued for a
+    // render target lands on the back buffer.
     if (fw.renderTarget != nullptr) fw.device->SetRenderTarget(0);
     EndTextBatch();
     fw.device->Present();
@@ -138,10 +130,14 @@ bool SetBlendMode(std::uint32_t word) {
 }
 
 void SetZEnable(bool enable) {
+    EndTextBatch();
     g_Framework.renderState.zEnable = enable;
     g_Framework.VertexDepth = 1.0f;
 }
 
-void SetAlphaTest(bool enable) { g_Framework.renderState.alphaTest = enable; }
+void SetAlphaTest(bool enable) {
+    EndTextBatch();
+    g_Framework.renderState.alphaTest = enable;
+}
 
 }  // namespace qm

@@ -1,4 +1,4 @@
-// The drawing primitives (Part 1.103): pre-transformed strips and fans turned
+// The drawing primitives: pre-transformed strips and fans turned
 // into triangle lists, culled on the CPU as Direct3D 9 culls by default.
 #include "platform/Drawing.h"
 

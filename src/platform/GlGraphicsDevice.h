@@ -1,6 +1,6 @@
 #pragma once
-// The graphics device on OpenGL 3.3 core (through libepoxy), standing in for the
-// Direct3D 9 device of the original game.
+// The graphics device on OpenGL 3.3 core (through libepoxy), drawing with
+// Direct3D 9's conventions, which the game's numbers assume.
 //
 // The logical back buffer is a framebuffer object of BackBufferWidth() x
 // BackBufferHeight() RGBA8 texels with a depth attachment, drawn without a

@@ -1,4 +1,4 @@
-// The device functions of Part 1.102 on the recording device: the drawing-state
+// The device functions on the recording device: the drawing-state
 // word, device creation, frames, targets and clearing.
 #include <gtest/gtest.h>
 

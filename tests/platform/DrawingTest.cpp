@@ -1,4 +1,4 @@
-// Vertex math of the drawing calls (Part 1.103) on the recording device:
+// Vertex math of the drawing calls on the recording device:
 // positions, texture coordinates, colours, depth, culling and the triangle
 // lists that strips and fans become.
 #include <gtest/gtest.h>
