@@ -3,6 +3,7 @@
 
 #include "platform/Framework.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 #include "platform/TextureCache.h"
 #include "platform/Window.h"
 
@@ -69,10 +70,16 @@ bool InitDirect3D() {
 }
 
 bool ReleaseDevices(bool final) {
-    g_Framework.deviceReady = false;
-    // The GL context outlives a display switch, so the textures need no backup;
-    // only the final release drops the cache.
-    if (final) DestroyTextureCache();
+    CFramework& fw = g_Framework;
+    EndTextBatch();
+    fw.deviceReady = false;
+    // The GL context outlives a display switch, so nothing needs a backup; only
+    // the final release lets go of the textures and the fonts' glyph pictures.
+    // A slot keeps its parameters (and created flag) to be made again.
+    if (final) {
+        DestroyTextureCache();
+        ReleaseFontSlots();
+    }
     return true;
 }
 

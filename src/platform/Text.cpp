@@ -44,14 +44,16 @@ struct AtlasSpot {
 };
 
 // Pages of white texels whose alpha is glyph coverage, packed in shelves.
-// One atlas serves every font on a device. Its pages belong to the device and
-// go with it: fonts may outlive the device (at exit they go after it), so the
-// atlas never calls on the device once its fonts are gone.
+// One atlas serves every font on a device and goes with the last of them; the
+// fonts are released before their device (ReleaseDevices).
 class GlyphAtlas {
 public:
     static constexpr int kPageSize = 1024;
 
     explicit GlyphAtlas(IGraphicsDevice& device) : device_(device) {}
+    ~GlyphAtlas() {
+        for (const TextureId page : pages_) device_.DestroyTexture(page);
+    }
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
@@ -187,6 +189,11 @@ private:
     std::shared_ptr<GlyphAtlas> atlas_;
     std::unordered_map<char32_t, Glyph> glyphs_;
 };
+
+void ReleaseFontSlots() {
+    EndTextBatch();
+    for (CFontSlot& slot : g_Framework.fontSlots) slot.font.reset();
+}
 
 CFontSlot::CFontSlot() = default;
 CFontSlot::~CFontSlot() = default;

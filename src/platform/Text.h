@@ -32,6 +32,9 @@ void SelectFontSlot(int slot);
 // means the slot's default colour. With CalcRect nothing is drawn.
 bool DrawString(int slot, int x, int y, int w, int h, const char* text, std::uint32_t format,
                 Colour colour);
+// Drops every slot's font and its glyph pictures; the slots keep the
+// parameters they were created with.
+void ReleaseFontSlots();
 // Width and height of the text as DrawString lays it out from (0, 0).
 bool MeasureString(int slot, const char* text, int& width, int& height);
 
