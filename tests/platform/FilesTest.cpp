@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/Files.h"
+#include "support/TempGameFolder.h"
 
 namespace qm {
 namespace {
@@ -11,19 +12,12 @@ namespace {
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("qm_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "Data_R" / "OtherImg");
         std::ofstream(root_ / "Data_R" / "OtherImg" / "System", std::ios::binary) << "png";
-        SetGameFolder(root_);
     }
-    void TearDown() override {
-        SetGameFolder(".");
-        std::filesystem::remove_all(root_);
-    }
-    std::filesystem::path root_;
+
+    test::TempGameFolder folder_;
+    const std::filesystem::path& root_ = folder_.Path();
 };
 
 TEST_F(FilesTest, ResolvesBackslashNamesIgnoringCase) {
