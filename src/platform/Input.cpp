@@ -1,6 +1,7 @@
 #include "platform/Input.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "platform/Drawing.h"
 #include "platform/Framework.h"
@@ -30,7 +31,10 @@ constexpr std::array<ButtonSources, kButtonCount> kKeyTable{{
 
 }  // namespace
 
-CInput::CInput() = default;
+CInput::CInput() {
+    // Objects made in the same second draw the same sequence.
+    SeedRandomState(random, static_cast<std::uint32_t>(static_cast<std::uint64_t>(std::time(nullptr))));
+}
 
 void CInput::Update() {
     const CFramework& fw = g_Framework;

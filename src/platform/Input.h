@@ -1,8 +1,12 @@
 #pragma once
 // The game's view of input: 22 logical buttons, each fed by up to two keys
-// (and, for the first four, a mouse button), and the cursor in logical pixels.
+// (and, for the first four, a mouse button), the cursor in logical pixels and
+// the game's random-number state. The joystick's counters stay in the raw layer
+// (g_Framework.joystickCounters): no logical button reads them.
 #include <array>
 #include <cstdint>
+
+#include "platform/Random.h"
 
 namespace qm {
 
@@ -22,19 +26,26 @@ inline constexpr int Ctrl = 21;
 
 class CInput {
 public:
+    // Seeds the random state from the calendar time (seconds, low 32 bits) and
+    // discards 500,000 draws; movement threshold 8.
     CInput();
     virtual ~CInput() = default;
     CInput(const CInput&) = default;
     CInput& operator=(const CInput&) = default;
 
+    // The 22 buttons from the key table and the raw counters, then the cursor
+    // clamped to 0..1023 x 0..767 and the movement of this frame.
     virtual void Update();
+    // The cursor picture (system texture, source (32, 0), 32 x 32) at the mouse position.
     virtual void DrawCursor();
 
     void UpdateMouseMove(int oldX, int oldY);
+    // x0 <= x < x1 and y0 <= y < y1 on the clamped position.
     bool IsMouseInRect(int x0, int x1, int y0, int y1) const;
 
     std::int32_t reserved = 0;
     std::array<std::int32_t, kButtonCount> buttons{};
+    DsfmtState random;  // drawn from by RandInt and RandDouble while g_Input points here
     std::int32_t movementThreshold = 8;
     std::int32_t mouseX = 0;
     std::int32_t mouseY = 0;

@@ -21,6 +21,16 @@ void ClearAll(CFramework& fw) {
 
 }  // namespace
 
+std::array<bool, kJoystickPseudoButtons> JoystickPseudoButtons(const JoystickState& state) {
+    std::array<bool, kJoystickPseudoButtons> down{};
+    down[0] = state.x < -kJoystickAxisThreshold;
+    down[1] = state.y < -kJoystickAxisThreshold;
+    down[2] = state.x > kJoystickAxisThreshold;
+    down[3] = state.y > kJoystickAxisThreshold;
+    for (int i = 0; i < 32; ++i) down[static_cast<std::size_t>(4 + i)] = ((state.buttons >> i) & 1U) != 0;
+    return down;
+}
+
 void UpdateInputDevices() {
     CFramework& fw = g_Framework;
     switch (fw.inputFocusState) {
@@ -38,6 +48,12 @@ void UpdateInputDevices() {
     fw.mouseWheel = fw.wheelAccumulated;
     fw.wheelAccumulated = 0;
     if (fw.window != nullptr) fw.window->ClientToLogical(fw.clientCursorX, fw.clientCursorY, fw.cursorX, fw.cursorY);
+    // The joystick is read as a state, not from events. Without one (or once
+    // it is unplugged) every pseudo-button counts as up, so held counters end
+    // with their release frame.
+    JoystickState joystick;
+    if (fw.window == nullptr || !fw.window->ReadJoystick(joystick)) joystick = JoystickState{};
+    StepAll(fw.joystickCounters, JoystickPseudoButtons(joystick));
 }
 
 }  // namespace qm

@@ -4,10 +4,12 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
+#include "platform/Framework.h"
 #include "platform/GlGraphicsDevice.h"
 #include "platform/KeyCodes.h"
 #include "platform/Log.h"
@@ -189,15 +191,20 @@ public:
     bool PollEvent(WindowEvent& event) override;
     IGraphicsDevice* Device() override { return device_.get(); }
     void ClientToLogical(int clientX, int clientY, int& x, int& y) const override;
+    bool ReadJoystick(JoystickState& state) override;
 
 private:
-    bool Translate(const SDL_Event& in, WindowEvent& out) const;
+    bool Translate(const SDL_Event& in, WindowEvent& out);
     void Close();
+    // Opens the first attached joystick that SDL can open, when none is open.
+    void OpenFirstJoystick();
 
     int logicalWidth_;
     int logicalHeight_;
     WindowLayout layout_;
     bool videoStarted_ = false;
+    bool joystickStarted_ = false;
+    SDL_Joystick* joystick_ = nullptr;  // the first attached joystick, or null
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<GlGraphicsDevice> device_;
@@ -215,6 +222,12 @@ bool SdlWindow::Create(const WindowLayout& layout) {
         }
         videoStarted_ = true;
     }
+    // The joystick is optional: without the subsystem or a device it reads as absent.
+    if (!joystickStarted_) {
+        joystickStarted_ = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+        if (!joystickStarted_) Log(LogLevel::Info, "window: no joystick support: %s", SDL_GetError());
+    }
+    OpenFirstJoystick();
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -285,8 +298,39 @@ void SdlWindow::Close() {
     context_ = nullptr;
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     window_ = nullptr;
+    if (joystick_ != nullptr) SDL_JoystickClose(joystick_);
+    joystick_ = nullptr;
+    if (joystickStarted_) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    joystickStarted_ = false;
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoStarted_ = false;
+}
+
+void SdlWindow::OpenFirstJoystick() {
+    if (!joystickStarted_ || joystick_ != nullptr) return;
+    // As the game's enumeration: the first device that can be opened; one that
+    // cannot is passed over.
+    const int count = SDL_NumJoysticks();
+    for (int index = 0; index < count && joystick_ == nullptr; ++index) {
+        joystick_ = SDL_JoystickOpen(index);
+        if (joystick_ != nullptr)
+            Log(LogLevel::Info, "window: joystick \"%s\" (%d axes, %d buttons)", SDL_JoystickName(joystick_),
+                SDL_JoystickNumAxes(joystick_), SDL_JoystickNumButtons(joystick_));
+    }
+}
+
+bool SdlWindow::ReadJoystick(JoystickState& state) {
+    state = JoystickState{};
+    if (joystick_ == nullptr || SDL_JoystickGetAttached(joystick_) == SDL_FALSE) return false;
+    // SDL's joystick state is brought up to date by the event pump, which the
+    // frame loop runs before every frame.
+    const int axes = SDL_JoystickNumAxes(joystick_);
+    if (axes > 0) state.x = JoystickAxisFromSdl(SDL_JoystickGetAxis(joystick_, 0));
+    if (axes > 1) state.y = JoystickAxisFromSdl(SDL_JoystickGetAxis(joystick_, 1));
+    const int buttons = std::min(SDL_JoystickNumButtons(joystick_), 32);
+    for (int i = 0; i < buttons; ++i)
+        if (SDL_JoystickGetButton(joystick_, i) != 0) state.buttons |= 1U << i;
+    return true;
 }
 
 bool SdlWindow::PollEvent(WindowEvent& event) {
@@ -296,7 +340,7 @@ bool SdlWindow::PollEvent(WindowEvent& event) {
     return false;
 }
 
-bool SdlWindow::Translate(const SDL_Event& in, WindowEvent& out) const {
+bool SdlWindow::Translate(const SDL_Event& in, WindowEvent& out) {
     out = WindowEvent{};
     switch (in.type) {
     case SDL_QUIT:
@@ -343,6 +387,17 @@ bool SdlWindow::Translate(const SDL_Event& in, WindowEvent& out) const {
         out.x = in.motion.x;
         out.y = in.motion.y;
         return true;
+    // Joysticks come and go; their input is read as a state (ReadJoystick).
+    case SDL_JOYDEVICEADDED:
+        OpenFirstJoystick();
+        return false;
+    case SDL_JOYDEVICEREMOVED:
+        if (joystick_ != nullptr && in.jdevice.which == SDL_JoystickInstanceID(joystick_)) {
+            SDL_JoystickClose(joystick_);
+            joystick_ = nullptr;
+            OpenFirstJoystick();
+        }
+        return false;
     default:
         return false;
     }
@@ -351,7 +406,7 @@ bool SdlWindow::Translate(const SDL_Event& in, WindowEvent& out) const {
 void SdlWindow::ClientToLogical(int clientX, int clientY, int& x, int& y) const {
     int w = layout_.clientWidth, h = layout_.clientHeight;
     if (window_ != nullptr) SDL_GetWindowSize(window_, &w, &h);
-    MapClientToLogical(clientX, clientY, w, h, logicalWidth_, logicalHeight_, layout_.fullScreen, x, y);
+    MapClientToLogical(clientX, clientY, w, h, logicalWidth_, logicalHeight_, layout_.fullScreen, g_WindowScale, x, y);
 }
 
 }  // namespace
@@ -362,19 +417,27 @@ int GameKeyFromScancode(int scancode) {
 }
 
 void MapClientToLogical(int clientX, int clientY, int clientWidth, int clientHeight,
-                        int logicalWidth, int logicalHeight, bool fullScreen, int& x, int& y) {
+                        int logicalWidth, int logicalHeight, bool fullScreen, double windowScale,
+                        int& x, int& y) {
+    if (!fullScreen) {
+        // The window's client size is the logical size divided by the scale
+        // (truncated), so the scale, not the client size, maps back exactly.
+        x = static_cast<int>(clientX * windowScale);
+        y = static_cast<int>(clientY * windowScale);
+        return;
+    }
     x = clientX;
     y = clientY;
     if (clientWidth <= 0 || clientHeight <= 0) return;
-    if (!fullScreen) {
-        x = static_cast<int>(std::floor(static_cast<double>(clientX) * logicalWidth / clientWidth));
-        y = static_cast<int>(std::floor(static_cast<double>(clientY) * logicalHeight / clientHeight));
-        return;
-    }
     const LetterboxRect box = ComputeLetterbox(clientWidth, clientHeight, logicalWidth, logicalHeight);
     if (box.width <= 0 || box.height <= 0) return;
     x = static_cast<int>(std::floor(static_cast<double>(clientX - box.x) * logicalWidth / box.width));
     y = static_cast<int>(std::floor(static_cast<double>(clientY - box.y) * logicalHeight / box.height));
+}
+
+int JoystickAxisFromSdl(int sdlValue) {
+    // -32768 would give -1000.03: the range ends at -1000 as at 1000.
+    return std::clamp(sdlValue * 1000 / 32767, -1000, 1000);
 }
 
 std::unique_ptr<IWindow> CreateSdlWindow(int logicalWidth, int logicalHeight) {

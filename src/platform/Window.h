@@ -31,6 +31,13 @@ struct WindowEvent {
     int y = 0;
 };
 
+// The first attached joystick as the frame's raw read sees it.
+struct JoystickState {
+    int x = 0;                  // axes in -1000..1000 (negative: left, up)
+    int y = 0;
+    std::uint32_t buttons = 0;  // bit i: button i (0..31) held
+};
+
 struct WindowLayout {
     std::string titleUtf8;
     int clientWidth = 1024;   // the visible client size (the picture is scaled into it)
@@ -62,6 +69,13 @@ public:
     // Maps a client position to logical 1024 x 768 pixels through the window's
     // scale and, in full screen, its letterbox.
     virtual void ClientToLogical(int clientX, int clientY, int& x, int& y) const = 0;
+
+    // The state of the first attached joystick now, read once a frame; false
+    // when none is attached.
+    virtual bool ReadJoystick(JoystickState& state) {
+        state = JoystickState{};
+        return false;
+    }
 };
 
 // Real window on SDL with an OpenGL 3.3 device drawing a logical

@@ -575,6 +575,7 @@ TEST_F(GlPixelTest, TheWindowKeepsItsTexturesThroughAFullScreenSwitch) {
     layout.fullScreen = false;
     layout.clientWidth = 512;
     layout.clientHeight = 384;
+    g_WindowScale = 2.0;  // the scale that gives this window size; the cursor maps by it
     g_Framework.window->Apply(layout);
     EXPECT_EQ(g_Framework.window->Device(), &Gl());
     EXPECT_EQ(Read(texture->texture), (std::vector<Colour>{0xff010203, 0x80040506}));
@@ -589,6 +590,7 @@ TEST_F(GlPixelTest, TheWindowKeepsItsTexturesThroughAFullScreenSwitch) {
     EXPECT_EQ(Read(), before);
     layout.clientWidth = 1024;
     layout.clientHeight = 768;
+    g_WindowScale = 1.0;
     g_Framework.window->Apply(layout);
 }
 

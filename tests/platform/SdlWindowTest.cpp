@@ -81,21 +81,22 @@ TEST(ClientToLogical, ScalesInAWindowAndGoesThroughTheLetterboxInFullScreen) {
     const struct {
         int cx, cy, cw, ch;
         bool full;
+        double scale;
         int x, y;
     } cases[] = {
-        {100, 200, 1024, 768, false, 100, 200},
-        {256, 192, 512, 384, false, 512, 384},   // scale 2.0
-        {511, 383, 512, 384, false, 1022, 766},
-        {400, 300, 819, 614, false, 500, 375},   // scale 1.25
-        {240, 0, 1920, 1080, true, 0, 0},        // left edge of the picture
-        {1679, 1079, 1920, 1080, true, 1023, 767},
-        {960, 540, 1920, 1080, true, 512, 384},
-        {100, 540, 1920, 1080, true, -100, 384}, // on the bar: outside, not clamped
-        {1800, 540, 1920, 1080, true, 1109, 384},
+        {100, 200, 1024, 768, false, 1.0, 100, 200},
+        {256, 192, 512, 384, false, 2.0, 512, 384},
+        {511, 383, 512, 384, false, 2.0, 1022, 766},
+        {400, 300, 819, 614, false, 1.25, 500, 375},
+        {240, 0, 1920, 1080, true, 1.0, 0, 0},        // left edge of the picture
+        {1679, 1079, 1920, 1080, true, 1.0, 1023, 767},
+        {960, 540, 1920, 1080, true, 1.0, 512, 384},
+        {100, 540, 1920, 1080, true, 1.0, -100, 384}, // on the bar: outside, not clamped
+        {1800, 540, 1920, 1080, true, 1.0, 1109, 384},
     };
     for (const auto& c : cases) {
         int x = 0, y = 0;
-        MapClientToLogical(c.cx, c.cy, c.cw, c.ch, 1024, 768, c.full, x, y);
+        MapClientToLogical(c.cx, c.cy, c.cw, c.ch, 1024, 768, c.full, c.scale, x, y);
         EXPECT_EQ(x, c.x) << c.cx << "," << c.cy << " in " << c.cw << "x" << c.ch;
         EXPECT_EQ(y, c.y) << c.cx << "," << c.cy << " in " << c.cw << "x" << c.ch;
     }

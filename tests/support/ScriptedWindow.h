@@ -2,6 +2,7 @@
 // A window without a screen: tests queue the events it yields and read back
 // what the game asked of it.
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "platform/Window.h"
@@ -34,9 +35,15 @@ public:
         y = clientY;
     }
 
+    bool ReadJoystick(JoystickState& state) override {
+        state = joystick.value_or(JoystickState{});
+        return joystick.has_value();
+    }
+
     const WindowLayout& Layout() const { return layout_; }
 
     std::deque<WindowEvent> events;
+    std::optional<JoystickState> joystick;  // the attached joystick's state now; none when empty
     bool failCreation = false;
     bool cursorShown = true;
     int creations = 0;
