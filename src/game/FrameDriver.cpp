@@ -218,7 +218,10 @@ void FrameUpdate() {
     Step("sound buffers");
     UpdateSoundBuffers();
     Step("music countdown");
-    if (--g_BgmState.countdown == 0 && g_BgmState.currentTrack != 0 && g_MusicVolumeOption != 0) PlayBgm();
+    // The countdown rests at -1 once it has run out.
+    if (g_BgmState.countdown >= 0 && --g_BgmState.countdown == 0 && g_BgmState.currentTrack != 0 &&
+        g_MusicVolumeOption != 0)
+        PlayBgm();
     Step("achievement notice");
     g_AchievementNotice.Update();
     Step("info ticker");
