@@ -7,14 +7,13 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "platform/Cp932.h"
 #include "platform/Log.h"
 
 namespace qm {
 namespace {
 
 std::filesystem::path g_gameFolder = ".";
-
-bool IsCp932LeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9f) || (c >= 0xe0 && c <= 0xfc); }
 
 // Splits at backslashes and slashes, stepping over two-byte characters whose
 // second byte may be 0x5C.

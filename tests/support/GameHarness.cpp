@@ -28,6 +28,7 @@ void ResetGlobals() {
     delete g_Tutorial;
     g_Tutorial = nullptr;
     g_GameRecord = {};
+    g_NewGamePicture.reset();
     g_BgmState = {};
     g_GlobalInput = CInput();
     g_Input = &g_GlobalInput;

@@ -1,0 +1,54 @@
+#pragma once
+// Stored numbers: every value a player might be tempted to change with a
+// memory editor (stock, levels, experience, CP, parameters, hit points) is held
+// in a guarded form rather than as a plain double. Callers only Get and Set.
+//
+// The guard XORs the value's bits with a mask chosen by a one-byte factor.
+// That is exact for every double (fractions, negatives, -0, infinities) and
+// needs nothing but the factor to undo, so a number saved in one run reads
+// back in the next.
+#include <cstdint>
+
+namespace qm {
+
+class INumber {
+public:
+    virtual ~INumber() = default;
+    virtual double Get() const = 0;
+    virtual void Set(double value) = 0;
+};
+
+// A number's save form: the held bits exactly as held, then the factor.
+struct SavedNumber {
+    std::uint64_t heldBits = 0;
+    std::int8_t factor = 0;
+};
+
+class CNumber final : public INumber {
+public:
+    double Get() const override;
+    // Stores the value under a freshly drawn factor, so the held bits change
+    // with every call, even when the value does not.
+    void Set(double value) override;
+
+    SavedNumber SaveForm() const { return {heldBits_, factor_}; }
+    // Takes the saved value and holds it under a fresh factor.
+    void Load(const SavedNumber& saved);
+
+private:
+    std::uint64_t heldBits_ = 0;  // a new number holds 0 unmasked (factor 0 masks nothing)
+    std::int8_t factor_ = 0;
+};
+
+// A stored number with one fixed mask and no save form: the characters' hit points.
+class CLNumber final : public INumber {
+public:
+    CLNumber();
+    double Get() const override;
+    void Set(double value) override;
+
+private:
+    std::uint64_t heldBits_;
+};
+
+}  // namespace qm

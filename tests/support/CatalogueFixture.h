@@ -1,0 +1,23 @@
+#pragma once
+// A few catalogue records, enough for a new game to show its rules; the
+// tables are emptied again when the fixture goes.
+//
+// Jobs (skill id: costs of levels 1, 2, 3):
+//   0: 10: 0 100 200; 2050: 0 0 300; 11: 100 200 300
+//   1: 20: 0 0 0
+//   2: 36: 0 0 500 (learned to level 2 at once, which reveals the enemy status view)
+//   3: no skills
+//   5: 2100: 0 0 0 (an auto skill first: no default tactics slot); not unlocked
+// Regions (enemy numbers): 5: 1 2 (below the marked regions); 10: 3 7 7;
+//   11: none; 47: 1..9.
+namespace qm::test {
+
+class CatalogueFixture {
+public:
+    CatalogueFixture();
+    ~CatalogueFixture();
+    CatalogueFixture(const CatalogueFixture&) = delete;
+    CatalogueFixture& operator=(const CatalogueFixture&) = delete;
+};
+
+}  // namespace qm::test
