@@ -2,7 +2,10 @@
 // The map mode: one static object that loads whichever place is entered.
 // (Stand-in until the field is built: it remembers the place and draws nothing.)
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "battle/Action.h"
 #include "game/Mode.h"
 
 namespace qm {
@@ -14,6 +17,7 @@ public:
     void Update() override;
     void Draw() override;
 
+    std::vector<std::unique_ptr<CAction>> runningActions;  // emptied by a new game
     std::uint8_t macroStarted = 0;  // a macro key started a macro on this map
     std::int32_t areaNumber = -1;
 };

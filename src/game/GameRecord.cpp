@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "field/MapMode.h"
 #include "field/Tutorial.h"
 #include "game/GlobalSave.h"
 #include "game/JobSkills.h"
@@ -180,7 +181,7 @@ void RecomputeDerivedValues(CGameRecord& record) {
 }  // namespace
 
 void CGameRecord::Reset() {
-    // (The map mode's running actions are emptied here first once the map mode keeps them.)
+    g_MapMode.runningActions.clear();
     EmptyPartyBenchAndPlaceMaps(*this);
     spoilsBag.Clear();
     setAsideBag.Clear();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "field/MapMode.h"
 #include "field/Tutorial.h"
 #include "game/GameRecord.h"
 #include "game/GlobalSave.h"
@@ -156,7 +157,7 @@ TEST_F(GameRecordTest, VolumesComeFromTheGlobalSave) {
     EXPECT_EQ(&g_SeVolumeOption, &g_GameRecord.OptionWord(2));
 }
 
-TEST_F(GameRecordTest, ResetEndsTheTutorialAndGivesBackTheNewGamePicture) {
+TEST_F(GameRecordTest, ResetEndsTheTutorialTheRunningActionsAndGivesBackTheNewGamePicture) {
     struct WatchedTutorial final : CTutorial {
         explicit WatchedTutorial(bool& deleted) : deleted_(deleted) {}
         ~WatchedTutorial() override { deleted_ = true; }
@@ -167,9 +168,11 @@ TEST_F(GameRecordTest, ResetEndsTheTutorialAndGivesBackTheNewGamePicture) {
     g_NewGamePicture = std::make_unique<TextureSlot>();
     AddTexture(*g_NewGamePicture, 0, "data_r\\character\\075", 32, 32, false, 0);
     const CTextureRecord* picture = *g_NewGamePicture;
+    g_MapMode.runningActions.push_back(std::make_unique<CAction>());
 
     record->Reset();
 
+    EXPECT_TRUE(g_MapMode.runningActions.empty());
     EXPECT_TRUE(tutorialDeleted);
     EXPECT_EQ(g_Tutorial, nullptr);
     EXPECT_EQ(g_NewGamePicture, nullptr);
