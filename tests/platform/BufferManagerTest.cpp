@@ -22,10 +22,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A silent 8 kHz mono WAV file (16 bytes a millisecond).
 void WriteSilentWav(const char* name, std::uint32_t lengthMs) {
-    ASSERT_TRUE(WriteGameFile(name, test::WaveFile(test::PcmFormat(1, 8000, 16),
-                                                   std::vector<std::uint8_t>(std::size_t{lengthMs} * 16))));
+    ASSERT_TRUE(WriteGameFile(name, test::SilentWaveFile(lengthMs)));
 }
 
 bool HoldsSound(unsigned number) {

@@ -67,6 +67,10 @@ std::vector<std::uint8_t> WaveFile(const WaveFormat& format, std::span<const std
     return RiffFile(chunks);
 }
 
+std::vector<std::uint8_t> SilentWaveFile(std::uint32_t lengthMs) {
+    return WaveFile(PcmFormat(1, 8000, 16), std::vector<std::uint8_t>(std::size_t{lengthMs} * 16));
+}
+
 std::vector<std::uint8_t> Pcm16(std::span<const std::int16_t> samples) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(samples.size() * 2);

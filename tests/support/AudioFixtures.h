@@ -26,6 +26,9 @@ std::vector<std::uint8_t> RiffFile(std::span<const RiffChunk> chunks, const char
 RiffChunk FmtChunk(const WaveFormat& format);
 std::vector<std::uint8_t> WaveFile(const WaveFormat& format, std::span<const std::uint8_t> data);
 
+// A silent 8 kHz mono 16-bit WAV file (16 bytes a millisecond).
+std::vector<std::uint8_t> SilentWaveFile(std::uint32_t lengthMs);
+
 std::vector<std::uint8_t> Pcm16(std::span<const std::int16_t> samples);
 
 // Stereo 16-bit frames that count: frame i holds i & 0x7fff on the left and
