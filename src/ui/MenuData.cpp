@@ -1,53 +1,74 @@
 #include "ui/MenuData.h"
 
-#include <cstdio>
-#include <typeinfo>
+#include <algorithm>
+#include <cmath>
 
+#include "game/GameRecord.h"
 #include "game/Mode.h"
+#include "menus/GameExitMenu.h"
+#include "menus/MenuFactory.h"
 #include "platform/Drawing.h"
 #include "platform/Input.h"
-#include "platform/Text.h"
+#include "platform/sound/GGSound.h"
 
 namespace qm {
 
 CMenuData g_MenuRoot;
 std::uint8_t g_MenuChainChanged = 0;
+std::int32_t g_MenuDimCounter = kDimGone + 1;
+std::uint8_t g_MenuDimEnabled = 1;
 
 namespace {
 
-// Stand-in for the menus not built yet: a box with the menu's id that closes on cancel.
-class CPlaceholderMenu : public CMenuData {
-public:
-    explicit CPlaceholderMenu(std::int32_t id) : id_(id) {}
+constexpr Colour kDimColour = 0x60404000;
+constexpr int kDimTile = 32;
+constexpr int kDimColumns = 1024 / kDimTile;
+constexpr int kDimRows = 768 / kDimTile;
+constexpr int kDimTileSteps = 10;  // frames a tile takes to fill
 
-    bool Update() override {
-        const bool focus = CMenuData::Update();
-        if (focus && g_Input->buttons[Button::Cancel] == 1) Close();
-        return focus;
+bool Pressed(int button) { return g_Input->buttons[static_cast<std::size_t>(button)] == 1; }
+
+// Under a closing chain the overlay clears away; a half-built one turns back
+// from where it stands. It rests just past the end.
+std::int32_t AdvanceDim(std::int32_t c, bool closing) {
+    if (closing) {
+        if (c < kDimFull) c = kDimGone - c;
+        return std::min(c + 1, kDimGone + 1);
     }
+    if (c < kDimFull) return c + 1;
+    if (c == kDimFull) return c;
+    if (c < kDimGone) return kDimGone - c + 1;
+    return 1;
+}
 
-    void Draw() override {
-        FillRectangle(312, 284, 712, 484, {0xe0202040, 0xe0202040, 0xe0101020, 0xe0101020});
-        char label[32];
-        std::snprintf(label, sizeof label, "メニュー %d", id_);
-        DrawString(1, 312, 284, 400, 200, label, TextFormat::Centre | TextFormat::VCentre, 0xffffffff);
+// A tile of the sweep: s 0 is its anti-diagonal, 16 the full square.
+void DrawDimTile(int x, int y, int s) {
+    const int cx = x + kDimTile / 2;
+    const int cy = y + kDimTile / 2;
+    FillQuad(cx - s, cy - s, x + kDimTile, y, x, y + kDimTile, cx + s, cy + s);
+}
+
+// The sweep runs diagonally from the top-left, four tile diagonals a frame
+// apart, each tile widening over ten frames.
+void DrawDimSweep(std::int32_t c) {
+    for (int row = 0; row < kDimRows; ++row) {
+        for (int col = 0; col < kDimColumns; ++col) {
+            const int lag = (col + row) / 4;
+            const int t = c < kDimFull ? c - lag : kDimGone - lag - c;
+            if (t < 0) continue;
+            const int s = t >= kDimTileSteps
+                              ? kDimTile / 2
+                              : static_cast<int>(std::sin(t * 1.570796 / kDimTileSteps) * kDimTile * 0.5);
+            DrawDimTile(col * kDimTile, row * kDimTile, s);
+        }
     }
-
-private:
-    std::int32_t id_;
-};
-
-class CGameExitMenu final : public CPlaceholderMenu {
-public:
-    CGameExitMenu() : CPlaceholderMenu(kGameExitMenuId) {}
-};
-
-CMenuData* CreateMenu(std::int32_t id, std::int32_t) {
-    if (id == kGameExitMenuId) return new CGameExitMenu();
-    return new CPlaceholderMenu(id);
 }
 
 }  // namespace
+
+void PlayMenuSound(int soundNumber) {
+    if (g_SeVolumeOption != 0) GGSound_Play(static_cast<unsigned>(soundNumber), false);
+}
 
 bool CMenuData::Update() {
     if (state >= 1) {
@@ -64,6 +85,7 @@ bool CMenuData::Update() {
     }
     if (next != nullptr) {
         next->Update();
+        // A menu closed this frame still holds the focus; from its next frame on it lets go.
         for (const CMenuData* above = next; above != nullptr; above = above->next) {
             if (above->state <= 1) {
                 focused = 0;
@@ -84,11 +106,34 @@ void CMenuData::Close() {
 
 bool CMenuData::ShowsMenuBelow() const { return g_ModeChangeRequest.fadeCounter < kFadeLength; }
 
+bool CPlaneWindowMenu::Update() {
+    const bool focus = CMenuData::Update();
+    window_.Update();
+    if (!focus) return false;
+    if (Pressed(Button::Cancel) || Pressed(Button::Decide)) {
+        PlayMenuSound(kSoundDecide);
+        Close();
+    }
+    return true;
+}
+
+void CPlaneWindowMenu::Draw() { window_.Draw(0); }
+
+void CPlaneWindowMenu::Close() {
+    window_.Close();
+    CMenuData::Close();
+}
+
 CMenuData* OpenMenu(CMenuData* parent, std::int32_t id, std::int32_t param) {
     g_MenuChainChanged = 1;
+    if (g_MenuDimCounter >= kDimGone)
+        g_MenuDimCounter = 0;
+    else if (g_MenuDimCounter > kDimFull)
+        g_MenuDimCounter = kDimGone - g_MenuDimCounter;
     CMenuData* last = parent;
     while (last->next != nullptr) last = last->next;
     if (id >= 0 && id < kMenuIdCount) last->next = CreateMenu(id, param);
+    PlayMenuSound(kSoundDecide);
     return last->next;
 }
 
@@ -98,8 +143,29 @@ bool AreMenusClosing(const CMenuData* menu) {
     return true;
 }
 
-// The dimming under the top menu is not drawn yet.
-void DrawMenuDimOverlay(bool) {}
+void CloseAllMenus(CMenuData* menu) {
+    for (CMenuData* above = menu->next; above != nullptr; above = above->next) above->Close();
+}
+
+void CloseMenusFromType(const std::type_info& type) {
+    for (CMenuData* menu = g_MenuRoot.next; menu != nullptr; menu = menu->next) {
+        if (typeid(*menu) == type) {
+            menu->Close();
+            CloseAllMenus(menu);
+            return;
+        }
+    }
+}
+
+void DrawMenuDimOverlay(bool closing) {
+    if (g_MenuDimEnabled == 0) return;
+    g_MenuDimCounter = AdvanceDim(g_MenuDimCounter, closing);
+    if (g_MenuDimCounter == kDimFull) {
+        FillRectangle(0, 0, 1024, 768, {kDimColour, kDimColour, kDimColour, kDimColour});
+    } else if (g_MenuDimCounter <= kDimGone) {
+        DrawDimSweep(g_MenuDimCounter);
+    }
+}
 
 void DrawMenus() {
     if (g_MenuRoot.next == nullptr) {

@@ -3,6 +3,9 @@
 // from the static root; the last one is on top and has the focus. A closed
 // menu keeps running its closing frames and is then deleted by the menu below.
 #include <cstdint>
+#include <typeinfo>
+
+#include "ui/PlaneWindow.h"
 
 namespace qm {
 
@@ -16,6 +19,7 @@ public:
     // The chain step; true when this menu has the focus.
     virtual bool Update();
     virtual void Draw() {}
+    // Runs when the focus comes back after the menus above have closed.
     virtual void OnFocus() {}
     virtual void OnNotify(std::int32_t) {}
     virtual void Close();
@@ -27,19 +31,47 @@ public:
     CMenuData* next = nullptr;
 };
 
+// A pop-up of one window that closes on the decide or cancel button.
+class CPlaneWindowMenu : public CMenuData {
+public:
+    bool Update() override;
+    void Draw() override;
+    void Close() override;
+    bool ShowsMenuBelow() const override { return true; }
+
+protected:
+    CPlaneWindow window_;
+};
+
 inline constexpr int kMenuIdCount = 105;
 inline constexpr int kGameExitMenuId = 96;
 // A closed menu whose state has passed this is deleted by the menu below.
 inline constexpr std::int32_t kMenuClosingFrames = 6;
 
+// Framework sounds, played only while the effects option is on.
+inline constexpr int kSoundHover = 8;
+inline constexpr int kSoundDecide = 9;
+inline constexpr int kSoundCancel = 10;
+void PlayMenuSound(int soundNumber);
+
+// The dimming overlay: 0..23 builds up, 24 full, 25..48 clears away, above 48 none.
+inline constexpr std::int32_t kDimFull = 24;
+inline constexpr std::int32_t kDimGone = 48;
+
 extern CMenuData g_MenuRoot;
 extern std::uint8_t g_MenuChainChanged;
+extern std::int32_t g_MenuDimCounter;
+extern std::uint8_t g_MenuDimEnabled;
 
-// Appends the menu of `id` (0..104) at the end of the chain from `parent`.
-// Null for an id outside 0..104.
+// Appends the menu of `id` (0..104) at the end of the chain from `parent` and
+// returns it. Null for an id outside 0..104 or when it cannot be made.
 CMenuData* OpenMenu(CMenuData* parent, std::int32_t id, std::int32_t param);
 // True when `menu` and every menu after it are closing.
 bool AreMenusClosing(const CMenuData* menu);
+// Closes every menu after `menu`, bottom to top.
+void CloseAllMenus(CMenuData* menu);
+// Closes the first open menu of exactly this type and every menu above it.
+void CloseMenusFromType(const std::type_info& type);
 // Draws the open menus with the dimming overlay under the top one.
 void DrawMenus();
 void DrawMenuDimOverlay(bool closing);
