@@ -1,6 +1,7 @@
 #include "game/GameRecord.h"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 
 #include "field/MapMode.h"
@@ -213,5 +214,48 @@ void RecomputeServiceYears(CGameRecord& record) {
         if (entry.endYear >= 0 && entry.jobId >= 0 && entry.jobId < kPlayerJobCount)
             record.serviceYears[static_cast<std::size_t>(entry.jobId)] += entry.endYear - entry.startYear;
 }
+
+void AdvanceClock(CGameRecord& record) {
+    if (record.clock < std::numeric_limits<std::int32_t>::max()) ++record.clock;
+}
+
+void NotifyAchievementEvent(CGameRecord&, std::int32_t, std::int32_t) {}
+
+int AddPartyMember(CGameRecord& record, int job) {
+    const auto free = std::ranges::find(record.party, 0, &CPlayerCharacter::inUse);
+    if (free == record.party.end() || job < 0 || job >= kPlayerJobCount) return -1;
+    free->inUse = 1;
+    free->partySlot = static_cast<std::int32_t>(free - record.party.begin());
+    free->playerJob = &g_PlayerJobTable[static_cast<std::size_t>(job)];
+    return free->partySlot;
+}
+
+bool LearnSkill(CGameRecord& record, int job, int entry) {
+    if (job < 0 || job >= kPlayerJobCount) return false;
+    std::vector<CNumber>& levels = record.skillLevels[static_cast<std::size_t>(job)];
+    const std::vector<JobSkillEntry>& skills = g_PlayerJobTable[static_cast<std::size_t>(job)].skills;
+    if (entry < 0 || static_cast<std::size_t>(entry) >= std::min(levels.size(), skills.size())) return false;
+    CNumber& level = levels[static_cast<std::size_t>(entry)];
+    if (level.Get() >= kSkillLevelCount) return false;
+    level.Set(level.Get() + 1);
+    MarkSkillSeen(record, skills[static_cast<std::size_t>(entry)].skillId, static_cast<int>(level.Get()));
+    return true;
+}
+
+bool IsAlternateEnding(const CGameRecord&) { return false; }
+
+void PrepareMapChange(CGameRecord& record) { UpdateConsumableSlotCount(record); }
+
+void EnterRegion(CGameRecord& record, std::int32_t) { record.mapModeBytes[0] = 1; }
+
+void DepartFromVillage(CGameRecord& record) {
+    record.spoilsBag.Clear();
+    record.setAsideBag.Clear();
+    AutoSave(record);
+}
+
+void ReturnToVillage(CGameRecord& record) { record.returnedMark = 1; }
+
+void AutoSave(CGameRecord& record) { record.returnedMark = 0; }
 
 }  // namespace qm

@@ -44,7 +44,6 @@ inline constexpr int kHelpFlagCount = 512;
 inline constexpr int kEventFlagCount = 32;
 inline constexpr int kEnemyKindCount = 352;
 inline constexpr int kSubTacticsCount = 64;
-inline constexpr int kPlaceCount = 600;
 inline constexpr int kMapFlagCount = 1024;
 inline constexpr int kCommandSkillCount = 512;
 inline constexpr int kAutoSkillCount = 320;
@@ -173,5 +172,36 @@ extern std::unique_ptr<TextureSlot> g_NewGamePicture;
 void UpdateConsumableSlotCount(CGameRecord& record);
 // Totals the years served by the finished adventurers of each job.
 void RecomputeServiceYears(CGameRecord& record);
+
+// One frame of game time. (The new year's rules join with the calendar.)
+void AdvanceClock(CGameRecord& record);
+// Counts an event towards the achievements. (Does nothing until the
+// achievement rules are built.)
+void NotifyAchievementEvent(CGameRecord& record, std::int32_t kind, std::int32_t value);
+// A new member of the job in the first free party slot: the slot, or -1 when
+// all five are in use. (The member's creation and roster card join with the
+// party rules; until then the slot only takes the job.)
+int AddPartyMember(CGameRecord& record, int job);
+// Learns one more level of entry `entry` of the job's skill list without
+// paying; false when it is at level 3 already. (The tactics update joins with
+// the job rules.)
+bool LearnSkill(CGameRecord& record, int job, int entry);
+
+// Whether the play-through earned the alternate ending. (False until the
+// event flag that chooses it is kept in the record.)
+bool IsAlternateEnding(const CGameRecord& record);
+
+// Expedition transitions run by a change of map. (Each does its first step
+// until the expedition rules are built.)
+// Leaving a map: the members' map-change steps and the consumable slots.
+void PrepareMapChange(CGameRecord& record);
+// Entering region `region` (an index of g_RegionTable).
+void EnterRegion(CGameRecord& record, std::int32_t region);
+// Setting out from the village: the bags start empty, then the game is saved.
+void DepartFromVillage(CGameRecord& record);
+// Arrival in the village: the spoils go into the stock.
+void ReturnToVillage(CGameRecord& record);
+// Saves to the chosen autosave slot when the option asks for it.
+void AutoSave(CGameRecord& record);
 
 }  // namespace qm

@@ -2,7 +2,10 @@
 // Exactly one game mode is current and gets one update and one draw a frame.
 // Every change of mode or map goes through one request and a 40-frame fade to
 // black and back, carried out in the darkest frame.
+#include <array>
 #include <cstdint>
+
+#include "platform/TextureCache.h"
 
 namespace qm {
 
@@ -11,6 +14,38 @@ public:
     virtual ~CMode() = default;
     virtual void Update() = 0;
     virtual void Draw() = 0;
+};
+
+inline constexpr Colour kPictureColourKey = 0xff008080;  // opaque teal is transparent
+
+// A picture of "data_r" that a mode holds while it lives. A missing file
+// leaves the slot empty, and drawing from it draws nothing.
+class CModePicture {
+public:
+    CModePicture() = default;
+    explicit CModePicture(const char* name) { Load(name); }
+    ~CModePicture() { ReleaseTexture(slot_, nullptr); }
+    CModePicture(const CModePicture&) = delete;
+    CModePicture& operator=(const CModePicture&) = delete;
+
+    // Loads "data_r\<name>" with opaque teal transparent.
+    void Load(const char* name);
+    TextureSlot Slot() const { return slot_; }
+
+private:
+    TextureSlot slot_ = nullptr;
+};
+
+inline constexpr int kCharacterSheetCount = 16;
+
+// The character sheets "character\000" to "character\015", by picture number.
+class CCharacterSheets {
+public:
+    CCharacterSheets();
+    TextureSlot Sheet(int pictureNumber) const;
+
+private:
+    std::array<CModePicture, kCharacterSheetCount> sheets_;
 };
 
 // Targets below 0 name the heap modes.
@@ -36,8 +71,13 @@ extern CMode* g_CurrentMode;
 extern CMode* g_HeapMode;  // the mode owned here (demo, title or ending); null in the map mode
 extern CModeChangeRequest g_ModeChangeRequest;
 
+// Asks for a change of mode or map. A map change carries the region's music
+// and region hooks; asked for while a fade still runs, it is carried out in
+// the next frame instead of fading again.
 void ChangeMap(std::int32_t target, std::int32_t source, std::int32_t entryArgument);
-// Carries out the pending change; `phase` 0 at the fade's midpoint, 1 for a quick change.
+// Carries out the pending change in the darkest frame of the fade: `phase` 0
+// for the full fade, 1 for a quick change (which enters the map once, in the
+// frame the counter reaches the midpoint).
 void ApplyModeChange(CModeChangeRequest& request, int phase);
 
 }  // namespace qm

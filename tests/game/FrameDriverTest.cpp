@@ -145,7 +145,7 @@ TEST_F(FrameDriverTest, AltEnterTogglesFullScreenOncePerPress) {
 
 TEST_F(FrameDriverTest, ModeChangeFadesAndSwitchesInTheDarkestFrame) {
     game_.MouseDown(0);
-    game_.Frame();  // the stand-in opening demo asks for the title
+    game_.Frame();  // a click on the opening demo asks for the title
     game_.MouseUp(0);
     ASSERT_TRUE(g_ModeChangeRequest.pending);
     EXPECT_EQ(g_ModeChangeRequest.fadeCounter, 0);

@@ -331,8 +331,8 @@ protected:
         WriteMusic(9, 82'000, 81'500);  // only the part it loops back to is heard
         WriteMusic(5, 9'000);
         ASSERT_TRUE(game_.Start());
-        g_BgmState.currentTrack = 3;
-        g_BgmState.countdown = 1;  // start at once, as game code does
+        // Track 3 in place of the opening demo's music, loaded whole.
+        g_BgmState = {.countdown = 1, .currentTrack = 3};  // start at once, as game code does
         Frames(2);                 // and let the countdown run out
         ASSERT_TRUE(Playing(0));
         ASSERT_FALSE(Streamed(0));
