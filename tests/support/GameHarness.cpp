@@ -21,6 +21,8 @@ void ResetGlobals() {
     g_MenuRoot.state = 0;
     g_MenuRoot.focused = 1;
     g_MenuChainChanged = 0;
+    g_MenuDimCounter = kDimGone + 1;
+    g_MenuDimEnabled = 1;
     delete g_HeapMode;
     g_HeapMode = nullptr;
     g_CurrentMode = nullptr;

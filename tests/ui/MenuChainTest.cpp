@@ -40,8 +40,6 @@ class MenuChainTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::ResetGlobals();
-        g_MenuDimCounter = kDimGone + 1;
-        g_MenuDimEnabled = 1;
         g_SeVolumeOption = 0;
         g_events.clear();
     }
