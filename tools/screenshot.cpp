@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     }
 
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     const auto window = qm::CreateSdlWindow(1024, 768);
     const auto clock = qm::CreateSystemClock();
     const auto fonts = qm::CreateFreeTypeFontEngine();
