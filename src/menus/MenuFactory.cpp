@@ -18,7 +18,9 @@ CMenuData* Make(std::int32_t, std::int32_t) {
     return new (std::nothrow) Menu();
 }
 
-CMenuData* MakePlaceholder(std::int32_t id, std::int32_t) { return new (std::nothrow) CPlaceholderMenu(id); }
+CMenuData* MakePlaceholder(std::int32_t id, std::int32_t param) {
+    return new (std::nothrow) CPlaceholderMenu(id, param);
+}
 
 // Every id has an entry; the menus not built yet stand in as placeholders.
 constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {

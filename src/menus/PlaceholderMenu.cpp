@@ -6,7 +6,7 @@
 
 namespace qm {
 
-CPlaceholderMenu::CPlaceholderMenu(std::int32_t id) : id_(id) { window_.Setup(412, 334, 200, 100); }
+CPlaceholderMenu::CPlaceholderMenu(std::int32_t id, std::int32_t param) : id_(id), param_(param) { window_.Setup(412, 334, 200, 100); }
 
 void CPlaceholderMenu::Draw() {
     CPlaneWindowMenu::Draw();

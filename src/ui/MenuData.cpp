@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 
 #include "game/GameRecord.h"
 #include "game/Mode.h"
@@ -9,6 +11,7 @@
 #include "menus/MenuFactory.h"
 #include "platform/Drawing.h"
 #include "platform/Input.h"
+#include "platform/Text.h"
 #include "platform/sound/GGSound.h"
 
 namespace qm {
@@ -192,6 +195,51 @@ CMenuData* FindGameExitMenu() {
     for (CMenuData* menu = &g_MenuRoot; menu != nullptr; menu = menu->next)
         if (typeid(*menu) == typeid(CGameExitMenu)) return menu;
     return nullptr;
+}
+
+CMenuData* OpenHelp(CMenuData* parent, std::int32_t code, std::int32_t extra) {
+    if (code < 0) return nullptr;
+    struct HelpMenu {
+        std::int32_t menuId;
+        bool takesExtra;  // the parameter carries extra x 4096 beside the entry
+    };
+    // The help menu of each category, in category order.
+    static constexpr HelpMenu kHelpMenus[] = {
+        {79, true}, {80, true}, {81, false}, {82, false}, {83, true}, {84, false},
+        {85, false}, {76, false}, {31, true}, {86, false}, {87, false},
+    };
+    const std::int32_t category = code / kHelpCodesPerCategory;
+    if (category >= static_cast<std::int32_t>(std::size(kHelpMenus))) return nullptr;
+    const HelpMenu& help = kHelpMenus[category];
+    const std::int32_t entry = code % kHelpCodesPerCategory;
+    return OpenMenu(parent, help.menuId, help.takesExtra ? entry + extra * 4096 : entry);
+}
+
+void DrawChangeCountdown(const CMenuData& menu, const char* label, std::int32_t secondsLeft) {
+    if (menu.state >= 1) return;
+    char firstLine[128];
+    char secondLine[64];
+    std::snprintf(firstLine, sizeof firstLine, "%s変更可能まで", label);
+    if (secondsLeft >= 255)
+        std::snprintf(secondLine, sizeof secondLine, "あと ??? 秒");
+    else
+        std::snprintf(secondLine, sizeof secondLine, "あと %d 秒", secondsLeft);
+    DrawCountdownBanner(menu, firstLine, secondLine);
+}
+
+void DrawCountdownBanner(const CMenuData&, const char* firstLine, const char* secondLine) {
+    constexpr int kLeft = (1024 - 640) / 2, kTop = 200, kWidth = 640, kHeight = 100;
+    constexpr Colour kBand = 0x80ff0000;
+    constexpr int kFontSlot = 6;
+    constexpr int kShadowOffset = 2;
+    FillRectangle(kLeft, kTop, kLeft + kWidth, kTop + kHeight, {kBand, kBand, kBand, kBand});
+    const char* const lines[] = {firstLine, secondLine};
+    for (int i = 0; i < 2; ++i) {
+        const int y = kTop + i * kHeight / 2;
+        DrawString(kFontSlot, kLeft + kShadowOffset, y + kShadowOffset, kWidth, kHeight / 2, lines[i],
+                   TextFormat::Centre, 0xff000000);
+        DrawString(kFontSlot, kLeft, y, kWidth, kHeight / 2, lines[i], TextFormat::Centre, 0xffffffff);
+    }
 }
 
 }  // namespace qm

@@ -78,4 +78,18 @@ void DrawMenuDimOverlay(bool closing);
 // The open game-exit confirmation, or null.
 CMenuData* FindGameExitMenu();
 
+// A help code names one help entry: category = code / 2048, entry = the rest.
+inline constexpr std::int32_t kHelpCodesPerCategory = 2048;
+
+// Opens the help menu of a help code on `parent`; `extra` is the sub-value some help menus take. Negative
+// codes and categories without a help menu open nothing.
+CMenuData* OpenHelp(CMenuData* parent, std::int32_t code, std::int32_t extra);
+
+// The waiting time before a member may change again, as a banner across the
+// screen: "<label>変更可能まで" over "あと n 秒" (or "あと ??? 秒" from 255
+// seconds on). Drawn only while the menu is open.
+void DrawChangeCountdown(const CMenuData& menu, const char* label, std::int32_t secondsLeft);
+// A translucent red band with two shadowed lines in font slot 6.
+void DrawCountdownBanner(const CMenuData& menu, const char* firstLine, const char* secondLine);
+
 }  // namespace qm

@@ -251,4 +251,33 @@ void DrawWindowImage(const CPlaneWindow& window, TextureSlot texture, int flip, 
                     origin.y + down.start, across.size, down.size, Solid(ContentColour(window, colour)));
 }
 
+void DrawWindowImageStretched(const CPlaneWindow& window, TextureSlot texture, int flip, int srcX, int srcY,
+                              int srcW, int srcH, int x, int y, int w, int h, Colour colour) {
+    if (!ContentShown(window) || w <= 0 || h <= 0) return;
+    Span across{x, w}, down{y, h};
+    if (!across.ClipTo(InteriorRight(window)) || !down.ClipTo(InteriorBottom(window))) return;
+    // The source loses the share of each cut; a flip swaps which end that is.
+    const auto share = [](int cut, int srcSize, int dstSize) { return cut * srcSize / dstSize; };
+    const bool flipX = (flip & kFlipHorizontal) != 0;
+    const bool flipY = (flip & kFlipVertical) != 0;
+    const int cutLeft = share(flipX ? across.trailCut : across.leadCut, srcW, w);
+    const int cutRight = share(flipX ? across.leadCut : across.trailCut, srcW, w);
+    const int cutTop = share(flipY ? down.trailCut : down.leadCut, srcH, h);
+    const int cutBottom = share(flipY ? down.leadCut : down.trailCut, srcH, h);
+    const Point origin = InteriorOrigin(window);
+    DrawTextureRect(texture, flip, srcX + cutLeft, srcY + cutTop, srcW - cutLeft - cutRight,
+                    srcH - cutTop - cutBottom, origin.x + across.start - 0.5, origin.y + down.start - 0.5,
+                    across.size + 0.5, down.size + 0.5, Solid(ContentColour(window, colour)));
+}
+
+void DrawWindowBitmapText(const CPlaneWindow& window, const char* text, int x, int y) {
+    constexpr int kCellWidth = 8, kCellHeight = 12, kCellsPerRow = 32, kFontTop = 52;
+    for (int i = 0; text[i] != '\0'; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        DrawWindowImageStretched(window, g_SystemTexture, 0, c % kCellsPerRow * kCellWidth,
+                                 kFontTop + c / kCellsPerRow * kCellHeight, kCellWidth, kCellHeight, x + i * 16, y,
+                                 kCellWidth * 2, kCellHeight * 2, 0xffffffff);
+    }
+}
+
 }  // namespace qm

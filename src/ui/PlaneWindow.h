@@ -82,4 +82,12 @@ void DrawWindowLine(const CPlaneWindow& window, int x1, int y1, int x2, int y2, 
 void DrawWindowImage(const CPlaneWindow& window, TextureSlot texture, int flip, int srcX, int srcY, int srcW,
                      int srcH, int x, int y, Colour colour);
 
+// A texture rectangle stretched over the destination rectangle; clipping
+// takes the same share off the source.
+void DrawWindowImageStretched(const CPlaneWindow& window, TextureSlot texture, int flip, int srcX, int srcY,
+                              int srcW, int srcH, int x, int y, int w, int h, Colour colour);
+// Text in the 8 x 12 bitmap font of the system sheet, drawn at double size:
+// 16 pixels a character.
+void DrawWindowBitmapText(const CPlaneWindow& window, const char* text, int x, int y);
+
 }  // namespace qm

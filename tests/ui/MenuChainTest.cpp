@@ -220,6 +220,49 @@ TEST_F(MenuChainTest, DimmingSweepsTilesFromTheTopLeft) {
     g_Framework.device = nullptr;
 }
 
+TEST_F(MenuChainTest, HelpCodesOpenTheHelpMenuOfTheirCategory) {
+    const struct {
+        std::int32_t code, extra;
+        std::int32_t menuId, param;  // -1: nothing opens
+    } cases[] = {
+        {5, 2, 79, 5 + 2 * 4096},           // items take the sub-value
+        {2048 + 7, 1, 80, 7 + 4096},
+        {4096 + 3, 9, 81, 3},               // others do not
+        {14336 + 1, 0, 76, 1},
+        {16384 + 12, 3, 31, 12 + 3 * 4096},
+        {20480 + 2047, 0, 87, 2047},
+        {22528, 0, -1, 0},                  // no help menu past the last category
+        {30000, 0, -1, 0},
+        {-1, 0, -1, 0},
+    };
+    for (const auto& c : cases) {
+        CMenuData* menu = OpenHelp(&g_MenuRoot, c.code, c.extra);
+        if (c.menuId < 0) {
+            EXPECT_EQ(menu, nullptr) << "code " << c.code;
+            continue;
+        }
+        const auto* help = dynamic_cast<const CPlaceholderMenu*>(menu);
+        ASSERT_NE(help, nullptr) << "code " << c.code;
+        EXPECT_EQ(help->Id(), c.menuId) << "code " << c.code;
+        EXPECT_EQ(help->Param(), c.param) << "code " << c.code;
+        test::ResetGlobals();
+    }
+}
+
+TEST_F(MenuChainTest, ChangeCountdownShowsOnlyWhileTheMenuIsOpen) {
+    test::RecordingGraphicsDevice device;
+    g_Framework.device = &device;
+    ProbeMenu menu("equipment");
+    DrawChangeCountdown(menu, "装備", 30);
+    ASSERT_FALSE(device.Draws().empty());
+    EXPECT_EQ(device.Draws()[0]->vertices[0].colour, 0x80ff0000u);  // the band first, under its lines
+    device.ClearRecord();
+    menu.Close();
+    DrawChangeCountdown(menu, "装備", 30);
+    EXPECT_TRUE(device.Draws().empty());
+    g_Framework.device = nullptr;
+}
+
 class MenuFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -219,6 +219,28 @@ TEST_F(PlaneWindowDrawingTest, ClippedImagesLoseTheMatchingPartOfTheirSource) {
     }
 }
 
+TEST_F(PlaneWindowDrawingTest, StretchedImagesMoveHalfAPixelAndClipTheirSourceInProportion) {
+    const CPlaneWindow window = MakeWindow(6);  // interior origin (116, 66)
+    DrawWindowImageStretched(window, g_SystemTexture, 0, 0, 0, 8, 12, -16, 0, 16, 24, 0xffffffff);
+    ASSERT_EQ(device.Draws().size(), 1u);
+    const auto& draw = *device.Draws()[0];
+    // Half of the destination lies before the interior: half of the source goes too.
+    EXPECT_EQ(BoundsOf(draw), (Box{116 - 8 - 0.5f, 65.5f, 116, 90}));
+    EXPECT_FLOAT_EQ(draw.vertices[0].u, (4 + 0.001f) / 256);
+}
+
+TEST_F(PlaneWindowDrawingTest, BitmapTextTakesItsCellsFromTheSystemSheetAtDoubleSize) {
+    const CPlaneWindow window = MakeWindow(6);
+    DrawWindowBitmapText(window, "A1", 0, 0);
+    const auto draws = device.Draws();
+    ASSERT_EQ(draws.size(), 2u);
+    // 'A' (65): column 1, row 2 of the 8 x 12 font that starts at y 52.
+    EXPECT_FLOAT_EQ(draws[0]->vertices[0].u, (8 + 0.001f) / 256);
+    EXPECT_FLOAT_EQ(draws[0]->vertices[0].v, (52 + 24 + 0.001f) / 256);
+    EXPECT_EQ(BoundsOf(*draws[0]), (Box{115.5f, 65.5f, 132, 90}));
+    EXPECT_EQ(BoundsOf(*draws[1]), (Box{131.5f, 65.5f, 148, 90}));
+}
+
 TEST_F(PlaneWindowDrawingTest, GaugesClampTheirValueAndTreatAZeroMaximumAsOne) {
     const CPlaneWindow window = MakeWindow(6);
     const struct {
