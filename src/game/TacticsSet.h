@@ -3,10 +3,20 @@
 // for this target, do this action".
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 namespace qm {
 
+class BinaryReader;
+class BinaryWriter;
+
 inline constexpr int kTacticsSlotCount = 16;
+// Bytes of one set in a save: four words and the enabled byte per slot.
+inline constexpr int kTacticsSlotSaveSize = 17;
+inline constexpr int kTacticsSetSaveSize = kTacticsSlotCount * kTacticsSlotSaveSize;
+
+// Action ids: command skills below this one; the unit's own choice is this one.
+inline constexpr std::int32_t kOwnChoiceAction = 572;
 
 struct TacticsSlot {
     std::uint8_t enabled = 0;
@@ -16,10 +26,29 @@ struct TacticsSlot {
     std::int32_t value = 1;       // a skill's target value, or the tactics set to change to
 };
 
+// One line of a tactics list as the game data writes it.
+struct TacticsEntry {
+    std::int32_t condition = -1;
+    std::int32_t target = -1;
+    std::int32_t action = -1;
+    std::int32_t value = 1;
+};
+
 class CTacticsSet {
 public:
     // Every slot empty.
     void Reset() { slots.fill({}); }
+    // Reset, then the entries into slots 0, 1, 2 ... enabled; entries past the
+    // sixteenth are left out.
+    void SetFromList(std::initializer_list<TacticsEntry> entries);
+    // The value of every skill slot, empty ones included (their id -1 is below
+    // the item ids), so a newly learned skill keeps the character's target.
+    void SetSkillValue(std::int32_t value);
+
+    void Save(BinaryWriter& writer) const;
+    // Any non-zero enabled byte reads as enabled. On a short read the set is
+    // left as it was and the reader reports the failure.
+    void Load(BinaryReader& reader);
 
     std::array<TacticsSlot, kTacticsSlotCount> slots{};
 };
