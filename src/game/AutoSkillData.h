@@ -1,0 +1,40 @@
+#pragma once
+// Auto skills: passive skills held at level 1..3, each level feeding one
+// effect key with a (value, flag) pair.
+#include <array>
+#include <cstdint>
+
+#include "game/GameRecord.h"  // kAutoSkillCount
+#include "game/SkillData.h"
+
+namespace qm {
+
+inline constexpr int kAutoSkillLevelCount = 3;
+
+struct AutoSkillLevel {
+    std::int32_t value = 0;
+    std::int32_t flag = 0;
+};
+
+class CAutoSkillData final : public CSkillData {
+public:
+    static constexpr int kQueryValue = 0;
+    static constexpr int kQueryFlag = 1;
+
+    void Set(const char* name, std::int32_t skillId, std::int32_t skillCategory, std::int32_t key,
+             const std::array<AutoSkillLevel, kAutoSkillLevelCount>& levelPairs);
+
+    // The value (kind 0) or flag (kind 1) of `level` 1..3; 0 for anything else.
+    std::int32_t QueryState(std::int32_t kind, std::int32_t level) const override;
+    int GetIcon() const override { return 90; }
+    int GetSubIcon() const override;
+
+    std::int32_t category = 0;
+    std::int32_t levelCount = 0;
+    std::int32_t effectKey = 0;
+    std::array<AutoSkillLevel, kAutoSkillLevelCount> levels{};
+};
+
+extern std::array<CAutoSkillData, kAutoSkillCount> g_AutoSkillTable;
+
+}  // namespace qm
