@@ -9,6 +9,7 @@
 #include "game/GlobalSave.h"
 #include "game/Macro.h"
 #include "game/Mode.h"
+#include "game/TacticsData.h"
 #include "game/OPDemoMode.h"
 #include "platform/Application.h"
 #include "platform/Device.h"

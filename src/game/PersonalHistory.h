@@ -3,13 +3,32 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "game/Achievement.h"
 
 namespace qm {
 
+class BinaryReader;
+class BinaryWriter;
+
+// Saves before this format keep no counter or icon per card.
+inline constexpr std::int32_t kFirstFormatWithHistoryIcon = 3;
+
 class CPersonalHistory {
 public:
+    CPersonalHistory() = default;
+    // A card opened when someone joins: still serving, no results, no icon.
+    CPersonalHistory(std::string_view name, std::int32_t id, std::string_view secondText, std::int32_t jobId,
+                     std::int32_t firstJoinValue, std::int32_t startYear, std::int32_t secondJoinValue);
+
+    // The card without its id, which the roster gives by position. A name or
+    // second text longer than 255 bytes is cut at a whole character.
+    void Save(BinaryWriter& writer) const;
+    // Reads a card saved in `format`, giving it `id`. False, with the card left
+    // as it was, when the data runs short.
+    bool Load(BinaryReader& reader, std::int32_t id, std::int32_t format);
+
     std::string name;        // CP932
     std::int32_t id = 0;     // card number from 0
     std::string secondText;  // an epithet after the name; empty when none

@@ -1,0 +1,94 @@
+#include "game/JobData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace qm {
+
+namespace {
+
+double Clamped(std::int32_t level) { return std::min(level, kTopGrowthLevel); }
+
+double RawFirstCurve(double level) { return (16 + level) * (16 + level); }
+double RawSecondCurve(double level) { return (30 + level) / 10 * level; }
+
+// The level-0 floor: what parameter 1 falls to, and the share of parameters
+// 2 and 3 kept.
+struct Floor {
+    double first;
+    double shared;
+};
+
+Floor FloorFor(std::int32_t flags) {
+    if ((flags & CPlayerJobData::kHighFloor) != 0) return {200, 5};
+    if ((flags & CPlayerJobData::kMiddleFloor) != 0) return {100, 10};
+    return {0, 15};
+}
+
+}  // namespace
+
+CPlayerJobData::CPlayerJobData(const PlayerJobDefinition& definition, std::initializer_list<JobSkillListing> skillList)
+    : name(definition.name),
+      id(definition.id),
+      values(definition.values),
+      base(definition.base),
+      baseMp(definition.baseMp),
+      speed(definition.speed),
+      movement(definition.movement),
+      startLevel(definition.startLevel),
+      value(definition.value),
+      flags(definition.flags) {
+    curveBase = {FirstCurve(startLevel), SecondCurve(startLevel)};
+    growth = {(definition.target[0] + 0.5 - base[0]) / FirstCurve(kTopGrowthLevel),
+              (definition.target[1] + 0.5 - base[1]) / SecondCurve(kTopGrowthLevel),
+              (definition.target[2] + 0.5 - base[2]) / SecondCurve(kTopGrowthLevel)};
+    if (startLevel > 0) ChooseBelowStartFactors();
+    CopySkills(skillList);
+}
+
+double CPlayerJobData::Curve(double raw, std::size_t curve, std::int32_t level) const {
+    const double shifted = raw - curveBase[curve];
+    return startLevel > Clamped(level) ? shifted * belowStartFactor[curve] : shifted;
+}
+
+double CPlayerJobData::FirstCurve(std::int32_t level) const { return Curve(RawFirstCurve(Clamped(level)), 0, level); }
+
+double CPlayerJobData::SecondCurve(std::int32_t level) const {
+    return Curve(RawSecondCurve(Clamped(level)), 1, level);
+}
+
+// Scales the curves below the start level so that the parameters reach the
+// floor at level 0. A divisor that comes out 0 would give an unbounded factor,
+// so that candidate is left out (a factor with none stays 1).
+void CPlayerJobData::ChooseBelowStartFactors() {
+    const Floor floor = FloorFor(flags);
+    const double firstDrop = std::trunc(-FirstCurve(0) * growth[0]);
+    if (firstDrop != 0) belowStartFactor[0] = std::trunc(base[0] - floor.first) / firstDrop;
+
+    const double drop2 = std::trunc(-SecondCurve(0) * growth[1]);
+    const double kept2 = std::trunc(base[1] - drop2);
+    const double drop3 = std::trunc(-SecondCurve(0) * growth[2]);
+    const double kept3 = std::trunc(base[2] - drop3);
+    if (kept2 + kept3 == 0) return;
+    const double share = floor.shared / (kept2 + kept3);
+    double factor = HUGE_VAL;
+    if (drop2 != 0) factor = std::trunc(base[1] - std::trunc(kept2 * share)) / drop2;
+    if (drop3 != 0) factor = std::min(factor, std::trunc(base[2] - std::trunc(share * kept3)) / drop3);
+    if (factor != HUGE_VAL) belowStartFactor[1] = factor;
+}
+
+void CPlayerJobData::CopySkills(std::initializer_list<JobSkillListing> skillList) {
+    const std::size_t count = std::min<std::size_t>(skillList.size(), kMaxJobSkills);
+    skills.reserve(count);
+    for (const JobSkillListing& listing : std::span(skillList.begin(), count)) {
+        const auto required = std::ranges::find(skills, listing.prerequisiteId, &JobSkillEntry::skillId);
+        const bool found = listing.prerequisiteId >= 0 && required != skills.end();
+        skills.push_back({.skillId = listing.skillId,
+                          .levelCosts = {listing.values[0], listing.values[1], listing.values[2]},
+                          .values = {listing.values[3], listing.values[4]},
+                          .prerequisite = found ? static_cast<std::int32_t>(required - skills.begin()) : -1});
+    }
+}
+
+}  // namespace qm

@@ -1,0 +1,67 @@
+#include "game/PersonalHistory.h"
+
+#include <utility>
+
+#include "game/BinaryIO.h"
+
+namespace qm {
+
+CPersonalHistory::CPersonalHistory(std::string_view cardName, std::int32_t cardId, std::string_view cardText,
+                                   std::int32_t job, std::int32_t firstJoinValue, std::int32_t joinYear,
+                                   std::int32_t secondJoinValue)
+    : name(cardName),
+      id(cardId),
+      secondText(cardText),
+      jobId(job),
+      joinValues{firstJoinValue, secondJoinValue},
+      startYear(joinYear) {}
+
+void CPersonalHistory::Save(BinaryWriter& writer) const {
+    writer.WriteString(name);
+    writer.WriteString(secondText);
+    writer.WriteInt32(jobId);
+    writer.WriteInt32(joinValues[0]);
+    writer.WriteInt32(startYear);
+    writer.WriteInt32(endYear);
+    writer.WriteInt32(joinValues[1]);
+    writer.WriteInt32(counter);
+    writer.WriteInt32(icon);
+    writer.WriteInt32(static_cast<std::int32_t>(results.size()));
+    for (const auto& [key, entry] : results) {
+        writer.WriteInt32(key);
+        writer.WriteNumber(entry.clock);
+        writer.WriteNumber(entry.value);
+        writer.WriteBool(entry.flag != 0);
+    }
+}
+
+bool CPersonalHistory::Load(BinaryReader& reader, std::int32_t cardId, std::int32_t format) {
+    CPersonalHistory card;
+    card.id = cardId;
+    card.name = reader.ReadString();
+    card.secondText = reader.ReadString();
+    card.jobId = reader.ReadInt32();
+    card.joinValues[0] = reader.ReadInt32();
+    card.startYear = reader.ReadInt32();
+    card.endYear = reader.ReadInt32();
+    card.joinValues[1] = reader.ReadInt32();
+    if (format >= kFirstFormatWithHistoryIcon) {
+        card.counter = reader.ReadInt32();
+        card.icon = reader.ReadInt32();
+    }
+    // A count the data cannot hold ends at the first failed read.
+    const std::int32_t resultCount = reader.ReadInt32();
+    for (std::int32_t i = 0; i < resultCount && !reader.Failed(); ++i) {
+        const std::int32_t key = reader.ReadInt32();
+        AchievementEntry entry;
+        reader.ReadNumber(entry.clock);
+        reader.ReadNumber(entry.value);
+        entry.flag = reader.ReadBool() ? 1 : 0;
+        card.results.insert_or_assign(key, entry);
+    }
+    if (reader.Failed()) return false;
+    *this = std::move(card);
+    return true;
+}
+
+}  // namespace qm
