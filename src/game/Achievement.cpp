@@ -1,8 +1,8 @@
 #include "game/Achievement.h"
 
-#include <cstdio>
-
 #include "game/AreaData.h"
+#include "game/RowText.h"
+#include "platform/Text.h"
 
 namespace qm {
 
@@ -12,24 +12,35 @@ namespace {
 
 constexpr std::uint32_t kBlack = 0xff000000;
 constexpr std::uint32_t kGrey = 0xff808080;
-constexpr std::uint32_t kGreyBit = 1u << 25;
-
-std::string Format(const char* format, const auto&... arguments) {
-    char text[256];
-    std::snprintf(text, sizeof text, format, arguments...);
-    return text;
-}
+constexpr int kTextIndent = 6;
+constexpr int kDetailX = 80;
 
 }  // namespace
 
 AchievedText CAchievementData::FormatAchievedText(std::uint32_t state) const {
     const auto detail = static_cast<std::int32_t>((state >> 16) & 0xff);
     if ((flag & kUnnumbered) == 0)
-        return {Format("Lv.%dで 【%s】 を達成！", detail, name.c_str()), (state & kGreyBit) != 0 ? kGrey : kBlack};
+        return {FormatRowText("Lv.%dで 【%s】 を達成！", detail, name.c_str()), (state & kGreyed) != 0 ? kGrey : kBlack};
     if (id != kRegionAchievementId) return {name, kBlack};
     const CRegionData* region = FindRegion(detail);
     const char* regionName = region != nullptr ? region->name.c_str() : "";
-    return {Format("【%s】 にて%s", regionName, name.c_str()), kBlack};
+    return {FormatRowText("【%s】 にて%s", regionName, name.c_str()), kBlack};
+}
+
+void CAchievementData::Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour) {
+    DrawRowMarker(window, x, y, width, GetRowHeight(data));
+    const int textY = y + GetTextYOffset(data);
+    if (const std::uint32_t year = data & 0xffff; year != 0) {
+        DrawWindowText(window, 0, FormatRowText("%d年", year).c_str(), x + kTextIndent, textY, kBlack,
+                       TextFormat::Left);
+        const AchievedText achieved = FormatAchievedText(data);
+        DrawWindowText(window, 0, achieved.text.c_str(), x + kDetailX, textY, achieved.colour, TextFormat::Left);
+        return;
+    }
+    const std::string shownNumber = (flag & kUnnumbered) != 0 ? "No.---" : FormatRowText("No.%d", number + 1);
+    DrawWindowText(window, 0, shownNumber.c_str(), x + kTextIndent, textY, kBlack, TextFormat::Left);
+    DrawWindowText(window, 0, (data & kHidden) != 0 ? "? ? ?" : GetText(), x + kDetailX, textY, kBlack,
+                   TextFormat::Left);
 }
 
 }  // namespace qm

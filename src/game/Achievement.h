@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "game/NamedRecord.h"
 #include "game/Number.h"
 
 namespace qm {
@@ -27,8 +28,14 @@ struct AchievedText {
     std::uint32_t colour = 0;
 };
 
-class CAchievementData {
+class CAchievementData : public CNamedRecord {
 public:
+    // Row state word: the year reached in the low 16 bits, then these.
+    static constexpr std::uint32_t kHidden = 1u << 24;
+    static constexpr std::uint32_t kGreyed = 1u << 25;
+
+    CAchievementData() { id = 0; }
+
     // Unnumbered achievements show "No.---" and are told without a level.
     static constexpr std::uint8_t kUnnumbered = 0x80;
     // The unnumbered achievement told with the region it was reached in.
@@ -38,8 +45,10 @@ public:
     // region achievement, the region); bit 25 greys a numbered one.
     AchievedText FormatAchievedText(std::uint32_t state) const;
 
-    std::string name;  // CP932
-    std::int32_t id = 0;
+    // A reached achievement shows its year and how it was reached; any other
+    // its number and its name, or "? ? ?" while hidden.
+    void Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour colour) override;
+
     std::uint8_t flag = 0;
     std::int32_t number = 0;  // shown as number + 1
 };

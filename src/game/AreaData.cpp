@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/RowText.h"
+#include "platform/Text.h"
+
 namespace qm {
 
 std::array<CAreaData, kPlaceCount> g_AreaTable;
@@ -38,14 +41,46 @@ CRegionData::CRegionData(std::string_view regionName, std::int32_t regionId, std
                          std::int32_t music, const std::array<std::int32_t, 2>& regionValues,
                          const std::array<double, 2>& regionPosition, std::vector<std::int32_t> idList,
                          std::vector<std::int32_t> enemyList)
-    : name(regionName),
-      id(regionId),
-      village(isVillage),
+    : village(isVillage),
       musicTrack(music),
       values(regionValues),
       position(regionPosition),
       ids(std::move(idList)),
-      enemies(std::move(enemyList)) {}
+      enemies(std::move(enemyList)) {
+    name = regionName;
+    id = regionId;
+}
+
+namespace {
+
+constexpr int kTextIndent = 6;
+constexpr std::uint32_t kWholeRegionKindMask = 0xf000;
+constexpr std::uint32_t kOutdoors = 0x1000;
+constexpr std::uint32_t kDarkPlaces = 0x2000;
+
+std::string PlaceWithinRegion(std::uint32_t state) {
+    if (state < kPlaceCount) return FormatRowText("～ %s ～", g_AreaTable[state].name.c_str());
+    switch (state & kWholeRegionKindMask) {
+        case kOutdoors: return "野外全域　";
+        case kDarkPlaces: return "暗所全域　";
+        default: return "全域　";
+    }
+}
+
+}  // namespace
+
+void CRegionData::Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour colour) {
+    const std::uint32_t state = data & 0xffff;
+    if (state < 1) {
+        CElement::Draw(window, x, y, width, data, colour);
+        return;
+    }
+    DrawRowMarker(window, x, y, width, GetRowHeight(data));
+    const int textY = y + GetTextYOffset(data);
+    DrawWindowText(window, 0, GetText(), x + kTextIndent, textY, colour, TextFormat::Left);
+    DrawWindowText(window, 0, PlaceWithinRegion(state).c_str(), RowRightMargin(window, x, width), textY, colour,
+                   TextFormat::Right);
+}
 
 CFieldData::CFieldData(std::string_view fieldName, std::int32_t fieldIndex,
                        std::vector<FieldAttribute> fieldAttributes)

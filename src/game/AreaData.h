@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/NamedRecord.h"
+
 namespace qm {
 
 inline constexpr int kPlaceCount = 600;  // place (area) numbers 0..599
@@ -53,15 +55,17 @@ public:
     std::vector<const AreaLink*> links;     // into g_AreaLinkTable, in link order
 };
 
-class CRegionData {
+class CRegionData : public CNamedRecord {
 public:
     CRegionData() = default;
     CRegionData(std::string_view regionName, std::int32_t regionId, std::uint8_t isVillage, std::int32_t music,
                 const std::array<std::int32_t, 2>& regionValues, const std::array<double, 2>& regionPosition,
                 std::vector<std::int32_t> idList, std::vector<std::int32_t> enemyList);
 
-    std::string name;  // CP932
-    std::int32_t id = -1;
+    // With a state (low 16 bits) of 1 or more, also where in the region, at
+    // the right: an area below 600, else the whole region (of a kind).
+    void Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour colour) override;
+
     std::uint8_t village = 0;        // the region is a village
     std::int32_t musicTrack = 0;     // 0 = silence
     std::array<std::int32_t, 2> values{};

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 
+#include "game/AutoSkillData.h"
 #include "game/ItemData.h"
+#include "platform/Text.h"
+#include "ui/ListWindow.h"
 
 namespace qm {
 namespace {
@@ -22,6 +26,10 @@ std::uint32_t DefaultEffectClass(std::uint32_t flags) {
     if (flags & 0x200) return 0x100000;
     return 0;
 }
+
+constexpr std::int32_t kUnlimitedMp = 1024;
+constexpr int kMpLabelColumn = 40;  // left of the level columns
+constexpr int kMpCostColumn = 56;
 
 }  // namespace
 
@@ -62,6 +70,21 @@ void CComSkillData::Set(std::int32_t skillId, std::uint32_t skillFlags, std::uin
         BuildSkillEffectLevel(levels[static_cast<std::size_t>(levelCount)], def, EffectMask());
         ++levelCount;
     }
+}
+
+void CComSkillData::Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour) {
+    DrawSkillRow(*this, levelCount, window, x, y, width, data);
+    if ((data & SkillRow::kMpCost) == 0) return;
+    // A data word may ask for a level the record does not have.
+    const std::int32_t shown = ShownSkillLevel(data, levelCount);
+    if (shown < 1 || shown > levelCount) return;
+    const std::int32_t cost = levels[static_cast<std::size_t>(shown - 1)].mpCost;
+    if (cost <= 0) return;
+    char costText[16] = "∞";
+    if (cost < kUnlimitedMp) std::snprintf(costText, sizeof costText, "%d", cost);
+    const int right = RowRightBase(window, x, width);
+    DrawWindowText(window, 0, costText, right + kMpCostColumn, y + 8, 0xff000000, TextFormat::Right);
+    DrawWindowText(window, 2, "MP", right + kMpLabelColumn, y + 8, 0xff000000, TextFormat::Right);
 }
 
 int CComSkillData::GetIcon() const {

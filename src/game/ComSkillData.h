@@ -49,6 +49,8 @@ public:
     void Set(std::int32_t skillId, std::uint32_t skillFlags, std::uint32_t skillEffectClass, const char* name,
              std::uint32_t maskLow, std::uint32_t maskHigh, const std::vector<SkillLevelDef>& levelDefs);
 
+    // The skill row, with the MP cost of the shown level when the row asks for it.
+    void Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour colour) override;
     int GetIcon() const override;
     int GetSubIcon() const override;
 

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 
 #include "game/GameRecord.h"
+#include "platform/SharedTextures.h"
+#include "platform/Text.h"
+#include "ui/ListWindow.h"
 
 namespace qm {
 namespace {
@@ -110,6 +114,90 @@ int CountHeld(std::int32_t itemId) {
 }
 
 // --- CItemData ---------------------------------------------------------------
+
+namespace {
+
+constexpr int kNameX = 32;
+constexpr int kTagX = 182;
+constexpr int kTextY = 8;
+constexpr int kTwoLineSpacing = 4;
+constexpr Colour kNameColour = 0xff000000;
+constexpr Colour kNewColour = 0xff008000;
+constexpr Colour kGreyedColour = 0xffb0b0b0;
+constexpr Colour kBlueColour = 0xff0000ff;
+constexpr Colour kPinkColour = 0xffff8080;
+constexpr Colour kRedColour = 0xffff0000;
+constexpr Colour kShortColour = 0xffff4040;
+constexpr Colour kUpgradeTagColour = 0xffff8000;
+constexpr Colour kHiddenIconColour = 0x40000000;
+constexpr Colour kBackIconColour = 0xff8080d0;
+// A count below 1 greys the row unless one of these already colours it.
+constexpr std::uint32_t kKeepsColourBits = ItemRow::kGreyed | ItemRow::kNoShortageColour | ItemRow::kBlue |
+                                          ItemRow::kPink | ItemRow::kRed | ItemRow::kHeldLabel;
+
+Colour NameColour(std::int32_t itemId, std::uint32_t data) {
+    if (data & ItemRow::kGreyed) return kGreyedColour;
+    if (data & ItemRow::kBlue) return kBlueColour;
+    if (data & ItemRow::kPink) return kPinkColour;
+    if (data & ItemRow::kRed) return kRedColour;
+    return IsNewlyObtained(itemId) ? kNewColour : kNameColour;
+}
+
+void DrawNumber(const CPlaneWindow& window, int value, int x, int y, Colour colour) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    DrawWindowText(window, 0, text, x, y, colour, TextFormat::Right);
+}
+
+}  // namespace
+
+void CItemData::Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour colour) {
+    DrawRowMarker(window, x, y, width, GetRowHeight(data));
+    const int right = RowRightBase(window, x, width);
+    const int textY = y + GetTextYOffset(data);
+    const bool hidden = (data & ItemRow::kHidden) != 0;
+    Colour textColour = NameColour(id, data);
+
+    constexpr std::uint32_t kCountBits =
+        ItemRow::kCount | ItemRow::kHeldOfTotal | ItemRow::kHeldOfNeeded | ItemRow::kGivenCount;
+    if (id != kNoItem && !hidden && (data & kCountBits) != 0) {
+        const int given = static_cast<int>((data >> ItemRow::kCountShift) & ItemRow::kCountMask);
+        const int count = (data & ItemRow::kGivenCount) ? given : CountHeld(id);
+        if (count < 1 && (data & kKeepsColourBits) == 0) textColour = kGreyedColour;
+        if (data & (ItemRow::kCount | ItemRow::kGivenCount)) {
+            DrawNumber(window, count, right - 20, textY, textColour);
+            if (data & ItemRow::kGivenCount)
+                DrawWindowText(window, 0, "×", right + 5, textY, textColour, TextFormat::Right);
+        } else if (id != kSpecialUseItemId) {
+            if (data & ItemRow::kHeldLabel)
+                DrawWindowText(window, 2, "所持数：", right + 50, textY, textColour, TextFormat::Right);
+            const bool ofTotal = (data & ItemRow::kHeldOfTotal) != 0;
+            if (!ofTotal && count < given && (data & ItemRow::kNoShortageColour) == 0) textColour = kShortColour;
+            DrawNumber(window, count, right + 15, textY, textColour);
+            DrawWindowText(window, 0, "/", right + 6, textY, textColour, TextFormat::Right);
+            DrawNumber(window, ofTotal ? given + count : given, right - 20, textY, textColour);
+        }
+    }
+
+    if (data & ItemRow::kCreateTag)
+        DrawWindowText(window, 2, "(作成)", x + kTagX, textY, kNewColour, TextFormat::Left);
+    else if (data & ItemRow::kUpgradeTag)
+        DrawWindowText(window, 2, "(強化)", x + kTagX, textY, kUpgradeTagColour, TextFormat::Left);
+
+    if (hidden) {
+        DrawWindowText(window, 0, "  ?", x + kNameX, textY, kGreyedColour, TextFormat::Left);
+        colour = kHiddenIconColour;
+    } else if (data & ItemRow::kTwoLines) {
+        DrawWindowTextLines(window, 0, GetText(), x + kNameX, y + kTextY, textColour, kTwoLineSpacing);
+    } else {
+        DrawWindowText(window, 0, GetText(), x + kNameX, textY, textColour, TextFormat::Left);
+    }
+
+    const int icon = GetIcon();
+    if (!hidden && HasBackIcon())
+        DrawIcon(g_ItemIconTexture, &window, icon, x - 1, y + 2, kBackIconColour);
+    DrawIcon(g_ItemIconTexture, &window, icon, x, y, colour);
+}
 
 std::int32_t CItemData::QueryState(std::int32_t kind, std::int32_t value) const {
     return kind == 8 ? (value >> 20) & 1 : 0;

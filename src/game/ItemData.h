@@ -61,10 +61,33 @@ std::int32_t SortKeyFromReading(const char* reading);
 // Stock plus, for materials, what the running expedition carries.
 int CountHeld(std::int32_t itemId);
 
+// Display bits of an item row's data word, set by the calling list.
+namespace ItemRow {
+inline constexpr std::uint32_t kCount = 1u << 0;      // the count held
+inline constexpr std::uint32_t kTwoLines = 1u << 1;
+inline constexpr std::uint32_t kGreyed = 1u << 2;
+inline constexpr std::uint32_t kHeldOfTotal = 1u << 3;  // held / held + the count in bits 8..19
+inline constexpr std::uint32_t kHeldOfNeeded = 1u << 4;  // held / the count in bits 8..19
+inline constexpr std::uint32_t kNoShortageColour = 1u << 5;
+inline constexpr std::uint32_t kGivenCount = 1u << 7;  // "×" the count in bits 8..19
+inline constexpr std::uint32_t kCountShift = 8;
+inline constexpr std::uint32_t kCountMask = 0xfff;
+inline constexpr std::uint32_t kCreateTag = 1u << 21;
+inline constexpr std::uint32_t kUpgradeTag = 1u << 22;
+inline constexpr std::uint32_t kBlue = 1u << 23;
+inline constexpr std::uint32_t kPink = 1u << 24;
+inline constexpr std::uint32_t kRed = 1u << 25;
+inline constexpr std::uint32_t kHidden = 1u << 26;
+inline constexpr std::uint32_t kHeldLabel = 1u << 27;  // "所持数：" before the counts
+}  // namespace ItemRow
+
 // The row text is the item name; the id is the item id.
 class CItemData : public CElement {
 public:
     CItemData() : CElement("", kNoItem) {}
+
+    // Icon, name, counts and tags as the row's data word asks; `colour` tints the icon.
+    void Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour colour) override;
 
     // Two-line rows are taller.
     std::int32_t GetRowHeight(std::uint32_t data) const override { return (data & 2) ? 52 : 32; }
@@ -73,6 +96,8 @@ public:
     virtual std::int32_t GetSortKey(std::int32_t mode) const;
     virtual std::int32_t GetListOrder() const { return id; }
     virtual int GetIcon() const { return 69; }
+    // A shadow copy of the icon behind it marks the record.
+    virtual bool HasBackIcon() const { return false; }
 
     void SetSortKey(const char* reading) { sortKey = SortKeyFromReading(reading); }
 
@@ -98,6 +123,7 @@ class CEquipmentData : public CCreateItemData {
 public:
     std::int32_t GetSortKey(std::int32_t mode) const override;
     int GetIcon() const override { return 99; }
+    bool HasBackIcon() const override { return twoHanded != 0; }
 
     // The record's own value of parameter `key`, and its own elements among
     // `mask` (weapons and armour: of the current stage).

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <span>
 
+#include "game/GameRecord.h"
+#include "game/RowText.h"
+#include "platform/Text.h"
+
 namespace qm {
 
 namespace {
@@ -26,12 +30,33 @@ Floor FloorFor(std::int32_t flags) {
     return {0, 15};
 }
 
+constexpr double kUnlimitedCp = 99990;
+constexpr int kTextIndent = 6;
+constexpr int kCpLabelColumn = 90;  // from the row's right end
+constexpr Colour kBlack = 0xff000000;
+constexpr Colour kGrey = 0xffb0b0b0;
+
 }  // namespace
 
+std::string FormatJobCP(std::int32_t job, const CGameRecord& record) {
+    if (job < 0 || job >= kPlayerJobCount) return "0";
+    const double cp = record.village.cp[static_cast<std::size_t>(job)].Get();
+    if (cp > kUnlimitedCp) return "∞";
+    return FormatRowText("%d", static_cast<std::int32_t>(cp));
+}
+
+void CPlayerJobData::Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour) {
+    DrawRowMarker(window, x, y, width, GetRowHeight(data));
+    const int textY = y + GetTextYOffset(data);
+    DrawWindowText(window, 0, GetText(), x + kTextIndent, textY, (data & kGreyed) != 0 ? kGrey : kBlack,
+                   TextFormat::Left);
+    if ((data & kShowCp) == 0) return;
+    DrawWindowText(window, 0, "CP", x + width - kCpLabelColumn, textY, kBlack, TextFormat::Left);
+    DrawWindowText(window, 0, FormatJobCP(id, g_GameRecord).c_str(), RowRightMargin(window, x, width), textY, kBlack, TextFormat::Right);
+}
+
 CPlayerJobData::CPlayerJobData(const PlayerJobDefinition& definition, std::initializer_list<JobSkillListing> skillList)
-    : name(definition.name),
-      id(definition.id),
-      values(definition.values),
+    : values(definition.values),
       base(definition.base),
       baseMp(definition.baseMp),
       speed(definition.speed),
@@ -39,6 +64,8 @@ CPlayerJobData::CPlayerJobData(const PlayerJobDefinition& definition, std::initi
       startLevel(definition.startLevel),
       value(definition.value),
       flags(definition.flags) {
+    name = definition.name;
+    id = definition.id;
     curveBase = {FirstCurve(startLevel), SecondCurve(startLevel)};
     growth = {(definition.target[0] + 0.5 - base[0]) / FirstCurve(kTopGrowthLevel),
               (definition.target[1] + 0.5 - base[1]) / SecondCurve(kTopGrowthLevel),

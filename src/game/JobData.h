@@ -9,7 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "game/NamedRecord.h"
+
 namespace qm {
+
+class CGameRecord;
 
 inline constexpr int kSkillLevelCount = 3;
 inline constexpr int kMaxJobSkills = 256;
@@ -47,8 +51,18 @@ struct PlayerJobDefinition {
     std::int32_t flags = 0;
 };
 
-class CPlayerJobData {
+// Player jobs and enemy kinds: both are list rows named by their own text.
+class CJobData : public CNamedRecord {};
+
+// The CP a job has to spend, as its row shows it: "∞" above 99990.
+std::string FormatJobCP(std::int32_t job, const CGameRecord& record);
+
+class CPlayerJobData : public CJobData {
 public:
+    // Row flags: bit 0 shows the CP, bit 1 greys the name.
+    static constexpr std::uint32_t kShowCp = 1;
+    static constexpr std::uint32_t kGreyed = 2;
+
     // Flags that raise the floor the parameters fall to at level 0.
     static constexpr std::int32_t kHighFloor = 0x100;
     static constexpr std::int32_t kMiddleFloor = 0x200;
@@ -63,8 +77,8 @@ public:
     double FirstCurve(std::int32_t level) const;
     double SecondCurve(std::int32_t level) const;
 
-    std::string name;  // CP932
-    std::int32_t id = 0;
+    void Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour colour) override;
+
     std::array<std::int32_t, 4> values{};
     std::array<double, 3> base{};
     std::int32_t baseMp = 0;

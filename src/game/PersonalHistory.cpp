@@ -3,18 +3,48 @@
 #include <utility>
 
 #include "game/BinaryIO.h"
+#include "game/RowText.h"
+#include "platform/SharedTextures.h"
+#include "platform/Text.h"
 
 namespace qm {
 
 CPersonalHistory::CPersonalHistory(std::string_view cardName, std::int32_t cardId, std::string_view cardText,
                                    std::int32_t job, std::int32_t firstJoinValue, std::int32_t joinYear,
                                    std::int32_t secondJoinValue)
-    : name(cardName),
-      id(cardId),
-      secondText(cardText),
-      jobId(job),
-      joinValues{firstJoinValue, secondJoinValue},
-      startYear(joinYear) {}
+    : secondText(cardText), jobId(job), joinValues{firstJoinValue, secondJoinValue}, startYear(joinYear) {
+    name = cardName;
+    id = cardId;
+}
+
+namespace {
+
+constexpr int kIconX = 6;
+constexpr int kNumberX = 34;
+constexpr int kNameX = 104;
+constexpr int kEndYearWidth = 44;  // room the end year keeps right of "～"
+constexpr int kNumberWrap = 1000;
+constexpr Colour kBlack = 0xff000000;
+
+}  // namespace
+
+void CPersonalHistory::Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour) {
+    const int rowHeight = GetRowHeight(data);
+    DrawRowMarker(window, x, y, width, rowHeight);
+    if (icon > 0) DrawIcon(g_SystemTexture, &window, icon, x + kIconX, y + rowHeight / 2 - 16, 0xffffffff);
+    const int textY = y + GetTextYOffset(data);
+    const std::int32_t number = id + 1;
+    const std::string shownNumber =
+        number < kNumberWrap ? FormatRowText("No.%d", number) : FormatRowText("No.%03d", number % kNumberWrap);
+    DrawWindowText(window, 0, shownNumber.c_str(), x + kNumberX, textY, kBlack, TextFormat::Left);
+    const std::string shownName = secondText.empty() ? name : name + "・" + secondText;
+    DrawWindowText(window, 0, shownName.c_str(), x + kNameX, textY, kBlack, TextFormat::Left);
+    const int rightX = RowRightMargin(window, x, width);
+    DrawWindowText(window, 0, FormatRowText("%d～", startYear).c_str(), rightX + kEndYearWidth, textY, kBlack,
+                   TextFormat::Right);
+    if (endYear >= 0)
+        DrawWindowText(window, 0, FormatRowText("%d", endYear).c_str(), rightX, textY, kBlack, TextFormat::Right);
+}
 
 void CPersonalHistory::Save(BinaryWriter& writer) const {
     writer.WriteString(name);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/Achievement.h"
+#include "game/NamedRecord.h"
 
 namespace qm {
 
@@ -15,9 +16,9 @@ class BinaryWriter;
 // Saves before this format keep no counter or icon per card.
 inline constexpr std::int32_t kFirstFormatWithHistoryIcon = 3;
 
-class CPersonalHistory {
+class CPersonalHistory : public CNamedRecord {
 public:
-    CPersonalHistory() = default;
+    CPersonalHistory() { id = 0; }
     // A card opened when someone joins: still serving, no results, no icon.
     CPersonalHistory(std::string_view name, std::int32_t id, std::string_view secondText, std::int32_t jobId,
                      std::int32_t firstJoinValue, std::int32_t startYear, std::int32_t secondJoinValue);
@@ -29,8 +30,11 @@ public:
     // as it was, when the data runs short.
     bool Load(BinaryReader& reader, std::int32_t id, std::int32_t format);
 
-    std::string name;        // CP932
-    std::int32_t id = 0;     // card number from 0
+    // The card row: icon, "No." and the card number, the name with its
+    // epithet, and the years served at the right.
+    void Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour colour) override;
+
+    // The name is the row text; the id is the card number from 0.
     std::string secondText;  // an epithet after the name; empty when none
     std::int32_t jobId = -1;
     // Two values set when the member joins; the party rules give them their meaning.

@@ -57,6 +57,10 @@ public:
     // Refill in place, keeping the window; a selection beyond the rows moves to the last one.
     void SetRows(std::int32_t count, std::span<CElement* const> pointers, std::span<const std::int32_t> index,
                  std::span<const std::uint32_t> data);
+    // Every element of `list` in order, with data words 0.
+    void SetRowsFromList(std::span<CElement* const> list) {
+        SetRows(static_cast<std::int32_t>(list.size()), list, {}, {});
+    }
     template <class E>
     void SetRowsFrom(std::span<E> elements, std::span<const std::int32_t> index, std::int32_t count,
                      std::span<const std::uint32_t> data) {
@@ -132,6 +136,10 @@ private:
     void SelectRowUnderMouse(bool wheelTurned);
     void DrawScrollBar() const;
 };
+
+// The base of a row's right-aligned columns: window text right-aligned at
+// RowRightBase(...) + n ends n + 24 pixels before the row's right end.
+inline int RowRightBase(const CPlaneWindow& window, int x, int width) { return window.width - x - width; }
 
 // Opens the yes / no pair in `list`, two rows shown, with page keys.
 void OpenYesNoList(CListWindow& list, std::int32_t x, std::int32_t y, std::int32_t width);

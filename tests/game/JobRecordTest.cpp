@@ -4,6 +4,9 @@
 
 #include "game/JobData.h"
 
+#include "game/GameRecord.h"
+#include "support/RowDrawingRig.h"
+
 namespace qm {
 namespace {
 
@@ -75,6 +78,34 @@ TEST(JobRecordTest, SkillsResolveTheirPrerequisitesToEarlierEntries) {
     EXPECT_EQ(prerequisites, (std::vector<std::int32_t>{-1, 0, -1, 1, -1}));
     EXPECT_EQ(job.skills[0].levelCosts, (std::array<std::int32_t, 3>{0, 100, 200}));
     EXPECT_EQ(job.skills[0].values, (std::array<std::int32_t, 2>{7, 8}));
+}
+
+TEST(JobRecordTest, JobCpReadsAsInfinityAbove99990) {
+    const struct {
+        std::int32_t job;
+        double cp;
+        const char* text;
+    } cases[] = {{4, 0, "0"}, {4, 1234, "1234"}, {4, 99990, "99990"}, {4, 99991, "∞"}, {31, 1e9, "∞"}};
+    for (const auto& c : cases) {
+        g_GameRecord.village.cp[static_cast<std::size_t>(c.job)].Set(c.cp);
+        EXPECT_EQ(FormatJobCP(c.job, g_GameRecord), c.text) << c.cp;
+    }
+    EXPECT_EQ(FormatJobCP(-1, g_GameRecord), "0");
+    EXPECT_EQ(FormatJobCP(kPlayerJobCount, g_GameRecord), "0");
+    g_GameRecord.village.cp = {};
+}
+
+TEST(JobRecordTest, TheRowGreysTheNameAndShowsTheCpOnRequest) {
+    test::RowDrawingRig rig;
+    CPlayerJobData job(Definition(1, {1, 1, 1}, {2, 2, 2}, 0), {});  // "剣士"
+    g_GameRecord.village.cp[3].Set(250);
+    EXPECT_EQ(rig.Draw(job, 0)[0xff000000].size(), 2u);
+    EXPECT_EQ(rig.Draw(job, CPlayerJobData::kGreyed)[0xffb0b0b0].size(), 2u);
+    const auto glyphs = rig.Draw(job, CPlayerJobData::kShowCp);
+    ASSERT_EQ(glyphs.at(0xff000000).size(), 2u + 2 + 3);  // the name, "CP" and "250"
+    // The CP end at the row's right end.
+    EXPECT_FLOAT_EQ(glyphs.at(0xff000000).back().left, 16 + test::RowDrawingRig::kRowWidth - 8 - 0.5f);
+    g_GameRecord.village.cp = {};
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "game/BinaryIO.h"
 #include "game/PersonalHistory.h"
 
+#include "support/RowDrawingRig.h"
+
 namespace qm {
 namespace {
 
@@ -157,6 +159,40 @@ TEST(AchievementTextTest, TellsTheLevelOrTheRegion) {
         EXPECT_EQ(result.colour, c.colour) << "id " << c.id << " state " << c.state;
     }
     g_RegionTable = {};
+}
+
+TEST(PersonalHistoryTest, TheCardRowWrapsItsNumberAtAThousand) {
+    test::RowDrawingRig rig;
+    const struct {
+        std::int32_t id;
+        std::size_t numberGlyphs;
+    } cases[] = {{8, 4}, {998, 6}, {999, 6}, {9998, 6}};  // No.9, No.999, No.000, No.999
+    for (const auto& c : cases) {
+        CPersonalHistory card("ab", c.id, "", 0, 0, 1200, 0);
+        // The number, the name and "1200～".
+        EXPECT_EQ(rig.Draw(card, 0)[0xff000000].size(), c.numberGlyphs + 2 + 5) << c.id;
+    }
+    CPersonalHistory card("ab", 0, "cd", 0, 0, 1200, 0);
+    card.endYear = 1210;
+    EXPECT_EQ(rig.Draw(card, 0)[0xff000000].size(), 4u + 5 + 5 + 4);  // "ab・cd" and "1210"
+}
+
+TEST(PersonalHistoryTest, AnAchievementRowShowsItsNumberOrTheYearReached) {
+    test::RowDrawingRig rig;
+    CAchievementData row;
+    row.name = "abcd";
+    row.number = 8;
+    const auto black = [&](std::uint32_t state) { return rig.Draw(row, state)[0xff000000].size(); };
+    EXPECT_EQ(black(0), 4u + 4);                        // "No.9" and the name
+    EXPECT_EQ(black(CAchievementData::kHidden), 4u + 3);  // "? ? ?"
+    row.flag = CAchievementData::kUnnumbered;
+    EXPECT_EQ(black(0), 6u + 4);  // "No.---"
+    row.flag = 0;
+    // "1203年", then "Lv.18で 【abcd】 を達成！", grey when greyed.
+    EXPECT_EQ(black(0x00120000 | 1203), 5u + 6 + 6 + 4);
+    const auto greyed = rig.Draw(row, CAchievementData::kGreyed | 0x00120000 | 1203);
+    EXPECT_EQ(greyed.at(0xff000000).size(), 5u);
+    EXPECT_EQ(greyed.at(0xff808080).size(), 6u + 6 + 4);
 }
 
 }  // namespace

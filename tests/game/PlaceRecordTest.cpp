@@ -4,6 +4,8 @@
 
 #include "game/AreaData.h"
 
+#include "support/RowDrawingRig.h"
+
 namespace qm {
 namespace {
 
@@ -82,6 +84,24 @@ TEST(FieldDataTest, FindAttributeGivesTheFirstOfAKind) {
     EXPECT_EQ(field.FindAttribute(5)->value, 10);
     EXPECT_EQ(field.FindAttribute(9)->flag, 1);
     EXPECT_EQ(field.FindAttribute(6), nullptr);
+}
+
+TEST_F(PlaceRecordTest, ARegionRowNamesTheAreaOrTheWholeRegionByItsState) {
+    test::RowDrawingRig rig;
+    g_AreaTable[5].name = "ab";
+    CRegionData& region = g_RegionTable[1];
+    region.name = "R";
+    const auto glyphCount = [&](std::uint32_t state) { return rig.Draw(region, state, 0xff102030)[0xff102030].size(); };
+    EXPECT_EQ(glyphCount(0), 1u);
+    EXPECT_EQ(rig.ShapesIn(kRowMarkerColour), 2);
+    EXPECT_EQ(glyphCount(0x70000), 1u);  // only the low 16 bits are the state
+    EXPECT_EQ(glyphCount(5), 1u + 4);    // "～ ab ～"
+    const std::size_t wholeRegion = glyphCount(600);
+    EXPECT_GE(wholeRegion, 1u + 2);  // "全域　"
+    EXPECT_EQ(glyphCount(600 | 0x1000), wholeRegion + 2);  // "野外" first
+    EXPECT_EQ(glyphCount(700 | 0x2000), wholeRegion + 2);  // "暗所" first
+    EXPECT_EQ(glyphCount(600 | 0x3000), wholeRegion);
+    EXPECT_EQ(glyphCount(0x1005), wholeRegion + 2);  // 4101 is no area number
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "game/BinaryIO.h"
+#include "game/ComSkillData.h"
+#include "game/ItemData.h"
 #include "game/TacticsData.h"
 #include "game/TacticsSet.h"
+#include "support/RowDrawingRig.h"
 
 namespace qm {
 namespace {
@@ -130,6 +133,115 @@ TEST(TacticsCategoryTest, CategoriesListTheirConditionsAndCategoryZeroListsThemA
     EXPECT_EQ(table[0].conditions, joined);
     const auto at = [&](std::int32_t condition) { return std::ranges::find(table[0].conditions, condition); };
     EXPECT_LT(at(329), at(170));
+}
+
+TEST(TacticsElementTest, EachActionRangeResolvesToItsRow) {
+    // Items not yet in the item table show the placeholder too.
+    g_ItemTable[512] = &g_AccessoryTable[512 - kFirstAccessoryId];
+    g_ItemTable[572] = &g_UseItemTable[0];
+    g_ItemTable[603] = nullptr;
+    const CElement& change = ResolveTacticsElement(2032);
+    const struct {
+        std::int32_t action;
+        const CElement* row;
+    } cases[] = {
+        {-1, &g_PlaceholderElement},
+        {0, &g_ComSkillTable[0]},
+        {511, &g_ComSkillTable[511]},
+        {512, &g_AccessoryTable[512 - kFirstAccessoryId]},
+        {572, &g_UseItemTable[0]},
+        {603, &g_PlaceholderElement},
+        {604, &g_PlaceholderElement},
+        {1999, &g_PlaceholderElement},
+        {2000, &g_TacticsControlTable[0]},
+        {2031, &g_TacticsControlTable[31]},
+        {2032, &change},
+        {9000, &change},
+    };
+    for (const auto& c : cases) EXPECT_EQ(&ResolveTacticsElement(c.action), c.row) << c.action;
+    EXPECT_NE(&change, &g_PlaceholderElement);
+    g_ItemTable = {};
+}
+
+class TacticsActionTest : public ::testing::Test {
+protected:
+    TacticsActionTest() {
+        g_ComSkillTable[7].levelCount = 2;
+        g_ComSkillTable[8].levelCount = 1;
+        g_ComSkillTable[9].levelCount = 3;
+        g_UseItemTable[3].action = 40;  // item 575
+    }
+    ~TacticsActionTest() override {
+        for (std::size_t skill : {7, 8, 9}) g_ComSkillTable[skill] = {};
+        g_UseItemTable[3].action = 0;
+    }
+};
+
+TEST_F(TacticsActionTest, ActionAndTargetForEachKindOfUnit) {
+    const TacticsActor ownChoice{.ownChoiceLevel = 1, .ownAction = 9, .ownTarget = 4};
+    const TacticsActor recordTargets{.followsSkillTarget = true, .ownAction = 9, .ownTarget = 4};
+    const TacticsActor both{.ownChoiceLevel = 1, .followsSkillTarget = true, .ownAction = 9, .ownTarget = 4};
+    const TacticsActor bothNoChoice{.ownChoiceLevel = 1, .followsSkillTarget = true, .ownAction = -1, .ownTarget = 4};
+    const struct {
+        const TacticsActor* actor;
+        std::int32_t action, value;
+        std::int32_t id, target;
+    } cases[] = {
+        // No unit: the slot as it stands; the own choice has nothing to give.
+        {nullptr, 7, 5, 7, 5},
+        {nullptr, 572, 5, -1, 1},
+        {nullptr, 575, 5, 40, 1},
+        {nullptr, 2005, 5, -1, 1},
+        {nullptr, 2040, 5, -1, 1},
+        {nullptr, -1, 1, -1, 1},
+        // Skill 7 becomes the character's own choice, other skills stay.
+        {&ownChoice, 7, 5, 9, 4},
+        {&ownChoice, 8, 5, 8, 5},
+        {&ownChoice, 572, 5, 9, 4},
+        {&ownChoice, 575, 5, 40, 1},
+        // Record targets: the skill's highest level replaces the slot's value.
+        {&recordTargets, 7, 5, 7, 2},
+        {&recordTargets, 8, 5, 8, 1},
+        {&recordTargets, 572, 5, 9, 3},
+        {&recordTargets, 540, 5, 540, 5},  // names no skill: the value stays
+        {&both, 7, 5, 9, 3},
+        {&bothNoChoice, 7, 5, -1, 4},
+    };
+    for (const auto& c : cases) {
+        const TacticsSlot slot{.enabled = 1, .condition = 0, .target = 0, .action = c.action, .value = c.value};
+        EXPECT_EQ(GetTacticsActionId(c.actor, slot), c.id) << "action " << c.action;
+        EXPECT_EQ(GetTacticsActionTarget(c.actor, slot), c.target) << "action " << c.action;
+    }
+}
+
+TEST_F(TacticsActionTest, TheElementCodeCanCarryTheSkillRecordsTarget) {
+    const TacticsElementCode recordValue = GetTacticsElementCode({.action = 9, .value = 1}, true);
+    EXPECT_EQ(recordValue.code, 9);
+    EXPECT_EQ(recordValue.value, 3);
+    EXPECT_EQ(GetTacticsElementCode({.action = 9, .value = 1}).value, 1);
+    EXPECT_EQ(GetTacticsElementCode({.action = 540, .value = 6}, true).value, 6);
+    EXPECT_EQ(GetTacticsElementCode({.action = 580, .value = 6}, true).code, 4676);
+}
+
+TEST(TacticsRowTest, TargetControlAndChangeRowsDrawTheirTextsInTheirColours) {
+    test::RowDrawingRig rig;
+    CTacticsTarget target;
+    target.name = "ab";
+    EXPECT_EQ(rig.Draw(target, 0)[0xff000000].size(), 2u);
+    EXPECT_EQ(rig.Draw(target, CTacticsTarget::kGreyed)[0xffb0b0b0].size(), 2u);
+    EXPECT_EQ(rig.ShapesIn(kRowMarkerColour), 0);
+
+    CTacticsControl control;
+    control.name = "abc";
+    auto glyphs = rig.Draw(control, 0);
+    ASSERT_EQ(glyphs[0xff008000].size(), 4u);  // "【制御】"
+    ASSERT_EQ(glyphs[0xff000000].size(), 3u);
+    EXPECT_FLOAT_EQ(glyphs[0xff000000][0].left - glyphs[0xff008000][0].left, 60 - 6);
+    EXPECT_EQ(rig.Draw(control, CTacticsControl::kGreyed)[0xffb0b0b0].size(), 3u);
+    EXPECT_EQ(rig.ShapesIn(kRowMarkerColour), 2);
+
+    // "【作戦 3 に変更】" for the third set (value 2).
+    EXPECT_EQ(rig.Draw(const_cast<CElement&>(ResolveTacticsElement(2032)), 2)[0xff800080].size(), 8u);
 }
 
 }  // namespace
