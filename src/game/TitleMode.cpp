@@ -9,6 +9,7 @@
 #include "platform/GameSound.h"
 #include "platform/Input.h"
 #include "platform/Text.h"
+#include "ui/Element.h"
 #include "ui/MenuData.h"
 
 namespace qm {
@@ -23,7 +24,6 @@ constexpr int kSlideFrames = 32;
 constexpr int kFadeInFrames = 24;
 constexpr int kItemWidth = 480;
 constexpr int kItemHeight = 64;
-constexpr Colour kHoverBar = 0x8080ffb0;
 
 constexpr int kNewGamePlace = 559;
 constexpr int kTutorialPlace = 545;
@@ -92,7 +92,7 @@ void CTitleMode::Draw() {
 
 void CTitleMode::DrawItem(const CTitleMenuItem& item, int alpha) const {
     const int x = SlidX(item);
-    if (item.hovered) FillRectangle(x, item.y + 48, x + kItemWidth, item.y + 68, {kHoverBar, kHoverBar, kHoverBar, kHoverBar});
+    if (item.hovered) FillRectangle(x, item.y + 48, x + kItemWidth, item.y + 68, {kHoverBoxColour, kHoverBoxColour, kHoverBoxColour, kHoverBoxColour});
     const Colour colour = static_cast<Colour>(alpha) << 24 | (item.hovered ? 0xffffff : 0xaaaaaa);
     DrawTextureRect(sheet_.Slot(), 0, 640, item.pictureRow, 320, 64, x, item.y, 320, 64,
                     {colour, colour, colour, colour});

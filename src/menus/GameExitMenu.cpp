@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Text.h"
+#include "ui/Element.h"
 
 namespace qm {
 
@@ -14,7 +15,6 @@ namespace {
 constexpr const char* kRowNames[CGameExitMenu::kRowCount] = {"シャットダウン", "タイトルに戻る", "いいえ"};
 constexpr int kRowHeight = 32;
 constexpr int kFirstRowY = 2;  // rows start just inside the list's scroll margin
-constexpr Colour kHoverColour = 0x8080ffb0;
 
 int Counter(int button) { return g_Input->buttons[static_cast<std::size_t>(button)]; }
 bool Pressed(int button) { return Counter(button) == 1; }
@@ -98,7 +98,7 @@ void CGameExitMenu::Draw() {
         const int y = kFirstRowY + row * kRowHeight;
         if (row == selection_)
             FillWindowRect(list_, 0, y, list_.width - 40, kRowHeight,
-                           {kHoverColour, kHoverColour, kHoverColour, kHoverColour});
+                           {kHoverBoxColour, kHoverBoxColour, kHoverBoxColour, kHoverBoxColour});
         DrawWindowText(list_, 0, kRowNames[row], 6, y + 8, 0, TextFormat::Left);
     }
 }
