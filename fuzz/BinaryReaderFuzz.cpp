@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "game/BinaryIO.h"
-#include "game/Number.h"
+#include "game/record/BinaryIO.h"
+#include "game/record/Number.h"
 #include "platform/Log.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "game/FrameDriver.h"
+#include "game/app/FrameDriver.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/FontEngine.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/FrameDriver.h"
+#include "game/app/FrameDriver.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/FontEngine.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/Action.h"
-#include "game/Mode.h"
+#include "game/modes/Mode.h"
 
 namespace qm {
 

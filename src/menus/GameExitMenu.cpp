@@ -1,8 +1,9 @@
 #include "menus/GameExitMenu.h"
 
 #include <algorithm>
+#include <typeinfo>
 
-#include "game/Mode.h"
+#include "game/modes/Mode.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Text.h"
@@ -107,6 +108,12 @@ void CGameExitMenu::Close() {
     question_.Close();
     list_.Close();
     CMenuData::Close();
+}
+
+CMenuData* FindGameExitMenu() {
+    for (CMenuData* menu = &g_MenuRoot; menu != nullptr; menu = menu->next)
+        if (typeid(*menu) == typeid(CGameExitMenu)) return menu;
+    return nullptr;
 }
 
 }  // namespace qm

@@ -27,4 +27,7 @@ private:
     int selection_ = kShutDown;
 };
 
+// The open game-exit confirmation, or null.
+CMenuData* FindGameExitMenu();
+
 }  // namespace qm

@@ -5,16 +5,19 @@
 #include <cstdio>
 #include <iterator>
 
-#include "game/GameRecord.h"
-#include "game/Mode.h"
-#include "menus/GameExitMenu.h"
-#include "menus/MenuFactory.h"
 #include "platform/Drawing.h"
 #include "platform/Input.h"
 #include "platform/Text.h"
 #include "platform/sound/GGSound.h"
+#include "sound/GameSound.h"
 
 namespace qm {
+
+namespace {
+MenuChainLinks g_MenuChainLinks;
+}  // namespace
+
+void SetMenuChainLinks(const MenuChainLinks& links) { g_MenuChainLinks = links; }
 
 CMenuData g_MenuRoot;
 std::uint8_t g_MenuChainChanged = 0;
@@ -70,7 +73,7 @@ void DrawDimSweep(std::int32_t c) {
 }  // namespace
 
 void PlayMenuSound(int soundNumber) {
-    if (g_SeVolumeOption != 0) GGSound_Play(static_cast<unsigned>(soundNumber), false);
+    if (SoundEffectsOn()) GGSound_Play(static_cast<unsigned>(soundNumber), false);
 }
 
 bool CMenuData::Update() {
@@ -107,7 +110,9 @@ void CMenuData::Close() {
     if (state < 1) state = 1;
 }
 
-bool CMenuData::ShowsMenuBelow() const { return g_ModeChangeRequest.fadeCounter < kFadeLength; }
+bool CMenuData::ShowsMenuBelow() const {
+    return g_MenuChainLinks.modeFadeRunning && g_MenuChainLinks.modeFadeRunning();
+}
 
 bool CPlaneWindowMenu::Update() {
     const bool focus = CMenuData::Update();
@@ -135,7 +140,8 @@ CMenuData* OpenMenu(CMenuData* parent, std::int32_t id, std::int32_t param) {
         g_MenuDimCounter = kDimGone - g_MenuDimCounter;
     CMenuData* last = parent;
     while (last->next != nullptr) last = last->next;
-    if (id >= 0 && id < kMenuIdCount) last->next = CreateMenu(id, param);
+    if (id >= 0 && id < kMenuIdCount && g_MenuChainLinks.createMenu)
+        last->next = g_MenuChainLinks.createMenu(id, param);
     PlayMenuSound(kSoundDecide);
     return last->next;
 }
@@ -189,12 +195,6 @@ void DrawMenus() {
             showBelow = menu->next->ShowsMenuBelow();
         if (drawn || showBelow) menu->Draw();
     }
-}
-
-CMenuData* FindGameExitMenu() {
-    for (CMenuData* menu = &g_MenuRoot; menu != nullptr; menu = menu->next)
-        if (typeid(*menu) == typeid(CGameExitMenu)) return menu;
-    return nullptr;
 }
 
 CMenuData* OpenHelp(CMenuData* parent, std::int32_t code, std::int32_t extra) {

@@ -58,6 +58,17 @@ void PlayMenuSound(int soundNumber);
 inline constexpr std::int32_t kDimFull = 24;
 inline constexpr std::int32_t kDimGone = 48;
 
+// The chain cannot see the menus built on it nor the mode switch above it: the
+// game links them once at start-up. Unlinked, OpenMenu makes nothing and no
+// fade is seen.
+struct MenuChainLinks {
+    // A new open menu for an id of 0..104, or null (the menu factory).
+    CMenuData* (*createMenu)(std::int32_t id, std::int32_t param) = nullptr;
+    // True while a mode change's fade runs over the screen.
+    bool (*modeFadeRunning)() = nullptr;
+};
+void SetMenuChainLinks(const MenuChainLinks& links);
+
 extern CMenuData g_MenuRoot;
 extern std::uint8_t g_MenuChainChanged;
 extern std::int32_t g_MenuDimCounter;
@@ -75,8 +86,6 @@ void CloseMenusFromType(const std::type_info& type);
 // Draws the open menus with the dimming overlay under the top one.
 void DrawMenus();
 void DrawMenuDimOverlay(bool closing);
-// The open game-exit confirmation, or null.
-CMenuData* FindGameExitMenu();
 
 // A help code names one help entry: category = code / 2048, entry = the rest.
 inline constexpr std::int32_t kHelpCodesPerCategory = 2048;

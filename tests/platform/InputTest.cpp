@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "field/TutorialInput.h"
+#include "menus/GameExitMenu.h"
 #include "platform/Application.h"
 #include "platform/Framework.h"
 #include "platform/Input.h"

@@ -1,6 +1,6 @@
 #include "support/CatalogueFixture.h"
 
-#include "game/CatalogueTables.h"
+#include "game/catalogue/CatalogueTables.h"
 
 namespace qm::test {
 

@@ -1,14 +1,14 @@
 #include "support/GameHarness.h"
 
 #include "field/Tutorial.h"
-#include "game/FrameDriver.h"
-#include "game/GameRecord.h"
-#include "game/Mode.h"
+#include "game/app/FrameDriver.h"
+#include "game/modes/Mode.h"
+#include "game/record/GameRecord.h"
 #include "platform/Framework.h"
-#include "platform/GameSound.h"
 #include "platform/Input.h"
 #include "platform/SharedTextures.h"
 #include "platform/TextureCache.h"
+#include "sound/GameSound.h"
 #include "ui/MenuData.h"
 
 namespace qm::test {
@@ -46,6 +46,7 @@ void ResetGlobals() {
     g_WindowTitle.clear();
     g_ScreenWidth = 640;
     g_ScreenHeight = 480;
+    LinkLayers();
 }
 
 const GameHooks& GameHarness::Hooks() {

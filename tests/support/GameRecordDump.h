@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "game/GameRecord.h"
+#include "game/record/GameRecord.h"
 
 namespace qm::test {
 

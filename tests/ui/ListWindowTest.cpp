@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameRecord.h"
+#include "game/record/GameRecord.h"
 #include "platform/Framework.h"
 #include "platform/Input.h"
 #include "platform/SharedTextures.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/FrameDriver.h"
-#include "game/GameRecord.h"
-#include "game/Mode.h"
+#include "game/app/FrameDriver.h"
+#include "game/modes/Mode.h"
+#include "game/record/GameRecord.h"
 #include "menus/GameExitMenu.h"
 #include "menus/PlaceholderMenu.h"
 #include "platform/Framework.h"

@@ -1,7 +1,0 @@
-#include "game/CatalogueTables.h"
-
-namespace qm {
-
-std::array<CPlayerJobData, kPlayerJobCount> g_PlayerJobTable;
-
-}  // namespace qm

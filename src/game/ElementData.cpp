@@ -1,7 +1,0 @@
-#include "game/ElementData.h"
-
-namespace qm {
-
-std::array<CElementData, kElementCount> g_ElementTable;
-
-}  // namespace qm

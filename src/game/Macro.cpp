@@ -1,9 +1,0 @@
-#include "game/Macro.h"
-
-namespace qm {
-
-bool RunMacro(CGameRecord&, int) { return false; }
-
-void CheckScheduleAlarm(CGameRecord&, CSchedule&, int) {}
-
-}  // namespace qm

@@ -1,0 +1,335 @@
+#include "game/app/FrameDriver.h"
+
+#include "battle/PlayerJobGroups.h"
+#include "data/DataTables.h"
+#include "field/MapMode.h"
+#include "field/Tutorial.h"
+#include "game/catalogue/Catalogue.h"
+#include "game/catalogue/TacticsData.h"
+#include "game/macro/Macro.h"
+#include "game/modes/Mode.h"
+#include "game/modes/OPDemoMode.h"
+#include "game/record/GameRecord.h"
+#include "game/save/GlobalSave.h"
+#include "menus/GameExitMenu.h"
+#include "menus/MenuFactory.h"
+#include "platform/Application.h"
+#include "platform/Device.h"
+#include "platform/Drawing.h"
+#include "platform/Framework.h"
+#include "platform/Input.h"
+#include "platform/KeyCodes.h"
+#include "platform/SharedTextures.h"
+#include "platform/Text.h"
+#include "platform/Window.h"
+#include "sound/GameSound.h"
+#include "ui/CharaDataWindowMenu.h"
+#include "ui/HelpCategories.h"
+#include "ui/InformationWindow.h"
+#include "ui/MenuData.h"
+
+namespace qm {
+
+bool g_MenuPictureReleasePending = false;
+FrameStepHook g_FrameStepHook = nullptr;
+
+namespace {
+
+constexpr Colour kTransparentKey = 0xff008080;  // opaque teal is transparent in the game's pictures
+
+void Step(const char* name) {
+    if (g_FrameStepHook != nullptr) g_FrameStepHook(name);
+}
+
+int KeyCounter(int key) { return g_Framework.keyCounters[static_cast<std::size_t>(key)]; }
+
+bool ModeChangePending() { return g_ModeChangeRequest.pending; }
+
+// Alt+Enter toggles full screen once per press: on the frame on which the
+// second of the two keys goes down.
+void HandleFullScreenKeys() {
+    const int enter = KeyCounter(Key::Return);
+    const int leftAlt = KeyCounter(Key::LeftAlt);
+    const int rightAlt = KeyCounter(Key::RightAlt);
+    const bool altHeld = leftAlt > 0 || rightAlt > 0;
+    const bool justPressed = enter == 1 || leftAlt == 1 || rightAlt == 1;
+    if (enter <= 0 || !altHeld || !justPressed) return;
+    g_WindowScale = 1.0;
+    g_Framework.fullScreen = !g_Framework.fullScreen;
+    if (g_Framework.deviceReady) SwitchScreenMode();
+    if (!g_Framework.fullScreen) UpdateWindowTitle();
+}
+
+void HandleWindowScaleKey() {
+    if (KeyCounter(Key::F5) != 1) return;
+    if (g_WindowScale <= 1.01) {
+        if (KeyCounter(Key::F10) > 0)
+            SetWindowScale(1.25);
+        else if (KeyCounter(Key::F11) > 0)
+            SetWindowScale(1.5);
+        else if (KeyCounter(Key::F12) > 0)
+            SetWindowScale(1.75);
+        else
+            SetWindowScale(2.0);
+    } else if (g_WindowScale != 1.0) {
+        g_WindowScale = 1.0;
+        if (g_Framework.deviceReady) ApplyWindowSize();
+    }
+    UpdateWindowTitle();
+}
+
+void HandleTopmostKey() {
+    if (KeyCounter(Key::F6) != 1) return;
+    g_TopmostWindow = !g_TopmostWindow;
+    if (g_Framework.deviceReady) ApplyWindowSize();
+    UpdateWindowTitle();
+}
+
+void HandleMacroKeys() {
+    if (g_CurrentMode != &g_MapMode) return;
+    for (int i = 0; i < kMacroCount; ++i) {
+        if (g_Input->buttons[static_cast<std::size_t>(Button::FirstMacro + i)] != 1) continue;
+        if (g_GameRecord.macros[static_cast<std::size_t>(i)].NeedsConfirmation())
+            OpenMenu(&g_MenuRoot, 19, i);
+        else if (RunMacro(g_GameRecord, i))
+            g_MapMode.macroStarted = 1;
+    }
+}
+
+// The mode runs while no menu is open, or while every open menu is closing.
+bool ModeMayRun() {
+    const CMenuData* first = g_MenuRoot.next;
+    if (first == nullptr) return true;
+    if (first->state <= 0) return false;
+    return first->next == nullptr || AreMenusClosing(first->next);
+}
+
+void AdvanceModeChange() {
+    CModeChangeRequest& request = g_ModeChangeRequest;
+    ++request.fadeCounter;
+    if (request.fadeCounter == kFadeMidpoint)
+        ApplyModeChange(request, 0);
+    else if (request.fadeCounter > kFadeLength)
+        request.pending = false;
+    if (request.quickChange) ApplyModeChange(request, 1);
+}
+
+void ReleaseMenuPictureIfPending() {
+    if (!g_MenuPictureReleasePending) return;
+    g_MenuPictureReleasePending = false;
+    if (TextureCacheExists() && g_MenuPictureTexture != nullptr) ReleaseTexture(g_MenuPictureTexture, nullptr);
+}
+
+// The black of the fade: darkening over counters 1..20, brightening over 21..39.
+int FadeAlpha() {
+    const int c = g_ModeChangeRequest.pending ? g_ModeChangeRequest.fadeCounter : 65535;
+    if (c <= kFadeMidpoint) return c * 255 / kFadeMidpoint;
+    if (c < kFadeLength) return (kFadeLength - c) * 255 / kFadeMidpoint;
+    return 0;
+}
+
+// Draws the mode and the menus under the top open one into the snapshot.
+void DrawSceneSnapshot() {
+    SetRenderTexture(&g_SceneSnapshotTexture);
+    ClearScreen(0);
+    g_CurrentMode->Draw();
+    for (CMenuData* menu = g_MenuRoot.next; menu != nullptr; menu = menu->next) {
+        if (menu->next == nullptr || menu->next->state > 0) break;
+        menu->Draw();
+    }
+    SetRenderTexture(nullptr);
+    g_Framework.SceneSnapshotValid = true;
+}
+
+void DrawSnapshot() {
+    SetBlendMode(1);
+    SetAlphaTest(false);
+    DrawTextureRect(g_SceneSnapshotTexture, 0, 0, 0, 1024, 768, -0.5, -0.5, 1024.5, 768.5);
+    SetAlphaTest(true);
+    SetBlendMode(0);
+}
+
+}  // namespace
+
+std::string MakeDataPath(const char* name) { return std::string("data_r\\") + name; }
+
+void UpdateWindowTitle() {
+    std::string title = "Quillmarch";
+    if (g_WindowScale > 1.0) title += "　[縮小表示 (解除-F5)]";
+    if (g_TopmostWindow) title += "　[最前面表示 (解除-F6)]";
+    SetWindowTitle(title);
+}
+
+void LinkLayers() {
+    MenuChainLinks menus;
+    menus.createMenu = &CreateMenu;
+    menus.modeFadeRunning = [] { return g_ModeChangeRequest.fadeCounter < kFadeLength; };
+    SetMenuChainLinks(menus);
+
+    SoundSettings sound;
+    sound.musicVolume = &g_MusicVolumeOption;
+    sound.effectsVolume = &g_SeVolumeOption;
+    // "はじめから" on the title makes the new-game picture; while it exists the
+    // opening of the new game plays its own track.
+    sound.specialGameMusic = [] { return g_NewGamePicture != nullptr; };
+    SetSoundSettings(sound);
+}
+
+void InitGameData() {
+    LinkLayers();
+    g_ScreenWidth = 1024;
+    g_ScreenHeight = 768;
+    UpdateWindowTitle();
+    g_Input = &g_GlobalInput;
+    if (g_Framework.systemCursorShown) {
+        g_Framework.systemCursorShown = false;
+        g_Framework.window->ShowSystemCursor(false);
+    }
+    FillItemTable();
+    InitAreaTable();
+    g_AchievementNotice.Setup();
+    g_InfoTicker.Setup();
+    InitHelpCategories();
+    InitPersonNameLists();
+    InitComSkillTable();
+    InitAchievementTable();
+    InitEnemyJobTable();
+    InitEnemyTacticsTable();
+    GroupPlayerJobs();
+    InitTacticsCategoryTable();
+}
+
+void LoadResources() {
+    struct FontSlotSetup {
+        int height;
+        const char* face;
+    };
+    static constexpr FontSlotSetup kFonts[kFontSlotCount] = {
+        {15, "ＭＳ Ｐゴシック"}, {20, "ＭＳ Ｐゴシック"}, {13, "ＭＳ Ｐゴシック"}, {15, "ＭＳ 明朝"},
+        {64, "ＭＳ 明朝"},       {32, "ＭＳ Ｐ明朝"},     {48, "ＭＳ Ｐゴシック"}, {32, "ＭＳ Ｐゴシック"},
+        {12, "ＭＳ Ｐゴシック"}, {96, "ＭＳ Ｐ明朝"},
+    };
+    for (int slot = 0; slot < kFontSlotCount; ++slot)
+        CreateFontSlot(slot, kFonts[slot].height, 1000, false, kFonts[slot].face);
+
+    LoadTexture(MakeDataPath("otherimg\\system").c_str(), g_SystemTexture, kTransparentKey);
+    LoadTexture(MakeDataPath("otherimg\\itemicon").c_str(), g_ItemIconTexture, kTransparentKey);
+    LoadTexture(MakeDataPath("otherimg\\skillicon").c_str(), g_SkillIconTexture, kTransparentKey);
+    LoadTexture(MakeDataPath("otherimg\\sticon").c_str(), g_StatusIconTexture, kTransparentKey);
+    LoadTexture(MakeDataPath("otherimg\\light").c_str(), g_LightTexture, 0);
+    CreateRenderTexture(g_SceneSnapshotTexture, 1024, 768);
+    SetZEnable(false);
+    g_Framework.VertexDepth = 1.0f;
+
+    g_GameRecord.Reset();
+    g_MapMode.Setup(1);
+    LoadWeaponImage();
+    InitSound();
+
+    g_HeapMode = new COPDemoMode();
+    g_CurrentMode = g_HeapMode;
+}
+
+void FrameUpdate() {
+    // Cleared first, so that a menu opened by any step of this frame (the exit
+    // button and the macro keys come before the menus) invalidates the snapshot.
+    g_MenuChainChanged = 0;
+    Step("sound buffers");
+    UpdateSoundBuffers();
+    Step("music countdown");
+    // The countdown rests at -1 once it has run out.
+    if (g_BgmState.countdown >= 0 && --g_BgmState.countdown == 0 && g_BgmState.currentTrack != 0 &&
+        g_MusicVolumeOption != 0)
+        PlayBgm();
+    Step("achievement notice");
+    g_AchievementNotice.Update();
+    Step("info ticker");
+    g_InfoTicker.Update();
+    Step("input");
+    g_GlobalInput.Update();  // the real input, even while the tutorial's is current
+    Step("window keys");
+    HandleFullScreenKeys();
+    HandleWindowScaleKey();
+    HandleTopmostKey();
+    Step("exit button");
+    if (g_Input->buttons[Button::Escape] == 1 && FindGameExitMenu() == nullptr)
+        OpenMenu(&g_MenuRoot, kGameExitMenuId, 0);
+    Step("macro keys");
+    HandleMacroKeys();
+    if (g_Tutorial != nullptr) {
+        Step("tutorial");
+        g_Tutorial->Update();
+    }
+    Step("party panels");
+    for (CCharaDataWindowMenu& panel : g_PartyTabPanels) {
+        panel.shownLastFrame = panel.shownThisFrame;
+        panel.shownThisFrame = 0;
+        panel.Update();
+    }
+    const bool modeMayRun = ModeMayRun();
+    Step("menus");
+    g_MenuRoot.Update();
+    if (modeMayRun && ModeChangePending()) {
+        Step("fade");
+        AdvanceModeChange();
+    } else if (modeMayRun) {
+        ReleaseMenuPictureIfPending();
+        Step("mode");
+        g_CurrentMode->Update();
+    }
+    Step("schedules");
+    for (int i = 0; i < kScheduleCount; ++i)
+        CheckScheduleAlarm(g_GameRecord, g_GameRecord.schedules[static_cast<std::size_t>(i)], i);
+    CMacroRunState& run = g_GameRecord.macroRunState;
+    ++run.counter1;
+    ++run.counter2;
+    run.mapEntered = 0;
+    run.menuEvent = 0;
+}
+
+void FrameDraw() {
+    const CMenuData* first = g_MenuRoot.next;
+    const bool snapshotWanted = (first != nullptr && first->state == 0) ||
+                                (ModeChangePending() && g_ModeChangeRequest.fadeCounter != kFadeMidpoint);
+    if (g_MenuChainChanged) g_Framework.SceneSnapshotValid = false;
+
+    if (snapshotWanted) {
+        if (!g_Framework.SceneSnapshotValid) {
+            Step("snapshot");
+            DrawSceneSnapshot();
+        }
+    } else {
+        g_Framework.SceneSnapshotValid = false;
+        Step("mode");
+        g_CurrentMode->Draw();
+    }
+
+    const int alpha = FadeAlpha();
+    if (snapshotWanted) {
+        Step("snapshot picture");
+        DrawSnapshot();
+    }
+    if (alpha > 0) {
+        Step("fade");
+        const Colour black = static_cast<Colour>(alpha) << 24;
+        FillRectangle(0, 0, 1024, 768, {black, black, black, black});
+    }
+    Step("menus");
+    DrawMenus();
+    if (g_Tutorial != nullptr) {
+        Step("tutorial");
+        g_Tutorial->Draw();
+    }
+    Step("notices");
+    g_AchievementNotice.Draw(0);
+    g_InfoTicker.Draw(0);
+    Step("cursor");
+    g_Input->DrawCursor();
+}
+
+void ShutdownGame() {
+    WriteGlobalSave({g_MusicVolumeOption, g_SeVolumeOption});
+    JoinSoundThreads();
+}
+
+}  // namespace qm

@@ -1,0 +1,30 @@
+#pragma once
+// The game's side of the program's frame: start-up before and after the
+// window exists, one frame of logic, one frame of drawing, and shutdown.
+#include <string>
+
+namespace qm {
+
+// The lower layers cannot see the game above them: this hands the menu chain
+// its factory and the mode switch's fade, and the sound front-end the options
+// it reads. Start-up calls it first.
+void LinkLayers();
+void InitGameData();
+void LoadResources();
+void FrameUpdate();
+void FrameDraw();
+void ShutdownGame();
+
+// "data_r\<name>": every data file of the game is named this way.
+std::string MakeDataPath(const char* name);
+// Builds the window title from the product name and the scale and
+// always-on-top suffixes, and shows it.
+void UpdateWindowTitle();
+
+extern bool g_MenuPictureReleasePending;
+
+// Tests watch the steps of a frame go by through this hook (null in the game).
+using FrameStepHook = void (*)(const char* step);
+extern FrameStepHook g_FrameStepHook;
+
+}  // namespace qm

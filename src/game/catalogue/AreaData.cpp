@@ -1,0 +1,107 @@
+#include "game/catalogue/AreaData.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/catalogue/RowText.h"
+#include "platform/Text.h"
+
+namespace qm {
+
+std::array<CAreaData, kPlaceCount> g_AreaTable;
+std::array<AreaLink, kAreaLinkCount> g_AreaLinkTable;
+std::array<CRegionData, kRegionCount> g_RegionTable;
+std::array<CFieldData, kFieldKindCount> g_FieldTable;
+
+CRegionData* FindRegion(std::int32_t region) {
+    if (region < 0 || region >= kRegionCount) return nullptr;
+    return &g_RegionTable[static_cast<std::size_t>(region)];
+}
+
+void CAreaData::Set(std::string_view areaName, std::int32_t regionNumber, std::int32_t areaId,
+                    const std::array<std::int32_t, 4>& areaValues, std::uint8_t areaFlag) {
+    name = areaName;
+    region = regionNumber;
+    id = areaId;
+    values = areaValues;
+    flag = areaFlag;
+    if (CRegionData* home = FindRegion(region))
+        home->areas.try_emplace(id, static_cast<std::int32_t>(home->areas.size()));
+}
+
+std::optional<LinkedExit> CAreaData::FindLink(std::int32_t exit) const {
+    for (const AreaLink* link : links) {
+        if (link->areaA == id && link->exitA == exit) return LinkedExit{link->id, link->areaB, link->exitB};
+        if (link->areaB == id && link->exitB == exit) return LinkedExit{link->id, link->areaA, link->exitA};
+    }
+    return std::nullopt;
+}
+
+CRegionData::CRegionData(std::string_view regionName, std::int32_t regionId, std::uint8_t isVillage,
+                         std::int32_t music, const std::array<std::int32_t, 2>& regionValues,
+                         const std::array<double, 2>& regionPosition, std::vector<std::int32_t> idList,
+                         std::vector<std::int32_t> enemyList)
+    : village(isVillage),
+      musicTrack(music),
+      values(regionValues),
+      position(regionPosition),
+      ids(std::move(idList)),
+      enemies(std::move(enemyList)) {
+    name = regionName;
+    id = regionId;
+}
+
+namespace {
+
+constexpr int kTextIndent = 6;
+constexpr std::uint32_t kWholeRegionKindMask = 0xf000;
+constexpr std::uint32_t kOutdoors = 0x1000;
+constexpr std::uint32_t kDarkPlaces = 0x2000;
+
+std::string PlaceWithinRegion(std::uint32_t state) {
+    if (state < kPlaceCount) return FormatRowText("～ %s ～", g_AreaTable[state].name.c_str());
+    switch (state & kWholeRegionKindMask) {
+        case kOutdoors: return "野外全域　";
+        case kDarkPlaces: return "暗所全域　";
+        default: return "全域　";
+    }
+}
+
+}  // namespace
+
+void CRegionData::Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour colour) {
+    const std::uint32_t state = data & 0xffff;
+    if (state < 1) {
+        CElement::Draw(window, x, y, width, data, colour);
+        return;
+    }
+    DrawRowMarker(window, x, y, width, GetRowHeight(data));
+    const int textY = y + GetTextYOffset(data);
+    DrawWindowText(window, 0, GetText(), x + kTextIndent, textY, colour, TextFormat::Left);
+    DrawWindowText(window, 0, PlaceWithinRegion(state).c_str(), RowRightMargin(window, x, width), textY, colour,
+                   TextFormat::Right);
+}
+
+CFieldData::CFieldData(std::string_view fieldName, std::int32_t fieldIndex,
+                       std::vector<FieldAttribute> fieldAttributes)
+    : name(fieldName), index(fieldIndex), attributes(std::move(fieldAttributes)) {}
+
+const FieldAttribute* CFieldData::FindAttribute(std::int32_t kind) const {
+    const auto found = std::ranges::find(attributes, kind, &FieldAttribute::kind);
+    return found == attributes.end() ? nullptr : &*found;
+}
+
+void LinkAreas(CAreaData& a, AreaLink& link, std::int32_t linkId, std::int32_t exitA, CAreaData& b,
+               std::int32_t exitB, std::uint8_t linkFlag) {
+    link = {.id = linkId, .areaA = a.id, .areaB = b.id, .exitA = exitA, .exitB = exitB, .flag = linkFlag};
+    a.links.push_back(&link);
+    b.links.push_back(&link);
+    if (a.region == b.region) return;
+    CRegionData* regionA = FindRegion(a.region);
+    CRegionData* regionB = FindRegion(b.region);
+    if (regionA == nullptr || regionB == nullptr) return;
+    regionA->borders.insert(b.region);
+    regionB->borders.insert(a.region);
+}
+
+}  // namespace qm

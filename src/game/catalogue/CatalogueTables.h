@@ -1,0 +1,23 @@
+#pragma once
+// The catalogue tables the game record reads at a new game. The data tables
+// fill them at start-up; until then (and in tests) they are empty records.
+#include <array>
+#include <cstdint>
+
+#include "game/catalogue/Achievement.h"
+#include "game/catalogue/AreaData.h"
+#include "game/catalogue/JobData.h"
+
+namespace qm {
+
+inline constexpr int kPlayerJobCount = 32;
+// Regions from this row on keep a found mark per enemy of their list.
+inline constexpr int kFirstMarkedRegion = 10;
+inline constexpr int kMarkedRegionCount = kRegionCount - kFirstMarkedRegion;
+
+// Skill ids from here on name auto skills (auto skill n is 2048 + n).
+inline constexpr std::int32_t kFirstAutoSkillId = 2048;
+
+extern std::array<CPlayerJobData, kPlayerJobCount> g_PlayerJobTable;
+
+}  // namespace qm

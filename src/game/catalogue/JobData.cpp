@@ -1,0 +1,121 @@
+#include "game/catalogue/JobData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "game/catalogue/RowText.h"
+#include "game/record/GameRecord.h"
+#include "platform/Text.h"
+
+namespace qm {
+
+namespace {
+
+double Clamped(std::int32_t level) { return std::min(level, kTopGrowthLevel); }
+
+double RawFirstCurve(double level) { return (16 + level) * (16 + level); }
+double RawSecondCurve(double level) { return (30 + level) / 10 * level; }
+
+// The level-0 floor: what parameter 1 falls to, and the share of parameters
+// 2 and 3 kept.
+struct Floor {
+    double first;
+    double shared;
+};
+
+Floor FloorFor(std::int32_t flags) {
+    if ((flags & CPlayerJobData::kHighFloor) != 0) return {200, 5};
+    if ((flags & CPlayerJobData::kMiddleFloor) != 0) return {100, 10};
+    return {0, 15};
+}
+
+constexpr double kUnlimitedCp = 99990;
+constexpr int kTextIndent = 6;
+constexpr int kCpLabelColumn = 90;  // from the row's right end
+constexpr Colour kBlack = 0xff000000;
+constexpr Colour kGrey = 0xffb0b0b0;
+
+}  // namespace
+
+std::string FormatJobCP(std::int32_t job, const CGameRecord& record) {
+    if (job < 0 || job >= kPlayerJobCount) return "0";
+    const double cp = record.village.cp[static_cast<std::size_t>(job)].Get();
+    if (cp > kUnlimitedCp) return "∞";
+    return FormatRowText("%d", static_cast<std::int32_t>(cp));
+}
+
+void CPlayerJobData::Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour) {
+    DrawRowMarker(window, x, y, width, GetRowHeight(data));
+    const int textY = y + GetTextYOffset(data);
+    DrawWindowText(window, 0, GetText(), x + kTextIndent, textY, (data & kGreyed) != 0 ? kGrey : kBlack,
+                   TextFormat::Left);
+    if ((data & kShowCp) == 0) return;
+    DrawWindowText(window, 0, "CP", x + width - kCpLabelColumn, textY, kBlack, TextFormat::Left);
+    DrawWindowText(window, 0, FormatJobCP(id, g_GameRecord).c_str(), RowRightMargin(window, x, width), textY, kBlack, TextFormat::Right);
+}
+
+CPlayerJobData::CPlayerJobData(const PlayerJobDefinition& definition, std::initializer_list<JobSkillListing> skillList)
+    : values(definition.values),
+      base(definition.base),
+      baseMp(definition.baseMp),
+      speed(definition.speed),
+      movement(definition.movement),
+      startLevel(definition.startLevel),
+      value(definition.value),
+      flags(definition.flags) {
+    name = definition.name;
+    id = definition.id;
+    curveBase = {FirstCurve(startLevel), SecondCurve(startLevel)};
+    growth = {(definition.target[0] + 0.5 - base[0]) / FirstCurve(kTopGrowthLevel),
+              (definition.target[1] + 0.5 - base[1]) / SecondCurve(kTopGrowthLevel),
+              (definition.target[2] + 0.5 - base[2]) / SecondCurve(kTopGrowthLevel)};
+    if (startLevel > 0) ChooseBelowStartFactors();
+    CopySkills(skillList);
+}
+
+double CPlayerJobData::Curve(double raw, std::size_t curve, std::int32_t level) const {
+    const double shifted = raw - curveBase[curve];
+    return startLevel > Clamped(level) ? shifted * belowStartFactor[curve] : shifted;
+}
+
+double CPlayerJobData::FirstCurve(std::int32_t level) const { return Curve(RawFirstCurve(Clamped(level)), 0, level); }
+
+double CPlayerJobData::SecondCurve(std::int32_t level) const {
+    return Curve(RawSecondCurve(Clamped(level)), 1, level);
+}
+
+// Scales the curves below the start level so that the parameters reach the
+// floor at level 0. A divisor that comes out 0 would give an unbounded factor,
+// so that candidate is left out (a factor with none stays 1).
+void CPlayerJobData::ChooseBelowStartFactors() {
+    const Floor floor = FloorFor(flags);
+    const double firstDrop = std::trunc(-FirstCurve(0) * growth[0]);
+    if (firstDrop != 0) belowStartFactor[0] = std::trunc(base[0] - floor.first) / firstDrop;
+
+    const double drop2 = std::trunc(-SecondCurve(0) * growth[1]);
+    const double kept2 = std::trunc(base[1] - drop2);
+    const double drop3 = std::trunc(-SecondCurve(0) * growth[2]);
+    const double kept3 = std::trunc(base[2] - drop3);
+    if (kept2 + kept3 == 0) return;
+    const double share = floor.shared / (kept2 + kept3);
+    double factor = HUGE_VAL;
+    if (drop2 != 0) factor = std::trunc(base[1] - std::trunc(kept2 * share)) / drop2;
+    if (drop3 != 0) factor = std::min(factor, std::trunc(base[2] - std::trunc(share * kept3)) / drop3);
+    if (factor != HUGE_VAL) belowStartFactor[1] = factor;
+}
+
+void CPlayerJobData::CopySkills(std::initializer_list<JobSkillListing> skillList) {
+    const std::size_t count = std::min<std::size_t>(skillList.size(), kMaxJobSkills);
+    skills.reserve(count);
+    for (const JobSkillListing& listing : std::span(skillList.begin(), count)) {
+        const auto required = std::ranges::find(skills, listing.prerequisiteId, &JobSkillEntry::skillId);
+        const bool found = listing.prerequisiteId >= 0 && required != skills.end();
+        skills.push_back({.skillId = listing.skillId,
+                          .levelCosts = {listing.values[0], listing.values[1], listing.values[2]},
+                          .values = {listing.values[3], listing.values[4]},
+                          .prerequisite = found ? static_cast<std::int32_t>(required - skills.begin()) : -1});
+    }
+}
+
+}  // namespace qm

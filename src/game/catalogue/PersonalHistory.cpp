@@ -1,0 +1,97 @@
+#include "game/catalogue/PersonalHistory.h"
+
+#include <utility>
+
+#include "game/catalogue/RowText.h"
+#include "game/record/BinaryIO.h"
+#include "platform/SharedTextures.h"
+#include "platform/Text.h"
+
+namespace qm {
+
+CPersonalHistory::CPersonalHistory(std::string_view cardName, std::int32_t cardId, std::string_view cardText,
+                                   std::int32_t job, std::int32_t firstJoinValue, std::int32_t joinYear,
+                                   std::int32_t secondJoinValue)
+    : secondText(cardText), jobId(job), joinValues{firstJoinValue, secondJoinValue}, startYear(joinYear) {
+    name = cardName;
+    id = cardId;
+}
+
+namespace {
+
+constexpr int kIconX = 6;
+constexpr int kNumberX = 34;
+constexpr int kNameX = 104;
+constexpr int kEndYearWidth = 44;  // room the end year keeps right of "～"
+constexpr int kNumberWrap = 1000;
+constexpr Colour kBlack = 0xff000000;
+
+}  // namespace
+
+void CPersonalHistory::Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour) {
+    const int rowHeight = GetRowHeight(data);
+    DrawRowMarker(window, x, y, width, rowHeight);
+    if (icon > 0) DrawIcon(g_SystemTexture, &window, icon, x + kIconX, y + rowHeight / 2 - 16, 0xffffffff);
+    const int textY = y + GetTextYOffset(data);
+    const std::int32_t number = id + 1;
+    const std::string shownNumber =
+        number < kNumberWrap ? FormatRowText("No.%d", number) : FormatRowText("No.%03d", number % kNumberWrap);
+    DrawWindowText(window, 0, shownNumber.c_str(), x + kNumberX, textY, kBlack, TextFormat::Left);
+    const std::string shownName = secondText.empty() ? name : name + "・" + secondText;
+    DrawWindowText(window, 0, shownName.c_str(), x + kNameX, textY, kBlack, TextFormat::Left);
+    const int rightX = RowRightMargin(window, x, width);
+    DrawWindowText(window, 0, FormatRowText("%d～", startYear).c_str(), rightX + kEndYearWidth, textY, kBlack,
+                   TextFormat::Right);
+    if (endYear >= 0)
+        DrawWindowText(window, 0, FormatRowText("%d", endYear).c_str(), rightX, textY, kBlack, TextFormat::Right);
+}
+
+void CPersonalHistory::Save(BinaryWriter& writer) const {
+    writer.WriteString(name);
+    writer.WriteString(secondText);
+    writer.WriteInt32(jobId);
+    writer.WriteInt32(joinValues[0]);
+    writer.WriteInt32(startYear);
+    writer.WriteInt32(endYear);
+    writer.WriteInt32(joinValues[1]);
+    writer.WriteInt32(counter);
+    writer.WriteInt32(icon);
+    writer.WriteInt32(static_cast<std::int32_t>(results.size()));
+    for (const auto& [key, entry] : results) {
+        writer.WriteInt32(key);
+        writer.WriteNumber(entry.clock);
+        writer.WriteNumber(entry.value);
+        writer.WriteBool(entry.flag != 0);
+    }
+}
+
+bool CPersonalHistory::Load(BinaryReader& reader, std::int32_t cardId, std::int32_t format) {
+    CPersonalHistory card;
+    card.id = cardId;
+    card.name = reader.ReadString();
+    card.secondText = reader.ReadString();
+    card.jobId = reader.ReadInt32();
+    card.joinValues[0] = reader.ReadInt32();
+    card.startYear = reader.ReadInt32();
+    card.endYear = reader.ReadInt32();
+    card.joinValues[1] = reader.ReadInt32();
+    if (format >= kFirstFormatWithHistoryIcon) {
+        card.counter = reader.ReadInt32();
+        card.icon = reader.ReadInt32();
+    }
+    // A count the data cannot hold ends at the first failed read.
+    const std::int32_t resultCount = reader.ReadInt32();
+    for (std::int32_t i = 0; i < resultCount && !reader.Failed(); ++i) {
+        const std::int32_t key = reader.ReadInt32();
+        AchievementEntry entry;
+        reader.ReadNumber(entry.clock);
+        reader.ReadNumber(entry.value);
+        entry.flag = reader.ReadBool() ? 1 : 0;
+        card.results.insert_or_assign(key, entry);
+    }
+    if (reader.Failed()) return false;
+    *this = std::move(card);
+    return true;
+}
+
+}  // namespace qm

@@ -1,0 +1,49 @@
+#pragma once
+// One card of the adventurer roster: someone who joined the party.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/catalogue/Achievement.h"
+#include "game/catalogue/NamedRecord.h"
+
+namespace qm {
+
+class BinaryReader;
+class BinaryWriter;
+
+// Saves before this format keep no counter or icon per card.
+inline constexpr std::int32_t kFirstFormatWithHistoryIcon = 3;
+
+class CPersonalHistory : public CNamedRecord {
+public:
+    CPersonalHistory() { id = 0; }
+    // A card opened when someone joins: still serving, no results, no icon.
+    CPersonalHistory(std::string_view name, std::int32_t id, std::string_view secondText, std::int32_t jobId,
+                     std::int32_t firstJoinValue, std::int32_t startYear, std::int32_t secondJoinValue);
+
+    // The card without its id, which the roster gives by position. A name or
+    // second text longer than 255 bytes is cut at a whole character.
+    void Save(BinaryWriter& writer) const;
+    // Reads a card saved in `format`, giving it `id`. False, with the card left
+    // as it was, when the data runs short.
+    bool Load(BinaryReader& reader, std::int32_t id, std::int32_t format);
+
+    // The card row: icon, "No." and the card number, the name with its
+    // epithet, and the years served at the right.
+    void Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour colour) override;
+
+    // The name is the row text; the id is the card number from 0.
+    std::string secondText;  // an epithet after the name; empty when none
+    std::int32_t jobId = -1;
+    // Two values set when the member joins; the party rules give them their meaning.
+    std::array<std::int32_t, 2> joinValues{};
+    std::int32_t startYear = 0;
+    std::int32_t endYear = -1;  // -1 while still serving
+    AchievementMap results;
+    std::int32_t counter = 0;
+    std::int32_t icon = -1;  // -1 none
+};
+
+}  // namespace qm

@@ -1,0 +1,48 @@
+#include "game/catalogue/TacticsSet.h"
+
+#include <algorithm>
+
+#include "game/record/BinaryIO.h"
+
+namespace qm {
+
+void CTacticsSet::SetFromList(std::initializer_list<TacticsEntry> entries) {
+    Reset();
+    const std::size_t count = std::min(entries.size(), slots.size());
+    std::transform(entries.begin(), entries.begin() + count, slots.begin(), [](const TacticsEntry& entry) {
+        return TacticsSlot{.enabled = 1,
+                           .condition = entry.condition,
+                           .target = entry.target,
+                           .action = entry.action,
+                           .value = entry.value};
+    });
+}
+
+void CTacticsSet::SetSkillValue(std::int32_t value) {
+    for (TacticsSlot& slot : slots)
+        if (slot.action < kOwnChoiceAction) slot.value = value;
+}
+
+void CTacticsSet::Save(BinaryWriter& writer) const {
+    for (const TacticsSlot& slot : slots) {
+        writer.WriteInt32(slot.condition);
+        writer.WriteInt32(slot.target);
+        writer.WriteInt32(slot.action);
+        writer.WriteInt32(slot.value);
+        writer.WriteBool(slot.enabled != 0);
+    }
+}
+
+void CTacticsSet::Load(BinaryReader& reader) {
+    std::array<TacticsSlot, kTacticsSlotCount> read{};
+    for (TacticsSlot& slot : read) {
+        slot.condition = reader.ReadInt32();
+        slot.target = reader.ReadInt32();
+        slot.action = reader.ReadInt32();
+        slot.value = reader.ReadInt32();
+        slot.enabled = reader.ReadBool() ? 1 : 0;
+    }
+    if (!reader.Failed()) slots = read;
+}
+
+}  // namespace qm

@@ -1,0 +1,261 @@
+#include "game/record/GameRecord.h"
+
+#include <algorithm>
+#include <limits>
+#include <span>
+
+#include "field/MapMode.h"
+#include "field/Tutorial.h"
+#include "game/record/JobSkills.h"
+#include "game/save/GlobalSave.h"
+
+namespace qm {
+
+CGameRecord g_GameRecord;
+std::int32_t& g_MusicVolumeOption = g_GameRecord.OptionWord(kMusicVolumeWord);
+std::int32_t& g_SeVolumeOption = g_GameRecord.OptionWord(kSeVolumeWord);
+std::unique_ptr<TextureSlot> g_NewGamePicture;
+
+namespace {
+
+constexpr std::int32_t kNewGameClock = 1800;  // noon of the first day
+constexpr std::int32_t kLastBattleTotals = kBattleTotalsCount - 1;
+constexpr std::array kStartingStatusesSeen = {7, 8, 9};
+constexpr int kStartingJobCount = 4;  // jobs 0..3
+constexpr std::array kStartingHelpFlags = {0, 1, 2, 3, 260, 261, 262, 263};
+constexpr std::array kStartingConsumables = {573, 573, 585};
+constexpr std::array kStartingObtainedItems = {572, 573, 585};
+constexpr int kBaseConsumableSlots = 4;
+
+// The battle's own option word, which a new game leaves as it is.
+constexpr int kBattleOptionWord = 13;
+// The settings of a new game, words 1..21 (but word 13).
+constexpr std::array<std::int32_t, kOptionWordCount> kDefaultOptions = {
+    kDefaultVolume, kDefaultVolume, 1, 10, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 1, 1, 2, 1, 0, -1};
+
+// A skill whose first levels cost nothing starts learned up to them.
+int FreeLevels(const JobSkillEntry& skill) {
+    const auto paid = std::ranges::find_if(skill.levelCosts, [](std::int32_t cost) { return cost != 0; });
+    return static_cast<int>(paid - skill.levelCosts.begin());
+}
+
+void SetAll(std::span<CNumber> numbers, double value) {
+    for (CNumber& number : numbers) number.Set(value);
+}
+
+void EmptyPartyBenchAndPlaceMaps(CGameRecord& record) {
+    for (CPlayerCharacter& member : record.party) member.LeaveQuietly();
+    for (CBenchRecord& stored : record.bench) stored.inUse = 0;
+    for (std::optional<PlaceMap>& map : record.placeMaps) map.reset();
+}
+
+void ResetMapModeState(CGameRecord& record) {
+    record.mapModeBytes.fill(0);
+    record.returnedMark = 0;
+    record.macroRunState = {};
+    record.battleTotalsIndex = kLastBattleTotals;
+    record.battleTotals.fill({});
+}
+
+void EndTutorialAndNewGamePicture() {
+    delete g_Tutorial;
+    g_Tutorial = nullptr;
+    if (g_NewGamePicture) {
+        ReleaseTexture(*g_NewGamePicture, nullptr);
+        g_NewGamePicture.reset();
+    }
+}
+
+void ClearFlagsAndCounters(CGameRecord& record) {
+    record.counters.fill(0);
+    record.helpFlags.fill(0);
+    record.eventFlags.fill(0);
+    record.statusesSeen.fill(0);
+    record.skillsSeen.fill(0);
+    record.autoSkillsSeen.fill(0);
+    record.regionFlags.fill(0);
+    record.placeSeenFlags.fill(0);
+    record.mapFlags.fill(0);
+    record.placeFlags.fill(0);
+    record.eventVariables.fill(0);
+    record.warpFlags.fill(0);
+    record.orderFlags.fill(0);
+    record.enemyStatusMark = 0;
+    for (int status : kStartingStatusesSeen) record.statusesSeen[static_cast<std::size_t>(status)] = 1;
+    record.nameSerial = 1;
+    record.mapModeWord = 0;
+    record.pendingOrderChecks.fill(-1);
+    record.orderCounts.fill(0);
+}
+
+void ResetVillage(CGameRecord& record) {
+    record.village.experience.Set(0);
+    record.village.level.Set(1);
+    record.mineLevel.Set(0);
+    record.clock = kNewGameClock;
+}
+
+void ResetMacrosAndSchedules(CGameRecord& record) {
+    for (CMacro& macro : record.macros) macro.Reset();
+    for (CSchedule& schedule : record.schedules) schedule.Reset();
+    record.scheduleMarks.fill(0);
+}
+
+void ClearHistory(CGameRecord& record) {
+    record.lostProperty.clear();
+    record.achievements.clear();
+    record.roster.clear();
+    record.statistics = {};
+}
+
+void ClearEnemyInformation(CGameRecord& record) {
+    record.enemyInfo.fill({});
+    record.subTacticsInfo.fill({});
+    for (std::size_t r = 0; r < record.regionEnemyMarks.size(); ++r)
+        record.regionEnemyMarks[r].assign(g_RegionTable[kFirstMarkedRegion + r].enemies.size(), 0);
+}
+
+void ResetJob(CGameRecord& record, std::size_t job) {
+    const std::vector<JobSkillEntry>& skills = g_PlayerJobTable[job].skills;
+    std::vector<CNumber>& levels = record.skillLevels[job];
+    levels.assign(skills.size(), CNumber());
+    record.village.cp[job].Set(0);
+    for (std::size_t k = 0; k < skills.size(); ++k) levels[k].Set(FreeLevels(skills[k]));
+
+    CTacticsSet& tactics = record.jobTactics[job];
+    tactics.Reset();
+    // A job's default tactic uses its first skill, unless that is an auto skill.
+    if (!skills.empty() && skills.front().skillId < kFirstAutoSkillId)
+        tactics.slots[0] = {.enabled = 1, .condition = 1, .target = 1, .action = skills.front().skillId, .value = 1};
+    for (std::size_t b = job * kBookmarksPerJob; b < (job + 1) * kBookmarksPerJob; ++b) {
+        record.bookmarkTactics[b].Reset();
+        record.equipBookmarks[b].Clear();
+    }
+}
+
+void ResetJobs(CGameRecord& record) {
+    record.jobUnlocked.fill(0);
+    for (std::size_t job = 0; job < kPlayerJobCount; ++job) ResetJob(record, job);
+    for (int job = 0; job < kStartingJobCount; ++job) {
+        record.jobUnlocked[static_cast<std::size_t>(job)] = 1;
+        UpdateJobSkills(record, job);
+    }
+}
+
+void ClearItems(CGameRecord& record) {
+    SetAll(record.stock, 0);
+    record.newItemMarks.fill(0);
+    record.obtainedFlags.fill(0);
+    SetAll(record.upgradeLevels, 0);
+    record.itemSortSettings.fill({});
+}
+
+// The option words (the volumes as kept between games), the menu words and the
+// map words.
+void ResetSettings(CGameRecord& record) {
+    const std::int32_t battleWord = record.OptionWord(kBattleOptionWord);
+    record.optionWords = kDefaultOptions;
+    record.OptionWord(kBattleOptionWord) = battleWord;
+    record.comparisonWord = -1;
+    record.chosenAttackSkill = -1;
+    record.lostAngelMonth = 0;
+    record.mapWord = -1;
+    const GlobalSettings settings = ReadGlobalSave();
+    record.OptionWord(kMusicVolumeWord) = settings.musicVolume;
+    record.OptionWord(kSeVolumeWord) = settings.seVolume;
+}
+
+void FillStartingItems(CGameRecord& record) {
+    for (std::size_t slot = 0; slot < record.consumableSlots.size(); ++slot)
+        record.consumableSlots[slot] =
+            CConsumableSlot(slot < kStartingConsumables.size() ? kStartingConsumables[slot] : kNoItem);
+    for (int item : kStartingObtainedItems) record.obtainedFlags[static_cast<std::size_t>(item)] = 1;
+}
+
+void RecomputeDerivedValues(CGameRecord& record) {
+    UpdateConsumableSlotCount(record);
+    record.orderStatus.Recalculate();
+    for (CPlayerCharacter& member : record.party) member.ComputeBaseParams();
+    RecomputeServiceYears(record);
+}
+
+}  // namespace
+
+void CGameRecord::Reset() {
+    g_MapMode.runningActions.clear();
+    EmptyPartyBenchAndPlaceMaps(*this);
+    spoilsBag.Clear();
+    setAsideBag.Clear();
+    ResetMapModeState(*this);
+    EndTutorialAndNewGamePicture();
+    ClearFlagsAndCounters(*this);
+    ResetVillage(*this);
+    ResetMacrosAndSchedules(*this);
+    ClearHistory(*this);
+    ClearEnemyInformation(*this);
+    ResetJobs(*this);
+    counters[0] = 1;  // the first year counter runs from the start
+    ClearItems(*this);
+    ResetSettings(*this);
+    for (int flag : kStartingHelpFlags) helpFlags[static_cast<std::size_t>(flag)] = 1;
+    FillStartingItems(*this);
+    RecomputeDerivedValues(*this);
+}
+
+void UpdateConsumableSlotCount(CGameRecord& record) {
+    // (The members' auto skills add to the base count, up to every slot, once
+    // characters carry them.)
+    record.consumableSlotsInUse = kBaseConsumableSlots;
+}
+
+void RecomputeServiceYears(CGameRecord& record) {
+    record.serviceYears.fill(0);
+    for (const CPersonalHistory& entry : record.roster)
+        if (entry.endYear >= 0 && entry.jobId >= 0 && entry.jobId < kPlayerJobCount)
+            record.serviceYears[static_cast<std::size_t>(entry.jobId)] += entry.endYear - entry.startYear;
+}
+
+void AdvanceClock(CGameRecord& record) {
+    if (record.clock < std::numeric_limits<std::int32_t>::max()) ++record.clock;
+}
+
+void NotifyAchievementEvent(CGameRecord&, std::int32_t, std::int32_t) {}
+
+int AddPartyMember(CGameRecord& record, int job) {
+    const auto free = std::ranges::find(record.party, 0, &CPlayerCharacter::inUse);
+    if (free == record.party.end() || job < 0 || job >= kPlayerJobCount) return -1;
+    free->inUse = 1;
+    free->partySlot = static_cast<std::int32_t>(free - record.party.begin());
+    free->playerJob = &g_PlayerJobTable[static_cast<std::size_t>(job)];
+    return free->partySlot;
+}
+
+bool LearnSkill(CGameRecord& record, int job, int entry) {
+    if (job < 0 || job >= kPlayerJobCount) return false;
+    std::vector<CNumber>& levels = record.skillLevels[static_cast<std::size_t>(job)];
+    const std::vector<JobSkillEntry>& skills = g_PlayerJobTable[static_cast<std::size_t>(job)].skills;
+    if (entry < 0 || static_cast<std::size_t>(entry) >= std::min(levels.size(), skills.size())) return false;
+    CNumber& level = levels[static_cast<std::size_t>(entry)];
+    if (level.Get() >= kSkillLevelCount) return false;
+    level.Set(level.Get() + 1);
+    MarkSkillSeen(record, skills[static_cast<std::size_t>(entry)].skillId, static_cast<int>(level.Get()));
+    return true;
+}
+
+bool IsAlternateEnding(const CGameRecord&) { return false; }
+
+void PrepareMapChange(CGameRecord& record) { UpdateConsumableSlotCount(record); }
+
+void EnterRegion(CGameRecord& record, std::int32_t) { record.mapModeBytes[0] = 1; }
+
+void DepartFromVillage(CGameRecord& record) {
+    record.spoilsBag.Clear();
+    record.setAsideBag.Clear();
+    AutoSave(record);
+}
+
+void ReturnToVillage(CGameRecord& record) { record.returnedMark = 1; }
+
+void AutoSave(CGameRecord& record) { record.returnedMark = 0; }
+
+}  // namespace qm

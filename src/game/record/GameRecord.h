@@ -1,0 +1,207 @@
+#pragma once
+// The whole state of one play-through: the clock, the stock of every item, the
+// spoils of the running expedition, the village, the party, and every flag,
+// counter and record that a save file carries. There is exactly one,
+// g_GameRecord; every subsystem reads it directly. A flag is a byte, 0 or 1.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/catalogue/Achievement.h"
+#include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/ItemIds.h"
+#include "game/catalogue/PersonalHistory.h"
+#include "game/catalogue/TacticsSet.h"
+#include "game/character/EquipSet.h"
+#include "game/character/OrderStatus.h"
+#include "game/character/PlayerCharacter.h"
+#include "game/macro/MacroFunction.h"
+#include "game/record/BattleTotals.h"
+#include "game/record/ConsumableSlot.h"
+#include "game/record/EnemyOpenData.h"
+#include "game/record/Number.h"
+#include "game/record/Trophy.h"
+#include "game/record/VillageStatus.h"
+#include "platform/TextureCache.h"
+
+namespace qm {
+
+inline constexpr int kEventVariableCount = 160;
+inline constexpr int kConsumableSlotCount = 10;
+inline constexpr int kOrderCount = 96;  // by job and rank
+inline constexpr int kOptionWordCount = 21;
+inline constexpr int kMusicVolumeWord = 1;  // kept in "save\global" as well
+inline constexpr int kSeVolumeWord = 2;
+inline constexpr int kPlaceFlagCount = 512;
+inline constexpr int kItemSortListCount = 8;
+inline constexpr int kCounterCount = 10;
+inline constexpr int kBookmarksPerJob = 4;
+inline constexpr int kBookmarkCount = kPlayerJobCount * kBookmarksPerJob;
+inline constexpr int kHelpFlagCount = 512;
+inline constexpr int kEventFlagCount = 32;
+inline constexpr int kEnemyKindCount = 352;
+inline constexpr int kSubTacticsCount = 64;
+inline constexpr int kMapFlagCount = 1024;
+inline constexpr int kCommandSkillCount = 512;
+inline constexpr int kAutoSkillCount = 320;
+
+// What the macro runner reads of the last frames: flags live one frame, the
+// counters count frames since they were last reset.
+struct CMacroRunState {
+    std::uint8_t mapEntered = 0;  // a map was entered
+    std::uint8_t menuEvent = 0;   // the start menu closed
+    std::int32_t counter1 = 0;    // frames since the game was loaded
+    std::int32_t counter2 = 0;    // frames since the game was saved
+};
+
+// The explored map of a place: one flag per cell.
+struct PlaceMap {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::vector<std::uint8_t> cells;
+};
+
+// One item list's filter switches and sort order.
+struct ItemSortSetting {
+    std::array<std::uint8_t, 8> filters{};
+    std::int32_t order = 0;
+};
+
+struct GameStatistics {
+    std::int32_t enemiesDefeated = 0;
+    double distanceWalked = 0;
+    std::int32_t totalDamage = 0;
+    std::int32_t chestsFound = 0;
+    std::int32_t specialDrops = 0;
+    std::int32_t huntTargetsDefeated = 0;  // kinds
+    std::int32_t membersLost = 0;
+    std::int32_t partiesWipedOut = 0;
+    // Kinds of equipment obtained among ids 0..204, 224..319 (291 excepted),
+    // 530..571 and 320..529.
+    std::array<std::int32_t, 4> equipmentKindsObtained{};
+};
+
+class CGameRecord {
+public:
+    // Starts a new game.
+    void Reset();
+
+    // Option word `number`, 1..21, as the settings are numbered.
+    std::int32_t& OptionWord(int number) { return optionWords[static_cast<std::size_t>(number - 1)]; }
+    std::int32_t OptionWord(int number) const { return optionWords[static_cast<std::size_t>(number - 1)]; }
+
+    std::int32_t clock = 0;                                   // game ticks, one a frame
+    std::array<CNumber, kItemCount> stock;                    // by item id, 0..999
+    std::array<std::int32_t, kEventVariableCount> eventVariables{};
+    CTrophy spoilsBag;                                        // the running expedition's spoils
+    CTrophy setAsideBag;                                      // spoils a battle action put out of a wipe-out's reach
+    std::map<std::int32_t, CLegacy> lostProperty;             // by map number
+    CNumber spareNumber;                                      // saved and loaded, read by nothing else
+    CVillageStatus village;
+    CNumber mineLevel;
+    std::array<std::uint8_t, 2> mapModeBytes{};               // the first is set on entering a region
+    std::int32_t mapModeWord = 0;
+    std::array<CPlayerCharacter, kPartySize> party;
+    std::array<CBenchRecord, kBenchSize> bench;
+    std::array<CConsumableSlot, kConsumableSlotCount> consumableSlots;
+    std::int32_t consumableSlotsInUse = 0;
+    std::uint8_t returnedMark = 0;                            // back in the village since the last autosave
+    std::array<std::int32_t, kPartySize> pendingOrderChecks{};  // roster index by party slot, -1 none
+    std::array<std::int32_t, kOrderCount> orderCounts{};
+    std::array<std::uint8_t, kOrderCount> orderFlags{};       // shown as new in the order list
+    COrderStatus orderStatus;
+    std::array<CMacro, kMacroCount> macros{};
+    std::array<CSchedule, kScheduleCount> schedules{};
+    std::array<std::uint8_t, kScheduleCount> scheduleMarks{};
+    CMacroRunState macroRunState;
+    std::int32_t battleTotalsIndex = 0;                       // read by the map mode and the battle log
+    std::array<CBattleTotals, kBattleTotalsCount> battleTotals{};
+    std::array<std::int32_t, kOptionWordCount> optionWords{};  // word n at index n - 1
+    std::array<std::uint8_t, kItemCount> newItemMarks{};
+    std::array<std::uint8_t, kItemCount> obtainedFlags{};
+    std::array<CNumber, kUpgradableItemCount> upgradeLevels;
+    std::array<std::uint8_t, kPlaceFlagCount> placeFlags{};   // visited
+    std::array<ItemSortSetting, kItemSortListCount> itemSortSettings{};
+    std::int32_t comparisonWord = -1;     // read by the comparison window and the equipment menus
+    std::int32_t chosenAttackSkill = -1;  // the tactics editor's choice, used with auto skill 120
+    std::array<std::uint8_t, kPlayerJobCount> jobUnlocked{};
+    std::array<std::vector<CNumber>, kPlayerJobCount> skillLevels;  // learned level per entry of the job's skill list
+    std::array<std::int32_t, kCounterCount> counters{};       // the first seven count years
+    std::int32_t nameSerial = 0;                              // the next default-name number
+    std::array<CBookmarkEquipSet, kBookmarkCount> equipBookmarks;    // four per job
+    std::array<CTacticsSet, kPlayerJobCount> jobTactics;
+    std::array<CTacticsSet, kBookmarkCount> bookmarkTactics;  // four per job
+    std::array<std::uint8_t, kHelpFlagCount> helpFlags{};     // entry 260 + job: the job is unlocked
+    std::array<std::uint8_t, kEventFlagCount> eventFlags{};
+    std::array<CEnemyOpenData, kEnemyKindCount> enemyInfo{};
+    std::array<CEnemySubTactOpenData, kSubTacticsCount> subTacticsInfo{};
+    // Per region from kFirstMarkedRegion on: an enemy of its list was found there.
+    std::array<std::vector<std::uint8_t>, kMarkedRegionCount> regionEnemyMarks;
+    std::vector<std::int32_t> regionList;  // the current region's enemies' first counters, on entry
+    std::array<std::uint8_t, kRegionCount> warpFlags{};
+    std::array<std::uint8_t, kRegionCount> regionFlags{};     // reached
+    std::array<std::uint8_t, kPlaceCount> placeSeenFlags{};
+    std::array<std::optional<PlaceMap>, kPlaceCount> placeMaps;  // made on first need
+    std::array<std::uint8_t, kMapFlagCount> mapFlags{};
+    std::array<std::uint8_t, kStatusCount> statusesSeen{};
+    std::array<std::uint8_t, kCommandSkillCount> skillsSeen{};
+    std::array<std::uint8_t, kAutoSkillCount> autoSkillsSeen{};
+    std::uint8_t enemyStatusMark = 0;      // the enemy status view is open
+    std::uint8_t accessoryNoticeMark = 0;  // an accessory of ids 530..571 was obtained
+    std::int32_t lostAngelMonth = 0;       // month stamp of a special condition of the field
+    std::int32_t mapWord = 0;              // read by the map mode
+    AchievementMap achievements;
+    std::vector<CPersonalHistory> roster;  // every adventurer who ever joined
+    GameStatistics statistics;
+    std::array<std::int32_t, kPlayerJobCount> serviceYears{};  // by finished adventurers, by job
+};
+
+extern CGameRecord g_GameRecord;
+
+// Option words 1 and 2: music and sound-effect volume in percent, 0 = off.
+extern std::int32_t& g_MusicVolumeOption;
+extern std::int32_t& g_SeVolumeOption;
+
+// The picture slot that the title's new game fills, null when none.
+extern std::unique_ptr<TextureSlot> g_NewGamePicture;
+
+// Counts the consumable slots the party can use.
+void UpdateConsumableSlotCount(CGameRecord& record);
+// Totals the years served by the finished adventurers of each job.
+void RecomputeServiceYears(CGameRecord& record);
+
+// One frame of game time. (The new year's rules join with the calendar.)
+void AdvanceClock(CGameRecord& record);
+// Counts an event towards the achievements. (Does nothing until the
+// achievement rules are built.)
+void NotifyAchievementEvent(CGameRecord& record, std::int32_t kind, std::int32_t value);
+// A new member of the job in the first free party slot: the slot, or -1 when
+// all five are in use. (The member's creation and roster card join with the
+// party rules; until then the slot only takes the job.)
+int AddPartyMember(CGameRecord& record, int job);
+// Learns one more level of entry `entry` of the job's skill list without
+// paying; false when it is at level 3 already. (The tactics update joins with
+// the job rules.)
+bool LearnSkill(CGameRecord& record, int job, int entry);
+
+// Whether the play-through earned the alternate ending. (False until the
+// event flag that chooses it is kept in the record.)
+bool IsAlternateEnding(const CGameRecord& record);
+
+// Expedition transitions run by a change of map. (Each does its first step
+// until the expedition rules are built.)
+// Leaving a map: the members' map-change steps and the consumable slots.
+void PrepareMapChange(CGameRecord& record);
+// Entering region `region` (an index of g_RegionTable).
+void EnterRegion(CGameRecord& record, std::int32_t region);
+// Setting out from the village: the bags start empty, then the game is saved.
+void DepartFromVillage(CGameRecord& record);
+// Arrival in the village: the spoils go into the stock.
+void ReturnToVillage(CGameRecord& record);
+// Saves to the chosen autosave slot when the option asks for it.
+void AutoSave(CGameRecord& record);
+
+}  // namespace qm
