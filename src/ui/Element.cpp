@@ -6,17 +6,12 @@ namespace qm {
 
 namespace {
 
-constexpr int kDefaultRowHeight = 32;
-constexpr int kTextIndent = 6;
-
-constexpr int kIconSize = 24;
 constexpr int kIconColumns = 10;
-constexpr int kBadgeSize = 16;
 constexpr int kBadgeColumns = 16;
 constexpr int kBadgeFirstRow = 14;
 constexpr int kWindowIconInset = 4;
-
-CornerColours Solid(Colour colour) { return {colour, colour, colour, colour}; }
+constexpr int kMarkerLineHeight = 2;
+constexpr int kMarkerBarWidth = 4;
 
 struct Cell {
     int srcX, srcY, size, x, y;
@@ -27,7 +22,7 @@ void DrawCell(TextureSlot texture, const CPlaneWindow* window, const Cell& cell,
         DrawWindowImage(*window, texture, 0, cell.srcX, cell.srcY, cell.size, cell.size, cell.x, cell.y, colour);
     else
         DrawTextureRect(texture, 0, cell.srcX, cell.srcY, cell.size, cell.size, cell.x, cell.y, cell.size, cell.size,
-                        Solid(colour));
+                        {colour, colour, colour, colour});
 }
 
 }  // namespace
@@ -38,37 +33,38 @@ std::array<CElement, 2> g_YesNoElements{CElement{"はい", 0}, CElement{"いい�
 
 void CElement::Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour colour) {
     DrawRowMarker(window, x, y, width, GetRowHeight(data));
-    DrawWindowText(window, 0, GetText(), x + kTextIndent, y + GetTextYOffset(data), colour, TextFormat::Left);
+    DrawWindowText(window, kRowFont, GetText(), x + kRowTextIndent, y + GetTextYOffset(data), colour,
+                   TextFormat::Left);
 }
 
-std::int32_t CElement::GetRowHeight(std::uint32_t) const { return kDefaultRowHeight; }
+std::int32_t CElement::GetRowHeight(std::uint32_t) const { return kOneLineRowHeight; }
 
-// Centres one 16-pixel line in the row.
-std::int32_t CElement::GetTextYOffset(std::uint32_t data) const { return GetRowHeight(data) / 2 - 8; }
+// Centres one line in the row.
+std::int32_t CElement::GetTextYOffset(std::uint32_t data) const {
+    return GetRowHeight(data) / 2 - kRowLineHeight / 2;
+}
 
 const char* CElement::GetText() const { return text; }
 
 std::int32_t CElement::QueryState(std::int32_t, std::int32_t) const { return 0; }
 
 void DrawRowMarker(const CPlaneWindow& window, int x, int y, int width, int rowHeight) {
-    const CornerColours marker = Solid(kRowMarkerColour);
-    FillWindowRect(window, x, y + rowHeight - 2, width, 2, marker);
-    FillWindowRect(window, x, y + rowHeight / 2, 4, rowHeight / 2, marker);
+    FillWindowRect(window, x, y + rowHeight - kMarkerLineHeight, width, kMarkerLineHeight, kRowMarkerColour);
+    FillWindowRect(window, x, y + rowHeight / 2, kMarkerBarWidth, rowHeight / 2, kRowMarkerColour);
 }
 
 void DrawIcon(TextureSlot texture, const CPlaneWindow* window, int number, int x, int y, Colour colour) {
     if (number < 0) return;
     const int inset = window != nullptr ? kWindowIconInset : 0;
     const int left = x + inset, top = y + inset;
-    DrawCell(texture, window,
-             {number % kIconColumns * kIconSize, number % 100 / kIconColumns * kIconSize, kIconSize, left, top},
-             colour);
+    const int column = number % kIconColumns, row = number % 100 / kIconColumns;
+    DrawCell(texture, window, {column * kIconCellSize, row * kIconCellSize, kIconCellSize, left, top}, colour);
     if (number < 100) return;
     // The badge sits on the lower half of the icon's left edge.
     const int badge = number / 100 - 1;
     DrawCell(texture, window,
-             {badge % kBadgeColumns * kBadgeSize, (kBadgeFirstRow + badge / kBadgeColumns) * kBadgeSize, kBadgeSize,
-              left, top + 12},
+             {badge % kBadgeColumns * kBadgeCellSize, (kBadgeFirstRow + badge / kBadgeColumns) * kBadgeCellSize,
+              kBadgeCellSize, left, top + kIconCellSize / 2},
              colour);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "ui/PlaneWindow.h"
+#include "ui/RowStyle.h"
 
 namespace qm {
 
@@ -32,13 +33,10 @@ extern CElement g_EmptyListElement;
 // "Yes" (id 0) and "No" (id 1).
 extern std::array<CElement, 2> g_YesNoElements;
 
-inline constexpr Colour kRowMarkerColour = 0xffddbb44;
-inline constexpr Colour kHoverBoxColour = 0x8080ffb0;
-
 // A line along the bottom of a row and a bar on the lower half of its left edge.
 void DrawRowMarker(const CPlaneWindow& window, int x, int y, int width, int rowHeight);
-// Icon `number` of a ten-column sheet of 24 x 24 cells; from 100 up, also the
-// badge number / 100 from the 16 x 16 cells below them. Window-relative (inset
+// Icon `number` of a ten-column sheet of icon cells; from 100 up, also the
+// badge number / 100 from the badge cells below them. Window-relative (inset
 // by 4) when a window is given, on the screen otherwise.
 void DrawIcon(TextureSlot texture, const CPlaneWindow* window, int number, int x, int y, Colour colour);
 

@@ -11,14 +11,11 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kEmptyRowHeight = 32;
 constexpr int kInterior = 16;          // the interior's inset from the window's corner
 constexpr int kDecideRightInset = 10;  // clicks reach this close to the right edge without a bar
 constexpr double kTopScroll = -10.0;   // the scroll offset that shows the first row at the top
 constexpr Colour kScrollTrackColour = 0xffb08040;
 constexpr int kKnobSize = 16;
-
-CornerColours Solid(Colour colour) { return {colour, colour, colour, colour}; }
 
 bool Pressed(int button) { return g_Input->buttons[static_cast<std::size_t>(button)] == 1; }
 bool Held(int button) { return g_Input->buttons[static_cast<std::size_t>(button)] > 0; }
@@ -52,7 +49,7 @@ bool CheckHoverClick(std::uint8_t& hover, int left, int right, int top, int bott
 
 void CSelectElement::Draw(const CPlaneWindow& window, Colour colour) const {
     if (element == nullptr) return;
-    if (hover != 0) FillWindowRect(window, x, y, width, 32, Solid(kHoverBoxColour));
+    if (hover != 0) FillWindowRect(window, x, y, width, kOneLineRowHeight, kHoverBoxColour);
     element->Draw(window, x, y, width, data, colour);
 }
 
@@ -63,7 +60,7 @@ bool CSelectElement::CheckClick(const CPlaneWindow& window, bool mouseEnabled) {
         return false;
     }
     const int left = Truncate(window.x) + x + kInterior, top = Truncate(window.y) + y + kInterior;
-    return CheckHoverClick(hover, left, left + width, top, top + 32);
+    return CheckHoverClick(hover, left, left + width, top, top + kOneLineRowHeight);
 }
 
 void CListWindow::OpenWithPointers(std::int32_t atX, std::int32_t atY, std::int32_t fullWidth,
@@ -155,7 +152,7 @@ void CListWindow::Draw(Colour drawColour) {
     for (std::int32_t row = first; row < first + visibleRows + 2; ++row) {
         const int rowY = rowHeight * row - scrolled + GetRowOffset(row) - 8;
         if (row == selection && showSelection != 0)
-            FillWindowRect(*this, 0, rowY, rowWidth, rowHeight, Solid(kHoverBoxColour));
+            FillWindowRect(*this, 0, rowY, rowWidth, rowHeight, kHoverBoxColour);
         if (row >= 0 && row < RowCount()) rows[Index(row)]->Draw(*this, 0, rowY, rowWidth, rowData[Index(row)], drawColour);
     }
 }
@@ -180,7 +177,7 @@ void CListWindow::Initialise(std::int32_t atX, std::int32_t atY, std::int32_t fu
                              std::int32_t count, std::int32_t shownRows, std::span<const std::uint32_t> data,
                              bool usePageKeys) {
     // A row height or row count below one would leave nothing to divide by.
-    rowHeight = count > 0 && first != nullptr ? std::max(first->GetRowHeight(DataWord(data, 0)), 1) : kEmptyRowHeight;
+    rowHeight = count > 0 && first != nullptr ? std::max(first->GetRowHeight(DataWord(data, 0)), 1) : kOneLineRowHeight;
     visibleRows = std::max(shownRows, 1);
     Setup(atX, atY, fullWidth, visibleRows * rowHeight + 32);
     selection = 0;
@@ -265,11 +262,11 @@ void CListWindow::SelectRowUnderMouse(bool wheelTurned) {
 }
 
 void CListWindow::DrawScrollBar() const {
-    FillWindowRect(*this, width - 32, 0, 2, height - 32, Solid(kScrollTrackColour));
+    FillWindowRect(*this, width - 32, 0, 2, height - 32, kScrollTrackColour);
     const double scrollRange = static_cast<double>(RowCount() - visibleRows) * rowHeight;
     const int knobY = Truncate((scroll - kTopScroll) * (height - 32) / scrollRange - 8.0);
     DrawWindowImage(*this, g_SystemTexture, 0, 16, dragging != 0 ? 48 : 32, kKnobSize, kKnobSize,
-                    width - kScrollBarZone, knobY, 0xffffffff);
+                    width - kScrollBarZone, knobY, kUntinted);
 }
 
 void OpenYesNoList(CListWindow& list, std::int32_t x, std::int32_t y, std::int32_t width) {

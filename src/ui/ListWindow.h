@@ -97,7 +97,7 @@ public:
 
     std::vector<CElement*> rows;  // elements not owned
     std::vector<std::uint32_t> rowData;
-    std::int32_t rowHeight = 32;
+    std::int32_t rowHeight = kOneLineRowHeight;
     std::int32_t visibleRows = 1;
     std::int32_t selection = 0;
     std::uint8_t showSelection = 0;  // set by the owning menu
@@ -136,10 +136,6 @@ private:
     void SelectRowUnderMouse(bool wheelTurned);
     void DrawScrollBar() const;
 };
-
-// The base of a row's right-aligned columns: window text right-aligned at
-// RowRightBase(...) + n ends n + 24 pixels before the row's right end.
-inline int RowRightBase(const CPlaneWindow& window, int x, int width) { return window.width - x - width; }
 
 // Opens the yes / no pair in `list`, two rows shown, with page keys.
 void OpenYesNoList(CListWindow& list, std::int32_t x, std::int32_t y, std::int32_t width);

@@ -16,7 +16,6 @@ namespace {
 constexpr int kTile = 16;             // skin tile and frame edge size
 constexpr int kInteriorOffset = 16;   // interior origin from the window's corner
 constexpr int kInteriorStart = -8;    // first visible relative coordinate
-constexpr int kInteriorInset = 24;    // width - 24 is the last one across
 constexpr Colour kHiddenContent = 0x00ffffff;
 
 CornerColours Solid(Colour colour) { return {colour, colour, colour, colour}; }
@@ -29,8 +28,8 @@ Point InteriorOrigin(const CPlaneWindow& window) {
     return {static_cast<int>(window.x) + kInteriorOffset, static_cast<int>(window.y) + kInteriorOffset};
 }
 
-int InteriorRight(const CPlaneWindow& window) { return window.width - kInteriorInset; }
-int InteriorBottom(const CPlaneWindow& window) { return window.height - kInteriorInset; }
+int InteriorRight(const CPlaneWindow& window) { return window.width - kWindowInteriorInset; }
+int InteriorBottom(const CPlaneWindow& window) { return window.height - kWindowInteriorInset; }
 
 // Text and images show from the first frame after the opening until the first closing frame.
 bool ContentShown(const CPlaneWindow& window) {
@@ -214,21 +213,25 @@ void FillWindowRect(const CPlaneWindow& window, int x, int y, int w, int h, cons
                   top + down.size * scale / CPlaneWindow::kOpenFrame, colours);
 }
 
+void FillWindowRect(const CPlaneWindow& window, int x, int y, int w, int h, Colour colour) {
+    FillWindowRect(window, x, y, w, h, Solid(colour));
+}
+
 void DrawWindowGauge(const CPlaneWindow& window, int x, int y, int width, std::int32_t value, std::int32_t max,
                      Colour background, Colour valueColour) {
-    FillWindowRect(window, x, y, width, 2, Solid(background));
-    FillWindowRect(window, x, y, GaugeLength(width, value, max), 2, Solid(valueColour));
+    FillWindowRect(window, x, y, width, 2, background);
+    FillWindowRect(window, x, y, GaugeLength(width, value, max), 2, valueColour);
 }
 
 void DrawWindowDualGauge(const CPlaneWindow& window, int x, int y, int width, std::int32_t valueA,
                          std::int32_t valueB, std::int32_t max, Colour background, Colour colourA,
                          Colour colourB) {
     const bool aLarger = valueA >= valueB;
-    FillWindowRect(window, x, y, width, 2, Solid(background));
+    FillWindowRect(window, x, y, width, 2, background);
     FillWindowRect(window, x, y, GaugeLength(width, aLarger ? valueA : valueB, max), 2,
-                   Solid(aLarger ? colourA : colourB));
+                   aLarger ? colourA : colourB);
     FillWindowRect(window, x, y, GaugeLength(width, aLarger ? valueB : valueA, max), 2,
-                   Solid(aLarger ? colourB : colourA));
+                   aLarger ? colourB : colourA);
 }
 
 void DrawWindowLine(const CPlaneWindow& window, int x1, int y1, int x2, int y2, Colour colour) {

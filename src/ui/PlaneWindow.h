@@ -59,6 +59,7 @@ void DrawWindowFrame(std::int32_t x, std::int32_t y, std::int32_t width, std::in
 // Window-relative drawing. Positions are relative to the interior origin, the
 // window's position plus (16, 16); the interior runs from -8 to width - 24
 // across and from -8 to height - 24 down.
+inline constexpr int kWindowInteriorInset = 24;
 
 // Text in the box from (x, y) to the interior's far corner; right-aligned text
 // (TextFormat::Right) ends at width - 24 - x instead.
@@ -69,6 +70,8 @@ void DrawWindowTextLines(const CPlaneWindow& window, int fontSlot, const char* t
                          Colour colour, int spacing);
 // A filled rectangle that grows and shrinks with the window.
 void FillWindowRect(const CPlaneWindow& window, int x, int y, int w, int h, const CornerColours& colours);
+// The same in one colour.
+void FillWindowRect(const CPlaneWindow& window, int x, int y, int w, int h, Colour colour);
 // A 2-pixel bar: the background over `width`, then the value's share of it.
 void DrawWindowGauge(const CPlaneWindow& window, int x, int y, int width, std::int32_t value, std::int32_t max,
                      Colour background, Colour valueColour);

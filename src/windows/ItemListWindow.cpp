@@ -13,8 +13,6 @@ namespace {
 constexpr std::int32_t kListX = 350, kListY = 140, kListWidth = 300;
 constexpr std::int32_t kHeadingHeight = 16;
 constexpr std::int32_t kFirstRowOffset = 12;
-constexpr Colour kHeadingLineColour = 0xff808080;
-constexpr Colour kHeadingTextColour = 0xff000000;
 
 // Slots per section and where the section starts in the equipment set.
 constexpr std::array<std::int32_t, CItemListWindow::kSectionCount> kSectionSlots = {2, 2, 2, 8};
@@ -74,10 +72,9 @@ void CItemListWindow::Draw(Colour drawColour) {
     const int scrolled = static_cast<int>(scroll);
     ForEachSection([&](int s, const Section& section) {
         const int rowTop = rowHeight * section.first - scrolled + section.offset - 8;
-        FillWindowRect(*this, 0, rowTop - 4, width / 3, 2,
-                       {kHeadingLineColour, kHeadingLineColour, kHeadingLineColour, kHeadingLineColour});
-        DrawWindowText(*this, 2, kHeadings[static_cast<std::size_t>(s)], 4, rowTop - kHeadingHeight,
-                       kHeadingTextColour, TextFormat::Left);
+        FillWindowRect(*this, 0, rowTop - 4, width / 3, 2, kRowSubduedColour);
+        DrawWindowText(*this, kRowSmallFont, kHeadings[static_cast<std::size_t>(s)], 4, rowTop - kHeadingHeight,
+                       kRowTextColour, TextFormat::Left);
     });
 }
 

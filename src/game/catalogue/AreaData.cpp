@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/catalogue/RowText.h"
 #include "platform/Text.h"
+#include "ui/RowText.h"
 
 namespace qm {
 
@@ -53,7 +53,6 @@ CRegionData::CRegionData(std::string_view regionName, std::int32_t regionId, std
 
 namespace {
 
-constexpr int kTextIndent = 6;
 constexpr std::uint32_t kWholeRegionKindMask = 0xf000;
 constexpr std::uint32_t kOutdoors = 0x1000;
 constexpr std::uint32_t kDarkPlaces = 0x2000;
@@ -77,8 +76,8 @@ void CRegionData::Draw(const CPlaneWindow& window, int x, int y, int width, std:
     }
     DrawRowMarker(window, x, y, width, GetRowHeight(data));
     const int textY = y + GetTextYOffset(data);
-    DrawWindowText(window, 0, GetText(), x + kTextIndent, textY, colour, TextFormat::Left);
-    DrawWindowText(window, 0, PlaceWithinRegion(state).c_str(), RowRightMargin(window, x, width), textY, colour,
+    DrawWindowText(window, kRowFont, GetText(), x + kRowTextIndent, textY, colour, TextFormat::Left);
+    DrawWindowText(window, kRowFont, PlaceWithinRegion(state).c_str(), RowRightMargin(window, x, width), textY, colour,
                    TextFormat::Right);
 }
 

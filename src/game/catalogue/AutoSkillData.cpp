@@ -4,7 +4,7 @@
 
 #include "platform/SharedTextures.h"
 #include "platform/Text.h"
-#include "ui/ListWindow.h"
+#include "ui/RowText.h"
 
 namespace qm {
 namespace {
@@ -13,14 +13,8 @@ namespace {
 constexpr std::int32_t kFirstOrderUpgrade = 216;
 constexpr std::int32_t kLastOrderUpgrade = 290;
 
-constexpr int kNameX = 32;
-constexpr int kNameXWithoutIcons = 6;
-constexpr int kTextY = 8;
 constexpr int kLevelLabelColumn = -6;   // "Lv." ends 10 pixels before the number
 constexpr int kLevelNumberColumn = -16;
-constexpr Colour kNameColour = 0xff000000;
-constexpr Colour kGreyedColour = 0xffb0b0b0;
-constexpr Colour kRaisedLevelColour = 0xffff0000;
 
 }  // namespace
 
@@ -34,21 +28,22 @@ void DrawSkillRow(const CSkillData& skill, std::int32_t levelCount, const CPlane
     DrawRowMarker(window, x, y, width, skill.GetRowHeight(data));
     const bool icons = (data & SkillRow::kNoIcons) == 0;
     if (icons) {
-        DrawIcon(g_SkillIconTexture, &window, skill.GetSubIcon(), x, y, 0xffffffff);
-        DrawIcon(g_SkillIconTexture, &window, skill.GetIcon(), x, y, 0xffffffff);
+        DrawIcon(g_SkillIconTexture, &window, skill.GetSubIcon(), x, y, kUntinted);
+        DrawIcon(g_SkillIconTexture, &window, skill.GetIcon(), x, y, kUntinted);
     }
-    const Colour nameColour = (data & SkillRow::kGreyed) != 0 ? kGreyedColour : kNameColour;
-    DrawWindowText(window, 0, skill.GetText(), x + (icons ? kNameX : kNameXWithoutIcons), y + kTextY, nameColour,
-                   TextFormat::Left);
+    const Colour nameColour = (data & SkillRow::kGreyed) != 0 ? kRowGreyedColour : kRowTextColour;
+    DrawWindowText(window, kRowFont, skill.GetText(), x + (icons ? kRowIconTextIndent : kRowTextIndent),
+                   y + kRowTextTop, nameColour, TextFormat::Left);
     if ((data & SkillRow::kLevelMask) == 0) return;
     const std::int32_t shown = ShownSkillLevel(data, levelCount);
     const int right = RowRightBase(window, x, width);
-    DrawWindowText(window, 2, "Lv.", right + kLevelLabelColumn, y + kTextY, kNameColour, TextFormat::Right);
+    DrawWindowText(window, kRowSmallFont, "Lv.", right + kLevelLabelColumn, y + kRowTextTop, kRowTextColour,
+                   TextFormat::Right);
     char number[16];
     std::snprintf(number, sizeof number, "%d", shown);
-    const Colour numberColour = shown != static_cast<std::int32_t>(data & SkillRow::kLevelMask) ? kRaisedLevelColour
-                                                                                                  : kNameColour;
-    DrawWindowText(window, 0, number, right + kLevelNumberColumn, y + kTextY, numberColour, TextFormat::Right);
+    const bool raised = shown != static_cast<std::int32_t>(data & SkillRow::kLevelMask);
+    DrawWindowText(window, kRowFont, number, right + kLevelNumberColumn, y + kRowTextTop,
+                   raised ? kRowRedColour : kRowTextColour, TextFormat::Right);
 }
 
 std::array<CAutoSkillData, kAutoSkillCount> g_AutoSkillTable;

@@ -8,7 +8,7 @@
 #include "game/catalogue/AutoSkillData.h"
 #include "game/catalogue/ItemData.h"
 #include "platform/Text.h"
-#include "ui/ListWindow.h"
+#include "ui/RowText.h"
 
 namespace qm {
 namespace {
@@ -83,8 +83,10 @@ void CComSkillData::Draw(const CPlaneWindow& window, int x, int y, int width, st
     char costText[16] = "∞";
     if (cost < kUnlimitedMp) std::snprintf(costText, sizeof costText, "%d", cost);
     const int right = RowRightBase(window, x, width);
-    DrawWindowText(window, 0, costText, right + kMpCostColumn, y + 8, 0xff000000, TextFormat::Right);
-    DrawWindowText(window, 2, "MP", right + kMpLabelColumn, y + 8, 0xff000000, TextFormat::Right);
+    DrawWindowText(window, kRowFont, costText, right + kMpCostColumn, y + kRowTextTop, kRowTextColour,
+                   TextFormat::Right);
+    DrawWindowText(window, kRowSmallFont, "MP", right + kMpLabelColumn, y + kRowTextTop, kRowTextColour,
+                   TextFormat::Right);
 }
 
 int CComSkillData::GetIcon() const {

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "game/catalogue/ComSkillData.h"
-#include "game/catalogue/RowText.h"
 #include "game/catalogue/TacticsData.h"
 #include "game/record/GameRecord.h"
 #include "platform/Text.h"
+#include "ui/RowText.h"
 
 namespace qm {
 
@@ -15,11 +15,8 @@ std::array<CEnemyJobData, kEnemyJobCount> g_EnemyJobTable;
 
 namespace {
 
-constexpr int kTextIndent = 6;
 constexpr int kProgressColumn = 180;  // from the row's right end
 constexpr int kGaugeWidth = 60;
-constexpr Colour kBlack = 0xff000000;
-constexpr Colour kRed = 0xffff0000;
 constexpr Colour kGaugeBackground = 0xff404040;
 constexpr Colour kStartColour = 0xffffff00;
 constexpr Colour kEndColour = 0xff6060b0;
@@ -34,9 +31,9 @@ struct KindLabel {
     Colour colour;
 };
 constexpr std::array<KindLabel, 3> kKindLabels = {{
-    {"(通常)", 0xff008000},
-    {"(特殊)", 0xffff8000},
-    {"(レア)", 0xffff0000},
+    {"(通常)", kRowGreenColour},
+    {"(特殊)", kRowOrangeColour},
+    {"(レア)", kRowRedColour},
 }};
 
 // The first word of the skill's entry for a target: the MP it costs at that
@@ -133,15 +130,16 @@ void CEnemyJobData::Draw(const CPlaneWindow& window, int x, int y, int width, st
     DrawRowMarker(window, x, y, width, GetRowHeight(data));
     const int textY = y + GetTextYOffset(data);
     const int nameWidth = width / 2;
-    DrawWindowText(window, 0, (data & kUnknown) != 0 ? "? ? ?" : GetText(), x + kTextIndent, textY, kBlack,
-                   TextFormat::Left);
+    DrawWindowText(window, kRowFont, (data & kUnknown) != 0 ? "? ? ?" : GetText(), x + kRowTextIndent, textY,
+                   kRowTextColour, TextFormat::Left);
     int labelX = x + nameWidth;
     if (const std::uint32_t label = data & kLabelMask; label != 0) {
         const KindLabel& shown = kKindLabels[label - 1];
-        DrawWindowText(window, 0, shown.text, labelX, textY, shown.colour, TextFormat::Left);
+        DrawWindowText(window, kRowFont, shown.text, labelX, textY, shown.colour, TextFormat::Left);
         labelX += 48;
     }
-    if ((data & kHuntTarget) != 0) DrawWindowText(window, 0, "(討伐)", labelX, textY, 0xff0000ff, TextFormat::Left);
+    if ((data & kHuntTarget) != 0)
+        DrawWindowText(window, kRowFont, "(討伐)", labelX, textY, kRowBlueColour, TextFormat::Left);
 
     if ((data & kShowProgress) == 0) return;
     const int columnX = x + width - kProgressColumn;
@@ -149,10 +147,10 @@ void CEnemyJobData::Draw(const CPlaneWindow& window, int x, int y, int width, st
     if (displayKind == kExperienceGaugeKind) {
         const std::int32_t progress = Progress(g_GameRecord);
         const EnemyExperience now = GetLevelColour(progress);
-        DrawWindowText(window, 0, "Exp.", columnX, textY, kBlack, TextFormat::Left);
+        DrawWindowText(window, kRowFont, "Exp.", columnX, textY, kRowTextColour, TextFormat::Left);
         DrawWindowGauge(window, columnX + 40, textY + 14, kGaugeWidth, std::min(progress, secondBound), secondBound,
                         kGaugeBackground, now.colour);
-        DrawWindowText(window, 0, FormatRowText("%d", now.experience).c_str(), rightX, textY, now.colour,
+        DrawWindowText(window, kRowFont, FormatRowText("%d", now.experience).c_str(), rightX, textY, now.colour,
                        TextFormat::Right);
         return;
     }
@@ -161,11 +159,11 @@ void CEnemyJobData::Draw(const CPlaneWindow& window, int x, int y, int width, st
     const bool defeated = number >= 0 && number < kEnemyKindCount &&
                           g_GameRecord.enemyInfo[static_cast<std::size_t>(number)].defeatCount > 0;
     if (defeated) {
-        DrawWindowText(window, 0, "撃破！", rightX, textY, kRed, TextFormat::Right);
+        DrawWindowText(window, kRowFont, "撃破！", rightX, textY, kRowRedColour, TextFormat::Right);
         return;
     }
-    DrawWindowText(window, 0, "推奨Lv.", columnX, textY, kBlack, TextFormat::Left);
-    DrawWindowText(window, 0, FormatRowText("%d～", recommendedLevel).c_str(), rightX, textY, kBlack,
+    DrawWindowText(window, kRowFont, "推奨Lv.", columnX, textY, kRowTextColour, TextFormat::Left);
+    DrawWindowText(window, kRowFont, FormatRowText("%d～", recommendedLevel).c_str(), rightX, textY, kRowTextColour,
                    TextFormat::Right);
 }
 

@@ -7,7 +7,7 @@
 #include "game/record/GameRecord.h"
 #include "platform/SharedTextures.h"
 #include "platform/Text.h"
-#include "ui/ListWindow.h"
+#include "ui/RowText.h"
 
 namespace qm {
 namespace {
@@ -117,18 +117,9 @@ int CountHeld(std::int32_t itemId) {
 
 namespace {
 
-constexpr int kNameX = 32;
 constexpr int kTagX = 182;
-constexpr int kTextY = 8;
 constexpr int kTwoLineSpacing = 4;
-constexpr Colour kNameColour = 0xff000000;
-constexpr Colour kNewColour = 0xff008000;
-constexpr Colour kGreyedColour = 0xffb0b0b0;
-constexpr Colour kBlueColour = 0xff0000ff;
-constexpr Colour kPinkColour = 0xffff8080;
-constexpr Colour kRedColour = 0xffff0000;
-constexpr Colour kShortColour = 0xffff4040;
-constexpr Colour kUpgradeTagColour = 0xffff8000;
+constexpr Colour kShortColour = 0xffff4040;  // fewer held than needed
 constexpr Colour kHiddenIconColour = 0x40000000;
 constexpr Colour kBackIconColour = 0xff8080d0;
 // A count below 1 greys the row unless one of these already colours it.
@@ -136,17 +127,17 @@ constexpr std::uint32_t kKeepsColourBits = ItemRow::kGreyed | ItemRow::kNoShorta
                                           ItemRow::kPink | ItemRow::kRed | ItemRow::kHeldLabel;
 
 Colour NameColour(std::int32_t itemId, std::uint32_t data) {
-    if (data & ItemRow::kGreyed) return kGreyedColour;
-    if (data & ItemRow::kBlue) return kBlueColour;
-    if (data & ItemRow::kPink) return kPinkColour;
-    if (data & ItemRow::kRed) return kRedColour;
-    return IsNewlyObtained(itemId) ? kNewColour : kNameColour;
+    if (data & ItemRow::kGreyed) return kRowGreyedColour;
+    if (data & ItemRow::kBlue) return kRowBlueColour;
+    if (data & ItemRow::kPink) return kRowPinkColour;
+    if (data & ItemRow::kRed) return kRowRedColour;
+    return IsNewlyObtained(itemId) ? kRowGreenColour : kRowTextColour;
 }
 
 void DrawNumber(const CPlaneWindow& window, int value, int x, int y, Colour colour) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
-    DrawWindowText(window, 0, text, x, y, colour, TextFormat::Right);
+    DrawWindowText(window, kRowFont, text, x, y, colour, TextFormat::Right);
 }
 
 }  // namespace
@@ -163,34 +154,35 @@ void CItemData::Draw(const CPlaneWindow& window, int x, int y, int width, std::u
     if (id != kNoItem && !hidden && (data & kCountBits) != 0) {
         const int given = static_cast<int>((data >> ItemRow::kCountShift) & ItemRow::kCountMask);
         const int count = (data & ItemRow::kGivenCount) ? given : CountHeld(id);
-        if (count < 1 && (data & kKeepsColourBits) == 0) textColour = kGreyedColour;
+        if (count < 1 && (data & kKeepsColourBits) == 0) textColour = kRowGreyedColour;
         if (data & (ItemRow::kCount | ItemRow::kGivenCount)) {
             DrawNumber(window, count, right - 20, textY, textColour);
             if (data & ItemRow::kGivenCount)
-                DrawWindowText(window, 0, "×", right + 5, textY, textColour, TextFormat::Right);
+                DrawWindowText(window, kRowFont, "×", right + 5, textY, textColour, TextFormat::Right);
         } else if (id != kSpecialUseItemId) {
             if (data & ItemRow::kHeldLabel)
-                DrawWindowText(window, 2, "所持数：", right + 50, textY, textColour, TextFormat::Right);
+                DrawWindowText(window, kRowSmallFont, "所持数：", right + 50, textY, textColour, TextFormat::Right);
             const bool ofTotal = (data & ItemRow::kHeldOfTotal) != 0;
             if (!ofTotal && count < given && (data & ItemRow::kNoShortageColour) == 0) textColour = kShortColour;
             DrawNumber(window, count, right + 15, textY, textColour);
-            DrawWindowText(window, 0, "/", right + 6, textY, textColour, TextFormat::Right);
+            DrawWindowText(window, kRowFont, "/", right + 6, textY, textColour, TextFormat::Right);
             DrawNumber(window, ofTotal ? given + count : given, right - 20, textY, textColour);
         }
     }
 
     if (data & ItemRow::kCreateTag)
-        DrawWindowText(window, 2, "(作成)", x + kTagX, textY, kNewColour, TextFormat::Left);
+        DrawWindowText(window, kRowSmallFont, "(作成)", x + kTagX, textY, kRowGreenColour, TextFormat::Left);
     else if (data & ItemRow::kUpgradeTag)
-        DrawWindowText(window, 2, "(強化)", x + kTagX, textY, kUpgradeTagColour, TextFormat::Left);
+        DrawWindowText(window, kRowSmallFont, "(強化)", x + kTagX, textY, kRowOrangeColour, TextFormat::Left);
 
     if (hidden) {
-        DrawWindowText(window, 0, "  ?", x + kNameX, textY, kGreyedColour, TextFormat::Left);
+        DrawWindowText(window, kRowFont, "  ?", x + kRowIconTextIndent, textY, kRowGreyedColour, TextFormat::Left);
         colour = kHiddenIconColour;
     } else if (data & ItemRow::kTwoLines) {
-        DrawWindowTextLines(window, 0, GetText(), x + kNameX, y + kTextY, textColour, kTwoLineSpacing);
+        DrawWindowTextLines(window, kRowFont, GetText(), x + kRowIconTextIndent, y + kRowTextTop, textColour,
+                            kTwoLineSpacing);
     } else {
-        DrawWindowText(window, 0, GetText(), x + kNameX, textY, textColour, TextFormat::Left);
+        DrawWindowText(window, kRowFont, GetText(), x + kRowIconTextIndent, textY, textColour, TextFormat::Left);
     }
 
     const int icon = GetIcon();
@@ -342,8 +334,8 @@ void CWeaponData::Set(std::int32_t itemId, const WeaponDef& def) {
     weaponSkill = def.weaponSkill;
     weaponSkillLevel = def.weaponSkillLevel;
     baseLevel = def.baseLevel;
-    for (const WeaponStageDef& stage : FirstStages(def.stages)) {
-        AddStage(stage.attack, stage.activeAttributes, stage.recipe);
+    for (const UpgradeStageDef& stage : FirstStages(def.stages)) {
+        AddStage(stage.mainValue, stage.activeAttributes, stage.recipe);
         stageElements[stages.size() - 1] = stage.elements;
     }
     SetAttributes(def.attributes);
@@ -369,7 +361,8 @@ void CArmorData::Set(std::int32_t itemId, const ArmorDef& def) {
     kindFlags = def.kindFlags;
     jobMask = def.jobMask;
     baseLevel = def.baseLevel;
-    for (const ArmorStageDef& stage : FirstStages(def.stages)) AddStage(stage.defence, stage.activeAttributes, stage.recipe);
+    for (const UpgradeStageDef& stage : FirstStages(def.stages))
+        AddStage(stage.mainValue, stage.activeAttributes, stage.recipe);
     SetAttributes(def.attributes);
     SetSortKey(def.reading);
     twoHanded = GrantsAutoSkill(kTwoHandedSkill) || GrantsAutoSkill(kFullArmourSkill);

@@ -169,10 +169,11 @@ protected:
     const UpgradeStage* CurrentStageRecord() const;
 };
 
-struct WeaponStageDef {
-    std::int32_t attack = 0;
+// One stage of a weapon or armour definition, as UpgradeStage keeps it.
+struct UpgradeStageDef {
+    std::int32_t mainValue = 0;  // attack of a weapon, defence of armour
     std::int32_t activeAttributes = 0;
-    std::uint32_t elements = 0;
+    std::uint32_t elements = 0;  // a weapon's own elements at this stage; armour has none
     std::vector<ItemAmount> recipe{};
 };
 
@@ -186,7 +187,7 @@ struct WeaponDef {
     std::int32_t weaponSkill = -1;
     std::int32_t weaponSkillLevel = 0;
     std::int32_t baseLevel = 0;
-    std::vector<WeaponStageDef> stages{};
+    std::vector<UpgradeStageDef> stages{};
     std::vector<ItemAttribute> attributes{};
 };
 
@@ -206,19 +207,13 @@ public:
     std::int32_t weaponSkillLevel = 0;
 };
 
-struct ArmorStageDef {
-    std::int32_t defence = 0;
-    std::int32_t activeAttributes = 0;
-    std::vector<ItemAmount> recipe{};
-};
-
 struct ArmorDef {
     const char* name = "";
     const char* reading = "";
     std::uint32_t kindFlags = 0;
     std::int32_t jobMask = 0;
     std::int32_t baseLevel = 0;
-    std::vector<ArmorStageDef> stages{};
+    std::vector<UpgradeStageDef> stages{};
     std::vector<ItemAttribute> attributes{};
 };
 

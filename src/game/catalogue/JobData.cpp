@@ -4,9 +4,9 @@
 #include <cmath>
 #include <span>
 
-#include "game/catalogue/RowText.h"
 #include "game/record/GameRecord.h"
 #include "platform/Text.h"
+#include "ui/RowText.h"
 
 namespace qm {
 
@@ -31,10 +31,7 @@ Floor FloorFor(std::int32_t flags) {
 }
 
 constexpr double kUnlimitedCp = 99990;
-constexpr int kTextIndent = 6;
 constexpr int kCpLabelColumn = 90;  // from the row's right end
-constexpr Colour kBlack = 0xff000000;
-constexpr Colour kGrey = 0xffb0b0b0;
 
 }  // namespace
 
@@ -48,11 +45,12 @@ std::string FormatJobCP(std::int32_t job, const CGameRecord& record) {
 void CPlayerJobData::Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour) {
     DrawRowMarker(window, x, y, width, GetRowHeight(data));
     const int textY = y + GetTextYOffset(data);
-    DrawWindowText(window, 0, GetText(), x + kTextIndent, textY, (data & kGreyed) != 0 ? kGrey : kBlack,
-                   TextFormat::Left);
+    DrawWindowText(window, kRowFont, GetText(), x + kRowTextIndent, textY,
+                   (data & kGreyed) != 0 ? kRowGreyedColour : kRowTextColour, TextFormat::Left);
     if ((data & kShowCp) == 0) return;
-    DrawWindowText(window, 0, "CP", x + width - kCpLabelColumn, textY, kBlack, TextFormat::Left);
-    DrawWindowText(window, 0, FormatJobCP(id, g_GameRecord).c_str(), RowRightMargin(window, x, width), textY, kBlack, TextFormat::Right);
+    DrawWindowText(window, kRowFont, "CP", x + width - kCpLabelColumn, textY, kRowTextColour, TextFormat::Left);
+    DrawWindowText(window, kRowFont, FormatJobCP(id, g_GameRecord).c_str(), RowRightMargin(window, x, width), textY,
+                   kRowTextColour, TextFormat::Right);
 }
 
 CPlayerJobData::CPlayerJobData(const PlayerJobDefinition& definition, std::initializer_list<JobSkillListing> skillList)

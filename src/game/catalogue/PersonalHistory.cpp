@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "game/catalogue/RowText.h"
 #include "game/record/BinaryIO.h"
 #include "platform/SharedTextures.h"
 #include "platform/Text.h"
+#include "ui/RowText.h"
 
 namespace qm {
 
@@ -19,31 +19,34 @@ CPersonalHistory::CPersonalHistory(std::string_view cardName, std::int32_t cardI
 
 namespace {
 
-constexpr int kIconX = 6;
+// With DrawIcon's inset, this puts the icon's middle on the row's middle.
+constexpr int kIconAboveMiddle = 16;
 constexpr int kNumberX = 34;
 constexpr int kNameX = 104;
 constexpr int kEndYearWidth = 44;  // room the end year keeps right of "～"
 constexpr int kNumberWrap = 1000;
-constexpr Colour kBlack = 0xff000000;
 
 }  // namespace
 
 void CPersonalHistory::Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour) {
     const int rowHeight = GetRowHeight(data);
     DrawRowMarker(window, x, y, width, rowHeight);
-    if (icon > 0) DrawIcon(g_SystemTexture, &window, icon, x + kIconX, y + rowHeight / 2 - 16, 0xffffffff);
+    // The icon stands where other rows begin their text.
+    if (icon > 0)
+        DrawIcon(g_SystemTexture, &window, icon, x + kRowTextIndent, y + rowHeight / 2 - kIconAboveMiddle, kUntinted);
     const int textY = y + GetTextYOffset(data);
     const std::int32_t number = id + 1;
     const std::string shownNumber =
         number < kNumberWrap ? FormatRowText("No.%d", number) : FormatRowText("No.%03d", number % kNumberWrap);
-    DrawWindowText(window, 0, shownNumber.c_str(), x + kNumberX, textY, kBlack, TextFormat::Left);
+    DrawWindowText(window, kRowFont, shownNumber.c_str(), x + kNumberX, textY, kRowTextColour, TextFormat::Left);
     const std::string shownName = secondText.empty() ? name : name + "・" + secondText;
-    DrawWindowText(window, 0, shownName.c_str(), x + kNameX, textY, kBlack, TextFormat::Left);
+    DrawWindowText(window, kRowFont, shownName.c_str(), x + kNameX, textY, kRowTextColour, TextFormat::Left);
     const int rightX = RowRightMargin(window, x, width);
-    DrawWindowText(window, 0, FormatRowText("%d～", startYear).c_str(), rightX + kEndYearWidth, textY, kBlack,
-                   TextFormat::Right);
+    DrawWindowText(window, kRowFont, FormatRowText("%d～", startYear).c_str(), rightX + kEndYearWidth, textY,
+                   kRowTextColour, TextFormat::Right);
     if (endYear >= 0)
-        DrawWindowText(window, 0, FormatRowText("%d", endYear).c_str(), rightX, textY, kBlack, TextFormat::Right);
+        DrawWindowText(window, kRowFont, FormatRowText("%d", endYear).c_str(), rightX, textY, kRowTextColour,
+                       TextFormat::Right);
 }
 
 void CPersonalHistory::Save(BinaryWriter& writer) const {

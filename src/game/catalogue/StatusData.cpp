@@ -8,29 +8,24 @@
 #include "game/catalogue/ItemData.h"
 #include "platform/SharedTextures.h"
 #include "platform/Text.h"
-#include "ui/ListWindow.h"
+#include "ui/RowText.h"
 
 namespace qm {
 namespace {
 
 constexpr std::uint32_t kNoSource = 0xffffff;
 constexpr std::uint32_t kUnknownTime = 255;
-constexpr int kNameX = 32;
-constexpr int kTextY = 8;
 constexpr int kTimeColumn = -20;
 constexpr int kSourceColumn = 50;  // left of the time
-constexpr Colour kTextColour = 0xff000000;
 
 // The small digits of the system sheet's bitmap font, drawn at their own size.
 constexpr int kDigitWidth = 8, kDigitHeight = 12, kDigitCellsPerRow = 32, kDigitFontTop = 52;
-constexpr int kIconSize = 24;
 
 void DrawDigit(int digit, int x, int y) {
     const int cell = '0' + digit;
-    const Colour white = 0xffffffff;
     DrawTextureRect(g_SystemTexture, 0, cell % kDigitCellsPerRow * kDigitWidth,
                     kDigitFontTop + cell / kDigitCellsPerRow * kDigitHeight, kDigitWidth, kDigitHeight, x, y,
-                    kDigitWidth, kDigitHeight, {white, white, white, white});
+                    kDigitWidth, kDigitHeight, {kUntinted, kUntinted, kUntinted, kUntinted});
 }
 
 // The name of the command skill or item a status came from.
@@ -53,14 +48,16 @@ int CStatusData::IconFor(std::uint32_t source) const {
 
 void CStatusData::Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour) {
     DrawRowMarker(window, x, y, width, GetRowHeight(data));
-    DrawWindowText(window, 0, GetText(), x + kNameX, y + kTextY, kTextColour, TextFormat::Left);
+    DrawWindowText(window, kRowFont, GetText(), x + kRowIconTextIndent, y + kRowTextTop, kRowTextColour,
+                   TextFormat::Left);
     DrawStatusIcon(*this, data, &window, x, y, false);
     const int right = RowRightBase(window, x, width);
     const std::uint32_t time = TimeOf(data);
     if (time >= 1 && (statusFlags & kHideTime) == 0) {
         char timeText[16] = "??? s";
         if (time != kUnknownTime) std::snprintf(timeText, sizeof timeText, "%u s", time);
-        DrawWindowText(window, 0, timeText, right + kTimeColumn, y + kTextY, kTextColour, TextFormat::Right);
+        DrawWindowText(window, kRowFont, timeText, right + kTimeColumn, y + kRowTextTop, kRowTextColour,
+                       TextFormat::Right);
     }
     const std::uint32_t source = SourceOf(data);
     char sourceText[128];
@@ -76,15 +73,16 @@ void CStatusData::Draw(const CPlaneWindow& window, int x, int y, int width, std:
     } else {
         return;
     }
-    DrawWindowText(window, 2, sourceText, right + kSourceColumn, y + kTextY, kTextColour, TextFormat::Right);
+    DrawWindowText(window, kRowSmallFont, sourceText, right + kSourceColumn, y + kRowTextTop, kRowTextColour,
+                   TextFormat::Right);
 }
 
 void DrawStatusIcon(const CStatusData& status, std::uint32_t data, const CPlaneWindow* window, int x, int y,
                     bool digits) {
-    DrawIcon(g_StatusIconTexture, window, status.IconFor(CStatusData::SourceOf(data)), x, y, 0xffffffff);
+    DrawIcon(g_StatusIconTexture, window, status.IconFor(CStatusData::SourceOf(data)), x, y, kUntinted);
     if (window != nullptr || !digits || (status.statusFlags & CStatusData::kTimeOnIcon) == 0) return;
     const int time = std::min<int>(static_cast<int>(CStatusData::TimeOf(data)), 99);
-    const int right = x + kIconSize, top = y + kIconSize - kDigitHeight;
+    const int right = x + kIconCellSize, top = y + kIconCellSize - kDigitHeight;
     DrawDigit(time % 10, right - kDigitWidth, top);
     if (time >= 10) DrawDigit(time / 10, right - 2 * kDigitWidth, top);
 }

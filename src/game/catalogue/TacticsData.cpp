@@ -6,8 +6,8 @@
 
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ItemData.h"
-#include "game/catalogue/RowText.h"
 #include "platform/Text.h"
+#include "ui/RowText.h"
 
 namespace qm {
 
@@ -20,12 +20,7 @@ std::array<CTacticsSet, kEnemyTacticsCount> g_EnemyTacticsTable;
 namespace {
 
 constexpr std::int32_t kUseItemCodeOffset = 4096;
-constexpr int kTextIndent = 6;
 constexpr int kControlNameIndent = 60;
-constexpr Colour kBlack = 0xff000000;
-constexpr Colour kGrey = 0xffb0b0b0;
-constexpr Colour kControlLabelColour = 0xff008000;
-constexpr Colour kTacticsChangeColour = 0xff800080;
 constexpr std::int32_t kControlCodeOffset = 18480;
 constexpr std::int32_t kTacticsChangeCodeBase = 32768;
 
@@ -75,7 +70,7 @@ void FillCategory(CTacticsCategory& category, std::int32_t id, std::string_view 
 
 void DrawRowText(const CElement& row, const CPlaneWindow& window, int x, int y, std::uint32_t data,
                  const char* text, Colour colour) {
-    DrawWindowText(window, 0, text, x, y + row.GetTextYOffset(data), colour, TextFormat::Left);
+    DrawWindowText(window, kRowFont, text, x, y + row.GetTextYOffset(data), colour, TextFormat::Left);
 }
 
 // What the own-choice auto skill makes of a command-skill slot, when it applies.
@@ -95,19 +90,21 @@ std::optional<OwnChoice> CheckOwnChoice(const TacticsActor* actor, const Tactics
 }  // namespace
 
 void CTacticsTarget::Draw(const CPlaneWindow& window, int x, int y, int, std::uint32_t data, Colour) {
-    DrawRowText(*this, window, x + kTextIndent, y, data, GetText(), (data & kGreyed) != 0 ? kGrey : kBlack);
+    DrawRowText(*this, window, x + kRowTextIndent, y, data, GetText(),
+                (data & kGreyed) != 0 ? kRowGreyedColour : kRowTextColour);
 }
 
 void CTacticsControl::Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour) {
     DrawRowMarker(window, x, y, width, GetRowHeight(data));
-    DrawRowText(*this, window, x + kTextIndent, y, data, "【制御】", kControlLabelColour);
-    DrawRowText(*this, window, x + kControlNameIndent, y, data, GetText(), (data & kGreyed) != 0 ? kGrey : kBlack);
+    DrawRowText(*this, window, x + kRowTextIndent, y, data, "【制御】", kRowGreenColour);
+    DrawRowText(*this, window, x + kControlNameIndent, y, data, GetText(),
+                (data & kGreyed) != 0 ? kRowGreyedColour : kRowTextColour);
 }
 
 void CTacticsChangeElement::Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour) {
     DrawRowMarker(window, x, y, width, GetRowHeight(data));
     const std::string label = FormatRowText("【作戦 %d に変更】", static_cast<std::int32_t>(data) + 1);
-    DrawRowText(*this, window, x + kTextIndent, y, data, label.c_str(), kTacticsChangeColour);
+    DrawRowText(*this, window, x + kRowTextIndent, y, data, label.c_str(), kRowPurpleColour);
 }
 
 void InitTacticsCategoryTable() {

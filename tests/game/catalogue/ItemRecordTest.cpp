@@ -115,9 +115,9 @@ TEST_F(ItemRecordTest, SortKeysByListOrderReadingCountAndNewness) {
 TEST_F(ItemRecordTest, WeaponWriterKeepsStagesRecipesAndAttributes) {
     g_WeaponTable[5].Set(5, {.name = "sword", .reading = "A", .kindFlags = 0x1, .jobMask = 3, .minRange = 1,
                              .maxRange = 2, .weaponSkill = 40, .weaponSkillLevel = 2, .baseLevel = 1,
-                             .stages = {{.attack = 100, .activeAttributes = 1, .elements = 0x10,
+                             .stages = {{.mainValue = 100, .activeAttributes = 1, .elements = 0x10,
                                          .recipe = {{604, 2}, {kNoItem, 0}, {605, 1}}},
-                                        {.attack = 130, .activeAttributes = 2, .elements = 0x30, .recipe = {{606, 4}}}},
+                                        {.mainValue = 130, .activeAttributes = 2, .elements = 0x30, .recipe = {{606, 4}}}},
                              .attributes = {{2, 5, 0}, {256, 87, 0}}});
     const CWeaponData& weapon = g_WeaponTable[5];
     EXPECT_EQ(weapon.id, 5);
@@ -147,7 +147,7 @@ TEST_F(ItemRecordTest, WeaponWriterKeepsStagesRecipesAndAttributes) {
 TEST_F(ItemRecordTest, WriterLimitsRecipesStagesAndAttributes) {
     std::vector<ItemAmount> longRecipe(12, ItemAmount{604, 1});
     std::vector<ItemAttribute> manyAttributes(70, ItemAttribute{0, 1, 0});
-    std::vector<ArmorStageDef> manyStages(8, ArmorStageDef{.defence = 5, .activeAttributes = 0, .recipe = {}});
+    std::vector<UpgradeStageDef> manyStages(8, UpgradeStageDef{.mainValue = 5, .activeAttributes = 0, .recipe = {}});
     g_AccessoryTable[0].Set(320, 0x2000, {.recipe = longRecipe, .attributes = manyAttributes});
     g_ArmorTable[0].Set(224, {.kindFlags = 0x100, .stages = manyStages});
     EXPECT_EQ(g_AccessoryTable[0].recipe.size(), 9u);
@@ -168,19 +168,19 @@ TEST_F(ItemRecordTest, TwoHandedFlagFromAutoSkillGrants) {
     };
     for (const Case& c : cases) {
         const std::vector<ItemAttribute> grant = {{7, 1, 0}, {256, c.grantedSkill, 1}};
-        g_WeaponTable[1].Set(1, {.kindFlags = c.kind, .stages = {{.attack = 1}}, .attributes = grant});
-        g_ArmorTable[1].Set(225, {.kindFlags = c.kind, .stages = {{.defence = 1}}, .attributes = grant});
+        g_WeaponTable[1].Set(1, {.kindFlags = c.kind, .stages = {{.mainValue = 1}}, .attributes = grant});
+        g_ArmorTable[1].Set(225, {.kindFlags = c.kind, .stages = {{.mainValue = 1}}, .attributes = grant});
         EXPECT_EQ(g_WeaponTable[1].twoHanded, c.weaponFlag) << c.kind << " " << c.grantedSkill;
         EXPECT_EQ(g_ArmorTable[1].twoHanded, c.armourFlag) << c.kind << " " << c.grantedSkill;
     }
 }
 
 TEST_F(ItemRecordTest, IconsByKindLevelAndColumn) {
-    const std::vector<WeaponStageDef> twoStages = {{.attack = 1, .recipe = {{604, 1}}}, {.attack = 2}};
+    const std::vector<UpgradeStageDef> twoStages = {{.mainValue = 1, .recipe = {{604, 1}}}, {.mainValue = 2}};
     g_WeaponTable[0].Set(0, {.kindFlags = 0x4, .baseLevel = 1, .stages = twoStages});
     g_WeaponTable[1].Set(1, {.kindFlags = 0x1, .baseLevel = 4, .stages = twoStages});
-    g_WeaponTable[2].Set(2, {.kindFlags = 0x1, .baseLevel = 4, .stages = {{.attack = 1}, {.attack = 2}}});
-    g_ArmorTable[0].Set(224, {.kindFlags = 0, .stages = {{.defence = 1}}});
+    g_WeaponTable[2].Set(2, {.kindFlags = 0x1, .baseLevel = 4, .stages = {{.mainValue = 1}, {.mainValue = 2}}});
+    g_ArmorTable[0].Set(224, {.kindFlags = 0, .stages = {{.mainValue = 1}}});
     g_AccessoryTable[0].Set(320, 0x2000, {});
     g_AccessoryTable[1].Set(321, 0x1000 | 0x8000, {});
     g_AccessoryTable[2].Set(322, 0x1, {});
@@ -206,8 +206,8 @@ TEST_F(ItemRecordTest, IconsByKindLevelAndColumn) {
 }
 
 TEST_F(ItemRecordTest, KindValueKeysPutHigherValuesFirstWithinKindGroups) {
-    g_WeaponTable[0].Set(0, {.kindFlags = 0x1, .stages = {{.attack = 120}}});
-    g_ArmorTable[0].Set(224, {.kindFlags = 0x100, .stages = {{.defence = 40}}, .attributes = {{3, 10, 0}}});
+    g_WeaponTable[0].Set(0, {.kindFlags = 0x1, .stages = {{.mainValue = 120}}});
+    g_ArmorTable[0].Set(224, {.kindFlags = 0x100, .stages = {{.mainValue = 40}}, .attributes = {{3, 10, 0}}});
     g_AccessoryTable[0].Set(320, 0x4000, {.attributes = {{4, 20, 1}, {5, 7, 0}}});
     g_AccessoryTable[1].Set(321, 0x4000, {.attributes = {{4, -20, 1}}});
     g_AccessoryTable[2].Set(322, 0, {.attributes = {{4, 20, 0}}});
@@ -232,7 +232,7 @@ TEST_F(ItemRecordTest, AttributeKeysRankByFigureAndCoverage) {
     g_AccessoryTable[0].Set(320, 0x2000, {.attributes = {{65, 0x8, 30}}});
     g_AccessoryTable[1].Set(321, 0x2000, {.attributes = {{32, 0x6, 50}}});
     g_AccessoryTable[2].Set(322, 0x2000, {.attributes = {{64, 0x1, 10}, {64, 0x3, 40}}});
-    g_WeaponTable[0].Set(0, {.kindFlags = 0x1, .stages = {{.attack = 1, .elements = 0x4}}});
+    g_WeaponTable[0].Set(0, {.kindFlags = 0x1, .stages = {{.mainValue = 1, .elements = 0x4}}});
     struct Case {
         const CItemData* record;
         std::int32_t mode;

@@ -238,7 +238,7 @@ TEST_F(RecordRowTest, AnItemRowsCountsEndAtTheRowsRightEdge) {
 
 TEST_F(RecordRowTest, AHiddenItemShowsAQuestionMarkAndAFadedIconWithoutItsShadow) {
     CWeaponData weapon;
-    weapon.Set(3, {.name = "sword", .kindFlags = 1, .stages = {{.attack = 5}}});
+    weapon.Set(3, {.name = "sword", .kindFlags = 1, .stages = {{.mainValue = 5}}});
     weapon.twoHanded = 1;
     DrawRow(weapon, 0, 0xffffffff);
     const std::vector<Image> shown = ImagesFrom(kItems);
