@@ -6,6 +6,7 @@
 #include "game/modes/TitleMode.h"
 #include "game/record/GameRecord.h"
 #include "platform/Framework.h"
+#include "sound/GameSound.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
 #include "ui/MenuData.h"
@@ -21,6 +22,7 @@ protected:
         for (int i = 0; i < 20 && title() == nullptr; ++i) game_.Frame();
         ASSERT_NE(title(), nullptr);
     }
+    void TearDown() override { g_AreaTable = {}; }
 
     static CTitleMode* title() { return dynamic_cast<CTitleMode*>(g_CurrentMode); }
 
@@ -47,6 +49,44 @@ TEST_F(TitleModeTest, NewGameFadesIntoTheMapWithTheChangeOnFrame20) {
     game_.Frame();
     EXPECT_EQ(g_CurrentMode, &g_MapMode);
     EXPECT_EQ(g_MapMode.areaNumber, 559);
+}
+
+// The new game's opening lies in a region with music of its own.
+constexpr int kNewGamePlace = 559;
+constexpr int kOpeningRegion = 20;
+constexpr int kOpeningRegionTrack = 12;
+constexpr int kNewGameTrack = 40;
+
+void GiveTheNewGamePlaceItsRegionMusic() {
+    g_AreaTable[kNewGamePlace].region = kOpeningRegion;
+    g_RegionTable[kOpeningRegion].musicTrack = kOpeningRegionTrack;
+}
+
+TEST_F(TitleModeTest, NewGameOpeningPlaysItsOwnTrackOverTheRegionMusic) {
+    GiveTheNewGamePlaceItsRegionMusic();
+    game_.Frames(40);
+    MoveMouse(520, 520);
+    game_.MouseDown(0);
+    game_.Frame();
+    ASSERT_NE(g_NewGamePicture, nullptr);
+    EXPECT_EQ(g_BgmState.currentTrack, kNewGameTrack);  // the region's music was asked for
+    game_.MouseUp(0);
+    game_.Frames(20);
+    ASSERT_EQ(g_CurrentMode, &g_MapMode);
+    // Any later music change of the opening still asks for the new game's track,
+    // but silence stays silence.
+    ChangeBgm(kOpeningRegionTrack, g_BgmState, 21);
+    EXPECT_EQ(g_BgmState.currentTrack, kNewGameTrack);
+    ChangeBgm(0, g_BgmState, 21);
+    EXPECT_EQ(g_BgmState.currentTrack, 0);
+}
+
+TEST_F(TitleModeTest, WithoutTheNewGamePictureTheRegionTrackStands) {
+    GiveTheNewGamePlaceItsRegionMusic();
+    ASSERT_EQ(g_NewGamePicture, nullptr);
+    EXPECT_EQ(g_BgmState.currentTrack, 35);  // the title's own
+    ChangeMap(kNewGamePlace, 1, 0);
+    EXPECT_EQ(g_BgmState.currentTrack, kOpeningRegionTrack);
 }
 
 TEST_F(TitleModeTest, AClickWhileSlidingHitsTheSlidPosition) {
