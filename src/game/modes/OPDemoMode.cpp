@@ -10,13 +10,12 @@
 #include "platform/Input.h"
 #include "platform/Text.h"
 #include "sound/GameSound.h"
+#include "sound/SoundIds.h"
 
 namespace qm {
 
 namespace {
 
-constexpr int kTitleTrack = 35;
-constexpr int kNewGameTrack = 40;
 constexpr int kMusicFadeFrames = 1;
 
 constexpr int kMapShownFrame = 100;  // the map fades in from here
@@ -60,13 +59,12 @@ constexpr std::array<const char*, kDemoPageCount> kPageTexts = {
 
 Colour White(int alpha) { return static_cast<Colour>(alpha) << 24 | 0xffffff; }
 
-void FadeOut(CMapMarker& marker) {
-    if (marker.counter >= 0) marker.counter = -marker.fadeLength;
-}
+// A fade-out always starts from the top, even for a marker or an arrow that
+// is already hidden or half faded: the story's pages rely on a hidden arrow
+// showing once more as it fades out again.
+void FadeOut(CMapMarker& marker) { marker.counter = -marker.fadeLength; }
 
-void FadeOut(CMapArrow& arrow) {
-    if (arrow.counter >= 0) arrow.counter = -arrow.duration;
-}
+void FadeOut(CMapArrow& arrow) { arrow.counter = -arrow.duration; }
 
 // Black at the outer edge of the map, clear towards its middle.
 void DrawEdgeBands() {

@@ -54,6 +54,25 @@ TEST_F(OPDemoModeTest, TheDemoRunsItsPagesAndAsksForTheTitleAtItsEnd) {
     EXPECT_EQ(g_ModeChangeRequest.target, kTargetTitle);
 }
 
+// Page 7 turns arrow 2 home and fades it out; page 8 fades it out again, so
+// the hidden arrow shows once more and fades out a second time.
+TEST_F(OPDemoModeTest, FadingAHiddenArrowShowsItFadingOutAgain) {
+    const auto runTo = [this](int frame) { game_.Frames(frame - demo()->Counter()); };
+    runTo(7 * kDemoPageFrames);
+    ASSERT_NE(demo(), nullptr);
+    EXPECT_EQ(demo()->Arrows()[1].counter, -31);  // set to -32, then stepped
+    runTo(7 * kDemoPageFrames + 30);
+    EXPECT_EQ(demo()->Arrows()[1].counter, -1);  // hidden
+    runTo(8 * kDemoPageFrames - 1);
+    EXPECT_EQ(demo()->Arrows()[1].counter, -1);
+    runTo(8 * kDemoPageFrames);
+    EXPECT_EQ(demo()->Arrows()[1].counter, -31);
+    EXPECT_EQ(demo()->Markers()[0].counter, -31);  // the village marker fades with it
+    runTo(8 * kDemoPageFrames + 30);
+    EXPECT_EQ(demo()->Arrows()[1].counter, -1);
+    EXPECT_EQ(demo()->Markers()[0].counter, -1);
+}
+
 TEST(MapArrowTrailColourTest, WhiteTurnsBlueThenFadesOut) {
     struct Case {
         int counter;
@@ -68,7 +87,7 @@ TEST(MapArrowTrailColourTest, WhiteTurnsBlueThenFadesOut) {
 
 TEST(MapMarkerTest, PlacingAMarkerEndsTheTutorial) {
     test::GameHarness game;
-    g_Tutorial = new CTutorial();
+    g_Tutorial = std::make_unique<CTutorial>();
     CMapMarker marker;
     SetMapMarker(marker, 2, 556, 117);
     EXPECT_EQ(g_Tutorial, nullptr);
