@@ -6,7 +6,7 @@
 
 namespace qm {
 
-std::array<CAchievementData, kAchievementCount> g_AchievementTable;
+std::array<CAchievementData, kAchievementSlotCount> g_AchievementTable;
 
 namespace {
 
@@ -19,7 +19,7 @@ AchievedText CAchievementData::FormatAchievedText(std::uint32_t state) const {
     if ((flag & kUnnumbered) == 0)
         return {FormatRowText("Lv.%dで 【%s】 を達成！", detail, name.c_str()),
                 (state & kGreyed) != 0 ? kRowSubduedColour : kRowTextColour};
-    if (id != kRegionAchievementId) return {name, kRowTextColour};
+    if (id != kDiedAchievementId) return {name, kRowTextColour};
     const CRegionData* region = FindRegion(detail);
     const char* regionName = region != nullptr ? region->name.c_str() : "";
     return {FormatRowText("【%s】 にて%s", regionName, name.c_str()), kRowTextColour};

@@ -11,7 +11,15 @@
 
 namespace qm {
 
-inline constexpr int kAchievementCount = 254;
+// Slots of the achievement table; an achievement's slot is its id. Two slots
+// are never filled and stay empty rows.
+inline constexpr int kAchievementSlotCount = 256;
+
+// The personal-history entries the game credits by id when a member joins,
+// dies or retires, rather than through an event.
+inline constexpr std::int32_t kJoinedPartyAchievementId = 253;
+inline constexpr std::int32_t kDiedAchievementId = 254;  // told with the region of the death
+inline constexpr std::int32_t kRetiredAchievementId = 255;
 
 struct AchievementEntry {
     CNumber clock;         // when it was reached
@@ -34,15 +42,15 @@ public:
     static constexpr std::uint32_t kHidden = 1u << 24;
     static constexpr std::uint32_t kGreyed = 1u << 25;
 
-    CAchievementData() { id = 0; }
+    // An empty row (id -1, no name) until the data tables fill it.
+    CAchievementData() = default;
 
-    // Unnumbered achievements show "No.---" and are told without a level.
+    // Unnumbered achievements show "No.---" and are told without a level,
+    // all but a death, which is told with its region.
     static constexpr std::uint8_t kUnnumbered = 0x80;
-    // The unnumbered achievement told with the region it was reached in.
-    static constexpr std::int32_t kRegionAchievementId = 254;
 
     // From a list row's state word: bits 16..23 the level (or, for the
-    // region achievement, the region); bit 25 greys a numbered one.
+    // death, the region); bit 25 greys a numbered one.
     AchievedText FormatAchievedText(std::uint32_t state) const;
 
     // A reached achievement shows its year and how it was reached; any other
@@ -53,6 +61,6 @@ public:
     std::int32_t number = 0;  // shown as number + 1
 };
 
-extern std::array<CAchievementData, kAchievementCount> g_AchievementTable;
+extern std::array<CAchievementData, kAchievementSlotCount> g_AchievementTable;
 
 }  // namespace qm

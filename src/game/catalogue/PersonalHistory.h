@@ -18,7 +18,7 @@ inline constexpr std::int32_t kFirstFormatWithHistoryIcon = 3;
 
 class CPersonalHistory : public CNamedRecord {
 public:
-    CPersonalHistory() { id = 0; }
+    CPersonalHistory() = default;  // an empty card: id -1, no name
     // A card opened when someone joins: still serving, no results, no icon.
     CPersonalHistory(std::string_view name, std::int32_t id, std::string_view secondText, std::int32_t jobId,
                      std::int32_t firstJoinValue, std::int32_t startYear, std::int32_t secondJoinValue);

@@ -9,6 +9,7 @@
 #include "game/catalogue/PersonalHistory.h"
 #include "game/record/BinaryIO.h"
 
+#include "support/CatalogueFixture.h"
 #include "support/RowDrawingRig.h"
 
 namespace qm {
@@ -134,6 +135,7 @@ TEST(PersonalHistoryTest, ShortOrOverlongDataLeavesTheCardAsItWas) {
 }
 
 TEST(AchievementTextTest, TellsTheLevelOrTheRegion) {
+    const test::CatalogueSnapshot saved;
     g_RegionTable[3].name = "北の森";
     struct Case {
         std::int32_t id;
@@ -147,6 +149,8 @@ TEST(AchievementTextTest, TellsTheLevelOrTheRegion) {
         {10, 0, 0x02120000, "Lv.18で 【竜殺し】 を達成！", 0xff808080},
         {254, 0x80, 0x00030000, "【北の森】 にて竜殺し", 0xff000000},
         {254, 0x80, 0x00FF0000, "【】 にて竜殺し", 0xff000000},  // no such region
+        {253, 0x80, 0x00030000, "竜殺し", 0xff000000},            // joining: the name alone
+        {255, 0x80, 0x02030000, "竜殺し", 0xff000000},            // retiring likewise, never grey
         {200, 0x80, 0x02030000, "竜殺し", 0xff000000},
     };
     for (const Case& c : cases) {
@@ -158,7 +162,23 @@ TEST(AchievementTextTest, TellsTheLevelOrTheRegion) {
         EXPECT_EQ(result.text, c.text) << "id " << c.id << " state " << c.state;
         EXPECT_EQ(result.colour, c.colour) << "id " << c.id << " state " << c.state;
     }
-    g_RegionTable = {};
+}
+
+// Until the data tables fill it, every slot of the achievement table is an
+// empty row, as is a card made without values: id -1 and no name.
+TEST(AchievementTableTest, EverySlotStartsAsAnEmptyRow) {
+    ASSERT_EQ(g_AchievementTable.size(), 256u);
+    for (const CAchievementData& row : g_AchievementTable) {
+        EXPECT_EQ(row.id, -1);
+        EXPECT_EQ(row.name, "");
+        EXPECT_EQ(row.flag, 0);
+        EXPECT_EQ(row.number, 0);
+    }
+    const CPersonalHistory card;
+    EXPECT_EQ(card.id, -1);
+    EXPECT_EQ(card.name, "");
+    EXPECT_EQ(card.endYear, -1);
+    EXPECT_EQ(card.icon, -1);
 }
 
 TEST(PersonalHistoryTest, TheCardRowWrapsItsNumberAtAThousand) {
