@@ -173,6 +173,10 @@ void UpdateConsumableSlotCount(CGameRecord& record);
 // Totals the years served by the finished adventurers of each job.
 void RecomputeServiceYears(CGameRecord& record);
 
+// The village level as a whole number, the fraction dropped (what event
+// variables and menus show and compare).
+int GetVillageLevel(const CGameRecord& record);
+
 // One frame of game time. (The new year's rules join with the calendar.)
 void AdvanceClock(CGameRecord& record);
 // Counts an event towards the achievements. (Does nothing until the

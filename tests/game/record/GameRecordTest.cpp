@@ -297,5 +297,18 @@ void GameRecordTest::Scribble(CGameRecord& r) {
     r.serviceYears.fill(4);
 }
 
+TEST_F(GameRecordTest, VillageLevelIsReadAsAWholeNumber) {
+    record->Reset();
+    EXPECT_EQ(GetVillageLevel(*record), 1);
+    const struct {
+        double stored;
+        int level;
+    } cases[] = {{40, 40}, {99, 99}, {12.75, 12}, {98.999, 98}};
+    for (const auto& c : cases) {
+        record->village.level.Set(c.stored);
+        EXPECT_EQ(GetVillageLevel(*record), c.level) << c.stored;
+    }
+}
+
 }  // namespace
 }  // namespace qm
