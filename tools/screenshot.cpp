@@ -77,9 +77,12 @@ int main(int argc, char** argv) {
                               qm::ShutdownGame};
     if (!qm::StartApplication({window.get(), clock.get(), fonts.get()}, hooks)) return 1;
     for (int frame = 1; frame <= frames; ++frame) {
+        // Press and release together, as a tap: the input layer latches the
+        // press, so the frame still sees it.
         for (const ScriptedPress& press : presses) {
-            if (press.frame == frame) Send(qm::WindowEventType::KeyDown, qm::WindowEventType::MouseDown, press);
-            if (press.frame + 1 == frame) Send(qm::WindowEventType::KeyUp, qm::WindowEventType::MouseUp, press);
+            if (press.frame != frame) continue;
+            Send(qm::WindowEventType::KeyDown, qm::WindowEventType::MouseDown, press);
+            Send(qm::WindowEventType::KeyUp, qm::WindowEventType::MouseUp, press);
         }
         qm::RunFrame(hooks);
     }

@@ -84,8 +84,7 @@ bool HandleWindowEvent(const WindowEvent& event) {
             fw.systemCursorShown = true;
         }
         fw.windowActive = false;
-        fw.keyDown.fill(false);
-        fw.mouseDown.fill(false);
+        ReleaseHeldInput();
         break;
     case WindowEventType::Activated: {
         // Only a return from another window leaves full screen; the focus
@@ -106,13 +105,11 @@ bool HandleWindowEvent(const WindowEvent& event) {
     }
     case WindowEventType::KeyDown:
     case WindowEventType::KeyUp:
-        if (event.key > 0 && event.key < static_cast<int>(fw.keyDown.size()))
-            fw.keyDown[static_cast<std::size_t>(event.key)] = event.type == WindowEventType::KeyDown;
+        NoteKeyEvent(event.key, event.type == WindowEventType::KeyDown);
         break;
     case WindowEventType::MouseDown:
     case WindowEventType::MouseUp:
-        if (event.button >= 0 && event.button < static_cast<int>(fw.mouseDown.size()))
-            fw.mouseDown[static_cast<std::size_t>(event.button)] = event.type == WindowEventType::MouseDown;
+        NoteMouseButtonEvent(event.button, event.type == WindowEventType::MouseDown);
         break;
     case WindowEventType::MouseWheel:
         fw.wheelAccumulated += event.wheel;

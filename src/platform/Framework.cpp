@@ -32,6 +32,8 @@ void CFramework::Reset() {
     joystickCounters.fill(0);
     keyDown.fill(false);
     mouseDown.fill(false);
+    keyPressLatch.fill(false);
+    mousePressLatch.fill(false);
     wheelAccumulated = clientCursorX = clientCursorY = 0;
     deviceReady = false;
     fullScreen = false;

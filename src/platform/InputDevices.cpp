@@ -11,10 +11,28 @@ void StepAll(Counters& counters, const Down& down) {
     for (std::size_t i = 0; i < counters.size(); ++i) counters[i] = StepHoldCounter(counters[i], down[i]);
 }
 
+// Steps the counters of keys or buttons that are held or were pressed since
+// the last read, then opens the latches for the next frame.
+template <typename Counters, typename Flags>
+void StepLatched(Counters& counters, const Flags& held, Flags& pressed) {
+    for (std::size_t i = 0; i < counters.size(); ++i)
+        counters[i] = StepHoldCounter(counters[i], held[i] || pressed[i]);
+    pressed.fill(false);
+}
+
+template <typename Flags>
+void Note(Flags& held, Flags& pressed, int index, bool down) {
+    if (index < 0 || index >= static_cast<int>(held.size())) return;
+    held[static_cast<std::size_t>(index)] = down;
+    if (down) pressed[static_cast<std::size_t>(index)] = true;
+}
+
 void ClearAll(CFramework& fw) {
     fw.keyCounters.fill(0);
     fw.mouseCounters.fill(0);
     fw.joystickCounters.fill(0);
+    fw.keyPressLatch.fill(false);
+    fw.mousePressLatch.fill(false);
     fw.mouseWheel = 0;
     fw.wheelAccumulated = 0;
 }
@@ -31,6 +49,23 @@ std::array<bool, kJoystickPseudoButtons> JoystickPseudoButtons(const JoystickSta
     return down;
 }
 
+void NoteKeyEvent(int key, bool down) {
+    // Key code 0 is no key.
+    if (key != 0) Note(g_Framework.keyDown, g_Framework.keyPressLatch, key, down);
+}
+
+void NoteMouseButtonEvent(int button, bool down) {
+    Note(g_Framework.mouseDown, g_Framework.mousePressLatch, button, down);
+}
+
+void ReleaseHeldInput() {
+    CFramework& fw = g_Framework;
+    fw.keyDown.fill(false);
+    fw.mouseDown.fill(false);
+    fw.keyPressLatch.fill(false);
+    fw.mousePressLatch.fill(false);
+}
+
 void UpdateInputDevices() {
     CFramework& fw = g_Framework;
     switch (fw.inputFocusState) {
@@ -43,8 +78,8 @@ void UpdateInputDevices() {
     case InputFocus::Active:
         break;
     }
-    StepAll(fw.keyCounters, fw.keyDown);
-    StepAll(fw.mouseCounters, fw.mouseDown);
+    StepLatched(fw.keyCounters, fw.keyDown, fw.keyPressLatch);
+    StepLatched(fw.mouseCounters, fw.mouseDown, fw.mousePressLatch);
     fw.mouseWheel = fw.wheelAccumulated;
     fw.wheelAccumulated = 0;
     if (fw.window != nullptr) fw.window->ClientToLogical(fw.clientCursorX, fw.clientCursorY, fw.cursorX, fw.cursorY);

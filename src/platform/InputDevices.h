@@ -11,6 +11,17 @@ struct JoystickState;
 
 void UpdateInputDevices();
 
+// Key and mouse-button events as the raw read keeps them (the frame loop's
+// event handling feeds them). A press counts on the next read even when its
+// release arrives before it: a touchpad tap, a quick key tap or a scripted
+// click sends both between two frames, and a read of the held state alone
+// would never see it. Such a press reads 1 on that frame and -1 on the next.
+void NoteKeyEvent(int key, bool down);
+void NoteMouseButtonEvent(int button, bool down);
+// Lets go of every key and button at once, latched presses included (the
+// window lost the focus).
+void ReleaseHeldInput();
+
 // One step of a hold counter.
 constexpr int StepHoldCounter(int counter, bool down) {
     if (down) return counter + 1;

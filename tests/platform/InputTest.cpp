@@ -200,6 +200,53 @@ TEST_F(InputRig, ButtonsFollowTheKeyTableRules) {
     }
 }
 
+// A press and its release can both arrive between two frames (a touchpad tap,
+// a quick key tap, a scripted click): the press still counts on that frame.
+TEST_F(InputRig, APressReleasedBeforeTheFrameStillCountsOnce) {
+    const Case cases[] = {
+        {"a key tapped between two frames",
+         {{{KeyDown(kKeyC), KeyUp(kKeyC)}, {K(kKeyC, 1), B(0, 1)}},
+          {{}, {K(kKeyC, -1), B(0, 0)}},
+          {{}, {K(kKeyC, 0), B(0, 0)}}}},
+        {"a left click between two frames",
+         {{{MouseDown(0), MouseUp(0)}, {M(0, 1), B(0, 1)}},
+          {{}, {M(0, -1), B(0, 0)}},
+          {{}, {M(0, 0), B(0, 0)}}}},
+        {"a right click between two frames",
+         {{{MouseDown(1), MouseUp(1)}, {M(1, 1), B(1, 1)}}, {{}, {M(1, -1)}}, {{}, {M(1, 0)}}}},
+        {"a tap of one key of a two-key button",
+         {{{KeyDown(kKeyA), KeyUp(kKeyA)}, {K(kKeyA, 1), B(Button::Left, 1)}},
+          {{}, {K(kKeyA, -1), B(Button::Left, 0)}},  // the other key reads 0
+          {{}, {K(kKeyA, 0), B(Button::Left, 0)}}}},
+        {"two taps between the same two frames are one press",
+         {{{KeyDown(kKeyZ), KeyUp(kKeyZ), KeyDown(kKeyZ), KeyUp(kKeyZ)}, {K(kKeyZ, 1), B(1, 1)}},
+          {{}, {K(kKeyZ, -1)}},
+          {{}, {K(kKeyZ, 0)}}}},
+        {"a tap on the release frame of the same key counts from there",
+         {{{KeyDown(kKeyC)}, {K(kKeyC, 1)}},
+          {{KeyUp(kKeyC)}, {K(kKeyC, -1)}},
+          {{KeyDown(kKeyC), KeyUp(kKeyC)}, {K(kKeyC, 0)}},  // one step up from -1
+          {{}, {K(kKeyC, 0)}}}},
+        {"a held key still counts up and is released as before",
+         {{{KeyDown(kKeyC)}, {K(kKeyC, 1), B(0, 1)}},
+          {{}, {K(kKeyC, 2), B(0, 2)}},
+          {{}, {K(kKeyC, 3), B(0, 3)}},
+          {{KeyUp(kKeyC)}, {K(kKeyC, -1), B(0, 0)}},
+          {{}, {K(kKeyC, 0)}}}},
+        {"a held button let go and pressed again between two frames stays held",
+         {{{MouseDown(0)}, {M(0, 1)}}, {{MouseUp(0), MouseDown(0)}, {M(0, 2)}}, {{MouseUp(0)}, {M(0, -1)}}}},
+        {"a tap before the focus went is forgotten with it",
+         {{{KeyDown(kKeyC), KeyUp(kKeyC), MouseDown(0), MouseUp(0), Deactivated(), Activated()},
+           {K(kKeyC, 0), M(0, 0), B(0, 0)}},
+          {{}, {K(kKeyC, 0), M(0, 0), B(0, 0)}}}},
+    };
+    for (const Case& c : cases) {
+        RunFrame();
+        RunFrame();  // every counter back to 0
+        Play(c);
+    }
+}
+
 TEST_F(InputRig, LosingTheFocusClearsEveryCounterInTheNextFrame) {
     const JoystickState held{.x = -1000, .y = 0, .buttons = 1};
     Play({"focus loss",
@@ -460,6 +507,34 @@ TEST_F(SdlInputTest, FullScreenMapsThroughTheLetterboxOfTheDesktop) {
         EXPECT_NEAR(g_Framework.cursorX, c.x, 1) << w << "x" << h;
         EXPECT_NEAR(g_Framework.cursorY, c.y, 1) << w << "x" << h;
     }
+}
+
+// What a touchpad tap or xdotool's click sends: the press and the release
+// queued together before the next frame reads them.
+TEST_F(SdlInputTest, AClickAndAKeyTapQueuedWithinOneFrameAreSeen) {
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.state = SDL_PRESSED;
+    SDL_Event up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    up.button.state = SDL_RELEASED;
+    SDL_Event keyDown{};
+    keyDown.type = SDL_KEYDOWN;
+    keyDown.key.state = SDL_PRESSED;
+    keyDown.key.keysym.scancode = SDL_SCANCODE_Z;
+    SDL_Event keyUp = keyDown;
+    keyUp.type = SDL_KEYUP;
+    keyUp.key.state = SDL_RELEASED;
+    for (SDL_Event* event : {&down, &up, &keyDown, &keyUp}) ASSERT_EQ(SDL_PushEvent(event), 1) << SDL_GetError();
+    RunFrame();
+    EXPECT_EQ(g_Framework.mouseCounters[0], 1);
+    EXPECT_EQ(g_Framework.keyCounters[kKeyZ], 1);
+    EXPECT_EQ(input_.buttons[0], 1);
+    EXPECT_EQ(input_.buttons[1], 1);
+    RunFrame();
+    EXPECT_EQ(g_Framework.mouseCounters[0], -1);
+    EXPECT_EQ(g_Framework.keyCounters[kKeyZ], -1);
 }
 
 TEST_F(SdlInputTest, AVirtualJoystickReachesTheCountersEndToEnd) {
