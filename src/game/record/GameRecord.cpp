@@ -214,8 +214,8 @@ void RecomputeServiceYears(CGameRecord& record) {
         if (entry.endYear >= 0 && entry.jobId >= 0 && entry.jobId < kPlayerJobCount)
             record.serviceYears[static_cast<std::size_t>(entry.jobId)] += entry.endYear - entry.startYear;
 }
-int GetVillageLevel(const CGameRecord& record) { return static_cast<int>(record.village.level.Get()); }
 
+int GetVillageLevel(const CGameRecord& record) { return static_cast<int>(record.village.level.Get()); }
 
 void AdvanceClock(CGameRecord& record) {
     if (record.clock < std::numeric_limits<std::int32_t>::max()) ++record.clock;
