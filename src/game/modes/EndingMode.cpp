@@ -11,9 +11,7 @@
 #include "platform/Framework.h"
 #include "platform/Text.h"
 #include "platform/sound/GGSound.h"
-#include "sound/SoundIds.h"
 #include "ui/MenuData.h"
-#include "ui/MenuIds.h"
 
 namespace qm {
 
@@ -21,6 +19,7 @@ namespace {
 
 constexpr int kEndingAchievementKind = 127;
 constexpr int kBlankEntries = 4;
+constexpr int kEndingSaveMenuId = 104;
 
 // The roll lasts a whole number of music sections.
 constexpr std::int64_t kSectionMs = 147700;
@@ -34,8 +33,11 @@ constexpr std::uint32_t kClosingLineMs = 4334;
 constexpr std::uint32_t kClosingFadeMs = 500;
 constexpr int kYearTicks = 43200;
 
-// Music: the last boss's track runs on into the main ending theme, which runs
-// on into the finale, each under its own sound number.
+// Music: the last boss's track (number 1) runs on into the main ending theme
+// (number 2), which runs on into the finale (number 3).
+constexpr int kBossMusicNumber = 1;
+constexpr int kMainMusicNumber = 2, kMainTrack = 37;
+constexpr int kFinaleMusicNumber = 3, kFinaleTrack = 38;
 constexpr std::uint32_t kBossMusicStartMs = 1000;
 constexpr int kMusicCheckFrames = 64;
 constexpr int kMusicFadeFrames = 1;
@@ -104,7 +106,7 @@ void CEndingMode::StartMusic() {
     }
     StopBgm();
     GGSound_SetPlayingTimeByMSec(kBossMusicNumber, kBossMusicStartMs);
-    LoadBgmAsync(mainJob_, kEndingMusicNumber, kEndingTrack);
+    LoadBgmAsync(mainJob_, kMainMusicNumber, kMainTrack);
 }
 
 void CEndingMode::Update() {
@@ -141,9 +143,9 @@ void CEndingMode::StepMusic() {
 bool CEndingMode::UpdateMusicTime(int state, bool loop, std::uint32_t sectionStartMs, std::uint32_t sectionEndMs) {
     if (variant_ == EndingVariant::Alternate) return false;
     const bool early = state == 0;
-    const int playing = early ? kBossMusicNumber : kEndingMusicNumber;
-    const int next = early ? kEndingMusicNumber : kFinaleMusicNumber;
-    const int nextTrack = early ? kEndingTrack : kFinaleTrack;
+    const int playing = early ? kBossMusicNumber : kMainMusicNumber;
+    const int next = early ? kMainMusicNumber : kFinaleMusicNumber;
+    const int nextTrack = early ? kMainTrack : kFinaleTrack;
     BgmLoadJob& job = early ? mainJob_ : finaleJob_;
 
     const std::uint32_t position = GGSound_GetPlayingTimeByMSec(static_cast<unsigned>(playing));
