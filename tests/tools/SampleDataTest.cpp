@@ -1,0 +1,212 @@
+// The sample game folder writer, run as the real tool: every picture the game
+// loads is there at its size, the cells the game cuts out of the sheets are
+// painted and told apart, and the game started in the folder loads the sheets
+// and draws its title and windows from them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Files.h"
+#include "platform/ImageFile.h"
+#include "platform/KeyCodes.h"
+#include "platform/SharedTextures.h"
+#include "support/GameHarness.h"
+#include "support/RecordingGraphicsDevice.h"
+#include "support/TempGameFolder.h"
+
+namespace qm {
+namespace {
+
+constexpr Colour kKeyTeal = 0xff008080;
+
+bool WriteSampleFolder(const std::filesystem::path& folder) {
+    const std::string command = std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + folder.string() + "' > /dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+// A picture of the current game folder, read the way the game reads it.
+std::optional<Image> ReadPicture(const std::string& gameName) {
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(gameName.c_str());
+    if (!bytes) return std::nullopt;
+    return DecodeImageFile(*bytes, gameName.c_str());
+}
+
+struct Area {
+    int x, y, w, h;
+};
+
+std::vector<Colour> PixelsOf(const Image& image, const Area& area) {
+    std::vector<Colour> pixels;
+    for (int y = area.y; y < area.y + area.h; ++y)
+        for (int x = area.x; x < area.x + area.w; ++x)
+            pixels.push_back(image.pixels[static_cast<std::size_t>(y) * image.width + x]);
+    return pixels;
+}
+
+bool AllOneColour(const std::vector<Colour>& pixels) {
+    return std::set<Colour>(pixels.begin(), pixels.end()).size() == 1;
+}
+
+class SampleDataTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(WriteSampleFolder(folder_.Path())); }
+
+    test::TempGameFolder folder_;
+};
+
+struct ExpectedPicture {
+    std::string name;
+    int width, height;
+};
+
+// Sizes as the game cuts the pictures: the system and icon sheets are 256
+// square (sixteen 16-pixel badge columns; badge rows 14 and 15 end at 256),
+// the light sprite is drawn from 256 x 256, and the opening demo's sheet
+// reaches x 1024 with its 64-pixel markers at x 960 and y 1024 with the 294
+// pixels of the title logo from y 730.
+std::vector<ExpectedPicture> ExpectedPictures() {
+    std::vector<ExpectedPicture> pictures = {
+        {"data_r\\otherimg\\system", 256, 256},    {"data_r\\otherimg\\itemicon", 256, 256},
+        {"data_r\\otherimg\\skillicon", 256, 256}, {"data_r\\otherimg\\sticon", 256, 256},
+        {"data_r\\otherimg\\light", 256, 256},     {"data_r\\otherimg\\op_demo", 1024, 1024},
+    };
+    // The opening demo loads sheets 0 to 15; a new game keeps sheet 75.
+    for (int sheet : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 75}) {
+        char name[32];
+        std::snprintf(name, sizeof name, "data_r\\character\\%03d", sheet);
+        pictures.push_back({name, 256, 256});
+    }
+    return pictures;
+}
+
+TEST_F(SampleDataTest, WritesEveryPictureTheGameLoadsAtItsSize) {
+    for (const ExpectedPicture& expected : ExpectedPictures()) {
+        SCOPED_TRACE(expected.name);
+        const std::optional<Image> picture = ReadPicture(expected.name);
+        ASSERT_TRUE(picture.has_value());
+        EXPECT_EQ(picture->width, expected.width);
+        EXPECT_EQ(picture->height, expected.height);
+    }
+}
+
+// The window frame is nine draws of four 16 x 16 tiles, stretched: the edges
+// along their length and the centre both ways, so any pattern along those
+// directions would smear. The corner must differ from both edges.
+TEST_F(SampleDataTest, TheWindowSkinStretchesCleanly) {
+    const std::optional<Image> system = ReadPicture("data_r\\otherimg\\system");
+    ASSERT_TRUE(system.has_value());
+    const std::vector<Colour> corner = PixelsOf(*system, {0, 0, 16, 16});
+    const std::vector<Colour> topEdge = PixelsOf(*system, {16, 0, 16, 16});
+    const std::vector<Colour> leftEdge = PixelsOf(*system, {0, 16, 16, 16});
+    const std::vector<Colour> centre = PixelsOf(*system, {16, 16, 16, 16});
+    for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(AllOneColour(PixelsOf(*system, {16, i, 16, 1}))) << "top edge row";
+        EXPECT_TRUE(AllOneColour(PixelsOf(*system, {i, 16, 1, 16}))) << "left edge column";
+    }
+    EXPECT_FALSE(AllOneColour(PixelsOf(*system, {16, 0, 1, 16}))) << "the top edge has a border";
+    EXPECT_FALSE(AllOneColour(PixelsOf(*system, {0, 16, 16, 1}))) << "the left edge has a border";
+    ASSERT_TRUE(AllOneColour(centre));
+    EXPECT_NE(centre[0], kKeyTeal);
+    EXPECT_GE(centre[0] >> 24, 0xc0u) << "text on the window body must stay readable";
+    EXPECT_NE(corner, topEdge);
+    EXPECT_NE(corner, leftEdge);
+    // The cursor's hot spot is its cell's top-left pixel, so the tip is there;
+    // the far corner of its cell shows nothing.
+    const std::vector<Colour> cursor = PixelsOf(*system, {32, 0, 32, 32});
+    EXPECT_NE(cursor.front(), kKeyTeal);
+    EXPECT_EQ(cursor.back(), kKeyTeal);
+}
+
+struct CellGrid {
+    const char* what;
+    const char* picture;
+    int x, y, w, h, columns;
+    int first, count;
+};
+
+// Cells as the reading code places them.
+constexpr CellGrid kNumberedCells[] = {
+    // Icons: cell n % 10, n / 10 of 24 pixels; icons 90 to 99 share their
+    // strip with the first badge row, so they are left out.
+    {"item icons", "data_r\\otherimg\\itemicon", 0, 0, 24, 24, 10, 0, 90},
+    {"skill icons", "data_r\\otherimg\\skillicon", 0, 0, 24, 24, 10, 0, 90},
+    {"status icons", "data_r\\otherimg\\sticon", 0, 0, 24, 24, 10, 0, 90},
+    // Badges: 16-pixel cells in sixteen columns from row 14.
+    {"badges", "data_r\\otherimg\\itemicon", 0, 224, 16, 16, 16, 0, 32},
+    // The digits of the 8 x 12 bitmap font: '0' is character 48, column 16 of row 1.
+    {"font digits", "data_r\\otherimg\\system", 0, 52, 8, 12, 32, '0', 10},
+    {"scroll knob at rest and dragged", "data_r\\otherimg\\system", 16, 32, 16, 16, 1, 0, 2},
+    // Markers: x 960, y 128 + kind x 192 + frame x 64, kinds and frames 0 to 2.
+    {"map markers", "data_r\\otherimg\\op_demo", 960, 128, 64, 64, 1, 0, 9},
+    // Title choices: 320 x 64 at x 640, y 736, 800 and 864.
+    {"title choices", "data_r\\otherimg\\op_demo", 640, 736, 320, 64, 1, 0, 3},
+};
+
+TEST_F(SampleDataTest, NumberedCellsArePaintedAndToldApart) {
+    for (const CellGrid& grid : kNumberedCells) {
+        SCOPED_TRACE(grid.what);
+        const std::optional<Image> picture = ReadPicture(grid.picture);
+        ASSERT_TRUE(picture.has_value());
+        std::set<std::vector<Colour>> seen;
+        for (int n = grid.first; n < grid.first + grid.count; ++n) {
+            const Area area{grid.x + n % grid.columns * grid.w, grid.y + n / grid.columns * grid.h, grid.w, grid.h};
+            const std::vector<Colour> cell = PixelsOf(*picture, area);
+            EXPECT_FALSE(AllOneColour(cell)) << "cell " << n << " is blank";
+            EXPECT_TRUE(seen.insert(cell).second) << "cell " << n << " repeats an earlier one";
+        }
+    }
+}
+
+// Textures the recording device was asked to make at a size.
+std::set<TextureId> TexturesOfSize(const test::RecordingGraphicsDevice& device, int width, int height) {
+    std::set<TextureId> textures;
+    for (const test::RecordedCall& call : device.calls)
+        if (call.kind == test::RecordedCall::Kind::CreateTexture && call.width == width && call.height == height)
+            textures.insert(call.texture);
+    return textures;
+}
+
+int VerticesDrawnFrom(const test::RecordingGraphicsDevice& device, const std::set<TextureId>& textures) {
+    int vertices = 0;
+    for (const test::RecordedCall* draw : device.Draws())
+        if (textures.contains(draw->texture)) vertices += static_cast<int>(draw->vertices.size());
+    return vertices;
+}
+
+TEST(SampleDataGameTest, TheGameStartedInTheFolderDrawsTheTitleAndWindowsFromItsPictures) {
+    test::GameHarness game;
+    ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
+    ASSERT_TRUE(game.Start());
+    for (TextureSlot slot : {g_SystemTexture, g_ItemIconTexture, g_SkillIconTexture, g_StatusIconTexture}) {
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->width, 256);
+        EXPECT_EQ(slot->height, 256);
+    }
+    const std::set<TextureId> system = {g_SystemTexture->texture};
+    const std::set<TextureId> demoSheet = TexturesOfSize(game.device, 1024, 1024);
+    ASSERT_FALSE(demoSheet.empty());
+
+    game.Click();     // the opening demo gives way to the title
+    game.Frames(60);  // through the fade, until the title is in place
+    game.device.ClearRecord();
+    game.Frame();
+    EXPECT_GT(VerticesDrawnFrom(game.device, demoSheet), 0) << "the title draws its logo and choices";
+    const int titleSystemVertices = VerticesDrawnFrom(game.device, system);  // the mouse cursor
+
+    game.Tap(Key::Escape);  // the exit confirmation: two framed windows
+    game.Frames(10);
+    game.device.ClearRecord();
+    game.Frame();
+    // Nine tiles a window, at least four corners a tile.
+    EXPECT_GE(VerticesDrawnFrom(game.device, system) - titleSystemVertices, 2 * 9 * 4);
+}
+
+}  // namespace
+}  // namespace qm

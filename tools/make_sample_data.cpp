@@ -1,0 +1,630 @@
+// Writes a sample game folder of placeholder pictures, so that a newcomer who
+// has no game data still sees windows with frames, list rows with icons and the
+// title with its pictures instead of text on black:
+//
+//   make_sample_data <game-folder>      (writes <game-folder>/data_r/...)
+//
+// Every picture has the file name, size and cell layout the game reads, painted
+// with plain shapes and numbered cells. Opaque teal (0xff008080) is the colour
+// the game keys out of its sheets, so it fills whatever should show nothing.
+//
+// The pictures are described by the table in SampleFiles(): one entry per file,
+// each a list of regions cut into cells, each region with its own painter. A
+// new picture or a new cell of a sheet is one more row there.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "platform/ImageFile.h"
+
+namespace {
+
+using qm::Colour;
+
+constexpr Colour kKeyTeal = 0xff008080;  // keyed out by the game: shows nothing
+constexpr Colour kBlack = 0xff000000;
+constexpr Colour kWhite = 0xffffffff;
+constexpr Colour kInk = 0xff201810;  // outlines, so white marks read on any colour
+
+// --- a tiny pixel font ----------------------------------------------------------
+
+constexpr int kGlyphWidth = 5, kGlyphHeight = 7;
+
+struct Glyph {
+    char c;
+    std::array<const char*, kGlyphHeight> rows;
+};
+
+// Digits, capitals and a little punctuation; lower case is drawn as capitals.
+constexpr Glyph kGlyphs[] = {
+    {'0', {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."}},
+    {'1', {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."}},
+    {'2', {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"}},
+    {'3', {"#####", "...#.", "..#..", "...#.", "....#", "#...#", ".###."}},
+    {'4', {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."}},
+    {'5', {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."}},
+    {'6', {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."}},
+    {'7', {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."}},
+    {'8', {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."}},
+    {'9', {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."}},
+    {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+    {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
+    {'C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
+    {'D', {"###..", "#..#.", "#...#", "#...#", "#...#", "#..#.", "###.."}},
+    {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
+    {'F', {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
+    {'G', {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".####"}},
+    {'H', {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+    {'I', {".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."}},
+    {'J', {"..###", "...#.", "...#.", "...#.", "...#.", "#..#.", ".##.."}},
+    {'K', {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
+    {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
+    {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
+    {'N', {"#...#", "#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#"}},
+    {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    {'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
+    {'Q', {".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"}},
+    {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
+    {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
+    {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+    {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    {'V', {"#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."}},
+    {'W', {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "#.#.#", ".#.#."}},
+    {'X', {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"}},
+    {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
+    {'Z', {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"}},
+    {'.', {".....", ".....", ".....", ".....", ".....", ".##..", ".##.."}},
+    {',', {".....", ".....", ".....", ".....", ".##..", "..#..", ".#..."}},
+    {':', {".....", ".##..", ".##..", ".....", ".##..", ".##..", "....."}},
+    {'-', {".....", ".....", ".....", "#####", ".....", ".....", "....."}},
+    {'+', {".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."}},
+    {'/', {".....", "....#", "...#.", "..#..", ".#...", "#....", "....."}},
+    {'!', {"..#..", "..#..", "..#..", "..#..", "..#..", ".....", "..#.."}},
+    {'?', {".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."}},
+    {'(', {"...#.", "..#..", ".#...", ".#...", ".#...", "..#..", "...#."}},
+    {')', {".#...", "..#..", "...#.", "...#.", "...#.", "..#..", ".#..."}},
+    {'%', {"##...", "##..#", "...#.", "..#..", ".#...", "#..##", "...##"}},
+    {' ', {".....", ".....", ".....", ".....", ".....", ".....", "....."}},
+};
+
+const Glyph* FindGlyph(char c) {
+    const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    for (const Glyph& glyph : kGlyphs)
+        if (glyph.c == upper) return &glyph;
+    return nullptr;
+}
+
+// --- pictures ------------------------------------------------------------------
+
+struct Rect {
+    int x, y, w, h;
+    bool Contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+
+struct Point {
+    double x, y;
+};
+
+// An ARGB picture with a clip rectangle, so a painter can never spill out of
+// the cell it was given.
+class Canvas {
+public:
+    Canvas(int width, int height, Colour fill)
+        : width_(width), height_(height), clip_{0, 0, width, height},
+          pixels_(static_cast<std::size_t>(width) * height, fill) {}
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const std::vector<Colour>& Pixels() const { return pixels_; }
+    void SetClip(const Rect& clip) { clip_ = clip; }
+
+    Colour At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+
+    void Put(int x, int y, Colour colour) {
+        if (x >= 0 && y >= 0 && x < width_ && y < height_ && clip_.Contains(x, y))
+            pixels_[static_cast<std::size_t>(y) * width_ + x] = colour;
+    }
+
+    void FillRect(int x, int y, int w, int h, Colour colour) {
+        for (int py = y; py < y + h; ++py)
+            for (int px = x; px < x + w; ++px) Put(px, py, colour);
+    }
+
+    // Every pixel of the box whose centre `inside` accepts.
+    void FillWhere(const Rect& box, const std::function<bool(double, double)>& inside, Colour colour) {
+        for (int py = box.y; py < box.y + box.h; ++py)
+            for (int px = box.x; px < box.x + box.w; ++px)
+                if (inside(px + 0.5, py + 0.5)) Put(px, py, colour);
+    }
+
+    void FillEllipse(double cx, double cy, double rx, double ry, Colour colour) {
+        const Rect box{static_cast<int>(cx - rx) - 1, static_cast<int>(cy - ry) - 1, static_cast<int>(2 * rx) + 3,
+                       static_cast<int>(2 * ry) + 3};
+        FillWhere(box, [&](double x, double y) {
+            const double dx = (x - cx) / rx, dy = (y - cy) / ry;
+            return dx * dx + dy * dy <= 1.0;
+        }, colour);
+    }
+
+    void FillDisc(double cx, double cy, double r, Colour colour) { FillEllipse(cx, cy, r, r, colour); }
+
+    void FillRing(double cx, double cy, double outer, double inner, Colour colour) {
+        const Rect box{static_cast<int>(cx - outer) - 1, static_cast<int>(cy - outer) - 1,
+                       static_cast<int>(2 * outer) + 3, static_cast<int>(2 * outer) + 3};
+        FillWhere(box, [&](double x, double y) {
+            const double d = std::hypot(x - cx, y - cy);
+            return d <= outer && d >= inner;
+        }, colour);
+    }
+
+    // A rectangle with corners rounded to `radius`.
+    void FillRoundRect(const Rect& rect, double radius, Colour colour) {
+        FillWhere(rect, [&](double x, double y) {
+            const double nx = std::clamp(x, rect.x + radius, rect.x + rect.w - radius);
+            const double ny = std::clamp(y, rect.y + radius, rect.y + rect.h - radius);
+            return std::hypot(x - nx, y - ny) <= radius;
+        }, colour);
+    }
+
+    // Even-odd fill of a polygon, tested at pixel centres.
+    void FillPolygon(std::initializer_list<Point> corners, Colour colour) {
+        const std::vector<Point> p(corners);
+        double left = p[0].x, right = p[0].x, top = p[0].y, bottom = p[0].y;
+        for (const Point& c : p) {
+            left = std::min(left, c.x), right = std::max(right, c.x);
+            top = std::min(top, c.y), bottom = std::max(bottom, c.y);
+        }
+        const Rect box{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left) + 2,
+                       static_cast<int>(bottom - top) + 2};
+        FillWhere(box, [&](double x, double y) {
+            bool inside = false;
+            for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+                if ((p[i].y > y) != (p[j].y > y) &&
+                    x < (p[j].x - p[i].x) * (y - p[i].y) / (p[j].y - p[i].y) + p[i].x)
+                    inside = !inside;
+            }
+            return inside;
+        }, colour);
+    }
+
+    // Rings every marked pixel inside the clip with `colour`: pixels still of
+    // the `background` that touch (side or corner) one that is not.
+    void Outline(Colour background, Colour colour) {
+        std::vector<std::size_t> ring;
+        for (int y = clip_.y; y < clip_.y + clip_.h; ++y)
+            for (int x = clip_.x; x < clip_.x + clip_.w; ++x)
+                if (At(x, y) == background && TouchesMark(x, y, background))
+                    ring.push_back(static_cast<std::size_t>(y) * width_ + x);
+        for (std::size_t i : ring) pixels_[i] = colour;
+    }
+
+    static int TextWidth(std::string_view text, int scale) {
+        return text.empty() ? 0 : static_cast<int>(text.size()) * (kGlyphWidth + 1) * scale - scale;
+    }
+
+    // Text in the pixel font, each font pixel a scale x scale square. A
+    // character the font lacks is drawn as an empty box.
+    void DrawText(int x, int y, std::string_view text, int scale, Colour colour) {
+        for (const char c : text) {
+            DrawGlyph(x, y, c, scale, colour);
+            x += (kGlyphWidth + 1) * scale;
+        }
+    }
+
+    // Text centred on (cx, cy).
+    void DrawTextCentred(double cx, double cy, std::string_view text, int scale, Colour colour) {
+        DrawText(static_cast<int>(std::lround(cx - TextWidth(text, scale) / 2.0)),
+                 static_cast<int>(std::lround(cy - kGlyphHeight * scale / 2.0)), text, scale, colour);
+    }
+
+private:
+    bool TouchesMark(int x, int y, Colour background) const {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (clip_.Contains(nx, ny) && nx < width_ && ny < height_ && At(nx, ny) != background) return true;
+            }
+        return false;
+    }
+
+    void DrawGlyph(int x, int y, char c, int scale, Colour colour) {
+        const Glyph* glyph = FindGlyph(c);
+        for (int row = 0; row < kGlyphHeight; ++row)
+            for (int col = 0; col < kGlyphWidth; ++col) {
+                const bool box = row == 0 || row == kGlyphHeight - 1 || col == 0 || col == kGlyphWidth - 1;
+                if (glyph != nullptr ? glyph->rows[static_cast<std::size_t>(row)][col] == '#' : box)
+                    FillRect(x + col * scale, y + row * scale, scale, scale, colour);
+            }
+    }
+
+    int width_, height_;
+    Rect clip_;
+    std::vector<Colour> pixels_;
+};
+
+// --- colours -------------------------------------------------------------------
+
+Colour Rgb(int r, int g, int b) {
+    return 0xff000000u | static_cast<Colour>(r) << 16 | static_cast<Colour>(g) << 8 | static_cast<Colour>(b);
+}
+
+// Opaque colour of a hue in degrees, at a saturation and value that white
+// digits stay readable on.
+Colour Hue(int degrees) {
+    const double h = (degrees % 360) / 60.0, s = 0.65, v = 0.72;
+    const double c = v * s, x = c * (1 - std::abs(std::fmod(h, 2.0) - 1)), m = v - c;
+    double r = 0, g = 0, b = 0;
+    switch (static_cast<int>(h)) {
+        case 0: r = c; g = x; break;
+        case 1: r = x; g = c; break;
+        case 2: g = c; b = x; break;
+        case 3: g = x; b = c; break;
+        case 4: r = x; b = c; break;
+        default: r = c; b = x; break;
+    }
+    const auto byte = [m](double channel) { return static_cast<int>(std::lround((channel + m) * 255)); };
+    return Rgb(byte(r), byte(g), byte(b));
+}
+
+// Neighbouring numbers get far-apart hues.
+Colour NumberColour(int number) { return Hue(number * 47); }
+
+// --- painters ------------------------------------------------------------------
+
+// One cell of a region: where it lies in the picture and its number there.
+struct Cell {
+    Rect rect;
+    int number;
+    double CentreX() const { return rect.x + rect.w / 2.0; }
+    double CentreY() const { return rect.y + rect.h / 2.0; }
+};
+
+using Painter = std::function<void(Canvas&, const Cell&)>;
+
+// White digits ringed in ink: the mark of a numbered cell.
+void DrawNumber(Canvas& canvas, const Cell& cell, double cx, double cy, int scale) {
+    const Rect clip = cell.rect;
+    Canvas mark(clip.w, clip.h, kKeyTeal);
+    mark.DrawTextCentred(cx - clip.x, cy - clip.y, std::to_string(cell.number), scale, kWhite);
+    mark.Outline(kKeyTeal, kInk);
+    for (int y = 0; y < clip.h; ++y)
+        for (int x = 0; x < clip.w; ++x)
+            if (mark.At(x, y) != kKeyTeal) canvas.Put(clip.x + x, clip.y + y, mark.At(x, y));
+}
+
+// Window skin: seen from the window's outer edge inwards, a dark rim, a brown
+// band, a gold line and a shade, then the pale, slightly see-through body.
+constexpr Colour kWindowBody = 0xeef4ecd8;
+
+Colour SkinAtDepth(int depth) {
+    if (depth <= 0) return 0xff2b1d12;
+    if (depth <= 3) return 0xff7a4e26;
+    if (depth == 4) return 0xffe2bd6c;
+    if (depth == 5) return 0xffa57a44;
+    return kWindowBody;
+}
+
+// The top-left corner: the skin turned round a rounded corner, with a gold stud.
+void PaintFrameCorner(Canvas& canvas, const Cell& cell) {
+    constexpr double kRadius = 6.0;
+    for (int y = 0; y < cell.rect.h; ++y)
+        for (int x = 0; x < cell.rect.w; ++x) {
+            int depth = std::min(x, y);
+            if (x < kRadius && y < kRadius) {
+                const double fromCentre = std::hypot(kRadius - (x + 0.5), kRadius - (y + 0.5));
+                if (fromCentre > kRadius) continue;  // outside the rounding: stays see-through
+                depth = static_cast<int>(kRadius - fromCentre);
+            }
+            canvas.Put(cell.rect.x + x, cell.rect.y + y, SkinAtDepth(depth));
+        }
+    canvas.FillDisc(cell.rect.x + 5.5, cell.rect.y + 5.5, 3.0, 0xff2b1d12);
+    canvas.FillDisc(cell.rect.x + 5.5, cell.rect.y + 5.5, 2.0, 0xfff0d080);
+}
+
+// The top edge: the skin by distance from the top; the game stretches it sideways.
+void PaintFrameTopEdge(Canvas& canvas, const Cell& cell) {
+    for (int y = 0; y < cell.rect.h; ++y) canvas.FillRect(cell.rect.x, cell.rect.y + y, cell.rect.w, 1, SkinAtDepth(y));
+}
+
+// The left edge: the skin by distance from the left; stretched downwards.
+void PaintFrameLeftEdge(Canvas& canvas, const Cell& cell) {
+    for (int x = 0; x < cell.rect.w; ++x) canvas.FillRect(cell.rect.x + x, cell.rect.y, 1, cell.rect.h, SkinAtDepth(x));
+}
+
+void PaintFrameCentre(Canvas& canvas, const Cell& cell) {
+    canvas.FillRect(cell.rect.x, cell.rect.y, cell.rect.w, cell.rect.h, kWindowBody);
+}
+
+// The mouse cursor: an arrow whose tip is the cell's top-left pixel, the hot spot.
+void PaintCursor(Canvas& canvas, const Cell& cell) {
+    const double x = cell.rect.x, y = cell.rect.y;
+    canvas.FillPolygon({{x, y}, {x, y + 21}, {x + 5, y + 16}, {x + 9, y + 25}, {x + 12, y + 24}, {x + 8, y + 15},
+                        {x + 15, y + 15}},
+                       kWhite);
+    canvas.Outline(kKeyTeal, kBlack);
+}
+
+// The list's scroll-bar knob: cell 0 at rest, cell 1 while dragged.
+void PaintKnob(Canvas& canvas, const Cell& cell) {
+    const Rect& r = cell.rect;
+    canvas.FillRoundRect({r.x + 1, r.y + 1, r.w - 2, r.h - 2}, 4.0, 0xff2b1d12);
+    canvas.FillRoundRect({r.x + 2, r.y + 2, r.w - 4, r.h - 4}, 3.0, cell.number == 0 ? 0xffb08040 : 0xffe06030);
+    for (int line = 0; line < 3; ++line) canvas.FillRect(r.x + 5, r.y + 5 + line * 2, r.w - 10, 1, 0xfff0d8a0);
+}
+
+// One character of the small bitmap font; the cell number is the character code.
+void PaintFontCell(Canvas& canvas, const Cell& cell) {
+    const char text[] = {static_cast<char>(cell.number), '\0'};
+    canvas.DrawText(cell.rect.x + 1, cell.rect.y + 2, text, 1, kWhite);
+    canvas.Outline(kKeyTeal, kInk);
+}
+
+enum class IconShape { Square, Disc, Diamond };
+
+// A 24 x 24 icon: a plain shape in the number's colour, the number on top, where
+// a badge (which covers the lower left) leaves it readable.
+Painter IconPainter(IconShape shape) {
+    return [shape](Canvas& canvas, const Cell& cell) {
+        const Rect& r = cell.rect;
+        const Colour colour = NumberColour(cell.number);
+        const double cx = cell.CentreX(), cy = cell.CentreY();
+        switch (shape) {
+            case IconShape::Square:
+                canvas.FillRoundRect({r.x + 1, r.y + 1, r.w - 2, r.h - 2}, 4.0, kInk);
+                canvas.FillRoundRect({r.x + 2, r.y + 2, r.w - 4, r.h - 4}, 3.0, colour);
+                break;
+            case IconShape::Disc:
+                canvas.FillDisc(cx, cy, r.w / 2.0 - 0.5, kInk);
+                canvas.FillDisc(cx, cy, r.w / 2.0 - 1.5, colour);
+                break;
+            case IconShape::Diamond: {
+                const double e = r.w / 2.0 - 0.5;
+                canvas.FillPolygon({{cx, cy - e}, {cx + e, cy}, {cx, cy + e}, {cx - e, cy}}, kInk);
+                canvas.FillPolygon({{cx, cy - e + 1.5}, {cx + e - 1.5, cy}, {cx, cy + e - 1.5}, {cx - e + 1.5, cy}},
+                                   colour);
+                break;
+            }
+        }
+        DrawNumber(canvas, cell, cx + 1, r.y + 7.5, 1);
+    };
+}
+
+// A 16 x 16 badge, drawn over an icon's lower left for icon numbers from 100 up.
+void PaintBadge(Canvas& canvas, const Cell& cell) {
+    canvas.FillDisc(cell.CentreX(), cell.CentreY(), 7.5, kWhite);
+    canvas.FillDisc(cell.CentreX(), cell.CentreY(), 6.5, 0xffb02838);
+    DrawNumber(canvas, cell, cell.CentreX(), cell.CentreY(), 1);
+}
+
+// The opening demo's map: sea, a continent of overlapping ellipses with a sandy
+// coast, a few peaks and a faint grid of 80-pixel squares.
+void PaintDemoMap(Canvas& canvas, const Cell& cell) {
+    const Rect& r = cell.rect;
+    canvas.FillRect(r.x, r.y, r.w, r.h, 0xff28507c);
+    for (int x = 80; x < r.w; x += 80) canvas.FillRect(r.x + x, r.y, 1, r.h, 0xff32608c);
+    for (int y = 80; y < r.h; y += 80) canvas.FillRect(r.x, r.y + y, r.w, 1, 0xff32608c);
+    struct Land {
+        double cx, cy, rx, ry;
+    };
+    constexpr Land kLand[] = {{520, 330, 300, 220}, {290, 240, 170, 120}, {760, 470, 160, 150},
+                              {170, 560, 80, 55},   {860, 130, 70, 45},   {470, 610, 120, 70}};
+    for (const Land& land : kLand)
+        canvas.FillEllipse(r.x + land.cx, r.y + land.cy, land.rx + 6, land.ry + 6, 0xffd8c890);
+    for (const Land& land : kLand) canvas.FillEllipse(r.x + land.cx, r.y + land.cy, land.rx, land.ry, 0xff6f9a52);
+    constexpr Point kPeaks[] = {{600, 220}, {640, 250}, {420, 420}, {700, 380}, {300, 200}};
+    for (const Point& p : kPeaks) {
+        const double x = r.x + p.x, y = r.y + p.y;
+        canvas.FillPolygon({{x, y - 22}, {x + 20, y + 12}, {x - 20, y + 12}}, 0xff8a7350);
+        canvas.FillPolygon({{x, y - 22}, {x + 7, y - 10}, {x - 7, y - 10}}, 0xfff0f0f0);
+    }
+    canvas.DrawText(r.x + 56, r.y + 52, "SAMPLE MAP 960 X 720", 2, 0xffd0e0f0);
+}
+
+// The map arrow's head, pointing right (the game turns it to the arrow's angle),
+// in white so the game's colour shows through.
+void PaintArrowHead(Canvas& canvas, const Cell& cell) {
+    const double x = cell.rect.x, y = cell.rect.y;
+    canvas.FillPolygon({{x + 3, y + 5}, {x + 29, y + 16}, {x + 3, y + 27}, {x + 10, y + 16}}, kWhite);
+    canvas.Outline(kKeyTeal, kInk);
+}
+
+// A dot of the arrow's trail.
+void PaintTrailDot(Canvas& canvas, const Cell& cell) {
+    canvas.FillDisc(cell.CentreX(), cell.CentreY(), 5.0, kWhite);
+    canvas.Outline(kKeyTeal, kInk);
+}
+
+// A map marker: three kinds of three animation frames each (cell = kind x 3 +
+// frame); the ring widens frame by frame.
+void PaintMapMarker(Canvas& canvas, const Cell& cell) {
+    constexpr Colour kKindColours[] = {0xffe04848, 0xffe8c040, 0xffa868e8};
+    const Colour colour = kKindColours[cell.number / 3 % 3];
+    const double radius = 14.0 + 6.0 * (cell.number % 3);
+    canvas.FillRing(cell.CentreX(), cell.CentreY(), radius, radius - 4.0, colour);
+    canvas.FillDisc(cell.CentreX(), cell.CentreY(), 10.0, kInk);
+    canvas.FillDisc(cell.CentreX(), cell.CentreY(), 9.0, colour);
+    DrawNumber(canvas, cell, cell.CentreX(), cell.CentreY(), 1);
+}
+
+// The title logo: a framed navy banner with the game's name.
+void PaintTitleLogo(Canvas& canvas, const Cell& cell) {
+    const Rect& r = cell.rect;
+    canvas.FillRoundRect(r, 18.0, 0xff2b1d12);
+    canvas.FillRoundRect({r.x + 3, r.y + 3, r.w - 6, r.h - 6}, 15.0, 0xffd8b060);
+    canvas.FillRoundRect({r.x + 8, r.y + 8, r.w - 16, r.h - 16}, 10.0, 0xff1c2a4a);
+    canvas.FillRoundRect({r.x + 14, r.y + 14, r.w - 28, r.h - 28}, 6.0, 0xff243658);
+    const double cx = cell.CentreX();
+    canvas.DrawTextCentred(cx + 4, r.y + 112, "QUILLMARCH", 8, 0xff0c1222);
+    canvas.DrawTextCentred(cx, r.y + 108, "QUILLMARCH", 8, 0xffe8c860);
+    canvas.FillRect(r.x + 120, r.y + 170, r.w - 240, 3, 0xffd8b060);
+    canvas.FillPolygon({{cx, r.y + 160.0}, {cx + 12, r.y + 171.5}, {cx, r.y + 183.0}, {cx - 12, r.y + 171.5}},
+                       0xffe8c860);
+    canvas.DrawTextCentred(cx, r.y + 220, "SAMPLE PICTURES", 3, 0xffc0d0f0);
+}
+
+// A title choice's 320 x 64 picture (cell 0 new game, 1 continue, 2 tutorial),
+// pale so that the game's white or grey tint shows which one is hovered.
+void PaintTitleChoice(Canvas& canvas, const Cell& cell) {
+    const Rect& r = cell.rect;
+    canvas.FillRoundRect({r.x + 40, r.y + 14, r.w - 44, r.h - 28}, 12.0, kInk);
+    canvas.FillRoundRect({r.x + 42, r.y + 16, r.w - 48, r.h - 32}, 10.0, 0xffd8dcea);
+    canvas.FillRect(r.x + 60, r.y + 30, r.w - 84, 4, 0xff8a96b8);
+    canvas.FillDisc(r.x + 32, cell.CentreY(), 26.0, kInk);
+    canvas.FillDisc(r.x + 32, cell.CentreY(), 24.0, 0xffe8c860);
+    DrawNumber(canvas, cell, r.x + 33, cell.CentreY(), 3);
+}
+
+// A character sheet cell: a plain figure in the sheet's colour, numbered.
+Painter CharacterPainter(int sheet) {
+    return [sheet](Canvas& canvas, const Cell& cell) {
+        const Rect& r = cell.rect;
+        const Colour colour = Hue(sheet * 67 + 20);
+        canvas.FillRoundRect({r.x + 13, r.y + 14, 14, 16}, 4.0, colour);
+        canvas.FillDisc(r.x + 20, r.y + 9, 5.5, 0xfff0d0b0);
+        canvas.Outline(kKeyTeal, kInk);
+        DrawNumber(canvas, cell, r.x + 7, r.y + 5, 1);
+    };
+}
+
+// The light sprite (read without a colour key): brightest in the middle,
+// falling off to nothing at the rim, in both colour and alpha.
+void PaintLight(Canvas& canvas, const Cell& cell) {
+    const double cx = cell.CentreX(), cy = cell.CentreY(), radius = cell.rect.w / 2.0;
+    for (int y = cell.rect.y; y < cell.rect.y + cell.rect.h; ++y)
+        for (int x = cell.rect.x; x < cell.rect.x + cell.rect.w; ++x) {
+            const double fall = std::max(0.0, 1.0 - std::hypot(x + 0.5 - cx, y + 0.5 - cy) / radius);
+            const auto v = static_cast<Colour>(std::lround(fall * fall * 255));
+            canvas.Put(x, y, v << 24 | v << 16 | v << 8 | v);
+        }
+}
+
+// --- the table of files ----------------------------------------------------------
+
+// Cells of one size laid out in rows of `columns` from (x, y); cell n sits at
+// column n % columns, row n / columns. Only cells first .. first + count - 1
+// are painted.
+struct Region {
+    int x, y;
+    int cellWidth, cellHeight;
+    int columns;
+    int first, count;
+    Painter paint;
+};
+
+Region Single(int x, int y, int w, int h, Painter paint) { return {x, y, w, h, 1, 0, 1, std::move(paint)}; }
+
+struct SampleFile {
+    std::string name;  // the game's name under "data_r"
+    int width, height;
+    Colour background;
+    std::vector<Region> regions;
+};
+
+// An icon sheet: 24 x 24 icons in ten columns for the numbers 0 to 99 (the
+// icon number modulo 100), and from y 224 the 16 x 16 badges in sixteen
+// columns that icon numbers from 100 on add (badge = number / 100 - 1). Icons
+// 90 to 99 and the first badge row share the strip y 224 to 240; the badges
+// are painted last, over them.
+SampleFile IconSheet(const char* name, IconShape shape) {
+    return {name, 256, 256, kKeyTeal,
+            {{0, 0, 24, 24, 10, 0, 100, IconPainter(shape)}, {0, 224, 16, 16, 16, 0, 32, PaintBadge}}};
+}
+
+SampleFile CharacterSheet(int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "character\\%03d", number);
+    return {name, 256, 256, kKeyTeal, {{0, 0, 32, 32, 8, 0, 64, CharacterPainter(number)}}};
+}
+
+std::vector<SampleFile> SampleFiles() {
+    std::vector<SampleFile> files = {
+        // The system sheet: window skin in the top-left 32 x 32, the mouse
+        // cursor at (32, 0), the list's scroll knob at (16, 32) and (16, 48),
+        // and the 8 x 12 bitmap font, character c at column c % 32, row c / 32
+        // from y 52 (printable ASCII only).
+        {"otherimg\\system", 256, 256, kKeyTeal,
+         {Single(0, 0, 16, 16, PaintFrameCorner), Single(16, 0, 16, 16, PaintFrameTopEdge),
+          Single(0, 16, 16, 16, PaintFrameLeftEdge), Single(16, 16, 16, 16, PaintFrameCentre),
+          Single(32, 0, 32, 32, PaintCursor), {16, 32, 16, 16, 1, 0, 2, PaintKnob},
+          {0, 52, 8, 12, 32, 32, 95, PaintFontCell}}},
+        IconSheet("otherimg\\itemicon", IconShape::Square),
+        IconSheet("otherimg\\skillicon", IconShape::Disc),
+        IconSheet("otherimg\\sticon", IconShape::Diamond),
+        {"otherimg\\light", 256, 256, kBlack, {Single(0, 0, 256, 256, PaintLight)}},
+        // The opening demo's and the title's sheet: the 960 x 720 map; in the
+        // column from x 960 the arrow head (32 x 32), the trail dot (16 x 16 at
+        // y 32) and the markers (64 x 64 from y 128); below the map the title
+        // logo (640 x 294 at y 730) and beside it the three choices (320 x 64
+        // from (640, 736)).
+        {"otherimg\\op_demo", 1024, 1024, kKeyTeal,
+         {Single(0, 0, 960, 720, PaintDemoMap), Single(960, 0, 32, 32, PaintArrowHead),
+          Single(960, 32, 16, 16, PaintTrailDot), {960, 128, 64, 64, 1, 0, 9, PaintMapMarker},
+          Single(0, 730, 640, 294, PaintTitleLogo), {640, 736, 320, 64, 1, 0, 3, PaintTitleChoice}}},
+    };
+    // The sixteen sheets the opening demo and the ending load, and the picture
+    // a new game keeps.
+    for (int sheet = 0; sheet < 16; ++sheet) files.push_back(CharacterSheet(sheet));
+    files.push_back(CharacterSheet(75));
+    return files;
+}
+
+// --- writing ---------------------------------------------------------------------
+
+Canvas Paint(const SampleFile& file) {
+    Canvas canvas(file.width, file.height, file.background);
+    for (const Region& region : file.regions)
+        for (int n = region.first; n < region.first + region.count; ++n) {
+            const Cell cell{{region.x + n % region.columns * region.cellWidth,
+                             region.y + n / region.columns * region.cellHeight, region.cellWidth, region.cellHeight},
+                            n};
+            canvas.SetClip(cell.rect);
+            region.paint(canvas, cell);
+        }
+    return canvas;
+}
+
+// "otherimg\system" under "data_r" of the folder, as a file-system path.
+std::filesystem::path FilePath(const std::filesystem::path& folder, const std::string& gameName) {
+    std::filesystem::path path = folder / "data_r";
+    std::size_t start = 0;
+    for (std::size_t end; (end = gameName.find('\\', start)) != std::string::npos; start = end + 1)
+        path /= gameName.substr(start, end - start);
+    return path / gameName.substr(start);
+}
+
+bool Write(const std::filesystem::path& folder, const SampleFile& file) {
+    const std::filesystem::path path = FilePath(folder, file.name);
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (error) {
+        std::fprintf(stderr, "cannot make %s: %s\n", path.parent_path().c_str(), error.message().c_str());
+        return false;
+    }
+    const Canvas canvas = Paint(file);
+    if (!qm::WritePngFile(path, canvas.Width(), canvas.Height(), canvas.Pixels())) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("wrote %s (%dx%d)\n", path.c_str(), canvas.Width(), canvas.Height());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <game-folder>\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    bool written = true;
+    for (const SampleFile& file : SampleFiles()) written = Write(folder, file) && written;
+    return written ? 0 : 1;
+}
