@@ -8,13 +8,14 @@
 #include "platform/Input.h"
 #include "platform/Text.h"
 #include "ui/Element.h"
+#include "ui/ListWindow.h"
+#include "ui/RowStyle.h"
 
 namespace qm {
 
 namespace {
 
 constexpr const char* kRowNames[CGameExitMenu::kRowCount] = {"シャットダウン", "タイトルに戻る", "いいえ"};
-constexpr int kRowHeight = 32;
 constexpr int kFirstRowY = 2;  // rows start just inside the list's scroll margin
 
 int Counter(int button) { return g_Input->buttons[static_cast<std::size_t>(button)]; }
@@ -29,7 +30,7 @@ bool Repeated(int button) {
 
 CGameExitMenu::CGameExitMenu() {
     question_.Setup(392, 268, 240, 52);
-    list_.Setup(392, 320, 240, kRowCount * kRowHeight + 32);
+    list_.Setup(392, 320, 240, kRowCount * kOneLineRowHeight + 32);
 }
 
 bool CGameExitMenu::Update() {
@@ -64,7 +65,7 @@ void CGameExitMenu::StepSelection() {
 int CGameExitMenu::RowUnderMouse() const {
     const int left = static_cast<int>(list_.x), top = static_cast<int>(list_.y);
     if (!g_Input->IsMouseInRect(left + 16, left + list_.width - 10, top + 16, top + list_.height - 16)) return -1;
-    return std::clamp((g_Input->mouseY - top - 16 - kFirstRowY) / kRowHeight, 0, kRowCount - 1);
+    return std::clamp((g_Input->mouseY - top - 16 - kFirstRowY) / kOneLineRowHeight, 0, kRowCount - 1);
 }
 
 void CGameExitMenu::Decide(int row) {
@@ -96,11 +97,10 @@ void CGameExitMenu::Draw() {
     DrawWindowTextLines(question_, 0, "ゲームを終了しますか？", 0, 0, 0, 8);
     list_.Draw(0);
     for (int row = 0; row < kRowCount; ++row) {
-        const int y = kFirstRowY + row * kRowHeight;
+        const int y = kFirstRowY + row * kOneLineRowHeight;
         if (row == selection_)
-            FillWindowRect(list_, 0, y, list_.width - 40, kRowHeight,
-                           {kHoverBoxColour, kHoverBoxColour, kHoverBoxColour, kHoverBoxColour});
-        DrawWindowText(list_, 0, kRowNames[row], 6, y + 8, 0, TextFormat::Left);
+            FillWindowRect(list_, 0, y, list_.width - CListWindow::kScrollBarZone, kOneLineRowHeight, kHoverBoxColour);
+        DrawWindowText(list_, kRowFont, kRowNames[row], kRowTextIndent, y + kRowTextTop, 0, TextFormat::Left);
     }
 }
 

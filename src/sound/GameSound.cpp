@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/sound/BufferManager.h"
 #include "platform/sound/GGSound.h"
+#include "sound/SoundIds.h"
 
 namespace qm {
 
@@ -39,7 +40,6 @@ bool SpecialGameMusic() { return g_SoundSettings.specialGameMusic && g_SoundSett
 
 constexpr int kMaxVolume = 10000;
 constexpr double kBgmFullVolume = 7500.0;  // a track of factor 1.0 at 100 %
-constexpr int kSpecialGameTrack = 40;
 constexpr std::uint32_t kStopBgmFadeMs = 21;
 constexpr int kFramesPerSecond = 60;
 
@@ -129,7 +129,7 @@ int CalcBgmVolume(int track) {
 }
 
 void ChangeBgm(int track, CBgmState& state, int fadeFrames) {
-    if (SpecialGameMusic() && track != 0) track = kSpecialGameTrack;
+    if (SpecialGameMusic() && track != 0) track = kNewGameTrack;
     if (track == state.currentTrack) return;
     const int oldTrack = state.currentTrack;
     state.currentTrack = track;

@@ -203,15 +203,24 @@ CMenuData* OpenHelp(CMenuData* parent, std::int32_t code, std::int32_t extra) {
         std::int32_t menuId;
         bool takesExtra;  // the parameter carries extra x 4096 beside the entry
     };
-    // The help menu of each category, in category order.
+    // The help menu of each category, in category order; the later categories have none.
     static constexpr HelpMenu kHelpMenus[] = {
-        {79, true}, {80, true}, {81, false}, {82, false}, {83, true}, {84, false},
-        {85, false}, {76, false}, {31, true}, {86, false}, {87, false},
+        {kComSkillHelpMenuId, true},        // kComSkillHelpCategory
+        {kAutoSkillHelpMenuId, true},       // kAutoSkillHelpCategory
+        {kItemHelpMenuId, false},           // kItemHelpCategory
+        {kJobHelpMenuId, false},            // kJobHelpCategory
+        {kStatusHelpMenuId, true},          // kStatusHelpCategory
+        {kBasicHelpMenuId, false},          // kBasicHelpCategory
+        {kTacticsHelpMenuId, false},        // kTacticsHelpCategory
+        {kRegionMapMenuId, false},          // kRegionHelpCategory
+        {kEnemyStatusMenuId, true},         // kEnemyHelpCategory
+        {kAchievementHelpMenuId, false},    // kAchievementHelpCategory
+        {kTacticsControlHelpMenuId, false}, // kTacticsControlHelpCategory
     };
-    const std::int32_t category = code / kHelpCodesPerCategory;
+    const HelpCategory category = HelpCategoryOf(code);
     if (category >= static_cast<std::int32_t>(std::size(kHelpMenus))) return nullptr;
     const HelpMenu& help = kHelpMenus[category];
-    const std::int32_t entry = code % kHelpCodesPerCategory;
+    const std::int32_t entry = HelpEntryOf(code);
     return OpenMenu(parent, help.menuId, help.takesExtra ? entry + extra * 4096 : entry);
 }
 

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <typeinfo>
 
+#include "sound/SoundIds.h"
+#include "ui/HelpCategories.h"
+#include "ui/MenuIds.h"
 #include "ui/PlaneWindow.h"
 
 namespace qm {
@@ -43,15 +46,10 @@ protected:
     CPlaneWindow window_;
 };
 
-inline constexpr int kMenuIdCount = 105;
-inline constexpr int kGameExitMenuId = 96;
 // A closed menu whose state has passed this is deleted by the menu below.
 inline constexpr std::int32_t kMenuClosingFrames = 6;
 
-// Framework sounds, played only while the effects option is on.
-inline constexpr int kSoundHover = 8;
-inline constexpr int kSoundDecide = 9;
-inline constexpr int kSoundCancel = 10;
+// Plays a sound number (SoundIds.h) while the effects option is on.
 void PlayMenuSound(int soundNumber);
 
 // The dimming overlay: 0..23 builds up, 24 full, 25..48 clears away, above 48 none.
@@ -74,7 +72,7 @@ extern std::uint8_t g_MenuChainChanged;
 extern std::int32_t g_MenuDimCounter;
 extern std::uint8_t g_MenuDimEnabled;
 
-// Appends the menu of `id` (0..104) at the end of the chain from `parent` and
+// Appends the menu of `id` (MenuIds.h) at the end of the chain from `parent` and
 // returns it. Null for an id outside 0..104 or when it cannot be made.
 CMenuData* OpenMenu(CMenuData* parent, std::int32_t id, std::int32_t param);
 // True when `menu` and every menu after it are closing.
@@ -86,9 +84,6 @@ void CloseMenusFromType(const std::type_info& type);
 // Draws the open menus with the dimming overlay under the top one.
 void DrawMenus();
 void DrawMenuDimOverlay(bool closing);
-
-// A help code names one help entry: category = code / 2048, entry = the rest.
-inline constexpr std::int32_t kHelpCodesPerCategory = 2048;
 
 // Opens the help menu of a help code on `parent`; `extra` is the sub-value some help menus take. Negative
 // codes and categories without a help menu open nothing.

@@ -90,7 +90,7 @@ void HandleMacroKeys() {
     for (int i = 0; i < kMacroCount; ++i) {
         if (g_Input->buttons[static_cast<std::size_t>(Button::FirstMacro + i)] != 1) continue;
         if (g_GameRecord.macros[static_cast<std::size_t>(i)].NeedsConfirmation())
-            OpenMenu(&g_MenuRoot, 19, i);
+            OpenMenu(&g_MenuRoot, kMacroRunCheckMenuId, i);
         else if (RunMacro(g_GameRecord, i))
             g_MapMode.macroStarted = 1;
     }

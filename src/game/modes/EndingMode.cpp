@@ -11,7 +11,9 @@
 #include "platform/Framework.h"
 #include "platform/Text.h"
 #include "platform/sound/GGSound.h"
+#include "sound/SoundIds.h"
 #include "ui/MenuData.h"
+#include "ui/MenuIds.h"
 
 namespace qm {
 
@@ -19,7 +21,6 @@ namespace {
 
 constexpr int kEndingAchievementKind = 127;
 constexpr int kBlankEntries = 4;
-constexpr int kEndingSaveMenuId = 104;
 
 // The roll lasts a whole number of music sections.
 constexpr std::int64_t kSectionMs = 147700;
@@ -33,11 +34,8 @@ constexpr std::uint32_t kClosingLineMs = 4334;
 constexpr std::uint32_t kClosingFadeMs = 500;
 constexpr int kYearTicks = 43200;
 
-// Music: the last boss's track (number 1) runs on into the main ending theme
-// (number 2), which runs on into the finale (number 3).
-constexpr int kBossMusicNumber = 1;
-constexpr int kMainMusicNumber = 2, kMainTrack = 37;
-constexpr int kFinaleMusicNumber = 3, kFinaleTrack = 38;
+// Music: the last boss's track runs on into the main ending theme, which runs
+// on into the finale, each under its own sound number.
 constexpr std::uint32_t kBossMusicStartMs = 1000;
 constexpr int kMusicCheckFrames = 64;
 constexpr int kMusicFadeFrames = 1;
@@ -106,7 +104,7 @@ void CEndingMode::StartMusic() {
     }
     StopBgm();
     GGSound_SetPlayingTimeByMSec(kBossMusicNumber, kBossMusicStartMs);
-    LoadBgmAsync(mainJob_, kMainMusicNumber, kMainTrack);
+    LoadBgmAsync(mainJob_, kEndingMusicNumber, kEndingTrack);
 }
 
 void CEndingMode::Update() {
@@ -143,9 +141,9 @@ void CEndingMode::StepMusic() {
 bool CEndingMode::UpdateMusicTime(int state, bool loop, std::uint32_t sectionStartMs, std::uint32_t sectionEndMs) {
     if (variant_ == EndingVariant::Alternate) return false;
     const bool early = state == 0;
-    const int playing = early ? kBossMusicNumber : kMainMusicNumber;
-    const int next = early ? kMainMusicNumber : kFinaleMusicNumber;
-    const int nextTrack = early ? kMainTrack : kFinaleTrack;
+    const int playing = early ? kBossMusicNumber : kEndingMusicNumber;
+    const int next = early ? kEndingMusicNumber : kFinaleMusicNumber;
+    const int nextTrack = early ? kEndingTrack : kFinaleTrack;
     BgmLoadJob& job = early ? mainJob_ : finaleJob_;
 
     const std::uint32_t position = GGSound_GetPlayingTimeByMSec(static_cast<unsigned>(playing));

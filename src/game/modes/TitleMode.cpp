@@ -9,16 +9,14 @@
 #include "platform/Input.h"
 #include "platform/Text.h"
 #include "sound/GameSound.h"
+#include "sound/SoundIds.h"
 #include "ui/Element.h"
 #include "ui/MenuData.h"
+#include "ui/MenuIds.h"
 
 namespace qm {
 
 namespace {
-
-constexpr int kTitleTrack = 35;
-constexpr int kSoundDone = 15;
-constexpr int kLoadMenuId = 60;
 
 constexpr int kSlideFrames = 32;
 constexpr int kFadeInFrames = 24;
