@@ -46,10 +46,16 @@ std::string EncodeUtf8(std::u32string_view text) {
     return out;
 }
 
+// The texts already reported on this thread.
+std::unordered_set<std::string>& ReportedTexts() {
+    thread_local std::unordered_set<std::string> reported;
+    return reported;
+}
+
 // A text drawn every frame would otherwise repeat its complaint 60 times a second.
 bool FirstReportOf(std::string_view bytes) {
     constexpr std::size_t kMaxRemembered = 256;
-    thread_local std::unordered_set<std::string> reported;
+    std::unordered_set<std::string>& reported = ReportedTexts();
     return reported.size() < kMaxRemembered && reported.emplace(bytes).second;
 }
 
@@ -130,5 +136,7 @@ std::u32string DecodeCp932(std::string_view bytes) {
 }
 
 std::string Cp932ToUtf8(std::string_view bytes) { return EncodeUtf8(DecodeCp932(bytes)); }
+
+void ForgetReportedCp932Texts() { ReportedTexts().clear(); }
 
 }  // namespace qm

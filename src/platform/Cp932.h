@@ -14,6 +14,10 @@ std::u32string DecodeCp932(std::string_view bytes);
 
 std::string Cp932ToUtf8(std::string_view bytes);
 
+// Lets the calling thread report every invalid text again, as at start-up (for
+// tests, which each expect their own report).
+void ForgetReportedCp932Texts();
+
 // Whether a byte opens a two-byte character, whose second byte may be any
 // value from 0x40 on, the backslash among them.
 constexpr bool IsCp932LeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9f) || (c >= 0xe0 && c <= 0xfc); }

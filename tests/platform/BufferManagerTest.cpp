@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <future>
@@ -8,12 +9,13 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Files.h"
 #include "platform/sound/BufferManager.h"
 #include "platform/sound/GGSound.h"
+#include "platform/sound/Mixer.h"
 #include "support/AudioFixtures.h"
 #include "support/LogCapture.h"
 #include "support/ManualAudioDevice.h"
+#include "support/Polling.h"
 #include "support/SoundLibraryLog.h"
 #include "support/TempGameFolder.h"
 
@@ -22,13 +24,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-void WriteSilentWav(const char* name, std::uint32_t lengthMs) {
-    ASSERT_TRUE(WriteGameFile(name, test::SilentWaveFile(lengthMs)));
-}
-
-bool HoldsSound(unsigned number) {
-    return CBufferManager::GetInstance().WithBuffer(number, [](CGGSoundBuffer&) {});
-}
+using test::HoldsSound;
+using test::WriteSilentWav;
 
 bool HoldsRepeatBuffer(unsigned number) {
     bool repeat = false;
@@ -199,16 +196,122 @@ TEST_F(BufferManagerTest, TheFrameSweepAndTheApiNeverWaitForALoad) {
     CAudioFileFactory::GetInstance().Register("stalled", nullptr);
 }
 
-TEST_F(BufferManagerTest, LoadsOnAnotherThreadNeverMeetTheSweep) {
-    std::thread loader([this] {
-        for (int i = 0; i < 40; ++i) buffers_.Load(1, i % 2 == 0 ? "data_r\\se\\00.wav" : "data_r\\se\\01.wav", true, 0);
-    });
-    for (int i = 0; i < 2000; ++i) {
-        buffers_.UpdateAll();
-        GGSound_SetVolume(1, 5000);
-        if (i % 100 == 0) GGSound_Play(1, true);
+// Tells when a WAV reader is deleted, which is when the sound built on it is,
+// and can hold a read until the test lets it go on.
+struct ReaderWatch {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool holdReads = false;
+    bool inRead = false;
+    std::atomic<bool> deleted{false};
+
+    void Release() {
+        {
+            const std::lock_guard guard(lock);
+            holdReads = false;
+        }
+        changed.notify_all();
     }
+};
+
+class WatchedReader final : public CTIAudioFile {
+public:
+    explicit WatchedReader(ReaderWatch& watch) : watch_(watch) {}
+    ~WatchedReader() override {
+        if (opened_) watch_.deleted = true;  // the factory's prototype is never opened
+    }
+
+    bool Open(const char* name) override { return opened_ = wave_->Open(name); }
+    bool Read(std::int32_t positionMs, std::uint8_t* destination, std::uint32_t& length) override {
+        {
+            std::unique_lock guard(watch_.lock);
+            watch_.inRead = true;
+            watch_.changed.notify_all();
+            watch_.changed.wait(guard, [this] { return !watch_.holdReads; });
+        }
+        return wave_->Read(positionMs, destination, length);
+    }
+    bool Close() override { return wave_->Close(); }
+    std::unique_ptr<CTIAudioFile> CreateNew() const override { return std::make_unique<WatchedReader>(watch_); }
+    const char* GetFileName() const override { return wave_->GetFileName(); }
+    const WaveFormat& GetFormat() const override { return wave_->GetFormat(); }
+    std::uint32_t GetSize() const override { return wave_->GetSize(); }
+    std::uint32_t GetLengthMs() const override { return wave_->GetLengthMs(); }
+
+private:
+    ReaderWatch& watch_;
+    std::unique_ptr<CTIAudioFile> wave_ = std::make_unique<CTWaveFile>();
+    bool opened_ = false;
+};
+
+// Without the table's lock a load deletes the old sound at once, so a fraction
+// of this is ample to see it happen.
+constexpr auto kReleaseWait = std::chrono::milliseconds(200);
+
+class SoundInUseTest : public BufferManagerTest {
+protected:
+    void SetUp() override {
+        BufferManagerTest::SetUp();
+        CAudioFileFactory::GetInstance().Register("watched", std::make_unique<WatchedReader>(watch_));
+    }
+    void TearDown() override {
+        BufferManagerTest::TearDown();
+        CAudioFileFactory::GetInstance().Register("watched", nullptr);
+    }
+
+    // Loads another sound over number 1 on a thread of its own; true when the
+    // sound number 1 held was deleted within the wait.
+    bool ReplaceWhileInUse(std::thread& loader) {
+        loader = std::thread([this] { buffers_.Load(1, "data_r\\se\\00.wav", false, 0); });
+        return test::PollUntil([this] { return watch_.deleted.load(); }, kReleaseWait);
+    }
+
+    ReaderWatch watch_;
+};
+
+TEST_F(SoundInUseTest, ALoadReleasesTheOldSoundOnlyWhenItsUseEnds) {
+    WriteSilentWav("data_r\\se\\held.watched", 500);
+    ASSERT_TRUE(buffers_.Load(1, "data_r\\se\\held.watched", false, 0));
+
+    std::thread loader;
+    bool deletedInUse = true;
+    buffers_.WithBuffer(1, [&](CGGSoundBuffer&) { deletedInUse = ReplaceWhileInUse(loader); });
     loader.join();
+
+    EXPECT_FALSE(deletedInUse) << "the sound was deleted while in use";
+    EXPECT_TRUE(watch_.deleted) << "the load went on once the use ended";
+    EXPECT_FALSE(HoldsRepeatBuffer(1));
+    EXPECT_TRUE(HoldsSound(1));
+}
+
+// A streamed sound refills itself from its reader in the frame sweep: hold the
+// sweep inside that read and load over the sound meanwhile.
+TEST_F(SoundInUseTest, ALoadWaitsForTheFrameSweep) {
+    WriteSilentWav("data_r\\bgm\\long.watched", 9'000);  // streaming needs 8 s at least
+    ASSERT_TRUE(buffers_.Load(1, "data_r\\bgm\\long.watched", true, 0));
+    ASSERT_EQ(GGSound_Play(1, true), kSoundOk);
+    output_.Pull(2 * CMixer::kOutputRate);  // two seconds played: a refill is due
+    {
+        const std::lock_guard guard(watch_.lock);
+        watch_.holdReads = true;
+        watch_.inRead = false;
+    }
+
+    std::thread sweep([this] { buffers_.UpdateAll(); });
+    bool sweepReads = false;
+    {
+        std::unique_lock guard(watch_.lock);
+        sweepReads = watch_.changed.wait_for(guard, std::chrono::seconds(5), [this] { return watch_.inRead; });
+    }
+    std::thread loader;
+    const bool deletedInSweep = sweepReads && ReplaceWhileInUse(loader);
+    watch_.Release();
+    sweep.join();
+    if (loader.joinable()) loader.join();
+
+    ASSERT_TRUE(sweepReads) << "the sweep never refilled the stream";
+    EXPECT_FALSE(deletedInSweep) << "the sound was deleted during its sweep";
+    EXPECT_TRUE(watch_.deleted);
     EXPECT_TRUE(HoldsSound(1));
 }
 

@@ -8,8 +8,14 @@
 namespace qm {
 namespace {
 
+// Each test starts as the program does, with no text reported yet.
+class Cp932Test : public ::testing::Test {
+protected:
+    void SetUp() override { ForgetReportedCp932Texts(); }
+};
+
 // Narrow literals are CP932 bytes; U literals are the code points we expect.
-TEST(Cp932Test, DecodesTheCharactersOtherTablesGetWrong) {
+TEST_F(Cp932Test, DecodesTheCharactersOtherTablesGetWrong) {
     struct Case {
         std::string bytes;
         std::u32string expected;
@@ -29,7 +35,7 @@ TEST(Cp932Test, DecodesTheCharactersOtherTablesGetWrong) {
     for (const Case& c : cases) EXPECT_EQ(DecodeCp932(c.bytes), c.expected) << Cp932ToUtf8(c.bytes);
 }
 
-TEST(Cp932Test, SkipsInvalidBytesAndKeepsTheRest) {
+TEST_F(Cp932Test, SkipsInvalidBytesAndKeepsTheRest) {
     struct Case {
         std::string bytes;
         std::u32string expected;
@@ -47,14 +53,14 @@ TEST(Cp932Test, SkipsInvalidBytesAndKeepsTheRest) {
     }
 }
 
-TEST(Cp932Test, ReportsAnInvalidTextOnlyOnce) {
+TEST_F(Cp932Test, ReportsAnInvalidTextOnlyOnce) {
     test::LogCapture log;
     const std::string drawnEveryFrame = "HP\x80 100";
     for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(DecodeCp932(drawnEveryFrame), U"HP 100");
     EXPECT_EQ(log.lines.size(), 1u);
 }
 
-TEST(Cp932Test, DecodingReusesTheCallersBuffer) {
+TEST_F(Cp932Test, DecodingReusesTheCallersBuffer) {
     std::u32string out = U"left over from a longer string";
     DecodeCp932("表示", out);
     EXPECT_EQ(out, U"\u8868\u793A");
@@ -62,7 +68,7 @@ TEST(Cp932Test, DecodingReusesTheCallersBuffer) {
     EXPECT_EQ(out, U"ok");
 }
 
-TEST(Cp932Test, ConvertsToUtf8) {
+TEST_F(Cp932Test, ConvertsToUtf8) {
     EXPECT_EQ(Cp932ToUtf8("Quillmarch　[縮小表示 (解除-F5)]"),
               reinterpret_cast<const char*>(u8"Quillmarch　[縮小表示 (解除-F5)]"));
     EXPECT_EQ(Cp932ToUtf8("～\\"), reinterpret_cast<const char*>(u8"\uFF5E\\"));

@@ -20,9 +20,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-void WriteSilentWav(const char* name, std::uint32_t lengthMs) {
-    ASSERT_TRUE(WriteGameFile(name, test::SilentWaveFile(lengthMs)));
-}
+using test::WriteSilentWav;
 
 class GGSoundTest : public ::testing::Test {
 protected:
@@ -71,7 +69,7 @@ TEST_F(GGSoundTest, CallsReachTheLoadedSound) {
     GGSound_SetFadeOut(8, 4000, 100, false);
     CBufferManager::GetInstance().WithBuffer(8, [](CGGSoundBuffer& buffer) {
         EXPECT_TRUE(buffer.IsPlaying());
-        EXPECT_EQ(buffer.GetVolume(), HundredthsToLinear(LinearToHundredths(4000)));
+        EXPECT_EQ(buffer.GetVolume(), 4004);  // 4000 -> trunc(log10(0.4) x 2000) = -795 -> trunc(10^-0.3975 x 10000)
         EXPECT_EQ(buffer.GetFadeMode(), kFadeThenStop);
     });
     GGSound_Stop(8);

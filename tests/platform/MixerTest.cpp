@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 #include <string>
-#include <time.h>
 
 #include "platform/sound/Mixer.h"
 #include "support/AudioFixtures.h"
 #include "support/LogCapture.h"
 #include "support/ManualAudioDevice.h"
+#include "support/Polling.h"
 
 namespace qm {
 namespace {
@@ -196,9 +196,12 @@ std::unique_ptr<IAudioDevice> OpenWithDriver(const char* driver) {
 }
 
 TEST_P(SdlAudioDeviceTest, MixerRunsOnTheDeviceThread) {
+    // A game started by an earlier test keeps its device in the game's mixer,
+    // and the dummy driver opens only one device at a time.
+    SoundMixer().DetachDevice();
     test::LogCapture log;
     std::unique_ptr<IAudioDevice> device = OpenWithDriver(GetParam());
-    ASSERT_NE(device, nullptr);
+    ASSERT_NE(device, nullptr) << log.Text();
     EXPECT_EQ(log.Contains(LogLevel::Warning, "no audio output"), std::string(GetParam()) != "dummy");
 
     CMixer mixer;
@@ -206,9 +209,8 @@ TEST_P(SdlAudioDeviceTest, MixerRunsOnTheDeviceThread) {
     const auto voice = mixer.CreateVoice(PcmFormat(2, 44100, 16), 44100 * 4);
     ASSERT_NE(voice, nullptr);
     voice->Play(true);
-    const timespec pause{0, 10'000'000};
-    for (int i = 0; i < 300 && voice->GetPosition() == 0; ++i) nanosleep(&pause, nullptr);
-    EXPECT_GT(voice->GetPosition(), 0u) << "the device pulls the mix";
+    EXPECT_TRUE(test::PollUntil([&] { return voice->GetPosition() > 0; }, std::chrono::seconds(3)))
+        << "the device pulls the mix";
     mixer.DetachDevice();
 }
 

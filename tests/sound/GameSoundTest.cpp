@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdlib>
-#include <condition_variable>
+#include <fstream>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,6 +23,7 @@
 #include "support/GameHarness.h"
 #include "support/LogCapture.h"
 #include "support/ManualAudioDevice.h"
+#include "support/Polling.h"
 #include "support/TempGameFolder.h"
 
 namespace qm {
@@ -47,7 +50,7 @@ void WriteMusic(int track, std::uint32_t lengthMs, std::uint32_t toneFromMs = UI
     WriteOgg(name, lengthMs, toneFromMs);
 }
 
-bool HoldsSound(int number) { return CBufferManager::GetInstance().WithBuffer(number, [](CGGSoundBuffer&) {}); }
+using test::HoldsSound;
 
 // Reads one property of the number's buffer; `fallback` when it is empty.
 template <typename T, typename Get>
@@ -70,8 +73,17 @@ bool Streamed(int number) {
     return Read(number, [](CGGSoundBuffer& b) { return dynamic_cast<CGGSoundStreamBuffer*>(&b) != nullptr; }, false);
 }
 
-// The volume read back after setting `volume`: the decibel scale in between truncates.
-int Heard(int volume) { return HundredthsToLinear(LinearToHundredths(volume)); }
+// The volume read back after setting `volume`. The library keeps hundredths of
+// a decibel, trunc(log10(v / 10000) x 2000), and reads back
+// trunc(10^(h / 2000) x 10000); both truncate. Worked by hand, e.g.
+// 7500 -> -249 -> 7507 and 6749 -> -341 -> 6753.
+int Heard(int volume) {
+    static const std::map<int, int> kReadBack{
+        {0, 0},       {750, 750},   {1500, 1501}, {1750, 1751}, {3000, 3002},   {3500, 3503},   {3750, 3754},
+        {5625, 5629}, {6000, 6004}, {6749, 6753}, {7500, 7507}, {7874, 7879}, {10000, 10000},
+    };
+    return kReadBack.at(volume);
+}
 
 // Sound state as at program start, on a hand-pumped output, with both options at 100.
 class GameSoundTest : public ::testing::Test {
@@ -130,7 +142,15 @@ TEST_F(GameSoundTest, MissingFilesLeaveTheirNumbersSilent) {
     EXPECT_TRUE(capture.Contains(LogLevel::Debug, "cannot open sound file data_r\\se\\3.ogg"));
     EXPECT_TRUE(capture.Contains(LogLevel::Debug, "cannot open sound file data_r\\bgm\\05.ogg"));
     for (int number : {0, 4, 8, 135}) EXPECT_FALSE(HoldsSound(number)) << number;
-    PlaySe(4, false);  // quietly does nothing
+
+    // Playing a missing effect is silent and leaves the other effects playable.
+    WriteEffect("data_r\\se\\01.wav", 2000);
+    ASSERT_TRUE(CBufferManager::GetInstance().Load(9, "data_r\\se\\01.wav", false, 0));
+    PlaySe(4, false);
+    EXPECT_FALSE(HoldsSound(8));
+    EXPECT_FALSE(Playing(9));
+    PlaySe(5, false);
+    EXPECT_TRUE(Playing(9));
 }
 
 TEST_F(GameSoundTest, EffectVolumesFollowTheOptionWithinTheLibraryRange) {
@@ -267,33 +287,42 @@ long ThreadCpuMicroseconds() {
     return now.tv_sec * 1'000'000L + now.tv_nsec / 1000;
 }
 
+// Whether the kernel has the thread asleep (waiting), not running or ready to run.
+bool ThreadIsAsleep(pid_t thread) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t nameEnd = line.rfind(')');  // the state follows the name in brackets
+    return nameEnd != std::string::npos && nameEnd + 2 < line.size() && line[nameEnd + 2] == 'S';
+}
+
 TEST_F(GameSoundTest, ALoaderThreadLoadsWhilePlayLoadedBgmWaitsWithoutSpinning) {
+    using namespace std::chrono_literals;
     WriteMusic(36, 2000);
-    std::mutex lock;
-    std::condition_variable changed;
-    bool held = false;
-    // Another music load holds the sound lock for 300 ms, so the worker waits behind it.
+    const pid_t mainThread = gettid();
+    std::atomic<bool> held{false};
+    std::atomic<bool> waiting{false};
+    std::atomic<bool> sawMainAsleep{false};
+    // Another music load holds the sound lock, so the worker waits behind it,
+    // until the main thread is seen asleep in PlayLoadedBgm: a spinning wait
+    // never is.
     std::thread otherLoad([&] {
         const std::lock_guard soundLock(g_SoundThreadLock);
-        {
-            const std::lock_guard guard(lock);
-            held = true;
-        }
-        changed.notify_all();
-        usleep(300'000);
+        held = true;
+        test::PollUntil([&] { return waiting.load(); }, 5s);
+        sawMainAsleep = test::PollUntil([&] { return ThreadIsAsleep(mainThread); }, 2s);
     });
-    {
-        std::unique_lock guard(lock);
-        changed.wait(guard, [&] { return held; });
-    }
+    ASSERT_TRUE(test::PollUntil([&] { return held.load(); }, 5s));
 
     BgmLoadJob job;
     LoadBgmAsync(job, 1, 36);
+    waiting = true;
     const long cpuBefore = ThreadCpuMicroseconds();
     PlayLoadedBgm(job, false);
     const long cpuSpent = ThreadCpuMicroseconds() - cpuBefore;
     otherLoad.join();
 
+    EXPECT_TRUE(sawMainAsleep) << "the wait never slept";
     EXPECT_TRUE(job.done);
     EXPECT_TRUE(Playing(1));
     EXPECT_EQ(Volume(1), Heard(6000));
@@ -402,7 +431,7 @@ TEST_F(MusicTimelineTest, ASecondChangeWithinTheCountdownStopsAtOnce) {
     EXPECT_EQ(g_BgmState.countdown, 30);
     Frames(30);
     EXPECT_TRUE(Playing(0));
-    EXPECT_EQ(Volume(0), Heard(CalcBgmVolume(5)));
+    EXPECT_EQ(Volume(0), Heard(6749));  // track 5: 0.9f x 7500 = 6749.9998, truncated
 }
 
 TEST_F(MusicTimelineTest, TheSameTrackChangesNothing) {

@@ -28,6 +28,13 @@ public:
         return false;
     }
 
+    // Every line, one a line, for a failure message.
+    std::string Text() const {
+        std::string text;
+        for (const LoggedLine& line : lines) text += line.text + "\n";
+        return text;
+    }
+
     std::vector<LoggedLine> lines;
 
 private:

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs every unit-test program with its tests in a random order, so a test that
+# passes only after (or before) another one shows up. The seed is printed: run
+# again with the same seed to get the same order.
+#   tests/run_shuffled.sh [build dir] [seed]     (defaults: build/debug, random)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-$here/../build/debug}
+seed=${2:-$(( (RANDOM << 15 | RANDOM) % 99999 + 1 ))}
+
+# The environment ctest gives the tests (tests/CMakeLists.txt).
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
+
+echo "shuffled unit tests, seed $seed (rerun: $0 $build $seed)"
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+failed=()
+for program in "$build"/tests/*_tests; do
+    [ -x "$program" ] || continue
+    name=$(basename "$program")
+    if "$program" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 > "$logs/$name.log" 2>&1; then
+        echo "$name: $(grep -E '^\[  PASSED  \]' "$logs/$name.log" || echo passed)"
+    else
+        failed+=("$name")
+        echo "$name: FAILED with seed $seed"
+        cat "$logs/$name.log"
+    fi
+done
+[ ${#failed[@]} -eq 0 ] || { echo "order-dependent failures in: ${failed[*]} (seed $seed)"; exit 1; }
