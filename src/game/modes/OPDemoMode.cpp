@@ -10,13 +10,12 @@
 #include "platform/Input.h"
 #include "platform/Text.h"
 #include "sound/GameSound.h"
+#include "sound/SoundIds.h"
 
 namespace qm {
 
 namespace {
 
-constexpr int kTitleTrack = 35;
-constexpr int kNewGameTrack = 40;
 constexpr int kMusicFadeFrames = 1;
 
 constexpr int kMapShownFrame = 100;  // the map fades in from here
