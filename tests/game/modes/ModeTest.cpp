@@ -107,17 +107,20 @@ TEST_F(ModeTest, VillageAndRegionHooksFollowTheRegionsCrossed) {
         const char* what;
         int from, to;
         bool regionChanged, villageChanged;
-        int music;  // track asked for
+        int music;       // track asked for
+        bool departed;   // the spoils were emptied
+        int markAfter;   // a return sets the returned mark, a save clears it
     };
+    // The mark starts at 2, which neither a return (1) nor a save (0) leaves.
     const Case cases[] = {
-        {"setting out", 10, 20, true, true, 9},
-        {"coming home", 20, 10, true, true, 7},
-        {"within the village", 10, 11, false, false, 7},
-        {"between two wilds", 20, 30, true, false, 0},
+        {"setting out", 10, 20, true, true, 9, true, 0},  // departing saves too
+        {"coming home", 20, 10, true, true, 7, false, 1},
+        {"within the village", 10, 11, false, false, 7, false, 2},
+        {"between two wilds", 20, 30, true, false, 0, false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        g_GameRecord.returnedMark = 0;
+        g_GameRecord.returnedMark = 2;
         g_GameRecord.mapModeBytes[0] = 0;
         g_GameRecord.spoilsBag.total.Set(5);
         ChangeMap(c.to, c.from, 0);
@@ -126,20 +129,29 @@ TEST_F(ModeTest, VillageAndRegionHooksFollowTheRegionsCrossed) {
         EXPECT_EQ(g_GameRecord.mapModeBytes[0], c.regionChanged ? 1 : 0);  // the region was entered
         EXPECT_EQ(g_BgmState.currentTrack, c.music);
         FinishFade();
-        const bool departed = c.villageChanged && c.to == 20;
-        const bool returned = c.villageChanged && c.to == 10;
-        EXPECT_EQ(g_GameRecord.spoilsBag.total.Get() == 0, departed);
-        EXPECT_EQ(g_GameRecord.returnedMark, returned ? 1 : 0);
+        EXPECT_EQ(g_MapMode.areaNumber, c.to);
+        EXPECT_EQ(g_GameRecord.spoilsBag.total.Get(), c.departed ? 0 : 5);
+        EXPECT_EQ(g_GameRecord.returnedMark, c.markAfter);
     }
 }
 
-TEST_F(ModeTest, ReachingAnotherVillageSaves) {
+// Two village regions: the move neither sets out (the spoils stay) nor comes
+// home (the mark is not set), but it saves, which clears the returned mark.
+TEST_F(ModeTest, ReachingAnotherVillageSavesWithoutSettingOutOrComingHome) {
     g_AreaTable[40].region = 4;
     g_RegionTable[4].village = 1;
-    MoveTo(20, 10);
-    g_GameRecord.returnedMark = 1;
-    MoveTo(40, 10);  // village to village: no return, but an autosave
-    EXPECT_EQ(g_GameRecord.returnedMark, 0);
+    g_GameRecord.returnedMark = 1;  // home since the last save
+    g_GameRecord.spoilsBag.total.Set(5);
+
+    ChangeMap(40, 10, 0);
+    EXPECT_TRUE(g_ModeChangeRequest.regionChanged);
+    EXPECT_FALSE(g_ModeChangeRequest.villageChanged);
+    EXPECT_EQ(g_GameRecord.mapModeBytes[0], 1);  // region 4 entered
+    FinishFade();
+
+    EXPECT_EQ(g_MapMode.areaNumber, 40);
+    EXPECT_EQ(g_GameRecord.returnedMark, 0) << "no save cleared the mark";
+    EXPECT_EQ(g_GameRecord.spoilsBag.total.Get(), 5) << "the spoils were emptied as on setting out";
 }
 
 TEST_F(ModeTest, OnlyAChangeToTheOpeningDemoEndsTheTutorial) {
