@@ -4,6 +4,8 @@ namespace qm {
 
 CMapMode g_MapMode;
 
+void ResetMapMode() { g_MapMode = CMapMode(); }
+
 void CMapMode::Setup(int) {}
 
 void CMapMode::EnterMap(std::int32_t target, std::int32_t) {

@@ -24,6 +24,10 @@ public:
 
 extern CMapMode g_MapMode;
 
+// The map mode as at program start: no place, no running actions (start-up
+// and the test harness).
+void ResetMapMode();
+
 // Loads the battle units' weapon picture sheet.
 void LoadWeaponImage();
 

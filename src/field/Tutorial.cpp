@@ -2,6 +2,8 @@
 
 namespace qm {
 
-CTutorial* g_Tutorial = nullptr;
+std::unique_ptr<CTutorial> g_Tutorial;
+
+void EndTutorial() { g_Tutorial.reset(); }
 
 }  // namespace qm

@@ -111,7 +111,7 @@ void CGameExitMenu::Close() {
 }
 
 CMenuData* FindGameExitMenu() {
-    for (CMenuData* menu = &g_MenuRoot; menu != nullptr; menu = menu->next)
+    for (CMenuData* menu = &g_MenuRoot; menu != nullptr; menu = menu->next.get())
         if (typeid(*menu) == typeid(CGameExitMenu)) return menu;
     return nullptr;
 }

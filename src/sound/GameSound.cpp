@@ -98,6 +98,12 @@ void InitSound() {
     ApplySoundVolumes();
 }
 
+void ResetSoundFrontEnd() {
+    g_BgmState = {};
+    g_JingleLock = false;
+    g_SoundSettings = {};
+}
+
 void SetSoundSettings(const SoundSettings& settings) { g_SoundSettings = settings; }
 int MusicVolumeOption() { return g_SoundSettings.musicVolume ? *g_SoundSettings.musicVolume : 0; }
 int EffectsVolumeOption() { return g_SoundSettings.effectsVolume ? *g_SoundSettings.effectsVolume : 0; }

@@ -66,6 +66,11 @@ int EffectsVolumeOption();
 // The framework's sounds (hover, decide, cancel...) play only while this holds.
 inline bool SoundEffectsOn() { return EffectsVolumeOption() != 0; }
 
+// The front-end's own state as at program start: no music, no jingle lock, no
+// settings installed (start-up and the test harness; the game then links its
+// settings again). Worker threads are left to JoinSoundThreads.
+void ResetSoundFrontEnd();
+
 // Start-up: the device, every effect and jingle, their volumes.
 void InitSound();
 // Steps every loaded sound once (fades, loops, stream refills).

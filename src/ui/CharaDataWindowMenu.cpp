@@ -4,4 +4,6 @@ namespace qm {
 
 std::array<CCharaDataWindowMenu, 5> g_PartyTabPanels;
 
+void ResetPartyTabPanels() { g_PartyTabPanels = {}; }
+
 }  // namespace qm

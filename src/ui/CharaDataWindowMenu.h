@@ -16,4 +16,7 @@ public:
 
 extern std::array<CCharaDataWindowMenu, 5> g_PartyTabPanels;
 
+// The panels as at program start, shown by no tab bar.
+void ResetPartyTabPanels();
+
 }  // namespace qm

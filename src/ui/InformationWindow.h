@@ -25,4 +25,8 @@ public:
 extern CAchievementWindow g_AchievementNotice;
 extern CInformationWindow g_InfoTicker;
 
+// Both windows as at program start, holding no notice (start-up and the test
+// harness; start-up then sets them up).
+void ResetInformationWindows();
+
 }  // namespace qm

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <utility>
 
 #include "platform/Drawing.h"
 #include "platform/Input.h"
@@ -84,15 +85,14 @@ bool CMenuData::Update() {
         return false;
     }
     while (next != nullptr && next->state > kMenuClosingFrames) {
-        CMenuData* closed = next;
-        next = closed->next;
-        delete closed;
+        // The closed menu's own `next` is taken over before it goes.
+        next = std::move(next->next);
         g_MenuChainChanged = 1;
     }
     if (next != nullptr) {
         next->Update();
         // A menu closed this frame still holds the focus; from its next frame on it lets go.
-        for (const CMenuData* above = next; above != nullptr; above = above->next) {
+        for (const CMenuData* above = next.get(); above != nullptr; above = above->next.get()) {
             if (above->state <= 1) {
                 focused = 0;
                 return false;
@@ -139,25 +139,40 @@ CMenuData* OpenMenu(CMenuData* parent, std::int32_t id, std::int32_t param) {
     else if (g_MenuDimCounter > kDimFull)
         g_MenuDimCounter = kDimGone - g_MenuDimCounter;
     CMenuData* last = parent;
-    while (last->next != nullptr) last = last->next;
+    while (last->next != nullptr) last = last->next.get();
     if (id >= 0 && id < kMenuIdCount && g_MenuChainLinks.createMenu)
-        last->next = g_MenuChainLinks.createMenu(id, param);
+        last->next.reset(g_MenuChainLinks.createMenu(id, param));
     PlayMenuSound(kSoundDecide);
-    return last->next;
+    return last->next.get();
+}
+
+void ResetMenuChain() {
+    // Unlinked from the top down, so that no menu is deleted while a menu
+    // below it still points at it.
+    while (g_MenuRoot.next != nullptr) {
+        CMenuData* top = &g_MenuRoot;
+        while (top->next->next != nullptr) top = top->next.get();
+        top->next.reset();
+    }
+    g_MenuRoot.state = 0;
+    g_MenuRoot.focused = 1;
+    g_MenuChainChanged = 0;
+    g_MenuDimCounter = kDimGone + 1;
+    g_MenuDimEnabled = 1;
 }
 
 bool AreMenusClosing(const CMenuData* menu) {
-    for (; menu != nullptr; menu = menu->next)
+    for (; menu != nullptr; menu = menu->next.get())
         if (menu->state < 1) return false;
     return true;
 }
 
 void CloseAllMenus(CMenuData* menu) {
-    for (CMenuData* above = menu->next; above != nullptr; above = above->next) above->Close();
+    for (CMenuData* above = menu->next.get(); above != nullptr; above = above->next.get()) above->Close();
 }
 
 void CloseMenusFromType(const std::type_info& type) {
-    for (CMenuData* menu = g_MenuRoot.next; menu != nullptr; menu = menu->next) {
+    for (CMenuData* menu = g_MenuRoot.next.get(); menu != nullptr; menu = menu->next.get()) {
         if (typeid(*menu) == type) {
             menu->Close();
             CloseAllMenus(menu);
@@ -183,7 +198,7 @@ void DrawMenus() {
     }
     const bool closing = g_MenuRoot.next->state > 0;
     bool drawn = false;
-    for (CMenuData* menu = g_MenuRoot.next; menu != nullptr; menu = menu->next) {
+    for (CMenuData* menu = g_MenuRoot.next.get(); menu != nullptr; menu = menu->next.get()) {
         // Menus below the top open one stay hidden under the overlay, except the
         // one directly beneath a top menu that shows what lies below it.
         if (!drawn && (menu->next == nullptr || menu->next->state > 0)) {

@@ -3,6 +3,7 @@
 // from the static root; the last one is on top and has the focus. A closed
 // menu keeps running its closing frames and is then deleted by the menu below.
 #include <cstdint>
+#include <memory>
 #include <typeinfo>
 
 #include "sound/SoundIds.h"
@@ -31,7 +32,9 @@ public:
 
     std::int32_t state = 0;   // 0 open; 1 on closing, then one more each frame
     std::uint8_t focused = 1; // OnFocus has run since the focus last came back
-    CMenuData* next = nullptr;
+    // The menu above, owned by this one: the chain step unlinks and deletes it
+    // once it has closed, and whatever is still above goes with this menu.
+    std::unique_ptr<CMenuData> next;
 };
 
 // A pop-up of one window that closes on the decide or cancel button.
@@ -60,7 +63,8 @@ inline constexpr std::int32_t kDimGone = 48;
 // game links them once at start-up. Unlinked, OpenMenu makes nothing and no
 // fade is seen.
 struct MenuChainLinks {
-    // A new open menu for an id of 0..104, or null (the menu factory).
+    // A new open menu for an id of 0..104, or null (the menu factory). The
+    // chain takes it over at once.
     CMenuData* (*createMenu)(std::int32_t id, std::int32_t param) = nullptr;
     // True while a mode change's fade runs over the screen.
     bool (*modeFadeRunning)() = nullptr;
@@ -71,6 +75,10 @@ extern CMenuData g_MenuRoot;
 extern std::uint8_t g_MenuChainChanged;
 extern std::int32_t g_MenuDimCounter;
 extern std::uint8_t g_MenuDimEnabled;
+
+// Deletes every open menu and puts the root, the change flag and the overlay
+// back as at program start (start-up, shutdown and the test harness).
+void ResetMenuChain();
 
 // Appends the menu of `id` (MenuIds.h) at the end of the chain from `parent` and
 // returns it. Null for an id outside 0..104 or when it cannot be made.

@@ -1,8 +1,20 @@
 #include "support/CatalogueFixture.h"
 
-#include "game/catalogue/CatalogueTables.h"
+#include <utility>
+
+#include "game/catalogue/Catalogue.h"
 
 namespace qm::test {
+
+CatalogueSnapshot::CatalogueSnapshot() {
+    ForEachCatalogueTable([this](auto& table) {
+        restores_.push_back([&table, saved = table]() mutable { table = std::move(saved); });
+    });
+}
+
+CatalogueSnapshot::~CatalogueSnapshot() {
+    for (std::function<void()>& restore : restores_) restore();
+}
 
 CatalogueFixture::CatalogueFixture() {
     g_PlayerJobTable[0].skills = {{10, {0, 100, 200}}, {2050, {0, 0, 300}}, {11, {100, 200, 300}}};
@@ -12,11 +24,6 @@ CatalogueFixture::CatalogueFixture() {
     g_RegionTable[5].enemies = {1, 2};
     g_RegionTable[10].enemies = {3, 7, 7};
     g_RegionTable[47].enemies = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-}
-
-CatalogueFixture::~CatalogueFixture() {
-    g_PlayerJobTable = {};
-    g_RegionTable = {};
 }
 
 }  // namespace qm::test

@@ -1,45 +1,31 @@
 #include "support/GameHarness.h"
 
-#include "field/Tutorial.h"
 #include "game/app/FrameDriver.h"
-#include "game/modes/Mode.h"
+#include "game/catalogue/Catalogue.h"
 #include "game/record/GameRecord.h"
 #include "platform/Framework.h"
 #include "platform/Input.h"
 #include "platform/SharedTextures.h"
 #include "platform/TextureCache.h"
-#include "sound/GameSound.h"
-#include "ui/MenuData.h"
 
 namespace qm::test {
 
 void ResetGlobals() {
-    while (CMenuData* menu = g_MenuRoot.next) {
-        g_MenuRoot.next = menu->next;
-        delete menu;
-    }
-    g_MenuRoot.state = 0;
-    g_MenuRoot.focused = 1;
-    g_MenuChainChanged = 0;
-    g_MenuDimCounter = kDimGone + 1;
-    g_MenuDimEnabled = 1;
-    delete g_HeapMode;
-    g_HeapMode = nullptr;
-    g_CurrentMode = nullptr;
-    g_ModeChangeRequest = {};
-    delete g_Tutorial;
-    g_Tutorial = nullptr;
+    // The game's subsystems, each by its own reset; the heap mode gives its
+    // pictures back before the texture cache goes below.
+    ResetGameSubsystems();
+    ResetCatalogueTables();
     g_GameRecord = {};
     g_NewGamePicture.reset();
-    g_BgmState = {};
+    g_FrameStepHook = nullptr;
+
+    // The platform under the game.
     g_GlobalInput = CInput();
     g_Input = &g_GlobalInput;
     DestroyTextureCache();
     for (TextureSlot* slot : {&g_SystemTexture, &g_ItemIconTexture, &g_SkillIconTexture, &g_StatusIconTexture,
                               &g_LightTexture, &g_SceneSnapshotTexture, &g_MenuPictureTexture})
         *slot = nullptr;
-    g_MenuPictureReleasePending = false;
-    g_FrameStepHook = nullptr;
     g_Framework.Reset();
     g_WindowScale = 1.0;
     g_TopmostWindow = false;

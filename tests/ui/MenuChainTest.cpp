@@ -3,6 +3,7 @@
 // confirmation driven through the real frame driver.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,12 +46,12 @@ protected:
     }
     void TearDown() override { test::ResetGlobals(); }
 
+    // Links a probe menu at the top of the chain, which takes it over.
     static ProbeMenu* Push(const char* name) {
         CMenuData* last = &g_MenuRoot;
-        while (last->next != nullptr) last = last->next;
-        auto* menu = new ProbeMenu(name);
-        last->next = menu;
-        return menu;
+        while (last->next != nullptr) last = last->next.get();
+        last->next = std::make_unique<ProbeMenu>(name);
+        return static_cast<ProbeMenu*>(last->next.get());
     }
 
     // Runs frames until one records an event; the frame number, or 0 when none did.
@@ -65,7 +66,7 @@ protected:
 
     static std::vector<const CMenuData*> Chain() {
         std::vector<const CMenuData*> menus;
-        for (const CMenuData* m = g_MenuRoot.next; m != nullptr; m = m->next) menus.push_back(m);
+        for (const CMenuData* m = g_MenuRoot.next.get(); m != nullptr; m = m->next.get()) menus.push_back(m);
         return menus;
     }
 };
@@ -115,6 +116,31 @@ TEST_F(MenuChainTest, ClosedMenusAreUnlinkedByTheOpenMenuBelowThem) {
     EXPECT_EQ(Chain(), (std::vector<const CMenuData*>{bottom, above}));
 }
 
+TEST_F(MenuChainTest, EveryMenuIsDeletedExactlyOnce) {
+    // Closed by itself and again by CloseAllMenus: still one deletion each,
+    // the upper one carried down and deleted in the same frame.
+    Push("a");
+    Push("b")->Close();
+    g_MenuRoot.Update();
+    g_MenuRoot.Update();
+    CloseAllMenus(&g_MenuRoot);
+    for (int frame = 0; frame < 12; ++frame) g_MenuRoot.Update();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a deleted", "b deleted"}));
+    EXPECT_EQ(g_MenuRoot.next, nullptr);
+
+    // Resetting the chain deletes whatever is still there, top first, closing or not.
+    g_events.clear();
+    Push("c");
+    Push("d")->Close();
+    Push("e");
+    ResetMenuChain();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"e deleted", "d deleted", "c deleted"}));
+    EXPECT_EQ(g_MenuRoot.next, nullptr);
+    ResetMenuChain();
+    g_MenuRoot.Update();
+    EXPECT_EQ(g_events.size(), 3u);
+}
+
 TEST_F(MenuChainTest, CloseAllAndCloseFromTypeCloseTheRightMenus) {
     OpenMenu(&g_MenuRoot, 5, 0);
     CMenuData* exitMenu = OpenMenu(&g_MenuRoot, kGameExitMenuId, 0);
@@ -139,7 +165,7 @@ TEST_F(MenuChainTest, OpenMenuAppendsFromAnyParentAndRefusesUnknownIds) {
     ASSERT_NE(first, nullptr);
     EXPECT_NE(dynamic_cast<CPlaceholderMenu*>(first), nullptr);
     CMenuData* second = OpenMenu(first, 104, 0);
-    EXPECT_EQ(first->next, second);
+    EXPECT_EQ(first->next.get(), second);
     EXPECT_EQ(second->state, 0);
     EXPECT_EQ(second->focused, 1);
 
@@ -306,7 +332,7 @@ TEST_F(MenuFrameTest, EscapeOpensOneExitConfirmationWhoseShutdownEndsTheGame) {
     game_.Tap(Key::Escape);
     game_.Frames(6);
     ASSERT_NE(FindGameExitMenu(), nullptr);
-    EXPECT_EQ(g_MenuRoot.next, FindGameExitMenu());
+    EXPECT_EQ(g_MenuRoot.next.get(), FindGameExitMenu());
     EXPECT_EQ(g_MenuRoot.next->next, nullptr);
 
     game_.KeyDown(Key::Space);
@@ -345,7 +371,7 @@ TEST_F(MenuFrameTest, ReturnToTitleClosesEveryMenuAndFadesToTheOpeningDemo) {
     EXPECT_TRUE(g_ModeChangeRequest.pending);
     EXPECT_EQ(g_ModeChangeRequest.target, kTargetOpeningDemo);
     EXPECT_EQ(g_ModeChangeRequest.sourceMap, 1);
-    for (const CMenuData* m = g_MenuRoot.next; m != nullptr; m = m->next) EXPECT_GE(m->state, 1);
+    for (const CMenuData* m = g_MenuRoot.next.get(); m != nullptr; m = m->next.get()) EXPECT_GE(m->state, 1);
     game_.Frames(8);
     EXPECT_EQ(g_MenuRoot.next, nullptr);
 }

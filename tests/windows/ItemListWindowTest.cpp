@@ -5,6 +5,7 @@
 #include "game/catalogue/Catalogue.h"
 #include "game/catalogue/ItemData.h"
 #include "game/character/PlayerCharacter.h"
+#include "support/CatalogueFixture.h"
 #include "windows/ItemListWindow.h"
 
 namespace qm {
@@ -21,6 +22,7 @@ protected:
         member_.equipment.items[6] = 330;   // an accessory
     }
 
+    test::CatalogueSnapshot catalogue_;  // the item table is pointed at its records here
     CPlayerCharacter member_;
     CItemListWindow list_;
 };

@@ -1,5 +1,7 @@
 #include "game/app/FrameDriver.h"
 
+#include <memory>
+
 #include "battle/PlayerJobGroups.h"
 #include "data/DataTables.h"
 #include "field/MapMode.h"
@@ -98,10 +100,10 @@ void HandleMacroKeys() {
 
 // The mode runs while no menu is open, or while every open menu is closing.
 bool ModeMayRun() {
-    const CMenuData* first = g_MenuRoot.next;
+    const CMenuData* first = g_MenuRoot.next.get();
     if (first == nullptr) return true;
     if (first->state <= 0) return false;
-    return first->next == nullptr || AreMenusClosing(first->next);
+    return first->next == nullptr || AreMenusClosing(first->next.get());
 }
 
 void AdvanceModeChange() {
@@ -133,7 +135,7 @@ void DrawSceneSnapshot() {
     SetRenderTexture(&g_SceneSnapshotTexture);
     ClearScreen(0);
     g_CurrentMode->Draw();
-    for (CMenuData* menu = g_MenuRoot.next; menu != nullptr; menu = menu->next) {
+    for (CMenuData* menu = g_MenuRoot.next.get(); menu != nullptr; menu = menu->next.get()) {
         if (menu->next == nullptr || menu->next->state > 0) break;
         menu->Draw();
     }
@@ -175,7 +177,19 @@ void LinkLayers() {
     SetSoundSettings(sound);
 }
 
+void ResetGameSubsystems() {
+    ResetMenuChain();
+    ResetModes();
+    EndTutorial();
+    ResetMapMode();
+    ResetSoundFrontEnd();
+    ResetInformationWindows();
+    ResetPartyTabPanels();
+    g_MenuPictureReleasePending = false;
+}
+
 void InitGameData() {
+    ResetGameSubsystems();
     LinkLayers();
     g_ScreenWidth = 1024;
     g_ScreenHeight = 768;
@@ -226,8 +240,7 @@ void LoadResources() {
     LoadWeaponImage();
     InitSound();
 
-    g_HeapMode = new COPDemoMode();
-    g_CurrentMode = g_HeapMode;
+    SetHeapMode(std::make_unique<COPDemoMode>());
 }
 
 void FrameUpdate() {
@@ -288,7 +301,7 @@ void FrameUpdate() {
 }
 
 void FrameDraw() {
-    const CMenuData* first = g_MenuRoot.next;
+    const CMenuData* first = g_MenuRoot.next.get();
     const bool snapshotWanted = (first != nullptr && first->state == 0) ||
                                 (ModeChangePending() && g_ModeChangeRequest.fadeCounter != kFadeMidpoint);
     if (g_MenuChainChanged) g_Framework.SceneSnapshotValid = false;
@@ -330,6 +343,11 @@ void FrameDraw() {
 void ShutdownGame() {
     WriteGlobalSave({g_MusicVolumeOption, g_SeVolumeOption});
     JoinSoundThreads();
+    // The menus and the modes give their pictures back while the texture
+    // cache and the device still exist.
+    ResetMenuChain();
+    ResetModes();
+    EndTutorial();
 }
 
 }  // namespace qm

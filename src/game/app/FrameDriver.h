@@ -9,6 +9,11 @@ namespace qm {
 // its factory and the mode switch's fade, and the sound front-end the options
 // it reads. Start-up calls it first.
 void LinkLayers();
+// Every game subsystem as at program start: no menu, no mode, no tutorial, an
+// empty map mode, quiet sound front-end, empty notices and party panels.
+// Start-up runs it first, so that a second start in one process (as the tests
+// make) begins from where the first one did.
+void ResetGameSubsystems();
 void InitGameData();
 void LoadResources();
 void FrameUpdate();

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "game/catalogue/ItemData.h"
-
 namespace qm {
 namespace {
 
@@ -14,6 +12,10 @@ void PointItemsAt(std::array<Record, N>& records, std::int32_t firstId) {
 }
 
 }  // namespace
+
+void ResetCatalogueTables() {
+    ForEachCatalogueTable([](auto& table) { table = {}; });
+}
 
 void FillItemTable() {
     g_ItemTable.fill(nullptr);  // the hunt entries stay null until they exist

@@ -1,9 +1,11 @@
 #include "game/modes/Mode.h"
 
+#include <cstdio>
+#include <utility>
+
 #include "field/MapMode.h"
 #include "field/Tutorial.h"
 #include "game/catalogue/CatalogueTables.h"
-#include <cstdio>
 
 #include "game/app/FrameDriver.h"
 #include "game/modes/EndingMode.h"
@@ -17,10 +19,18 @@
 namespace qm {
 
 CMode* g_CurrentMode = nullptr;
-CMode* g_HeapMode = nullptr;
 CModeChangeRequest g_ModeChangeRequest;
 
 namespace {
+
+std::unique_ptr<CMode> g_HeapMode;
+
+// The current mode lets go of the heap mode before it is destroyed, so that
+// it never points at a dead mode.
+void DestroyHeapMode() {
+    if (g_CurrentMode == g_HeapMode.get()) g_CurrentMode = nullptr;
+    g_HeapMode.reset();
+}
 
 constexpr int kMapMusicFadeFrames = 21;
 
@@ -71,20 +81,34 @@ void EnterTargetMap(const CModeChangeRequest& request, int phase) {
     g_MenuDimEnabled = 1;
 }
 
-CMode* CreateHeapMode(std::int32_t target) {
+std::unique_ptr<CMode> CreateHeapMode(std::int32_t target) {
     switch (target) {
     case kTargetEnding:
-        return new CEndingMode(IsAlternateEnding(g_GameRecord) ? EndingVariant::Alternate : EndingVariant::Normal);
+        return std::make_unique<CEndingMode>(IsAlternateEnding(g_GameRecord) ? EndingVariant::Alternate
+                                                                             : EndingVariant::Normal);
     case kTargetOpeningDemo:
-        delete g_Tutorial;
-        g_Tutorial = nullptr;
-        return new COPDemoMode();
+        EndTutorial();
+        return std::make_unique<COPDemoMode>();
     default:  // ChangeMap admits no other target
-        return new CTitleMode();
+        return std::make_unique<CTitleMode>();
     }
 }
 
 }  // namespace
+
+CMode* HeapMode() { return g_HeapMode.get(); }
+
+void SetHeapMode(std::unique_ptr<CMode> mode) {
+    DestroyHeapMode();
+    g_HeapMode = std::move(mode);
+    g_CurrentMode = g_HeapMode.get();
+}
+
+void ResetModes() {
+    DestroyHeapMode();
+    g_CurrentMode = nullptr;
+    g_ModeChangeRequest = {};
+}
 
 void CModePicture::Load(const char* name) {
     ReleaseTexture(slot_, nullptr);
@@ -139,9 +163,9 @@ void ApplyModeChange(CModeChangeRequest& request, int phase) {
     // that follows; the map is entered only once, in the darkest frame.
     if (phase == 1 && request.fadeCounter != kFadeMidpoint) return;
 
-    if (g_CurrentMode == g_HeapMode) g_CurrentMode = nullptr;
-    delete g_HeapMode;
-    g_HeapMode = nullptr;
+    // The old mode goes first: the new one loads its pictures after the old
+    // one has given its own back.
+    DestroyHeapMode();
 
     if (request.target >= 0) {
         EnterTargetMap(request, phase);
@@ -151,8 +175,7 @@ void ApplyModeChange(CModeChangeRequest& request, int phase) {
     // A heap mode shows at once from the darkest frame, without a fade-in.
     request.pending = false;
     request.fadeCounter = 255;
-    g_HeapMode = CreateHeapMode(request.target);
-    g_CurrentMode = g_HeapMode;
+    SetHeapMode(CreateHeapMode(request.target));
 }
 
 }  // namespace qm

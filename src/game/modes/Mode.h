@@ -4,6 +4,7 @@
 // black and back, carried out in the darkest frame.
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "platform/TextureCache.h"
 
@@ -67,9 +68,18 @@ struct CModeChangeRequest {
     bool villageChanged = false;
 };
 
+// The mode that runs: the heap mode or the static map mode. It owns neither.
 extern CMode* g_CurrentMode;
-extern CMode* g_HeapMode;  // the mode owned here (demo, title or ending); null in the map mode
 extern CModeChangeRequest g_ModeChangeRequest;
+
+// The mode the mode switch owns (demo, title or ending); null in the map mode.
+CMode* HeapMode();
+// Makes `mode` the heap mode and the current one; the heap mode it replaces
+// is destroyed.
+void SetHeapMode(std::unique_ptr<CMode> mode);
+// No mode and no change pending, as at program start (start-up, shutdown and
+// the test harness).
+void ResetModes();
 
 // Asks for a change of mode or map. A map change carries the region's music
 // and region hooks; asked for while a fade still runs, it is carried out in

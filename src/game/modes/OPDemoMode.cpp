@@ -77,8 +77,7 @@ void DrawEdgeBands() {
 }  // namespace
 
 void SetMapMarker(CMapMarker& marker, int kind, int x, int y) {
-    delete g_Tutorial;
-    g_Tutorial = nullptr;
+    EndTutorial();
     marker.x = x + 30;
     marker.y = y - 50;
     marker.pictureRow = kind * 192 + 128;

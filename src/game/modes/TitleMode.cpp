@@ -45,7 +45,7 @@ void StartNewGame() {
 void StartTutorial() {
     PlayMenuSound(kSoundDone);
     g_GameRecord.Reset();
-    g_Tutorial = new CTutorial();
+    g_Tutorial = std::make_unique<CTutorial>();
     for (int job : kTutorialJobs) AddPartyMember(g_GameRecord, job);
     LearnSkill(g_GameRecord, kTutorialSkillJob, kTutorialSkillEntry);
     ChangeMap(kTutorialPlace, 1, 0);

@@ -58,8 +58,7 @@ void ResetMapModeState(CGameRecord& record) {
 }
 
 void EndTutorialAndNewGamePicture() {
-    delete g_Tutorial;
-    g_Tutorial = nullptr;
+    EndTutorial();
     if (g_NewGamePicture) {
         ReleaseTexture(*g_NewGamePicture, nullptr);
         g_NewGamePicture.reset();

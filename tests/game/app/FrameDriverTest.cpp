@@ -40,7 +40,7 @@ protected:
 
     static int OpenMenuCount() {
         int count = 0;
-        for (const CMenuData* m = g_MenuRoot.next; m != nullptr; m = m->next) ++count;
+        for (const CMenuData* m = g_MenuRoot.next.get(); m != nullptr; m = m->next.get()) ++count;
         return count;
     }
 
@@ -62,7 +62,7 @@ TEST_F(FrameDriverTest, StartUpMakesTheScreenFontsSnapshotAndOpeningDemo) {
     EXPECT_FALSE(g_Framework.renderState.zEnable);
     EXPECT_EQ(g_Framework.VertexDepth, 1.0f);
     EXPECT_NE(dynamic_cast<COPDemoMode*>(g_CurrentMode), nullptr);
-    EXPECT_EQ(g_CurrentMode, g_HeapMode);
+    EXPECT_EQ(g_CurrentMode, HeapMode());
     EXPECT_EQ(g_MusicVolumeOption, 100);
 }
 

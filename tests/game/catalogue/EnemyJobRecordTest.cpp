@@ -102,17 +102,14 @@ protected:
         skill.levels[2].mpCost = 25;
         g_UseItemTable[8].action = 5;  // item 580
     }
-    ~EnemySkillValueTest() override {
-        g_ComSkillTable[5] = {};
-        g_UseItemTable[8].action = 0;
-    }
-
     static std::int32_t LargestFor(std::int32_t start, std::initializer_list<TacticsEntry> tactics,
                                    std::initializer_list<FieldAttribute> attributes = {}) {
         CEnemyJobData enemy;
         enemy.Set({.id = kFirstEnemyId, .name = "スライム", .largestSkillValue = start}, tactics, attributes);
         return enemy.largestSkillValue;
     }
+
+    test::CatalogueSnapshot catalogue_;  // made before the constructor's changes
 };
 
 TEST_F(EnemySkillValueTest, TheCostliestSkillOfTheFilledSlotsCounts) {

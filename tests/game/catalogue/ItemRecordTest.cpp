@@ -5,25 +5,20 @@
 #include "game/catalogue/Catalogue.h"
 #include "game/catalogue/ItemData.h"
 #include "game/record/GameRecord.h"
+#include "support/CatalogueFixture.h"
 
 namespace qm {
 namespace {
 
 class ItemRecordTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        g_WeaponTable = {};
-        g_ArmorTable = {};
-        g_AccessoryTable = {};
-        g_UseItemTable = {};
-        g_MaterialTable = {};
-        g_ItemTable.fill(nullptr);
-        g_GameRecord = {};
-    }
+    void TearDown() override { g_GameRecord = {}; }
 
     static void SetUpgradeLevel(std::int32_t itemId, int level) {
         g_GameRecord.upgradeLevels[static_cast<std::size_t>(itemId)].Set(level);
     }
+
+    test::CatalogueSnapshot catalogue_;
 };
 
 TEST(ItemSortKey, ComesBytewiseFromTheReading) {

@@ -9,6 +9,7 @@
 #include "game/catalogue/PersonalHistory.h"
 #include "game/record/BinaryIO.h"
 
+#include "support/CatalogueFixture.h"
 #include "support/RowDrawingRig.h"
 
 namespace qm {
@@ -134,6 +135,7 @@ TEST(PersonalHistoryTest, ShortOrOverlongDataLeavesTheCardAsItWas) {
 }
 
 TEST(AchievementTextTest, TellsTheLevelOrTheRegion) {
+    const test::CatalogueSnapshot saved;
     g_RegionTable[3].name = "北の森";
     struct Case {
         std::int32_t id;
@@ -160,7 +162,6 @@ TEST(AchievementTextTest, TellsTheLevelOrTheRegion) {
         EXPECT_EQ(result.text, c.text) << "id " << c.id << " state " << c.state;
         EXPECT_EQ(result.colour, c.colour) << "id " << c.id << " state " << c.state;
     }
-    g_RegionTable = {};
 }
 
 // Until the data tables fill it, every slot of the achievement table is an

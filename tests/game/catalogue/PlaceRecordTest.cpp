@@ -4,6 +4,7 @@
 
 #include "game/catalogue/AreaData.h"
 
+#include "support/CatalogueFixture.h"
 #include "support/RowDrawingRig.h"
 
 namespace qm {
@@ -11,17 +12,13 @@ namespace {
 
 class PlaceRecordTest : public ::testing::Test {
 protected:
-    ~PlaceRecordTest() override {
-        g_AreaTable = {};
-        g_AreaLinkTable = {};
-        g_RegionTable = {};
-    }
-
     static CAreaData& Area(std::int32_t id, std::int32_t region) {
         CAreaData& area = g_AreaTable[static_cast<std::size_t>(id)];
         area.Set("area", region, id, {1, 2, 3, 4}, 0);
         return area;
     }
+
+    test::CatalogueSnapshot catalogue_;
 };
 
 TEST_F(PlaceRecordTest, AreasAreNumberedWithinTheirRegionInSetOrder) {

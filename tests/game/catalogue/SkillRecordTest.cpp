@@ -7,6 +7,7 @@
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/StatusData.h"
+#include "support/CatalogueFixture.h"
 
 namespace qm {
 namespace {
@@ -15,11 +16,7 @@ constexpr std::uint64_t Bit(int b) { return std::uint64_t{1} << b; }
 
 class SkillRecordTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        g_ComSkillTable = {};
-        g_AutoSkillTable = {};
-        g_UseItemTable = {};
-    }
+    test::CatalogueSnapshot catalogue_;
 };
 
 TEST(SkillEffectLevel, DealsParametersToMaskBitsInAscendingOrder) {

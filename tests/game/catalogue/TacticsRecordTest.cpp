@@ -10,6 +10,7 @@
 #include "game/catalogue/TacticsData.h"
 #include "game/catalogue/TacticsSet.h"
 #include "game/record/BinaryIO.h"
+#include "support/CatalogueFixture.h"
 #include "support/RowDrawingRig.h"
 
 namespace qm {
@@ -136,6 +137,7 @@ TEST(TacticsCategoryTest, CategoriesListTheirConditionsAndCategoryZeroListsThemA
 }
 
 TEST(TacticsElementTest, EachActionRangeResolvesToItsRow) {
+    const test::CatalogueSnapshot saved;
     // Items not yet in the item table show the placeholder too.
     g_ItemTable[512] = &g_AccessoryTable[512 - kFirstAccessoryId];
     g_ItemTable[572] = &g_UseItemTable[0];
@@ -160,7 +162,6 @@ TEST(TacticsElementTest, EachActionRangeResolvesToItsRow) {
     };
     for (const auto& c : cases) EXPECT_EQ(&ResolveTacticsElement(c.action), c.row) << c.action;
     EXPECT_NE(&change, &g_PlaceholderElement);
-    g_ItemTable = {};
 }
 
 class TacticsActionTest : public ::testing::Test {
@@ -171,10 +172,8 @@ protected:
         g_ComSkillTable[9].levelCount = 3;
         g_UseItemTable[3].action = 40;  // item 575
     }
-    ~TacticsActionTest() override {
-        for (std::size_t skill : {7, 8, 9}) g_ComSkillTable[skill] = {};
-        g_UseItemTable[3].action = 0;
-    }
+
+    test::CatalogueSnapshot catalogue_;  // made before the constructor's changes
 };
 
 TEST_F(TacticsActionTest, ActionAndTargetForEachKindOfUnit) {

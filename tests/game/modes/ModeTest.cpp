@@ -8,6 +8,7 @@
 #include "game/modes/TitleMode.h"
 #include "game/record/GameRecord.h"
 #include "sound/GameSound.h"
+#include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
 
 namespace qm {
@@ -28,10 +29,6 @@ protected:
         g_RegionTable[1].musicTrack = 7;
         g_RegionTable[2].musicTrack = 9;
     }
-    void TearDown() override {
-        g_AreaTable = {};
-        g_RegionTable = {};
-    }
 
     // Runs frames until no change is pending (at most one fade).
     void FinishFade() {
@@ -46,16 +43,17 @@ protected:
     }
 
     test::GameHarness game_;
+    test::CatalogueSnapshot catalogue_;  // puts back the places and regions set up here
 };
 
 TEST_F(ModeTest, TitleChangeDeletesTheHeapModeInTheDarkestFrameAndShowsTheTitleAtOnce) {
-    const CMode* demo = g_HeapMode;
+    const CMode* demo = HeapMode();
     ChangeMap(kTargetTitle, 0, 0);
     game_.Frames(19);
     EXPECT_EQ(g_CurrentMode, demo);
     game_.Frame();
     EXPECT_NE(dynamic_cast<CTitleMode*>(g_CurrentMode), nullptr);
-    EXPECT_EQ(g_CurrentMode, g_HeapMode);
+    EXPECT_EQ(g_CurrentMode, HeapMode());
     EXPECT_FALSE(g_ModeChangeRequest.pending);
     EXPECT_EQ(g_ModeChangeRequest.fadeCounter, 255);
 }
@@ -66,7 +64,7 @@ TEST_F(ModeTest, AMapChangeEntersTheMapMidFadeAndLeavesNoHeapMode) {
     EXPECT_NE(dynamic_cast<COPDemoMode*>(g_CurrentMode), nullptr);
     game_.Frame();
     EXPECT_EQ(g_CurrentMode, &g_MapMode);
-    EXPECT_EQ(g_HeapMode, nullptr);
+    EXPECT_EQ(HeapMode(), nullptr);
     EXPECT_EQ(g_MapMode.areaNumber, 20);
     EXPECT_TRUE(g_ModeChangeRequest.pending);  // it brightens again
     FinishFade();
@@ -155,7 +153,7 @@ TEST_F(ModeTest, ReachingAnotherVillageSavesWithoutSettingOutOrComingHome) {
 }
 
 TEST_F(ModeTest, OnlyAChangeToTheOpeningDemoEndsTheTutorial) {
-    g_Tutorial = new CTutorial();
+    g_Tutorial = std::make_unique<CTutorial>();
     MoveTo(20, 10);
     ChangeMap(kTargetTitle, 20, 0);
     FinishFade();

@@ -87,7 +87,7 @@ TEST(MapArrowTrailColourTest, WhiteTurnsBlueThenFadesOut) {
 
 TEST(MapMarkerTest, PlacingAMarkerEndsTheTutorial) {
     test::GameHarness game;
-    g_Tutorial = new CTutorial();
+    g_Tutorial = std::make_unique<CTutorial>();
     CMapMarker marker;
     SetMapMarker(marker, 2, 556, 117);
     EXPECT_EQ(g_Tutorial, nullptr);

@@ -31,8 +31,8 @@ protected:
         game_.Frame();
     }
 
+    test::GameHarness game_;  // first: its reset would empty the fixture's tables
     test::CatalogueFixture catalogue_;
-    test::GameHarness game_;
 };
 
 TEST_F(TitleModeTest, NewGameFadesIntoTheMapWithTheChangeOnFrame20) {

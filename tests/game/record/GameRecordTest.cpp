@@ -164,7 +164,7 @@ TEST_F(GameRecordTest, ResetEndsTheTutorialTheRunningActionsAndGivesBackTheNewGa
         bool& deleted_;
     };
     bool tutorialDeleted = false;
-    g_Tutorial = new WatchedTutorial(tutorialDeleted);
+    g_Tutorial = std::make_unique<WatchedTutorial>(tutorialDeleted);
     g_NewGamePicture = std::make_unique<TextureSlot>();
     AddTexture(*g_NewGamePicture, 0, "data_r\\character\\075", 32, 32, false, 0);
     const CTextureRecord* picture = *g_NewGamePicture;
