@@ -235,9 +235,10 @@ TEST(Dsfmt, SeedingLeavesDoublesInOneToTwoAndTheIndexAtTheEnd) {
         ASSERT_GE(d, 1.0);
         ASSERT_LT(d, 2.0);
     }
-    // The first two 32-bit words of the sequence: the seed, then 1812433253 * (5 ^ 0) + 1.
-    EXPECT_EQ(state.status[0] & 0xfffffffffffffULL,
-              ((static_cast<std::uint64_t>(1812433253U * 5U + 1U) << 32) | 5U) & 0xfffffffffffffULL);
+    // The first two 32-bit words of the sequence are the seed, 5, then
+    // 1812433253 x (5 ^ (5 >> 30)) + 1 = 9062166266 = 2 x 2^32 + 472231674
+    // (0x1c25aefa); the double keeps the low 52 bits of the pair.
+    EXPECT_EQ(state.status[0] & 0xfffffffffffffULL, 0x5aefa00000005ULL);
 }
 
 TEST(Dsfmt, SameSeedSameSequenceOtherSeedOtherSequence) {

@@ -57,9 +57,12 @@ TEST(JobRecordTest, GrowthRatesAndLevelZeroFloors) {
 
 TEST(JobRecordTest, FactorsScaleTheCurvesOnlyBelowTheStart) {
     const CPlayerJobData job(Definition(10, {400, 60, 50}, {2000, 300, 250}, 0x100), {});
-    EXPECT_DOUBLE_EQ(job.FirstCurve(0), (256.0 - 676) * job.belowStartFactor[0]);
-    EXPECT_DOUBLE_EQ(job.SecondCurve(0), -40 * job.belowStartFactor[1]);
-    EXPECT_DOUBLE_EQ(job.FirstCurve(11), 27.0 * 27 - 676);
+    // Start 10: the first curve is (level + 16)^2 - 26^2, the second falls 4 a
+    // level; below the start they take the factors of the table above, 200/131
+    // and 3 for this job.
+    EXPECT_DOUBLE_EQ(job.FirstCurve(0), -84000.0 / 131);  // (256 - 676) x 200/131
+    EXPECT_DOUBLE_EQ(job.SecondCurve(0), -120.0);         // -40 x 3
+    EXPECT_DOUBLE_EQ(job.FirstCurve(11), 53.0);           // 729 - 676, unscaled above the start
 }
 
 TEST(JobRecordTest, ParameterOneFallsToItsFloorAtLevelZero) {

@@ -28,23 +28,31 @@ protected:
     test::GameHarness game_;
 };
 
+// n entries (the achievements and four blanks) take k = (3000 n - 73000) / 147700 + 1
+// music sections of 147.7 s, at least one: the roll ends 96 s after them, its
+// second phase starts 26 s after them, and the entries share T + 73 s.
 TEST_F(EndingModeTest, TheRollLastsWholeMusicSections) {
     struct Case {
         int achievements;
-        std::uint32_t sections;
+        std::uint32_t endMs, phaseTwoMs;
+        double msPerEntry;
     };
-    const Case cases[] = {{0, 1}, {69, 1}, {70, 2}, {119, 3}};
+    const Case cases[] = {
+        {0, 243700, 173700, 220700.0 / 4},     // n 4: (12000 - 73000) / 147700 = 0, k 1, T 147700
+        {69, 243700, 173700, 220700.0 / 73},   // n 73: 146000 / 147700 = 0, k 1
+        {70, 391400, 321400, 368400.0 / 74},   // n 74: 149000 / 147700 = 1, k 2, T 295400
+        {119, 539100, 469100, 516100.0 / 123}, // n 123: 296000 / 147700 = 2, k 3, T 443100
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.achievements);
         g_GameRecord.achievements.clear();
         for (int id = 0; id < c.achievements; ++id) g_GameRecord.achievements[id * 2] = {};
         const CEndingMode ending(EndingVariant::Alternate);
-        const std::size_t n = static_cast<std::size_t>(c.achievements) + 4;
-        ASSERT_EQ(ending.Roll().size(), n);
+        ASSERT_EQ(ending.Roll().size(), static_cast<std::size_t>(c.achievements) + 4);
         EXPECT_EQ(ending.Roll().back(), -1);
-        EXPECT_EQ(ending.EndMs(), c.sections * 147700 + 96000);
-        EXPECT_EQ(ending.PhaseTwoMs(), c.sections * 147700 + 26000);
-        EXPECT_DOUBLE_EQ(ending.ScrollMsPerEntry(), (c.sections * 147700.0 + 73000) / static_cast<double>(n));
+        EXPECT_EQ(ending.EndMs(), c.endMs);
+        EXPECT_EQ(ending.PhaseTwoMs(), c.phaseTwoMs);
+        EXPECT_DOUBLE_EQ(ending.ScrollMsPerEntry(), c.msPerEntry);
     }
 }
 
