@@ -123,9 +123,11 @@ TEST_F(ListWindowTest, ScrollEasesAQuarterOfTheWayAndSettlesOnTheTargetRow) {
     list.SetSelection(19);
     ASSERT_EQ(list.scrollTop, 15);
     list.HandleInput(true, true, true, false);
-    EXPECT_DOUBLE_EQ(list.scroll, -10.0 + (470.0 + 10.0) * 0.25);
+    // Row 15 of 32 pixels, less the 10-pixel margin, is 470: from -10 a
+    // quarter of the 480 left is 120.
+    EXPECT_DOUBLE_EQ(list.scroll, 110.0);
     for (int frame = 0; frame < 100; ++frame) list.HandleInput(true, true, true, false);
-    EXPECT_NEAR(list.scroll, 15 * 32 - 10, 1e-6);
+    EXPECT_NEAR(list.scroll, 470.0, 1e-6);
 }
 
 TEST_F(ListWindowTest, TheWheelScrollsByARowAndPicksTheRowThatComesUnderTheMouse) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "game/catalogue/Catalogue.h"
@@ -26,17 +27,27 @@ TEST(ItemSortKey, ComesBytewiseFromTheReading) {
         const char* reading;
         std::int32_t expected;
     };
+    // Seven bits a byte, the first byte highest: "AB" is 0x41 at bit 21 and
+    // 0x42 at bit 14, 0x08200000 + 0x00108000.
     const Case cases[] = {
-        {"A", 0x41 << 21},
+        {"A", 0x08200000},
         {"", 0x7fffffff},
         {nullptr, 0x7fffffff},
-        {"AB", (0x41 << 21) + (0x42 << 14)},
-        {"ABCDE", (0x41 << 21) + (0x42 << 14) + (0x43 << 7) + 0x44},  // four bytes only
-        {"\x83\x41\x83\x43", (0x03 << 21) + (0x41 << 14) + (0x03 << 7) + 0x43},  // two kana, bytes 7 bits each
-        {"\xb1\xb2", (0x31 << 21) + (0x32 << 14)},                              // half-width kana
+        {"AB", 0x08308000},
+        {"ABCDE", 0x0830a1c4},        // four bytes only: + 0x43 at bit 7 (0x2180) + 0x44
+        {"\x83\x41\x83\x43", 0x007041c3},  // two kana: 0x83 keeps its low 7 bits, 0x03
+        {"\xb1\xb2", 0x062c8000},       // half-width kana: 0x31 and 0x32
         {"\xff\xff\xff\xff", 0x0fffffff},
     };
     for (const Case& c : cases) EXPECT_EQ(SortKeyFromReading(c.reading), c.expected) << (c.reading ? c.reading : "null");
+}
+
+TEST(ItemSortKey, OrdersReadingsAsADictionaryAndLeavesNoReadingLast) {
+    std::vector<const char*> readings{"B", "", "ABC", "A", "AB", "BA"};
+    std::stable_sort(readings.begin(), readings.end(), [](const char* a, const char* b) {
+        return SortKeyFromReading(a) < SortKeyFromReading(b);
+    });
+    EXPECT_EQ(readings, (std::vector<const char*>{"A", "AB", "ABC", "B", "BA", ""}));
 }
 
 TEST_F(ItemRecordTest, ItemTablePointsEachIdRangeAtItsKindTable) {
@@ -69,7 +80,7 @@ TEST_F(ItemRecordTest, MaterialWriterSetsOrderKindAndSortKey) {
     EXPECT_EQ(valuable.GetListOrder(), 611);
     EXPECT_EQ(valuable.kindFlags, CMaterialData::kValuableKind);
     EXPECT_EQ(valuable.valuable, 1);
-    EXPECT_EQ(valuable.sortKey, 0x41 << 21);
+    EXPECT_EQ(valuable.sortKey, 0x08200000);  // "A"
     const CMaterialData& plain = g_MaterialTable[90];
     EXPECT_EQ(plain.kindFlags, CMaterialData::kMaterialKind);
     EXPECT_EQ(plain.valuable, 0);
@@ -93,7 +104,7 @@ TEST_F(ItemRecordTest, SortKeysByListOrderReadingCountAndNewness) {
     };
     const Case cases[] = {
         {kSortByListOrder, 609, 609},
-        {kSortByReading, 0x42 << 21, 0x41 << 21},
+        {kSortByReading, 0x08400000, 0x08200000},  // "B", "A"
         {kSortByCountHeld | 0x12, 609 - 10000 + kOutside, 609 - 30000 + kOutside},
         {kSortByNewlyObtained, 609 + kOutside, 609},
         {0x1000, 609 + kOutside, 609 + kOutside},
@@ -117,7 +128,7 @@ TEST_F(ItemRecordTest, WeaponWriterKeepsStagesRecipesAndAttributes) {
     const CWeaponData& weapon = g_WeaponTable[5];
     EXPECT_EQ(weapon.id, 5);
     EXPECT_STREQ(weapon.text, "sword");
-    EXPECT_EQ(weapon.sortKey, 0x41 << 21);
+    EXPECT_EQ(weapon.sortKey, 0x08200000);  // "A"
     ASSERT_EQ(weapon.stages.size(), 2u);
     ASSERT_EQ(weapon.recipe.size(), 2u);  // the placeholder pair is dropped
     EXPECT_EQ(weapon.recipe[1].itemId, 605);
@@ -212,12 +223,12 @@ TEST_F(ItemRecordTest, KindValueKeysPutHigherValuesFirstWithinKindGroups) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {&g_WeaponTable[0], 0x4ff, 0x1800000 - 120},
-        {&g_ArmorTable[0], 0x4ff, 0x1800000 - 50 + (1 << 28)},
-        {&g_AccessoryTable[0], 0x4ff, 0x7fffec + (3 << 28)},               // a percentage drops the top bits
-        {&g_AccessoryTable[1], 0x4ff, 0x800014 + 0x2000000 + (3 << 28)},   // past the middle: lifted
+        {&g_WeaponTable[0], 0x4ff, 0x017fff88},                           // 0x1800000 - 120
+        {&g_ArmorTable[0], 0x4ff, 0x117fffce},                            // group 1 at bit 28, 0x1800000 - 50
+        {&g_AccessoryTable[0], 0x4ff, 0x307fffec},  // group 3, 0x7fffec: a percentage drops the top bits
+        {&g_AccessoryTable[1], 0x4ff, 0x32800014},  // group 3, 0x800014 past the middle: lifted by 0x2000000
         {&g_AccessoryTable[2], 0x4ff, 0x7fffffff},                          // no kind to sort by
-        {&g_AccessoryTable[0], 0x405, 0x1800000 - 7},                       // parameter chosen: group 0
+        {&g_AccessoryTable[0], 0x405, 0x017ffff9},                          // parameter chosen: group 0, 0x1800000 - 7
         {&g_WeaponTable[0], 0x403, 0x1800000},
     };
     for (const Case& c : cases) EXPECT_EQ(c.record->GetSortKey(c.mode), c.expected) << c.record->id << " " << std::hex << c.mode;
