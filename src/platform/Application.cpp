@@ -167,6 +167,9 @@ void RunFrame(const GameHooks& hooks) {
 void StopApplication(const GameHooks& hooks) {
     hooks.shutdownGame();
     ReleaseDevices(true);
+    // The request is spent: window events pumped after the stop (tests pump
+    // them without a start) must not read it as a new one.
+    g_quitRequested.store(false);
 }
 
 int RunApplication(const PlatformServices& services, const GameHooks& hooks) {
