@@ -1,6 +1,7 @@
 #include "menus/MenuFactory.h"
 
 #include <array>
+#include <memory>
 #include <new>
 
 #include "menus/GameExitMenu.h"
@@ -11,15 +12,16 @@ namespace qm {
 
 namespace {
 
-using MenuMaker = CMenuData* (*)(std::int32_t id, std::int32_t param);
+using MenuMaker = std::unique_ptr<CMenuData> (*)(std::int32_t id, std::int32_t param);
 
+// A menu that cannot be made (no memory) is no menu: the chain stays as it was.
 template <class Menu>
-CMenuData* Make(std::int32_t, std::int32_t) {
-    return new (std::nothrow) Menu();
+std::unique_ptr<CMenuData> Make(std::int32_t, std::int32_t) {
+    return std::unique_ptr<CMenuData>(new (std::nothrow) Menu());
 }
 
-CMenuData* MakePlaceholder(std::int32_t id, std::int32_t param) {
-    return new (std::nothrow) CPlaceholderMenu(id, param);
+std::unique_ptr<CMenuData> MakePlaceholder(std::int32_t id, std::int32_t param) {
+    return std::unique_ptr<CMenuData>(new (std::nothrow) CPlaceholderMenu(id, param));
 }
 
 // Every id has an entry; the menus not built yet stand in as placeholders.
@@ -32,7 +34,7 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
 
 }  // namespace
 
-CMenuData* CreateMenu(std::int32_t id, std::int32_t param) {
+std::unique_ptr<CMenuData> CreateMenu(std::int32_t id, std::int32_t param) {
     if (id < 0 || id >= kMenuIdCount) return nullptr;
     return kMenuMakers[static_cast<std::size_t>(id)](id, param);
 }

@@ -141,7 +141,7 @@ CMenuData* OpenMenu(CMenuData* parent, std::int32_t id, std::int32_t param) {
     CMenuData* last = parent;
     while (last->next != nullptr) last = last->next.get();
     if (id >= 0 && id < kMenuIdCount && g_MenuChainLinks.createMenu)
-        last->next.reset(g_MenuChainLinks.createMenu(id, param));
+        last->next = g_MenuChainLinks.createMenu(id, param);
     PlayMenuSound(kSoundDecide);
     return last->next.get();
 }

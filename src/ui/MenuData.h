@@ -65,7 +65,7 @@ inline constexpr std::int32_t kDimGone = 48;
 struct MenuChainLinks {
     // A new open menu for an id of 0..104, or null (the menu factory). The
     // chain takes it over at once.
-    CMenuData* (*createMenu)(std::int32_t id, std::int32_t param) = nullptr;
+    std::unique_ptr<CMenuData> (*createMenu)(std::int32_t id, std::int32_t param) = nullptr;
     // True while a mode change's fade runs over the screen.
     bool (*modeFadeRunning)() = nullptr;
 };
