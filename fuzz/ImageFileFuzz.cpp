@@ -5,6 +5,7 @@
 
 #include "platform/ImageFile.h"
 #include "platform/Log.h"
+#include "platform/TextureCache.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Refusal is the outcome of most inputs; its log lines would only slow the run.
@@ -19,6 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       image->height <= qm::kMaxImageSide &&
                       image->pixels.size() == static_cast<std::size_t>(image->width) * image->height;
     if (!sane) std::abort();
-    qm::ApplyColourKey(image->pixels, 0xff008080);
+    qm::ApplyColourKey(image->pixels, qm::kPictureColourKey);
     return 0;
 }

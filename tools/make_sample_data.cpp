@@ -5,8 +5,8 @@
 //   make_sample_data <game-folder>      (writes <game-folder>/data_r/...)
 //
 // Every picture has the file name, size and cell layout the game reads, painted
-// with plain shapes and numbered cells. Opaque teal (0xff008080) is the colour
-// the game keys out of its sheets, so it fills whatever should show nothing.
+// with plain shapes and numbered cells. Opaque teal (kPictureColourKey) is the
+// colour the game keys out of its sheets, so it fills whatever should show nothing.
 //
 // The pictures are described by the table in SampleFiles(): one entry per file,
 // each a list of regions cut into cells, each region with its own painter. A
@@ -23,12 +23,13 @@
 #include <vector>
 
 #include "platform/ImageFile.h"
+#include "platform/TextureCache.h"
 
 namespace {
 
 using qm::Colour;
+using qm::kPictureColourKey;  // keyed out by the game: shows nothing
 
-constexpr Colour kKeyTeal = 0xff008080;  // keyed out by the game: shows nothing
 constexpr Colour kBlack = 0xff000000;
 constexpr Colour kWhite = 0xffffffff;
 constexpr Colour kInk = 0xff201810;  // outlines, so white marks read on any colour
@@ -291,12 +292,12 @@ using Painter = std::function<void(Canvas&, const Cell&)>;
 // White digits ringed in ink: the mark of a numbered cell.
 void DrawNumber(Canvas& canvas, const Cell& cell, double cx, double cy, int scale) {
     const Rect clip = cell.rect;
-    Canvas mark(clip.w, clip.h, kKeyTeal);
+    Canvas mark(clip.w, clip.h, kPictureColourKey);
     mark.DrawTextCentred(cx - clip.x, cy - clip.y, std::to_string(cell.number), scale, kWhite);
-    mark.Outline(kKeyTeal, kInk);
+    mark.Outline(kPictureColourKey, kInk);
     for (int y = 0; y < clip.h; ++y)
         for (int x = 0; x < clip.w; ++x)
-            if (mark.At(x, y) != kKeyTeal) canvas.Put(clip.x + x, clip.y + y, mark.At(x, y));
+            if (mark.At(x, y) != kPictureColourKey) canvas.Put(clip.x + x, clip.y + y, mark.At(x, y));
 }
 
 // Window skin: seen from the window's outer edge inwards, a dark rim, a brown
@@ -348,7 +349,7 @@ void PaintCursor(Canvas& canvas, const Cell& cell) {
     canvas.FillPolygon({{x, y}, {x, y + 21}, {x + 5, y + 16}, {x + 9, y + 25}, {x + 12, y + 24}, {x + 8, y + 15},
                         {x + 15, y + 15}},
                        kWhite);
-    canvas.Outline(kKeyTeal, kBlack);
+    canvas.Outline(kPictureColourKey, kBlack);
 }
 
 // The list's scroll-bar knob: cell 0 at rest, cell 1 while dragged.
@@ -363,7 +364,7 @@ void PaintKnob(Canvas& canvas, const Cell& cell) {
 void PaintFontCell(Canvas& canvas, const Cell& cell) {
     const char text[] = {static_cast<char>(cell.number), '\0'};
     canvas.DrawText(cell.rect.x + 1, cell.rect.y + 2, text, 1, kWhite);
-    canvas.Outline(kKeyTeal, kInk);
+    canvas.Outline(kPictureColourKey, kInk);
 }
 
 enum class IconShape { Square, Disc, Diamond };
@@ -432,13 +433,13 @@ void PaintDemoMap(Canvas& canvas, const Cell& cell) {
 void PaintArrowHead(Canvas& canvas, const Cell& cell) {
     const double x = cell.rect.x, y = cell.rect.y;
     canvas.FillPolygon({{x + 3, y + 5}, {x + 29, y + 16}, {x + 3, y + 27}, {x + 10, y + 16}}, kWhite);
-    canvas.Outline(kKeyTeal, kInk);
+    canvas.Outline(kPictureColourKey, kInk);
 }
 
 // A dot of the arrow's trail.
 void PaintTrailDot(Canvas& canvas, const Cell& cell) {
     canvas.FillDisc(cell.CentreX(), cell.CentreY(), 5.0, kWhite);
-    canvas.Outline(kKeyTeal, kInk);
+    canvas.Outline(kPictureColourKey, kInk);
 }
 
 // A map marker: three kinds of three animation frames each (cell = kind x 3 +
@@ -488,7 +489,7 @@ Painter CharacterPainter(int sheet) {
         const Colour colour = Hue(sheet * 67 + 20);
         canvas.FillRoundRect({r.x + 13, r.y + 14, 14, 16}, 4.0, colour);
         canvas.FillDisc(r.x + 20, r.y + 9, 5.5, 0xfff0d0b0);
-        canvas.Outline(kKeyTeal, kInk);
+        canvas.Outline(kPictureColourKey, kInk);
         DrawNumber(canvas, cell, r.x + 7, r.y + 5, 1);
     };
 }
@@ -533,14 +534,14 @@ struct SampleFile {
 // 90 to 99 and the first badge row share the strip y 224 to 240; the badges
 // are painted last, over them.
 SampleFile IconSheet(const char* name, IconShape shape) {
-    return {name, 256, 256, kKeyTeal,
+    return {name, 256, 256, kPictureColourKey,
             {{0, 0, 24, 24, 10, 0, 100, IconPainter(shape)}, {0, 224, 16, 16, 16, 0, 32, PaintBadge}}};
 }
 
 SampleFile CharacterSheet(int number) {
     char name[32];
     std::snprintf(name, sizeof name, "character\\%03d", number);
-    return {name, 256, 256, kKeyTeal, {{0, 0, 32, 32, 8, 0, 64, CharacterPainter(number)}}};
+    return {name, 256, 256, kPictureColourKey, {{0, 0, 32, 32, 8, 0, 64, CharacterPainter(number)}}};
 }
 
 std::vector<SampleFile> SampleFiles() {
@@ -549,7 +550,7 @@ std::vector<SampleFile> SampleFiles() {
         // cursor at (32, 0), the list's scroll knob at (16, 32) and (16, 48),
         // and the 8 x 12 bitmap font, character c at column c % 32, row c / 32
         // from y 52 (printable ASCII only).
-        {"otherimg\\system", 256, 256, kKeyTeal,
+        {"otherimg\\system", 256, 256, kPictureColourKey,
          {Single(0, 0, 16, 16, PaintFrameCorner), Single(16, 0, 16, 16, PaintFrameTopEdge),
           Single(0, 16, 16, 16, PaintFrameLeftEdge), Single(16, 16, 16, 16, PaintFrameCentre),
           Single(32, 0, 32, 32, PaintCursor), {16, 32, 16, 16, 1, 0, 2, PaintKnob},
@@ -563,7 +564,7 @@ std::vector<SampleFile> SampleFiles() {
         // y 32) and the markers (64 x 64 from y 128); below the map the title
         // logo (640 x 294 at y 730) and beside it the three choices (320 x 64
         // from (640, 736)).
-        {"otherimg\\op_demo", 1024, 1024, kKeyTeal,
+        {"otherimg\\op_demo", 1024, 1024, kPictureColourKey,
          {Single(0, 0, 960, 720, PaintDemoMap), Single(960, 0, 32, 32, PaintArrowHead),
           Single(960, 32, 16, 16, PaintTrailDot), {960, 128, 64, 64, 1, 0, 9, PaintMapMarker},
           Single(0, 730, 640, 294, PaintTitleLogo), {640, 736, 320, 64, 1, 0, 3, PaintTitleChoice}}},

@@ -25,6 +25,10 @@ using TextureSlot = CTextureRecord*;
 // True once the first texture has been registered (until the final release).
 bool TextureCacheExists();
 
+// The colour the game's pictures are painted with where they show nothing:
+// opaque teal, which LoadTexture turns transparent when given as the key.
+inline constexpr Colour kPictureColourKey = 0xff008080;
+
 // Points the slot at the cached or newly loaded picture of `path` (a game path
 // such as "data_r\otherimg\system"). Pixels equal to a non-zero `colourKey`
 // become transparent black. False, with the slot left empty, when the file is

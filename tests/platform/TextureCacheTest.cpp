@@ -13,8 +13,6 @@ namespace {
 
 using Kind = test::RecordedCall::Kind;
 
-constexpr Colour kKey = 0xff008080;
-
 test::PngPicture Solid(int width, int height, Colour colour) {
     const std::vector<Colour> pixels(static_cast<std::size_t>(width) * height, colour);
     return test::RgbaPicture(width, height, pixels);
@@ -69,20 +67,20 @@ protected:
 
 TEST_F(TextureCacheTest, SlotsShareOnePictureByName) {
     TextureSlot first = nullptr, second = nullptr;
-    EXPECT_TRUE(LoadTexture("data_r\\a", first, kKey));
-    EXPECT_TRUE(LoadTexture("data_r\\a", second, kKey));
+    EXPECT_TRUE(LoadTexture("data_r\\a", first, kPictureColourKey));
+    EXPECT_TRUE(LoadTexture("data_r\\a", second, kPictureColourKey));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(second, first);
     EXPECT_EQ(first->refCount, 2);
     EXPECT_EQ(first->fileName, "data_r\\a");
     EXPECT_EQ(first->width, 2);
     EXPECT_EQ(first->height, 1);
-    EXPECT_EQ(first->colourKey, kKey);
+    EXPECT_EQ(first->colourKey, kPictureColourKey);
     EXPECT_FALSE(first->renderTarget);
     EXPECT_EQ(Calls(Kind::CreateTexture), std::vector<TextureId>{first->texture});
 
     // Loading the name a slot already holds changes nothing.
-    EXPECT_TRUE(LoadTexture("data_r\\a", first, kKey));
+    EXPECT_TRUE(LoadTexture("data_r\\a", first, kPictureColourKey));
     EXPECT_EQ(first, second);
     EXPECT_EQ(first->refCount, 2);
     EXPECT_EQ(device_.CountOf(Kind::CreateTexture), 1);
@@ -129,13 +127,13 @@ TEST_F(TextureCacheTest, FreedRecordIsReusedByTheNextNewPicture) {
     const TextureId oldTexture = a->texture;
     ReleaseTexture(a, nullptr);
 
-    EXPECT_TRUE(LoadTexture("data_r\\c", c, kKey));
+    EXPECT_TRUE(LoadTexture("data_r\\c", c, kPictureColourKey));
     EXPECT_EQ(c, freed);
     EXPECT_EQ(c->fileName, "data_r\\c");
     EXPECT_EQ(c->refCount, 1);
     EXPECT_EQ(c->width, 4);
     EXPECT_EQ(c->height, 3);
-    EXPECT_EQ(c->colourKey, kKey);
+    EXPECT_EQ(c->colourKey, kPictureColourKey);
     EXPECT_NE(c->texture, oldTexture);
     EXPECT_EQ(Calls(Kind::DestroyTexture), std::vector<TextureId>{oldTexture});
     EXPECT_EQ(b->refCount, 1);
@@ -143,7 +141,7 @@ TEST_F(TextureCacheTest, FreedRecordIsReusedByTheNextNewPicture) {
 
 TEST_F(TextureCacheTest, RenderTextureTakesTheRecordItsSlotFreed) {
     TextureSlot slot = nullptr;
-    LoadTexture("data_r\\a", slot, kKey);
+    LoadTexture("data_r\\a", slot, kPictureColourKey);
     CTextureRecord* record = slot;
     const TextureId picture = slot->texture;
 
@@ -218,13 +216,13 @@ TEST_F(TextureCacheTest, DestroyingTheCacheDestroysEveryTexture) {
 
 TEST_F(TextureCacheTest, UploadsTheFilesPixelsWithTheColourKeyApplied) {
     g_Framework.device = &uploadKeeping_;
-    const std::vector<Colour> pixels = {kKey, 0x80008080, 0xff123456, 0xff654321};
+    const std::vector<Colour> pixels = {kPictureColourKey, 0x80008080, 0xff123456, 0xff654321};
     test::WriteGameImage("data_r\\plain", test::RgbaPicture(2, 2, pixels));
     test::WriteGameImage("data_r\\own", test::RgbaPicture(2, 2, pixels), test::ImageForm::OwnHeader);
 
     TextureSlot plain = nullptr, own = nullptr;
-    EXPECT_TRUE(LoadTexture("data_r\\plain", plain, kKey));
-    EXPECT_TRUE(LoadTexture("data_r\\own", own, kKey));
+    EXPECT_TRUE(LoadTexture("data_r\\plain", plain, kPictureColourKey));
+    EXPECT_TRUE(LoadTexture("data_r\\own", own, kPictureColourKey));
     const std::vector<Colour> keyed = {0, 0x80008080, 0xff123456, 0xff654321};
     EXPECT_EQ(uploadKeeping_.uploads, (std::vector<std::vector<Colour>>{keyed, keyed}));
     EXPECT_EQ(own->width, 2);

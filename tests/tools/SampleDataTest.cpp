@@ -16,14 +16,13 @@
 #include "platform/ImageFile.h"
 #include "platform/KeyCodes.h"
 #include "platform/SharedTextures.h"
+#include "platform/TextureCache.h"
 #include "support/GameHarness.h"
 #include "support/RecordingGraphicsDevice.h"
 #include "support/TempGameFolder.h"
 
 namespace qm {
 namespace {
-
-constexpr Colour kKeyTeal = 0xff008080;
 
 bool WriteSampleFolder(const std::filesystem::path& folder) {
     const std::string command = std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + folder.string() + "' > /dev/null";
@@ -113,15 +112,15 @@ TEST_F(SampleDataTest, TheWindowSkinStretchesCleanly) {
     EXPECT_FALSE(AllOneColour(PixelsOf(*system, {16, 0, 1, 16}))) << "the top edge has a border";
     EXPECT_FALSE(AllOneColour(PixelsOf(*system, {0, 16, 16, 1}))) << "the left edge has a border";
     ASSERT_TRUE(AllOneColour(centre));
-    EXPECT_NE(centre[0], kKeyTeal);
+    EXPECT_NE(centre[0], kPictureColourKey);
     EXPECT_GE(centre[0] >> 24, 0xc0u) << "text on the window body must stay readable";
     EXPECT_NE(corner, topEdge);
     EXPECT_NE(corner, leftEdge);
     // The cursor's hot spot is its cell's top-left pixel, so the tip is there;
     // the far corner of its cell shows nothing.
     const std::vector<Colour> cursor = PixelsOf(*system, {32, 0, 32, 32});
-    EXPECT_NE(cursor.front(), kKeyTeal);
-    EXPECT_EQ(cursor.back(), kKeyTeal);
+    EXPECT_NE(cursor.front(), kPictureColourKey);
+    EXPECT_EQ(cursor.back(), kPictureColourKey);
 }
 
 struct CellGrid {

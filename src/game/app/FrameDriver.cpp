@@ -37,8 +37,6 @@ FrameStepHook g_FrameStepHook = nullptr;
 
 namespace {
 
-constexpr Colour kTransparentKey = 0xff008080;  // opaque teal is transparent in the game's pictures
-
 void Step(const char* name) {
     if (g_FrameStepHook != nullptr) g_FrameStepHook(name);
 }
@@ -226,10 +224,10 @@ void LoadResources() {
     for (int slot = 0; slot < kFontSlotCount; ++slot)
         CreateFontSlot(slot, kFonts[slot].height, 1000, false, kFonts[slot].face);
 
-    LoadTexture(MakeDataPath("otherimg\\system").c_str(), g_SystemTexture, kTransparentKey);
-    LoadTexture(MakeDataPath("otherimg\\itemicon").c_str(), g_ItemIconTexture, kTransparentKey);
-    LoadTexture(MakeDataPath("otherimg\\skillicon").c_str(), g_SkillIconTexture, kTransparentKey);
-    LoadTexture(MakeDataPath("otherimg\\sticon").c_str(), g_StatusIconTexture, kTransparentKey);
+    LoadTexture(MakeDataPath("otherimg\\system").c_str(), g_SystemTexture, kPictureColourKey);
+    LoadTexture(MakeDataPath("otherimg\\itemicon").c_str(), g_ItemIconTexture, kPictureColourKey);
+    LoadTexture(MakeDataPath("otherimg\\skillicon").c_str(), g_SkillIconTexture, kPictureColourKey);
+    LoadTexture(MakeDataPath("otherimg\\sticon").c_str(), g_StatusIconTexture, kPictureColourKey);
     LoadTexture(MakeDataPath("otherimg\\light").c_str(), g_LightTexture, 0);
     CreateRenderTexture(g_SceneSnapshotTexture, 1024, 768);
     SetZEnable(false);

@@ -17,8 +17,6 @@ public:
     virtual void Draw() = 0;
 };
 
-inline constexpr Colour kPictureColourKey = 0xff008080;  // opaque teal is transparent
-
 // A picture of "data_r" that a mode holds while it lives. A missing file
 // leaves the slot empty, and drawing from it draws nothing.
 class CModePicture {
