@@ -39,6 +39,13 @@ WindowLayout CurrentWindowLayout() {
 
 void RequestQuit() { g_quitRequested.store(true, std::memory_order_relaxed); }
 
+void ResetApplication() {
+    g_Framework.Reset();
+    ResetWindowGlobals();
+    g_WindowTitle.clear();
+    g_quitRequested.store(false);
+}
+
 void SetWindowTitle(const std::string& titleCp932) {
     g_WindowTitle = titleCp932;
     if (g_Framework.window != nullptr && g_Framework.window->IsOpen())

@@ -42,6 +42,12 @@ void StopApplication(const GameHooks& hooks);
 // Ends the loop as closing the window does; safe to call from a signal handler.
 void RequestQuit();
 
+// The frame's state as at program start: the framework (no window, device or
+// fonts, nothing held), the window globals and title, and no quit request; so
+// that a second start in one process (as the tests make) begins where the
+// first one did.
+void ResetApplication();
+
 // The window title in CP932, as the game builds it.
 extern std::string g_WindowTitle;
 // Sets the title buffer and, once the window exists, the window's text.

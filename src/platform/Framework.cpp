@@ -9,6 +9,13 @@ bool g_TopmostWindow = false;
 int g_ScreenWidth = 640;
 int g_ScreenHeight = 480;
 
+void ResetWindowGlobals() {
+    g_WindowScale = 1.0;
+    g_TopmostWindow = false;
+    g_ScreenWidth = 640;
+    g_ScreenHeight = 480;
+}
+
 CFramework::CFramework() { textColours.fill(0xff000000); }
 
 CFramework::~CFramework() = default;

@@ -98,6 +98,8 @@ extern double g_WindowScale;     // window scale divisor: 1.0, 1.25, 1.5, 1.75 o
 extern bool g_TopmostWindow;
 extern int g_ScreenWidth;        // logical screen size (1024 x 768 once the game has started)
 extern int g_ScreenHeight;
+// The window globals above as at program start.
+void ResetWindowGlobals();
 
 // Ends the open text batch of the current font slot (every non-text drawing
 // call does this first, so text and shapes keep their order).

@@ -12,6 +12,11 @@ namespace qm {
 CInput g_GlobalInput;
 CInput* g_Input = &g_GlobalInput;
 
+void ResetInput() {
+    g_GlobalInput = CInput();
+    g_Input = &g_GlobalInput;
+}
+
 namespace {
 
 struct ButtonSources {

@@ -57,4 +57,8 @@ public:
 extern CInput g_GlobalInput;  // the one real input object
 extern CInput* g_Input;       // the current input (the tutorial may substitute its own)
 
+// The real input as at program start (nothing held, a freshly seeded random
+// state) and current again.
+void ResetInput();
+
 }  // namespace qm

@@ -10,4 +10,10 @@ TextureSlot g_LightTexture = nullptr;
 TextureSlot g_SceneSnapshotTexture = nullptr;
 TextureSlot g_MenuPictureTexture = nullptr;
 
+void ReleaseSharedTextures() {
+    for (TextureSlot* slot : {&g_SystemTexture, &g_ItemIconTexture, &g_SkillIconTexture, &g_StatusIconTexture,
+                              &g_LightTexture, &g_SceneSnapshotTexture, &g_MenuPictureTexture})
+        ReleaseTexture(*slot, nullptr);
+}
+
 }  // namespace qm

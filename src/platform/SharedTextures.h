@@ -12,4 +12,8 @@ extern TextureSlot g_LightTexture;
 extern TextureSlot g_SceneSnapshotTexture;  // the scene under open menus, drawn once and reused
 extern TextureSlot g_MenuPictureTexture;    // a picture shared by several menus
 
+// Gives back every shared slot's picture; once the texture cache is gone, only
+// empties the slots (they would point into it).
+void ReleaseSharedTextures();
+
 }  // namespace qm

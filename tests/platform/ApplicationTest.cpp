@@ -149,5 +149,37 @@ TEST_F(ApplicationTest, FocusChangesClearInputAndLeaveFullScreen) {
     StopApplication(kHooks);
 }
 
+// A run that ends without its shutdown (a failed test) leaves its window, its
+// settings and a quit request behind; the reset forgets all of them.
+TEST_F(ApplicationTest, ResetApplicationForgetsWhatARunLeftBehind) {
+    ASSERT_TRUE(StartApplication({&window_, &clock_, &fonts_}, kHooks));
+    HandleWindowEvent({.type = WindowEventType::KeyDown, .key = Key::Escape});
+    g_Framework.fullScreen = true;
+    g_WindowScale = 1.5;
+    g_TopmostWindow = true;
+    g_ScreenWidth = 1024;
+    g_ScreenHeight = 768;
+    SetWindowTitle("title");
+    RequestQuit();
+
+    ResetApplication();
+    const CFramework& fw = g_Framework;
+    EXPECT_EQ(fw.window, nullptr);
+    EXPECT_EQ(fw.device, nullptr);
+    EXPECT_EQ(fw.fontEngine, nullptr);
+    EXPECT_FALSE(fw.deviceReady);
+    EXPECT_FALSE(fw.fullScreen);
+    EXPECT_FALSE(fw.keyDown[Key::Escape]);
+    EXPECT_EQ(g_WindowScale, 1.0);
+    EXPECT_FALSE(g_TopmostWindow);
+    EXPECT_EQ(g_ScreenWidth, 640);
+    EXPECT_EQ(g_ScreenHeight, 480);
+    EXPECT_EQ(g_WindowTitle, "");
+
+    test::ScriptedWindow next(&device_);
+    g_Framework.window = &next;
+    EXPECT_TRUE(PumpWindowEvents()) << "the old quit request is not read as a new one";
+}
+
 }  // namespace
 }  // namespace qm

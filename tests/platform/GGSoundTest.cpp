@@ -173,6 +173,18 @@ TEST_F(GGSoundTest, InitializeOpensTheDeviceOnce) {
     EXPECT_EQ(log_.Lines(), expected) << log_.Readable();
 }
 
+TEST_F(GGSoundTest, ShutdownEmptiesEveryNumberAndClosesTheDevice) {
+    WriteSilentWav("data_r\\se\\00.wav", 100);
+    ASSERT_TRUE(CBufferManager::GetInstance().Load(0, "data_r\\se\\00.wav", false, 0));
+    ASSERT_TRUE(CBufferManager::GetInstance().Load(255, "data_r\\se\\00.wav", false, 0));
+
+    CGGSound::GetInstance().Shutdown();
+    EXPECT_FALSE(test::HoldsSound(0));
+    EXPECT_FALSE(test::HoldsSound(255));
+    EXPECT_FALSE(CGGSound::GetInstance().IsInitialized());
+    EXPECT_EQ(CGGSound::GetInstance().Initialize(), kSoundOk) << "a device may be opened again";
+}
+
 TEST_F(GGSoundTest, LoggingIsOffUnlessSwitchedOnAndCutsLongLines) {
     CGGSound::GetInstance().SetLogging(false);
     GGSound_Stop(17);

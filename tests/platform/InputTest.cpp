@@ -300,6 +300,22 @@ TEST_F(InputRig, TheCursorIsClampedAndItsMovementTracked) {
            {{}, {Of(Src::Movement, -1), Of(Src::RestingX, 111)}}}});
 }
 
+// What a test or the tutorial left in the input is gone after the reset, and
+// the real input is current again.
+TEST(CInputReset, TheRealInputComesBackFreshAndCurrent) {
+    CInput substitute;
+    g_Input = &substitute;
+    g_GlobalInput.buttons[Button::Decide] = 4;
+    g_GlobalInput.mouseX = 300;
+    g_GlobalInput.movementThreshold = 2;
+
+    ResetInput();
+    EXPECT_EQ(g_Input, &g_GlobalInput);
+    EXPECT_EQ(g_GlobalInput.buttons[Button::Decide], 0);
+    EXPECT_EQ(g_GlobalInput.mouseX, 0);
+    EXPECT_EQ(g_GlobalInput.movementThreshold, 8);
+}
+
 TEST(CInputRect, IsMouseInRectIsHalfOpen) {
     CInput input;
     input.mouseX = 10;

@@ -196,9 +196,6 @@ std::unique_ptr<IAudioDevice> OpenWithDriver(const char* driver) {
 }
 
 TEST_P(SdlAudioDeviceTest, MixerRunsOnTheDeviceThread) {
-    // A game started by an earlier test keeps its device in the game's mixer,
-    // and the dummy driver opens only one device at a time.
-    SoundMixer().DetachDevice();
     test::LogCapture log;
     std::unique_ptr<IAudioDevice> device = OpenWithDriver(GetParam());
     ASSERT_NE(device, nullptr) << log.Text();

@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Framework.h"
+#include "platform/SharedTextures.h"
 #include "platform/TextureCache.h"
 #include "support/ImageFixtures.h"
 #include "support/LogCapture.h"
@@ -212,6 +213,26 @@ TEST_F(TextureCacheTest, DestroyingTheCacheDestroysEveryTexture) {
     EXPECT_FALSE(TextureCacheExists());
     EXPECT_TRUE(ReleaseTexture(used, nullptr));
     EXPECT_EQ(used, nullptr);  // never followed into the destroyed cache
+}
+
+TEST_F(TextureCacheTest, ReleasingTheSharedSlotsGivesBackTheirReferences) {
+    TextureSlot own = nullptr;
+    ASSERT_TRUE(LoadTexture("data_r\\a", g_SystemTexture, kPictureColourKey));
+    ASSERT_TRUE(LoadTexture("data_r\\a", own, kPictureColourKey));
+    ASSERT_TRUE(LoadTexture("data_r\\b", g_MenuPictureTexture, 0));
+    CTextureRecord* const b = g_MenuPictureTexture;
+
+    ReleaseSharedTextures();
+    EXPECT_EQ(g_SystemTexture, nullptr);
+    EXPECT_EQ(g_MenuPictureTexture, nullptr);
+    EXPECT_EQ(own->refCount, 1) << "a slot of its own keeps its picture";
+    EXPECT_EQ(b->refCount, 0) << "free for reuse";
+
+    // Once the cache is gone the slots are only emptied: they point at nothing.
+    ASSERT_TRUE(LoadTexture("data_r\\c", g_LightTexture, 0));
+    DestroyTextureCache();
+    ReleaseSharedTextures();
+    EXPECT_EQ(g_LightTexture, nullptr);
 }
 
 TEST_F(TextureCacheTest, UploadsTheFilesPixelsWithTheColourKeyApplied) {

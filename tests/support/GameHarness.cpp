@@ -3,10 +3,10 @@
 #include "game/app/FrameDriver.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/record/GameRecord.h"
-#include "platform/Framework.h"
 #include "platform/Input.h"
 #include "platform/SharedTextures.h"
 #include "platform/TextureCache.h"
+#include "platform/sound/GGSound.h"
 
 namespace qm::test {
 
@@ -20,18 +20,10 @@ void ResetGlobals() {
     g_FrameStepHook = nullptr;
 
     // The platform under the game.
-    g_GlobalInput = CInput();
-    g_Input = &g_GlobalInput;
+    ReleaseSharedTextures();
     DestroyTextureCache();
-    for (TextureSlot* slot : {&g_SystemTexture, &g_ItemIconTexture, &g_SkillIconTexture, &g_StatusIconTexture,
-                              &g_LightTexture, &g_SceneSnapshotTexture, &g_MenuPictureTexture})
-        *slot = nullptr;
-    g_Framework.Reset();
-    g_WindowScale = 1.0;
-    g_TopmostWindow = false;
-    g_WindowTitle.clear();
-    g_ScreenWidth = 640;
-    g_ScreenHeight = 480;
+    ResetInput();
+    ResetApplication();
     LinkLayers();
 }
 
@@ -44,10 +36,15 @@ GameHarness::GameHarness() { ResetGlobals(); }
 
 GameHarness::~GameHarness() {
     if (started_ && !stopped_) Stop();
+    // The audio device a start opened would stay in the game's mixer, and the
+    // dummy driver opens one device at a time; one a test attached itself stays
+    // the test's.
+    if (openedAudioDevice_) CGGSound::GetInstance().Shutdown();
     ResetGlobals();
 }
 
 bool GameHarness::Start() {
+    openedAudioDevice_ = !CGGSound::GetInstance().IsInitialized();
     started_ = StartApplication({&window, &clock, &fonts}, Hooks());
     return started_;
 }

@@ -51,6 +51,7 @@ public:
 private:
     bool started_ = false;
     bool stopped_ = false;
+    bool openedAudioDevice_ = false;  // no device was there before the start
 };
 
 }  // namespace qm::test

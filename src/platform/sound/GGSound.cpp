@@ -56,6 +56,11 @@ int CGGSound::Initialize() {
 
 bool CGGSound::IsInitialized() const { return SoundMixer().HasDevice(); }
 
+void CGGSound::Shutdown() {
+    CBufferManager::GetInstance().Unload();  // every voice goes before the device
+    SoundMixer().DetachDevice();
+}
+
 std::unique_ptr<CGGSoundBuffer> CGGSound::CreateBuffer(const std::string& path, bool streaming,
                                                        std::int32_t loopPointMs) const {
     if (!IsInitialized()) {

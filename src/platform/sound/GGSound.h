@@ -28,6 +28,10 @@ public:
     int Initialize();
     // Whether the mixer has a device to play on.
     bool IsInitialized() const;
+    // Empties every sound number and closes the audio device, so that Initialize
+    // may open one again: the end of what Initialize and the loads began. (At
+    // program exit the library's statics do the same as they go.)
+    void Shutdown();
     // The device always plays the mix at full volume; nothing to set.
     void SetMasterVolume() {}
 
