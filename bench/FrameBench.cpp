@@ -123,11 +123,22 @@ void RunFrames(benchmark::State& state, bool withText) {
     state.SetItemsProcessed(state.iterations() * 2000);
 }
 
-// The fixed cost of a frame: clear, present (a scaled blit) and the wait.
-void BM_EmptyFrame(benchmark::State& state) {
+// The fixed cost of a frame: clear, present and the wait. In the window at
+// scale 1 the picture is drawn straight into the window's back buffer and
+// shown by the swap alone; off screen (scaled or full-screen windows) it is
+// copied into the window, which costs far more on a software renderer.
+void BM_EmptyFrame(benchmark::State& state, bool inWindow) {
     Scene* s = GetScene();
     if (s->device == nullptr) {
         state.SkipWithError("no OpenGL 3.3 context");
+        return;
+    }
+    s->device->SetWindowDrawingAllowed(inWindow);
+    BeginFrame();  // the place of the back buffer is chosen here
+    EndFrame();
+    if (s->device->DrawsToWindow() != inWindow) {
+        s->device->SetWindowDrawingAllowed(true);
+        state.SkipWithError("the window cannot hold the picture (no alpha, depth or glClipControl)");
         return;
     }
     for (auto _ : state) {
@@ -135,12 +146,14 @@ void BM_EmptyFrame(benchmark::State& state) {
         EndFrame();
         s->device->Finish();
     }
+    s->device->SetWindowDrawingAllowed(true);
 }
 
 void BM_Frame2000Quads(benchmark::State& state) { RunFrames(state, false); }
 void BM_Frame2000QuadsAnd200Strings(benchmark::State& state) { RunFrames(state, true); }
 
-BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_EmptyFrame, in_window, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_EmptyFrame, off_screen, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Frame2000Quads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Frame2000QuadsAnd200Strings)->Unit(benchmark::kMillisecond)->UseRealTime();
 

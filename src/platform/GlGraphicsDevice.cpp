@@ -16,8 +16,10 @@ namespace qm {
 namespace {
 
 // Pre-transformed vertices: Direct3D puts pixel centres on integers, GL on .5,
-// so x and y move by half a pixel. No y-flip: logical row 0 is GL row 0 of the
-// target, which glReadPixels returns first. z is Direct3D's 0..1 depth.
+// so x and y move by half a pixel. No y-flip here: logical row 0 is GL row 0 of
+// a framebuffer object, which glReadPixels returns first. In the window, whose
+// row 0 is at the bottom, the upper-left clip origin turns the picture upright
+// (see BindTarget). z is Direct3D's 0..1 depth.
 constexpr const char* kVertexShader = R"glsl(
 layout(location = 0) in vec4 aPosition;  // x, y, z, rhw
 layout(location = 1) in vec4 aColour;    // 0xAARRGGBB read as bytes B, G, R, A
@@ -134,6 +136,44 @@ GLuint CompileShader(GLenum kind, const char* prefix, const char* source) {
     return shader;
 }
 
+// Where drawing goes: a framebuffer object, or the window's default framebuffer
+// (name 0), which holds the picture upside down in GL's terms.
+struct DrawTarget {
+    GLuint framebuffer = 0;
+    int width = 0;
+    int height = 0;
+    bool window = false;
+};
+
+// The default framebuffer's channels and depth, read on the current context.
+WindowBufferFormat QueryWindowBufferFormat() {
+    WindowBufferFormat format;
+    format.clipControl = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint drawBuffer = GL_BACK;
+    glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
+    // A single-buffered surface (the offscreen driver's) draws to the front.
+    const GLenum colour = drawBuffer == GL_FRONT || drawBuffer == GL_FRONT_LEFT ? GL_FRONT_LEFT : GL_BACK_LEFT;
+    auto attachment = [](GLenum name, GLenum property) {
+        GLint type = GL_NONE;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, name, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+        GLint value = 0;
+        if (type != GL_NONE) glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, name, property, &value);
+        return static_cast<int>(value);
+    };
+    format.redBits = attachment(colour, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE);
+    format.greenBits = attachment(colour, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE);
+    format.blueBits = attachment(colour, GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE);
+    format.alphaBits = attachment(colour, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE);
+    format.depthBits = attachment(GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE);
+    // A driver that rejects a query leaves an error (the only one: the caller
+    // starts with none); the answer is then "no".
+    bool failed = false;
+    while (glGetError() != GL_NO_ERROR) failed = true;
+    if (failed) format = WindowBufferFormat{};
+    return format;
+}
+
 struct GlTexture {
     GLuint texture = 0;
     GLuint framebuffer = 0;  // render targets (and the back buffer) only
@@ -159,6 +199,14 @@ LetterboxRect ComputeLetterbox(int drawableWidth, int drawableHeight, int logica
     return rect;
 }
 
+bool CanDrawStraightToWindow(const WindowBufferFormat& format, int drawableWidth,
+                             int drawableHeight, int logicalWidth, int logicalHeight) {
+    const bool rgba8 = format.redBits == 8 && format.greenBits == 8 && format.blueBits == 8 &&
+                       format.alphaBits == 8;
+    return rgba8 && format.depthBits >= 24 && format.clipControl && drawableWidth == logicalWidth &&
+           drawableHeight == logicalHeight;
+}
+
 struct GlGraphicsDevice::Impl {
     int logicalWidth;
     int logicalHeight;
@@ -176,7 +224,11 @@ struct GlGraphicsDevice::Impl {
     GLuint vertexBuffer = 0;
     GLuint whiteTexture = 0;
 
-    GlTexture backBuffer;
+    GlTexture backBuffer;  // the off-screen logical back buffer
+    WindowBufferFormat windowFormat;
+    bool windowDrawingAllowed = true;
+    bool drawToWindow = false;       // the logical back buffer is the window's now
+    bool upperLeftOrigin = false;    // the clip origin GL has now
     std::unordered_map<TextureId, GlTexture> textures;
     TextureId nextId = 1;
     TextureId target = 0;
@@ -208,17 +260,87 @@ struct GlGraphicsDevice::Impl {
         boundTexture = texture;
     }
 
+    // Where the logical back buffer lives now.
+    DrawTarget BackBufferTarget() const {
+        if (drawToWindow) return {0, logicalWidth, logicalHeight, true};
+        return {backBuffer.framebuffer, backBuffer.width, backBuffer.height, false};
+    }
+
     // The current target (the back buffer when the id is unknown).
-    const GlTexture& CurrentTarget() const {
-        const GlTexture* t = Find(target);
-        return t != nullptr && t->IsTarget() ? *t : backBuffer;
+    DrawTarget CurrentTarget() const {
+        const GlTexture* t = target == 0 ? nullptr : Find(target);
+        if (t != nullptr && t->IsTarget()) return {t->framebuffer, t->width, t->height, false};
+        return BackBufferTarget();
     }
 
     // Binds the target's framebuffer for drawing and reading, with its viewport.
+    // In the window the clip origin moves to the upper left: the same logical
+    // coordinates then reach the rasteriser with the same values, and the same
+    // rule for pixels on an edge, as in a framebuffer object, so both give
+    // identical pixels (flipping y in the vertex shader would not: edges through
+    // pixel centres would fall on the other side).
     void BindTarget() {
-        const GlTexture& t = CurrentTarget();
+        const DrawTarget t = CurrentTarget();
         glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
         glViewport(0, 0, t.width, t.height);
+        if (t.window != upperLeftOrigin) {
+            glClipControl(t.window ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+            upperLeftOrigin = t.window;
+        }
+    }
+
+    // Chooses where the logical back buffer lives for the coming frame: in the
+    // window when it shows the picture unscaled, else off screen. Its content
+    // does not move along; the frame starts with a clear.
+    void ChooseBackBufferPlace() {
+        int dw = 0, dh = 0;
+        if (surface.drawableSize) surface.drawableSize(dw, dh);
+        const bool toWindow = windowDrawingAllowed &&
+                              CanDrawStraightToWindow(windowFormat, dw, dh, logicalWidth, logicalHeight);
+        if (toWindow == drawToWindow) return;
+        drawToWindow = toWindow;
+        if (toWindow)
+            Log(LogLevel::Info, "GL: drawing straight into the window");
+        else
+            Log(LogLevel::Info, "GL: drawing off screen and copying into the %d x %d window", dw, dh);
+        BindTarget();
+    }
+
+    // Copies the off-screen picture into the window, flipped, scaled and letterboxed.
+    void CopyToWindow() {
+        int dw = logicalWidth, dh = logicalHeight;
+        if (surface.drawableSize) surface.drawableSize(dw, dh);
+        const LetterboxRect box = ComputeLetterbox(dw, dh, logicalWidth, logicalHeight);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, backBuffer.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        if (box.x != 0 || box.y != 0 || box.width != dw || box.height != dh) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);  // the bars
+        }
+        if (box.width > 0 && box.height > 0) {
+            const bool integerScale = box.width % logicalWidth == 0 && box.height % logicalHeight == 0;
+            // Logical row 0 (the top) goes to the top of the window, which is GL's highest row.
+            const int bottom = dh - (box.y + box.height);
+            glBlitFramebuffer(0, 0, logicalWidth, logicalHeight, box.x, bottom + box.height,
+                              box.x + box.width, bottom, GL_COLOR_BUFFER_BIT,
+                              integerScale ? GL_NEAREST : GL_LINEAR);
+        }
+        ++stats.presentCopies;
+    }
+
+    // The window's picture, rows turned top-down.
+    std::vector<Colour> ReadWindow() {
+        const std::size_t w = static_cast<std::size_t>(logicalWidth);
+        const std::size_t h = static_cast<std::size_t>(logicalHeight);
+        std::vector<Colour> bottomUp(w * h);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, logicalWidth, logicalHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, bottomUp.data());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, CurrentTarget().framebuffer);
+        std::vector<Colour> pixels(w * h);
+        for (std::size_t row = 0; row < h; ++row)
+            std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>((h - 1 - row) * w), w,
+                        pixels.begin() + static_cast<std::ptrdiff_t>(row * w));
+        return pixels;
     }
 
     // Makes the state's program current, with the current target's size.
@@ -229,7 +351,7 @@ struct GlGraphicsDevice::Impl {
             glUseProgram(p.id);
             currentProgram = index;
         }
-        const GlTexture& t = CurrentTarget();
+        const DrawTarget t = CurrentTarget();
         if (p.targetWidth != t.width || p.targetHeight != t.height) {
             glUniform2f(p.uTargetSize, static_cast<float>(t.width), static_cast<float>(t.height));
             p.targetWidth = t.width;
@@ -356,6 +478,7 @@ bool GlGraphicsDevice::Initialise() {
     }
     while (glGetError() != GL_NO_ERROR) {
     }
+    d.windowFormat = QueryWindowBufferFormat();
 
     constexpr const char* kVersion = "#version 330 core\n";
     const GLuint vs = CompileShader(GL_VERTEX_SHADER, kVersion, kVertexShader);
@@ -427,6 +550,7 @@ bool GlGraphicsDevice::Initialise() {
     d.target = 0;
     d.ready = true;
     d.BindTarget();
+    d.ChooseBackBufferPlace();
     d.ApplyState(RenderState{});
     d.NoteErrors();
     if (d.firstError != 0) {
@@ -542,30 +666,22 @@ void GlGraphicsDevice::DrawTriangles(std::span<const Vertex> vertices, TextureId
     d.batch.insert(d.batch.end(), vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-void GlGraphicsDevice::BeginFrame() { impl_->Flush(); }
+void GlGraphicsDevice::BeginFrame() {
+    Impl& d = *impl_;
+    if (!d.ready) return;
+    d.Flush();
+    d.ChooseBackBufferPlace();
+}
 
+// Drawn straight into the window, the frame is shown by the swap alone. After
+// it the window's back buffer holds what the window system leaves (the
+// offscreen driver's single-buffered surface keeps the picture); the next
+// frame clears it anyway, as Direct3D's discarding swap allows.
 void GlGraphicsDevice::Present() {
     Impl& d = *impl_;
     if (!d.ready) return;
     d.Flush();
-    int dw = d.logicalWidth, dh = d.logicalHeight;
-    if (d.surface.drawableSize) d.surface.drawableSize(dw, dh);
-    const LetterboxRect box = ComputeLetterbox(dw, dh, d.logicalWidth, d.logicalHeight);
-
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.backBuffer.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    if (box.x != 0 || box.y != 0 || box.width != dw || box.height != dh) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);  // the bars
-    }
-    if (box.width > 0 && box.height > 0) {
-        const bool integerScale = box.width % d.logicalWidth == 0 && box.height % d.logicalHeight == 0;
-        // Logical row 0 (the top) goes to the top of the window, which is GL's highest row.
-        const int bottom = dh - (box.y + box.height);
-        glBlitFramebuffer(0, 0, d.logicalWidth, d.logicalHeight, box.x, bottom + box.height,
-                          box.x + box.width, bottom, GL_COLOR_BUFFER_BIT,
-                          integerScale ? GL_NEAREST : GL_LINEAR);
-    }
+    if (!d.drawToWindow) d.CopyToWindow();
     if (d.surface.swapBuffers) d.surface.swapBuffers();
     ++d.stats.presents;
     d.BindTarget();
@@ -578,13 +694,14 @@ std::vector<Colour> GlGraphicsDevice::ReadPixels(TextureId target) {
     const GlTexture* t = d.Find(target);
     if (t == nullptr) return {};
     d.Flush();
-    std::vector<Colour> pixels(static_cast<std::size_t>(t->width) * static_cast<std::size_t>(t->height));
     // Mesa 22.3's llvmpipe (with rasteriser threads) can hand glReadPixels the
     // content from before a clear that is still queued: a clear right after the
     // target was a blit or sampling source, followed by a switch of target.
     // Waiting for all work first makes the readback exact. Only tests and
     // screenshots read back, so the wait costs the game nothing.
     glFinish();
+    if (target == 0 && d.drawToWindow) return d.ReadWindow();
+    std::vector<Colour> pixels(static_cast<std::size_t>(t->width) * static_cast<std::size_t>(t->height));
     if (t->IsTarget()) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, t->framebuffer);
         glReadPixels(0, 0, t->width, t->height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());
@@ -609,6 +726,17 @@ unsigned GlGraphicsDevice::TakeGlError() {
     d.firstError = 0;
     return error;
 }
+
+void GlGraphicsDevice::DrawableChanged() {
+    Impl& d = *impl_;
+    if (!d.ready) return;
+    d.Flush();
+    d.ChooseBackBufferPlace();
+}
+
+void GlGraphicsDevice::SetWindowDrawingAllowed(bool allowed) { impl_->windowDrawingAllowed = allowed; }
+
+bool GlGraphicsDevice::DrawsToWindow() const { return impl_->drawToWindow; }
 
 const GlDeviceStats& GlGraphicsDevice::Stats() const { return impl_->stats; }
 

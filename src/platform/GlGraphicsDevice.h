@@ -2,12 +2,20 @@
 // The graphics device on OpenGL 3.3 core (through libepoxy), drawing with
 // Direct3D 9's conventions, which the game's numbers assume.
 //
-// The logical back buffer is a framebuffer object of BackBufferWidth() x
-// BackBufferHeight() RGBA8 texels with a depth attachment, drawn without a
-// y-flip: row 0 of the FBO is the top of the picture, so glReadPixels returns
-// rows top-down like a Direct3D surface, and render-target textures have the
-// same orientation as uploaded textures. Present() blits the picture, flipped
-// and letterboxed, into the window's default framebuffer.
+// The logical back buffer is BackBufferWidth() x BackBufferHeight() RGBA8
+// pixels with a depth buffer, and lives in one of two places, chosen between
+// frames (at BeginFrame, and when the window changes its size or display state):
+// - the window's own back buffer, when the window's drawable is exactly the
+//   logical size (windowed at scale 1) and has alpha and depth. Presenting is
+//   then a plain buffer swap: on a software renderer, copying a full picture
+//   into the window costs a third of a core at 60 frames a second, more than
+//   the game's own drawing.
+// - otherwise a framebuffer object, which Present() blits, flipped, scaled and
+//   letterboxed, into the window.
+// Both give the same pixels: logical row 0 is the top of the picture either
+// way and glReadPixels results are returned top-down like a Direct3D surface.
+// Render-target textures are always framebuffer objects, with the same
+// orientation as uploaded textures.
 //
 // Consecutive DrawTriangles calls with the same texture, state and target are
 // batched into one GL draw; anything else flushes the batch first, so the order
@@ -41,11 +49,27 @@ struct LetterboxRect {
 LetterboxRect ComputeLetterbox(int drawableWidth, int drawableHeight, int logicalWidth,
                                int logicalHeight);
 
+// What the window's default framebuffer and the context offer for drawing
+// the picture straight into the window.
+struct WindowBufferFormat {
+    int redBits = 0, greenBits = 0, blueBits = 0, alphaBits = 0;
+    int depthBits = 0;
+    bool clipControl = false;  // glClipControl, which turns the picture upright
+};
+
+// Whether a logical picture can be drawn straight into a window drawable of
+// the given size with exactly the pixels of the off-screen target: RGBA8 with
+// at least 24 bits of depth (two blend modes read destination alpha; the map's
+// layers test depth), the upright clip origin, and no scaling.
+bool CanDrawStraightToWindow(const WindowBufferFormat& format, int drawableWidth,
+                             int drawableHeight, int logicalWidth, int logicalHeight);
+
 // Counters for tests and benchmarks.
 struct GlDeviceStats {
     std::uint64_t drawCalls = 0;       // GL draw calls issued (after batching)
     std::uint64_t trianglesDrawn = 0;  // triangles sent to GL
     std::uint64_t presents = 0;
+    std::uint64_t presentCopies = 0;   // presents that copied the picture into the window
 };
 
 class GlGraphicsDevice final : public IGraphicsDevice {
@@ -74,6 +98,18 @@ public:
     void Present() override;
     // Also reads plain (non-target) textures, which tests find handy.
     std::vector<Colour> ReadPixels(TextureId target) override;
+
+    // The window has just been given a new size or display state, between
+    // frames: the back buffer moves to where it now belongs at once, so that
+    // nothing is drawn into a window that no longer fits the picture. A size
+    // that changes without this call is caught at the next BeginFrame.
+    void DrawableChanged();
+    // Lets frames be drawn straight into the window where it can hold them (the
+    // default), or keeps them in the off-screen target; takes effect at the
+    // next BeginFrame.
+    void SetWindowDrawingAllowed(bool allowed);
+    // True while the logical back buffer is the window's own back buffer.
+    bool DrawsToWindow() const;
 
     // Flushes the batch and waits until GL has finished all work (benchmarks).
     void Finish();

@@ -194,6 +194,11 @@ public:
     bool ReadJoystick(JoystickState& state) override;
 
 private:
+    // Makes the window and its context; `withPictureBuffer` asks for a default
+    // framebuffer that can hold the picture itself. False (with the reason in
+    // SDL_GetError) when either cannot be made; nothing is left open then.
+    bool OpenGlWindow(const WindowLayout& layout, bool withPictureBuffer);
+    void DestroyGlWindow();
     bool Translate(const SDL_Event& in, WindowEvent& out);
     void Close();
     // Opens the first attached joystick that SDL can open, when none is open.
@@ -228,30 +233,17 @@ bool SdlWindow::Create(const WindowLayout& layout) {
         if (!joystickStarted_) Log(LogLevel::Info, "window: no joystick support: %s", SDL_GetError());
     }
     OpenFirstJoystick();
-    SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the picture has its own depth buffer
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-    if (layout.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(layout.titleUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               layout.clientWidth, layout.clientHeight, flags);
-    if (window_ == nullptr) {
-        Log(LogLevel::Error, "window: the window cannot be made: %s", SDL_GetError());
-        Close();
-        return false;
+    // Without an alpha channel and a depth buffer the window cannot hold the
+    // picture; the device then draws off screen and copies each frame over.
+    if (!OpenGlWindow(layout, true)) {
+        Log(LogLevel::Info, "window: no window buffer with alpha and depth (%s); trying without",
+            SDL_GetError());
+        if (!OpenGlWindow(layout, false)) {
+            Log(LogLevel::Error, "window: no window with an OpenGL 3.3 core context: %s", SDL_GetError());
+            Close();
+            return false;
+        }
     }
-    context_ = SDL_GL_CreateContext(window_);
-    if (context_ == nullptr) {
-        Log(LogLevel::Error, "window: no OpenGL 3.3 core context: %s", SDL_GetError());
-        Close();
-        return false;
-    }
-    SDL_GL_MakeCurrent(window_, context_);
     if (epoxy_gl_version() < 33) {
         Log(LogLevel::Error, "window: OpenGL 3.3 is needed, the context has %d.%d (%s)",
             epoxy_gl_version() / 10, epoxy_gl_version() % 10,
@@ -278,6 +270,46 @@ bool SdlWindow::Create(const WindowLayout& layout) {
     return true;
 }
 
+bool SdlWindow::OpenGlWindow(const WindowLayout& layout, bool withPictureBuffer) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // At scale 1 the frame is drawn straight into the window's back buffer:
+    // two blend modes read destination alpha and the map's layers test depth,
+    // as in the picture's own off-screen target (RGBA8, 24-bit depth).
+    if (withPictureBuffer) {
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    } else {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the picture has its own depth buffer
+    }
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    if (layout.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(layout.titleUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               layout.clientWidth, layout.clientHeight, flags);
+    if (window_ == nullptr) return false;
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr || SDL_GL_MakeCurrent(window_, context_) != 0) {
+        DestroyGlWindow();
+        return false;
+    }
+    return true;
+}
+
+void SdlWindow::DestroyGlWindow() {
+    if (context_ != nullptr) SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+}
+
 void SdlWindow::Apply(const WindowLayout& layout) {
     if (window_ == nullptr) return;
     if (layout.fullScreen) {
@@ -289,15 +321,14 @@ void SdlWindow::Apply(const WindowLayout& layout) {
     SDL_SetWindowAlwaysOnTop(window_, layout.topmost ? SDL_TRUE : SDL_FALSE);
     if (layout.titleUtf8 != layout_.titleUtf8) SDL_SetWindowTitle(window_, layout.titleUtf8.c_str());
     layout_ = layout;
+    // The game changes the layout between frames only.
+    if (device_ != nullptr) device_->DrawableChanged();
 }
 
 void SdlWindow::Close() {
     if (device_ != nullptr && context_ != nullptr) SDL_GL_MakeCurrent(window_, context_);
     device_.reset();
-    if (context_ != nullptr) SDL_GL_DeleteContext(context_);
-    context_ = nullptr;
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-    window_ = nullptr;
+    DestroyGlWindow();
     if (joystick_ != nullptr) SDL_JoystickClose(joystick_);
     joystick_ = nullptr;
     if (joystickStarted_) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);

@@ -1,6 +1,9 @@
 // Pixel tests of the OpenGL device and the drawing calls on Mesa llvmpipe:
-// what Direct3D 9 would have put in the back buffer.
+// what Direct3D 9 would have put in the back buffer, with the back buffer in
+// the window and in the off-screen target.
 #include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -68,8 +71,11 @@ Colour ExpectedBlend(const RenderState& state, Colour source, Colour dest) {
     return Pack(out[0], out[1], out[2], out[3]);
 }
 
-class GlPixelTest : public HeadlessGlTest {
+// Helpers shared by the fixtures below.
+class PixelTestBase : public HeadlessGlTest {
 protected:
+    using HeadlessGlTest::HeadlessGlTest;
+
     // An untextured square at depth z.
     void Square(int x, int y, int size, Colour colour, float z = 0.5f) {
         g_Framework.VertexDepth = z;
@@ -93,7 +99,19 @@ protected:
     }
 };
 
-TEST_F(GlPixelTest, TheBackBufferStartsOpaqueBlackAndClearsExactly) {
+// Every case runs with the back buffer in both places.
+class GlPixelTest : public PixelTestBase, public ::testing::WithParamInterface<BackBufferPlace> {
+protected:
+    GlPixelTest() : PixelTestBase(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(BothPlaces, GlPixelTest,
+                         ::testing::Values(BackBufferPlace::Window, BackBufferPlace::OffScreen),
+                         [](const ::testing::TestParamInfo<BackBufferPlace>& place) {
+                             return place.param == BackBufferPlace::Window ? "Window" : "OffScreen";
+                         });
+
+TEST_P(GlPixelTest, TheBackBufferStartsOpaqueBlackAndClearsExactly) {
     EXPECT_EQ(Pixel(0, 0), 0xff000000u);
     EXPECT_EQ(Pixel(1023, 767), 0xff000000u);
     ClearScreen(0x80112233);
@@ -103,7 +121,7 @@ TEST_F(GlPixelTest, TheBackBufferStartsOpaqueBlackAndClearsExactly) {
     EXPECT_EQ(pixels.back(), 0x80112233u);
 }
 
-TEST_F(GlPixelTest, FillRectangleCoversExactlyFromX1ToX2MinusOne) {
+TEST_P(GlPixelTest, FillRectangleCoversExactlyFromX1ToX2MinusOne) {
     FillRectangle(10, 10, 20, 20, Solid(0xffffffff));
     const std::vector<Colour> pixels = Read();
     ExpectArea(pixels, kWidth, 5, 5, 20, 20, [](int x, int y) {
@@ -112,7 +130,7 @@ TEST_F(GlPixelTest, FillRectangleCoversExactlyFromX1ToX2MinusOne) {
     });
 }
 
-TEST_F(GlPixelTest, FillRectangleInterpolatesCornerColours) {
+TEST_P(GlPixelTest, FillRectangleInterpolatesCornerColours) {
     SetBlendMode(1);  // copy
     FillRectangle(0, 0, 100, 1, {0xff000000, 0xffff0000, 0xff000000, 0xffff0000});
     const std::vector<Colour> pixels = Read();
@@ -126,7 +144,7 @@ struct BlendCase {
     const char* name;
 };
 
-TEST_F(GlPixelTest, EveryBlendWordOfTheTableMatchesDirect3D) {
+TEST_P(GlPixelTest, EveryBlendWordOfTheTableMatchesDirect3D) {
     const BlendCase cases[] = {
         {0, "alpha blend"},         {1, "copy"},
         {2, "additive"},            {3, "inverted alpha"},
@@ -164,7 +182,7 @@ TEST_F(GlPixelTest, EveryBlendWordOfTheTableMatchesDirect3D) {
     }
 }
 
-TEST_F(GlPixelTest, DestinationAlphaLivesInTheTarget) {
+TEST_P(GlPixelTest, DestinationAlphaLivesInTheTarget) {
     // DESTALPHA/INVDESTALPHA: where the target's alpha is 0 the old colour stays,
     // where it is 255 the new colour replaces it.
     ClearScreen(0x00ff0000);
@@ -186,7 +204,7 @@ struct ColourOpCase {
     Colour expected;
 };
 
-TEST_F(GlPixelTest, StageZeroColourOperations) {
+TEST_P(GlPixelTest, StageZeroColourOperations) {
     const Colour texel = 0xff8040c0;
     const Colour diffuse = 0xff408040;
     const ColourOpCase cases[] = {
@@ -208,7 +226,7 @@ TEST_F(GlPixelTest, StageZeroColourOperations) {
     }
 }
 
-TEST_F(GlPixelTest, AlphaIsTextureAlphaTimesDiffuseAlpha) {
+TEST_P(GlPixelTest, AlphaIsTextureAlphaTimesDiffuseAlpha) {
     TextureSlot texture = MakeTexture(1, 1, std::vector<Colour>{0x80ffffff});
     SetBlendMode(0x201);  // copy, subtract: alpha still modulates
     ClearScreen(0xff000000);
@@ -216,7 +234,7 @@ TEST_F(GlPixelTest, AlphaIsTextureAlphaTimesDiffuseAlpha) {
     EXPECT_TRUE(Near(Pixel(0, 0), 0x40ffffff)) << Hex(Pixel(0, 0));
 }
 
-TEST_F(GlPixelTest, UntexturedDrawsUseOpaqueWhite) {
+TEST_P(GlPixelTest, UntexturedDrawsUseOpaqueWhite) {
     SetBlendMode(1);
     FillRectangle(0, 0, 4, 4, Solid(0x7f123456));
     EXPECT_EQ(Pixel(1, 1), 0x7f123456u);
@@ -225,7 +243,7 @@ TEST_F(GlPixelTest, UntexturedDrawsUseOpaqueWhite) {
     EXPECT_EQ(Pixel(1, 1), 0x7f654321u);
 }
 
-TEST_F(GlPixelTest, AlphaTestDiscardsAlphaZeroWithoutWritingDepth) {
+TEST_P(GlPixelTest, AlphaTestDiscardsAlphaZeroWithoutWritingDepth) {
     SetBlendMode(1);  // copy: without the test, alpha 0 would overwrite
     Square(10, 10, 10, 0x00ff0000, 0.2f);
     Square(30, 10, 10, 0x00ff0000, 0.2f);
@@ -243,7 +261,7 @@ TEST_F(GlPixelTest, AlphaTestDiscardsAlphaZeroWithoutWritingDepth) {
     EXPECT_EQ(pixels[15 * kWidth + 75], 0x00ff0000u);
 }
 
-TEST_F(GlPixelTest, AlphaTestQuantisesTheModulatedAlpha) {
+TEST_P(GlPixelTest, AlphaTestQuantisesTheModulatedAlpha) {
     // 0x01 x 0x7f / 255 = 0.498 of a step: quantises to 0 and is discarded;
     // 0x01 x 0x80 / 255 = 0.502 of a step: quantises to 1 and passes.
     SetBlendMode(1);
@@ -254,7 +272,7 @@ TEST_F(GlPixelTest, AlphaTestQuantisesTheModulatedAlpha) {
     EXPECT_EQ(Channel(Pixel(4, 0), 24), 1);
 }
 
-TEST_F(GlPixelTest, DepthTestFollowsTheRenderState) {
+TEST_P(GlPixelTest, DepthTestFollowsTheRenderState) {
     SetBlendMode(1);
     Square(0, 0, 10, 0xffff0000, 0.3f);
     Square(0, 0, 10, 0xff00ff00, 0.6f);  // behind: LESSEQUAL fails
@@ -291,7 +309,7 @@ TEST_F(GlPixelTest, DepthTestFollowsTheRenderState) {
     }
 }
 
-TEST_F(GlPixelTest, WithZDisabledThereIsNoTestAndNoWrite) {
+TEST_P(GlPixelTest, WithZDisabledThereIsNoTestAndNoWrite) {
     SetBlendMode(1);
     Square(0, 0, 10, 0xffff0000, 0.3f);
     SetZEnable(false);
@@ -312,7 +330,7 @@ std::vector<Colour> Numbered(int w, int h) {
     return pixels;
 }
 
-TEST_F(GlPixelTest, SourceRectanglesSampleTheirTexelsExactly) {
+TEST_P(GlPixelTest, SourceRectanglesSampleTheirTexelsExactly) {
     TextureSlot texture = MakeTexture(64, 32, Numbered(64, 32));
     SetBlendMode(1);
     struct Case {
@@ -354,7 +372,7 @@ int SampledTexel(int first, int count, int k, int size, bool flipped, int textur
     return std::min(t, textureSize - 1);
 }
 
-TEST_F(GlPixelTest, SamplesLieOnTexelEdgesAndTheNudgeKeepsThemOnTheirTexel) {
+TEST_P(GlPixelTest, SamplesLieOnTexelEdgesAndTheNudgeKeepsThemOnTheirTexel) {
     // Shrunk 2:1, every other sample also falls on a texel edge.
     TextureSlot texture = MakeTexture(64, 32, Numbered(64, 32));
     SetBlendMode(1);
@@ -365,7 +383,7 @@ TEST_F(GlPixelTest, SamplesLieOnTexelEdgesAndTheNudgeKeepsThemOnTheirTexel) {
     });
 }
 
-TEST_F(GlPixelTest, FlipBitsMirrorThePicture) {
+TEST_P(GlPixelTest, FlipBitsMirrorThePicture) {
     TextureSlot texture = MakeTexture(4, 4, Numbered(4, 4));
     SetBlendMode(1);
     for (int flip = 0; flip < 4; ++flip)
@@ -381,7 +399,7 @@ TEST_F(GlPixelTest, FlipBitsMirrorThePicture) {
     }
 }
 
-TEST_F(GlPixelTest, NegativeWidthIsCulledButBothNegativeDrawsMirrored) {
+TEST_P(GlPixelTest, NegativeWidthIsCulledButBothNegativeDrawsMirrored) {
     TextureSlot texture = MakeTexture(4, 4, Numbered(4, 4));
     SetBlendMode(1);
     EXPECT_TRUE(DrawTextureRect(texture, 0, 0, 0, 4, 4, 20, 10, -4, 4));
@@ -397,7 +415,7 @@ TEST_F(GlPixelTest, NegativeWidthIsCulledButBothNegativeDrawsMirrored) {
     });
 }
 
-TEST_F(GlPixelTest, CullingOffCallsDrawEitherWayRound) {
+TEST_P(GlPixelTest, CullingOffCallsDrawEitherWayRound) {
     SetBlendMode(1);
     FillTriangle(10, 10, 0xffffffff, 10, 30, 0xffffffff, 30, 10, 0xffffffff);  // counter-clockwise
     FillTriangle(50, 10, 0xffffffff, 70, 10, 0xffffffff, 50, 30, 0xffffffff);  // clockwise
@@ -412,7 +430,7 @@ TEST_F(GlPixelTest, CullingOffCallsDrawEitherWayRound) {
     EXPECT_EQ(pixels[20 * kWidth + 160], 0xffffffffu);
 }
 
-TEST_F(GlPixelTest, DrawLineIsAThickRectangleBetweenItsEnds) {
+TEST_P(GlPixelTest, DrawLineIsAThickRectangleBetweenItsEnds) {
     SetBlendMode(1);
     DrawLine(10, 20, 30, 20, 2.0, 0xffff0000, 0xffff0000);
     DrawLine(50, 10, 50, 30, 4.0, 0xff00ff00, 0xff00ff00);
@@ -427,7 +445,7 @@ TEST_F(GlPixelTest, DrawLineIsAThickRectangleBetweenItsEnds) {
     });
 }
 
-TEST_F(GlPixelTest, RotatedTexturesTurnAboutTheirCentre) {
+TEST_P(GlPixelTest, RotatedTexturesTurnAboutTheirCentre) {
     TextureSlot texture = MakeTexture(4, 4, Numbered(4, 4));
     SetBlendMode(1);
     // A half turn is the same as flip 3.
@@ -438,7 +456,7 @@ TEST_F(GlPixelTest, RotatedTexturesTurnAboutTheirCentre) {
                [](int px, int py) { return Pack(255, 13 - px, 13 - py, 0x80); });
 }
 
-TEST_F(GlPixelTest, RenderTargetsAreDrawnIntoAndDrawnFromTheRightWayUp) {
+TEST_P(GlPixelTest, RenderTargetsAreDrawnIntoAndDrawnFromTheRightWayUp) {
     TextureSlot target = MakeRenderTarget(64, 32);
     ASSERT_TRUE(SetRenderTexture(&target));
     EXPECT_EQ(g_Framework.renderWidth, 64);
@@ -467,7 +485,7 @@ TEST_F(GlPixelTest, RenderTargetsAreDrawnIntoAndDrawnFromTheRightWayUp) {
     });
 }
 
-TEST_F(GlPixelTest, RenderTargetsHaveTheirOwnDepthBuffer) {
+TEST_P(GlPixelTest, RenderTargetsHaveTheirOwnDepthBuffer) {
     TextureSlot target = MakeRenderTarget(16, 16);
     SetBlendMode(1);
     Square(0, 0, 16, 0xffff0000, 0.1f);  // back buffer depth 0.1
@@ -480,17 +498,21 @@ TEST_F(GlPixelTest, RenderTargetsHaveTheirOwnDepthBuffer) {
     EXPECT_EQ(Pixel(1, 1), 0xffff0000u);
 }
 
-TEST_F(GlPixelTest, FramesClearToTransparentBlackAndPresentLeavesTheBackBuffer) {
+TEST_P(GlPixelTest, FramesClearToTransparentBlackAndPresentLeavesTheBackBuffer) {
     BeginFrame();
     EXPECT_EQ(Pixel(0, 0), 0x00000000u);
     FillRectangle(0, 0, 100, 100, Solid(0xff336699));
     const std::vector<Colour> before = Read();
+    const std::uint64_t presents = Gl().Stats().presents;
     EndFrame();
+    EXPECT_EQ(Gl().Stats().presents, presents + 1);
+    // In the window this holds for the single-buffered surface of the offscreen
+    // driver (which the screenshot tool relies on); a double-buffered window
+    // may hand back anything after a swap, as Direct3D's discarding swap may.
     EXPECT_EQ(Read(), before);
-    EXPECT_EQ(Gl().Stats().presents > 0, true);
 }
 
-TEST_F(GlPixelTest, ASelectedRenderTargetLastsAcrossFrames) {
+TEST_P(GlPixelTest, ASelectedRenderTargetLastsAcrossFrames) {
     TextureSlot target = MakeRenderTarget(8, 8);
     SetRenderTexture(&target);
     ClearScreen(0xff000000);
@@ -505,7 +527,7 @@ TEST_F(GlPixelTest, ASelectedRenderTargetLastsAcrossFrames) {
     EXPECT_EQ(Pixel(0, 0), 0x00000000u);
 }
 
-TEST_F(GlPixelTest, AClearRightAfterPresentIsReadBack) {
+TEST_P(GlPixelTest, AClearRightAfterPresentIsReadBack) {
     // The pattern of a frame: present, clear, select a target, read the back buffer.
     TextureSlot target = MakeRenderTarget(8, 8);
     ClearScreen(0xff000000);
@@ -515,7 +537,7 @@ TEST_F(GlPixelTest, AClearRightAfterPresentIsReadBack) {
     EXPECT_EQ(Pixel(0, 0), 0x00000000u);
 }
 
-TEST_F(GlPixelTest, ATargetClearedAfterBeingDrawnFromShowsTheClearWhenDrawnAgain) {
+TEST_P(GlPixelTest, ATargetClearedAfterBeingDrawnFromShowsTheClearWhenDrawnAgain) {
     TextureSlot target = MakeRenderTarget(8, 8);
     SetBlendMode(1);
     SetRenderTexture(&target);
@@ -532,7 +554,7 @@ TEST_F(GlPixelTest, ATargetClearedAfterBeingDrawnFromShowsTheClearWhenDrawnAgain
     EXPECT_EQ(Read(target->texture)[0], 0xffff0000u);
 }
 
-TEST_F(GlPixelTest, ConsecutiveDrawsBatchAndKeepTheirOrder) {
+TEST_P(GlPixelTest, ConsecutiveDrawsBatchAndKeepTheirOrder) {
     TextureSlot a = MakeTexture(1, 1, std::vector<Colour>{0xffff0000});
     TextureSlot b = MakeTexture(1, 1, std::vector<Colour>{0xff0000ff});
     Read();  // flush
@@ -546,7 +568,7 @@ TEST_F(GlPixelTest, ConsecutiveDrawsBatchAndKeepTheirOrder) {
     EXPECT_EQ(Gl().Stats().drawCalls, calls + 10);
 }
 
-TEST_F(GlPixelTest, UpdatingATextureDoesNotChangeDrawsAlreadyMade) {
+TEST_P(GlPixelTest, UpdatingATextureDoesNotChangeDrawsAlreadyMade) {
     TextureSlot texture = MakeTexture(1, 1, std::vector<Colour>{0xffff0000});
     DrawTextureRect(texture, 0, 0, 0, 1, 1, 0, 0, 1, 1);
     const Colour green = 0xff00ff00;
@@ -557,7 +579,7 @@ TEST_F(GlPixelTest, UpdatingATextureDoesNotChangeDrawsAlreadyMade) {
     EXPECT_EQ(Read(texture->texture), std::vector<Colour>{green});
 }
 
-TEST_F(GlPixelTest, TexturesAreCreatedTransparentWhenNoPixelsAreGiven) {
+TEST_P(GlPixelTest, TexturesAreCreatedTransparentWhenNoPixelsAreGiven) {
     const TextureId id = Gl().CreateTexture(3, 2, {});
     ASSERT_NE(id, 0u);
     EXPECT_EQ(Read(id), std::vector<Colour>(6, 0u));
@@ -567,7 +589,7 @@ TEST_F(GlPixelTest, TexturesAreCreatedTransparentWhenNoPixelsAreGiven) {
     EXPECT_EQ(Gl().CreateRenderTarget(-1, 4), 0u);
 }
 
-TEST_F(GlPixelTest, TheWindowKeepsItsTexturesThroughAFullScreenSwitch) {
+TEST_P(GlPixelTest, TheWindowKeepsItsTexturesThroughAFullScreenSwitch) {
     TextureSlot texture = MakeTexture(2, 1, std::vector<Colour>{0xff010203, 0x80040506});
     WindowLayout layout;
     layout.fullScreen = true;
@@ -592,6 +614,162 @@ TEST_F(GlPixelTest, TheWindowKeepsItsTexturesThroughAFullScreenSwitch) {
     layout.clientHeight = 768;
     g_WindowScale = 1.0;
     g_Framework.window->Apply(layout);
+}
+
+TEST(WindowBufferChoice, OnlyAnUnscaledRgba8WindowWithDepthAndClipControlHoldsThePicture) {
+    const WindowBufferFormat good{.redBits = 8, .greenBits = 8, .blueBits = 8, .alphaBits = 8,
+                                  .depthBits = 24, .clipControl = true};
+    auto with = [good](auto change) {
+        WindowBufferFormat f = good;
+        change(f);
+        return f;
+    };
+    const struct {
+        const char* name;
+        WindowBufferFormat format;
+        int width, height;
+        bool straight;
+    } cases[] = {
+        {"windowed at scale 1", good, 1024, 768, true},
+        {"32-bit depth", with([](auto& f) { f.depthBits = 32; }), 1024, 768, true},
+        {"scale 2", good, 512, 384, false},
+        {"scale 1.25", good, 819, 614, false},
+        {"a full-screen desktop", good, 1920, 1080, false},
+        {"a doubled high-density drawable", good, 2048, 1536, false},
+        {"one pixel short", good, 1024, 767, false},
+        {"no alpha", with([](auto& f) { f.alphaBits = 0; }), 1024, 768, false},
+        {"no depth", with([](auto& f) { f.depthBits = 0; }), 1024, 768, false},
+        {"16-bit depth", with([](auto& f) { f.depthBits = 16; }), 1024, 768, false},
+        {"10-bit colour", with([](auto& f) { f.redBits = f.greenBits = f.blueBits = 10; }), 1024, 768, false},
+        {"RGB565", with([](auto& f) { f.redBits = f.blueBits = 5, f.greenBits = 6; }), 1024, 768, false},
+        {"no clip control", with([](auto& f) { f.clipControl = false; }), 1024, 768, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CanDrawStraightToWindow(c.format, c.width, c.height, 1024, 768), c.straight) << c.name;
+}
+
+// The game's window at scale 1: the back buffer starts in the window.
+class BackBufferPlaceTest : public PixelTestBase {
+protected:
+    static void ApplyClientSize(int width, int height) {
+        g_Framework.window->Apply(WindowLayout{.titleUtf8 = "Quillmarch tests", .clientWidth = width,
+                                               .clientHeight = height});
+    }
+
+    // Triangles with corners on pixel centres (where the rule for pixels on an
+    // edge decides), sloped and turned textures, gradients, lines, depth and
+    // the blend modes that read destination alpha.
+    void DrawMixedScene(TextureSlot texture) {
+        ClearScreen(0x80204060);
+        SetBlendMode(0);
+        for (int i = 0; i < 120; ++i) {
+            const int x = 10 + (i % 30) * 33, y = 10 + (i / 30) * 40;
+            FillTriangle(x, y, 0xc0ff0000 + static_cast<Colour>(i), x + 3 + i % 11, y + i % 7, 0x8000ff00,
+                         x + i % 5, y + 4 + i % 13, 0xff0000ff);
+        }
+        SetBlendMode(2);  // additive
+        for (int i = 0; i < 24; ++i)
+            DrawTextureRotated(texture, i % 4, 0, 0, 16, 16, Solid(0xffc0c0c0), 40.0 + i * 41.3, 220.25 + i % 3,
+                               13 + i % 9, 11 + i % 5, 0.1 + i * 0.37);
+        SetBlendMode(1);  // copy
+        for (int i = 0; i < 20; ++i)
+            DrawLine(20 + i * 50, 260, 50 + i * 47, 300 + i * 3, 0.5 + (i % 4) * 0.75, 0xffffff00, 0x20ff00ff);
+        FillRectangle(0, 320, 1024, 380, {0xff000000, 0x00ffffff, 0x80ff0000, 0xff00ff80});
+        const PolygonPoint quad[4] = {{100.5f, 400.25f, 0xff102030}, {300.75f, 390.5f, 0x40ffffff},
+                                      {280.0f, 500.0f, 0xff00ff00}, {90.0f, 480.5f, 0x80ff00ff}};
+        FillPolygon(quad);
+        for (int i = 0; i < 10; ++i) Square(400 + 40 * i, 400, 30, 0xff808080 + static_cast<Colour>(i), 0.1f * i);
+        for (int i = 0; i < 10; ++i) Square(410 + 40 * i, 410, 30, 0xff4080c0, 0.45f);
+        SetBlendMode(5);  // destination alpha
+        FillRectangle(0, 300, 1024, 520, Solid(0xffffffff));
+        SetBlendMode(6);
+        DrawTextureRect(texture, 0, 0, 0, 16, 16, 600.5, 600.5, 77, 51);
+        SetBlendMode(0);
+    }
+};
+
+TEST_F(BackBufferPlaceTest, AnUnscaledWindowHoldsThePictureAndShowsItWithoutACopy) {
+    BeginFrame();
+    EXPECT_TRUE(Gl().DrawsToWindow());
+    FillRectangle(0, 0, 4, 2, Solid(0xff00ff00));
+    EXPECT_EQ(Pixel(3, 1), 0xff00ff00u);
+    EXPECT_EQ(Pixel(4, 1), 0x00000000u);
+    EXPECT_EQ(Pixel(3, 2), 0x00000000u);
+    const GlDeviceStats before = Gl().Stats();
+    EndFrame();
+    EXPECT_EQ(Gl().Stats().presents, before.presents + 1);
+    EXPECT_EQ(Gl().Stats().presentCopies, before.presentCopies);
+}
+
+TEST_F(BackBufferPlaceTest, AScaledWindowMovesThePictureOffScreenAndBack) {
+    TextureSlot snapshot = MakeRenderTarget(64, 32);
+    ApplyClientSize(512, 384);  // F5: scale 2, between frames
+    EXPECT_FALSE(Gl().DrawsToWindow()) << "nothing may be drawn into the smaller window";
+    BeginFrame();
+    EXPECT_FALSE(Gl().DrawsToWindow());
+    SetBlendMode(1);
+    FillRectangle(10, 10, 20, 20, Solid(0xffff0000));
+    EXPECT_EQ(Pixel(10, 10), 0xffff0000u);
+    EXPECT_EQ(Pixel(9, 10), 0x00000000u);
+    // The scene snapshot is drawn in this frame and shown in later ones.
+    SetRenderTexture(&snapshot);
+    ClearScreen(0xff0000ff);
+    FillRectangle(0, 0, 1, 1, Solid(0xffffff00));
+    SetRenderTexture(nullptr);
+    std::uint64_t copies = Gl().Stats().presentCopies;
+    EndFrame();
+    EXPECT_EQ(Gl().Stats().presentCopies, copies + 1);
+
+    ApplyClientSize(1024, 768);
+    EXPECT_TRUE(Gl().DrawsToWindow());
+    BeginFrame();
+    EXPECT_EQ(Pixel(10, 10), 0x00000000u) << "the frame starts cleared";
+    SetBlendMode(1);
+    ASSERT_TRUE(DrawTextureRect(snapshot, 0, 0, 0, 64, 32, 100, 50, 64, 32));
+    EXPECT_EQ(Pixel(100, 50), 0xffffff00u);
+    EXPECT_EQ(Pixel(101, 50), 0xff0000ffu);
+    EXPECT_EQ(Pixel(163, 81), 0xff0000ffu);
+    EXPECT_EQ(Pixel(164, 81), 0x00000000u);
+    copies = Gl().Stats().presentCopies;
+    EndFrame();
+    EXPECT_EQ(Gl().Stats().presentCopies, copies);
+}
+
+TEST_F(BackBufferPlaceTest, AWindowResizedBehindTheGamesBackIsFollowedAtTheNextFrame) {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 800, 600);
+    EXPECT_TRUE(Gl().DrawsToWindow()) << "a frame keeps its place to its end";
+    BeginFrame();
+    EXPECT_FALSE(Gl().DrawsToWindow());
+    EndFrame();
+    SDL_SetWindowSize(window, 1024, 768);
+    BeginFrame();
+    EXPECT_TRUE(Gl().DrawsToWindow());
+    EndFrame();
+}
+
+TEST_F(BackBufferPlaceTest, BothPlacesGiveIdenticalPixels) {
+    TextureSlot texture = MakeTexture(16, 16, Numbered(16, 16));
+    std::vector<Colour> pictures[2];
+    for (const bool toWindow : {false, true}) {
+        Gl().SetWindowDrawingAllowed(toWindow);
+        BeginFrame();
+        ASSERT_EQ(Gl().DrawsToWindow(), toWindow);
+        DrawMixedScene(texture);
+        pictures[toWindow ? 1 : 0] = Read();
+        EndFrame();
+    }
+    ASSERT_EQ(pictures[0].size(), pictures[1].size());
+    int differences = 0;
+    for (std::size_t i = 0; i < pictures[0].size(); ++i)
+        if (pictures[0][i] != pictures[1][i] && ++differences <= 5)
+            ADD_FAILURE() << "pixel (" << i % kWidth << ", " << i / kWidth << ") off screen "
+                          << Hex(pictures[0][i]) << ", in the window " << Hex(pictures[1][i]);
+    EXPECT_EQ(differences, 0);
+    // The scene is not empty: a blank picture would match trivially.
+    EXPECT_GT(std::count_if(pictures[0].begin(), pictures[0].end(), [](Colour c) { return c != 0x80204060u; }),
+              50000);
 }
 
 }  // namespace

@@ -67,6 +67,12 @@ void HeadlessGlTest::SetUp() {
     device_->TakeGlError();
     // A windowed 1024 x 768 window, whatever an earlier test made of it.
     window->Apply(WindowLayout{.titleUtf8 = "Quillmarch tests"});
+    // The place is chosen at the start of a frame.
+    device_->SetWindowDrawingAllowed(place_ == BackBufferPlace::Window);
+    device_->BeginFrame();
+    ASSERT_EQ(device_->DrawsToWindow(), place_ == BackBufferPlace::Window)
+        << "the back buffer cannot be had in the " << PlaceName(place_)
+        << " (the window needs RGBA8 with 24-bit depth and glClipControl)";
 
     g_Framework.Reset();
     g_ScreenWidth = 1024;
@@ -78,7 +84,8 @@ void HeadlessGlTest::SetUp() {
 void HeadlessGlTest::TearDown() {
     if (device_ == nullptr) return;
     DestroyTextureCache();
-    g_Framework.device->SetRenderTarget(0);
+    device_->SetRenderTarget(0);
+    device_->SetWindowDrawingAllowed(true);
     EXPECT_EQ(device_->TakeGlError(), 0u) << "a GL error was raised during the test";
     g_Framework.Reset();
 }
@@ -107,6 +114,10 @@ std::vector<Colour> HeadlessGlTest::Read(TextureId target) { return device_->Rea
 Colour HeadlessGlTest::Pixel(int x, int y) {
     const std::vector<Colour> pixels = device_->ReadPixels(0);
     return pixels.at(static_cast<std::size_t>(y) * 1024 + static_cast<std::size_t>(x));
+}
+
+const char* PlaceName(BackBufferPlace place) {
+    return place == BackBufferPlace::Window ? "window" : "off-screen target";
 }
 
 std::string Hex(Colour colour) {

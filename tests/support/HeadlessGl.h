@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,12 +20,22 @@ namespace qm::test {
 // when no OpenGL 3.3 context can be had; `error` then says why.
 IWindow* HeadlessGlWindow(std::string* error = nullptr);
 
+// Where the logical back buffer lives: the window's own back buffer (a window
+// at scale 1) or the off-screen target (scaled and full-screen windows). The
+// pixels must be the same either way.
+enum class BackBufferPlace { Window, OffScreen };
+const char* PlaceName(BackBufferPlace place);
+inline void PrintTo(BackBufferPlace place, std::ostream* out) { *out << PlaceName(place); }
+
 // Fixture: g_Framework reset and bound to the GL window, InitDirect3D done
-// (1024 x 768 screen, back buffer selected and cleared to opaque black).
-// A test fails at once when there is no context. After each test the texture
-// cache is destroyed and the device is checked for GL errors.
+// (1024 x 768 screen, back buffer selected and cleared to opaque black), the
+// back buffer in the place asked for. A test fails at once when there is no
+// context or the place cannot be had. After each test the texture cache is
+// destroyed and the device is checked for GL errors.
 class HeadlessGlTest : public ::testing::Test {
 protected:
+    explicit HeadlessGlTest(BackBufferPlace place = BackBufferPlace::Window) : place_(place) {}
+
     void SetUp() override;
     void TearDown() override;
 
@@ -42,6 +53,7 @@ protected:
     Colour Pixel(int x, int y);
 
 private:
+    BackBufferPlace place_;
     GlGraphicsDevice* device_ = nullptr;
     int names_ = 0;
 };
