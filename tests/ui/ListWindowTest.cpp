@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "platform/SharedTextures.h"
 #include "platform/TextureCache.h"
+#include "support/DrawBounds.h"
 #include "support/GameHarness.h"
 #include "support/RecordingGraphicsDevice.h"
 #include "ui/Element.h"
@@ -221,20 +222,8 @@ TEST_F(ListWindowTest, TheYesNoListOpensBothAnswersWithTheirIds) {
     EXPECT_EQ(list.frame, 0);  // it plays the opening
 }
 
-// Screen-space bounds of one recorded draw.
-struct Box {
-    float left, top;
-    friend bool operator==(const Box&, const Box&) = default;
-};
-
-Box TopLeftOf(const test::RecordedCall& call) {
-    Box box{1e9f, 1e9f};
-    for (const Vertex& v : call.vertices) {
-        box.left = std::min(box.left, v.x);
-        box.top = std::min(box.top, v.y);
-    }
-    return box;
-}
+using test::DrawCorner;
+using test::TopLeftOf;
 
 std::vector<const test::RecordedCall*> DrawsIn(const test::RecordingGraphicsDevice& device, Colour colour) {
     std::vector<const test::RecordedCall*> found;
@@ -252,18 +241,18 @@ TEST_F(ListWindowTest, DrawsTheHoverBoxMarkersAndScrollBarForTheRowsInView) {
 
     const auto hover = DrawsIn(device, kHoverBoxColour);
     ASSERT_EQ(hover.size(), 1u);
-    EXPECT_EQ(TopLeftOf(*hover[0]), (Box{116 - 0.5f, 66 + 2 + 32 - 0.5f}));
+    EXPECT_EQ(TopLeftOf(*hover[0]), (DrawCorner{116 - 0.5f, 66 + 2 + 32 - 0.5f}));
     // Two marker parts for each of rows 0 to 4; row 5's lie below the interior.
     EXPECT_EQ(DrawsIn(device, kRowMarkerColour).size(), 10u);
     const auto track = DrawsIn(device, 0xffb08040);
     ASSERT_EQ(track.size(), 1u);
-    EXPECT_EQ(TopLeftOf(*track[0]), (Box{116 + 168 - 0.5f, 66 - 0.5f}));
+    EXPECT_EQ(TopLeftOf(*track[0]), (DrawCorner{116 + 168 - 0.5f, 66 - 0.5f}));
     // The knob follows the track, resting at its top in its idle cell of the system sheet.
     const auto draws = device.Draws();
     const auto trackAt = std::find(draws.begin(), draws.end(), track[0]);
     ASSERT_NE(trackAt + 1, draws.end());
     const auto* knob = *(trackAt + 1);
-    EXPECT_EQ(TopLeftOf(*knob), (Box{116 + 160, 66 - 8}));
+    EXPECT_EQ(TopLeftOf(*knob), (DrawCorner{116 + 160, 66 - 8}));
     EXPECT_FLOAT_EQ(knob->vertices[0].u, (16 + 0.001f) / 256);
     EXPECT_FLOAT_EQ(knob->vertices[0].v, (32 + 0.001f) / 256);
 
@@ -290,8 +279,8 @@ TEST_F(ListWindowTest, TheBaseRowPlacesItsMarkerAndTextByTheRowsOwnHeight) {
     row.Draw(window, 10, 20, 100, 64, 0xff000000);
     const auto marker = DrawsIn(device, kRowMarkerColour);
     ASSERT_EQ(marker.size(), 2u);
-    EXPECT_EQ(TopLeftOf(*marker[0]), (Box{116 + 10 - 0.5f, 66 + 20 + 62 - 0.5f}));
-    EXPECT_EQ(TopLeftOf(*marker[1]), (Box{116 + 10 - 0.5f, 66 + 20 + 32 - 0.5f}));
+    EXPECT_EQ(TopLeftOf(*marker[0]), (DrawCorner{116 + 10 - 0.5f, 66 + 20 + 62 - 0.5f}));
+    EXPECT_EQ(TopLeftOf(*marker[1]), (DrawCorner{116 + 10 - 0.5f, 66 + 20 + 32 - 0.5f}));
 }
 
 TEST_F(ListWindowTest, IconsAndBadgesComeFromTheirCellsInAWindowOrOnTheScreen) {
@@ -310,8 +299,8 @@ TEST_F(ListWindowTest, IconsAndBadgesComeFromTheirCellsInAWindowOrOnTheScreen) {
         EXPECT_FLOAT_EQ(draws[0]->vertices[0].v, (2 * 24 + 0.001f) / 256);
         EXPECT_FLOAT_EQ(draws[1]->vertices[0].u, (0 + 0.001f) / 256);
         EXPECT_FLOAT_EQ(draws[1]->vertices[0].v, (15 * 16 + 0.001f) / 256);
-        EXPECT_EQ(TopLeftOf(*draws[0]), (Box{c.iconX, c.iconY}));
-        EXPECT_EQ(TopLeftOf(*draws[1]), (Box{c.iconX, c.badgeY}));
+        EXPECT_EQ(TopLeftOf(*draws[0]), (DrawCorner{c.iconX, c.iconY}));
+        EXPECT_EQ(TopLeftOf(*draws[1]), (DrawCorner{c.iconX, c.badgeY}));
     }
     device.ClearRecord();
     DrawIcon(g_SystemTexture, &window, -5, 0, 0, 0xffffffff);

@@ -8,6 +8,7 @@
 #include "platform/Framework.h"
 #include "platform/SharedTextures.h"
 #include "platform/TextureCache.h"
+#include "support/DrawBounds.h"
 #include "support/RecordingGraphicsDevice.h"
 #include "ui/PlaneWindow.h"
 
@@ -100,22 +101,8 @@ TEST(PlaneWindowTest, RestartAndOpenNowMoveOnlyTheFrame) {
     EXPECT_EQ(window.active, 0);
 }
 
-// Screen-space bounds of one recorded draw.
-struct Box {
-    float left, top, right, bottom;
-    friend bool operator==(const Box&, const Box&) = default;
-};
-
-Box BoundsOf(const test::RecordedCall& call) {
-    Box box{1e9f, 1e9f, -1e9f, -1e9f};
-    for (const Vertex& v : call.vertices) {
-        box.left = std::min(box.left, v.x);
-        box.top = std::min(box.top, v.y);
-        box.right = std::max(box.right, v.x);
-        box.bottom = std::max(box.bottom, v.y);
-    }
-    return box;
-}
+using test::BoundsOf;
+using test::DrawBounds;
 
 class PlaneWindowDrawingTest : public ::testing::Test {
 protected:
@@ -132,8 +119,8 @@ protected:
         g_Framework.Reset();
     }
 
-    std::vector<Box> DrawnBoxes() const {
-        std::vector<Box> boxes;
+    std::vector<DrawBounds> DrawnBoxes() const {
+        std::vector<DrawBounds> boxes;
         for (const auto* draw : device.Draws()) boxes.push_back(BoundsOf(*draw));
         return boxes;
     }
@@ -146,7 +133,7 @@ TEST_F(PlaneWindowDrawingTest, FrameIsNineSkinTilesAtTheAnimatedSize) {
     window.x = 100.75;  // positions are truncated to whole pixels
     window.colour = 0xff112233;
     window.Draw(0);
-    const std::vector<Box> full{
+    const std::vector<DrawBounds> full{
         {100, 50, 116, 66},   {100, 66, 116, 134},  {100, 134, 116, 150}, {116, 134, 284, 150}, {284, 134, 300, 150},
         {284, 66, 300, 134},  {284, 50, 300, 66},   {116, 50, 284, 66},   {116, 66, 284, 134},
     };
@@ -156,9 +143,9 @@ TEST_F(PlaneWindowDrawingTest, FrameIsNineSkinTilesAtTheAnimatedSize) {
     device.ClearRecord();
     window.frame = 10;  // the size of frame 3, growing from the same corner
     window.Draw(0xff00ff00);
-    const std::vector<Box> boxes = DrawnBoxes();
+    const std::vector<DrawBounds> boxes = DrawnBoxes();
     ASSERT_EQ(boxes.size(), 9u);
-    EXPECT_EQ(boxes[4], (Box{200, 100, 216, 116}));
+    EXPECT_EQ(boxes[4], (DrawBounds{200, 100, 216, 116}));
     EXPECT_EQ(device.Draws()[0]->vertices[0].colour, 0xff00ff00u);
 
     device.ClearRecord();
@@ -171,7 +158,7 @@ TEST_F(PlaneWindowDrawingTest, FilledRectanglesAreClippedToTheInteriorAndFollowT
     // Interior origin (116, 66); the interior runs from -8 to 176 across, -8 to 76 down.
     const struct {
         int frame, x, y, w, h;
-        std::vector<Box> expected;
+        std::vector<DrawBounds> expected;
     } cases[] = {
         {6, -20, 0, 50, 10, {{116 - 8 - 0.5f, 65.5f, 116 - 8 + 38, 76}}},
         {6, 150, 70, 50, 50, {{265.5f, 135.5f, 292, 142}}},
@@ -212,7 +199,7 @@ TEST_F(PlaneWindowDrawingTest, ClippedImagesLoseTheMatchingPartOfTheirSource) {
         DrawWindowImage(window, g_SystemTexture, flip, 0, 0, 32, 16, -12, 0, 0xffffffff);
         ASSERT_EQ(device.Draws().size(), 1u);
         const auto& draw = *device.Draws()[0];
-        EXPECT_EQ(BoundsOf(draw), (Box{108, 66, 136, 82}));
+        EXPECT_EQ(BoundsOf(draw), (DrawBounds{108, 66, 136, 82}));
         // The left edge shows texel 4 unflipped; flipped it shows the far end of the kept 0..28.
         const float leftU = flip == 0 ? (4 + 0.001f) / 256 : 28.0f / 256;
         EXPECT_FLOAT_EQ(draw.vertices[0].u, leftU) << "flip " << flip;
@@ -225,7 +212,7 @@ TEST_F(PlaneWindowDrawingTest, StretchedImagesMoveHalfAPixelAndClipTheirSourceIn
     ASSERT_EQ(device.Draws().size(), 1u);
     const auto& draw = *device.Draws()[0];
     // Half of the destination lies before the interior: half of the source goes too.
-    EXPECT_EQ(BoundsOf(draw), (Box{116 - 8 - 0.5f, 65.5f, 116, 90}));
+    EXPECT_EQ(BoundsOf(draw), (DrawBounds{116 - 8 - 0.5f, 65.5f, 116, 90}));
     EXPECT_FLOAT_EQ(draw.vertices[0].u, (4 + 0.001f) / 256);
 }
 
@@ -237,8 +224,8 @@ TEST_F(PlaneWindowDrawingTest, BitmapTextTakesItsCellsFromTheSystemSheetAtDouble
     // 'A' (65): column 1, row 2 of the 8 x 12 font that starts at y 52.
     EXPECT_FLOAT_EQ(draws[0]->vertices[0].u, (8 + 0.001f) / 256);
     EXPECT_FLOAT_EQ(draws[0]->vertices[0].v, (52 + 24 + 0.001f) / 256);
-    EXPECT_EQ(BoundsOf(*draws[0]), (Box{115.5f, 65.5f, 132, 90}));
-    EXPECT_EQ(BoundsOf(*draws[1]), (Box{131.5f, 65.5f, 148, 90}));
+    EXPECT_EQ(BoundsOf(*draws[0]), (DrawBounds{115.5f, 65.5f, 132, 90}));
+    EXPECT_EQ(BoundsOf(*draws[1]), (DrawBounds{131.5f, 65.5f, 148, 90}));
 }
 
 TEST_F(PlaneWindowDrawingTest, GaugesClampTheirValueAndTreatAZeroMaximumAsOne) {
@@ -250,7 +237,7 @@ TEST_F(PlaneWindowDrawingTest, GaugesClampTheirValueAndTreatAZeroMaximumAsOne) {
         device.ClearRecord();
         DrawWindowGauge(window, 0, 0, 80, c.value, c.max, 0xff000000, 0xffff0000);
         ASSERT_EQ(device.Draws().size(), 2u);
-        const Box bar = BoundsOf(*device.Draws()[1]);
+        const DrawBounds bar = BoundsOf(*device.Draws()[1]);
         EXPECT_EQ(bar.right - (bar.left + 0.5f), static_cast<float>(c.length)) << c.value << "/" << c.max;
     }
 
