@@ -16,6 +16,7 @@
 #include "support/LogCapture.h"
 #include "support/ManualAudioDevice.h"
 #include "support/Polling.h"
+#include "support/SoundFixtures.h"
 #include "support/SoundLibraryLog.h"
 #include "support/TempGameFolder.h"
 

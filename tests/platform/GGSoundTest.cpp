@@ -12,6 +12,7 @@
 #include "support/AudioFixtures.h"
 #include "support/LogCapture.h"
 #include "support/ManualAudioDevice.h"
+#include "support/SoundFixtures.h"
 #include "support/SoundLibraryLog.h"
 #include "support/TempGameFolder.h"
 

@@ -24,6 +24,7 @@
 #include "support/LogCapture.h"
 #include "support/ManualAudioDevice.h"
 #include "support/Polling.h"
+#include "support/SoundFixtures.h"
 #include "support/TempGameFolder.h"
 
 namespace qm {

@@ -5,11 +5,7 @@
 #include <numbers>
 #include <stdexcept>
 
-#include <gtest/gtest.h>
 #include <vorbis/vorbisenc.h>
-
-#include "platform/Files.h"
-#include "platform/sound/BufferManager.h"
 
 namespace qm::test {
 namespace {
@@ -73,14 +69,6 @@ std::vector<std::uint8_t> WaveFile(const WaveFormat& format, std::span<const std
 
 std::vector<std::uint8_t> SilentWaveFile(std::uint32_t lengthMs) {
     return WaveFile(PcmFormat(1, 8000, 16), std::vector<std::uint8_t>(std::size_t{lengthMs} * 16));
-}
-
-void WriteSilentWav(const char* gamePath, std::uint32_t lengthMs) {
-    ASSERT_TRUE(WriteGameFile(gamePath, SilentWaveFile(lengthMs))) << gamePath;
-}
-
-bool HoldsSound(unsigned number) {
-    return CBufferManager::GetInstance().WithBuffer(number, [](CGGSoundBuffer&) {});
 }
 
 std::vector<std::uint8_t> Pcm16(std::span<const std::int16_t> samples) {

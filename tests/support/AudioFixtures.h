@@ -28,12 +28,6 @@ std::vector<std::uint8_t> WaveFile(const WaveFormat& format, std::span<const std
 
 // A silent 8 kHz mono 16-bit WAV file (16 bytes a millisecond).
 std::vector<std::uint8_t> SilentWaveFile(std::uint32_t lengthMs);
-// Writes one into the current game folder (a game path such as "data_r\\se\\00.wav").
-void WriteSilentWav(const char* gamePath, std::uint32_t lengthMs);
-
-// Whether the sound number holds a loaded sound.
-bool HoldsSound(unsigned number);
-
 std::vector<std::uint8_t> Pcm16(std::span<const std::int16_t> samples);
 
 // Stereo 16-bit frames that count: frame i holds i & 0x7fff on the left and
