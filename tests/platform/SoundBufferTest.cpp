@@ -168,10 +168,16 @@ TEST_F(SoundBufferTest, RepeatBufferJumpsToTheLoopPointKeepingTheOvershoot) {
 // Fades work alike on every kind of buffer.
 using BufferMaker = std::function<std::unique_ptr<CGGSoundBuffer>(std::unique_ptr<CTIAudioFile>)>;
 
-class FadeTest : public SoundBufferTest, public ::testing::WithParamInterface<std::pair<const char*, BufferMaker>> {
+struct BufferKind {
+    const char* name;
+    BufferMaker make;
+    std::uint32_t frames;  // the sound's length
+};
+
+class FadeTest : public SoundBufferTest, public ::testing::WithParamInterface<BufferKind> {
 protected:
     std::unique_ptr<CGGSoundBuffer> PlayingBuffer() {
-        std::unique_ptr<CGGSoundBuffer> buffer = GetParam().second(Counting(9 * kRate));
+        std::unique_ptr<CGGSoundBuffer> buffer = GetParam().make(Counting(GetParam().frames));
         buffer->Play(true);
         return buffer;
     }
@@ -259,11 +265,13 @@ std::unique_ptr<CGGSoundBuffer> Stream(std::unique_ptr<CTIAudioFile> reader) {
     return std::make_unique<CGGSoundStreamBuffer>(std::move(reader), 0);
 }
 
+// Nothing is mixed while they fade, so a short sound serves, except for the
+// stream: only a sound longer than its ring (8 s) is ever streamed.
 INSTANTIATE_TEST_SUITE_P(Kinds, FadeTest,
-                         ::testing::Values(std::pair<const char*, BufferMaker>{"Simple", Simple},
-                                           std::pair<const char*, BufferMaker>{"Repeat", Repeat},
-                                           std::pair<const char*, BufferMaker>{"Stream", Stream}),
-                         [](const auto& test) { return std::string(test.param.first); });
+                         ::testing::Values(BufferKind{"Simple", Simple, kRate / 2},
+                                           BufferKind{"Repeat", Repeat, kRate / 2},
+                                           BufferKind{"Stream", Stream, 9 * kRate}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class StreamLoopTest : public SoundBufferTest, public ::testing::WithParamInterface<std::int32_t> {};
 

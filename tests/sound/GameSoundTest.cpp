@@ -365,7 +365,7 @@ protected:
     void SetUp() override {
         CBufferManager::GetInstance().Unload();
         WriteMusic(3, 10'000);
-        WriteMusic(9, 82'000, 81'500);  // only the part it loops back to is heard
+        WriteMusic(9, 9'000);  // long enough to stream; the test of its loop writes the whole track
         WriteMusic(5, 9'000);
         ASSERT_TRUE(game_.Start());
         // Track 3 in place of the opening demo's music, loaded whole.
@@ -398,6 +398,7 @@ protected:
 };
 
 TEST_F(MusicTimelineTest, TheOldTrackFadesOutAndTheNewOneStartsWhenTheCountdownEnds) {
+    WriteMusic(9, 82'000, 81'500);  // its loop point is 81.5 s in; only the part it loops back to is heard
     ChangeBgm(9, g_BgmState, 60);
     EXPECT_EQ(Volume(0), Heard(7500));
     EXPECT_EQ(FadeMode(0), kFadeThenStop);
