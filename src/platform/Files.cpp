@@ -11,6 +11,9 @@
 #include "platform/Log.h"
 
 namespace qm {
+
+std::string MakeDataPath(const char* name) { return std::string("data_r\\") + name; }
+
 namespace {
 
 std::filesystem::path g_gameFolder = ".";

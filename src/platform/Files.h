@@ -7,9 +7,13 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace qm {
+
+// "data_r\<name>": every data file of the game is named this way.
+std::string MakeDataPath(const char* name);
 
 // The folder the game's relative names start from (the working directory by default).
 void SetGameFolder(const std::filesystem::path& folder);

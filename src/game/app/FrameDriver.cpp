@@ -18,6 +18,7 @@
 #include "platform/Application.h"
 #include "platform/Device.h"
 #include "platform/Drawing.h"
+#include "platform/Files.h"
 #include "platform/Framework.h"
 #include "platform/Input.h"
 #include "platform/KeyCodes.h"
@@ -151,7 +152,6 @@ void DrawSnapshot() {
 
 }  // namespace
 
-std::string MakeDataPath(const char* name) { return std::string("data_r\\") + name; }
 
 void UpdateWindowTitle() {
     std::string title = "Quillmarch";
@@ -173,6 +173,18 @@ void LinkLayers() {
     // opening of the new game plays its own track.
     sound.specialGameMusic = [] { return g_NewGamePicture != nullptr; };
     SetSoundSettings(sound);
+
+    ModeSwitchLinks modes;
+    modes.mapMode = &g_MapMode;
+    modes.enterMap = [](std::int32_t place, std::int32_t entry) { g_MapMode.EnterMap(place, entry); };
+    modes.startTutorial = [] { g_Tutorial = std::make_unique<CTutorial>(); };
+    modes.endTutorial = &EndTutorial;
+    SetModeSwitchLinks(modes);
+
+    SetNewGameFieldReset([] {
+        g_MapMode.runningActions.clear();
+        EndTutorial();
+    });
 }
 
 void ResetGameSubsystems() {

@@ -20,8 +20,6 @@ void FrameUpdate();
 void FrameDraw();
 void ShutdownGame();
 
-// "data_r\<name>": every data file of the game is named this way.
-std::string MakeDataPath(const char* name);
 // Builds the window title from the product name and the scale and
 // always-on-top suffixes, and shows it.
 void UpdateWindowTitle();

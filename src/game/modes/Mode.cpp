@@ -3,15 +3,12 @@
 #include <cstdio>
 #include <utility>
 
-#include "field/MapMode.h"
-#include "field/Tutorial.h"
 #include "game/catalogue/CatalogueTables.h"
-
-#include "game/app/FrameDriver.h"
 #include "game/modes/EndingMode.h"
 #include "game/modes/OPDemoMode.h"
 #include "game/modes/TitleMode.h"
 #include "game/record/GameRecord.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "sound/GameSound.h"
 #include "ui/MenuData.h"
@@ -24,6 +21,7 @@ CModeChangeRequest g_ModeChangeRequest;
 namespace {
 
 std::unique_ptr<CMode> g_HeapMode;
+ModeSwitchLinks g_ModeSwitchLinks;
 
 // The current mode lets go of the heap mode before it is destroyed, so that
 // it never points at a dead mode.
@@ -76,8 +74,8 @@ void EnterTargetMap(const CModeChangeRequest& request, int phase) {
     if (static_cast<int>(request.quickChange) != phase) return;
     PrepareMapChange(g_GameRecord);
     RunVillageHooks(request);
-    g_MapMode.EnterMap(request.target, request.entryArgument);
-    g_CurrentMode = &g_MapMode;
+    if (g_ModeSwitchLinks.enterMap) g_ModeSwitchLinks.enterMap(request.target, request.entryArgument);
+    g_CurrentMode = g_ModeSwitchLinks.mapMode;
     g_MenuDimEnabled = 1;
 }
 
@@ -87,7 +85,7 @@ std::unique_ptr<CMode> CreateHeapMode(std::int32_t target) {
         return std::make_unique<CEndingMode>(IsAlternateEnding(g_GameRecord) ? EndingVariant::Alternate
                                                                              : EndingVariant::Normal);
     case kTargetOpeningDemo:
-        EndTutorial();
+        EndLinkedTutorial();
         return std::make_unique<COPDemoMode>();
     default:  // ChangeMap admits no other target
         return std::make_unique<CTitleMode>();
@@ -95,6 +93,16 @@ std::unique_ptr<CMode> CreateHeapMode(std::int32_t target) {
 }
 
 }  // namespace
+
+void SetModeSwitchLinks(const ModeSwitchLinks& links) { g_ModeSwitchLinks = links; }
+
+void StartLinkedTutorial() {
+    if (g_ModeSwitchLinks.startTutorial) g_ModeSwitchLinks.startTutorial();
+}
+
+void EndLinkedTutorial() {
+    if (g_ModeSwitchLinks.endTutorial) g_ModeSwitchLinks.endTutorial();
+}
 
 CMode* HeapMode() { return g_HeapMode.get(); }
 

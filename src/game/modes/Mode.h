@@ -79,6 +79,21 @@ void SetHeapMode(std::unique_ptr<CMode> mode);
 // the test harness).
 void ResetModes();
 
+// The map mode and the tutorial belong to the field, above the mode switch:
+// the game links them at start-up (LinkLayers). Unlinked, no map is entered
+// and no tutorial runs.
+struct ModeSwitchLinks {
+    CMode* mapMode = nullptr;
+    // Loads a place (by area number) at the given entrance.
+    void (*enterMap)(std::int32_t place, std::int32_t entryArgument) = nullptr;
+    void (*startTutorial)() = nullptr;
+    // Ends the running tutorial, if any.
+    void (*endTutorial)() = nullptr;
+};
+void SetModeSwitchLinks(const ModeSwitchLinks& links);
+void StartLinkedTutorial();
+void EndLinkedTutorial();
+
 // Asks for a change of mode or map. A map change carries the region's music
 // and region hooks; asked for while a fade still runs, it is carried out in
 // the next frame instead of fading again.

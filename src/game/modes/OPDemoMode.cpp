@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "field/Tutorial.h"
 #include "game/record/GameRecord.h"
 #include "platform/Device.h"
 #include "platform/Drawing.h"
@@ -77,7 +76,7 @@ void DrawEdgeBands() {
 }  // namespace
 
 void SetMapMarker(CMapMarker& marker, int kind, int x, int y) {
-    EndTutorial();
+    EndLinkedTutorial();
     marker.x = x + 30;
     marker.y = y - 50;
     marker.pictureRow = kind * 192 + 128;

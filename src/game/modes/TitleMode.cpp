@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "field/Tutorial.h"
-#include "game/app/FrameDriver.h"
 #include "game/record/GameRecord.h"
 #include "platform/Drawing.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Text.h"
 #include "sound/GameSound.h"
@@ -45,7 +44,7 @@ void StartNewGame() {
 void StartTutorial() {
     PlayMenuSound(kSoundDone);
     g_GameRecord.Reset();
-    g_Tutorial = std::make_unique<CTutorial>();
+    StartLinkedTutorial();
     for (int job : kTutorialJobs) AddPartyMember(g_GameRecord, job);
     LearnSkill(g_GameRecord, kTutorialSkillJob, kTutorialSkillEntry);
     ChangeMap(kTutorialPlace, 1, 0);

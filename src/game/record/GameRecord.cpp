@@ -4,8 +4,6 @@
 #include <limits>
 #include <span>
 
-#include "field/MapMode.h"
-#include "field/Tutorial.h"
 #include "game/record/JobSkills.h"
 #include "game/save/GlobalSave.h"
 
@@ -57,8 +55,9 @@ void ResetMapModeState(CGameRecord& record) {
     record.battleTotals.fill({});
 }
 
-void EndTutorialAndNewGamePicture() {
-    EndTutorial();
+void (*g_NewGameFieldReset)() = nullptr;
+
+void ReleaseNewGamePicture() {
     if (g_NewGamePicture) {
         ReleaseTexture(*g_NewGamePicture, nullptr);
         g_NewGamePicture.reset();
@@ -180,13 +179,15 @@ void RecomputeDerivedValues(CGameRecord& record) {
 
 }  // namespace
 
+void SetNewGameFieldReset(void (*reset)()) { g_NewGameFieldReset = reset; }
+
 void CGameRecord::Reset() {
-    g_MapMode.runningActions.clear();
+    if (g_NewGameFieldReset) g_NewGameFieldReset();
     EmptyPartyBenchAndPlaceMaps(*this);
     spoilsBag.Clear();
     setAsideBag.Clear();
     ResetMapModeState(*this);
-    EndTutorialAndNewGamePicture();
+    ReleaseNewGamePicture();
     ClearFlagsAndCounters(*this);
     ResetVillage(*this);
     ResetMacrosAndSchedules(*this);

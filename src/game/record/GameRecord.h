@@ -168,6 +168,11 @@ extern std::int32_t& g_SeVolumeOption;
 // The picture slot that the title's new game fills, null when none.
 extern std::unique_ptr<TextureSlot> g_NewGamePicture;
 
+// A new game also empties the map mode's running actions and ends a running
+// tutorial. Both belong to the field, above the record: the game links that
+// step at start-up (LinkLayers); unlinked, it is left out.
+void SetNewGameFieldReset(void (*reset)());
+
 // Counts the consumable slots the party can use.
 void UpdateConsumableSlotCount(CGameRecord& record);
 // Totals the years served by the finished adventurers of each job.

@@ -4,6 +4,7 @@
 
 #include "field/MapMode.h"
 #include "field/Tutorial.h"
+#include "game/app/FrameDriver.h"
 #include "game/record/GameRecord.h"
 #include "game/save/GlobalSave.h"
 #include "platform/TextureCache.h"
@@ -16,6 +17,10 @@ namespace {
 
 class GameRecordTest : public ::testing::Test {
 protected:
+    // A new game reaches into the field (map mode, tutorial) through the links
+    // that start-up sets.
+    GameRecordTest() { LinkLayers(); }
+
     // A record far from a new game in every field.
     static void Scribble(CGameRecord& r);
 
