@@ -1,7 +1,6 @@
 #pragma once
 // The game's side of the program's frame: start-up before and after the
 // window exists, one frame of logic, one frame of drawing, and shutdown.
-#include <string>
 
 namespace qm {
 
