@@ -2,13 +2,10 @@
 // word, device creation, frames, targets and clearing.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "platform/Device.h"
 #include "platform/Framework.h"
-#include "platform/Log.h"
 #include "platform/TextureCache.h"
+#include "support/LogCapture.h"
 #include "support/RecordingGraphicsDevice.h"
 #include "support/ScriptedWindow.h"
 
@@ -134,18 +131,14 @@ TEST_F(DeviceTest, InitDirect3DSetsTheStartingStates) {
 }
 
 TEST_F(DeviceTest, InitDirect3DFailsWithALogLineWithoutADevice) {
-    std::vector<std::string> lines;
-    SetLogSink([](LogLevel, const char* line, void* ctx) {
-        static_cast<std::vector<std::string>*>(ctx)->push_back(line);
-    }, &lines);
+    test::LogCapture log;
     ScriptedWindow closed{&device};  // never created: no device
     g_Framework.window = &closed;
     EXPECT_FALSE(InitDirect3D());
     g_Framework.window = nullptr;
     EXPECT_FALSE(InitDirect3D());
-    SetLogSink(nullptr, nullptr);
     EXPECT_FALSE(g_Framework.deviceReady);
-    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_EQ(log.lines.size(), 2u) << log.Text();
 }
 
 TEST_F(DeviceTest, ReleaseDevicesClearsReadyAndTheFinalOneDropsTheCache) {
