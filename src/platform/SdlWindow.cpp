@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -210,6 +211,9 @@ private:
     bool videoStarted_ = false;
     bool joystickStarted_ = false;
     SDL_Joystick* joystick_ = nullptr;  // the first attached joystick, or null
+    // Buttons pressed since the last read: a tap whose release comes before
+    // the frame reads the state still counts as a press on that frame.
+    std::uint32_t joystickPressLatch_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<GlGraphicsDevice> device_;
@@ -331,6 +335,7 @@ void SdlWindow::Close() {
     DestroyGlWindow();
     if (joystick_ != nullptr) SDL_JoystickClose(joystick_);
     joystick_ = nullptr;
+    joystickPressLatch_ = 0;
     if (joystickStarted_) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     joystickStarted_ = false;
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -361,6 +366,8 @@ bool SdlWindow::ReadJoystick(JoystickState& state) {
     const int buttons = std::min(SDL_JoystickNumButtons(joystick_), 32);
     for (int i = 0; i < buttons; ++i)
         if (SDL_JoystickGetButton(joystick_, i) != 0) state.buttons |= 1U << i;
+    state.buttons |= joystickPressLatch_;
+    joystickPressLatch_ = 0;
     return true;
 }
 
@@ -418,7 +425,12 @@ bool SdlWindow::Translate(const SDL_Event& in, WindowEvent& out) {
         out.x = in.motion.x;
         out.y = in.motion.y;
         return true;
-    // Joysticks come and go; their input is read as a state (ReadJoystick).
+    // Joysticks come and go; their input is read as a state (ReadJoystick),
+    // with the presses since the last read latched.
+    case SDL_JOYBUTTONDOWN:
+        if (joystick_ != nullptr && in.jbutton.which == SDL_JoystickInstanceID(joystick_) && in.jbutton.button < 32)
+            joystickPressLatch_ |= 1U << in.jbutton.button;
+        return false;
     case SDL_JOYDEVICEADDED:
         OpenFirstJoystick();
         return false;
@@ -426,6 +438,7 @@ bool SdlWindow::Translate(const SDL_Event& in, WindowEvent& out) {
         if (joystick_ != nullptr && in.jdevice.which == SDL_JoystickInstanceID(joystick_)) {
             SDL_JoystickClose(joystick_);
             joystick_ = nullptr;
+            joystickPressLatch_ = 0;
             OpenFirstJoystick();
         }
         return false;

@@ -595,6 +595,31 @@ TEST_F(SdlInputTest, AVirtualJoystickReachesTheCountersEndToEnd) {
     EXPECT_EQ(jc[3], 0);
 }
 
+TEST_F(SdlInputTest, AJoystickButtonTappedBetweenTwoFramesCountsOnce) {
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 8, 0);
+    if (index < 0) GTEST_SKIP() << "SDL cannot attach a virtual joystick here: " << SDL_GetError();
+    SDL_Joystick* pad = SDL_JoystickOpen(index);
+    ASSERT_NE(pad, nullptr) << SDL_GetError();
+    RunFrame();  // the window hears of the device and opens it
+
+    // Down and up again before the frame reads the pad: its state is up.
+    SDL_JoystickSetVirtualButton(pad, 5, SDL_PRESSED);
+    SDL_PumpEvents();
+    SDL_JoystickSetVirtualButton(pad, 5, SDL_RELEASED);
+    SDL_PumpEvents();
+    const auto& jc = g_Framework.joystickCounters;
+    RunFrame();
+    EXPECT_EQ(jc[4 + 5], 1);
+    RunFrame();
+    EXPECT_EQ(jc[4 + 5], -1);
+    RunFrame();
+    EXPECT_EQ(jc[4 + 5], 0);
+
+    SDL_JoystickClose(pad);
+    ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
+    RunFrame();
+}
+
 // ---------------------------------------------------------------------------
 // The tutorial's scripted input.
 
