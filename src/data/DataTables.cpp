@@ -1,12 +1,10 @@
 #include "data/DataTables.h"
 
-// The catalogue is empty until the tables are written.
+// The tables not written yet leave their default rows.
 namespace qm {
 
 void InitAreaTable() {}
-void InitPersonNameLists() {}
 void InitComSkillTable() {}
-void InitAchievementTable() {}
 void InitEnemyJobTable() {}
 void InitEnemyTacticsTable() {}
 

@@ -1,9 +1,17 @@
 #pragma once
-// The table builders that fill the catalogue once at start-up, in the order
-// the start-up runs them.
+// The table builders that fill the catalogue. Each writes its whole table and
+// may run again without adding rows twice (a fill starts from the table's
+// default rows).
 
 namespace qm {
 
+// Built with the global objects, before the game initialiser.
+void InitFieldTable();          // the terrain kinds
+void InitOptionSettingTable();  // the option rows
+void InitRegionTriples();       // the regions' warp points
+void InitRegionTable();         // the regions and villages
+
+// Run by the game initialiser at start-up, in this order.
 void InitAreaTable();
 void InitPersonNameLists();
 void InitComSkillTable();

@@ -1,0 +1,9 @@
+#include "data/DataTables.h"
+
+// Not written yet.
+namespace qm {
+
+void InitRegionTriples() {}
+void InitRegionTable() {}
+
+}  // namespace qm

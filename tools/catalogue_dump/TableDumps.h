@@ -1,0 +1,14 @@
+#pragma once
+// One printer per catalogue table for catalogue-dump: each writes its table as
+// UTF-8 text, one row a line, with the columns a player would care about.
+#include <ostream>
+
+namespace qm::dump {
+
+void PrintAchievements(std::ostream& out);
+void PrintPersonNames(std::ostream& out);
+void PrintRegions(std::ostream& out);
+void PrintTerrain(std::ostream& out);
+void PrintOptions(std::ostream& out);
+
+}  // namespace qm::dump

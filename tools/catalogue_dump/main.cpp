@@ -1,0 +1,45 @@
+// catalogue-dump TABLE: prints one catalogue table, filled as at start-up, as
+// UTF-8 text for people to review.
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+#include "TableDumps.h"
+
+namespace {
+
+struct Table {
+    const char* name;
+    void (*print)(std::ostream&);
+};
+
+constexpr Table kTables[] = {
+    {"achievements", qm::dump::PrintAchievements},
+    {"names", qm::dump::PrintPersonNames},
+    {"regions", qm::dump::PrintRegions},
+    {"terrain", qm::dump::PrintTerrain},
+    {"options", qm::dump::PrintOptions},
+};
+
+void Usage(const char* program) {
+    std::fprintf(stderr, "usage: %s TABLE\ntables:", program);
+    for (const Table& table : kTables) std::fprintf(stderr, " %s", table.name);
+    std::fprintf(stderr, "\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        Usage(argv[0]);
+        return 2;
+    }
+    for (const Table& table : kTables) {
+        if (std::strcmp(argv[1], table.name) != 0) continue;
+        // TODO: fill the catalogue as start-up does before printing.
+        table.print(std::cout);
+        return 0;
+    }
+    Usage(argv[0]);
+    return 2;
+}
