@@ -7,6 +7,7 @@
 namespace qm {
 
 std::array<CAchievementData, kAchievementSlotCount> g_AchievementTable;
+AchievementTriggerMap g_AchievementTriggers;
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr int kDetailX = 80;
 
 AchievedText CAchievementData::FormatAchievedText(std::uint32_t state) const {
     const auto detail = static_cast<std::int32_t>((state >> 16) & 0xff);
-    if ((flag & kUnnumbered) == 0)
+    if (!IsCreditedById())
         return {FormatRowText("Lv.%dで 【%s】 を達成！", detail, name.c_str()),
                 (state & kGreyed) != 0 ? kRowSubduedColour : kRowTextColour};
     if (id != kDiedAchievementId) return {name, kRowTextColour};
@@ -36,11 +37,17 @@ void CAchievementData::Draw(const CPlaneWindow& window, int x, int y, int width,
                        TextFormat::Left);
         return;
     }
-    const std::string shownNumber = (flag & kUnnumbered) != 0 ? "No.---" : FormatRowText("No.%d", number + 1);
+    const std::string shownNumber = IsCreditedById() ? "No.---" : FormatRowText("No.%d", number + 1);
     DrawWindowText(window, kRowFont, shownNumber.c_str(), x + kRowTextIndent, textY, kRowTextColour,
                    TextFormat::Left);
     DrawWindowText(window, kRowFont, (data & kHidden) != 0 ? "? ? ?" : GetText(), x + kDetailX, textY,
                    kRowTextColour, TextFormat::Left);
+}
+
+const CAchievementData* FindAchievement(std::uint8_t kind, std::uint32_t value) {
+    const auto entry = g_AchievementTriggers.find(AchievementKey(kind, value));
+    if (entry == g_AchievementTriggers.end()) return nullptr;
+    return &g_AchievementTable[static_cast<std::size_t>(entry->second)];
 }
 
 }  // namespace qm

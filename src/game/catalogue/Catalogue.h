@@ -24,6 +24,7 @@ void FillItemTable();
 template <typename Visit>
 void ForEachCatalogueTable(Visit&& visit) {
     visit(g_AchievementTable);
+    visit(g_AchievementTriggers);
     visit(g_AreaTable);
     visit(g_AreaLinkTable);
     visit(g_RegionTable);

@@ -139,25 +139,26 @@ TEST(AchievementTextTest, TellsTheLevelOrTheRegion) {
     g_RegionTable[3].name = "北の森";
     struct Case {
         std::int32_t id;
-        std::uint8_t flag;
+        std::uint8_t kind;
         std::uint32_t state;
         std::string text;
         std::uint32_t colour;
     };
     const Case cases[] = {
-        {10, 0, 0x00120000, "Lv.18で 【竜殺し】 を達成！", 0xff000000},
-        {10, 0, 0x02120000, "Lv.18で 【竜殺し】 を達成！", 0xff808080},
-        {254, 0x80, 0x00030000, "【北の森】 にて竜殺し", 0xff000000},
-        {254, 0x80, 0x00FF0000, "【】 にて竜殺し", 0xff000000},  // no such region
-        {253, 0x80, 0x00030000, "竜殺し", 0xff000000},            // joining: the name alone
-        {255, 0x80, 0x02030000, "竜殺し", 0xff000000},            // retiring likewise, never grey
-        {200, 0x80, 0x02030000, "竜殺し", 0xff000000},
+        {10, 1, 0x00120000, "Lv.18で 【竜殺し】 を達成！", 0xff000000},
+        {10, 1, 0x02120000, "Lv.18で 【竜殺し】 を達成！", 0xff808080},
+        {252, 127, 0x00120000, "Lv.18で 【竜殺し】 を達成！", 0xff000000},  // the ending's: numbered
+        {254, 128, 0x00030000, "【北の森】 にて竜殺し", 0xff000000},
+        {254, 128, 0x00FF0000, "【】 にて竜殺し", 0xff000000},  // no such region
+        {253, 128, 0x00030000, "竜殺し", 0xff000000},            // joining: the name alone
+        {255, 128, 0x02030000, "竜殺し", 0xff000000},            // retiring likewise, never grey
+        {200, 128, 0x02030000, "竜殺し", 0xff000000},
     };
     for (const Case& c : cases) {
         CAchievementData row;
         row.name = "竜殺し";
         row.id = c.id;
-        row.flag = c.flag;
+        row.kind = c.kind;
         const AchievedText result = row.FormatAchievedText(c.state);
         EXPECT_EQ(result.text, c.text) << "id " << c.id << " state " << c.state;
         EXPECT_EQ(result.colour, c.colour) << "id " << c.id << " state " << c.state;
@@ -171,8 +172,10 @@ TEST(AchievementTableTest, EverySlotStartsAsAnEmptyRow) {
     for (const CAchievementData& row : g_AchievementTable) {
         EXPECT_EQ(row.id, -1);
         EXPECT_EQ(row.name, "");
-        EXPECT_EQ(row.flag, 0);
+        EXPECT_EQ(row.kind, 0);
+        EXPECT_EQ(row.threshold, 0u);
         EXPECT_EQ(row.number, 0);
+        EXPECT_EQ(row.points, 0);
     }
     const CPersonalHistory card;
     EXPECT_EQ(card.id, -1);
@@ -205,9 +208,9 @@ TEST(PersonalHistoryTest, AnAchievementRowShowsItsNumberOrTheYearReached) {
     const auto black = [&](std::uint32_t state) { return rig.Draw(row, state)[0xff000000].size(); };
     EXPECT_EQ(black(0), 4u + 4);                        // "No.9" and the name
     EXPECT_EQ(black(CAchievementData::kHidden), 4u + 3);  // "? ? ?"
-    row.flag = CAchievementData::kUnnumbered;
+    row.kind = CAchievementData::kCreditedByIdKind;
     EXPECT_EQ(black(0), 6u + 4);  // "No.---"
-    row.flag = 0;
+    row.kind = 1;
     // "1203年", then "Lv.18で 【abcd】 を達成！", grey when greyed.
     EXPECT_EQ(black(0x00120000 | 1203), 5u + 6 + 6 + 4);
     const auto greyed = rig.Draw(row, CAchievementData::kGreyed | 0x00120000 | 1203);
