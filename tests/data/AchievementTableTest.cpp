@@ -194,7 +194,7 @@ TEST_F(AchievementTable, ExactLookupFindsOnlyTheThreshold) {
         {1, 1, 0},
         {1, 99, -1},
         {1, 30000, 7},
-        {1, 0x01000000 | 100, 1},  // only the low 24 bits of a value count
+        {1, 0x02000000 | 100, 1},  // only the low 24 bits of a value count
         {61, 0, 199},              // threshold 0 is a threshold: "船の建造"
         {127, 0, 252},
         {62, 347, 6},
