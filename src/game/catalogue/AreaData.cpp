@@ -11,6 +11,7 @@ namespace qm {
 std::array<CAreaData, kPlaceCount> g_AreaTable;
 std::array<AreaLink, kAreaLinkCount> g_AreaLinkTable;
 std::array<CRegionData, kRegionCount> g_RegionTable;
+std::array<RegionWarpPoint, kRegionCount> g_RegionWarpPoints;
 std::array<CFieldData, kFieldKindCount> g_FieldTable;
 
 CRegionData* FindRegion(std::int32_t region) {
@@ -38,17 +39,24 @@ std::optional<LinkedExit> CAreaData::FindLink(std::int32_t exit) const {
 }
 
 CRegionData::CRegionData(std::string_view regionName, std::int32_t regionId, std::uint8_t isVillage,
-                         std::int32_t music, const std::array<std::int32_t, 2>& regionValues,
-                         const std::array<double, 2>& regionPosition, std::vector<std::int32_t> idList,
+                         const RegionMapView& regionView, std::int32_t music, std::vector<std::int32_t> placeList,
                          std::vector<std::int32_t> enemyList)
     : village(isVillage),
+      view(regionView),
       musicTrack(music),
-      values(regionValues),
-      position(regionPosition),
-      ids(std::move(idList)),
+      places(std::move(placeList)),
       enemies(std::move(enemyList)) {
     name = regionName;
     id = regionId;
+}
+
+int CRegionData::ExploredPercent(std::span<const std::uint8_t> visitedFlags) const {
+    if (places.empty()) return -1;
+    const auto visited = std::ranges::count_if(places, [&](std::int32_t place) {
+        return place >= 0 && static_cast<std::size_t>(place) < visitedFlags.size() &&
+               visitedFlags[static_cast<std::size_t>(place)] != 0;
+    });
+    return static_cast<int>(visited * 100 / static_cast<std::ptrdiff_t>(places.size()));
 }
 
 namespace {
@@ -83,7 +91,10 @@ void CRegionData::Draw(const CPlaneWindow& window, int x, int y, int width, std:
 
 CFieldData::CFieldData(std::string_view fieldName, std::int32_t fieldIndex,
                        std::vector<FieldAttribute> fieldAttributes)
-    : name(fieldName), index(fieldIndex), attributes(std::move(fieldAttributes)) {}
+    : attributes(std::move(fieldAttributes)) {
+    name = fieldName;
+    id = fieldIndex;
+}
 
 const FieldAttribute* CFieldData::FindAttribute(std::int32_t kind) const {
     const auto found = std::ranges::find(attributes, kind, &FieldAttribute::kind);

@@ -9,6 +9,7 @@
 #include "game/catalogue/ElementData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
+#include "game/catalogue/OptionSettingData.h"
 #include "game/catalogue/PersonNameSet.h"
 #include "game/catalogue/StatusData.h"
 #include "game/catalogue/TacticsData.h"
@@ -28,7 +29,9 @@ void ForEachCatalogueTable(Visit&& visit) {
     visit(g_AreaTable);
     visit(g_AreaLinkTable);
     visit(g_RegionTable);
+    visit(g_RegionWarpPoints);
     visit(g_FieldTable);
+    visit(g_OptionTable);
     visit(g_AutoSkillTable);
     visit(g_PlayerJobTable);
     visit(g_ComSkillTable);
