@@ -148,6 +148,15 @@ TEST_F(RegionTable, NamedRowsReadAsDesigned) {
     EXPECT_EQ(Row(47).enemies, (std::vector<std::int32_t>{133, 78, 121, 87, 109, 72, 127, 347, 134}));
 }
 
+// Each place belongs to one region: a place listed twice would count its
+// visit in two regions' explored shares.
+TEST_F(RegionTable, NoPlaceIsListedTwice) {
+    std::set<std::int32_t> seen;
+    for (int row = 0; row < kRegionCount; ++row)
+        for (std::int32_t place : Row(row).places) EXPECT_TRUE(seen.insert(place).second) << place << " in row " << row;
+    EXPECT_EQ(seen.size(), 494u);
+}
+
 TEST_F(RegionTable, AnEnemyMayLiveInSeveralRegions) {
     std::set<int> homes;
     for (int row = 0; row < kRegionCount; ++row)
