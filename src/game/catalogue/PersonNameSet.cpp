@@ -1,12 +1,14 @@
 #include "game/catalogue/PersonNameSet.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "platform/Random.h"
 
 namespace qm {
 
-std::array<CPersonNameSet, kPersonNameSetCount> g_PersonNameSets;
+CPersonNameSetTable g_PersonNameSets;
 
 namespace {
 
@@ -72,6 +74,100 @@ std::string RandomByteString() {
         text += static_cast<char>(byte);
     }
     return text;
+}
+
+namespace {
+
+constexpr std::int32_t kChoiceDrawRange = 256;
+// A set's weight counts towards mixing only above this.
+constexpr std::int32_t kMixingThreshold = 20;
+constexpr std::int32_t kGivenKatakanaMost = 6;
+constexpr std::int32_t kGivenKatakanaFewest = 3;
+constexpr std::int32_t kFamilyKatakanaMost = 8;
+constexpr std::int32_t kFamilyKatakanaFewest = 4;
+constexpr std::string_view kMachineSuffix = "号機";
+
+std::int32_t PreferredSet(std::uint32_t nameWord) {
+    const auto set = static_cast<std::int32_t>(nameWord & kPreferredSetMask);
+    return set < kPersonNameSetCount ? set : 0;
+}
+
+std::int64_t MixingShare(std::int32_t weight) {
+    return std::max<std::int64_t>(0, std::int64_t{weight} - kMixingThreshold);
+}
+
+// A set drawn by the shares of all ten sets; the preferred one when no set
+// has a share.
+std::int32_t DrawMixedSet(std::int32_t preferred, NameSetWeights weights) {
+    std::int64_t total = 0;
+    for (std::int32_t weight : weights) total += MixingShare(weight);
+    if (total < 1) return preferred;
+    // Weights come from save files; a total past the draw's range is cut to it.
+    const std::int64_t draw =
+        RandInt(static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max())));
+    std::int64_t running = 0;
+    for (std::int32_t set = 0; set < kPersonNameSetCount; ++set) {
+        running += MixingShare(weights[static_cast<std::size_t>(set)]);
+        if (running > draw) return set;
+    }
+    return preferred;
+}
+
+const PersonNameList& NameList(std::int32_t set, int list) {
+    return g_PersonNameSets[static_cast<std::size_t>(set)].lists[static_cast<std::size_t>(list)];
+}
+
+bool DrawsFemaleName(std::uint32_t nameWord) {
+    const bool male = (nameWord & kMaleNames) != 0;
+    const bool female = (nameWord & kFemaleNames) != 0;
+    if (male && female) return RandInt(2) == 1;
+    return female;
+}
+
+std::string MaleGivenName(std::int32_t set, std::int32_t machineCounter) {
+    switch (set) {
+    case kKatakanaNameSet: return RandomKatakana(kGivenKatakanaMost, kGivenKatakanaFewest);
+    case kMachineNameSet: return std::to_string(machineCounter) + std::string(kMachineSuffix);
+    case kSyllableNameSet: return RandomSyllableName();
+    case kByteNameSet: return RandomByteString();
+    default: return RandomName(NameList(set, kMaleGivenNameList));
+    }
+}
+
+}  // namespace
+
+std::int32_t ChooseNameSet(std::uint32_t nameWord, NameSetWeights weights) {
+    const std::int32_t preferred = PreferredSet(nameWord);
+    const std::int32_t draw = RandInt(kChoiceDrawRange);
+    if (std::int64_t{draw} > std::int64_t{weights[static_cast<std::size_t>(preferred)]} - kMixingThreshold)
+        return preferred;
+    return DrawMixedSet(preferred, weights);
+}
+
+std::string GenerateGivenName(std::uint32_t nameWord, NameSetWeights weights, std::int32_t machineCounter,
+                              const NameInUse& nameInUse) {
+    std::string name;
+    for (int attempt = 0; attempt < kGivenNameTries; ++attempt) {
+        const std::int32_t set = ChooseNameSet(nameWord, weights);
+        name = DrawsFemaleName(nameWord) ? RandomName(NameList(set, kFemaleGivenNameList))
+                                         : MaleGivenName(set, machineCounter);
+        if (!name.empty() && !nameInUse(name)) return name;
+    }
+    // A small set, or a fixed machine serial, may have no free name: the last
+    // draw stands rather than trying forever.
+    return name.empty() ? std::string(kNamelessName) : name;
+}
+
+std::string GenerateFamilyName(std::uint32_t nameWord, NameSetWeights weights) {
+    const std::int32_t set = ChooseNameSet(nameWord, weights);
+    switch (set) {
+    case kArabicNameSet: return RandomTwoPartName(NameList(set, kMaleGivenNameList));
+    case kKatakanaNameSet: return RandomKatakana(kFamilyKatakanaMost, kFamilyKatakanaFewest);
+    case kMachineNameSet:
+    case kSyllableNameSet: return {};
+    case kByteNameSet: return RandomByteString();
+    default: return RandomName(NameList(set, kFamilyNameList));
+    }
 }
 
 }  // namespace qm
