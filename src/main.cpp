@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "game/app/FrameDriver.h"
+#include "game/app/GlobalObjects.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/FontEngine.h"
@@ -29,6 +30,9 @@ void ChooseVideoDriver() {
 }  // namespace
 
 int main() {
+    // Everything the game keeps globally, as at program start, before any of
+    // the platform is made.
+    qm::ConstructGlobalObjects();
     std::signal(SIGTERM, OnTerminate);
     std::signal(SIGINT, OnTerminate);
     ChooseVideoDriver();
@@ -39,5 +43,7 @@ int main() {
     const qm::PlatformServices services{window.get(), clock.get(), fonts.get()};
     const qm::GameHooks hooks{qm::InitGameData, qm::LoadResources, qm::FrameUpdate, qm::FrameDraw,
                               qm::ShutdownGame};
-    return qm::RunApplication(services, hooks);
+    const int result = qm::RunApplication(services, hooks);
+    qm::ReleaseGlobalObjects();
+    return result;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/app/FrameDriver.h"
+#include "game/app/GlobalObjects.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/FontEngine.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
         presses.push_back(press);
     }
 
+    qm::ConstructGlobalObjects();  // as the game does before anything else
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const auto window = qm::CreateSdlWindow(1024, 768);
@@ -92,6 +94,7 @@ int main(int argc, char** argv) {
     for (qm::Colour& pixel : pixels) pixel |= 0xff000000u;
     const bool written = qm::WritePngFile(out, device.BackBufferWidth(), device.BackBufferHeight(), pixels);
     qm::StopApplication(hooks);
+    qm::ReleaseGlobalObjects();
     if (written) std::printf("wrote %s after %d frames\n", out.c_str(), frames);
     return written ? 0 : 1;
 }

@@ -17,6 +17,10 @@ CatalogueSnapshot::~CatalogueSnapshot() {
 }
 
 CatalogueFixture::CatalogueFixture() {
+    // The rows listed are all there is: whatever the real tables hold, the
+    // other rows are default rows.
+    g_PlayerJobTable = {};
+    g_RegionTable = {};
     g_PlayerJobTable[0].skills = {{10, {0, 100, 200}}, {2050, {0, 0, 300}}, {11, {100, 200, 300}}};
     g_PlayerJobTable[1].skills = {{20, {0, 0, 0}}};
     g_PlayerJobTable[2].skills = {{36, {0, 0, 500}}};

@@ -1,29 +1,27 @@
 #include "support/GameHarness.h"
 
 #include "game/app/FrameDriver.h"
-#include "game/catalogue/Catalogue.h"
+#include "game/app/GlobalObjects.h"
 #include "game/record/GameRecord.h"
-#include "platform/Input.h"
-#include "platform/SharedTextures.h"
 #include "platform/TextureCache.h"
 #include "platform/sound/GGSound.h"
 
 namespace qm::test {
 
 void ResetGlobals() {
-    // The game's subsystems, each by its own reset; the heap mode gives its
-    // pictures back before the texture cache goes below.
+    // What start-up leaves that is no global object of its own (the heap mode,
+    // the tutorial, the new-game picture) goes first, giving its pictures back
+    // while the texture cache still exists.
     ResetGameSubsystems();
-    ResetCatalogueTables();
-    g_GameRecord = {};
     g_NewGamePicture.reset();
     g_FrameStepHook = nullptr;
 
-    // The platform under the game.
-    ReleaseSharedTextures();
+    // Then everything as the program ends and starts: every global object
+    // released, the texture cache under them gone, every global object built
+    // again, the layers linked as start-up links them.
+    ReleaseGlobalObjects();
     DestroyTextureCache();
-    ResetInput();
-    ResetApplication();
+    ConstructGlobalObjects();
     LinkLayers();
 }
 

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "TableDumps.h"
+#include "game/app/GlobalObjects.h"
 
 namespace {
 
@@ -36,8 +37,10 @@ int main(int argc, char** argv) {
     }
     for (const Table& table : kTables) {
         if (std::strcmp(argv[1], table.name) != 0) continue;
-        // TODO: fill the catalogue as start-up does before printing.
+        qm::ConstructGlobalObjects();
+        qm::FillCatalogue();
         table.print(std::cout);
+        qm::ReleaseGlobalObjects();
         return 0;
     }
     Usage(argv[0]);

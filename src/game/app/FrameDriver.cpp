@@ -2,12 +2,9 @@
 
 #include <memory>
 
-#include "battle/PlayerJobGroups.h"
-#include "data/DataTables.h"
 #include "field/MapMode.h"
 #include "field/Tutorial.h"
-#include "game/catalogue/Catalogue.h"
-#include "game/catalogue/TacticsData.h"
+#include "game/app/GlobalObjects.h"
 #include "game/macro/Macro.h"
 #include "game/modes/Mode.h"
 #include "game/modes/OPDemoMode.h"
@@ -209,18 +206,12 @@ void InitGameData() {
         g_Framework.systemCursorShown = false;
         g_Framework.window->ShowSystemCursor(false);
     }
-    FillItemTable();
-    InitAreaTable();
+    FillCatalogue();
+    // The notices and the help categories read no table, so setting them up
+    // after the tables gives what setting them up between the builders would.
     g_AchievementNotice.Setup();
     g_InfoTicker.Setup();
     InitHelpCategories();
-    InitPersonNameLists();
-    InitComSkillTable();
-    InitAchievementTable();
-    InitEnemyJobTable();
-    InitEnemyTacticsTable();
-    GroupPlayerJobs();
-    InitTacticsCategoryTable();
 }
 
 void LoadResources() {

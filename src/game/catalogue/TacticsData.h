@@ -28,10 +28,9 @@ inline constexpr std::int32_t kFirstInvalidAction = 604;
 inline constexpr std::int32_t kFirstControlAction = 2000;
 inline constexpr std::int32_t kFirstTacticsChangeAction = 2032;
 
+// The default rows of these tables are unnamed with id -1, as every catalogue row.
 class CTacticsData : public CNamedRecord {
 public:
-    CTacticsData() { id = 0; }
-
     std::int32_t conditionType = 0;
     std::array<std::int32_t, 2> parameters{};
 };
@@ -40,16 +39,12 @@ class CTacticsTarget : public CNamedRecord {
 public:
     static constexpr std::uint32_t kGreyed = 1;  // row flag
 
-    CTacticsTarget() { id = 0; }
-
     void Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour colour) override;
 };
 
 class CTacticsControl : public CNamedRecord {
 public:
     static constexpr std::uint32_t kGreyed = 16;  // row flag
-
-    CTacticsControl() { id = 0; }
 
     void Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour colour) override;
 
@@ -65,8 +60,6 @@ public:
 
 class CTacticsCategory : public CNamedRecord {
 public:
-    CTacticsCategory() { id = 0; }
-
     std::vector<std::int32_t> conditions;  // condition rows, in listing order
 };
 

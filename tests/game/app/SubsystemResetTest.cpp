@@ -64,7 +64,7 @@ void ExpectSubsystemsAsAtProgramStart() {
 TEST(SubsystemResetTest, ResetGlobalsPutsEverySubsystemBack) {
     test::ResetGlobals();
     DisturbEverySubsystem();
-    g_RegionTable[3].name = "北の森";
+    g_AreaTable[3].name = "北の森";  // a table the game initialiser fills
     g_ItemTable[5] = &g_WeaponTable[5];
     g_NoItemRecord.id = 5;
 
@@ -75,7 +75,7 @@ TEST(SubsystemResetTest, ResetGlobalsPutsEverySubsystemBack) {
     EXPECT_FALSE(g_BgmState.stream);
     EXPECT_EQ(HeapMode(), nullptr);
     EXPECT_EQ(g_CurrentMode, nullptr);
-    EXPECT_EQ(g_RegionTable[3].name, "");
+    EXPECT_EQ(g_AreaTable[3].name, "");
     EXPECT_EQ(g_ItemTable[5], nullptr);
     EXPECT_EQ(g_NoItemRecord.id, kNoItem);
 }
@@ -91,17 +91,17 @@ TEST(SubsystemResetTest, StartUpBeginsFromProgramStartWhateverTheLastRunLeft) {
 
 TEST(SubsystemResetTest, ACatalogueSnapshotPutsBackWhatItFound) {
     test::ResetGlobals();
-    g_RegionTable[3].name = "北の森";  // as if the tables had been filled
+    g_AreaTable[3].name = "北の森";  // as if the tables had been filled
     FillItemTable();
     {
         const test::CatalogueSnapshot saved;
-        g_RegionTable[3].name = "南の森";
-        g_RegionTable[4].name = "湖";
+        g_AreaTable[3].name = "南の森";
+        g_AreaTable[4].name = "湖";
         g_ItemTable.fill(nullptr);
         g_AchievementTable[0].id = 7;
     }
-    EXPECT_EQ(g_RegionTable[3].name, "北の森");
-    EXPECT_EQ(g_RegionTable[4].name, "");
+    EXPECT_EQ(g_AreaTable[3].name, "北の森");
+    EXPECT_EQ(g_AreaTable[4].name, "");
     EXPECT_EQ(g_ItemTable[5], &g_WeaponTable[5]);
     EXPECT_EQ(g_AchievementTable[0].id, -1);
     test::ResetGlobals();

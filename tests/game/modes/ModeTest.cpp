@@ -25,6 +25,8 @@ protected:
         g_AreaTable[11].region = 1;
         g_AreaTable[20].region = 2;
         g_AreaTable[30].region = 3;
+        // Rows of the test's own, whatever the real regions 1..4 are.
+        for (std::size_t region = 1; region <= 4; ++region) g_RegionTable[region] = CRegionData();
         g_RegionTable[1].village = 1;
         g_RegionTable[1].musicTrack = 7;
         g_RegionTable[2].musicTrack = 9;
