@@ -53,8 +53,9 @@ void ForEachCatalogueTable(Visit&& visit) {
     visit(g_EnemyTacticsTable);
 }
 
-// Every catalogue table empty, as at program start (the test harness; the
-// start-up fill steps write their own tables whole).
+// Every catalogue table in its default rows, as before any builder ran (for
+// tests of one builder). Start-up and the test harness build the tables by
+// the global objects' steps instead, which also fill those built that early.
 void ResetCatalogueTables();
 
 }  // namespace qm
