@@ -1,7 +1,6 @@
 #include <cstdio>
 
 #include "TableDumps.h"
-#include "data/DataTables.h"
 #include "game/catalogue/Achievement.h"
 #include "platform/Cp932.h"
 
@@ -10,7 +9,6 @@ namespace qm::dump {
 // The achievement list as the player sees it, in catalogue order: number,
 // what earns it (event kind and threshold), merit points and name.
 void PrintAchievements(std::ostream& out) {
-    InitAchievementTable();  // until catalogue-dump fills the catalogue itself
     out << "No.     kind  threshold  points  name\n";
     ForEachListedAchievement([&out](const CAchievementData& record) {
         char columns[64];
