@@ -4,7 +4,6 @@
 
 #include "DumpColumns.h"
 #include "TableDumps.h"
-#include "data/DataTables.h"
 #include "game/catalogue/OptionSettingData.h"
 #include "game/record/GameRecord.h"
 
@@ -47,7 +46,6 @@ std::string Control(const COptionSettingData& row) {
 // Option rows: name, the option word each edits and its control (choices with
 // the value each stores).
 void PrintOptions(std::ostream& out) {
-    InitOptionSettingTable();  // until catalogue-dump fills the catalogue itself
     for (std::size_t row = 0; row < g_OptionTable.size(); ++row) {
         const COptionSettingData& option = g_OptionTable[row];
         char head[32];

@@ -3,7 +3,6 @@
 
 #include "DumpColumns.h"
 #include "TableDumps.h"
-#include "data/DataTables.h"
 #include "game/catalogue/AreaData.h"
 
 namespace qm::dump {
@@ -32,8 +31,6 @@ std::string Line(std::size_t row, const CRegionData& region, const RegionWarpPoi
 // Regions by row: name, village or region, world-map point, music, region-map
 // zooms, warp point, places (as runs) and enemy numbers in list order.
 void PrintRegions(std::ostream& out) {
-    InitRegionTriples();  // until catalogue-dump fills the catalogue itself
-    InitRegionTable();
     for (std::size_t row = 0; row < g_RegionTable.size(); ++row)
         out << Line(row, g_RegionTable[row], g_RegionWarpPoints[row]) << '\n';
 }

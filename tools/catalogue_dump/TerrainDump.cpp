@@ -4,7 +4,6 @@
 
 #include "DumpColumns.h"
 #include "TableDumps.h"
-#include "data/DataTables.h"
 #include "game/catalogue/AreaData.h"
 
 namespace qm::dump {
@@ -61,7 +60,6 @@ std::string Reading(const FieldAttribute& entry) {
 // Terrain kinds by index: name and what standing on the kind does, in entry
 // order. Default rows are left out.
 void PrintTerrain(std::ostream& out) {
-    InitFieldTable();  // until catalogue-dump fills the catalogue itself
     for (const CFieldData& field : g_FieldTable) {
         if (field.id < 0) continue;
         std::string effects;
