@@ -4,7 +4,6 @@
 namespace qm {
 
 void InitAreaTable() {}
-void InitComSkillTable() {}
 void InitEnemyJobTable() {}
 void InitEnemyTacticsTable() {}
 

@@ -10,5 +10,6 @@ void PrintPersonNames(std::ostream& out);
 void PrintRegions(std::ostream& out);
 void PrintTerrain(std::ostream& out);
 void PrintOptions(std::ostream& out);
+void PrintSkills(std::ostream& out);
 
 }  // namespace qm::dump

@@ -20,6 +20,7 @@ constexpr Table kTables[] = {
     {"regions", qm::dump::PrintRegions},
     {"terrain", qm::dump::PrintTerrain},
     {"options", qm::dump::PrintOptions},
+    {"skills", qm::dump::PrintSkills},
 };
 
 void Usage(const char* program) {

@@ -137,7 +137,7 @@ TEST_F(RecordRowTest, AnAutoSkillRowShowsItsIconsAndTheRecordsLevelInRedOnlyWhen
 
 TEST_F(RecordRowTest, ACommandSkillRowShowsTheShownLevelsMpCostLeftOfTheLevel) {
     CComSkillData skill;
-    skill.Set(1, 0, 0, "cut", 0, 0, {{.mpCost = 12}, {.mpCost = 0}, {.mpCost = 2000}});
+    skill.Set(1, 0, 0, "cut", 0, {{.mpCost = 12}, {.mpCost = 0}, {.mpCost = 2000}});
     const auto mpGlyphs = [&](std::uint32_t data) {
         DrawRow(skill, data);
         const std::vector<Glyph> glyphs = Glyphs();
