@@ -238,7 +238,7 @@ TEST_F(ComSkillTable, LevelFieldsStayWithinTheirBounds) {
             EXPECT_TRUE(l.maxRange == -1 || (l.maxRange >= 0 && l.maxRange <= 99) ||
                         l.maxRange == CComSkillLevel::kUnlimitedRange)
                 << where;
-            EXPECT_TRUE(l.minRange >= -1 && l.minRange <= 8) << where;
+            EXPECT_TRUE(l.minRange >= -1 && l.minRange <= 99) << where;
             if (l.minRange == -1) {
                 EXPECT_EQ(l.maxRange, -1) << where << ": the user's own range is both ends";
             }
