@@ -49,46 +49,31 @@ namespace {
 using namespace skillrows;
 
 // ---- Growth triples (one value per level) ----------------------------------
-constexpr PerLevel kMpFall5{{5, 4, 3}};
-constexpr PerLevel kMpFall10{{10, 8, 6}};
-constexpr PerLevel kMpFall20{{20, 16, 12}};
-constexpr PerLevel kMpFall2{{2, 1, 0}};
-constexpr PerLevel kCtFall25{{25, 20, 15}};
-constexpr PerLevel kCtFall40{{40, 30, 20}};   // the bow shots 20, 22 to 25
-constexpr PerLevel kCtFall130{{130, 90, 50}};  // 82, the slow stone cure
-constexpr PerLevel kReachGrow{{4, 6, 8}};
-constexpr PerLevel kMiracleReach{{4, 8, 16}};  // 76 only
-constexpr PerLevel kCureAreaGrow{{0, 2, 4}};   // curing magic 77 to 81, 112
-constexpr PerLevel kHeavyPower{{200, 250, 300}};
-constexpr PerLevel kSuccessGrow{{45, 55, 65}};
-constexpr PerLevel kDurationGrow{{30, 45, 60}};
-constexpr PerLevel kValueGrow{{5, 10, 15}};
-constexpr PerLevel kHealGrow{{300, 400, 500}};
+constexpr PerLevel kMpFall5{5, 4, 3};
+constexpr PerLevel kMpFall10{10, 8, 6};
+constexpr PerLevel kMpFall20{20, 16, 12};
+constexpr PerLevel kMpFall2{2, 1, 0};
+constexpr PerLevel kCtFall25{25, 20, 15};
+constexpr PerLevel kCtFall40{40, 30, 20};   // the bow shots 20, 22 to 25
+constexpr PerLevel kCtFall130{130, 90, 50};  // 82, the slow stone cure
+constexpr PerLevel kReachGrow{4, 6, 8};
+constexpr PerLevel kMiracleReach{4, 8, 16};  // 76 only
+constexpr PerLevel kCureAreaGrow{0, 2, 4};   // curing magic 77 to 81, 112
+constexpr PerLevel kHeavyPower{200, 250, 300};
+constexpr PerLevel kSuccessGrow{45, 55, 65};
+constexpr PerLevel kDurationGrow{30, 45, 60};
+constexpr PerLevel kValueGrow{5, 10, 15};
+constexpr PerLevel kHealGrow{300, 400, 500};
 
 // The schools' attack magic: the second and third levels hit 1.25 and 1.5
 // times as hard as the first (94 to 105).
-constexpr PerLevel MagicPower(std::int32_t first) { return {{first, first * 5 / 4, first * 3 / 2}}; }
+constexpr PerLevel MagicPower(std::int32_t first) { return {first, first * 5 / 4, first * 3 / 2}; }
 
-// ---- Flags, elements, sounds, operands -------------------------------------
-constexpr std::int32_t kPlainFlags = 0x89f100;        // the plain attacks
+// ---- Flags, sounds, operands of these rows ----------------------------------
 constexpr std::int32_t kCounterFlags = 0x109f100;     // 5: a plain attack counted as a counter
-constexpr std::int32_t kTechniqueFlags = 0x9f100;     // technique attacks
-constexpr std::int32_t kSnipeFlags = 0x9b100;         // 21: no hit check
-constexpr std::int32_t kThrownFlags = 0x9e100;        // thrown and special: the weapon does not count
-constexpr std::int32_t kCreatureThrownFlags = 0x2009e100;
 constexpr std::int32_t kNeutralThrownFlags = 0x8e100;  // 30, 90: thrown, neither physical nor magic
-constexpr std::int32_t kMagicFlags = 0xa0200;
 constexpr std::int32_t kMindStealFlags = 0x2a0200;     // 87
 constexpr std::int32_t kMagicShootFlags = 0x4a0200;    // 93
-
-constexpr std::int32_t kWeapon = 0x10000000;
-constexpr std::int32_t kPierce = 0x2;
-constexpr std::int32_t kBlunt = 0x4;
-constexpr std::int32_t kFire = 0x10;
-constexpr std::int32_t kIce = 0x20;
-constexpr std::int32_t kWind = 0x40;
-constexpr std::int32_t kEarth = 0x80;
-constexpr std::int32_t kDark = 0x200;
 
 constexpr std::int32_t kSplashSound = 5;
 constexpr std::int32_t kSlashSound = 16;
@@ -103,25 +88,15 @@ constexpr std::int32_t kWindSound = 45;
 constexpr std::int32_t kIceSound = 48;
 constexpr std::int32_t kNoSound = 128;
 
-constexpr std::int32_t kAttackStatusOperand = 5;  // the strikes' success-rate operand
 constexpr std::int32_t kHealOperand = 5;           // first aid's amount operand
 constexpr std::int32_t kDaytimeHeal = 0x4000000;
 
 // Reaches that recur.
 constexpr Reach kSelf{0, 1, 0, kAroundUser};  // user-only rows acting on the user
 constexpr Reach kItemReach{0, 4};
-constexpr Reach kSpellReach{0, 8};
-Reach ReachTo(std::int32_t maxRange, std::int32_t area = 0) { return {0, maxRange, area, kAroundTarget}; }
-
-ComSkillRow Row(std::int32_t id, std::uint32_t classWord, std::uint32_t target, const char* name,
-                std::uint64_t mask, std::vector<ComSkillLevelRow> levels) {
-    return {id, classWord, target, name, mask, std::move(levels)};
-}
 
 constexpr std::uint32_t kAttackTechnique = kAttack | kTechnique;
 constexpr std::uint32_t kSupportSpecial = kSupport | kSpecial;
-constexpr std::uint32_t kSelfTarget = kSideAllies | kUserOnly;
-constexpr std::uint32_t kEnemyTarget = kSideEnemies | kChooseEnemies;
 
 // ---- Group templates --------------------------------------------------------
 
@@ -129,13 +104,13 @@ constexpr std::uint32_t kEnemyTarget = kSideEnemies | kChooseEnemies;
 // element; they differ only in class word and hit sound.
 ComSkillRow PlainAttack(std::int32_t id, std::uint32_t classWord, const char* name, std::int32_t hitSound) {
     return Row(id, classWord, kNoSide, name, kHpAttack,
-               {Level(0, 40, 10, kUsersReach, Attack(100, kPlainFlags, kWeapon, 0, hitSound))});
+               {Level(0, 40, 10, kUsersReach, Attack(100, kPlainFlags, kWeaponElement, 0, hitSound))});
 }
 
 // Stances the user takes on itself (9, 10, 56, 119): がまん's form (8), the
 // status's own values left to the status table.
 ComSkillRow SelfStance(std::int32_t id, const char* name, std::int32_t status) {
-    return Row(id, kSupportSpecial, kSelfTarget, name, kOneStatus, ThreeLevels([=](int lv) {
+    return Row(id, kSupportSpecial, kUserOnly, name, kOneStatus, ThreeLevels([=](int lv) {
                    return Level(kMpFall5[lv], 25, 10, kSelf, Status(status, 100, 0, kDurationGrow[lv]));
                }));
 }
@@ -144,8 +119,8 @@ ComSkillRow SelfStance(std::int32_t id, const char* name, std::int32_t status) {
 ComSkillRow Strike(std::int32_t id, const char* name, std::int32_t status) {
     return Row(id, kAttackTechnique | School(1), kNoSide, name, kHpAttack | kOneStatus, ThreeLevels([=](int lv) {
                    return Level(5, 40, 10, kUsersReach,
-                                Params({Attack(100, kTechniqueFlags, kWeapon | kBlunt, 0, kStrikeSound),
-                                        Status(status, kSuccessGrow[lv], kAttackStatusOperand)}));
+                                Params({Attack(100, kTechniqueFlags, kWeaponElement | kBlunt, 0, kStrikeSound),
+                                        Status(status, kSuccessGrow[lv], kTechniqueKeys)}));
                }));
 }
 
@@ -154,8 +129,8 @@ ComSkillRow Strike(std::int32_t id, const char* name, std::int32_t status) {
 ComSkillRow StatusShot(std::int32_t id, const char* name, std::int32_t status) {
     return Row(id, kAttackTechnique | School(4), kNoSide, name, kHpAttack | kOneStatus, ThreeLevels([=](int lv) {
                    return Level(3, kCtFall40[lv], 10, kUsersReach,
-                                Params({Attack(100, kTechniqueFlags, kWeapon, 0, kHeavySound),
-                                        Status(status, 50, kAttackStatusOperand)}));
+                                Params({Attack(100, kTechniqueFlags, kWeaponElement, 0, kHeavySound),
+                                        Status(status, 50, kTechniqueKeys)}));
                }));
 }
 
@@ -169,7 +144,7 @@ ComSkillRow ItemRow(std::int32_t id, std::uint32_t classWord, std::uint32_t targ
 
 // Thrown balls 38 and 39: a status on whoever is hit; the reach grows.
 ComSkillRow ThrownBall(std::int32_t id, const char* name, std::int32_t status, std::int32_t area) {
-    return Row(id, kSupportSpecial, kSideEnemies, name, kOneStatus, ThreeLevels([=](int lv) {
+    return Row(id, kSupportSpecial, kEnemySide, name, kOneStatus, ThreeLevels([=](int lv) {
                    return Level(2, 20, 15, ReachTo(kReachGrow[lv], area), Status(status, 100, 0));
                }));
 }
@@ -178,7 +153,7 @@ ComSkillRow ThrownBall(std::int32_t id, const char* name, std::int32_t status, s
 ComSkillRow Break(std::int32_t id, const char* name, std::int32_t status) {
     return Row(id, kAttackTechnique | School(2), kNoSide, name, kHpAttack | kOneStatus, ThreeLevels([=](int lv) {
                    return Level(5, 40, 10, kUsersReach,
-                                Params({Attack(100, kTechniqueFlags, kWeapon, 0, kStabSound),
+                                Params({Attack(100, kTechniqueFlags, kWeaponElement, 0, kStabSound),
                                         Status(status, 100, 0, kDurationGrow[lv])}));
                }));
 }
@@ -238,20 +213,16 @@ ComSkillRow AttackMagic(std::int32_t id, const char* name, int school, int tier)
 
 // The schools' blessings 108 to 111: one raised stat for 30, 45, 60 seconds.
 ComSkillRow StatBoost(std::int32_t id, const char* name, int school, std::int32_t status) {
-    return Row(id, kSupport | kMagic | School(static_cast<std::uint32_t>(school)), kSideAllies, name, kOneStatus,
+    return Row(id, kSupport | kMagic | School(static_cast<std::uint32_t>(school)), kAllySide, name, kOneStatus,
                ThreeLevels([=](int lv) { return Level(8, 30, 10, kSpellReach, Status(status, 100, 0, kDurationGrow[lv])); }));
 }
 
 // Calls for followers (113, 116): 毒蛇召喚's form (88) with its own reach;
 // what comes and how many change by level.
-struct Call {
-    std::int32_t enemyIndex;
-    std::int32_t count;
-};
 ComSkillRow SummonCall(std::int32_t id, const char* name, Reach reach, Call l1, Call l2, Call l3) {
     const Call calls[] = {l1, l2, l3};
-    return Row(id, kSupportSpecial, kSelfTarget, name, kSummon, ThreeLevels([=](int lv) {
-                   return Level(0, 20, 10, reach, Summon(calls[lv].enemyIndex, calls[lv].count));
+    return Row(id, kSupportSpecial, kUserOnly, name, kSummon, ThreeLevels([=](int lv) {
+                   return Level(0, 20, 10, reach, Summon(calls[lv].enemy, calls[lv].count));
                }));
 }
 
@@ -259,7 +230,7 @@ ComSkillRow SummonCall(std::int32_t id, const char* name, Reach reach, Call l1, 
 // power and sound vary by row.
 ComSkillLevelRow TechniqueLevel(std::int32_t mp, std::int32_t ct, std::int32_t at, Reach reach, std::int32_t power,
                                 std::int32_t hitSound) {
-    return Level(mp, ct, at, reach, Attack(power, kTechniqueFlags, kWeapon, 0, hitSound));
+    return Level(mp, ct, at, reach, Attack(power, kTechniqueFlags, kWeaponElement, 0, hitSound));
 }
 
 // ---- Rows -------------------------------------------------------------------
@@ -271,7 +242,7 @@ void AddPlainAttacksAndStances(std::vector<ComSkillRow>& rows) {
     rows.push_back(PlainAttack(3, kAttackTechnique | School(4), "射抜く", 20));    // fixed
     rows.push_back(PlainAttack(4, kAttackTechnique, "叩く", 17));                  // fixed
     rows.push_back(Row(5, 0x101, 0, "反撃", 0x1,                                   // fixed
-                       {Level(0, 40, 10, kUsersReach, Attack(100, kCounterFlags, kWeapon, 0, 17))}));
+                       {Level(0, 40, 10, kUsersReach, Attack(100, kCounterFlags, kWeaponElement, 0, 17))}));
     {
         // 6, fixed: the fall hurts by an operand; worse, fiery, then crushing.
         constexpr std::int32_t kFallFlags = 0x21c0f41;
@@ -282,15 +253,15 @@ void AddPlainAttacksAndStances(std::vector<ComSkillRow>& rows) {
     }
     rows.push_back(PlainAttack(7, kAttackTechnique, "暴れる", 17));  // fixed
     rows.push_back(Row(8, 0x408, 0x100007, "がまん", 0x4, ThreeLevels([](int lv) {  // fixed
-                           return Level(PerLevel{{5, 4, 3}}[lv], 25, 10, {0, 1, 0, 1},
-                                        Status(42, 100, 0, PerLevel{{30, 45, 60}}[lv], 20, kDefault));
+                           return Level(PerLevel{5, 4, 3}[lv], 25, 10, {0, 1, 0, 1},
+                                        Status(42, 100, 0, PerLevel{30, 45, 60}[lv], 20, kDefault));
                        })));
     rows.push_back(SelfStance(9, "いかり", 44));
     rows.push_back(SelfStance(10, "免疫", 58));
     rows.push_back(Row(11, 0x10101, 0, "面打ち", 0x5, ThreeLevels([](int lv) {  // fixed
                            return Level(5, 40, 10, kUsersReach,
                                         Params({Attack(100, 0x9f100, 0x10000004, 0, 17),
-                                                Status(2, PerLevel{{45, 55, 65}}[lv], 5)}));
+                                                Status(2, PerLevel{45, 55, 65}[lv], 5)}));
                        })));
     rows.push_back(Strike(12, "胴打ち", 5));
     rows.push_back(Strike(13, "小手打ち", 8));
@@ -300,14 +271,14 @@ void AddPlainAttacksAndStances(std::vector<ComSkillRow>& rows) {
                                                 Status(25, 100, 5, 1, kValueGrow[lv])}));
                        })));
     rows.push_back(Row(15, 0x408, 0x20000d, "挑発", 0x4, ThreeLevels([](int lv) {  // fixed
-                           return Level(0, 15, 25, ReachTo(PerLevel{{4, 6, 8}}[lv]), Status(26, 100, 0));
+                           return Level(0, 15, 25, ReachTo(PerLevel{4, 6, 8}[lv]), Status(26, 100, 0));
                        })));
     rows.push_back(Row(16, 0x408, 0x20000d, "大声", 0x4, ThreeLevels([](int lv) {  // fixed
-                           return Level(2, 20, 25, ReachTo(PerLevel{{4, 6, 8}}[lv], PerLevel{{1, 1, 2}}[lv]),
+                           return Level(2, 20, 25, ReachTo(PerLevel{4, 6, 8}[lv], PerLevel{1, 1, 2}[lv]),
                                         Status(26, 75, 0));
                        })));
     rows.push_back(Row(17, 0x201, 0x100007, "応急手当", 0x8, ThreeLevels([](int lv) {  // fixed
-                           return Level(1, 45, 5, kSelf, Recover(PerLevel{{300, 400, 500}}[lv], 5));
+                           return Level(1, 45, 5, kSelf, Recover(PerLevel{300, 400, 500}[lv], 5));
                        })));
 }
 
@@ -324,7 +295,7 @@ void AddBowShots(std::vector<ComSkillRow>& rows) {
                        })));
     rows.push_back(Row(21, kBow, kNoSide, "スナイプショット", kHpAttack, ThreeLevels([](int lv) {
                            return Level(kMpFall5[lv], 40, 10, kUsersReach,
-                                        Attack(100, kSnipeFlags, kWeapon, 0, kBowSound));
+                                        Attack(100, kSureHitFlags, kWeaponElement, 0, kBowSound));
                        })));
     rows.push_back(StatusShot(22, "ポイズンショット", 3));
     rows.push_back(StatusShot(23, "パラライズショット", 4));
@@ -334,7 +305,7 @@ void AddBowShots(std::vector<ComSkillRow>& rows) {
     // plain shot sound, as 3 "射抜く" plays.
     rows.push_back(Row(26, 0x40101, 0, "アローレイン", 0x1, ThreeLevels([](int lv) {
                            return Level(10, 55, 10, {-1, -1, 4, 0},
-                                        Attack(PerLevel{{100, 120, 140}}[lv], 0x9f100, 0x10000000, 0, kBowSound));
+                                        Attack(PerLevel{100, 120, 140}[lv], 0x9f100, 0x10000000, 0, kBowSound));
                        })));
 }
 
@@ -363,45 +334,45 @@ void AddItemUses(std::vector<ComSkillRow>& rows) {
 }
 
 void AddSpecialsAndFists(std::vector<ComSkillRow>& rows) {
-    rows.push_back(Row(35, kSupportSpecial, kEnemyTarget, "盗む", kOneStatus, ThreeLevels([](int lv) {
+    rows.push_back(Row(35, kSupportSpecial, kEnemiesOnly, "盗む", kOneStatus, ThreeLevels([](int lv) {
                            return Level(0, kCtFall25[lv], 15, ReachTo(1), Status(29, 100, 0));
                        })));
-    rows.push_back(Row(36, kSupportSpecial, kEnemyTarget, "見破る", kOneStatus, ThreeLevels([](int lv) {
+    rows.push_back(Row(36, kSupportSpecial, kEnemiesOnly, "見破る", kOneStatus, ThreeLevels([](int lv) {
                            return Level(kMpFall2[lv], 15, 15, ReachTo(6), Status(30, 100, 0));
                        })));
     rows.push_back(Row(37, kAttack | kSpecial, kNoSide, "火炎ビン", kHpAttack, ThreeLevels([](int lv) {
                            return Level(kMpFall5[lv], 30, 15, ReachTo(5, 1),
-                                        Attack(100, kThrownFlags, kFire, 0, kFireSound));
+                                        Attack(100, kWeaponlessFlags, kFire, 0, kFireSound));
                        })));
     rows.push_back(ThrownBall(38, "粘着ダマ", 18, 1));
     rows.push_back(ThrownBall(39, "煙ダマ", 6, 2));
-    rows.push_back(Row(40, kSupportSpecial, kSideAllies | kChooseAllies, "とんずら", kOneStatus, ThreeLevels([](int lv) {
+    rows.push_back(Row(40, kSupportSpecial, kAlliesOnly, "とんずら", kOneStatus, ThreeLevels([](int lv) {
                            return Level(2, 10, 10, kItemReach, Status(50, 100, 0, kDurationGrow[lv]));
                        })));
     rows.push_back(Row(41, 0x30402, 0x100008, "ラピッドラビット", 0xc0, ThreeLevels([](int lv) {  // fixed
                            return Level(0, 2, 33, ReachTo(8),
                                         Params({CtChange(100, 100, 128, 0),
-                                                ExtraCost(PerLevel{{150, 125, 100}}[lv], 15)}));
+                                                ExtraCost(PerLevel{150, 125, 100}[lv], 15)}));
                        })));
     rows.push_back(Row(42, kAttackTechnique, kNoSide, "足払い", kHpAttack | kOneStatus, ThreeLevels([](int lv) {
                            return Level(3, 30, 15, kUsersReach,
-                                        Params({Attack(100, kTechniqueFlags, kWeapon, 0, kStrikeSound),
-                                                Status(7, kSuccessGrow[lv], kAttackStatusOperand)}));
+                                        Params({Attack(100, kTechniqueFlags, kWeaponElement, 0, kStrikeSound),
+                                                Status(7, kSuccessGrow[lv], kTechniqueKeys)}));
                        })));
     rows.push_back(Row(43, kAttackTechnique | School(1), kNoSide, "不意打ち", kHpAttack, ThreeLevels([](int lv) {
                            return TechniqueLevel(4, kCtFall25[lv], 10, kUsersReach, 100, kSlashSound);
                        })));
     // 44, fixed: a placeholder the design kept, complete with three levels.
     rows.push_back(Row(44, 0x408, 0x10000e, "[ボツ]44", 0x4004, ThreeLevels([](int lv) {
-                           return Level(10, 35, 15, ReachTo(6), Status(48, 100, 0, PerLevel{{20, 30, 40}}[lv]));
+                           return Level(10, 35, 15, ReachTo(6), Status(48, 100, 0, PerLevel{20, 30, 40}[lv]));
                        })));
     rows.push_back(Row(45, kAttack | kSpecial, kNoSide, "ニワトリストライク", kHpAttack, ThreeLevels([](int lv) {
                            return Level(10, 10, 30, ReachTo(6),
-                                        Attack(kHeavyPower[lv], kCreatureThrownFlags, kPierce, 0, kStabSound));
+                                        Attack(kHeavyPower[lv], kCreatureFlags, kPierce, 0, kStabSound));
                        })));
     rows.push_back(Row(46, 0x108, 0, "モーモーラッシュ", 0x820044001, ThreeLevels([](int lv) {  // fixed
                            return Level(20, 10, 40, ReachTo(6, 5),
-                                        Params({Attack(PerLevel{{5000, 7500, 10000}}[lv], 0x3009e100, 0x4, 0x200000, 24),
+                                        Params({Attack(PerLevel{5000, 7500, 10000}[lv], 0x3009e100, 0x4, 0x200000, 24),
                                                 SpecialResult(12)}));
                        })));
     rows.push_back(Row(47, kAttackTechnique, kNoSide, "正拳突き", kHpAttack, ThreeLevels([](int lv) {
@@ -409,8 +380,8 @@ void AddSpecialsAndFists(std::vector<ComSkillRow>& rows) {
                        })));
     rows.push_back(Row(48, kAttackTechnique, kNoSide, "秘孔突き", kHpAttack | kOneStatus, ThreeLevels([](int lv) {
                            return Level(10, 40, 10, kUsersReach,
-                                        Params({Attack(100, kTechniqueFlags, kWeapon, 0, kStabSound),
-                                                Status(11, kSuccessGrow[lv], kAttackStatusOperand)}));
+                                        Params({Attack(100, kTechniqueFlags, kWeaponElement, 0, kStabSound),
+                                                Status(11, kSuccessGrow[lv], kTechniqueKeys)}));
                        })));
     rows.push_back(Row(49, kAttackTechnique, kNoSide, "波動撃", kHpAttack, ThreeLevels([](int lv) {
                            return TechniqueLevel(5, 35, 10, ReachTo(kReachGrow[lv]), 100, kHeavySound);
@@ -420,24 +391,24 @@ void AddSpecialsAndFists(std::vector<ComSkillRow>& rows) {
                        })));
     rows.push_back(Row(51, kAttackTechnique, kNoSide, "削岩撃", kHpAttack | kOneStatus, ThreeLevels([](int lv) {
                            return Level(5, 40, 15, kUsersReach,
-                                        Params({Attack(100, kTechniqueFlags, kWeapon, 0, kStrikeSound),
-                                                Status(19, kSuccessGrow[lv], kAttackStatusOperand)}));
+                                        Params({Attack(100, kTechniqueFlags, kWeaponElement, 0, kStrikeSound),
+                                                Status(19, kSuccessGrow[lv], kTechniqueKeys)}));
                        })));
     // 52: the ground heaves around the user.
     rows.push_back(Row(52, kAttackTechnique, kNoSide, "地隆撃", kHpAttack, ThreeLevels([](int lv) {
                            return TechniqueLevel(8, 45, 15, {0, 1, 3, kAroundUser}, kHeavyPower[lv], kHeavySound);
                        })));
-    rows.push_back(Row(53, kRecovery | kTechnique, kSelfTarget, "練気法", kHpRecovery, ThreeLevels([](int lv) {
+    rows.push_back(Row(53, kRecovery | kTechnique, kUserOnly, "練気法", kHpRecovery, ThreeLevels([](int lv) {
                            return Level(kMpFall5[lv], 45, 5, kSelf, Recover(kHealGrow[lv], kHealOperand));
                        })));
-    rows.push_back(Row(54, kSupportSpecial, kSelfTarget, "精神統一", kMpRecovery, ThreeLevels([](int lv) {
+    rows.push_back(Row(54, kSupportSpecial, kUserOnly, "精神統一", kMpRecovery, ThreeLevels([](int lv) {
                            return Level(0, 45, 5, kSelf, Recover(kHealGrow[lv], kHealOperand));
                        })));
-    rows.push_back(Row(55, kSupport | kTechnique, kSelfTarget, "明鏡止水", kStatuses32, ThreeLevels([](int lv) {
+    rows.push_back(Row(55, kSupport | kTechnique, kUserOnly, "明鏡止水", kMidStatuses, ThreeLevels([](int lv) {
                            return SelfBoostLevel(10, kDurationGrow[lv]);
                        })));
     rows.push_back(SelfStance(56, "反撃の構え", 52));
-    rows.push_back(Row(57, kSupportSpecial, kSelfTarget, "タイムアップ", kStatuses32, ThreeLevels([](int lv) {
+    rows.push_back(Row(57, kSupportSpecial, kUserOnly, "タイムアップ", kMidStatuses, ThreeLevels([](int lv) {
                            return SelfBoostLevel(kMpFall20[lv], 30);
                        })));
 }
@@ -449,27 +420,27 @@ void AddSpearsAndCreatures(std::vector<ComSkillRow>& rows) {
     // 59, fixed: swung around the user, over the user's own reach and area.
     rows.push_back(Row(59, 0x30101, 0, "振り回し", 0x1, ThreeLevels([](int lv) {
                            return Level(3, 35, 15, {0, -1, -1, 1},
-                                        Attack(PerLevel{{80, 100, 120}}[lv], 0x9f100, 0x10000000, 0, 19));
+                                        Attack(PerLevel{80, 100, 120}[lv], 0x9f100, 0x10000000, 0, 19));
                        })));
     rows.push_back(Break(60, "パワーブレイク", 16));
     rows.push_back(Break(61, "マジックブレイク", 17));
     rows.push_back(Break(62, "スピードブレイク", 18));
     rows.push_back(Break(63, "ガードブレイク", 19));
     rows.push_back(Row(64, 0x20101, 0, "マインドブレイク", 0x2, ThreeLevels([](int lv) {  // fixed
-                           return Level(8, 10, 30, kUsersReach, Attack(PerLevel{{16, 20, 24}}[lv], 0x84000, 0x200, 0, 19));
+                           return Level(8, 10, 30, kUsersReach, Attack(PerLevel{16, 20, 24}[lv], 0x84000, 0x200, 0, 19));
                        })));
     // 65: a break that only lowers HP, no blow.
     rows.push_back(Row(65, kAttackTechnique | School(2), kNoSide, "ライフブレイク", kOneStatus, ThreeLevels([](int lv) {
                            return Level(8, 40, 10, kUsersReach, Status(20, 100, 0, kDurationGrow[lv]));
                        })));
     // 66: 腕力↑ and 魔力↑ (mask 3) on the allies around the chosen one.
-    rows.push_back(Row(66, kSupport | kTechnique | School(2), kSideAllies, "鼓舞", kStatuses32, ThreeLevels([](int lv) {
+    rows.push_back(Row(66, kSupport | kTechnique | School(2), kAllySide, "鼓舞", kMidStatuses, ThreeLevels([](int lv) {
                            return Level(10, 30, 20, ReachTo(4, 2), Status(0x3, 100, 0, kDurationGrow[lv]));
                        })));
     rows.push_back(Row(67, kAttack | kSpecial, kNoSide, "溶解液", kHpAttack | kOneStatus, ThreeLevels([](int lv) {
                            return Level(6, 30, 15, ReachTo(3),
                                         Params({Attack(4000, kMagicFlags, 0, 0, kSplashSound),
-                                                Status(19, kSuccessGrow[lv], kAttackStatusOperand)}));
+                                                Status(19, kSuccessGrow[lv], kTechniqueKeys)}));
                        })));
     rows.push_back(Row(68, kAttackTechnique, kNoSide, "ゼリーボム", kHpAttack, ThreeLevels([](int lv) {
                            return TechniqueLevel(3, 30, 15, ReachTo(kReachGrow[lv], 1), 100, kSplashSound);
@@ -479,10 +450,10 @@ void AddSpearsAndCreatures(std::vector<ComSkillRow>& rows) {
                        })));
     rows.push_back(Row(70, kAttackTechnique, kNoSide, "足をかじる", kHpAttack | kOneStatus, ThreeLevels([](int lv) {
                            return Level(0, 30, 10, kUsersReach,
-                                        Params({Attack(100, kTechniqueFlags, kWeapon, 0, kStabSound),
-                                                Status(9, kSuccessGrow[lv], kAttackStatusOperand)}));
+                                        Params({Attack(100, kTechniqueFlags, kWeaponElement, 0, kStabSound),
+                                                Status(9, kSuccessGrow[lv], kTechniqueKeys)}));
                        })));
-    rows.push_back(Row(71, kSupport | kMagic | School(3), kSideEnemies, "毒霧", kOneStatus, ThreeLevels([](int lv) {
+    rows.push_back(Row(71, kSupport | kMagic | School(3), kEnemySide, "毒霧", kOneStatus, ThreeLevels([](int lv) {
                            return Level(6, 40, 15, ReachTo(4, 2), Status(3, 100, 0, kDurationGrow[lv]));
                        })));
 }
@@ -509,28 +480,28 @@ void AddHealingAndCuring(std::vector<ComSkillRow>& rows) {
                            return Level(8, kCtFall130[lv], 10, kSpellReach, Cure(0x400, 100, 0));  // 石化
                        })));
     rows.push_back(Row(83, 0x50202, 0, "万能の癒", 0x20, ThreeLevels([](int lv) {  // fixed
-                           return Level(PerLevel{{12, 9, 6}}[lv], 15, 10, ReachTo(8), Cure(0x100f037f, 100, 0));
+                           return Level(PerLevel{12, 9, 6}[lv], 15, 10, ReachTo(8), Cure(0x100f037f, 100, 0));
                        })));
 }
 
 void AddBitesAndCalls(std::vector<ComSkillRow>& rows) {
     rows.push_back(PlainAttack(84, kAttackTechnique, "噛み付く", 19));  // fixed
     // 85: 毒 and 麻痺 (mask 0x18) on a bite.
-    rows.push_back(Row(85, kAttackTechnique, kNoSide, "毒牙", kHpAttack | kStatuses0, ThreeLevels([](int lv) {
+    rows.push_back(Row(85, kAttackTechnique, kNoSide, "毒牙", kHpAttack | kLowStatuses, ThreeLevels([](int lv) {
                            return Level(3, 30, 10, kUsersReach,
-                                        Params({Attack(100, kTechniqueFlags, kWeapon, 0, kStabSound),
-                                                Status(0x18, kSuccessGrow[lv], kAttackStatusOperand)}));
+                                        Params({Attack(100, kTechniqueFlags, kWeaponElement, 0, kStabSound),
+                                                Status(0x18, kSuccessGrow[lv], kTechniqueKeys)}));
                        })));
     rows.push_back(Row(86, 0x60102, 0x20000d, "ライフスティール", 0x9, ThreeLevels([](int lv) {  // fixed
-                           return Level(6, PerLevel{{55, 45, 35}}[lv], 10, ReachTo(8),
-                                        Params({Attack(PerLevel{{600, 900, 1200}}[lv], 0xa0200, 0x200, 0x40, 19),
+                           return Level(6, PerLevel{55, 45, 35}[lv], 10, ReachTo(8),
+                                        Params({Attack(PerLevel{600, 900, 1200}[lv], 0xa0200, 0x200, 0x40, 19),
                                                 Recover(100, 0x30200040)}));
                        })));
     // 87: 86's twin on MP, silent: a drained mind makes no sound.
-    rows.push_back(Row(87, kAttack | kMagic | School(6), kEnemyTarget, "マインドスティール", kMpAttack | kMpRecovery,
+    rows.push_back(Row(87, kAttack | kMagic | School(6), kEnemiesOnly, "マインドスティール", kMpAttack | kMpRecovery,
                        ThreeLevels([](int lv) {
-                           return Level(6, PerLevel{{55, 45, 35}}[lv], 10, kSpellReach,
-                                        Params({Attack(PerLevel{{600, 900, 1200}}[lv], kMindStealFlags, kDark, 0x40, kNoSound),
+                           return Level(6, PerLevel{55, 45, 35}[lv], 10, kSpellReach,
+                                        Params({Attack(PerLevel{600, 900, 1200}[lv], kMindStealFlags, kDark, 0x40, kNoSound),
                                                 Recover(100, 0x30200040)}));
                        })));
     {
@@ -550,11 +521,11 @@ void AddBitesAndCalls(std::vector<ComSkillRow>& rows) {
                                         Attack(100, kNeutralThrownFlags, kBlunt, 0, kSplashSound));
                        })));
     // 91: heals more in daytime.
-    rows.push_back(Row(91, kRecovery | kSpecial, kSelfTarget, "光合成", kHpRecovery, ThreeLevels([](int lv) {
+    rows.push_back(Row(91, kRecovery | kSpecial, kUserOnly, "光合成", kHpRecovery, ThreeLevels([](int lv) {
                            return Level(0, 40, 10, kSelf, Recover(kHealGrow[lv], kDaytimeHeal | kHealOperand));
                        })));
-    rows.push_back(Row(92, kSupport | kMagic | School(2), kSideEnemies, "睡魔", kOneStatus, ThreeLevels([](int lv) {
-                           return Level(6, 40, 15, ReachTo(6, 1), Status(0, kSuccessGrow[lv], kAttackStatusOperand));
+    rows.push_back(Row(92, kSupport | kMagic | School(2), kEnemySide, "睡魔", kOneStatus, ThreeLevels([](int lv) {
+                           return Level(6, 40, 15, ReachTo(6, 1), Status(0, kSuccessGrow[lv], kTechniqueKeys));
                        })));
 }
 
@@ -576,22 +547,22 @@ void AddAttackMagic(std::vector<ComSkillRow>& rows) {
     rows.push_back(AttackMagic(104, "トルネード", 3, 3));
     rows.push_back(Row(105, 0x40102, 0, "メテオストライク", 0x1, ThreeLevels([](int lv) {  // fixed
                            return Level(90, 400, 40, ReachTo(8),
-                                        Attack(PerLevel{{80000, 100000, 120000}}[lv], 0xa0200, 0x2080, 0, 40));
+                                        Attack(PerLevel{80000, 100000, 120000}[lv], 0xa0200, 0x2080, 0, 40));
                        })));
 }
 
 void AddSupportMagicAndLast(std::vector<ComSkillRow>& rows) {
-    rows.push_back(Row(106, kSupport | kMagic | School(5), kSideAllies, "導きの光", kOneStatus, ThreeLevels([](int lv) {
+    rows.push_back(Row(106, kSupport | kMagic | School(5), kAllySide, "導きの光", kOneStatus, ThreeLevels([](int lv) {
                            return Level(6, 30, 10, kSpellReach, Status(54, 100, 0, kDurationGrow[lv]));
                        })));
-    rows.push_back(Row(107, kSupport | kMagic | School(6), kSideEnemies, "夜の帳", kOneStatus, ThreeLevels([](int lv) {
+    rows.push_back(Row(107, kSupport | kMagic | School(6), kEnemySide, "夜の帳", kOneStatus, ThreeLevels([](int lv) {
                            return Level(6, 40, 10, ReachTo(8, 2), Status(6, 100, 0, kDurationGrow[lv]));
                        })));
     rows.push_back(StatBoost(108, "ヒートパワー", 1, 32));
     rows.push_back(StatBoost(109, "クールマジック", 2, 33));
     rows.push_back(StatBoost(110, "ゲイルスピード", 3, 34));
     rows.push_back(StatBoost(111, "ストーンシールド", 4, 36));
-    rows.push_back(Row(112, kSupport | kMagic, kSideEnemies, "ディスペル", kOneStatus, ThreeLevels([](int lv) {
+    rows.push_back(Row(112, kSupport | kMagic, kEnemySide, "ディスペル", kOneStatus, ThreeLevels([](int lv) {
                            return Level(10, 40, 10, ReachTo(8, kCureAreaGrow[lv]), Status(28, 100, 0));
                        })));
     rows.push_back(SummonCall(113, "遠吠え", ReachTo(3), {kOwnKind, 1}, {EnemyIndexByName("ポイズンスネイク"), 3},
@@ -599,13 +570,13 @@ void AddSupportMagicAndLast(std::vector<ComSkillRow>& rows) {
     rows.push_back(Row(114, kAttack | kMagic | School(1), kNoSide, "発火", kHpAttack | kOneStatus, ThreeLevels([](int lv) {
                            return Level(5, 30, 10, kSpellReach,
                                         Params({Attack(8000, kMagicFlags, kFire, 0, kFireSound),
-                                                Status(5, kSuccessGrow[lv], kAttackStatusOperand)}));
+                                                Status(5, kSuccessGrow[lv], kTechniqueKeys)}));
                        })));
     // 115, fixed: a breath over a fan of 120 degrees.
     rows.push_back(Row(115, 0x101, 0, "ストームブレス", 0x5, ThreeLevels([](int lv) {
                            return Level(16, 55, 10, {0, 3, 120, 2},
-                                        Params({Attack(PerLevel{{4000, 7000, 10000}}[lv], 0x2009e100, 0x40, 0, 45),
-                                                Status(19, PerLevel{{45, 55, 65}}[lv], 6)}));
+                                        Params({Attack(PerLevel{4000, 7000, 10000}[lv], 0x2009e100, 0x40, 0, 45),
+                                                Status(19, PerLevel{45, 55, 65}[lv], 6)}));
                        })));
     // 116: the splits appear close by, from 1 to 2 away.
     rows.push_back(SummonCall(116, "分裂", {1, 2}, {kOwnKind, 1}, {EnemyIndexByName("マッドマン"), 4},
@@ -613,21 +584,21 @@ void AddSupportMagicAndLast(std::vector<ComSkillRow>& rows) {
     // 117, fixed: eats the target, healing and growing stronger when it falls.
     rows.push_back(Row(117, 0x101, 0x8, "捕食", 0x1004409, ThreeLevels([](int lv) {
                            return Level(0, 30, 20, kUsersReach,
-                                        Params({Attack(PerLevel{{100, 150, 200}}[lv], 0x9f100, 0x10000000, 0x200000, 19),
+                                        Params({Attack(PerLevel{100, 150, 200}[lv], 0x9f100, 0x10000000, 0x200000, 19),
                                                 Recover(500, 64),
-                                                Status(7, 100, 0x400000, kDefault, PerLevel{{1, 2, 3}}[lv], kDefault)}));
+                                                Status(7, 100, 0x400000, kDefault, PerLevel{1, 2, 3}[lv], kDefault)}));
                        })));
     rows.push_back(Row(118, kAttack | kMagic | School(6), kNoSide, "漆黒", kHpAttack | kOneStatus, ThreeLevels([](int lv) {
                            return Level(8, 40, 10, ReachTo(8, 1),
                                         Params({Attack(12000, kMagicFlags, kDark, 0, kStabSound),
-                                                Status(6, kSuccessGrow[lv], kAttackStatusOperand)}));
+                                                Status(6, kSuccessGrow[lv], kTechniqueKeys)}));
                        })));
     rows.push_back(SelfStance(119, "早口", 51));
     rows.push_back(Row(120, kAttackTechnique | School(3), kNoSide, "衝撃波", kHpAttack, ThreeLevels([](int lv) {
                            return TechniqueLevel(5, 40, 15, ReachTo(kReachGrow[lv]), 100, kHeavySound);
                        })));
     rows.push_back(Row(121, 0x30101, 0, "トマホーク", 0x1, ThreeLevels([](int lv) {  // fixed
-                           return Level(2, 35, 15, ReachTo(5), Attack(PerLevel{{100, 115, 130}}[lv], 0x9f100, 0x10000000, 0, 19));
+                           return Level(2, 35, 15, ReachTo(5), Attack(PerLevel{100, 115, 130}[lv], 0x9f100, 0x10000000, 0, 19));
                        })));
 }
 

@@ -3,9 +3,16 @@
 // their parameter lists as the table's writer takes them, so that a row reads
 // as "attack, then a status" rather than as a run of bare numbers.
 //
+// A row can be written two ways:
+// - level by level: Row() with Level()s, often made by ThreeLevels(), each
+//   level's values joined by Params();
+// - by column: Skill() with a Layout (costs, times, reach) and Effects (the
+//   values), where a column that changes by level is a PerLevel triple and
+//   one that does not is a plain number.
 // Each parameter helper returns exactly the parameters its kind takes, in the
-// kind's order; Params() joins them, and a row lists the kinds in ascending
-// bit order, as the writer cuts them.
+// kind's order. Given plain numbers it returns one level's list; given a
+// PerLevel in any column it returns every level's lists. A row lists the
+// kinds in ascending bit order, as the writer cuts them.
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -13,10 +20,13 @@
 #include <vector>
 
 #include "data/ComSkillRows.h"
+#include "data/EnemyNames.h"
 
 namespace qm::skillrows {
 
 using Values = std::vector<std::int32_t>;
+
+// ---- Defaults and special numbers -------------------------------------------
 
 // A status parameter (duration, value 1, value 2) left to the status table.
 inline constexpr std::int32_t kDefault = 0x7fffffff;
@@ -26,37 +36,52 @@ inline constexpr std::int32_t kUsers = -1;
 inline constexpr std::int32_t kNoPosition = 255;
 // A summon index meaning the summoner's own kind.
 inline constexpr std::int32_t kOwnKind = 352;
+// A status on the user or an ally always takes.
+inline constexpr std::int32_t kSure = 100;
 
 // Area shapes.
 inline constexpr std::int32_t kAroundTarget = 0;
 inline constexpr std::int32_t kAroundUser = 1;
 inline constexpr std::int32_t kFan = 2;
+inline constexpr std::int32_t kFanDegrees = 120;  // the width of every fan
 
-// Class word: medium, the "が" bit, category, school.
+// ---- Class word: medium, the "が" bit, category, school, song ---------------
 inline constexpr std::uint32_t kTechnique = 0x1;
 inline constexpr std::uint32_t kMagic = 0x2;
 inline constexpr std::uint32_t kItem = 0x4;
 inline constexpr std::uint32_t kSpecial = 0x8;
-inline constexpr std::uint32_t kSubjectGa = 0x10;
+inline constexpr std::uint32_t kSubjectGa = 0x10;  // the use log reads "が"
 inline constexpr std::uint32_t kAttack = 0x100;
 inline constexpr std::uint32_t kRecovery = 0x200;
 inline constexpr std::uint32_t kSupport = 0x400;
+inline constexpr std::uint32_t kSong = 0x1000000;
 constexpr std::uint32_t School(std::uint32_t school) { return school << 16; }
 
-// Target word: who may be chosen, which units qualify, the side. A row
-// written with kNoSide takes its side from its category when written.
+// ---- Target word ------------------------------------------------------------
+// Its parts: who may be chosen, which units qualify, the side. A row written
+// with kNoSide takes its side from its category when written.
 inline constexpr std::uint32_t kNoSide = 0;
+inline constexpr std::uint32_t kChooseAllies = 0x6;
+inline constexpr std::uint32_t kChooseUser = 0x7;
 inline constexpr std::uint32_t kAnyoneButUser = 0x8;
 inline constexpr std::uint32_t kChooseEnemies = 0xd;
-inline constexpr std::uint32_t kChooseAllies = 0x6;
 inline constexpr std::uint32_t kChooseAlliesToo = 0xe;  // the other allies' code
-inline constexpr std::uint32_t kUserOnly = 0x7;
 inline constexpr std::uint32_t kFallenOnly = 0x10000;
 inline constexpr std::uint32_t kPetrifiedOnly = 0x20000;
-inline constexpr std::uint32_t kSideAllies = 0x100000;
-inline constexpr std::uint32_t kSideEnemies = 0x200000;
+inline constexpr std::uint32_t kAllySide = 0x100000;
+inline constexpr std::uint32_t kEnemySide = 0x200000;
+inline constexpr std::uint32_t kFusingKinds = 0x1000000;  // only the two kinds that fuse
 
-// Effect kinds.
+// The words rows pass most.
+inline constexpr std::uint32_t kUserOnly = kAllySide | kChooseUser;
+inline constexpr std::uint32_t kAlliesOnly = kAllySide | kChooseAllies;
+inline constexpr std::uint32_t kOtherAllies = kAllySide | kAnyoneButUser;
+inline constexpr std::uint32_t kFallenAllies = kAllySide | kFallenOnly | kChooseAllies;
+inline constexpr std::uint32_t kEnemiesOnly = kEnemySide | kChooseEnemies;
+inline constexpr std::uint32_t kOtherEnemies = kEnemySide | kAnyoneButUser;
+inline constexpr std::uint32_t kFallenEnemies = kEnemySide | kFallenOnly | kChooseEnemies;
+
+// ---- Effect kinds (mask bits) -----------------------------------------------
 inline constexpr std::uint64_t kHpAttack = 0x1;
 inline constexpr std::uint64_t kMpAttack = 0x2;
 inline constexpr std::uint64_t kOneStatus = 0x4;
@@ -66,35 +91,197 @@ inline constexpr std::uint64_t kCure = 0x20;
 inline constexpr std::uint64_t kCtChange = 0x40;
 inline constexpr std::uint64_t kExtraHpCost = 0x80;
 inline constexpr std::uint64_t kSummon = 0x100;
-inline constexpr std::uint64_t kStatuses0 = 0x200;    // statuses 0 to 31
-inline constexpr std::uint64_t kStatuses32 = 0x400;   // statuses 32 to 63
+inline constexpr std::uint64_t kLowStatuses = 0x200;   // statuses 0 to 31 by mask
+inline constexpr std::uint64_t kMidStatuses = 0x400;   // statuses 32 to 63 by mask
 inline constexpr std::uint64_t kItemUse = 0x1000;
+inline constexpr std::uint64_t kRelease = 0x2000;
 inline constexpr std::uint64_t kHandOnTarget = 0x4000;
+inline constexpr std::uint64_t kHighStatuses = 0x10000;  // statuses 64 to 95 by mask
+inline constexpr std::uint64_t kHits = 0x20000;
 inline constexpr std::uint64_t kSpecialResult = 0x40000;
+inline constexpr std::uint64_t kFriendAndFoe = 0x80000;
+inline constexpr std::uint64_t kUserDies = 0x100000;
+inline constexpr std::uint64_t kHpChange = 0x200000;
+inline constexpr std::uint64_t kMpChange = 0x400000;
+inline constexpr std::uint64_t kBit23 = 0x800000;  // no parameters; the battle decides its use
 inline constexpr std::uint64_t kOnDefeatOnly = 0x1000000;
 inline constexpr std::uint64_t kUsedUp = 0x20000000;
+inline constexpr std::uint64_t kNoReflect = std::uint64_t{1} << 33;
 inline constexpr std::uint64_t kBit35 = 0x800000000;
 
-// Parameter lists, one helper per effect kind.
+// ---- Elements ---------------------------------------------------------------
+// Bits of the element table.
+inline constexpr std::int32_t kSlash = 0x1;
+inline constexpr std::int32_t kPierce = 0x2;
+inline constexpr std::int32_t kBlunt = 0x4;
+inline constexpr std::int32_t kFire = 0x10;
+inline constexpr std::int32_t kIce = 0x20;
+inline constexpr std::int32_t kWind = 0x40;
+inline constexpr std::int32_t kEarth = 0x80;
+inline constexpr std::int32_t kLight = 0x100;
+inline constexpr std::int32_t kDark = 0x200;
+inline constexpr std::int32_t kFlying = 0x1000;
+inline constexpr std::int32_t kBeast = 0x4000;
+inline constexpr std::int32_t kInsect = 0x8000;
+inline constexpr std::int32_t kReptile = 0x10000;
+inline constexpr std::int32_t kPlant = 0x20000;
+inline constexpr std::int32_t kUndead = 0x80000;
+inline constexpr std::int32_t kAquatic = 0x800000;
+inline constexpr std::int32_t kHuman = 0x2000000;
+inline constexpr std::int32_t kDragon = 0x4000000;
+inline constexpr std::int32_t kWeaponElement = 0x10000000;  // whatever the weapon's are
+// Element indexes (bit numbers), as a status entry names one element.
+inline constexpr std::int32_t kUndeadIndex = 19;
+inline constexpr std::int32_t kHumanIndex = 25;
+
+// ---- Attack flags and notes -------------------------------------------------
+inline constexpr std::int32_t kPlainFlags = 0x89f100;       // the plain attacks
+inline constexpr std::int32_t kTechniqueFlags = 0x9f100;    // physical, weapon and defence count, hit checked
+inline constexpr std::int32_t kSureHitFlags = 0x9b100;      // a technique whose hit is not checked
+inline constexpr std::int32_t kWeaponlessFlags = 0x9e100;   // thrown and special: the weapon does not count
+inline constexpr std::int32_t kCreatureFlags = 0x2009e100;  // no weapon, and counts as a pet's
+inline constexpr std::int32_t kMagicFlags = 0xa0200;        // every spell attack
+
+inline constexpr std::int32_t kFallsWithExperience = 0x4;
+inline constexpr std::int32_t kHalfHitRate = 0x10;
+inline constexpr std::int32_t kAlwaysCritical = 0x20;
+inline constexpr std::int32_t kCannotFinish = 0x80;
+
+// ---- Statuses ---------------------------------------------------------------
+enum StatusId : std::int32_t {
+    kSleep = 0, kBerserk = 1, kConfusion = 2, kPoison = 3, kParalysis = 4, kSilence = 5, kBlind = 6,
+    kStun = 7, kArmInjury = 8, kLegInjury = 9, kPetrify = 10, kDeath = 11, kStrengthDown = 16,
+    kMagicDown = 17, kSpeedDown = 18, kDefenceDown = 19, kHpDown = 20, kGravity = 24, kBlownAway = 25,
+    kTaunt = 26, kDispel = 28, kSteal = 29, kSurvey = 31, kMagicUp = 33, kElementGuard = 38, kElementEdge = 39,
+    kProtect = 43, kDoubleEdge = 45, kReflect = 47, kHidden = 49, kFastMove = 50, kQuickCast = 51,
+    kPainShare = 53, kPhoenix = 55, kMercy = 56, kMole = 57, kImmunity = 58, kCover = 59, kSwift = 60,
+    kNightSight = 61, kNoTacticsChange = 65, kUnchanging = 66, kOnslaught = 73, kUndeadForm = 75,
+    kDomination = 76, kFusion = 77, kReversal = 78, kCarried = 79, kCarrying = 80,
+};
+
+// Masks of statuses 0 to 31 (kLowStatuses) and 64 to 95 (kHighStatuses).
+inline std::int32_t LowStatuses(std::initializer_list<StatusId> statuses) {
+    std::uint32_t mask = 0;
+    for (StatusId status : statuses) mask |= std::uint32_t{1} << status;
+    return static_cast<std::int32_t>(mask);
+}
+inline std::int32_t HighStatuses(std::initializer_list<StatusId> statuses) {
+    std::uint32_t mask = 0;
+    for (StatusId status : statuses) mask |= std::uint32_t{1} << (status - 64);
+    return static_cast<std::int32_t>(mask);
+}
+
+// Operand keys of a status entry, by who lays it: plain numbers (statuses on
+// the user or an ally), weapon techniques, spells, songs and breaths, needles
+// and tools, and gravity's own.
+inline constexpr std::int32_t kPlainKeys = 0;
+inline constexpr std::int32_t kTechniqueKeys = 5;
+inline constexpr std::int32_t kSpellKeys = 6;
+inline constexpr std::int32_t kToolKeys = 7;
+inline constexpr std::int32_t kGravityKeys = 28;
+
+// ---- Columns ----------------------------------------------------------------
+
+// A column that is either one value at every level or one value per level
+// (levels numbered 0 to 2 here).
+struct PerLevel {
+    constexpr PerLevel(std::int32_t all) : values{all, all, all} {}  // implicit: rows read as plain numbers
+    constexpr PerLevel(std::int32_t first, std::int32_t second, std::int32_t third) : values{first, second, third} {}
+    constexpr std::int32_t operator[](int level) const { return values[static_cast<std::size_t>(level)]; }
+    std::array<std::int32_t, 3> values;
+};
+
+// Every level's values: one list per level. A single list stands for the
+// same list at every level.
+struct Effects {
+    std::array<Values, 3> levels;
+
+    Effects() = default;
+    Effects(const Values& all) : levels{all, all, all} {}  // implicit, like PerLevel's one value
+    explicit Effects(std::array<Values, 3> each) : levels(std::move(each)) {}
+
+    // The next kind's values after this one's, level by level.
+    friend Effects operator+(Effects first, const Effects& next) {
+        for (std::size_t level = 0; level < first.levels.size(); ++level)
+            first.levels[level].insert(first.levels[level].end(), next.levels[level].begin(),
+                                       next.levels[level].end());
+        return first;
+    }
+};
+
+// Effects whose values are `make(level)` at each level 0, 1, 2.
+template <class Make>
+Effects ByLevel(Make make) {
+    return Effects({make(0), make(1), make(2)});
+}
+
+// A row that does nothing.
+inline const Effects kNothing{};
+
+// ---- Parameter lists, one helper per effect kind ----------------------------
+
 inline Values Attack(std::int32_t power, std::int32_t flags, std::int32_t element, std::int32_t notes,
                      std::int32_t hitSound) {
     return {power, flags, element, notes, hitSound};
 }
-inline Values Status(std::int32_t status, std::int32_t success, std::int32_t keys, std::int32_t duration = kDefault,
-                     std::int32_t value1 = kDefault, std::int32_t value2 = kDefault) {
-    return {status, success, keys, duration, value1, value2};
+inline Effects Attack(PerLevel power, PerLevel flags, PerLevel element, PerLevel notes, PerLevel hitSound) {
+    return ByLevel([=](int l) { return Attack(power[l], flags[l], element[l], notes[l], hitSound[l]); });
 }
+
+// One status, or a mask of them (for the kinds by mask).
+inline Values Status(std::int32_t statusOrMask, std::int32_t success, std::int32_t keys,
+                     std::int32_t duration = kDefault, std::int32_t value1 = kDefault,
+                     std::int32_t value2 = kDefault) {
+    return {statusOrMask, success, keys, duration, value1, value2};
+}
+inline Effects Status(PerLevel statusOrMask, PerLevel success, PerLevel keys, PerLevel duration = kDefault,
+                      PerLevel value1 = kDefault, PerLevel value2 = kDefault) {
+    return ByLevel([=](int l) {
+        return Status(statusOrMask[l], success[l], keys[l], duration[l], value1[l], value2[l]);
+    });
+}
+// A status on the user or an ally: sure, plain, the status's own defaults.
+inline Values SureStatus(StatusId status) { return Status(status, kSure, kPlainKeys); }
+
 inline Values Recover(std::int32_t amount, std::int32_t flags) { return {amount, flags}; }
 inline Values Cure(std::int32_t mask, std::int32_t success, std::int32_t operand) { return {mask, success, operand}; }
 inline Values CtChange(std::int32_t percent, std::int32_t success, std::int32_t operand, std::int32_t ofCurrent) {
     return {percent, success, operand, ofCurrent};
 }
 inline Values ExtraCost(std::int32_t amount, std::int32_t operand) { return {amount, operand}; }
+
+// A summon entry: the enemy index (or kOwnKind) and how many come.
 inline Values Summon(std::int32_t enemyIndex, std::int32_t count, std::int32_t third = 0) {
     return {enemyIndex, count, third};
 }
+// A call for followers: what comes and how many at each level.
+struct Call {
+    std::int32_t enemy;
+    std::int32_t count;
+};
+inline Call Enemy(const char* name, std::int32_t count) { return {EnemyIndexByName(name), count}; }
+inline Effects Summon(Call first, Call second, Call third) {
+    const std::array<Call, 3> calls{first, second, third};
+    return ByLevel([=](int l) {
+        const Call& call = calls[static_cast<std::size_t>(l)];
+        return Summon(call.enemy, call.count);
+    });
+}
+
 inline Values ItemUse(std::int32_t first, std::int32_t second) { return {first, second}; }
+inline Values Release(std::int32_t status, std::int32_t success, std::int32_t operand) {
+    return {status, success, operand};
+}
+inline Values Hits(std::int32_t hits) { return {hits}; }
+inline Effects Hits(PerLevel hits) {
+    return ByLevel([=](int l) { return Hits(hits[l]); });
+}
 inline Values SpecialResult(std::int32_t variant) { return {variant}; }
+// Sets HP (kHpChange) or MP (kMpChange) to `value`.
+inline Values Change(std::int32_t value, std::int32_t success, std::int32_t keys) { return {value, success, keys}; }
+inline Effects Change(PerLevel value, PerLevel success, PerLevel keys) {
+    return ByLevel([=](int l) { return Change(value[l], success[l], keys[l]); });
+}
 
 // One level's values: the kinds' lists joined in the order given.
 inline Values Params(std::initializer_list<Values> kinds) {
@@ -103,13 +290,7 @@ inline Values Params(std::initializer_list<Values> kinds) {
     return joined;
 }
 
-// A column that takes one value per level (levels numbered 0 to 2 here).
-struct PerLevel {
-    std::array<std::int32_t, 3> values;
-    constexpr std::int32_t operator[](int level) const { return values[static_cast<std::size_t>(level)]; }
-};
-// A column that keeps its value at every level.
-constexpr PerLevel Same(std::int32_t value) { return {{value, value, value}}; }
+// ---- Level by level ---------------------------------------------------------
 
 // The reach and area of a level: from minRange to maxRange, then the area.
 struct Reach {
@@ -118,7 +299,11 @@ struct Reach {
     std::int32_t areaSize = 0;
     std::int32_t areaShape = kAroundTarget;
 };
+inline constexpr std::int32_t kSpellRange = 8;  // how far spells and most abilities reach
 inline constexpr Reach kUsersReach{kUsers, kUsers};
+inline constexpr Reach kSpellReach{0, kSpellRange};
+// From 0 to `maxRange`, the area around the target.
+constexpr Reach ReachTo(std::int32_t maxRange, std::int32_t area = 0) { return {0, maxRange, area, kAroundTarget}; }
 
 inline ComSkillLevelRow Level(std::int32_t mp, std::int32_t ct, std::int32_t at, Reach reach, Values values) {
     return {mp, ct, at, reach.minRange, reach.maxRange, reach.areaSize, reach.areaShape, std::move(values)};
@@ -128,6 +313,67 @@ inline ComSkillLevelRow Level(std::int32_t mp, std::int32_t ct, std::int32_t at,
 template <class MakeLevel>
 std::vector<ComSkillLevelRow> ThreeLevels(MakeLevel make) {
     return {make(0), make(1), make(2)};
+}
+
+inline ComSkillRow Row(std::int32_t id, std::uint32_t classWord, std::uint32_t target, const char* name,
+                       std::uint64_t mask, std::vector<ComSkillLevelRow> levels) {
+    return {id, classWord, target, name, mask, std::move(levels)};
+}
+
+// ---- By column --------------------------------------------------------------
+
+// Every level's costs, times and reach.
+struct Layout {
+    PerLevel mp;
+    PerLevel ct;
+    PerLevel at;
+    PerLevel minRange;
+    PerLevel maxRange;
+    PerLevel area = 0;
+    PerLevel shape = kAroundTarget;
+};
+
+// Weapon techniques strike one target at the weapon's own reach.
+inline Layout WeaponReach(PerLevel mp, PerLevel ct, PerLevel at) {
+    return {.mp = mp, .ct = ct, .at = at, .minRange = kUsers, .maxRange = kUsers};
+}
+// Spells and most enemy abilities reach 8 around a chosen target.
+inline Layout SpellReach(PerLevel mp, PerLevel ct, PerLevel at, PerLevel area = 0) {
+    return {.mp = mp, .ct = ct, .at = at, .minRange = 0, .maxRange = kSpellRange, .area = area};
+}
+// A reach of the skill's own, 0 to `maxRange`, around the target.
+inline Layout Ranged(std::int32_t maxRange, PerLevel mp, PerLevel ct, PerLevel at, PerLevel area = 0) {
+    return {.mp = mp, .ct = ct, .at = at, .minRange = 0, .maxRange = maxRange, .area = area};
+}
+// Skills on the user or around it reach 1.
+inline Layout OnUser(PerLevel mp, PerLevel ct, PerLevel at, std::int32_t shape = kAroundTarget, PerLevel area = 0) {
+    return {.mp = mp, .ct = ct, .at = at, .minRange = 0, .maxRange = 1, .area = area, .shape = shape};
+}
+// A breath or a scattering throw covers a fan at reach 3.
+inline Layout Fan(PerLevel mp, PerLevel ct, PerLevel at) {
+    return {.mp = mp, .ct = ct, .at = at, .minRange = 0, .maxRange = 3, .area = kFanDegrees, .shape = kFan};
+}
+
+inline constexpr int kOneLevel = 1;
+inline constexpr int kThreeLevels = 3;
+
+// A row of `levelCount` levels, each taking its column values.
+inline ComSkillRow Skill(std::int32_t id, std::uint32_t classWord, std::uint32_t target, const char* name,
+                         std::uint64_t mask, const Layout& layout, const Effects& effects,
+                         int levelCount = kThreeLevels) {
+    ComSkillRow row{.id = id, .classWord = classWord, .targetWord = target, .name = name, .effectMask = mask,
+                    .levels = {}};
+    for (int l = 0; l < levelCount; ++l) {
+        row.levels.push_back({.mpCost = layout.mp[l],
+                              .chargeTime = layout.ct[l],
+                              .actionTime = layout.at[l],
+                              .minRange = layout.minRange[l],
+                              .maxRange = layout.maxRange[l],
+                              .areaSize = layout.area[l],
+                              .areaShape = layout.shape[l],
+                              .values = effects.levels[static_cast<std::size_t>(l)]});
+    }
+    return row;
 }
 
 }  // namespace qm::skillrows
