@@ -24,10 +24,12 @@
 // - Elements: technique attacks the weapon's; thrown things their own
 //   (fire bottle fire, stone and tomato blunt, the chicken's peck piercing);
 //   attack magic its school's, the third tier adding a creature family.
-// - Hit sounds from the sounds the range uses: 16 slash, 17 strike, 19 stab
-//   (and bites, and most magic of no element school), 20 the bow's plain
-//   shot, 24 heavy impacts and the status arrows, 5 splashes, 28 blasts,
-//   37 fire, 48 ice, 45 wind, 40 earth, 128 none.
+// - Hit sounds (named in ComSkillTemplates.h) by kind of blow: a cut for
+//   the sword, blunt for fists and strikes, a stab for spears, bites and most
+//   magic of no element school, the bow's plain shot for the quick shots,
+//   the heavy blow for heavy techniques and the status arrows, splashes for
+//   sprays and slime, the crash for bombs and explosions; the schools' magic
+//   fire, ice, a gust (wind) and a rumble (earth).
 // - Status kinds of a support skill succeed at 100 with no operand; a status
 //   riding on an attack succeeds at 45,55,65 (or a fixed 50 on the arrows)
 //   through operand 5, as the strikes do. What a status row does not set is
@@ -35,7 +37,7 @@
 // - Heals and MP recovery go through operand 5, as first aid does.
 //
 // Skill 26 "アローレイン" is designed with four of the attack's five values;
-// the missing hit sound is the bow's plain shot (20), as "射抜く" plays.
+// the missing hit sound is the bow's plain shot, as "射抜く" plays.
 #include <cstdint>
 #include <vector>
 
@@ -69,24 +71,12 @@ constexpr PerLevel kHealGrow{300, 400, 500};
 // times as hard as the first (94 to 105).
 constexpr PerLevel MagicPower(std::int32_t first) { return {first, first * 5 / 4, first * 3 / 2}; }
 
-// ---- Flags, sounds, operands of these rows ----------------------------------
+// ---- Flags and operands of these rows ---------------------------------------
 constexpr std::int32_t kCounterFlags = 0x109f100;     // 5: a plain attack counted as a counter
 constexpr std::int32_t kNeutralThrownFlags = 0x8e100;  // 30, 90: thrown, neither physical nor magic
 constexpr std::int32_t kMindStealFlags = 0x2a0200;     // 87
 constexpr std::int32_t kMagicShootFlags = 0x4a0200;    // 93
 
-constexpr std::int32_t kSplashSound = 5;
-constexpr std::int32_t kSlashSound = 16;
-constexpr std::int32_t kStrikeSound = 17;
-constexpr std::int32_t kStabSound = 19;
-constexpr std::int32_t kBowSound = 20;
-constexpr std::int32_t kHeavySound = 24;
-constexpr std::int32_t kBlastSound = 28;
-constexpr std::int32_t kFireSound = 37;
-constexpr std::int32_t kEarthSound = 40;
-constexpr std::int32_t kWindSound = 45;
-constexpr std::int32_t kIceSound = 48;
-constexpr std::int32_t kNoSound = 128;
 
 constexpr std::int32_t kHealOperand = 5;           // first aid's amount operand
 constexpr std::int32_t kDaytimeHeal = 0x4000000;
@@ -119,7 +109,7 @@ ComSkillRow SelfStance(std::int32_t id, const char* name, std::int32_t status) {
 ComSkillRow Strike(std::int32_t id, const char* name, std::int32_t status) {
     return Row(id, kAttackTechnique | School(1), kNoSide, name, kHpAttack | kOneStatus, ThreeLevels([=](int lv) {
                    return Level(5, 40, 10, kUsersReach,
-                                Params({Attack(100, kTechniqueFlags, kWeaponElement | kBlunt, 0, kStrikeSound),
+                                Params({Attack(100, kTechniqueFlags, kWeaponElement | kBlunt, 0, kBluntSound),
                                         Status(status, kSuccessGrow[lv], kTechniqueKeys)}));
                }));
 }
@@ -129,7 +119,7 @@ ComSkillRow Strike(std::int32_t id, const char* name, std::int32_t status) {
 ComSkillRow StatusShot(std::int32_t id, const char* name, std::int32_t status) {
     return Row(id, kAttackTechnique | School(4), kNoSide, name, kHpAttack | kOneStatus, ThreeLevels([=](int lv) {
                    return Level(3, kCtFall40[lv], 10, kUsersReach,
-                                Params({Attack(100, kTechniqueFlags, kWeaponElement, 0, kHeavySound),
+                                Params({Attack(100, kTechniqueFlags, kWeaponElement, 0, kHeavyBlowSound),
                                         Status(status, 50, kTechniqueKeys)}));
                }));
 }
@@ -193,7 +183,7 @@ constexpr MagicTier kMagicTiers[] = {
     {45, 240, 30, 2, 60000},
 };
 constexpr std::int32_t kSchoolElement[] = {0, kFire, kIce, kWind, kEarth};
-constexpr std::int32_t kSchoolSound[] = {0, kFireSound, kIceSound, kWindSound, kEarthSound};
+constexpr std::int32_t kSchoolSound[] = {0, kFireSound, kIceSound, kGustSound, kRumbleSound};
 // The third tier adds a creature family to the school's element.
 constexpr std::int32_t kThirdTierFamily[] = {0, 0x80000, 0x1000000, 0x1000, 0x2000};
 
@@ -236,22 +226,22 @@ ComSkillLevelRow TechniqueLevel(std::int32_t mp, std::int32_t ct, std::int32_t a
 // ---- Rows -------------------------------------------------------------------
 
 void AddPlainAttacksAndStances(std::vector<ComSkillRow>& rows) {
-    rows.push_back(PlainAttack(0, kAttackTechnique | School(1), "切り裂く", 16));  // fixed
-    rows.push_back(PlainAttack(1, kAttackTechnique | School(2), "突き刺す", 19));  // fixed
-    rows.push_back(PlainAttack(2, kAttackTechnique | School(3), "叩っ切る", 19));  // fixed
-    rows.push_back(PlainAttack(3, kAttackTechnique | School(4), "射抜く", 20));    // fixed
-    rows.push_back(PlainAttack(4, kAttackTechnique, "叩く", 17));                  // fixed
+    rows.push_back(PlainAttack(0, kAttackTechnique | School(1), "切り裂く", kSlashSound));  // fixed
+    rows.push_back(PlainAttack(1, kAttackTechnique | School(2), "突き刺す", kStabSound));   // fixed
+    rows.push_back(PlainAttack(2, kAttackTechnique | School(3), "叩っ切る", kStabSound));   // fixed
+    rows.push_back(PlainAttack(3, kAttackTechnique | School(4), "射抜く", kShotSound));    // fixed
+    rows.push_back(PlainAttack(4, kAttackTechnique, "叩く", kBluntSound));                // fixed
     rows.push_back(Row(5, 0x101, 0, "反撃", 0x1,                                   // fixed
-                       {Level(0, 40, 10, kUsersReach, Attack(100, kCounterFlags, kWeaponElement, 0, 17))}));
+                       {Level(0, 40, 10, kUsersReach, Attack(100, kCounterFlags, kWeaponElement, 0, kBluntSound))}));
     {
         // 6, fixed: the fall hurts by an operand; worse, fiery, then crushing.
         constexpr std::int32_t kFallFlags = 0x21c0f41;
         rows.push_back(Row(6, 0x110, 0, "転落した", 0x1,
-                           {Level(0, 0, 5, ReachTo(1), Attack(20, kFallFlags, 0, 0, 36)),
-                            Level(0, 0, 5, ReachTo(1), Attack(50, kFallFlags, 0x10, 0, 24)),
-                            Level(0, 0, 5, ReachTo(1), Attack(100, kFallFlags, 0, 0x8, 35))}));
+                           {Level(0, 0, 5, ReachTo(1), Attack(20, kFallFlags, 0, 0, kFallSound)),
+                            Level(0, 0, 5, ReachTo(1), Attack(50, kFallFlags, 0x10, 0, kHeavyBlowSound)),
+                            Level(0, 0, 5, ReachTo(1), Attack(100, kFallFlags, 0, 0x8, kHardFallSound))}));
     }
-    rows.push_back(PlainAttack(7, kAttackTechnique, "暴れる", 17));  // fixed
+    rows.push_back(PlainAttack(7, kAttackTechnique, "暴れる", kBluntSound));  // fixed
     rows.push_back(Row(8, 0x408, 0x100007, "がまん", 0x4, ThreeLevels([](int lv) {  // fixed
                            return Level(PerLevel{5, 4, 3}[lv], 25, 10, {0, 1, 0, 1},
                                         Status(42, 100, 0, PerLevel{30, 45, 60}[lv], 20, kDefault));
@@ -260,14 +250,14 @@ void AddPlainAttacksAndStances(std::vector<ComSkillRow>& rows) {
     rows.push_back(SelfStance(10, "免疫", 58));
     rows.push_back(Row(11, 0x10101, 0, "面打ち", 0x5, ThreeLevels([](int lv) {  // fixed
                            return Level(5, 40, 10, kUsersReach,
-                                        Params({Attack(100, 0x9f100, 0x10000004, 0, 17),
+                                        Params({Attack(100, 0x9f100, 0x10000004, 0, kBluntSound),
                                                 Status(2, PerLevel{45, 55, 65}[lv], 5)}));
                        })));
     rows.push_back(Strike(12, "胴打ち", 5));
     rows.push_back(Strike(13, "小手打ち", 8));
     rows.push_back(Row(14, 0x101, 0, "吹き飛ばし", 0x5, ThreeLevels([](int lv) {  // fixed
                            return Level(2, 20, 30, kUsersReach,
-                                        Params({Attack(100, 0x9f100, 0x10000004, 0, 24),
+                                        Params({Attack(100, 0x9f100, 0x10000004, 0, kHeavyBlowSound),
                                                 Status(25, 100, 5, 1, kValueGrow[lv])}));
                        })));
     rows.push_back(Row(15, 0x408, 0x20000d, "挑発", 0x4, ThreeLevels([](int lv) {  // fixed
@@ -285,17 +275,17 @@ void AddPlainAttacksAndStances(std::vector<ComSkillRow>& rows) {
 void AddBowShots(std::vector<ComSkillRow>& rows) {
     constexpr std::uint32_t kBow = kAttackTechnique | School(4);
     rows.push_back(Row(18, kBow, kNoSide, "ヘビーショット", kHpAttack, ThreeLevels([](int lv) {
-                           return TechniqueLevel(4, 50, 10, kUsersReach, kHeavyPower[lv], kHeavySound);
+                           return TechniqueLevel(4, 50, 10, kUsersReach, kHeavyPower[lv], kHeavyBlowSound);
                        })));
     rows.push_back(Row(19, kBow, kNoSide, "クイックショット", kHpAttack, ThreeLevels([](int lv) {
-                           return TechniqueLevel(2, kCtFall25[lv], 5, kUsersReach, 100, kBowSound);
+                           return TechniqueLevel(2, kCtFall25[lv], 5, kUsersReach, 100, kShotSound);
                        })));
     rows.push_back(Row(20, kBow, kNoSide, "ショートショット", kHpAttack, ThreeLevels([](int lv) {
-                           return TechniqueLevel(2, kCtFall40[lv], 10, kUsersReach, 100, kBowSound);
+                           return TechniqueLevel(2, kCtFall40[lv], 10, kUsersReach, 100, kShotSound);
                        })));
     rows.push_back(Row(21, kBow, kNoSide, "スナイプショット", kHpAttack, ThreeLevels([](int lv) {
                            return Level(kMpFall5[lv], 40, 10, kUsersReach,
-                                        Attack(100, kSureHitFlags, kWeaponElement, 0, kBowSound));
+                                        Attack(100, kSureHitFlags, kWeaponElement, 0, kShotSound));
                        })));
     rows.push_back(StatusShot(22, "ポイズンショット", 3));
     rows.push_back(StatusShot(23, "パラライズショット", 4));
@@ -305,7 +295,7 @@ void AddBowShots(std::vector<ComSkillRow>& rows) {
     // plain shot sound, as 3 "射抜く" plays.
     rows.push_back(Row(26, 0x40101, 0, "アローレイン", 0x1, ThreeLevels([](int lv) {
                            return Level(10, 55, 10, {-1, -1, 4, 0},
-                                        Attack(PerLevel{100, 120, 140}[lv], 0x9f100, 0x10000000, 0, kBowSound));
+                                        Attack(PerLevel{100, 120, 140}[lv], 0x9f100, 0x10000000, 0, kShotSound));
                        })));
 }
 
@@ -314,14 +304,14 @@ void AddItemUses(std::vector<ComSkillRow>& rows) {
     rows.push_back(ItemRow(27, 0x204, 0, "ライフリカバリー", 0x1008, 45, 0,  // fixed
                            Params({Recover(0, 0x20000000), ItemUse(0, 255)})));
     rows.push_back(ItemRow(28, 0x104, 0, "投石", 0x1001, 30, 0,  // fixed
-                           Params({Attack(100, 0x9e100, 0x4, 0, 17), ItemUse(0, 255)})));
+                           Params({Attack(100, 0x9e100, 0x4, 0, kBluntSound), ItemUse(0, 255)})));
     // 29, 32: the cure item form, 27's action time; the item names the statuses.
     rows.push_back(ItemRow(29, kRecoveryItem, kNoSide, "クリアランス", kCure | kItemUse, 45, 0,
                            Params({Cure(0, 100, 0), ItemUse(0, kNoPosition)})));
     // 30: a planted bomb, the slowest item use; 28's form with the neutral
     // thrown flags, fire and a blast.
     rows.push_back(ItemRow(30, kAttack | kItem, kNoSide, "プラントボム", kHpAttack | kItemUse, 70, 0,
-                           Params({Attack(100, kNeutralThrownFlags, kFire, 0, kBlastSound),
+                           Params({Attack(100, kNeutralThrownFlags, kFire, 0, kCrashSound),
                                    ItemUse(0, kNoPosition)})));
     rows.push_back(ItemRow(31, 0x404, 0x20000d, "アナライズ", 0x1200, 30, 0,  // fixed
                            Params({Status(0, 100, 0), ItemUse(0, 4)})));
@@ -356,7 +346,7 @@ void AddSpecialsAndFists(std::vector<ComSkillRow>& rows) {
                        })));
     rows.push_back(Row(42, kAttackTechnique, kNoSide, "足払い", kHpAttack | kOneStatus, ThreeLevels([](int lv) {
                            return Level(3, 30, 15, kUsersReach,
-                                        Params({Attack(100, kTechniqueFlags, kWeaponElement, 0, kStrikeSound),
+                                        Params({Attack(100, kTechniqueFlags, kWeaponElement, 0, kBluntSound),
                                                 Status(7, kSuccessGrow[lv], kTechniqueKeys)}));
                        })));
     rows.push_back(Row(43, kAttackTechnique | School(1), kNoSide, "不意打ち", kHpAttack, ThreeLevels([](int lv) {
@@ -372,11 +362,12 @@ void AddSpecialsAndFists(std::vector<ComSkillRow>& rows) {
                        })));
     rows.push_back(Row(46, 0x108, 0, "モーモーラッシュ", 0x820044001, ThreeLevels([](int lv) {  // fixed
                            return Level(20, 10, 40, ReachTo(6, 5),
-                                        Params({Attack(PerLevel{5000, 7500, 10000}[lv], 0x3009e100, 0x4, 0x200000, 24),
+                                        Params({Attack(PerLevel{5000, 7500, 10000}[lv], 0x3009e100, 0x4, 0x200000,
+                                                       kHeavyBlowSound),
                                                 SpecialResult(12)}));
                        })));
     rows.push_back(Row(47, kAttackTechnique, kNoSide, "正拳突き", kHpAttack, ThreeLevels([](int lv) {
-                           return TechniqueLevel(3, 30, 10, kUsersReach, kHeavyPower[lv], kStrikeSound);
+                           return TechniqueLevel(3, 30, 10, kUsersReach, kHeavyPower[lv], kBluntSound);
                        })));
     rows.push_back(Row(48, kAttackTechnique, kNoSide, "秘孔突き", kHpAttack | kOneStatus, ThreeLevels([](int lv) {
                            return Level(10, 40, 10, kUsersReach,
@@ -384,19 +375,19 @@ void AddSpecialsAndFists(std::vector<ComSkillRow>& rows) {
                                                 Status(11, kSuccessGrow[lv], kTechniqueKeys)}));
                        })));
     rows.push_back(Row(49, kAttackTechnique, kNoSide, "波動撃", kHpAttack, ThreeLevels([](int lv) {
-                           return TechniqueLevel(5, 35, 10, ReachTo(kReachGrow[lv]), 100, kHeavySound);
+                           return TechniqueLevel(5, 35, 10, ReachTo(kReachGrow[lv]), 100, kHeavyBlowSound);
                        })));
     rows.push_back(Row(50, kAttackTechnique, kNoSide, "真空波動撃", kHpAttack, ThreeLevels([](int lv) {
-                           return TechniqueLevel(10, 45, 10, ReachTo(6), kHeavyPower[lv], kHeavySound);
+                           return TechniqueLevel(10, 45, 10, ReachTo(6), kHeavyPower[lv], kHeavyBlowSound);
                        })));
     rows.push_back(Row(51, kAttackTechnique, kNoSide, "削岩撃", kHpAttack | kOneStatus, ThreeLevels([](int lv) {
                            return Level(5, 40, 15, kUsersReach,
-                                        Params({Attack(100, kTechniqueFlags, kWeaponElement, 0, kStrikeSound),
+                                        Params({Attack(100, kTechniqueFlags, kWeaponElement, 0, kBluntSound),
                                                 Status(19, kSuccessGrow[lv], kTechniqueKeys)}));
                        })));
     // 52: the ground heaves around the user.
     rows.push_back(Row(52, kAttackTechnique, kNoSide, "地隆撃", kHpAttack, ThreeLevels([](int lv) {
-                           return TechniqueLevel(8, 45, 15, {0, 1, 3, kAroundUser}, kHeavyPower[lv], kHeavySound);
+                           return TechniqueLevel(8, 45, 15, {0, 1, 3, kAroundUser}, kHeavyPower[lv], kHeavyBlowSound);
                        })));
     rows.push_back(Row(53, kRecovery | kTechnique, kUserOnly, "練気法", kHpRecovery, ThreeLevels([](int lv) {
                            return Level(kMpFall5[lv], 45, 5, kSelf, Recover(kHealGrow[lv], kHealOperand));
@@ -420,14 +411,15 @@ void AddSpearsAndCreatures(std::vector<ComSkillRow>& rows) {
     // 59, fixed: swung around the user, over the user's own reach and area.
     rows.push_back(Row(59, 0x30101, 0, "振り回し", 0x1, ThreeLevels([](int lv) {
                            return Level(3, 35, 15, {0, -1, -1, 1},
-                                        Attack(PerLevel{80, 100, 120}[lv], 0x9f100, 0x10000000, 0, 19));
+                                        Attack(PerLevel{80, 100, 120}[lv], 0x9f100, 0x10000000, 0, kStabSound));
                        })));
     rows.push_back(Break(60, "パワーブレイク", 16));
     rows.push_back(Break(61, "マジックブレイク", 17));
     rows.push_back(Break(62, "スピードブレイク", 18));
     rows.push_back(Break(63, "ガードブレイク", 19));
     rows.push_back(Row(64, 0x20101, 0, "マインドブレイク", 0x2, ThreeLevels([](int lv) {  // fixed
-                           return Level(8, 10, 30, kUsersReach, Attack(PerLevel{16, 20, 24}[lv], 0x84000, 0x200, 0, 19));
+                           return Level(8, 10, 30, kUsersReach,
+                                        Attack(PerLevel{16, 20, 24}[lv], 0x84000, 0x200, 0, kStabSound));
                        })));
     // 65: a break that only lowers HP, no blow.
     rows.push_back(Row(65, kAttackTechnique | School(2), kNoSide, "ライフブレイク", kOneStatus, ThreeLevels([](int lv) {
@@ -485,7 +477,7 @@ void AddHealingAndCuring(std::vector<ComSkillRow>& rows) {
 }
 
 void AddBitesAndCalls(std::vector<ComSkillRow>& rows) {
-    rows.push_back(PlainAttack(84, kAttackTechnique, "噛み付く", 19));  // fixed
+    rows.push_back(PlainAttack(84, kAttackTechnique, "噛み付く", kStabSound));  // fixed
     // 85: 毒 and 麻痺 (mask 0x18) on a bite.
     rows.push_back(Row(85, kAttackTechnique, kNoSide, "毒牙", kHpAttack | kLowStatuses, ThreeLevels([](int lv) {
                            return Level(3, 30, 10, kUsersReach,
@@ -494,7 +486,7 @@ void AddBitesAndCalls(std::vector<ComSkillRow>& rows) {
                        })));
     rows.push_back(Row(86, 0x60102, 0x20000d, "ライフスティール", 0x9, ThreeLevels([](int lv) {  // fixed
                            return Level(6, PerLevel{55, 45, 35}[lv], 10, ReachTo(8),
-                                        Params({Attack(PerLevel{600, 900, 1200}[lv], 0xa0200, 0x200, 0x40, 19),
+                                        Params({Attack(PerLevel{600, 900, 1200}[lv], 0xa0200, 0x200, 0x40, kStabSound),
                                                 Recover(100, 0x30200040)}));
                        })));
     // 87: 86's twin on MP, silent: a drained mind makes no sound.
@@ -514,7 +506,7 @@ void AddBitesAndCalls(std::vector<ComSkillRow>& rows) {
                             Level(0, 40, 10, ReachTo(4), Summon(viper, 2, 0))}));
     }
     rows.push_back(Row(89, kAttackTechnique, kNoSide, "強撃", kHpAttack, ThreeLevels([](int lv) {
-                           return TechniqueLevel(5, 40, 15, kUsersReach, kHeavyPower[lv], kHeavySound);
+                           return TechniqueLevel(5, 40, 15, kUsersReach, kHeavyPower[lv], kHeavyBlowSound);
                        })));
     rows.push_back(Row(90, kAttackTechnique, kNoSide, "トマト投げ", kHpAttack, ThreeLevels([](int lv) {
                            return Level(0, 20, 15, ReachTo(kReachGrow[lv]),
@@ -538,7 +530,7 @@ void AddAttackMagic(std::vector<ComSkillRow>& rows) {
     rows.push_back(AttackMagic(95, "アイスニードル", 2, 1));
     rows.push_back(AttackMagic(96, "ウインドカッター", 3, 1));
     rows.push_back(AttackMagic(97, "ダートランス", 4, 1));
-    rows.push_back(AttackMagic(98, "エクスプロード", 1, 2, kBlastSound));  // an explosion, not a flame
+    rows.push_back(AttackMagic(98, "エクスプロード", 1, 2, kCrashSound));  // an explosion, not a flame
     rows.push_back(AttackMagic(99, "フローズンソード", 2, 2));
     rows.push_back(AttackMagic(100, "エアースラッシュ", 3, 2));
     rows.push_back(AttackMagic(101, "ロックブレイク", 4, 2));
@@ -547,7 +539,7 @@ void AddAttackMagic(std::vector<ComSkillRow>& rows) {
     rows.push_back(AttackMagic(104, "トルネード", 3, 3));
     rows.push_back(Row(105, 0x40102, 0, "メテオストライク", 0x1, ThreeLevels([](int lv) {  // fixed
                            return Level(90, 400, 40, ReachTo(8),
-                                        Attack(PerLevel{80000, 100000, 120000}[lv], 0xa0200, 0x2080, 0, 40));
+                                        Attack(PerLevel{80000, 100000, 120000}[lv], 0xa0200, 0x2080, 0, kRumbleSound));
                        })));
 }
 
@@ -575,7 +567,7 @@ void AddSupportMagicAndLast(std::vector<ComSkillRow>& rows) {
     // 115, fixed: a breath over a fan of 120 degrees.
     rows.push_back(Row(115, 0x101, 0, "ストームブレス", 0x5, ThreeLevels([](int lv) {
                            return Level(16, 55, 10, {0, 3, 120, 2},
-                                        Params({Attack(PerLevel{4000, 7000, 10000}[lv], 0x2009e100, 0x40, 0, 45),
+                                        Params({Attack(PerLevel{4000, 7000, 10000}[lv], 0x2009e100, 0x40, 0, kGustSound),
                                                 Status(19, PerLevel{45, 55, 65}[lv], 6)}));
                        })));
     // 116: the splits appear close by, from 1 to 2 away.
@@ -584,7 +576,8 @@ void AddSupportMagicAndLast(std::vector<ComSkillRow>& rows) {
     // 117, fixed: eats the target, healing and growing stronger when it falls.
     rows.push_back(Row(117, 0x101, 0x8, "捕食", 0x1004409, ThreeLevels([](int lv) {
                            return Level(0, 30, 20, kUsersReach,
-                                        Params({Attack(PerLevel{100, 150, 200}[lv], 0x9f100, 0x10000000, 0x200000, 19),
+                                        Params({Attack(PerLevel{100, 150, 200}[lv], 0x9f100, 0x10000000, 0x200000,
+                                                       kStabSound),
                                                 Recover(500, 64),
                                                 Status(7, 100, 0x400000, kDefault, PerLevel{1, 2, 3}[lv], kDefault)}));
                        })));
@@ -595,10 +588,11 @@ void AddSupportMagicAndLast(std::vector<ComSkillRow>& rows) {
                        })));
     rows.push_back(SelfStance(119, "早口", 51));
     rows.push_back(Row(120, kAttackTechnique | School(3), kNoSide, "衝撃波", kHpAttack, ThreeLevels([](int lv) {
-                           return TechniqueLevel(5, 40, 15, ReachTo(kReachGrow[lv]), 100, kHeavySound);
+                           return TechniqueLevel(5, 40, 15, ReachTo(kReachGrow[lv]), 100, kHeavyBlowSound);
                        })));
     rows.push_back(Row(121, 0x30101, 0, "トマホーク", 0x1, ThreeLevels([](int lv) {  // fixed
-                           return Level(2, 35, 15, ReachTo(5), Attack(PerLevel{100, 115, 130}[lv], 0x9f100, 0x10000000, 0, 19));
+                           return Level(2, 35, 15, ReachTo(5),
+                                        Attack(PerLevel{100, 115, 130}[lv], 0x9f100, 0x10000000, 0, kStabSound));
                        })));
 }
 

@@ -55,17 +55,14 @@ constexpr std::int32_t kCrushFlags = 0x9d100;  // 123: defence ignored
 // and breaths and 162, 173, 218; 7 needles and tools (195 to 200); 28
 // gravity (177).
 
-// ---- Hit sounds (sound number minus 8) -----------------------------------
-// Rule: one sound per kind of blow.
-// Plain weapon blows: 124, 127, 128, 142, 185, 199, 219, 231, 238, killer shots.
-constexpr std::int32_t kWeaponHitSound = 19;
-constexpr std::int32_t kBladeSound = 16;      // school-1 sword strokes: 158, 163, 189, 191-194, 200
-constexpr std::int32_t kArrowSound = 24;      // bow shots: 155, 184, 236
-constexpr std::int32_t kDartSound = 20;       // thrown darts and needles: 186, 201, 211
-constexpr std::int32_t kHeavySound = 40;      // crushing blows and blasts: 122, 123, 133, 135, 161, 235
-constexpr std::int32_t kBreathSound = 45;     // the breaths
-constexpr std::int32_t kHolySound = 25;       // 187, 207
-constexpr std::int32_t kNoSound = 128;        // 167
+// ---- Hit sounds ------------------------------------------------------------
+// Rule: one sound per kind of blow (the sounds are named in
+// ComSkillTemplates.h). The stab for plain weapon blows: 124, 127, 128, 142,
+// 185, 199, 219, 231, 238 and the killer shots; the slash for the school-1
+// sword strokes: 158, 163, 189, 191-194, 200; the heavy blow for the hardest
+// bow shots: 155, 184, 236; the shot for darts, feathers and needles: 186,
+// 201, 211; the rumble for crushing blows and blasts: 122, 123, 133, 135, 161,
+// 235; the gust for the breaths; holy light for 187 and 207; none for 167.
 
 // ---- Level-value rules ---------------------------------------------------
 
@@ -109,7 +106,7 @@ const PerLevel kChargeFallsQuick{15, 10, 5};
 // weapon's element.
 ComSkillRow KillerShot(std::int32_t id, const char* name, std::int32_t family) {
     return Skill(id, 0x40101, kNoSide, name, kHpAttack, WeaponReach(2, 40, 10),
-                 Attack(kTechniquePower, kTechniqueFlags, family, 0, kWeaponHitSound));
+                 Attack(kTechniquePower, kTechniqueFlags, family, 0, kStabSound));
 }
 
 // The element guards: "属性防御" against one element for the status's own
@@ -123,7 +120,7 @@ ComSkillRow ElementGuard(std::int32_t id, std::uint32_t classWord, const char* n
 ComSkillRow Breath(std::int32_t id, const char* name, std::int32_t element, StatusId status, PerLevel success,
                    std::int32_t keys) {
     return Skill(id, 0x101, kNoSide, name, kHpAttack | kOneStatus, Fan(16, 55, 10),
-                 Attack(kBreathPower, kCreatureFlags, element, 0, kBreathSound) + Status(status, success, keys));
+                 Attack(kBreathPower, kCreatureFlags, element, 0, kGustSound) + Status(status, success, keys));
 }
 
 // Spell attacks with a status.
@@ -163,20 +160,20 @@ ComSkillRow OnSelf(std::int32_t id, std::uint32_t classWord, const char* name, c
 
 void AddTechniquesAndDark(std::vector<ComSkillRow>& rows) {
     rows.push_back(Skill(122, 0x101, kNoSide, "ボディプレス", kHpAttack, Ranged(5, 12, 30, 25, 3),
-                         Attack({150, 175, 200}, kTechniqueFlags, kWeaponElement, 0, kHeavySound)));
+                         Attack({150, 175, 200}, kTechniqueFlags, kWeaponElement, 0, kRumbleSound)));
     rows.push_back(Skill(123, 0x30101, kNoSide, "粉砕撃", kHpAttack, WeaponReach(6, 40, 15),
-                         Attack(kTechniquePower, kCrushFlags, kWeaponElement, 0, kHeavySound)));
+                         Attack(kTechniquePower, kCrushFlags, kWeaponElement, 0, kRumbleSound)));
     rows.push_back(Skill(124, 0x30101, kNoSide, "拷問", kHpAttack | kLowStatuses, WeaponReach(6, 35, 15),
-                         Attack(kTechniquePower, kTechniqueFlags, kWeaponElement, 0, kWeaponHitSound) +
+                         Attack(kTechniquePower, kTechniqueFlags, kWeaponElement, 0, kStabSound) +
                              Status(LowStatuses({kArmInjury, kLegInjury}), kStatusSuccess, kTechniqueKeys)));
     rows.push_back(Skill(125, 0x401, kEnemySide, "狂乱のツボ", kLowStatuses, Ranged(1, 2, 25, 10),
                          Status(LowStatuses({kBerserk, kConfusion}), kStatusSuccess, kTechniqueKeys)));
     rows.push_back(OnSelf(126, 0x408, "すてみ", OnUser(kMpFalls, 25, 10, kAroundUser), SureStatus(kDoubleEdge)));
     rows.push_back(Skill(127, 0x30101, kNoSide, "リベンジ", kHpAttack, WeaponReach(4, 5, 45),
-                         Attack({100, 120, 150}, 0x54F49, kDark, 0, kWeaponHitSound)));
+                         Attack({100, 120, 150}, 0x54F49, kDark, 0, kStabSound)));
     rows.push_back(Skill(128, 0x30101, kEnemiesOnly, "弱いものいじめ", kHpAttack, WeaponReach(4, 35, 15),
                          Attack(kTechniquePower, kTechniqueFlags, kWeaponElement, kFallsWithExperience,
-                                kWeaponHitSound)));
+                                kStabSound)));
     rows.push_back(CallForFollowers(
         129, "コールアンデッド", 3, CallCosts(),
         Summon(Enemy("ゾンビ", 1), Enemy("スケルトンナイト", 1), Enemy("殉葬者", 1))));
@@ -196,11 +193,11 @@ void AddTechniquesAndDark(std::vector<ComSkillRow>& rows) {
 
 void AddCreaturesAndGuards(std::vector<ComSkillRow>& rows) {
     rows.push_back(Skill(133, 0x101, kNoSide, "八本足", kHpAttack | kHits, Ranged(1, 8, 35, 25),
-                         Attack(CreatureBlowPower(8), kCreatureFlags, kBlunt, 0, kHeavySound) + Hits(8)));
+                         Attack(CreatureBlowPower(8), kCreatureFlags, kBlunt, 0, kRumbleSound) + Hits(8)));
     rows.push_back(Skill(134, 0x408, kEnemySide, "墨", kOneStatus, SpellReach(2, 25, 10, {0, 1, 2}),
                          Status(kBlind, kStatusSuccess, kPlainKeys)));
     rows.push_back(Skill(135, 0x101, kNoSide, "締め付ける", kHpAttack | kOneStatus, Ranged(1, 4, 35, 15),
-                         Attack(CreatureBlowPower(1), kCreatureFlags, kBlunt, 0, kHeavySound) +
+                         Attack(CreatureBlowPower(1), kCreatureFlags, kBlunt, 0, kRumbleSound) +
                              Status(kParalysis, kStatusSuccess, kTechniqueKeys)));
     rows.push_back(KillerShot(136, "フィッシュキラー", kAquatic));
     rows.push_back(Skill(137, 0x20402, kAllySide, "クリスタルミラー", kOneStatus, SpellReach(kMpFalls, 25, 10),
@@ -208,13 +205,13 @@ void AddCreaturesAndGuards(std::vector<ComSkillRow>& rows) {
     // Passes the user's statuses on: the entry itself lays nothing.
     rows.push_back(Skill(138, 0x408, kOtherAllies, "貼り付け", kLowStatuses | kSpecialResult, Ranged(3, 8, 15, 15),
                          Params({Status(0, 999, kPlainKeys, kDefault, kDefault, kDefault), SpecialResult(8)}), kOneLevel));
-    rows.push_back(SpellWithStatus(139, 0x50102, "閃光", kLight, 23, kStun, {40, 50, 60}));
+    rows.push_back(SpellWithStatus(139, 0x50102, "閃光", kLight, kFlashSound, kStun, {40, 50, 60}));
     rows.push_back(OnSelf(140, 0x408, "ステルス", OnUser(2, kChargeFallsLong, 10, kAroundUser), SureStatus(kHidden)));
     rows.push_back(CallForFollowers(141, "子分呼び", 4, CallCosts(),
                                     Summon(Enemy("下っ端海賊", 1), Enemy("馬賊", 2), Enemy("海賊チーフ", 4))));
     // A feint: quicker and lighter at each level.
     rows.push_back(Skill(142, 0x101, kNoSide, "牽制", kHpAttack, WeaponReach(2, {20, 16, 13}, {5, 4, 3}),
-                         Attack({40, 35, 30}, kTechniqueFlags, kWeaponElement, 0, kWeaponHitSound)));
+                         Attack({40, 35, 30}, kTechniqueFlags, kWeaponElement, 0, kStabSound)));
     rows.push_back(OnSelf(143, 0x408, "まもる", OnUser(2, kChargeFallsShort, 10, kAroundUser), SureStatus(kProtect)));
     rows.push_back(Skill(144, 0x408, kEnemiesOnly, "引き付ける", kOneStatus, Ranged(6, 2, 25, 10),
                          Status(kTaunt, kStatusSuccess, kPlainKeys)));
@@ -233,26 +230,27 @@ void AddCreaturesAndGuards(std::vector<ComSkillRow>& rows) {
     rows.push_back(ElementGuard(153, 0x50402, "ライトガード", 8));
     rows.push_back(ElementGuard(154, 0x60402, "ダークガード", 9));
     rows.push_back(Skill(155, 0x40101, kNoSide, "シュートザムーン", kHpAttack, SpellReach(6, 40, 25),
-                         Attack(kOneLevelStrikePower, kSureHitFlags, kWeaponElement, 0, kArrowSound), kOneLevel));
+                         Attack(kOneLevelStrikePower, kSureHitFlags, kWeaponElement, 0, kHeavyBlowSound),
+                         kOneLevel));
     rows.push_back(OnSelf(156, 0x408, "不変の意志", OnUser(8, 40, 10, kAroundUser), SureStatus(kUnchanging),
                           kOneLevel));
 }
 
 void AddSpellsAndCalls(std::vector<ComSkillRow>& rows) {
-    rows.push_back(SpellWithStatus(157, 0x20102, "氷結", kIce, 5, kParalysis, {40, 50, 60}));
+    rows.push_back(SpellWithStatus(157, 0x20102, "氷結", kIce, kSplashSound, kParalysis, {40, 50, 60}));
     rows.push_back(Skill(158, 0x10101, kNoSide, "風裂破", kHpAttack, Ranged(4, 6, 35, 15, 1),
-                         Attack(kTechniquePower, kTechniqueFlags, kWind | kWeaponElement, 0, kBladeSound)));
+                         Attack(kTechniquePower, kTechniqueFlags, kWind | kWeaponElement, 0, kSlashSound)));
     rows.push_back(Skill(159, 0x402, kEnemiesOnly, "チャーム", kOneStatus, SpellReach(8, 40, 30),
                          Status(kDomination, kStatusSuccess, kSpellKeys)));
     rows.push_back(Skill(160, 0x40402, kEnemySide, "碑石", kOneStatus, SpellReach(20, 60, 30),
                          Status(kPetrify, kStatusSuccess, kSpellKeys)));
     rows.push_back(Skill(161, 0x108, kNoSide, "自爆", kHpAttack | kUserDies,
                          {.mp = 0, .ct = 30, .at = 30, .minRange = 0, .maxRange = 4, .area = 5, .shape = kAroundUser},
-                         Attack({100, 250, 500}, 0xF03, kFire, 0, kHeavySound)));
+                         Attack({100, 250, 500}, 0xF03, kFire, 0, kRumbleSound)));
     rows.push_back(Skill(162, 0x408, kEnemySide, "フラッシュ", kOneStatus, OnUser(6, 25, 10, kAroundUser, 4),
                          Status(kBlind, kStatusSuccess, kSpellKeys)));
     rows.push_back(Skill(163, 0x101, kNoSide, "必殺のカマ", kHpAttack, Ranged(1, 4, 25, 15),
-                         Attack(kOneLevelStrikePower, kPlainFlags, kWeaponElement, 0, kBladeSound), kOneLevel));
+                         Attack(kOneLevelStrikePower, kPlainFlags, kWeaponElement, 0, kSlashSound), kOneLevel));
     rows.push_back(Skill(164, 0x50202, kNoSide, "救命の癒", kCure, SpellReach(60, {130, 90, 50}, 10),
                          Cure(LowStatuses({kHpDown}), 100, 0)));
     rows.push_back(OnSelf(165, 0x402, "マジックエンハンス", OnUser(kMpFalls, 25, 10), Status(kMagicUp, kSure, 0x60000)));
@@ -292,27 +290,27 @@ void AddBowsAndBlades(std::vector<ComSkillRow>& rows) {
     rows.push_back(KillerShot(183, "ドラゴンキラー", kDragon));
     rows.push_back(Skill(184, 0x40101, kNoSide, "ヘッドショット", kHpAttack, WeaponReach(2, 40, 15),
                          Attack(kTechniquePower, kTechniqueFlags, kWeaponElement, kHalfHitRate | kAlwaysCritical,
-                                kArrowSound)));
+                                kHeavyBlowSound)));
     rows.push_back(Skill(185, 0x40101, kEnemiesOnly, "ハンティング", kHpAttack | kOneStatus, WeaponReach(2, 35, 15),
-                         Attack(kTechniquePower, kTechniqueFlags, kWeaponElement, 0, kWeaponHitSound) +
+                         Attack(kTechniquePower, kTechniqueFlags, kWeaponElement, 0, kStabSound) +
                              Status(kSteal, kStatusSuccess, kTechniqueKeys)));
     rows.push_back(Skill(186, 0x101, kNoSide, "羽根を飛ばす", kHpAttack, SpellReach(4, 30, 10),
-                         Attack(kOneLevelStrikePower, kPlainFlags, kWeaponElement, 0, kDartSound), kOneLevel));
+                         Attack(kOneLevelStrikePower, kPlainFlags, kWeaponElement, 0, kShotSound), kOneLevel));
     rows.push_back(Skill(187, 0x50102, kNoSide, "浄葬", kHpAttack, SpellReach(6, 35, 25),
                          Attack({1000, 1500, 2000}, kMagicFlags, kUndead, 0, kHolySound)));
     rows.push_back(Breath(188, "フリーズブレス", kIce, kStrengthDown, {50, 60, 70}, kSpellKeys));
     rows.push_back(Skill(189, 0x10101, kNoSide, "瞬撃", kHpAttack, WeaponReach(2, 25, {30, 20, 15}),
-                         Attack(kTechniquePower, kTechniqueFlags, kWeaponElement, 0, kBladeSound)));
+                         Attack(kTechniquePower, kTechniqueFlags, kWeaponElement, 0, kSlashSound)));
     rows.push_back(Skill(190, 0x408, kFusionPartner, "融合", kOneStatus | kUserDies, Ranged(1, 0, kChargeFallsLong, 10),
                          SureStatus(kFusion)));
     rows.push_back(Skill(191, 0x10101, kNoSide, "連続斬り", kHpAttack | kHits, WeaponReach({6, 8, 10}, 35, 15),
-                         Attack(100, kTechniqueFlags, kWeaponElement, 0, kBladeSound) + Hits({2, 3, 4})));
+                         Attack(100, kTechniqueFlags, kWeaponElement, 0, kSlashSound) + Hits({2, 3, 4})));
     rows.push_back(Skill(192, 0x10101, kNoSide, "閃光の太刀", kHpAttack, WeaponReach(6, 35, 15),
-                         Attack(kTechniquePower, kSureHitFlags, kWeaponElement, kAlwaysCritical, kBladeSound)));
+                         Attack(kTechniquePower, kSureHitFlags, kWeaponElement, kAlwaysCritical, kSlashSound)));
     rows.push_back(Skill(193, 0x10101, kNoSide, "居合い抜き", kHpAttack, WeaponReach(2, 25, 15),
-                         Attack(kTechniquePower, kSureHitFlags, kWeaponElement, 0, kBladeSound)));
+                         Attack(kTechniquePower, kSureHitFlags, kWeaponElement, 0, kSlashSound)));
     rows.push_back(Skill(194, 0x10101, kNoSide, "峰打ち", kHpAttack | kLowStatuses, WeaponReach(2, 35, 15),
-                         Attack(kTechniquePower, kTechniqueFlags, kBlunt | kWeaponElement, kCannotFinish, kBladeSound) +
+                         Attack(kTechniquePower, kTechniqueFlags, kBlunt | kWeaponElement, kCannotFinish, kSlashSound) +
                              Status(LowStatuses({kStun, kArmInjury, kLegInjury}), kStatusSuccess, kTechniqueKeys)));
     rows.push_back(Skill(195, 0x408, kEnemySide, "閃光弾", kOneStatus, Ranged(5, 4, 25, 10, 6),
                          Status(kStun, kStatusSuccess, kToolKeys)));
@@ -323,33 +321,33 @@ void AddBowsAndBlades(std::vector<ComSkillRow>& rows) {
     rows.push_back(Skill(198, 0x401, kEnemySide, "痺れ針", kOneStatus, Ranged(4, 2, 25, 10),
                          Status(kParalysis, {50, 60, 70}, kToolKeys)));
     rows.push_back(Skill(199, 0x101, kNoSide, "目潰し", kHpAttack | kOneStatus, WeaponReach(4, 25, 15),
-                         Attack(kTechniquePower, kTechniqueFlags, kPierce | kWeaponElement, 0, kWeaponHitSound) +
+                         Attack(kTechniquePower, kTechniqueFlags, kPierce | kWeaponElement, 0, kStabSound) +
                              Status(kBlind, kStatusSuccess, kToolKeys)));
     rows.push_back(Skill(200, 0x10101, kNoSide, "首切り", kHpAttack | kOneStatus, WeaponReach(6, 40, 15),
-                         Attack(kTechniquePower, kTechniqueFlags, kHuman | kWeaponElement, 0, kBladeSound) +
+                         Attack(kTechniquePower, kTechniqueFlags, kHuman | kWeaponElement, 0, kSlashSound) +
                              Status(kDeath, kDeathSuccess, kToolKeys)));
 }
 
 void AddArtsAndSpecials(std::vector<ComSkillRow>& rows) {
     rows.push_back(Skill(201, 0x101, kNoSide, "手裏剣", kHpAttack, Ranged(5, 2, 25, 15),
-                         Attack(kTechniquePower, kWeaponlessFlags, kSlash | kPierce, 0, kDartSound)));
+                         Attack(kTechniquePower, kWeaponlessFlags, kSlash | kPierce, 0, kShotSound)));
     rows.push_back(OnSelf(202, 0x408, "神行法", OnUser(kMpFalls, 25, 10), SureStatus(kFastMove)));
     rows.push_back(Skill(203, 0x408, kUserOnly, "雲隠れ", kSpecialResult,
                          OnUser(8, kChargeFallsLong, 10, kAroundTarget, {0, 0, 3}), SpecialResult(1)));
-    rows.push_back(SpellWithStatus(204, 0x30102, "風刃", kWind, 18, kArmInjury, {40, 45, 55}));
-    rows.push_back(SpellWithStatus(205, 0x40102, "土隆", kEarth, 17, kLegInjury, {60, 80, 100}));
+    rows.push_back(SpellWithStatus(204, 0x30102, "風刃", kWind, kWindBladeSound, kArmInjury, {40, 45, 55}));
+    rows.push_back(SpellWithStatus(205, 0x40102, "土隆", kEarth, kBluntSound, kLegInjury, {60, 80, 100}));
     rows.push_back(Skill(206, 0x10402, kEnemySide, "狂騒", kOneStatus, SpellReach(8, 40, 25),
                          Status(kBerserk, kStatusSuccess, kSpellKeys)));
     rows.push_back(Skill(207, 0x50102, kNoSide, "ホーリーライト", kHpAttack, SpellReach(70, 140, 40),
                          Attack({32000, 40000, 48000}, kMagicFlags, kLight, 0, kHolySound)));
     rows.push_back(Skill(208, 0x60102, kNoSide, "ブラックホール", kHpAttack, SpellReach(70, 360, 40, 8),
-                         Attack({28000, 35000, 42000}, kMagicFlags, kDark, 0, 46)));
+                         Attack({28000, 35000, 42000}, kMagicFlags, kDark, 0, kImplosionSound)));
     rows.push_back(Breath(209, "ファイアーブレス", kFire, kMagicDown, {50, 60, 70}, kSpellKeys));
     rows.push_back(Skill(210, 0x408, kAllySide, "カウンターニードル", kOneStatus, SpellReach(kMpFalls, 25, 10),
                          SureStatus(kPainShare)));
     // A thousand needles: a thousand points, whatever the level.
     rows.push_back(Skill(211, 0x108, kNoSide, "針千本", kHpAttack, Ranged(4, 12, kChargeFallsLong, 25, 3),
-                         Attack(1000, 0x1C0000, kPierce, 0, kDartSound)));
+                         Attack(1000, 0x1C0000, kPierce, 0, kShotSound)));
     rows.push_back(Skill(212, 0x408, kAllySide, "死者たちの楽園", kOneStatus, SpellReach(30, 40, 25, {6, 8, 12}),
                          Status(kElementGuard, kSure, kPlainKeys, 60, kUndeadIndex, 100)));
     rows.push_back(OnSelf(213, 0x408, "無間の猛攻", OnUser(kMpFalls, 30, 10, kAroundUser), SureStatus(kOnslaught)));
@@ -361,14 +359,14 @@ void AddArtsAndSpecials(std::vector<ComSkillRow>& rows) {
                               100, 0)));
     // The only row without a charge time or an element; its log line reads "が".
     rows.push_back(Skill(216, 0x110, kNoSide, "轢き殺された", kHpAttack, Ranged(1, 0, 0, 5),
-                         Attack(100, 0x21C0F41, 0, 0x8, 28)));
+                         Attack(100, 0x21C0F41, 0, 0x8, kCrashSound)));
     rows.push_back(CallForFollowers(
         217, "作品の御披露目", 2, CallCosts(),
         Summon(Enemy("オートマタ・攻撃型", 1), Enemy("オートマタ・防御型", 1), Enemy("オートマタ・支援型", 1))));
     rows.push_back(Skill(218, 0x408, kEnemySide, "狂信の啓蒙", kOneStatus, SpellReach(24, 40, 25, {0, 4, 16}),
                          Status(kNoTacticsChange, kSpreadingSuccess, kSpellKeys)));
     rows.push_back(Skill(219, 0x20101, kNoSide, "アサルトチャージ", kHpAttack, Ranged(4, 6, 35, 15),
-                         Attack(kTechniquePower, kTechniqueFlags, kWeaponElement, 0, kWeaponHitSound)));
+                         Attack(kTechniquePower, kTechniqueFlags, kWeaponElement, 0, kStabSound)));
     rows.push_back(Skill(220, 0x408, kEnemySide, "逆転の術式", kOneStatus, SpellReach(24, 40, 25, {0, 16, 20}),
                          Status(kReversal, kSpreadingSuccess, kPlainKeys)));
     rows.push_back(OnSelf(221, 0x408, "殺人術", OnUser(kMpFalls, 30, 10, kAroundUser),
@@ -392,7 +390,7 @@ void AddStatusSpellsToRetreat(std::vector<ComSkillRow>& rows) {
     rows.push_back(CallForFollowers(230, "召集", 3, Ranged(0, {6, 6, 30}, 10, {10, 10, 25}),
                                     Summon(Enemy("円卓の騎士", 1), Enemy("ソウルスティーラー", 1), Enemy("親衛隊", 1))));
     rows.push_back(Skill(231, 0x101, kNoSide, "邪動撃", kHpAttack, Ranged(3, 6, 35, 15),
-                         Attack(kTechniquePower, kTechniqueFlags, kDark | kWeaponElement, 0, kWeaponHitSound)));
+                         Attack(kTechniquePower, kTechniqueFlags, kDark | kWeaponElement, 0, kStabSound)));
     rows.push_back(CurseWord(
         232, "封殺の呪言", kLowStatuses, 0,
         Status(LowStatuses({kSleep, kParalysis, kSilence, kArmInjury}), {50, 65, 80}, kSpellKeys)));
@@ -403,14 +401,14 @@ void AddStatusSpellsToRetreat(std::vector<ComSkillRow>& rows) {
     rows.push_back(CurseWord(234, "絶望の呪言", kHpChange | kMpChange, 0,
                              Change(1, {50, 75, 100}, 0) + Change(0, {50, 75, 100}, 0)));
     rows.push_back(Skill(235, 0x101, kNoSide, "ヘッドバット", kHpAttack | kLowStatuses, Ranged(1, 4, 35, 15),
-                         Attack(kTechniquePower, kWeaponlessFlags, kBlunt, 0, kHeavySound) +
+                         Attack(kTechniquePower, kWeaponlessFlags, kBlunt, 0, kRumbleSound) +
                              Status(LowStatuses({kStun, kBlownAway}), kStatusSuccess, kTechniqueKeys)));
     rows.push_back(Skill(236, 0x40101, kNoSide, "魔封じの矢", kHpAttack | kOneStatus, WeaponReach(4, 35, 15),
-                         Attack(kTechniquePower, kTechniqueFlags, kWeaponElement, 0, kArrowSound) +
+                         Attack(kTechniquePower, kTechniqueFlags, kWeaponElement, 0, kHeavyBlowSound) +
                              Status(kSilence, kStatusSuccess, kTechniqueKeys)));
     rows.push_back(Breath(237, "マッドブレス", kEarth, kSpeedDown, {45, 55, 65}, kSpellKeys));
     rows.push_back(Skill(238, 0x20101, kNoSide, "投擲", kHpAttack, Ranged(5, 2, 25, 15),
-                         Attack(kTechniquePower, kTechniqueFlags, kWeaponElement, 0, kWeaponHitSound)));
+                         Attack(kTechniquePower, kTechniqueFlags, kWeaponElement, 0, kStabSound)));
     // Carrying: the action also marks the carrier, and setting down releases it.
     rows.push_back(Skill(239, 0x408, kAllyToCarry, "かつぐ", kOneStatus | kSpecialResult,
                          Ranged(1, 0, kChargeFallsQuick, 10), Params({SureStatus(kCarried), SpecialResult(0)})));

@@ -147,6 +147,28 @@ inline constexpr std::int32_t kHalfHitRate = 0x10;
 inline constexpr std::int32_t kAlwaysCritical = 0x20;
 inline constexpr std::int32_t kCannotFinish = 0x80;
 
+// ---- Hit sounds -------------------------------------------------------------
+// An attack's hit sound v plays sound effect v + 8. One name per sound, for
+// what it sounds like, whichever row plays it.
+inline constexpr std::int32_t kSplashSound = 5;       // a wet splash: acid, slime, tomatoes, 氷結
+inline constexpr std::int32_t kSlashSound = 16;       // a blade's cut: 切り裂く and the sword strokes
+inline constexpr std::int32_t kBluntSound = 17;       // a blunt blow: 叩く, the counter, stones, fists
+inline constexpr std::int32_t kWindBladeSound = 18;   // a cutting wind: 風刃
+inline constexpr std::int32_t kStabSound = 19;        // a stab or bite, the commonest weapon hit: 突き刺す
+inline constexpr std::int32_t kShotSound = 20;        // a missile striking: 射抜く, darts, needles
+inline constexpr std::int32_t kFlashSound = 23;       // a burst of light: 閃光
+inline constexpr std::int32_t kHeavyBlowSound = 24;   // a heavy impact: 吹き飛ばし, the heavier shots
+inline constexpr std::int32_t kHolySound = 25;        // holy light: 浄葬, ホーリーライト
+inline constexpr std::int32_t kCrashSound = 28;       // a violent crash: run over, bombs
+inline constexpr std::int32_t kHardFallSound = 35;    // a crushing fall
+inline constexpr std::int32_t kFallSound = 36;        // a plain fall
+inline constexpr std::int32_t kFireSound = 37;        // flames
+inline constexpr std::int32_t kRumbleSound = 40;      // a ground-shaking impact: meteors, body presses, earth
+inline constexpr std::int32_t kGustSound = 45;        // a rushing gust: the breaths, the wind school
+inline constexpr std::int32_t kImplosionSound = 46;   // a dark implosion: ブラックホール
+inline constexpr std::int32_t kIceSound = 48;         // ice
+inline constexpr std::int32_t kNoSound = 128;         // silent
+
 // ---- Statuses ---------------------------------------------------------------
 enum StatusId : std::int32_t {
     kSleep = 0, kBerserk = 1, kConfusion = 2, kPoison = 3, kParalysis = 4, kSilence = 5, kBlind = 6,
