@@ -31,5 +31,7 @@ struct ComSkillRow {
 // Each in id order.
 std::vector<ComSkillRow> ComSkillRows0To121();
 std::vector<ComSkillRow> ComSkillRows122To243();
+std::vector<ComSkillRow> ComSkillRows244To365();
+std::vector<ComSkillRow> ComSkillRows366To486();
 
 }  // namespace qm

@@ -61,6 +61,9 @@ std::int32_t WriteComSkillRanges(std::initializer_list<std::vector<ComSkillRow>>
     return next;
 }
 
-void InitComSkillTable() { WriteComSkillRanges({ComSkillRows0To121(), ComSkillRows122To243()}); }
+void InitComSkillTable() {
+    WriteComSkillRanges(
+        {ComSkillRows0To121(), ComSkillRows122To243(), ComSkillRows244To365(), ComSkillRows366To486()});
+}
 
 }  // namespace qm
