@@ -68,6 +68,8 @@ inline constexpr std::uint32_t kChooseEnemies = 0xd;
 inline constexpr std::uint32_t kChooseAlliesToo = 0xe;  // the other allies' code
 inline constexpr std::uint32_t kFallenOnly = 0x10000;
 inline constexpr std::uint32_t kPetrifiedOnly = 0x20000;
+inline constexpr std::uint32_t kUserQualifies = 0x40000;  // the user may be a target of its own action
+inline constexpr std::uint32_t kPicksNoUnits = 0x80000;   // every unit qualifies, no test made
 inline constexpr std::uint32_t kAllySide = 0x100000;
 inline constexpr std::uint32_t kEnemySide = 0x200000;
 inline constexpr std::uint32_t kFusingKinds = 0x1000000;  // only the two kinds that fuse
@@ -105,9 +107,17 @@ inline constexpr std::uint64_t kHpChange = 0x200000;
 inline constexpr std::uint64_t kMpChange = 0x400000;
 inline constexpr std::uint64_t kBit23 = 0x800000;  // no parameters; the battle decides its use
 inline constexpr std::uint64_t kOnDefeatOnly = 0x1000000;
+inline constexpr std::uint64_t kRandomUnit = 0x2000000;        // one random unit in the area is aimed at
+inline constexpr std::uint64_t kSightRequired = 0x4000000;
+inline constexpr std::uint64_t kCountsAsOtherSide = 0x10000000;  // while targets are gathered
 inline constexpr std::uint64_t kUsedUp = 0x20000000;
+inline constexpr std::uint64_t kFieldEffect = 0x40000000;
+inline constexpr std::uint64_t kOptionLaunch = 0x80000000;  // takes a summon's parameters
+inline constexpr std::uint64_t kExtraMpCost = std::uint64_t{1} << 32;
 inline constexpr std::uint64_t kNoReflect = std::uint64_t{1} << 33;
+inline constexpr std::uint64_t kBit34 = std::uint64_t{1} << 34;  // no parameters; the battle decides its use
 inline constexpr std::uint64_t kBit35 = 0x800000000;
+inline constexpr std::uint64_t kBit36 = std::uint64_t{1} << 36;  // no parameters; the battle decides its use
 
 // ---- Elements ---------------------------------------------------------------
 // Bits of the element table.
@@ -169,6 +179,26 @@ inline constexpr std::int32_t kImplosionSound = 46;   // a dark implosion: ãƒ–ãƒ
 inline constexpr std::int32_t kIceSound = 48;         // ice
 inline constexpr std::int32_t kNoSound = 128;         // silent
 
+// ---- Field effects: bits of the map option word -----------------------------
+inline constexpr std::int32_t kSealTechniques = 0x10;
+inline constexpr std::int32_t kSealMp = 0x20;
+inline constexpr std::int32_t kFasterTime = 0x10000000;
+inline constexpr std::int32_t kSealMagic = 0x20000000;
+inline constexpr std::int32_t kSlowerMoves = 0x40000000;
+// HP lost by every unit: points in bits 8 to 15, the element (an element-table
+// bit, or 0 for none) as its bit number + 1 in bits 16 to 19.
+constexpr std::int32_t HpLoss(std::int32_t points, std::int32_t element = 0) {
+    std::int32_t code = 0;
+    if (element != 0) {
+        code = 1;
+        while ((element & 1) == 0) {
+            element >>= 1;
+            ++code;
+        }
+    }
+    return points << 8 | code << 16;
+}
+
 // ---- Statuses ---------------------------------------------------------------
 enum StatusId : std::int32_t {
     kSleep = 0, kBerserk = 1, kConfusion = 2, kPoison = 3, kParalysis = 4, kSilence = 5, kBlind = 6,
@@ -179,6 +209,10 @@ enum StatusId : std::int32_t {
     kPainShare = 53, kPhoenix = 55, kMercy = 56, kMole = 57, kImmunity = 58, kCover = 59, kSwift = 60,
     kNightSight = 61, kNoTacticsChange = 65, kUnchanging = 66, kOnslaught = 73, kUndeadForm = 75,
     kDomination = 76, kFusion = 77, kReversal = 78, kCarried = 79, kCarrying = 80,
+    kStrengthUp = 32, kSpeedUp = 34, kHpUp = 36, kBarrier = 46, kGuidance = 54, kCling = 62,
+    kNoEquipmentChange = 64, kVoid = 68, kKamikaze = 70, kLethargy = 72, kPhysicalShield = 84,
+    kMagicShield = 85, kFarSight = 86, kIgnoreResistance = 88, kEternity = 89, kPhantomProgress = 90,
+    kAngelPower = 92, kPierceReflect = 93,
 };
 
 // Masks of statuses 0 to 31 (kLowStatuses) and 64 to 95 (kHighStatuses).
@@ -289,6 +323,8 @@ inline Effects Summon(Call first, Call second, Call third) {
         return Summon(call.enemy, call.count);
     });
 }
+
+inline Values FieldEffect(std::int32_t mapOptionBits) { return {mapOptionBits}; }
 
 inline Values ItemUse(std::int32_t first, std::int32_t second) { return {first, second}; }
 inline Values Release(std::int32_t status, std::int32_t success, std::int32_t operand) {
