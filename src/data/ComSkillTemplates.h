@@ -98,6 +98,7 @@ inline constexpr std::uint64_t kMidStatuses = 0x400;   // statuses 32 to 63 by m
 inline constexpr std::uint64_t kItemUse = 0x1000;
 inline constexpr std::uint64_t kRelease = 0x2000;
 inline constexpr std::uint64_t kHandOnTarget = 0x4000;
+inline constexpr std::uint64_t kBit15 = 0x8000;  // no parameters; the battle decides its use
 inline constexpr std::uint64_t kHighStatuses = 0x10000;  // statuses 64 to 95 by mask
 inline constexpr std::uint64_t kHits = 0x20000;
 inline constexpr std::uint64_t kSpecialResult = 0x40000;
@@ -109,6 +110,7 @@ inline constexpr std::uint64_t kBit23 = 0x800000;  // no parameters; the battle 
 inline constexpr std::uint64_t kOnDefeatOnly = 0x1000000;
 inline constexpr std::uint64_t kRandomUnit = 0x2000000;        // one random unit in the area is aimed at
 inline constexpr std::uint64_t kSightRequired = 0x4000000;
+inline constexpr std::uint64_t kChargeGuard = 0x8000000;  // invincible while charging, cannot be cancelled
 inline constexpr std::uint64_t kCountsAsOtherSide = 0x10000000;  // while targets are gathered
 inline constexpr std::uint64_t kUsedUp = 0x20000000;
 inline constexpr std::uint64_t kFieldEffect = 0x40000000;
@@ -136,6 +138,7 @@ inline constexpr std::int32_t kInsect = 0x8000;
 inline constexpr std::int32_t kReptile = 0x10000;
 inline constexpr std::int32_t kPlant = 0x20000;
 inline constexpr std::int32_t kUndead = 0x80000;
+inline constexpr std::int32_t kMatter = 0x100000;
 inline constexpr std::int32_t kAquatic = 0x800000;
 inline constexpr std::int32_t kHuman = 0x2000000;
 inline constexpr std::int32_t kDragon = 0x4000000;
@@ -173,7 +176,9 @@ inline constexpr std::int32_t kCrashSound = 28;       // a violent crash: run ov
 inline constexpr std::int32_t kHardFallSound = 35;    // a crushing fall
 inline constexpr std::int32_t kFallSound = 36;        // a plain fall
 inline constexpr std::int32_t kFireSound = 37;        // flames
+inline constexpr std::int32_t kTrapSound = 38;        // a sprung trap: トラップに掛かった
 inline constexpr std::int32_t kRumbleSound = 40;      // a ground-shaking impact: meteors, body presses, earth
+inline constexpr std::int32_t kFeatherSound = 43;     // falling feathers of light: エンジェルフェザー
 inline constexpr std::int32_t kGustSound = 45;        // a rushing gust: the breaths, the wind school
 inline constexpr std::int32_t kImplosionSound = 46;   // a dark implosion: ブラックホール
 inline constexpr std::int32_t kIceSound = 48;         // ice
@@ -213,6 +218,8 @@ enum StatusId : std::int32_t {
     kNoEquipmentChange = 64, kVoid = 68, kKamikaze = 70, kLethargy = 72, kPhysicalShield = 84,
     kMagicShield = 85, kFarSight = 86, kIgnoreResistance = 88, kEternity = 89, kPhantomProgress = 90,
     kAngelPower = 92, kPierceReflect = 93,
+    kPatience = 42, kAnger = 44, kRecycle = 67, kFleetFoot = 69, kRecall = 81, kCursePower = 82,
+    kCurseShell = 83, kForbiddance = 87,
 };
 
 // Masks of statuses 0 to 31 (kLowStatuses) and 64 to 95 (kHighStatuses).
@@ -300,6 +307,9 @@ inline Effects Status(PerLevel statusOrMask, PerLevel success, PerLevel keys, Pe
 inline Values SureStatus(StatusId status) { return Status(status, kSure, kPlainKeys); }
 
 inline Values Recover(std::int32_t amount, std::int32_t flags) { return {amount, flags}; }
+inline Effects Recover(PerLevel amount, PerLevel flags) {
+    return ByLevel([=](int l) { return Recover(amount[l], flags[l]); });
+}
 inline Values Cure(std::int32_t mask, std::int32_t success, std::int32_t operand) { return {mask, success, operand}; }
 inline Values CtChange(std::int32_t percent, std::int32_t success, std::int32_t operand, std::int32_t ofCurrent) {
     return {percent, success, operand, ofCurrent};
@@ -325,6 +335,9 @@ inline Effects Summon(Call first, Call second, Call third) {
 }
 
 inline Values FieldEffect(std::int32_t mapOptionBits) { return {mapOptionBits}; }
+inline Effects FieldEffect(PerLevel mapOptionBits) {
+    return ByLevel([=](int l) { return FieldEffect(mapOptionBits[l]); });
+}
 
 inline Values ItemUse(std::int32_t first, std::int32_t second) { return {first, second}; }
 inline Values Release(std::int32_t status, std::int32_t success, std::int32_t operand) {
