@@ -222,10 +222,16 @@ enum StatusId : std::int32_t {
     kCurseShell = 83, kForbiddance = 87,
 };
 
-// Masks of statuses 0 to 31 (kLowStatuses) and 64 to 95 (kHighStatuses).
+// Masks of statuses 0 to 31 (kLowStatuses), 32 to 63 (kMidStatuses) and 64 to
+// 95 (kHighStatuses).
 inline std::int32_t LowStatuses(std::initializer_list<StatusId> statuses) {
     std::uint32_t mask = 0;
     for (StatusId status : statuses) mask |= std::uint32_t{1} << status;
+    return static_cast<std::int32_t>(mask);
+}
+inline std::int32_t MidStatuses(std::initializer_list<StatusId> statuses) {
+    std::uint32_t mask = 0;
+    for (StatusId status : statuses) mask |= std::uint32_t{1} << (status - 32);
     return static_cast<std::int32_t>(mask);
 }
 inline std::int32_t HighStatuses(std::initializer_list<StatusId> statuses) {
