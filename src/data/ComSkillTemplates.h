@@ -44,6 +44,9 @@ inline constexpr std::int32_t kAroundTarget = 0;
 inline constexpr std::int32_t kAroundUser = 1;
 inline constexpr std::int32_t kFan = 2;
 inline constexpr std::int32_t kFanDegrees = 120;  // the width of every fan
+inline constexpr std::int32_t kEverything = 3;     // every unit, wherever it stands
+// A maximum range without limit (shown "∞").
+inline constexpr std::int32_t kUnlimitedRange = 999;
 
 // ---- Class word: medium, the "が" bit, category, school, song ---------------
 inline constexpr std::uint32_t kTechnique = 0x1;
