@@ -68,18 +68,17 @@ class ComSkillTable : public ::testing::Test {
 protected:
     void SetUp() override { InitComSkillTable(); }
 
-    // Rows written: the first range, then the second only when the first is
-    // whole (the fill stops at a gap).
-    std::size_t WrittenCount() const {
-        return first_.size() + (first_.size() == kRangeSize ? second_.size() : 0);
-    }
+    // Rows written: each range in turn, the next only when this one is whole
+    // (the fill stops at a gap).
     std::vector<const ComSkillRow*> WrittenRows() const {
         std::vector<const ComSkillRow*> rows;
-        for (const ComSkillRow& row : first_) rows.push_back(&row);
-        if (first_.size() == kRangeSize)
-            for (const ComSkillRow& row : second_) rows.push_back(&row);
+        for (const std::vector<ComSkillRow>* range : {&first_, &second_, &third_, &fourth_}) {
+            for (const ComSkillRow& row : *range) rows.push_back(&row);
+            if (range->size() != kRangeSize) break;
+        }
         return rows;
     }
+    std::size_t WrittenCount() const { return WrittenRows().size(); }
     std::vector<const CComSkillData*> WrittenSkills() const {
         std::vector<const CComSkillData*> skills;
         for (std::size_t id = 0; id < WrittenCount(); ++id) skills.push_back(&g_ComSkillTable[id]);
@@ -88,6 +87,8 @@ protected:
 
     const std::vector<ComSkillRow> first_ = ComSkillRows0To121();
     const std::vector<ComSkillRow> second_ = ComSkillRows122To243();
+    const std::vector<ComSkillRow> third_ = ComSkillRows244To365();
+    const std::vector<ComSkillRow> fourth_ = ComSkillRows366To486();
 
 private:
     test::CatalogueSnapshot saved_;
@@ -103,6 +104,8 @@ TEST_F(ComSkillTable, EachRangeSuppliesItsIdsInOrderWithoutAGap) {
     };
     check(first_, 0, "0-121");
     check(second_, kFirstIdOfSecondRange, "122-243");
+    check(third_, 244, "244-365");
+    check(fourth_, 366, "366-486");
 }
 
 TEST_F(ComSkillTable, SlotsHoldTheirOwnIdOnceAndTheRestStayDefault) {
