@@ -71,7 +71,9 @@ inline constexpr std::uint32_t kChooseEnemies = 0xd;
 inline constexpr std::uint32_t kChooseAlliesToo = 0xe;  // the other allies' code
 inline constexpr std::uint32_t kFallenOnly = 0x10000;
 inline constexpr std::uint32_t kPetrifiedOnly = 0x20000;
-inline constexpr std::uint32_t kUserQualifies = 0x40000;  // the user may be a target of its own action
+// Bit 18. The row lists call it "user qualifies"; the target rule reads it as
+// leaving the user out of its own action's targets.
+inline constexpr std::uint32_t kUserQualifies = 0x40000;
 inline constexpr std::uint32_t kPicksNoUnits = 0x80000;   // every unit qualifies, no test made
 inline constexpr std::uint32_t kAllySide = 0x100000;
 inline constexpr std::uint32_t kEnemySide = 0x200000;

@@ -227,9 +227,10 @@ TEST_F(ComSkillTable, EveryLevelHoldsExactlyTheValuesItsKindsTake) {
 }
 
 // Level fields within what the design ever uses: MP up to 500 or the
-// unlimited 1024, CT up to 40 seconds, AT from 0.1 to 10 seconds, ranges of
-// the user's own (-1) or 0 to 99 and the unlimited 999, areas up to radius 24
-// or a fan of up to a full turn.
+// unlimited 1024, CT up to 40 seconds, AT from 0.1 to 11 seconds (the
+// longest, 484's eighty-eight blows), ranges of the user's own (-1) or 0 to 99
+// and the unlimited 999, areas up to radius 24 (and the one circle of 99,
+// 460's) or a fan of up to a full turn.
 TEST_F(ComSkillTable, LevelFieldsStayWithinTheirBounds) {
     for (const CComSkillData* skill : WrittenSkills()) {
         for (std::int32_t level = 0; level < skill->levelCount; ++level) {
@@ -237,7 +238,7 @@ TEST_F(ComSkillTable, LevelFieldsStayWithinTheirBounds) {
             const std::string where = Describe(*skill) + " level " + std::to_string(level + 1);
             EXPECT_TRUE((l.mpCost >= 0 && l.mpCost <= 500) || l.mpCost == CComSkillLevel::kUnlimitedMp) << where;
             EXPECT_TRUE(l.chargeTime >= 0 && l.chargeTime <= 400) << where;
-            EXPECT_TRUE(l.actionTime >= 1 && l.actionTime <= 100) << where;
+            EXPECT_TRUE(l.actionTime >= 1 && l.actionTime <= 110) << where;
             EXPECT_TRUE(l.maxRange == -1 || (l.maxRange >= 0 && l.maxRange <= 99) ||
                         l.maxRange == CComSkillLevel::kUnlimitedRange)
                 << where;
@@ -252,7 +253,7 @@ TEST_F(ComSkillTable, LevelFieldsStayWithinTheirBounds) {
             if (l.areaShape == 2) {
                 EXPECT_TRUE(l.areaSize >= 1 && l.areaSize <= 360) << where;
             } else {
-                EXPECT_TRUE(l.areaSize >= -1 && l.areaSize <= 24) << where;
+                EXPECT_TRUE((l.areaSize >= -1 && l.areaSize <= 24) || l.areaSize == 99) << where;
             }
         }
     }
