@@ -261,7 +261,7 @@ public:
 
     std::int32_t grade = 0;
     std::int32_t action = 0;
-    std::int32_t power = 0;        // with secondValue, replaces the action's first two effect parameters
+    std::int32_t power = 0;        // with secondValue, goes where the action's item-use entry points
     std::int32_t secondValue = 0;
     std::int32_t useCost = 0;
     std::int32_t iconColumn = 0;
