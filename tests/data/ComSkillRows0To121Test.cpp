@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -13,6 +12,7 @@
 #include "data/ComSkillRows.h"
 #include "data/EnemyNames.h"
 #include "platform/Cp932.h"
+#include "support/ComSkillRowChecks.h"
 
 namespace qm {
 namespace {
@@ -28,36 +28,10 @@ const ComSkillRow& RowOf(int id) { return Rows().at(static_cast<std::size_t>(id)
 
 std::string Utf8(std::string_view cp932) { return Cp932ToUtf8(cp932); }
 
-// Parameters per effect kind, by bit, as the table's kinds take them.
-int ParamCount(int bit) {
-    static const std::map<int, int> counts = {
-        {0, 5}, {1, 5}, {2, 6}, {3, 2},  {4, 2},  {5, 3},  {6, 4},  {7, 2},  {8, 3},  {9, 6},
-        {10, 6}, {11, 2}, {12, 2}, {13, 3}, {16, 6}, {17, 1}, {18, 1}, {21, 3}, {22, 3}, {30, 1},
-        {31, 3}, {32, 2}};
-    const auto found = counts.find(bit);
-    return found == counts.end() ? 0 : found->second;
-}
-
-std::size_t ValueCount(std::uint64_t mask) {
-    std::size_t count = 0;
-    for (int bit = 0; bit < 64; ++bit)
-        if ((mask >> bit) & 1) count += static_cast<std::size_t>(ParamCount(bit));
-    return count;
-}
-
-// The values of one kind at one level, found by counting the kinds below it.
-std::vector<std::int32_t> KindValues(const ComSkillRow& row, int level, std::uint64_t kind) {
-    std::size_t start = ValueCount(row.effectMask & (kind - 1));
-    const auto& values = row.levels.at(static_cast<std::size_t>(level)).values;
-    const std::size_t count = static_cast<std::size_t>(ParamCount(std::countr_zero(kind)));
-    if (start + count > values.size()) return {};
-    return {values.begin() + static_cast<std::ptrdiff_t>(start),
-            values.begin() + static_cast<std::ptrdiff_t>(start + count)};
-}
+using namespace test;  // the checks shared by the row ranges
 
 std::int32_t ClassMedium(const ComSkillRow& row) { return static_cast<std::int32_t>(row.classWord & 0xf); }
 std::int32_t School(const ComSkillRow& row) { return static_cast<std::int32_t>((row.classWord >> 16) & 0xff); }
-bool IsAttackClass(const ComSkillRow& row) { return (row.classWord & 0xf00) == 0x100; }
 
 std::set<int> Ids(std::initializer_list<std::pair<int, int>> runs) {
     std::set<int> ids;
@@ -183,9 +157,7 @@ TEST(ComSkillRows0To121, TheFallHasThreeLevelsOfItsOwn) {
                                                 {100, 0x21c0f41, 0, 0x8, 35}};
     for (int lv = 0; lv < 3; ++lv) {
         const ComSkillLevelRow& l = row.levels[static_cast<std::size_t>(lv)];
-        EXPECT_EQ((std::vector<std::int32_t>{l.mpCost, l.chargeTime, l.actionTime, l.minRange, l.maxRange,
-                                             l.areaSize, l.areaShape}),
-                  (std::vector<std::int32_t>{0, 0, 5, 0, 1, 0, 0}));
+        EXPECT_EQ(Fields(l), (std::vector<std::int32_t>{0, 0, 5, 0, 1, 0, 0}));
         EXPECT_EQ(l.values, values[lv]);
     }
 }
@@ -199,9 +171,7 @@ TEST(ComSkillRows0To121, MeteorStrikeIsTheHeaviestSpell) {
     ASSERT_EQ(row.levels.size(), 3u);
     for (int lv = 0; lv < 3; ++lv) {
         const ComSkillLevelRow& l = row.levels[static_cast<std::size_t>(lv)];
-        EXPECT_EQ((std::vector<std::int32_t>{l.mpCost, l.chargeTime, l.actionTime, l.minRange, l.maxRange,
-                                             l.areaSize, l.areaShape}),
-                  (std::vector<std::int32_t>{90, 400, 40, 0, 8, 0, 0}));
+        EXPECT_EQ(Fields(l), (std::vector<std::int32_t>{90, 400, 40, 0, 8, 0, 0}));
         EXPECT_EQ(l.values, (std::vector<std::int32_t>{powers[lv], 0xa0200, 0x2080, 0, 40}));
     }
     // The largest numbers of the range.
@@ -211,7 +181,7 @@ TEST(ComSkillRows0To121, MeteorStrikeIsTheHeaviestSpell) {
             EXPECT_LE(l.mpCost, 90);
             EXPECT_LE(l.chargeTime, 400);
             if (other.effectMask & 0x3) {
-                EXPECT_LE(KindValues(other, 0, other.effectMask & 0x3).at(0), 120000);
+                EXPECT_LE(Params(other, 0, other.effectMask & 0x3).at(0), 120000);
             }
         }
 }
@@ -230,9 +200,7 @@ TEST(ComSkillRows0To121, SummonsNameTheirEnemiesByName) {
     const std::int32_t chargeTimes[] = {20, 20, 40};
     for (int lv = 0; lv < 3; ++lv) {
         const ComSkillLevelRow& l = row.levels[static_cast<std::size_t>(lv)];
-        EXPECT_EQ((std::vector<std::int32_t>{l.mpCost, l.chargeTime, l.actionTime, l.minRange, l.maxRange,
-                                             l.areaSize, l.areaShape}),
-                  (std::vector<std::int32_t>{0, chargeTimes[lv], 10, 0, 4, 0, 0}));
+        EXPECT_EQ(Fields(l), (std::vector<std::int32_t>{0, chargeTimes[lv], 10, 0, 4, 0, 0}));
         EXPECT_EQ(l.values, summons[lv]);
     }
 
@@ -322,7 +290,7 @@ TEST(ComSkillRows0To121, ItemUsesShareTheirForm) {
         EXPECT_GE(l.actionTime, 30);
         EXPECT_LE(l.actionTime, 70);
         ASSERT_TRUE(row.effectMask & 0x1000);
-        const std::vector<std::int32_t> positions = KindValues(row, 0, 0x1000);
+        const std::vector<std::int32_t> positions = Params(row, 0, 0x1000);
         EXPECT_EQ(positions, (std::vector<std::int32_t>{0, id == 31 ? 4 : 255}));
     }
     EXPECT_EQ(RowOf(33).levels[0].areaSize, 6);
@@ -356,8 +324,7 @@ TEST(ComSkillRows0To121, LevelsChangeOneOrTwoColumns) {
         if (row.levels.size() != 3 || row.id == 6 || row.id == 88) continue;
         SCOPED_TRACE(Utf8(row.name));
         auto columns = [](const ComSkillLevelRow& l) {
-            std::vector<std::int32_t> c{l.mpCost, l.chargeTime, l.actionTime, l.minRange,
-                                        l.maxRange, l.areaSize, l.areaShape};
+            std::vector<std::int32_t> c = Fields(l);
             c.insert(c.end(), l.values.begin(), l.values.end());
             return c;
         };
@@ -416,7 +383,7 @@ TEST(ComSkillRows0To121, CuresAndStatusesNameTheListedStatuses) {
     const std::map<int, std::int32_t> cured = {{77, 0x18},   {78, 0x7},   {79, 0x300}, {80, 0x60},
                                                {81, 0xf0000}, {82, 0x400}, {83, 0x100f037f}};
     for (auto [id, mask] : cured)
-        for (int lv = 0; lv < 3; ++lv) EXPECT_EQ(KindValues(RowOf(id), lv, 0x20).at(0), mask) << id;
+        for (std::size_t lv = 0; lv < 3; ++lv) EXPECT_EQ(Params(RowOf(id), lv, 0x20).at(0), mask) << id;
     // One status by id: the listed status at every level.
     const std::map<int, std::int32_t> statuses = {
         {8, 42},  {9, 44},  {10, 58},  {11, 2},   {12, 5},   {13, 8},   {14, 25},  {15, 26},  {16, 26},
@@ -431,12 +398,12 @@ TEST(ComSkillRows0To121, CuresAndStatusesNameTheListedStatuses) {
     for (auto [id, status] : statuses) {
         ASSERT_TRUE(RowOf(id).effectMask & 0x4) << id;
         for (std::size_t lv = 0; lv < RowOf(id).levels.size(); ++lv)
-            EXPECT_EQ(KindValues(RowOf(id), static_cast<int>(lv), 0x4).at(0), status) << id;
+            EXPECT_EQ(Params(RowOf(id), lv, 0x4).at(0), status) << id;
     }
     // Status masks: 85 毒 and 麻痺; 55, 57, 117 statuses 32 to 34; 66 32 and 33.
-    EXPECT_EQ(KindValues(RowOf(85), 0, 0x200).at(0), 0x18);
-    for (int id : {55, 57, 117}) EXPECT_EQ(KindValues(RowOf(id), 0, 0x400).at(0), 0x7) << id;
-    EXPECT_EQ(KindValues(RowOf(66), 0, 0x400).at(0), 0x3);
+    EXPECT_EQ(Params(RowOf(85), 0, 0x200).at(0), 0x18);
+    for (int id : {55, 57, 117}) EXPECT_EQ(Params(RowOf(id), 0, 0x400).at(0), 0x7) << id;
+    EXPECT_EQ(Params(RowOf(66), 0, 0x400).at(0), 0x3);
 }
 
 TEST(ComSkillRows0To121, MostStatusesSucceedAtHundredWithNoOperand) {
@@ -445,7 +412,7 @@ TEST(ComSkillRows0To121, MostStatusesSucceedAtHundredWithNoOperand) {
     for (const ComSkillRow& row : Rows())
         for (std::uint64_t kind : {0x4ull, 0x200ull, 0x400ull}) {
             if (!(row.effectMask & kind)) continue;
-            const auto values = KindValues(row, 0, kind);
+            const auto values = Params(row, 0, kind);
             ++total;
             if (values.at(1) == 100 && values.at(2) == 0) ++plain;
         }
@@ -460,9 +427,9 @@ TEST(ComSkillRows0To121, AttackFlagsAndElementsFollowTheKindOfAttack) {
         const std::uint64_t attackKind = row.effectMask & 0x3;
         if (!attackKind) continue;
         SCOPED_TRACE(Utf8(row.name));
-        EXPECT_TRUE(IsAttackClass(row));
+        EXPECT_TRUE(IsAttack(row));
         for (std::size_t lv = 0; lv < row.levels.size(); ++lv) {
-            const auto attack = KindValues(row, static_cast<int>(lv), attackKind);
+            const auto attack = Params(row, lv, attackKind);
             const std::int32_t flags = attack.at(1);
             const std::int32_t element = attack.at(2);
             const bool physical = flags & 0x10000;
@@ -484,16 +451,16 @@ TEST(ComSkillRows0To121, AttackFlagsAndElementsFollowTheKindOfAttack) {
             }
         }
     }
-    EXPECT_EQ(KindValues(RowOf(87), 0, 0x2).at(1), 0x2a0200);
-    EXPECT_EQ(KindValues(RowOf(93), 0, 0x1).at(1), 0x4a0200);
+    EXPECT_EQ(Params(RowOf(87), 0, 0x2).at(1), 0x2a0200);
+    EXPECT_EQ(Params(RowOf(93), 0, 0x1).at(1), 0x4a0200);
 }
 
 TEST(ComSkillRows0To121, SchoolMagicGrowsByAQuarterAndAHalf) {
-    EXPECT_EQ(KindValues(RowOf(94), 0, 0x1).at(0), 12000);
+    EXPECT_EQ(Params(RowOf(94), 0, 0x1).at(0), 12000);
     for (int id = 94; id <= 105; ++id) {
-        const std::int32_t first = KindValues(RowOf(id), 0, 0x1).at(0);
-        EXPECT_EQ(KindValues(RowOf(id), 1, 0x1).at(0) * 4, first * 5) << id;
-        EXPECT_EQ(KindValues(RowOf(id), 2, 0x1).at(0) * 2, first * 3) << id;
+        const std::int32_t first = Params(RowOf(id), 0, 0x1).at(0);
+        EXPECT_EQ(Params(RowOf(id), 1, 0x1).at(0) * 4, first * 5) << id;
+        EXPECT_EQ(Params(RowOf(id), 2, 0x1).at(0) * 2, first * 3) << id;
     }
 }
 
@@ -503,7 +470,7 @@ TEST(ComSkillRows0To121, HitSoundsComeFromTheRangesSet) {
         const std::uint64_t attackKind = row.effectMask & 0x3;
         if (!attackKind) continue;
         for (std::size_t lv = 0; lv < row.levels.size(); ++lv)
-            ++uses[KindValues(row, static_cast<int>(lv), attackKind).at(4)];
+            ++uses[Params(row, lv, attackKind).at(4)];
     }
     std::set<std::int32_t> used;
     for (auto [sound, count] : uses) used.insert(sound);

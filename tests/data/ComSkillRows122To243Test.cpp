@@ -10,6 +10,7 @@
 #include "data/ComSkillRows.h"
 #include "data/EnemyNames.h"
 #include "platform/Cp932.h"
+#include "support/ComSkillRowChecks.h"
 
 // Command skills 122 to 243 as their range file gives them to the writer:
 // the counts and distributions the design states for the range, the groups
@@ -19,7 +20,8 @@ namespace {
 
 constexpr std::int32_t kFirstId = 122;
 constexpr std::int32_t kLastId = 243;
-constexpr std::int32_t kD = 0x7fffffff;  // a status's own default
+
+using namespace test;  // the checks shared by the row ranges
 
 const std::vector<ComSkillRow>& Rows() {
     static const std::vector<ComSkillRow> rows = ComSkillRows122To243();
@@ -27,41 +29,6 @@ const std::vector<ComSkillRow>& Rows() {
 }
 
 const ComSkillRow& Row(std::int32_t id) { return Rows().at(static_cast<std::size_t>(id - kFirstId)); }
-
-std::string Describe(const ComSkillRow& row) { return std::to_string(row.id) + " " + Cp932ToUtf8(row.name); }
-
-// Parameters per effect kind, by bit number (the kinds' table, typed here).
-int ParamCount(int bit) {
-    static const std::map<int, int> counts = {{0, 5},  {1, 5},  {2, 6},  {3, 2},  {4, 2},  {5, 3},  {6, 4},
-                                              {7, 2},  {8, 3},  {9, 6},  {10, 6}, {11, 2}, {12, 2}, {13, 3},
-                                              {16, 6}, {17, 1}, {18, 1}, {21, 3}, {22, 3}, {30, 1}, {31, 3},
-                                              {32, 2}};
-    const auto found = counts.find(bit);
-    return found == counts.end() ? 0 : found->second;
-}
-
-std::size_t ValueCount(std::uint64_t mask) {
-    std::size_t count = 0;
-    for (int bit = 0; bit < 64; ++bit)
-        if (mask & (std::uint64_t{1} << bit)) count += static_cast<std::size_t>(ParamCount(bit));
-    return count;
-}
-
-// The parameters of one kind at one level, cut from the level's values.
-std::vector<std::int32_t> Params(const ComSkillLevelRow& level, std::uint64_t mask, std::uint64_t kind) {
-    std::size_t start = 0;
-    for (int bit = 0; bit < 64; ++bit) {
-        const std::uint64_t k = std::uint64_t{1} << bit;
-        if (!(mask & k)) continue;
-        const auto count = static_cast<std::size_t>(ParamCount(bit));
-        if (k == kind) {
-            const auto first = level.values.begin() + static_cast<std::ptrdiff_t>(start);
-            return {first, first + static_cast<std::ptrdiff_t>(count)};
-        }
-        start += count;
-    }
-    return {};
-}
 
 template <typename Field>
 std::map<std::int32_t, int> Tally(Field field) {
@@ -80,21 +47,7 @@ std::vector<std::int32_t> Commonest(const std::map<std::int32_t, int>& tally, st
     return values;
 }
 
-template <typename Pred>
-std::set<std::int32_t> RowsWhere(Pred pred) {
-    std::set<std::int32_t> ids;
-    for (const ComSkillRow& row : Rows())
-        if (pred(row)) ids.insert(row.id);
-    return ids;
-}
-
-bool IsAttack(const ComSkillRow& row) { return (row.classWord & 0xf00) == 0x100; }
 bool HasAttack(const ComSkillRow& row) { return (row.effectMask & 0x1) != 0; }
-
-template <typename Field>
-bool VariesByLevel(const ComSkillRow& row, Field field) {
-    return std::ranges::any_of(row.levels, [&](const ComSkillLevelRow& l) { return field(l) != field(row.levels[0]); });
-}
 
 TEST(ComSkillRows122To243, EveryIdOnceInOrderWithTheStatedLevelCounts) {
     ASSERT_EQ(Rows().size(), 122u);
@@ -139,12 +92,12 @@ TEST(ComSkillRows122To243, ClassTargetAndMaskWordsAreTheStatedOnes) {
         0,       0x1,     0x4,     0x5,      0xC,      0x20,     0x100,    0x200,       0x201,       0x10008, 0x20001,
         0x40000, 0x40004, 0x40200, 0x80200, 0x100001, 0x100004, 0x842000, 0x200000004, 0x200000200, 0x200600000};
     EXPECT_EQ(masks, statedMasks);
-    EXPECT_EQ(RowsWhere([](const ComSkillRow& r) { return r.effectMask == 0; }), std::set<std::int32_t>{229});
+    EXPECT_EQ(RowsWhere(Rows(), [](const ComSkillRow& r) { return r.effectMask == 0; }), std::set<std::int32_t>{229});
 
     // Rows passed without a side: 47 attacks and the one recovery, 164;
     // every other row passes its side.
-    EXPECT_EQ(RowsWhere([](const ComSkillRow& r) { return r.targetWord == 0 && IsAttack(r); }).size(), 47u);
-    EXPECT_EQ(RowsWhere([](const ComSkillRow& r) { return r.targetWord == 0 && !IsAttack(r); }),
+    EXPECT_EQ(RowsWhere(Rows(), [](const ComSkillRow& r) { return r.targetWord == 0 && IsAttack(r); }).size(), 47u);
+    EXPECT_EQ(RowsWhere(Rows(), [](const ComSkillRow& r) { return r.targetWord == 0 && !IsAttack(r); }),
               std::set<std::int32_t>{164});
     for (const ComSkillRow& row : Rows()) {
         if (row.targetWord != 0) {
@@ -178,11 +131,11 @@ TEST(ComSkillRows122To243, LevelFieldsKeepTheRangesStatedShape) {
                 EXPECT_GT(level.chargeTime, 5) << Describe(row);
             }
         }
-    EXPECT_EQ(RowsWhere([](const ComSkillRow& r) {
+    EXPECT_EQ(RowsWhere(Rows(), [](const ComSkillRow& r) {
                   return std::ranges::any_of(r.levels, [](const ComSkillLevelRow& l) { return l.mpCost == 70; });
               }),
               (std::set<std::int32_t>{207, 208}));
-    EXPECT_EQ(RowsWhere([](const ComSkillRow& r) {
+    EXPECT_EQ(RowsWhere(Rows(), [](const ComSkillRow& r) {
                   return std::ranges::any_of(r.levels, [](const ComSkillLevelRow& l) { return l.chargeTime == 0; });
               }),
               std::set<std::int32_t>{216});
@@ -194,16 +147,16 @@ TEST(ComSkillRows122To243, OnlyTheStatedRowsChangeTheirFieldsWithTheLevel) {
             if (r.levels[i].mpCost > r.levels[i - 1].mpCost) return true;
         return false;
     };
-    EXPECT_EQ(RowsWhere(rising), (std::set<std::int32_t>{191, 230}));
-    EXPECT_EQ(RowsWhere([](const ComSkillRow& r) {
+    EXPECT_EQ(RowsWhere(Rows(), rising), (std::set<std::int32_t>{191, 230}));
+    EXPECT_EQ(RowsWhere(Rows(), [](const ComSkillRow& r) {
                   return VariesByLevel(r, [](const ComSkillLevelRow& l) { return l.actionTime; });
               }),
               (std::set<std::int32_t>{142, 168, 189, 214, 230}));
-    EXPECT_EQ(RowsWhere([](const ComSkillRow& r) {
+    EXPECT_EQ(RowsWhere(Rows(), [](const ComSkillRow& r) {
                   return VariesByLevel(r, [](const ComSkillLevelRow& l) { return l.areaSize; });
               }),
               (std::set<std::int32_t>{134, 145, 203, 212, 218, 220}));
-    EXPECT_EQ(RowsWhere([](const ComSkillRow& r) {
+    EXPECT_EQ(RowsWhere(Rows(), [](const ComSkillRow& r) {
                   return VariesByLevel(r, [](const ComSkillLevelRow& l) { return l.minRange * 1000 + l.maxRange; });
               }),
               std::set<std::int32_t>{229});
@@ -211,7 +164,7 @@ TEST(ComSkillRows122To243, OnlyTheStatedRowsChangeTheirFieldsWithTheLevel) {
 
 TEST(ComSkillRows122To243, AreaShapesBelongToTheStatedRows) {
     auto withShape = [](std::int32_t shape) {
-        return RowsWhere([shape](const ComSkillRow& r) {
+        return RowsWhere(Rows(), [shape](const ComSkillRow& r) {
             return std::ranges::all_of(r.levels, [shape](const ComSkillLevelRow& l) { return l.areaShape == shape; });
         });
     };
@@ -344,9 +297,7 @@ TEST(ComSkillRows122To243, Breaths) {
         EXPECT_EQ(row.effectMask, 0x5u);
         for (std::size_t l = 0; l < 3; ++l) {
             const ComSkillLevelRow& level = row.levels[l];
-            EXPECT_EQ(std::vector<std::int32_t>({level.mpCost, level.chargeTime, level.actionTime, level.minRange,
-                                                 level.maxRange, level.areaSize, level.areaShape}),
-                      std::vector<std::int32_t>({16, 55, 10, 0, 3, 120, 2}));
+            EXPECT_EQ(Fields(level), std::vector<std::int32_t>({16, 55, 10, 0, 3, 120, 2}));
             EXPECT_EQ(level.values, (std::vector<std::int32_t>{power[l], 0x2009E100, breath.element, 0, 45,
                                                                breath.status, breath.success[l], breath.keys, kD, kD,
                                                                kD}));
@@ -460,20 +411,6 @@ TEST(ComSkillRows122To243, CallsForFollowersNameTheirEnemies) {
     EXPECT_EQ(Row(129).levels[0].values[0], 12);
 }
 
-struct Level {
-    std::vector<std::int32_t> fields;  // MP, CT, AT, min range, max range, area size, area shape
-    std::vector<std::int32_t> values;
-};
-
-struct FullRow {
-    std::int32_t id;
-    const char* name;
-    std::uint32_t classWord;
-    std::uint32_t target;
-    std::uint64_t mask;
-    std::vector<Level> levels;
-};
-
 // The rows the design gives in full.
 TEST(ComSkillRows122To243, RowsGivenInFull) {
     const FullRow rows[] = {
@@ -538,23 +475,7 @@ TEST(ComSkillRows122To243, RowsGivenInFull) {
         {243, "戦略的撤退", 0x408, 0x100007, 0x40000,
          {{{0, 40, 10, 0, 1, 0, 0}, {1}}, {{0, 25, 10, 0, 1, 0, 0}, {1}}, {{0, 15, 10, 0, 1, 0, 0}, {1}}}},
     };
-    for (const FullRow& expected : rows) {
-        const ComSkillRow& row = Row(expected.id);
-        SCOPED_TRACE(Describe(row));
-        EXPECT_STREQ(row.name, expected.name);
-        EXPECT_EQ(row.classWord, expected.classWord);
-        EXPECT_EQ(row.targetWord, expected.target);
-        EXPECT_EQ(row.effectMask, expected.mask);
-        ASSERT_EQ(row.levels.size(), expected.levels.size());
-        for (std::size_t l = 0; l < row.levels.size(); ++l) {
-            const ComSkillLevelRow& level = row.levels[l];
-            EXPECT_EQ(std::vector<std::int32_t>({level.mpCost, level.chargeTime, level.actionTime, level.minRange,
-                                                 level.maxRange, level.areaSize, level.areaShape}),
-                      expected.levels[l].fields)
-                << "level " << l + 1;
-            EXPECT_EQ(level.values, expected.levels[l].values) << "level " << l + 1;
-        }
-    }
+    for (const FullRow& expected : rows) test::ExpectFullRow(Row(expected.id), expected);
 }
 
 // Statuses on the user: range 0 to 1, one target, around the user except

@@ -17,6 +17,7 @@
 #include "game/catalogue/ItemData.h"
 #include "platform/Cp932.h"
 #include "support/CatalogueFixture.h"
+#include "support/ComSkillRowChecks.h"
 
 // Command skills 244 to 365 as their range file gives them to the writer:
 // every row's words, the counts and distributions the design states for the
@@ -26,13 +27,13 @@ namespace qm {
 namespace {
 
 constexpr std::int32_t kFirstId = 244;
-constexpr std::int32_t kD = 0x7fffffff;  // a status's own default
 constexpr std::uint64_t kBit33 = std::uint64_t{1} << 33;
 constexpr std::uint64_t kBit32 = std::uint64_t{1} << 32;
 constexpr std::uint64_t kBit35 = std::uint64_t{1} << 35;
 
 using Ints = std::vector<std::int32_t>;
 using Ids = std::set<std::int32_t>;
+using namespace test;  // the checks shared by the row ranges
 
 const std::vector<ComSkillRow>& Rows() {
     static const std::vector<ComSkillRow> rows = ComSkillRows244To365();
@@ -40,59 +41,6 @@ const std::vector<ComSkillRow>& Rows() {
 }
 
 const ComSkillRow& Row(std::int32_t id) { return Rows().at(static_cast<std::size_t>(id - kFirstId)); }
-
-std::string Describe(const ComSkillRow& row) { return std::to_string(row.id) + " " + Cp932ToUtf8(row.name); }
-
-// Parameters per effect kind, by bit number (the kinds' table, typed here).
-int ParamCount(int bit) {
-    static const std::map<int, int> counts = {{0, 5},  {1, 5},  {2, 6},  {3, 2},  {4, 2},  {5, 3},  {6, 4},
-                                              {7, 2},  {8, 3},  {9, 6},  {10, 6}, {11, 2}, {12, 2}, {13, 3},
-                                              {16, 6}, {17, 1}, {18, 1}, {21, 3}, {22, 3}, {30, 1}, {31, 3},
-                                              {32, 2}};
-    const auto found = counts.find(bit);
-    return found == counts.end() ? 0 : found->second;
-}
-
-std::size_t ValueCount(std::uint64_t mask) {
-    std::size_t count = 0;
-    for (int bit = 0; bit < 64; ++bit)
-        if (mask & (std::uint64_t{1} << bit)) count += static_cast<std::size_t>(ParamCount(bit));
-    return count;
-}
-
-// The parameters of one kind at one level, cut from the level's values.
-Ints Params(const ComSkillRow& row, std::size_t level, std::uint64_t kind) {
-    std::size_t start = 0;
-    const Ints& values = row.levels.at(level).values;
-    for (int bit = 0; bit < 64; ++bit) {
-        const std::uint64_t k = std::uint64_t{1} << bit;
-        if (!(row.effectMask & k)) continue;
-        const auto count = static_cast<std::size_t>(ParamCount(bit));
-        if (k == kind) {
-            const auto first = values.begin() + static_cast<std::ptrdiff_t>(start);
-            return {first, first + static_cast<std::ptrdiff_t>(count)};
-        }
-        start += count;
-    }
-    return {};
-}
-
-Ints Fields(const ComSkillLevelRow& l) {
-    return {l.mpCost, l.chargeTime, l.actionTime, l.minRange, l.maxRange, l.areaSize, l.areaShape};
-}
-
-template <typename Pred>
-Ids RowsWhere(Pred pred) {
-    Ids ids;
-    for (const ComSkillRow& row : Rows())
-        if (pred(row)) ids.insert(row.id);
-    return ids;
-}
-
-template <typename Field>
-bool VariesByLevel(const ComSkillRow& row, Field field) {
-    return std::ranges::any_of(row.levels, [&](const ComSkillLevelRow& l) { return field(l) != field(row.levels[0]); });
-}
 
 template <typename Pred>
 bool AnyLevel(const ComSkillRow& row, Pred pred) {
@@ -198,14 +146,13 @@ TEST(ComSkillRows244To365, LevelCountsAndSidesAreTheStatedOnes) {
     std::map<std::size_t, int> byLevels;
     for (const ComSkillRow& row : Rows()) ++byLevels[row.levels.size()];
     EXPECT_EQ(byLevels, (std::map<std::size_t, int>{{1, 47}, {2, 1}, {3, 74}}));
-    EXPECT_EQ(RowsWhere([](const ComSkillRow& r) { return r.levels.size() == 2; }), Ids{291});
+    EXPECT_EQ(RowsWhere(Rows(), [](const ComSkillRow& r) { return r.levels.size() == 2; }), Ids{291});
 
     // 39 rows pass no side: the 36 attack rows other than 341, and the
     // recoveries 273, 304 and 342.
-    const auto isAttack = [](const ComSkillRow& r) { return (r.classWord & 0xf00) == 0x100; };
-    const Ids noSide = RowsWhere([](const ComSkillRow& r) { return (r.targetWord & 0xf00000) == 0; });
+    const Ids noSide = RowsWhere(Rows(), [](const ComSkillRow& r) { return (r.targetWord & 0xf00000) == 0; });
     EXPECT_EQ(noSide.size(), 39u);
-    const Ids attacks = RowsWhere(isAttack);
+    const Ids attacks = RowsWhere(Rows(), IsAttack);
     EXPECT_EQ(attacks.size(), 37u);
     for (std::int32_t id : attacks) EXPECT_EQ(noSide.contains(id), id != 341) << id;
     for (std::int32_t id : noSide)
@@ -260,7 +207,7 @@ TEST(ComSkillRows244To365, RangesAreasAndExtremesAreTheStatedOnes) {
             EXPECT_LE(l.chargeTime, 300);
         }
     const auto where = [](auto pred) {
-        return RowsWhere([&](const ComSkillRow& r) { return AnyLevel(r, pred); });
+        return RowsWhere(Rows(), [&](const ComSkillRow& r) { return AnyLevel(r, pred); });
     };
     EXPECT_EQ(where([](const ComSkillLevelRow& l) { return l.mpCost >= 1024; }), Ids{297});
     EXPECT_EQ(where([](const ComSkillLevelRow& l) { return l.mpCost == 100; }), Ids{252});
@@ -279,7 +226,7 @@ TEST(ComSkillRows244To365, RangesAreasAndExtremesAreTheStatedOnes) {
 
 TEST(ComSkillRows244To365, OnlyTheStatedRowsChangeTheirCostsTimesAndReach) {
     const auto varying = [](auto field) {
-        return RowsWhere([&](const ComSkillRow& r) { return VariesByLevel(r, field); });
+        return RowsWhere(Rows(), [&](const ComSkillRow& r) { return VariesByLevel(r, field); });
     };
     EXPECT_EQ(varying([](const ComSkillLevelRow& l) { return l.mpCost; }), (Ids{316, 331, 361}));
     EXPECT_EQ(varying([](const ComSkillLevelRow& l) { return l.chargeTime; }), (Ids{269, 308, 311, 318, 319, 342}));
@@ -611,22 +558,8 @@ TEST(ComSkillRows244To365, SummonsAndOrders) {
 
 // ---- Rows given in full ---------------------------------------------------------
 
-struct Level {
-    Ints fields;  // MP, CT, AT, min range, max range, area size, area shape
-    Ints values;
-};
-
-struct FullRow {
-    std::int32_t id;
-    const char* name;
-    std::uint32_t classWord;
-    std::uint32_t target;
-    std::uint64_t mask;
-    std::vector<Level> levels;
-};
-
 // Three levels that share their fields and differ in their values.
-std::vector<Level> Three(const Ints& fields, const Ints& first, const Ints& second, const Ints& third) {
+std::vector<FullLevel> Three(const Ints& fields, const Ints& first, const Ints& second, const Ints& third) {
     return {{fields, first}, {fields, second}, {fields, third}};
 }
 
@@ -684,30 +617,15 @@ TEST(ComSkillRows244To365, RowsGivenInFull) {
         {360, "838861枚", 0x408, 0x200000, 0x200000, {{{12, 55, 55, 0, 8, 0, 0}, {4, 100, 0}}}},
         {365, "アイテム変化", 0x408, 0x20000D, 0x40000, {{{32, 5, 55, 0, 1, 0, 0}, {4}}}},
     };
-    for (const FullRow& expected : rows) {
-        const ComSkillRow& row = Row(expected.id);
-        SCOPED_TRACE(Describe(row));
-        EXPECT_STREQ(row.name, expected.name);
-        EXPECT_EQ(row.classWord, expected.classWord);
-        EXPECT_EQ(row.targetWord, expected.target);
-        EXPECT_EQ(row.effectMask, expected.mask);
-        ASSERT_EQ(row.levels.size(), expected.levels.size());
-        for (std::size_t l = 0; l < row.levels.size(); ++l) {
-            EXPECT_EQ(Fields(row.levels[l]), expected.levels[l].fields) << "level " << l + 1;
-            EXPECT_EQ(row.levels[l].values, expected.levels[l].values) << "level " << l + 1;
-        }
-    }
+    for (const FullRow& expected : rows) test::ExpectFullRow(Row(expected.id), expected);
 }
 
 // ---- Through the record --------------------------------------------------------
 
 CComSkillData Written(std::int32_t id) {
     const ComSkillRow& row = Row(id);
-    std::vector<ComSkillLevelDef> defs;
-    for (const ComSkillLevelRow& l : row.levels)
-        defs.push_back({l.mpCost, l.chargeTime, l.actionTime, l.minRange, l.maxRange, l.areaSize, l.areaShape, l.values});
     CComSkillData skill;
-    EXPECT_TRUE(skill.Set(row.id, row.classWord, row.targetWord, row.name, row.effectMask, defs)) << id;
+    EXPECT_TRUE(skill.Set(row.id, row.classWord, row.targetWord, row.name, row.effectMask, test::LevelDefs(row))) << id;
     return skill;
 }
 

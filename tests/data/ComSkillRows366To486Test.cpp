@@ -15,6 +15,7 @@
 #include "game/catalogue/ComSkillData.h"
 #include "platform/Cp932.h"
 #include "support/CatalogueFixture.h"
+#include "support/ComSkillRowChecks.h"
 #include "support/LogCapture.h"
 
 // Command skills 366 to 486 as their range file gives them to the writer:
@@ -26,7 +27,8 @@ namespace {
 
 constexpr std::int32_t kFirstId = 366;
 constexpr std::int32_t kLastId = 486;
-constexpr std::int32_t kD = 0x7fffffff;  // a status's own default
+
+using namespace test;  // the checks shared by the row ranges
 
 const std::vector<ComSkillRow>& Rows() {
     static const std::vector<ComSkillRow> rows = ComSkillRows366To486();
@@ -35,62 +37,15 @@ const std::vector<ComSkillRow>& Rows() {
 
 const ComSkillRow& Row(std::int32_t id) { return Rows().at(static_cast<std::size_t>(id - kFirstId)); }
 
-std::string Describe(const ComSkillRow& row) { return std::to_string(row.id) + " " + Cp932ToUtf8(row.name); }
-
-// Parameters per effect kind, by bit number (the kinds' table, typed here).
-int ParamCount(int bit) {
-    static const std::map<int, int> counts = {{0, 5},  {1, 5},  {2, 6},  {3, 2},  {4, 2},  {5, 3},  {6, 4},
-                                              {7, 2},  {8, 3},  {9, 6},  {10, 6}, {11, 2}, {12, 2}, {13, 3},
-                                              {16, 6}, {17, 1}, {18, 1}, {21, 3}, {22, 3}, {30, 1}, {31, 3},
-                                              {32, 2}};
-    const auto found = counts.find(bit);
-    return found == counts.end() ? 0 : found->second;
-}
-
-std::size_t ValueCount(std::uint64_t mask) {
-    std::size_t count = 0;
-    for (int bit = 0; bit < 64; ++bit)
-        if (mask & (std::uint64_t{1} << bit)) count += static_cast<std::size_t>(ParamCount(bit));
-    return count;
-}
-
-// The parameters of one kind at one level, cut from the level's values.
-std::vector<std::int32_t> Params(const ComSkillRow& row, std::size_t level, std::uint64_t kind) {
-    std::size_t start = 0;
-    const std::vector<std::int32_t>& values = row.levels.at(level).values;
-    for (int bit = 0; bit < 64; ++bit) {
-        const std::uint64_t k = std::uint64_t{1} << bit;
-        if (!(row.effectMask & k)) continue;
-        const auto count = static_cast<std::size_t>(ParamCount(bit));
-        if (k == kind) {
-            if (start + count > values.size()) return {};
-            const auto first = values.begin() + static_cast<std::ptrdiff_t>(start);
-            return {first, first + static_cast<std::ptrdiff_t>(count)};
-        }
-        start += count;
-    }
-    return {};
-}
-
-template <typename Pred>
-std::set<std::int32_t> RowsWhere(Pred pred) {
-    std::set<std::int32_t> ids;
-    for (const ComSkillRow& row : Rows())
-        if (pred(row)) ids.insert(row.id);
-    return ids;
-}
-
 // Rows whose every level satisfies `pred`.
 template <typename Pred>
 std::set<std::int32_t> RowsWithEveryLevel(Pred pred) {
-    return RowsWhere([&](const ComSkillRow& r) { return std::ranges::all_of(r.levels, pred); });
+    return RowsWhere(Rows(), [&](const ComSkillRow& r) { return std::ranges::all_of(r.levels, pred); });
 }
 
 template <typename Field>
 std::set<std::int32_t> RowsVaryingIn(Field field) {
-    return RowsWhere([&](const ComSkillRow& r) {
-        return std::ranges::any_of(r.levels, [&](const ComSkillLevelRow& l) { return field(l) != field(r.levels[0]); });
-    });
+    return RowsWhere(Rows(), [&](const ComSkillRow& r) { return test::VariesByLevel(r, field); });
 }
 
 std::set<std::int32_t> Ids(std::initializer_list<std::int32_t> ids) { return ids; }
@@ -209,22 +164,23 @@ TEST(ComSkillRows366To486, LevelCountsAndValueListsAreTheStatedOnes) {
         }
     }
     EXPECT_EQ(byLevels, (std::map<std::size_t, int>{{1, 72}, {2, 1}, {3, 48}}));
-    EXPECT_EQ(RowsWhere([](const ComSkillRow& r) { return r.levels.size() == 2; }), Ids({413}));
-    EXPECT_EQ(RowsWhere([](const ComSkillRow& r) { return r.effectMask == 0; }), Ids({367, 482}));
-    EXPECT_EQ(RowsWhere([](const ComSkillRow& r) { return (r.classWord & 0x1000000) != 0; }), Ids({485}));
+    EXPECT_EQ(RowsWhere(Rows(), [](const ComSkillRow& r) { return r.levels.size() == 2; }), Ids({413}));
+    EXPECT_EQ(RowsWhere(Rows(), [](const ComSkillRow& r) { return r.effectMask == 0; }), Ids({367, 482}));
+    EXPECT_EQ(RowsWhere(Rows(), [](const ComSkillRow& r) { return (r.classWord & 0x1000000) != 0; }), Ids({485}));
 }
 
 TEST(ComSkillRows366To486, ThirtyEightRowsPassNoSide) {
-    const auto noSide = RowsWhere([](const ComSkillRow& r) { return (r.targetWord & 0xf00000) == 0; });
+    const auto noSide = RowsWhere(Rows(), [](const ComSkillRow& r) { return (r.targetWord & 0xf00000) == 0; });
     EXPECT_EQ(noSide.size(), 38u);
     for (std::int32_t id : noSide) {
         const std::uint32_t category = Row(id).classWord & 0xf00;
         EXPECT_TRUE(category == 0x100 || category == 0x200) << Describe(Row(id));
     }
-    EXPECT_EQ(RowsWhere([](const ComSkillRow& r) { return (r.targetWord & 0xf00000) == 0 && (r.classWord & 0x200); }),
+    EXPECT_EQ(RowsWhere(Rows(),
+                        [](const ComSkillRow& r) { return (r.targetWord & 0xf00000) == 0 && (r.classWord & 0x200); }),
               Ids({374, 398, 409, 424, 437}));
     // The one attack passed with the allies' side.
-    EXPECT_EQ(RowsWhere([](const ComSkillRow& r) { return (r.classWord & 0x100) && r.targetWord == 0x100000; }),
+    EXPECT_EQ(RowsWhere(Rows(), [](const ComSkillRow& r) { return (r.classWord & 0x100) && r.targetWord == 0x100000; }),
               Ids({412}));
 }
 
@@ -235,12 +191,8 @@ TEST(ComSkillRows366To486, StoredTargetWordsTakeTheSideOfTheirClass) {
                                                           {433, 0x140000}, {486, 0x140000}};
     for (const auto& [id, word] : stored) {
         const ComSkillRow& row = Row(id);
-        std::vector<ComSkillLevelDef> defs;
-        for (const ComSkillLevelRow& l : row.levels)
-            defs.push_back({l.mpCost, l.chargeTime, l.actionTime, l.minRange, l.maxRange, l.areaSize, l.areaShape,
-                            l.values});
         CComSkillData record;
-        EXPECT_TRUE(record.Set(row.id, row.classWord, row.targetWord, row.name, row.effectMask, defs));
+        EXPECT_TRUE(record.Set(row.id, row.classWord, row.targetWord, row.name, row.effectMask, test::LevelDefs(row)));
         EXPECT_EQ(record.targetRule, word) << Describe(row);
         if (id == kLastId) {
             EXPECT_STREQ(record.GetText(), "重力場");
@@ -297,11 +249,11 @@ TEST(ComSkillRows366To486, TimesRangesAreasAndCostsKeepTheStatedShape) {
     EXPECT_EQ(fans, (std::map<std::int32_t, std::int32_t>{{389, 60}, {390, 60}, {391, 10}, {406, 120}}));
     EXPECT_EQ(everything, (std::map<std::int32_t, std::int32_t>{{430, 10}, {472, 1}, {473, 1}, {480, 16}}));
     // The extremes the design names.
-    EXPECT_EQ(RowsWhere([](const ComSkillRow& r) { return r.levels[0].mpCost == 500; }), Ids({458}));
-    EXPECT_EQ(RowsWhere([](const ComSkillRow& r) { return r.levels[0].chargeTime == 120; }), Ids({369, 423}));
-    EXPECT_EQ(RowsWhere([](const ComSkillRow& r) { return r.levels[0].chargeTime == 1; }), Ids({409, 474}));
-    EXPECT_EQ(RowsWhere([](const ComSkillRow& r) { return r.levels[0].actionTime == 110; }), Ids({484}));
-    EXPECT_EQ(RowsWhere([](const ComSkillRow& r) { return r.levels[0].minRange == 6; }), Ids({482}));
+    EXPECT_EQ(RowsWhere(Rows(), [](const ComSkillRow& r) { return r.levels[0].mpCost == 500; }), Ids({458}));
+    EXPECT_EQ(RowsWhere(Rows(), [](const ComSkillRow& r) { return r.levels[0].chargeTime == 120; }), Ids({369, 423}));
+    EXPECT_EQ(RowsWhere(Rows(), [](const ComSkillRow& r) { return r.levels[0].chargeTime == 1; }), Ids({409, 474}));
+    EXPECT_EQ(RowsWhere(Rows(), [](const ComSkillRow& r) { return r.levels[0].actionTime == 110; }), Ids({484}));
+    EXPECT_EQ(RowsWhere(Rows(), [](const ComSkillRow& r) { return r.levels[0].minRange == 6; }), Ids({482}));
 }
 
 TEST(ComSkillRows366To486, OnlyTheStatedRowsChangeTheirFieldsWithTheLevel) {
@@ -526,37 +478,7 @@ TEST(ComSkillRows366To486, StatusOperandKeysNamedByTheDesign) {
 
 // ---- Groups -----------------------------------------------------------------
 
-struct Level {
-    std::vector<std::int32_t> fields;  // MP, CT, AT, min range, max range, area size, area shape
-    std::vector<std::int32_t> values;
-};
-
-struct FullRow {
-    std::int32_t id;
-    const char* name;
-    std::uint32_t classWord;
-    std::uint32_t target;
-    std::uint64_t mask;
-    std::vector<Level> levels;
-};
-
-void ExpectRow(const FullRow& expected) {
-    const ComSkillRow& row = Row(expected.id);
-    SCOPED_TRACE(Describe(row));
-    EXPECT_STREQ(row.name, expected.name);
-    EXPECT_EQ(row.classWord, expected.classWord);
-    EXPECT_EQ(row.targetWord, expected.target);
-    EXPECT_EQ(row.effectMask, expected.mask);
-    ASSERT_EQ(row.levels.size(), expected.levels.size());
-    for (std::size_t l = 0; l < row.levels.size(); ++l) {
-        const ComSkillLevelRow& level = row.levels[l];
-        EXPECT_EQ(std::vector<std::int32_t>({level.mpCost, level.chargeTime, level.actionTime, level.minRange,
-                                             level.maxRange, level.areaSize, level.areaShape}),
-                  expected.levels[l].fields)
-            << "level " << l + 1;
-        EXPECT_EQ(level.values, expected.levels[l].values) << "level " << l + 1;
-    }
-}
+void ExpectRow(const FullRow& expected) { test::ExpectFullRow(Row(expected.id), expected); }
 
 TEST(ComSkillRows366To486, BabylonRows) {
     const FullRow rows[] = {
@@ -591,10 +513,7 @@ TEST(ComSkillRows366To486, AngelPowersDifferOnlyInTheirElement) {
         EXPECT_EQ(row.effectMask, 0x40004u);
         ASSERT_EQ(row.levels.size(), 1u);
         EXPECT_EQ(row.levels[0].values, (std::vector<std::int32_t>{92, 100, 0, kD, element[id - 461], kD, 1}));
-        EXPECT_EQ(std::vector<std::int32_t>({row.levels[0].mpCost, row.levels[0].chargeTime, row.levels[0].actionTime,
-                                             row.levels[0].minRange, row.levels[0].maxRange, row.levels[0].areaSize,
-                                             row.levels[0].areaShape}),
-                  (std::vector<std::int32_t>{0, 70, 20, 0, 1, 0, 0}));
+        EXPECT_EQ(Fields(row.levels[0]), (std::vector<std::int32_t>{0, 70, 20, 0, 1, 0, 0}));
     }
     EXPECT_EQ(Row(468).targetWord, 0x100007u);
     EXPECT_EQ(Row(468).levels[0].chargeTime, 90);
@@ -615,9 +534,7 @@ TEST(ComSkillRows366To486, VanishRows) {
         EXPECT_EQ(row.targetWord, 0x20000Du);
         ASSERT_EQ(row.levels.size(), 1u);
         const ComSkillLevelRow& l = row.levels[0];
-        EXPECT_EQ(std::vector<std::int32_t>({l.mpCost, l.chargeTime, l.actionTime, l.minRange, l.maxRange, l.areaSize,
-                                             l.areaShape}),
-                  (std::vector<std::int32_t>{0, c.ct, c.at, 0, 50, 24, 0}));
+        EXPECT_EQ(Fields(l), (std::vector<std::int32_t>{0, c.ct, c.at, 0, 50, 24, 0}));
     }
     EXPECT_EQ(Row(451).levels[0].values, std::vector<std::int32_t>{1});
     EXPECT_EQ(Params(Row(453), 0, 0x40000), std::vector<std::int32_t>{2});
@@ -645,7 +562,7 @@ TEST(ComSkillRows366To486, FieldEffects) {
                   (std::vector<std::int32_t>{c.mp, c.ct, c.at, 0, 1, 0}));
         EXPECT_EQ(Params(row, 0, 0x40000000), std::vector<std::int32_t>{c.bits});
     }
-    EXPECT_EQ(RowsWhere([](const ComSkillRow& r) { return (r.effectMask & 0x40000000) != 0; }), ids);
+    EXPECT_EQ(RowsWhere(Rows(), [](const ComSkillRow& r) { return (r.effectMask & 0x40000000) != 0; }), ids);
     // The seals lift each other first (special result 0).
     EXPECT_EQ(Params(Row(417), 0, 0x40000), std::vector<std::int32_t>{0});
     EXPECT_EQ(Params(Row(418), 0, 0x40000), std::vector<std::int32_t>{0});
@@ -655,7 +572,7 @@ TEST(ComSkillRows366To486, MachineSkillsPayExtraMp) {
     const std::map<std::int32_t, std::int32_t> extra = {{386, 100},  {387, 1500}, {388, 9999}, {389, 2000},
                                                         {390, 2000}, {391, 4000}, {392, 3000}, {393, 2000},
                                                         {394, 3000}, {395, 4000}, {396, 5000}};
-    EXPECT_EQ(RowsWhere([](const ComSkillRow& r) { return (r.effectMask >> 32 & 1) != 0; }), IdRange(386, 396));
+    EXPECT_EQ(RowsWhere(Rows(), [](const ComSkillRow& r) { return (r.effectMask >> 32 & 1) != 0; }), IdRange(386, 396));
     for (const auto& [id, amount] : extra)
         for (std::size_t l = 0; l < Row(id).levels.size(); ++l)
             EXPECT_EQ(Params(Row(id), l, std::uint64_t{1} << 32), (std::vector<std::int32_t>{amount, 0})) << id;
@@ -705,7 +622,7 @@ TEST(ComSkillRows366To486, SummonsAndLaunchesNameExistingEnemies) {
             EXPECT_EQ(Params(row, l, kind), (std::vector<std::int32_t>{levels[l].index, levels[l].count, 0}));
         }
     }
-    EXPECT_EQ(RowsWhere([](const ComSkillRow& r) { return (r.effectMask & 0x80000100) != 0; }), ids);
+    EXPECT_EQ(RowsWhere(Rows(), [](const ComSkillRow& r) { return (r.effectMask & 0x80000100) != 0; }), ids);
 }
 
 // 439 calls the phantoms from index 321 on, one more each use, and 372 one
