@@ -10,6 +10,13 @@ void InitFieldTable();          // the terrain kinds
 void InitOptionSettingTable();  // the option rows
 void InitRegionTriples();       // the regions' warp points
 void InitRegionTable();         // the regions and villages
+void InitAutoSkillTable();
+void InitAccessoryTable();
+void InitArmorTable();
+void InitMaterialTable();
+void InitRareInfoTable();       // the hunting requests (rare-enemy information)
+void InitUseItemTable();
+void InitWeaponTable();
 
 // Run by the game initialiser at start-up, in this order.
 void InitAreaTable();

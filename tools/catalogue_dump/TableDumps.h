@@ -11,5 +11,12 @@ void PrintRegions(std::ostream& out);
 void PrintTerrain(std::ostream& out);
 void PrintOptions(std::ostream& out);
 void PrintSkills(std::ostream& out);
+void PrintAutoSkills(std::ostream& out);
+void PrintWeapons(std::ostream& out);
+void PrintArmour(std::ostream& out);
+void PrintAccessories(std::ostream& out);
+void PrintMaterials(std::ostream& out);
+void PrintUseItems(std::ostream& out);
+void PrintRareInfo(std::ostream& out);
 
 }  // namespace qm::dump

@@ -21,6 +21,13 @@ constexpr Table kTables[] = {
     {"terrain", qm::dump::PrintTerrain},
     {"options", qm::dump::PrintOptions},
     {"skills", qm::dump::PrintSkills},
+    {"autoskills", qm::dump::PrintAutoSkills},
+    {"weapons", qm::dump::PrintWeapons},
+    {"armour", qm::dump::PrintArmour},
+    {"accessories", qm::dump::PrintAccessories},
+    {"materials", qm::dump::PrintMaterials},
+    {"useitems", qm::dump::PrintUseItems},
+    {"rareinfo", qm::dump::PrintRareInfo},
 };
 
 void Usage(const char* program) {

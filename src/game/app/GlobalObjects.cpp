@@ -117,24 +117,23 @@ constexpr GlobalObjectStep kSteps[] = {
     {"tactics targets", DefaultRows<g_TacticsTargetTable>, DefaultRows<g_TacticsTargetTable>},
     {"tactics controls", DefaultRows<g_TacticsControlTable>, DefaultRows<g_TacticsControlTable>},
     {"tactics categories", DefaultRows<g_TacticsCategoryTable>, DefaultRows<g_TacticsCategoryTable>},
-    // Filled here once the auto skills are written; default rows until then.
-    {"auto skill table", DefaultRows<g_AutoSkillTable>, DefaultRows<g_AutoSkillTable>},
+    {"auto skill table", DefaultRowsThenFill<g_AutoSkillTable, InitAutoSkillTable>, DefaultRows<g_AutoSkillTable>},
     // Built with the trait names (constant rows, then default rows).
     {"trait names", Nothing, Nothing},
     {"command skill table", DefaultRows<g_ComSkillTable>, DefaultRows<g_ComSkillTable>},
     {"element table", DefaultRows<g_ElementTable>, DefaultRows<g_ElementTable>},
     {"status table", DefaultRows<g_StatusTable>, DefaultRows<g_StatusTable>},
     // The item tables are filled here once they are written; default rows until then.
-    {"accessory table", DefaultRows<g_AccessoryTable>, DefaultRows<g_AccessoryTable>},
-    {"armour table", DefaultRows<g_ArmorTable>, DefaultRows<g_ArmorTable>},
+    {"accessory table", DefaultRowsThenFill<g_AccessoryTable, InitAccessoryTable>, DefaultRows<g_AccessoryTable>},
+    {"armour table", DefaultRowsThenFill<g_ArmorTable, InitArmorTable>, DefaultRows<g_ArmorTable>},
     {"no-item record", ConstructNoItemRecord, DefaultRows<g_NoItemRecord>},
     // Built with the item lists' categories (constant rows).
     {"item categories", Nothing, Nothing},
-    {"material table", DefaultRows<g_MaterialTable>, DefaultRows<g_MaterialTable>},
+    {"material table", DefaultRowsThenFill<g_MaterialTable, InitMaterialTable>, DefaultRows<g_MaterialTable>},
     // Built with the hunt requests (item ids 928..1023).
     {"rare enemy information", Nothing, Nothing},
-    {"usable item table", DefaultRows<g_UseItemTable>, DefaultRows<g_UseItemTable>},
-    {"weapon table", DefaultRows<g_WeaponTable>, DefaultRows<g_WeaponTable>},
+    {"usable item table", DefaultRowsThenFill<g_UseItemTable, InitUseItemTable>, DefaultRows<g_UseItemTable>},
+    {"weapon table", DefaultRowsThenFill<g_WeaponTable, InitWeaponTable>, DefaultRows<g_WeaponTable>},
     {"item pointers", EmptyItemPointers, EmptyItemPointers},
     // Built with the macro and schedule screens (constant alarm, key, macro
     // and schedule rows).
