@@ -166,7 +166,9 @@ std::vector<std::string> DefaultCatalogueText() {
 // The tables built in full with the global objects, before the game
 // initialiser; every other table waits for it in its default rows.
 std::set<const void*> TablesBuiltAtConstruction() {
-    return {&g_FieldTable, &g_OptionTable, &g_RegionWarpPoints, &g_RegionTable, &g_NoItemRecord};
+    return {&g_FieldTable,     &g_OptionTable,    &g_RegionWarpPoints, &g_RegionTable,   &g_NoItemRecord,
+            &g_AutoSkillTable, &g_AccessoryTable, &g_ArmorTable,       &g_MaterialTable, &g_UseItemTable,
+            &g_WeaponTable};
 }
 
 std::vector<bool> BuiltAtConstructionFlags() {
@@ -293,6 +295,12 @@ TEST_F(GlobalObjectsTest, FillingTwiceGivesTheSameTables) {
     InitOptionSettingTable();
     InitRegionTriples();
     InitRegionTable();
+    InitAutoSkillTable();
+    InitAccessoryTable();
+    InitArmorTable();
+    InitMaterialTable();
+    InitUseItemTable();
+    InitWeaponTable();
     ExpectSameTables(CatalogueText(), constructed, "changed when built again");
 
     // ...and the game initialiser's.
