@@ -130,8 +130,7 @@ constexpr GlobalObjectStep kSteps[] = {
     // Built with the item lists' categories (constant rows).
     {"item categories", Nothing, Nothing},
     {"material table", DefaultRowsThenFill<g_MaterialTable, InitMaterialTable>, DefaultRows<g_MaterialTable>},
-    // Built with the hunt requests (item ids 928..1023).
-    {"rare enemy information", Nothing, Nothing},
+    {"rare enemy information", DefaultRowsThenFill<g_RareInfoTable, InitRareInfoTable>, DefaultRows<g_RareInfoTable>},
     {"usable item table", DefaultRowsThenFill<g_UseItemTable, InitUseItemTable>, DefaultRows<g_UseItemTable>},
     {"weapon table", DefaultRowsThenFill<g_WeaponTable, InitWeaponTable>, DefaultRows<g_WeaponTable>},
     {"item pointers", EmptyItemPointers, EmptyItemPointers},

@@ -18,12 +18,15 @@ void ResetCatalogueTables() {
 }
 
 void FillItemTable() {
-    g_ItemTable.fill(nullptr);  // the hunt entries stay null until they exist
+    g_ItemTable.fill(nullptr);
     PointItemsAt(g_WeaponTable, 0);
     PointItemsAt(g_ArmorTable, kFirstArmorId);
     PointItemsAt(g_AccessoryTable, kFirstAccessoryId);
     PointItemsAt(g_UseItemTable, kFirstUseItemId);
     PointItemsAt(g_MaterialTable, kFirstMaterialId);
+    // Empty request slots stay null, so no lookup by item id finds them.
+    for (CRareInfoData& request : g_RareInfoTable)
+        if (request.IsWritten()) g_ItemTable[static_cast<std::size_t>(request.id)] = &request;
 }
 
 }  // namespace qm

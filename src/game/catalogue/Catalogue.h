@@ -11,12 +11,14 @@
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/OptionSettingData.h"
 #include "game/catalogue/PersonNameSet.h"
+#include "game/catalogue/RareInfoData.h"
 #include "game/catalogue/StatusData.h"
 #include "game/catalogue/TacticsData.h"
 
 namespace qm {
 
-// Points the item table's 1024 ids at the records of the six item kinds.
+// Points the item table's 1024 ids at the records of the six item kinds;
+// only the hunt entries the table wrote get a pointer.
 void FillItemTable();
 
 // Calls `visit` on every table of the catalogue (and the no-item record). A
@@ -42,6 +44,7 @@ void ForEachCatalogueTable(Visit&& visit) {
     visit(g_AccessoryTable);
     visit(g_UseItemTable);
     visit(g_MaterialTable);
+    visit(g_RareInfoTable);
     visit(g_ItemTable);
     visit(g_NoItemRecord);
     visit(g_PersonNameSets);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/RareInfoData.h"
 #include "game/catalogue/TacticsData.h"
 #include "game/record/GameRecord.h"
 #include "platform/Text.h"
@@ -82,6 +83,7 @@ void CEnemyJobData::Set(const EnemyJobDefinition& definition, std::initializer_l
     for (std::int32_t region = kFirstMarkedRegion; region < kRegionCount; ++region)
         if (std::ranges::count(g_RegionTable[static_cast<std::size_t>(region)].enemies, EnemyNumber()) != 0)
             regions.push_back(region);
+    rareInfoRow = RareInfoSlotOfEnemy(EnemyNumber());
 }
 
 // The MP the kind needs: its costliest skill in the tactics it starts with,

@@ -106,6 +106,16 @@ void WriteRecord(std::ostream& out, const Record& record) {
     QM_WRITE_MEMBER(colour)
     QM_WRITE_MEMBER(duration)
     QM_WRITE_MEMBER(power)
+    QM_WRITE_MEMBER(enemyIndex)
+    QM_WRITE_MEMBER(informationFlag)
+    QM_WRITE_MEMBER(reportFlag)
+    QM_WRITE_MEMBER(hiddenRegionFlag)
+    QM_WRITE_MEMBER(counterFlag)
+    if constexpr (requires { record.HasOwnName(); }) {  // a hunt request's own title
+        out << "ownName=";
+        Write(out, record.text);
+        out << ' ';
+    }
     out << '}';
 }
 
@@ -168,7 +178,7 @@ std::vector<std::string> DefaultCatalogueText() {
 std::set<const void*> TablesBuiltAtConstruction() {
     return {&g_FieldTable,     &g_OptionTable,    &g_RegionWarpPoints, &g_RegionTable,   &g_NoItemRecord,
             &g_AutoSkillTable, &g_AccessoryTable, &g_ArmorTable,       &g_MaterialTable, &g_UseItemTable,
-            &g_WeaponTable};
+            &g_WeaponTable,    &g_RareInfoTable};
 }
 
 std::vector<bool> BuiltAtConstructionFlags() {
@@ -301,6 +311,7 @@ TEST_F(GlobalObjectsTest, FillingTwiceGivesTheSameTables) {
     InitMaterialTable();
     InitUseItemTable();
     InitWeaponTable();
+    InitRareInfoTable();
     ExpectSameTables(CatalogueText(), constructed, "changed when built again");
 
     // ...and the game initialiser's.

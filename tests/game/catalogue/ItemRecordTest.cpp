@@ -51,6 +51,9 @@ TEST(ItemSortKey, OrdersReadingsAsADictionaryAndLeavesNoReadingLast) {
 }
 
 TEST_F(ItemRecordTest, ItemTablePointsEachIdRangeAtItsKindTable) {
+    // One written hunt request; the other request slots stay empty.
+    g_RareInfoTable = {};
+    g_RareInfoTable[0].Set(928, 4, nullptr, 0, {});
     FillItemTable();
     struct Case {
         std::int32_t id;
@@ -60,7 +63,7 @@ TEST_F(ItemRecordTest, ItemTablePointsEachIdRangeAtItsKindTable) {
         {0, &g_WeaponTable[0]},       {223, &g_WeaponTable[223]},     {224, &g_ArmorTable[0]},
         {319, &g_ArmorTable[95]},     {320, &g_AccessoryTable[0]},    {571, &g_AccessoryTable[251]},
         {572, &g_UseItemTable[0]},    {603, &g_UseItemTable[31]},     {604, &g_MaterialTable[0]},
-        {927, &g_MaterialTable[323]}, {928, nullptr},                 {1023, nullptr},
+        {927, &g_MaterialTable[323]}, {928, &g_RareInfoTable[0]},     {1023, nullptr},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(g_ItemTable[static_cast<std::size_t>(c.id)], c.expected) << c.id;
