@@ -66,8 +66,8 @@ std::int32_t CAutoSkillData::QueryState(std::int32_t kind, std::int32_t level) c
     if (level < 1 || level > kAutoSkillLevelCount) return 0;
     const AutoSkillLevel& pair = levels[static_cast<std::size_t>(level - 1)];
     switch (kind) {
-    case kQueryValue: return pair.value;
-    case kQueryFlag: return pair.flag;
+    case kQueryFirst: return pair.first;
+    case kQuerySecond: return pair.second;
     default: return 0;
     }
 }

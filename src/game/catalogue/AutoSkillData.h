@@ -1,6 +1,7 @@
 #pragma once
 // Auto skills: passive skills held at level 1..3, each level feeding one
-// effect key with a (value, flag) pair.
+// effect key with a (first, second) pair whose meaning the effect key fixes
+// (an amount and a percentage switch, two item ids, a bit and a mask...).
 #include <array>
 #include <cstdint>
 
@@ -26,22 +27,25 @@ void DrawSkillRow(const CSkillData& skill, std::int32_t levelCount, const CPlane
                   int width, std::uint32_t data);
 
 inline constexpr int kAutoSkillLevelCount = 3;
+// Ids 0..297 are auto skills; the rest of the table keeps empty records.
+inline constexpr int kDefinedAutoSkillCount = 298;
 
 struct AutoSkillLevel {
-    std::int32_t value = 0;
-    std::int32_t flag = 0;
+    std::int32_t first = 0;
+    std::int32_t second = 0;
 };
 
 class CAutoSkillData final : public CSkillData {
 public:
-    static constexpr int kQueryValue = 0;
-    static constexpr int kQueryFlag = 1;
+    static constexpr int kQueryFirst = 0;
+    static constexpr int kQuerySecond = 1;
 
     void Set(const char* name, std::int32_t skillId, std::int32_t skillCategory, std::int32_t key,
              const std::array<AutoSkillLevel, kAutoSkillLevelCount>& levelPairs);
 
     void Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour colour) override;
-    // The value (kind 0) or flag (kind 1) of `level` 1..3; 0 for anything else.
+    // The first (kind 0) or second (kind 1) value of `level` 1..3; 0 for
+    // anything else.
     std::int32_t QueryState(std::int32_t kind, std::int32_t level) const override;
     int GetIcon() const override { return 90; }
     int GetSubIcon() const override;

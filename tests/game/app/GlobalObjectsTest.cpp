@@ -87,6 +87,10 @@ void WriteRecord(std::ostream& out, const Record& record) {
     QM_WRITE_MEMBER(flags)
     QM_WRITE_MEMBER(skills)
     QM_WRITE_MEMBER(skillId)
+    QM_WRITE_MEMBER(category)
+    QM_WRITE_MEMBER(levelCount)
+    QM_WRITE_MEMBER(effectKey)
+    QM_WRITE_MEMBER(levels)
     QM_WRITE_MEMBER(slots)
     QM_WRITE_MEMBER(enabled)
     QM_WRITE_MEMBER(condition)
@@ -274,7 +278,6 @@ TEST_F(GlobalObjectsTest, DefaultRowsAreUnnamedWithIdMinusOne) {
     expectEmpty(g_EnemyJobTable, "enemy job");
     expectEmpty(g_PlayerJobTable, "player job");
     expectEmpty(g_ComSkillTable, "command skill");
-    expectEmpty(g_AutoSkillTable, "auto skill");
     expectEmpty(g_TacticsDataTable, "tactics condition");
     expectEmpty(g_TacticsTargetTable, "tactics target");
     expectEmpty(g_TacticsControlTable, "tactics control");
