@@ -760,10 +760,9 @@ TEST(ComSkillRows244To365, EightyFiveSkillsStandInEnemyTactics) {
 }
 
 TEST(ComSkillRows244To365, ItemActionsAreTheSkillsOfTheirItems) {
-    GTEST_SKIP() << "waits for the usable-item table (items 591 to 602 are not filled yet)";
-    // The usable items are built with the global objects; the skills here.
     test::CatalogueSnapshot saved;
     InitComSkillTable();
+    InitUseItemTable();
     // Item 591 + n performs skill 277 + n; its values stand at the skill's
     // item-use positions.
     const EffectPair values[] = {{3, 0}, {60, 100}, {10, 0}, {3, 0}, {30, 0}, {2000, 0},

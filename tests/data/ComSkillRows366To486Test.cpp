@@ -13,6 +13,7 @@
 #include "data/DataTables.h"
 #include "data/EnemyNames.h"
 #include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/ItemData.h"
 #include "platform/Cp932.h"
 #include "support/CatalogueFixture.h"
 #include "support/ComSkillRowChecks.h"
@@ -649,8 +650,13 @@ TEST(ComSkillRows366To486, PhantomsAndZombiesCalledBySpecialResultsExist) {
 // ---- Cross-table facts that wait for other tables -----------------------------
 
 TEST(ComSkillRows366To486, NoUsableItemPerformsASkillOfThisRange) {
-    GTEST_SKIP() << "waits for the usable-item table: no item's action lies in 366-486, and no row here "
-                    "has an item-use kind";
+    const test::CatalogueSnapshot saved;
+    InitUseItemTable();
+    for (const CUseItemData& item : g_UseItemTable) {
+        if (item.id == kNoItem) continue;
+        EXPECT_TRUE(item.action < kFirstId || item.action > kLastId) << item.id;
+    }
+    EXPECT_TRUE(RowsWhere(Rows(), [](const ComSkillRow& r) { return (r.effectMask & kEffectItemUse) != 0; }).empty());
 }
 
 TEST(ComSkillRows366To486, ThePhantomsSkillsStandInThePhantomsTactics) {
