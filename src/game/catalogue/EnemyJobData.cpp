@@ -113,7 +113,7 @@ EnemyExperience CEnemyJobData::GetLevelColour(std::int32_t progress) const {
 
 std::int32_t CEnemyJobData::Progress(const CGameRecord& record) const {
     const std::int32_t number = EnemyNumber();
-    if (number < 0 || number >= kEnemyKindCount) return 0;
+    if (number < 0 || number >= kEnemyRecordCount) return 0;
     return record.enemyInfo[static_cast<std::size_t>(number)].defeatPoints;
 }
 
@@ -158,7 +158,7 @@ void CEnemyJobData::Draw(const CPlaneWindow& window, int x, int y, int width, st
     }
     if ((displayKind >= kFirstHiddenKind && displayKind <= kLastHiddenKind) || displayValue < 0) return;
     const std::int32_t number = EnemyNumber();
-    const bool defeated = number >= 0 && number < kEnemyKindCount &&
+    const bool defeated = number >= 0 && number < kEnemyRecordCount &&
                           g_GameRecord.enemyInfo[static_cast<std::size_t>(number)].defeatCount > 0;
     if (defeated) {
         DrawWindowText(window, kRowFont, "撃破！", rightX, textY, kRowRedColour, TextFormat::Right);

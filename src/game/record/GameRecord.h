@@ -42,7 +42,7 @@ inline constexpr int kBookmarksPerJob = 4;
 inline constexpr int kBookmarkCount = kPlayerJobCount * kBookmarksPerJob;
 inline constexpr int kHelpFlagCount = 512;
 inline constexpr int kEventFlagCount = 32;
-inline constexpr int kEnemyKindCount = 352;
+inline constexpr int kEnemyRecordCount = 352;  // one per slot of the enemy table
 inline constexpr int kSubTacticsCount = 64;
 inline constexpr int kMapFlagCount = 1024;
 inline constexpr int kCommandSkillCount = 512;
@@ -136,7 +136,7 @@ public:
     std::array<CTacticsSet, kBookmarkCount> bookmarkTactics;  // four per job
     std::array<std::uint8_t, kHelpFlagCount> helpFlags{};     // entry 260 + job: the job is unlocked
     std::array<std::uint8_t, kEventFlagCount> eventFlags{};
-    std::array<CEnemyOpenData, kEnemyKindCount> enemyInfo{};
+    std::array<CEnemyOpenData, kEnemyRecordCount> enemyInfo{};
     std::array<CEnemySubTactOpenData, kSubTacticsCount> subTacticsInfo{};
     // Per region from kFirstMarkedRegion on: an enemy of its list was found there.
     std::array<std::vector<std::uint8_t>, kMarkedRegionCount> regionEnemyMarks;
