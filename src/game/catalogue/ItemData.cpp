@@ -387,6 +387,12 @@ void CAccessoryData::Set(std::int32_t itemId, std::uint32_t kinds, const Accesso
     SetSortKey(def.reading);
 }
 
+std::int32_t CAccessoryData::GetListOrder() const {
+    constexpr std::int32_t kSoulShift = -210;  // souls 530..555 take the orders 320..345
+    constexpr std::int32_t kOtherShift = 28;   // the rest follow from 348
+    return id + ((kindFlags & kSoulKind) != 0 ? kSoulShift : kOtherShift);
+}
+
 int CAccessoryData::GetIcon() const {
     const std::uint32_t elements = (kindFlags >> 12) & 0xff;
     return elements == 0 ? 69 : 60 + std::countr_zero(elements);

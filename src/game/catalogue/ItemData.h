@@ -44,6 +44,8 @@ inline constexpr std::int32_t kSortByStatusResistance = 0x900;
 struct ItemAmount {
     std::int32_t itemId = 0;
     std::int32_t count = 0;
+
+    bool operator==(const ItemAmount&) const = default;
 };
 
 // An equipment attribute: parameter keys 0..11 with (change, percentage
@@ -53,6 +55,8 @@ struct ItemAttribute {
     std::int32_t key = 0;
     std::int32_t amount = 0;
     std::int32_t value = 0;
+
+    bool operator==(const ItemAttribute&) const = default;
 };
 
 // The sort key of a reading: its first four bytes, 7 bits each, from the top.
@@ -236,8 +240,12 @@ struct AccessoryDef {
 // Accessories and shields.
 class CAccessoryData final : public CEquipmentData {
 public:
+    static constexpr std::uint32_t kSoulKind = 0x1000;
+
     void Set(std::int32_t itemId, std::uint32_t kinds, const AccessoryDef& def);
 
+    // Souls list before every other accessory in the catalogue order.
+    std::int32_t GetListOrder() const override;
     int GetIcon() const override;
 };
 
