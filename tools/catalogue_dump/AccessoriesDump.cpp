@@ -2,27 +2,12 @@
 #include <string>
 
 #include "DumpColumns.h"
+#include "ItemColumns.h"
 #include "TableDumps.h"
 #include "data/AccessoryTable.h"
 
 namespace qm::dump {
 namespace {
-
-std::string Pairs(const std::vector<ItemAmount>& pairs) {
-    if (pairs.empty()) return "-";
-    std::string text;
-    for (const ItemAmount& pair : pairs)
-        text += (text.empty() ? "" : " ") + std::to_string(pair.itemId) + "x" + std::to_string(pair.count);
-    return text;
-}
-
-std::string Attributes(const std::vector<ItemAttribute>& attributes) {
-    std::string text;
-    for (const ItemAttribute& a : attributes)
-        text += (text.empty() ? "(" : " (") + std::to_string(a.key) + "," + std::to_string(a.amount) + "," +
-                std::to_string(a.value) + ")";
-    return text;
-}
 
 const char* Kind(std::uint32_t kind) {
     switch (kind) {
@@ -49,9 +34,9 @@ void PrintAccessories(std::ostream& out) {
         char numbers[96];
         std::snprintf(numbers, sizeof numbers, "%08x  %-6s L%d job %-3d order %3d  ", static_cast<unsigned>(record.sortKey),
                       Kind(record.kindFlags), record.baseLevel, record.jobMask, record.GetListOrder());
-        const std::string recipe = record.uncraftable ? "found" : Pairs(row.def.recipe);
+        const std::string recipe = record.uncraftable ? "found" : ItemAmounts(row.def.recipe);
         out << head << Column(record.GetText(), 22) << Column(row.def.reading, 20) << numbers << '[' << recipe << "]  "
-            << Attributes(record.attributes) << '\n';
+            << ItemAttributes(record.attributes) << '\n';
     }
 }
 

@@ -2,28 +2,12 @@
 #include <string>
 
 #include "DumpColumns.h"
+#include "ItemColumns.h"
 #include "TableDumps.h"
 #include "data/ArmorTable.h"
 
 namespace qm::dump {
 namespace {
-
-std::string Pairs(const std::vector<ItemAmount>& pairs) {
-    if (pairs.empty()) return "-";
-    std::string text;
-    for (const ItemAmount& pair : pairs)
-        text += (text.empty() ? "" : " ") + std::to_string(pair.itemId) + "x" + std::to_string(pair.count);
-    return text;
-}
-
-std::string Attributes(const std::vector<ItemAttribute>& attributes) {
-    if (attributes.empty()) return "-";
-    std::string text;
-    for (const ItemAttribute& a : attributes)
-        text += (text.empty() ? "(" : " (") + std::to_string(a.key) + "," + std::to_string(a.amount) + "," +
-                std::to_string(a.value) + ")";
-    return text;
-}
 
 std::string Kind(std::uint32_t kind) {
     switch (kind) {
@@ -50,9 +34,9 @@ void PrintArmour(std::ostream& out) {
         for (std::size_t s = 0; s < record.stages.size(); ++s) {
             const UpgradeStage& stage = record.stages[s];
             out << (s == 0 ? "  | " : " / ") << stage.mainValue << '/' << stage.activeAttributes << " ["
-                << Pairs(s == 0 ? row.def.stages[0].recipe : stage.recipe) << ']';
+                << ItemAmounts(s == 0 ? row.def.stages[0].recipe : stage.recipe) << ']';
         }
-        out << "  | " << Attributes(record.attributes) << '\n';
+        out << "  | " << ItemAttributes(record.attributes) << '\n';
     }
 }
 

@@ -2,37 +2,12 @@
 #include <string>
 
 #include "DumpColumns.h"
+#include "ItemColumns.h"
 #include "TableDumps.h"
 #include "data/WeaponTable.h"
 
 namespace qm::dump {
 namespace {
-
-std::string Hex(std::uint32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%#x", value);
-    return text;
-}
-
-std::string Pairs(const std::vector<ItemAmount>& pairs) {
-    if (pairs.empty()) return "-";
-    std::string text;
-    for (const ItemAmount& pair : pairs)
-        text += (text.empty() ? "" : " ") + std::to_string(pair.itemId) + "x" + std::to_string(pair.count);
-    return text;
-}
-
-std::string Attributes(const std::vector<ItemAttribute>& attributes) {
-    if (attributes.empty()) return "-";
-    std::string text;
-    for (const ItemAttribute& a : attributes) {
-        const bool mask = a.key >= 32 && a.key < 256;
-        text += (text.empty() ? "(" : " (") + std::to_string(a.key) + "," +
-                (mask ? Hex(static_cast<std::uint32_t>(a.amount)) : std::to_string(a.amount)) + "," +
-                std::to_string(a.value) + ")";
-    }
-    return text;
-}
 
 std::string Head(const CWeaponData& w, const char* reading) {
     char numbers[160];
@@ -58,9 +33,9 @@ void PrintWeapons(std::ostream& out) {
             char stage[80];
             std::snprintf(stage, sizeof stage, "      stage %zu: attack %4d  active %2d  elements %-9s  ", s,
                           w.stages[s].mainValue, w.stages[s].activeAttributes, Hex(w.stageElements[s]).c_str());
-            out << stage << Pairs(w.stages[s].recipe) << '\n';
+            out << stage << ItemAmounts(w.stages[s].recipe) << '\n';
         }
-        out << "      attributes " << Attributes(w.attributes) << '\n';
+        out << "      attributes " << ItemAttributes(w.attributes) << '\n';
     }
 }
 
