@@ -6,10 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "game/catalogue/ItemData.h"
 
 namespace qm {
+
+class CGameRecord;
 
 inline constexpr int kRareInfoCount = kItemCount - kFirstHuntEntryId;  // 96
 inline constexpr std::int32_t kLastHuntEntryId = kItemCount - 1;
@@ -29,6 +32,16 @@ inline constexpr std::int32_t kRunning = 1;
 inline constexpr std::int32_t kUnreported = 2;
 }  // namespace HuntState
 
+// The list-state word of a request (GetListFlags).
+namespace HuntListState {
+inline constexpr std::int32_t kFound = 0x1;
+inline constexpr std::int32_t kUnreported = 0x2000000;  // the target is down, the report waits
+inline constexpr std::int32_t kSettled = 0x4000000;     // not running, or an information request met
+}  // namespace HuntListState
+
+// The code of a listed reward: the count in bits 8 up, 0x80 marking a count given.
+inline constexpr std::uint32_t kRewardCountTag = 0x80;
+
 class CRareInfoData final : public CCreateItemData {
 public:
     static constexpr std::uint32_t kHuntEntryKind = 0x800000;
@@ -42,6 +55,9 @@ public:
     void Set(std::int32_t itemId, std::int32_t enemy, const char* ownName, std::int32_t flags,
              std::span<const ItemAmount> rewardPairs);
 
+    // The hunt row: target and state on the first line, region and
+    // recommended level on the second. Reads the game record.
+    void Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour colour) override;
     // Requests are never shown through the plain text path.
     const char* GetText() const override;
     std::int32_t GetRowHeight(std::uint32_t /*data*/) const override { return 52; }
@@ -53,7 +69,18 @@ public:
     // Whether the table wrote this slot: a written request always has a target.
     bool IsWritten() const { return enemyIndex != 0; }
     // Whether the party has found the target: seen in the first region it lives in.
-    bool IsFound() const;
+    bool IsFound(const CGameRecord& record) const;
+    // The request's hunt state: the stock count of its item id.
+    std::int32_t HuntStateIn(const CGameRecord& record) const;
+    // Whether the target has been defeated at least once.
+    bool TargetDefeated(const CGameRecord& record) const;
+    // The list-state word: HuntListState bits.
+    std::int32_t GetListFlags(const CGameRecord& record) const;
+    // Appends the rewards still to be given, each with its code (count x 256
+    // + kRewardCountTag): a one-off find already obtained is left out.
+    // Returns the number appended.
+    int ListRewards(const CGameRecord& record, std::vector<std::uint32_t>& codes,
+                    std::vector<CItemData*>& records) const;
 
     const std::vector<ItemAmount>& Rewards() const { return recipe; }
 
