@@ -4,7 +4,5 @@
 namespace qm {
 
 void InitAreaTable() {}
-void InitEnemyJobTable() {}
-void InitEnemyTacticsTable() {}
 
 }  // namespace qm

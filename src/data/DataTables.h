@@ -11,6 +11,7 @@ void InitOptionSettingTable();  // the option rows
 void InitRegionTriples();       // the regions' warp points
 void InitRegionTable();         // the regions and villages
 void InitAutoSkillTable();
+void InitPlayerJobTable();
 void InitAccessoryTable();
 void InitArmorTable();
 void InitMaterialTable();

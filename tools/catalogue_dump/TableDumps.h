@@ -18,5 +18,8 @@ void PrintAccessories(std::ostream& out);
 void PrintMaterials(std::ostream& out);
 void PrintUseItems(std::ostream& out);
 void PrintRareInfo(std::ostream& out);
+void PrintJobs(std::ostream& out);
+void PrintEnemies(std::ostream& out);
+void PrintEnemyTactics(std::ostream& out);
 
 }  // namespace qm::dump

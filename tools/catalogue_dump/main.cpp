@@ -28,6 +28,9 @@ constexpr Table kTables[] = {
     {"materials", qm::dump::PrintMaterials},
     {"useitems", qm::dump::PrintUseItems},
     {"rareinfo", qm::dump::PrintRareInfo},
+    {"jobs", qm::dump::PrintJobs},
+    {"enemies", qm::dump::PrintEnemies},
+    {"enemy-tactics", qm::dump::PrintEnemyTactics},
 };
 
 void Usage(const char* program) {

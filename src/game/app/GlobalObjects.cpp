@@ -110,7 +110,7 @@ constexpr GlobalObjectStep kSteps[] = {
     {"job categories", Nothing, Nothing},
     // The jobs are filled here once their table is written; until then the
     // table keeps its default rows.
-    {"player job table", DefaultRows<g_PlayerJobTable>, DefaultRows<g_PlayerJobTable>},
+    {"player job table", DefaultRowsThenFill<g_PlayerJobTable, InitPlayerJobTable>, DefaultRows<g_PlayerJobTable>},
     // Sets 0..9, each numbered, with empty lists.
     {"person name sets", DefaultRows<g_PersonNameSets>, DefaultRows<g_PersonNameSets>},
     {"tactics conditions", DefaultRows<g_TacticsDataTable>, DefaultRows<g_TacticsDataTable>},

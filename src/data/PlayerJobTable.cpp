@@ -1,0 +1,8 @@
+#include "data/DataTables.h"
+
+// Not written yet.
+namespace qm {
+
+void InitPlayerJobTable() {}
+
+}  // namespace qm
