@@ -24,9 +24,9 @@ struct Floor {
     double shared;
 };
 
-Floor FloorFor(std::int32_t flags) {
-    if ((flags & CPlayerJobData::kHighFloor) != 0) return {200, 5};
-    if ((flags & CPlayerJobData::kMiddleFloor) != 0) return {100, 10};
+Floor FloorFor(std::int32_t equipmentMask) {
+    if ((equipmentMask & CPlayerJobData::kHighFloor) != 0) return {200, 5};
+    if ((equipmentMask & CPlayerJobData::kMiddleFloor) != 0) return {100, 10};
     return {0, 15};
 }
 
@@ -54,27 +54,30 @@ void CPlayerJobData::Draw(const CPlaneWindow& window, int x, int y, int width, s
 }
 
 CPlayerJobData::CPlayerJobData(const PlayerJobDefinition& definition, std::initializer_list<JobSkillListing> skillList)
-    : values(definition.values),
+    : CPlayerJobData(definition, std::span(skillList.begin(), skillList.size())) {}
+
+CPlayerJobData::CPlayerJobData(const PlayerJobDefinition& definition, std::span<const JobSkillListing> skillList)
+    : picture(definition.picture),
       base(definition.base),
       baseMp(definition.baseMp),
       speed(definition.speed),
       movement(definition.movement),
-      startLevel(definition.startLevel),
-      value(definition.value),
-      flags(definition.flags) {
+      jobLevel(definition.jobLevel),
+      sexAndClass(definition.sexAndClass),
+      equipmentMask(definition.equipmentMask) {
     name = definition.name;
     id = definition.id;
-    curveBase = {FirstCurve(startLevel), SecondCurve(startLevel)};
+    curveBase = {FirstCurve(jobLevel), SecondCurve(jobLevel)};
     growth = {(definition.target[0] + 0.5 - base[0]) / FirstCurve(kTopGrowthLevel),
               (definition.target[1] + 0.5 - base[1]) / SecondCurve(kTopGrowthLevel),
               (definition.target[2] + 0.5 - base[2]) / SecondCurve(kTopGrowthLevel)};
-    if (startLevel > 0) ChooseBelowStartFactors();
+    if (jobLevel > 0) ChooseBelowStartFactors();
     CopySkills(skillList);
 }
 
 double CPlayerJobData::Curve(double raw, std::size_t curve, std::int32_t level) const {
     const double shifted = raw - curveBase[curve];
-    return startLevel > Clamped(level) ? shifted * belowStartFactor[curve] : shifted;
+    return jobLevel > Clamped(level) ? shifted * belowStartFactor[curve] : shifted;
 }
 
 double CPlayerJobData::FirstCurve(std::int32_t level) const { return Curve(RawFirstCurve(Clamped(level)), 0, level); }
@@ -87,7 +90,7 @@ double CPlayerJobData::SecondCurve(std::int32_t level) const {
 // floor at level 0. A divisor that comes out 0 would give an unbounded factor,
 // so that candidate is left out (a factor with none stays 1).
 void CPlayerJobData::ChooseBelowStartFactors() {
-    const Floor floor = FloorFor(flags);
+    const Floor floor = FloorFor(equipmentMask);
     const double firstDrop = std::trunc(-FirstCurve(0) * growth[0]);
     if (firstDrop != 0) belowStartFactor[0] = std::trunc(base[0] - floor.first) / firstDrop;
 
@@ -103,15 +106,16 @@ void CPlayerJobData::ChooseBelowStartFactors() {
     if (factor != HUGE_VAL) belowStartFactor[1] = factor;
 }
 
-void CPlayerJobData::CopySkills(std::initializer_list<JobSkillListing> skillList) {
+void CPlayerJobData::CopySkills(std::span<const JobSkillListing> skillList) {
     const std::size_t count = std::min<std::size_t>(skillList.size(), kMaxJobSkills);
     skills.reserve(count);
-    for (const JobSkillListing& listing : std::span(skillList.begin(), count)) {
+    for (const JobSkillListing& listing : skillList.first(count)) {
         const auto required = std::ranges::find(skills, listing.prerequisiteId, &JobSkillEntry::skillId);
         const bool found = listing.prerequisiteId >= 0 && required != skills.end();
         skills.push_back({.skillId = listing.skillId,
-                          .levelCosts = {listing.values[0], listing.values[1], listing.values[2]},
-                          .values = {listing.values[3], listing.values[4]},
+                          .levelCosts = listing.levelCosts,
+                          .column = listing.column,
+                          .row = listing.row,
                           .prerequisite = found ? static_cast<std::int32_t>(required - skills.begin()) : -1});
     }
 }

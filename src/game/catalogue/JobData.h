@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,36 +20,52 @@ inline constexpr int kSkillLevelCount = 3;
 inline constexpr int kMaxJobSkills = 256;
 inline constexpr std::int32_t kTopGrowthLevel = 60;
 
-// A job's entry of a skill as the game data lists it: the skill, its five
-// values (the CP each of the three levels costs, then two more), and the
-// skill that must come first (negative for none).
+// A job's entry of a skill as the game data lists it: the skill (below 2048 a
+// command skill, from 2048 an auto skill), its place in the skill tree, the CP
+// each of its three levels costs, and the skill that must come first
+// (negative for none).
 struct JobSkillListing {
     std::int32_t skillId = 0;
-    std::array<std::int32_t, 5> values{};
+    std::int32_t column = 0;
+    std::int32_t row = 0;
+    std::array<std::int32_t, kSkillLevelCount> levelCosts{};
     std::int32_t prerequisiteId = -1;
 };
 
 // One skill a job teaches, with the CP each of its three levels costs
-// (0 a free level, 99999 an esoteric one).
+// (0 a free level, -1 no such level, 99999 one that cannot be bought) and its
+// cell in the skill tree (column 0..9, row 0..13).
 struct JobSkillEntry {
     std::int32_t skillId = 0;
     std::array<std::int32_t, kSkillLevelCount> levelCosts{};
-    std::array<std::int32_t, 2> values{};
+    std::int32_t column = 0;
+    std::int32_t row = 0;
     std::int32_t prerequisite = -1;  // index of an earlier entry; -1 none
+};
+
+// How a job's members are drawn: sheet "character\%03d", the x of the job's
+// first cell in it, a third value the sprite loader takes (0 for every job),
+// and the cell word (low 12 bits the cell size, bits 12..14 the frames a row,
+// the bits above sprite flags).
+struct JobPicture {
+    std::int32_t number = 0;
+    std::int32_t originX = 0;
+    std::int32_t extra = 0;
+    std::int32_t cellWord = 0;
 };
 
 struct PlayerJobDefinition {
     std::int32_t id = 0;
     std::string_view name;
-    std::array<std::int32_t, 4> values{};
-    std::int32_t value = 0;
-    std::int32_t startLevel = 1;
-    std::array<double, 3> base{};    // the three grown parameters at the start level
+    JobPicture picture;
+    std::int32_t sexAndClass = 0;
+    std::int32_t jobLevel = 1;
+    std::array<double, 3> base{};    // HP, strength and magic at the job level
     std::array<double, 3> target{};  // and at level 60
     std::int32_t baseMp = 0;
     std::int32_t speed = 0;
     double movement = 0;  // whole squares
-    std::int32_t flags = 0;
+    std::int32_t equipmentMask = 0;
 };
 
 // Player jobs and enemy kinds: both are list rows named by their own text.
@@ -63,42 +80,46 @@ public:
     static constexpr std::uint32_t kShowCp = 1;
     static constexpr std::uint32_t kGreyed = 2;
 
-    // Flags that raise the floor the parameters fall to at level 0.
+    // Equipment bits (heavy and light armour) that raise the floor the
+    // parameters fall to at level 0.
     static constexpr std::int32_t kHighFloor = 0x100;
     static constexpr std::int32_t kMiddleFloor = 0x200;
+    // Sex and class word: who may hold the job; the low byte is the class.
+    static constexpr std::int32_t kMaleMayHold = 0x100;
+    static constexpr std::int32_t kFemaleMayHold = 0x200;
 
     CPlayerJobData() = default;
     // Derives the curve bases, growth rates and below-start factors; skills
     // past the 256th are left out.
     CPlayerJobData(const PlayerJobDefinition& definition, std::initializer_list<JobSkillListing> skillList);
+    CPlayerJobData(const PlayerJobDefinition& definition, std::span<const JobSkillListing> skillList);
 
-    // The curves of parameter 1 and of parameters 2 and 3: 0 at the start
+    // The curves of parameter 1 and of parameters 2 and 3: 0 at the job
     // level, level 60 for every level above it.
     double FirstCurve(std::int32_t level) const;
     double SecondCurve(std::int32_t level) const;
 
     void Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour colour) override;
 
-    std::array<std::int32_t, 4> values{};
-    std::array<double, 3> base{};
+    JobPicture picture;
+    std::array<double, 3> base{};  // HP, strength, magic
     std::int32_t baseMp = 0;
     std::int32_t speed = 0;
     double movement = 0;
-    std::int32_t startLevel = 1;
-    std::int32_t value = 0;
+    // The village level the job belongs to (its CP come in full from four
+    // levels below it); the curves start there.
+    std::int32_t jobLevel = 1;
+    std::int32_t sexAndClass = 0;
     std::array<double, 3> growth{};     // per curve unit: parameter 1 on the first curve, 2 and 3 on the second
     std::array<double, 2> curveBase{};  // the curves' raw values at the start level
     std::array<double, 2> belowStartFactor{1.0, 1.0};
-    std::int32_t flags = 0;
+    std::int32_t equipmentMask = 0;     // item kind bits members may wear
     std::vector<JobSkillEntry> skills;  // in list order
-    std::int32_t pictureNumber = 0;     // which of the sixteen "character\%03d" sheets
-    std::int32_t pictureOriginX = 0;    // x of the job's first cell in that sheet
-    std::int32_t pictureCellWord = 0;   // low 16 bits: the cell size
 
 private:
     double Curve(double raw, std::size_t curve, std::int32_t level) const;
     void ChooseBelowStartFactors();
-    void CopySkills(std::initializer_list<JobSkillListing> skillList);
+    void CopySkills(std::span<const JobSkillListing> skillList);
 };
 
 }  // namespace qm

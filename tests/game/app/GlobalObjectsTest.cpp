@@ -11,6 +11,7 @@
 #include <memory>
 #include <ranges>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -115,6 +116,23 @@ void WriteRecord(std::ostream& out, const Record& record) {
     QM_WRITE_MEMBER(reportFlag)
     QM_WRITE_MEMBER(hiddenRegionFlag)
     QM_WRITE_MEMBER(counterFlag)
+    QM_WRITE_MEMBER(picture)
+    QM_WRITE_MEMBER(originX)
+    QM_WRITE_MEMBER(extra)
+    QM_WRITE_MEMBER(cellWord)
+    QM_WRITE_MEMBER(sexAndClass)
+    QM_WRITE_MEMBER(jobLevel)
+    QM_WRITE_MEMBER(base)
+    QM_WRITE_MEMBER(baseMp)
+    QM_WRITE_MEMBER(movement)
+    QM_WRITE_MEMBER(growth)
+    QM_WRITE_MEMBER(curveBase)
+    QM_WRITE_MEMBER(belowStartFactor)
+    QM_WRITE_MEMBER(equipmentMask)
+    QM_WRITE_MEMBER(levelCosts)
+    QM_WRITE_MEMBER(column)
+    QM_WRITE_MEMBER(row)
+    QM_WRITE_MEMBER(prerequisite)
     if constexpr (requires { record.HasOwnName(); }) {  // a hunt request's own title
         out << "ownName=";
         Write(out, record.text);
@@ -182,7 +200,7 @@ std::vector<std::string> DefaultCatalogueText() {
 std::set<const void*> TablesBuiltAtConstruction() {
     return {&g_FieldTable,     &g_OptionTable,    &g_RegionWarpPoints, &g_RegionTable,   &g_NoItemRecord,
             &g_AutoSkillTable, &g_AccessoryTable, &g_ArmorTable,       &g_MaterialTable, &g_UseItemTable,
-            &g_WeaponTable,    &g_RareInfoTable};
+            &g_WeaponTable,    &g_RareInfoTable,  &g_PlayerJobTable};
 }
 
 std::vector<bool> BuiltAtConstructionFlags() {
@@ -276,7 +294,8 @@ TEST_F(GlobalObjectsTest, DefaultRowsAreUnnamedWithIdMinusOne) {
     };
     expectEmpty(g_AchievementTable, "achievement");
     expectEmpty(g_EnemyJobTable, "enemy job");
-    expectEmpty(g_PlayerJobTable, "player job");
+    // The player jobs are built with the global objects; rows 25 to 28 hold no job.
+    expectEmpty(std::span(g_PlayerJobTable).subspan(25, 4), "player job");
     expectEmpty(g_ComSkillTable, "command skill");
     expectEmpty(g_TacticsDataTable, "tactics condition");
     expectEmpty(g_TacticsTargetTable, "tactics target");

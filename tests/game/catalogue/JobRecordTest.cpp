@@ -10,9 +10,15 @@
 namespace qm {
 namespace {
 
-PlayerJobDefinition Definition(std::int32_t startLevel, std::array<double, 3> base, std::array<double, 3> target,
-                               std::int32_t flags) {
-    return {.id = 3, .name = "剣士", .startLevel = startLevel, .base = base, .target = target, .flags = flags};
+PlayerJobDefinition Definition(std::int32_t jobLevel, std::array<double, 3> base, std::array<double, 3> target,
+                               std::int32_t equipmentMask) {
+    return {.id = 3,
+            .name = "剣士",
+            .picture = {},
+            .jobLevel = jobLevel,
+            .base = base,
+            .target = target,
+            .equipmentMask = equipmentMask};
 }
 
 TEST(JobRecordTest, CurvesStartAtZeroAndStopRisingAtSixty) {
@@ -71,16 +77,17 @@ TEST(JobRecordTest, ParameterOneFallsToItsFloorAtLevelZero) {
 }
 
 TEST(JobRecordTest, SkillsResolveTheirPrerequisitesToEarlierEntries) {
-    const CPlayerJobData job(Definition(1, {1, 1, 1}, {2, 2, 2}, 0), {{10, {0, 100, 200, 7, 8}, -1},
-                                                                      {11, {1, 2, 3, 4, 5}, 10},
-                                                                      {12, {}, 13},  // comes later: none
-                                                                      {13, {}, 11},
-                                                                      {14, {}, 99}});
+    const CPlayerJobData job(Definition(1, {1, 1, 1}, {2, 2, 2}, 0), {{10, 7, 8, {0, 100, 200}, -1},
+                                                                      {11, 1, 2, {3, 4, 5}, 10},
+                                                                      {12, 0, 0, {}, 13},  // comes later: none
+                                                                      {13, 0, 0, {}, 11},
+                                                                      {14, 0, 0, {}, 99}});
     std::vector<std::int32_t> prerequisites;
     for (const JobSkillEntry& entry : job.skills) prerequisites.push_back(entry.prerequisite);
     EXPECT_EQ(prerequisites, (std::vector<std::int32_t>{-1, 0, -1, 1, -1}));
     EXPECT_EQ(job.skills[0].levelCosts, (std::array<std::int32_t, 3>{0, 100, 200}));
-    EXPECT_EQ(job.skills[0].values, (std::array<std::int32_t, 2>{7, 8}));
+    EXPECT_EQ(job.skills[0].column, 7);
+    EXPECT_EQ(job.skills[0].row, 8);
 }
 
 TEST(JobRecordTest, JobCpReadsAsInfinityAbove99990) {

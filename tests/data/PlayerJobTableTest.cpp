@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "data/DataTables.h"
+#include "game/catalogue/AutoSkillData.h"
+#include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/JobData.h"
+#include "platform/Cp932.h"
+#include "support/CatalogueFixture.h"
+
+namespace qm {
+namespace {
+
+constexpr std::int32_t kFirstAutoSkill = 2048;
+constexpr std::int32_t kLastComSkill = 486;
+constexpr int kLastColumn = 9;
+constexpr int kLastTreeRow = 13;
+
+// The jobs with the command and auto skills their trees name (the command
+// skills are filled after construction, so the test fills them itself).
+class PlayerJobTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InitAutoSkillTable();
+        InitComSkillTable();
+        InitPlayerJobTable();
+    }
+
+    static const CPlayerJobData& Job(std::size_t row) { return g_PlayerJobTable[row]; }
+
+private:
+    test::CatalogueSnapshot saved_;
+};
+
+// The designed columns of every job, as the design lists them.
+struct DesignedJob {
+    std::size_t row;
+    std::int32_t id;
+    std::string_view name;
+    std::int32_t picture;
+    std::int32_t offset;
+    std::int32_t cellWord;
+    std::int32_t sexAndClass;
+    std::int32_t jobLevel;
+    double hp, strength, magic;
+    std::int32_t mp, speed;
+    double movement;
+    std::int32_t equipment;
+    std::size_t entries;
+};
+
+const DesignedJob kDesigned[] = {
+    {0, 0, "戦士", 0, 0, 0x20, 0x100, 0, 200, 5, 10, 30, 100, 4.0, 0x5f721, 25},
+    {1, 1, "弓使い", 0, 128, 0x20, 0x100, 0, 80, 18, 5, 30, 100, 4.0, 0x7d628, 18},
+    {2, 2, "盗賊", 1, 0, 0x20, 0x100, 0, 100, 14, 10, 30, 135, 4.5, 0x5f621, 24},
+    {3, 3, "農家", 1, 128, 0x5000020, 0x200, 0, 50, 10, 16, 100, 100, 4.0, 0x5d430, 24},
+    {4, 4, "格闘家", 2, 0, 0x20, 0x100, 2, 240, 18, 5, 30, 100, 4.0, 0x5d420, 27},
+    {5, 5, "騎士", 3, 0, 0x30, 0x101, 5, 500, 20, 15, 60, 100, 6.5, 0x4f722, 33},
+    {6, 6, "弓騎兵", 4, 0, 0x30, 0x101, 30, 2500, 70, 35, 40, 100, 7.0, 0x6d628, 26},
+    {7, 7, "白魔術師", 2, 128, 0x20, 0x201, 10, 700, 20, 25, 60, 100, 4.0, 0x5f630, 34},
+    {8, 8, "黒魔術師", 5, 0, 0x20, 0x101, 10, 500, 10, 25, 70, 100, 4.0, 0x5d430, 23},
+    {9, 9, "蛮族", 5, 128, 0x20, 0x106, 15, 1200, 45, 5, 30, 100, 4.0, 0x5f624, 22},
+    {10, 10, "海賊", 6, 0, 0x30, 0x102, 20, 1700, 45, 25, 30, 100, 5.0, 0x4f724, 32},
+    {11, 11, "タコ魔術師", 7, 0, 0x30, 0x202, 20, 1200, 40, 35, 70, 100, 5.0, 0x4f622, 30},
+    {12, 12, "学者", 8, 0, 0x20, 0x105, 25, 1500, 25, 60, 200, 100, 4.0, 0x5d430, 30},
+    {13, 13, "守護", 8, 128, 0x20, 0x105, 25, 4000, 30, 25, 50, 100, 4.0, 0x5f722, 24},
+    {14, 14, "賢者", 9, 0, 0x20, 0x101, 30, 2300, 50, 90, 100, 100, 4.0, 0x5d430, 30},
+    {15, 15, "魔女", 9, 128, 0x20, 0x201, 30, 1900, 30, 65, 100, 100, 4.0, 0x5d430, 29},
+    {16, 16, "狂戦士", 10, 0, 0x20, 0x106, 35, 4200, 100, 5, 0, 100, 4.0, 0x5f724, 8},
+    {17, 17, "侍", 10, 128, 0x20, 0x103, 35, 2200, 100, 60, 50, 100, 4.0, 0x5d421, 23},
+    {18, 18, "忍者", 11, 0, 0x20, 0x103, 40, 3700, 75, 75, 60, 160, 5.0, 0x5f621, 36},
+    {19, 19, "巫女", 11, 128, 0x20, 0x203, 40, 3300, 75, 75, 70, 100, 4.0, 0x5d430, 30},
+    {20, 20, "竜騎士", 12, 0, 0x30, 0x102, 50, 5000, 150, 105, 40, 100, 7.0, 0x4d622, 30},
+    {21, 21, "有翼人", 13, 0, 0x20, 0x304, 55, 4900, 130, 140, 80, 100, 5.0, 0x7d428, 32},
+    {22, 22, "機動戦士", 14, 0, 0x20, 0x7, 55, 6500, 150, 5, 0, 100, 4.0, 0x80024, 16},
+    {23, 23, "着飾り家", 13, 128, 0x1000020, 0x200, 55, 3800, 75, 75, 50, 100, 4.0, 0x5f421, 25},
+    {24, 24, "覇者", 14, 128, 0x1000020, 0x104, 55, 4800, 130, 130, 100, 100, 4.0, 0x5f437, 4},
+    {29, 29, "けつばん", 16, 0, 0x200020, 0x1009, 55, 9999, 99, 99, 99, 99, 9.9, 0x40840, 5},
+    {30, 30, "小人", 15, 128, 0x200020, 0x108, 40, 1800, 40, 40, 10, 100, 4.0, 0x40840, 5},
+    {31, 0, "画像テスト", 100, 128, 0x20, 0x0, 55, 7692, 160, 160, 100, 100, 5.0, 0xff737, 1},
+};
+
+bool IsJobRow(std::size_t row) { return row < 25 || row >= 29; }
+
+// The name of a skill a tree names, or null when no such skill exists.
+const char* SkillName(std::int32_t skillId) {
+    if (skillId >= 0 && skillId <= kLastComSkill) return g_ComSkillTable[static_cast<std::size_t>(skillId)].GetText();
+    if (skillId >= kFirstAutoSkill && skillId - kFirstAutoSkill < kDefinedAutoSkillCount)
+        return g_AutoSkillTable[static_cast<std::size_t>(skillId - kFirstAutoSkill)].GetText();
+    return nullptr;
+}
+
+std::int32_t LevelCount(std::int32_t skillId) {
+    if (skillId < kFirstAutoSkill) return g_ComSkillTable[static_cast<std::size_t>(skillId)].levelCount;
+    return g_AutoSkillTable[static_cast<std::size_t>(skillId - kFirstAutoSkill)].levelCount;
+}
+
+TEST_F(PlayerJobTable, DesignedColumnsOfEveryJob) {
+    for (const DesignedJob& d : kDesigned) {
+        const CPlayerJobData& job = Job(d.row);
+        SCOPED_TRACE(testing::Message() << "row " << d.row);
+        EXPECT_EQ(job.id, d.id);
+        EXPECT_EQ(Cp932ToUtf8(job.GetText()), Cp932ToUtf8(d.name));
+        EXPECT_EQ(job.picture.number, d.picture);
+        EXPECT_EQ(job.picture.originX, d.offset);
+        EXPECT_EQ(job.picture.extra, 0);
+        EXPECT_EQ(job.picture.cellWord, d.cellWord);
+        EXPECT_EQ(job.sexAndClass, d.sexAndClass);
+        EXPECT_EQ(job.jobLevel, d.jobLevel);
+        EXPECT_EQ(job.base, (std::array<double, 3>{d.hp, d.strength, d.magic}));
+        EXPECT_EQ(job.baseMp, d.mp);
+        EXPECT_EQ(job.speed, d.speed);
+        EXPECT_DOUBLE_EQ(job.movement, d.movement);
+        EXPECT_EQ(job.equipmentMask, d.equipment);
+        EXPECT_EQ(job.skills.size(), d.entries);
+    }
+}
+
+TEST_F(PlayerJobTable, RowsTwentyFiveToTwentyEightHoldNoJob) {
+    for (std::size_t row = 25; row <= 28; ++row) {
+        EXPECT_STREQ(Job(row).GetText(), "") << row;
+        EXPECT_TRUE(Job(row).skills.empty()) << row;
+    }
+    EXPECT_EQ(Job(31).id, Job(0).id);
+}
+
+// Growth rates and below-level factors worked by hand from the curves.
+TEST_F(PlayerJobTable, GrowthOfTheWarriorAndTheBerserker) {
+    const CPlayerJobData& warrior = Job(0);  // job level 0: curves from 16² and 0
+    EXPECT_NEAR(warrior.growth[0], 7300.5 / 5520, 1e-12);
+    EXPECT_NEAR(warrior.growth[1], 135.5 / 540, 1e-12);
+    EXPECT_NEAR(warrior.growth[2], 190.5 / 540, 1e-12);
+    EXPECT_EQ(warrior.belowStartFactor, (std::array<double, 2>{1.0, 1.0}));
+
+    // Job level 35, heavy armour: parameter 1 falls to 200 at level 0;
+    // -C1(0) * g1 = 2345 * 4300.5 / 3175 = 3176.27.
+    const CPlayerJobData& berserker = Job(16);
+    EXPECT_NEAR(berserker.growth[0], 4300.5 / 3175, 1e-12);
+    EXPECT_NEAR(berserker.belowStartFactor[0], 4000.0 / 3176, 1e-12);
+}
+
+using Entry = std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                         std::int32_t>;
+
+std::vector<Entry> Tree(const CPlayerJobData& job) {
+    std::vector<Entry> entries;
+    for (const JobSkillEntry& e : job.skills)
+        entries.emplace_back(e.skillId, e.column, e.row, e.levelCosts[0], e.levelCosts[1], e.levelCosts[2],
+                             e.prerequisite);
+    return entries;
+}
+
+// Prerequisites as stored: the index of the earlier entry (-1 none).
+TEST_F(PlayerJobTable, DesignedSkillTrees) {
+    EXPECT_EQ(Tree(Job(24)), (std::vector<Entry>{{2169, 0, 0, 0, 5000, 9999, -1},
+                                                 {2219, 4, 0, 0, -1, -1, -1},
+                                                 {2089, 0, 2, 1000, -1, -1, -1},
+                                                 {2079, 8, 0, 0, -1, -1, -1}}));
+    EXPECT_EQ(Tree(Job(16)), (std::vector<Entry>{{2, 0, 0, 0, -1, -1, -1},
+                                                 {2108, 4, 0, 0, -1, -1, -1},
+                                                 {2048, 0, 2, 80, 320, 800, -1},
+                                                 {2054, 4, 2, 120, 360, -1, -1},
+                                                 {2050, 8, 2, 0, 280, 600, -1},
+                                                 {2109, 0, 4, 120, 400, 1200, -1},
+                                                 {2089, 4, 4, 50, 200, -1, -1},
+                                                 {2161, 8, 4, 99999, -1, -1, -1}}));
+    const std::vector<Entry> warrior = Tree(Job(0));
+    ASSERT_EQ(warrior.size(), 25u);
+    EXPECT_EQ(std::vector<Entry>(warrior.begin(), warrior.begin() + 5),
+              (std::vector<Entry>{{0, 3, 0, 0, -1, -1, -1},
+                                  {2078, 9, 0, 0, 50, 200, -1},
+                                  {2081, 9, 1, 150, -1, -1, 1},
+                                  {11, 3, 1, 14, 80, 160, 0},
+                                  {12, 0, 2, 20, 80, 160, 3}}));
+    EXPECT_EQ(warrior.back(), (Entry{156, 8, 13, 99999, -1, -1, -1})) << "a prerequisite of -2 is none";
+}
+
+// Every tree names existing skills, once each, on distinct cells of the
+// screen, starts free and only leans on earlier entries; costs are asked only
+// for levels the skill has.
+TEST_F(PlayerJobTable, SkillTreesNameExistingSkillsInPlace) {
+    for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
+        if (!IsJobRow(row)) continue;
+        const CPlayerJobData& job = Job(row);
+        SCOPED_TRACE(testing::Message() << "job " << Cp932ToUtf8(job.GetText()));
+        ASSERT_FALSE(job.skills.empty());
+        EXPECT_EQ(job.skills.front().levelCosts[0], 0) << "the first entry is free";
+        std::set<std::int32_t> ids;
+        std::set<std::pair<std::int32_t, std::int32_t>> cells;
+        for (std::size_t k = 0; k < job.skills.size(); ++k) {
+            const JobSkillEntry& e = job.skills[k];
+            SCOPED_TRACE(testing::Message() << "entry " << k << " skill " << e.skillId);
+            const char* name = SkillName(e.skillId);
+            ASSERT_NE(name, nullptr);
+            EXPECT_STRNE(name, "");
+            EXPECT_EQ(Cp932ToUtf8(name).find("ボツ"), std::string::npos);
+            EXPECT_TRUE(ids.insert(e.skillId).second) << "named twice";
+            EXPECT_TRUE(cells.insert({e.column, e.row}).second) << "cell taken";
+            EXPECT_GE(e.column, 0);
+            EXPECT_LE(e.column, kLastColumn);
+            EXPECT_GE(e.row, 0);
+            EXPECT_LE(e.row, kLastTreeRow);
+            EXPECT_LT(e.prerequisite, static_cast<std::int32_t>(k));
+            EXPECT_GE(e.prerequisite, -1);
+            for (std::int32_t level = 0; level < 3; ++level) {
+                if (e.levelCosts[static_cast<std::size_t>(level)] >= 0) {
+                    EXPECT_LT(level, LevelCount(e.skillId)) << "a cost for level " << level + 1;
+                }
+            }
+        }
+    }
+}
+
+// The jobs a new member may take: men, women, both (有翼人) or neither
+// (機動戦士; the placeholder 0x1009 too), by the word's two bits.
+TEST_F(PlayerJobTable, WhoMayHoldAJob) {
+    const struct {
+        std::size_t row;
+        bool men, women;
+    } cases[] = {{0, true, false}, {3, false, true}, {21, true, true}, {22, false, false}, {29, false, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ((Job(c.row).sexAndClass & CPlayerJobData::kMaleMayHold) != 0, c.men) << c.row;
+        EXPECT_EQ((Job(c.row).sexAndClass & CPlayerJobData::kFemaleMayHold) != 0, c.women) << c.row;
+    }
+}
+
+}  // namespace
+}  // namespace qm
