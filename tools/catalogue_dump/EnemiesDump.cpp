@@ -1,7 +1,46 @@
+#include <cstdio>
+#include <string>
+
+#include "DumpColumns.h"
 #include "TableDumps.h"
+#include "game/catalogue/EnemyJobData.h"
 
 namespace qm::dump {
+namespace {
 
-void PrintEnemies(std::ostream& out) { out << "(not written yet)\n"; }
+// "ord70" ordinary at 70 percent, "always", "placed", "boss", "general",
+// "final", or "cond12" for a kind waiting on special condition 12.
+std::string Appearance(const SpecialCondition& appearance) {
+    switch (appearance.type) {
+    case kAppearOrdinary: return "ord" + std::to_string(appearance.first);
+    case kAppearAlways: return "always";
+    case kAppearPlaced: return "placed";
+    case kAppearBoss: return "boss";
+    case kAppearGeneral: return "general";
+    case kAppearFinalBoss: return "final";
+    default: return "cond" + std::to_string(appearance.type);
+    }
+}
+
+std::string RareEntry(std::int32_t entry) { return entry < 0 ? "-" : std::to_string(entry); }
+
+}  // namespace
+
+// Enemy kinds by id: name, recommended level, appearance, unique number, HP,
+// the experience curve (first and floor experience, low and high thresholds),
+// reach, the three drops, the rare-hunt entry and the regions.
+void PrintEnemies(std::ostream& out) {
+    for (const CEnemyJobData& enemy : g_EnemyJobTable) {
+        if (enemy.id < kFirstEnemyId) continue;
+        char numbers[200];
+        std::snprintf(numbers, sizeof numbers,
+                      "Lv%3d %-8s uniq%5d HP%9.0f exp %5d..%4d over %8d..%8d reach %3d drops %4d %4d %4d ",
+                      enemy.recommendedLevel, Appearance(enemy.appearance).c_str(), enemy.uniqueNumber, enemy.maxHp,
+                      enemy.firstExperience, enemy.floorExperience, enemy.lowThreshold, enemy.highThreshold,
+                      enemy.reach, enemy.normalDrop, enemy.rareDrop, enemy.specialDrop);
+        out << enemy.id << ' ' << Column(enemy.GetText(), 30) << numbers << "rare " << RareEntry(enemy.rareEntry)
+            << " regions " << Runs(enemy.regions) << '\n';
+    }
+}
 
 }  // namespace qm::dump

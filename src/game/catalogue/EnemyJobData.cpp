@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/catalogue/AutoSkillData.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/RareInfoData.h"
 #include "game/catalogue/TacticsData.h"
@@ -22,10 +23,6 @@ constexpr Colour kGaugeBackground = 0xff404040;
 constexpr Colour kStartColour = 0xffffff00;
 constexpr Colour kEndColour = 0xff6060b0;
 constexpr Colour kBetweenColour = 0xffdddddd;
-// Display kinds whose rows show no third column.
-constexpr std::int32_t kExperienceGaugeKind = 2;
-constexpr std::int32_t kFirstHiddenKind = 4;
-constexpr std::int32_t kLastHiddenKind = 6;
 
 struct KindLabel {
     const char* text;
@@ -37,12 +34,15 @@ constexpr std::array<KindLabel, 3> kKindLabels = {{
     {"(レア)", kRowRedColour},
 }};
 
-// The first word of the skill's entry for a target: the MP it costs at that
-// level (targets count levels from 1). None outside the skill's levels.
-std::optional<std::int32_t> SkillValueAt(std::int32_t skill, std::int32_t target) {
+// The farthest the skill reaches at a level (targets count levels from 1);
+// none outside the skill's levels or where it takes the weapon's range.
+std::optional<std::int32_t> SkillReachAt(std::int32_t skill, std::int32_t target) {
     const std::optional<std::int32_t> levelCount = SkillTargetField(skill);
     if (!levelCount || target < 1 || target > *levelCount) return std::nullopt;
-    return g_ComSkillTable[static_cast<std::size_t>(skill)].levels[static_cast<std::size_t>(target - 1)].mpCost;
+    const std::int32_t maxRange =
+        g_ComSkillTable[static_cast<std::size_t>(skill)].levels[static_cast<std::size_t>(target - 1)].maxRange;
+    if (maxRange < 0) return std::nullopt;
+    return maxRange;
 }
 
 bool Filled(const TacticsSlot& slot) {
@@ -55,59 +55,87 @@ void CEnemyJobData::Set(const EnemyJobDefinition& definition, std::initializer_l
                         std::initializer_list<FieldAttribute> attributeList) {
     name = definition.name;
     id = definition.id;
-    values = definition.values;
-    std::ranges::copy(definition.base, base.begin());
-    valuesB = definition.valuesB;
-    doubles = definition.doubles;
-    valuesC = definition.valuesC;
-    valuesD = definition.valuesD;
-    valuesE = definition.valuesE;
+    sprite = definition.sprite;
+    sheetX = definition.sheetX;
+    sheetY = definition.sheetY;
+    imageCode = definition.imageCode;
+    maxHp = definition.maxHp;
+    strength = definition.strength;
+    magic = definition.magic;
+    maxMp = definition.maxMp;
+    speed = definition.speed;
+    move = definition.move;
+    hit = definition.hit;
+    evasion = definition.evasion;
+    critical = definition.critical;
+    range = definition.range;
+    reach = range;
     recommendedLevel = definition.recommendedLevel;
-    displayKind = definition.displayKind;
-    displayValue = definition.displayValue;
-
-    const std::int32_t t = recommendedLevel / 5 + 10;
-    endExperience = std::max(t * definition.endExperienceRate / 70 * 5, 5);
-    startExperience = std::min(t, 20) * definition.startExperienceRate / 100 * 10;
-    firstBound = startExperience * definition.firstBoundRate * 5;
-    const std::int32_t rise =
-        (endExperience + startExperience) * (definition.secondBoundRate - definition.firstBoundRate) / 2;
-    secondBound = static_cast<std::int32_t>(std::trunc((firstBound + rise * 5) * 1.3));
+    SetExperienceCurve(definition);
+    normalDrop = definition.normalDrop;
+    rareDrop = definition.rareDrop;
+    specialDrop = definition.specialDrop;
+    specialDropCondition = definition.specialDropCondition;
+    uniqueNumber = definition.uniqueNumber;
+    appearance = definition.appearance;
 
     tactics.SetFromList(tacticsList);
+    ReachFromTactics();
     attributes.assign(attributeList.begin(), attributeList.end());
-    largestSkillValue = definition.largestSkillValue;
-    RaiseLargestSkillValue();
-
-    regions.clear();
-    for (std::int32_t region = kFirstMarkedRegion; region < kRegionCount; ++region)
-        if (std::ranges::count(g_RegionTable[static_cast<std::size_t>(region)].enemies, EnemyNumber()) != 0)
-            regions.push_back(region);
-    rareInfoRow = RareInfoSlotOfEnemy(EnemyNumber());
+    ReachFromAttributes();
+    FindRegions();
+    // The enemy number is already the hunt table's key: no further offset.
+    rareEntry = RareInfoSlotOfEnemy(EnemyNumber());
 }
 
-// The MP the kind needs: its costliest skill in the tactics it starts with,
-// plus what its attributes add.
-void CEnemyJobData::RaiseLargestSkillValue() {
+// Every division truncates; levels below 5 (and -1 of the placed units) give
+// the same curve as level 0.
+void CEnemyJobData::SetExperienceCurve(const EnemyJobDefinition& definition) {
+    const std::int32_t growth = recommendedLevel / 5 + 10;
+    firstExperience = 10 * (std::min(growth, 20) * definition.experienceBase / 100);
+    floorExperience = std::max(5 * (growth * definition.experienceFloorBase / 70), 5);
+    lowThreshold = 5 * firstExperience * definition.fullExperienceKills;
+    const std::int32_t between =
+        (floorExperience + firstExperience) * (definition.floorKills - definition.fullExperienceKills) / 2;
+    highThreshold = static_cast<std::int32_t>(std::trunc(1.3 * (lowThreshold + 5 * between)));
+}
+
+// The farthest skill of the tactics the kind starts with; the list ends at
+// the first slot that is not filled.
+void CEnemyJobData::ReachFromTactics() {
     for (const TacticsSlot& slot : tactics.slots) {
         if (!Filled(slot)) break;
         const std::int32_t skill = GetTacticsActionId(nullptr, slot);
         if (skill < 0) continue;
-        if (const auto value = SkillValueAt(skill, GetTacticsActionTarget(nullptr, slot)))
-            largestSkillValue = std::max(largestSkillValue, *value);
+        if (const auto skillReach = SkillReachAt(skill, GetTacticsActionTarget(nullptr, slot)))
+            reach = std::max(reach, *skillReach);
     }
-    for (const FieldAttribute& attribute : attributes)
-        if (attribute.kind == kExtraSkillValue) largestSkillValue += attribute.value;
+}
+
+void CEnemyJobData::ReachFromAttributes() {
+    for (const FieldAttribute& attribute : attributes) {
+        if (attribute.kind == kReachBonus) reach += attribute.value;
+        if (attribute.kind != kAutoSkill || attribute.value < 0 || attribute.value >= kAutoSkillCount) continue;
+        const CAutoSkillData& skill = g_AutoSkillTable[static_cast<std::size_t>(attribute.value)];
+        if (skill.effectKey == kRangeBonusEffect) reach += skill.QueryState(CAutoSkillData::kQueryFirst, attribute.flag);
+    }
+}
+
+void CEnemyJobData::FindRegions() {
+    regions.clear();
+    for (std::int32_t region = kFirstMarkedRegion; region < kRegionCount; ++region)
+        if (std::ranges::count(g_RegionTable[static_cast<std::size_t>(region)].enemies, EnemyNumber()) != 0)
+            regions.push_back(region);
 }
 
 EnemyExperience CEnemyJobData::GetLevelColour(std::int32_t progress) const {
-    if (progress <= firstBound) return {startExperience, kStartColour};
-    if (secondBound <= progress) return {endExperience, kEndColour};
-    const auto share = static_cast<std::int64_t>(endExperience - startExperience) * (progress - firstBound) /
-                       (secondBound - firstBound);
-    std::int32_t experience = startExperience + static_cast<std::int32_t>(share);
-    if (experience == startExperience) experience = startExperience - 1;
-    if (experience == endExperience) experience = endExperience + 1;
+    if (progress <= lowThreshold) return {firstExperience, kStartColour};
+    if (highThreshold <= progress) return {floorExperience, kEndColour};
+    const auto share = static_cast<std::int64_t>(floorExperience - firstExperience) * (progress - lowThreshold) /
+                       (highThreshold - lowThreshold);
+    std::int32_t experience = firstExperience + static_cast<std::int32_t>(share);
+    if (experience == firstExperience) experience = firstExperience - 1;
+    if (experience == floorExperience) experience = floorExperience + 1;
     return {experience, kBetweenColour};
 }
 
@@ -120,7 +148,7 @@ std::int32_t CEnemyJobData::Progress(const CGameRecord& record) const {
 std::int32_t CEnemyJobData::QueryState(std::int32_t kind, std::int32_t) const {
     if (kind != 0) return 0;
     const std::int32_t progress = Progress(g_GameRecord);
-    return progress >= secondBound ? 2 : progress >= firstBound ? 1 : 0;
+    return progress >= highThreshold ? 2 : progress >= lowThreshold ? 1 : 0;
 }
 
 const CTacticsSet& CEnemyJobData::TacticsSet(std::int32_t number) const {
@@ -146,17 +174,17 @@ void CEnemyJobData::Draw(const CPlaneWindow& window, int x, int y, int width, st
     if ((data & kShowProgress) == 0) return;
     const int columnX = x + width - kProgressColumn;
     const int rightX = RowRightMargin(window, x, width);
-    if (displayKind == kExperienceGaugeKind) {
+    if (appearance.type == kAppearOrdinary) {
         const std::int32_t progress = Progress(g_GameRecord);
         const EnemyExperience now = GetLevelColour(progress);
         DrawWindowText(window, kRowFont, "Exp.", columnX, textY, kRowTextColour, TextFormat::Left);
-        DrawWindowGauge(window, columnX + 40, textY + 14, kGaugeWidth, std::min(progress, secondBound), secondBound,
+        DrawWindowGauge(window, columnX + 40, textY + 14, kGaugeWidth, std::min(progress, highThreshold), highThreshold,
                         kGaugeBackground, now.colour);
         DrawWindowText(window, kRowFont, FormatRowText("%d", now.experience).c_str(), rightX, textY, now.colour,
                        TextFormat::Right);
         return;
     }
-    if ((displayKind >= kFirstHiddenKind && displayKind <= kLastHiddenKind) || displayValue < 0) return;
+    if ((appearance.type >= kAppearBoss && appearance.type <= kAppearFinalBoss) || uniqueNumber < 0) return;
     const std::int32_t number = EnemyNumber();
     const bool defeated = number >= 0 && number < kEnemyRecordCount &&
                           g_GameRecord.enemyInfo[static_cast<std::size_t>(number)].defeatCount > 0;

@@ -18,25 +18,54 @@ class CGameRecord;
 inline constexpr std::int32_t kFirstEnemyId = 32;
 inline constexpr int kEnemyJobCount = 352;
 
+inline constexpr std::int32_t kNoDrop = 2048;
+
+// A special condition as the data writes it: its type and two parameters.
+struct SpecialCondition {
+    std::int32_t type = 0;
+    std::int32_t first = 0;
+    std::int32_t second = 0;
+
+    bool operator==(const SpecialCondition&) const = default;
+};
+
+// Appearance types with a meaning of their own to the lists and the spawner.
+inline constexpr std::int32_t kAppearAlways = 0;
+inline constexpr std::int32_t kAppearOrdinary = 2;
+inline constexpr std::int32_t kAppearPlaced = 3;
+inline constexpr std::int32_t kAppearBoss = 4;
+inline constexpr std::int32_t kAppearGeneral = 5;
+inline constexpr std::int32_t kAppearFinalBoss = 6;
+
 // An enemy kind as the game data writes it, in the writer's order.
 struct EnemyJobDefinition {
-    std::int32_t id = kFirstEnemyId;
     std::string_view name;
-    std::array<std::int32_t, 4> values{};
-    std::array<std::int32_t, 3> base{};  // the three grown parameters
-    std::array<std::int32_t, 2> valuesB{};
-    std::array<double, 2> doubles{};
-    std::array<std::int32_t, 2> valuesC{};
-    std::int32_t largestSkillValue = 0;  // raised by the tactics' skills and the attributes
-    std::int32_t startExperienceRate = 0;  // a: of X1
-    std::int32_t endExperienceRate = 0;    // b: of X2
-    std::int32_t firstBoundRate = 0;       // c1: of Q1
-    std::int32_t secondBoundRate = 0;      // c2: of Q2
-    std::array<std::int32_t, 6> valuesD{};
-    std::int32_t displayValue = 0;  // negative hides the row's third column
+    std::int32_t id = kFirstEnemyId;
+    std::int32_t sprite = 0;  // character sheet number
+    std::int32_t sheetX = 0;  // pixel offset of the kind's frames in a shared sheet
+    std::int32_t sheetY = 0;
+    std::int32_t imageCode = 32;  // cell size, frames per row and sprite flags
+    std::int32_t maxHp = 0;
+    std::int32_t strength = 0;
+    std::int32_t magic = 0;
+    std::int32_t maxMp = 0;
+    std::int32_t speed = 0;
+    double move = 0.0;
+    double hit = 0.0;
+    std::int32_t evasion = 0;
+    std::int32_t critical = 0;
+    std::int32_t range = 1;  // of the plain attack
+    std::int32_t experienceBase = 0;
+    std::int32_t experienceFloorBase = 0;
+    std::int32_t fullExperienceKills = 0;
+    std::int32_t floorKills = 0;
+    std::int32_t normalDrop = kNoDrop;
+    std::int32_t rareDrop = kNoDrop;
+    std::int32_t specialDrop = kNoDrop;
+    SpecialCondition specialDropCondition{};
+    std::int32_t uniqueNumber = -1;  // 0 or more marks a unique enemy
     std::int32_t recommendedLevel = 0;
-    std::int32_t displayKind = 0;  // 2 shows the experience gauge
-    std::array<std::int32_t, 2> valuesE{};
+    SpecialCondition appearance{};
 };
 
 // The experience an enemy gives now, and the colour its row shows it in.
@@ -47,8 +76,11 @@ struct EnemyExperience {
 
 class CEnemyJobData : public CJobData {
 public:
-    // Attribute kinds that raise the largest skill value.
-    static constexpr std::int32_t kExtraSkillValue = 96;
+    // Attribute kinds that lengthen the reach: a plain amount, or an auto
+    // skill whose effect is a range bonus.
+    static constexpr std::int32_t kReachBonus = 96;
+    static constexpr std::int32_t kAutoSkill = 256;
+    static constexpr std::int32_t kRangeBonusEffect = 0x4600;
 
     // Row flags: bits 0-1 the kind label, bit 2 the third column, bit 3 the
     // name unknown, bit 4 a hunt target.
@@ -57,16 +89,18 @@ public:
     static constexpr std::uint32_t kUnknown = 8;
     static constexpr std::uint32_t kHuntTarget = 16;
 
-    // Fills the record and derives its experience range, progress bounds,
-    // largest skill value and region list. The tactics and attribute lists
+    // Fills the record and derives its experience curve, reach, region list
+    // and hunt entry. The tactics and attribute lists
     // replace the list terminators of the game data.
     void Set(const EnemyJobDefinition& definition, std::initializer_list<TacticsEntry> tacticsList,
              std::initializer_list<FieldAttribute> attributeList);
 
-    // X1 up to Q1 points of progress, X2 from Q2 on, and between them a share
-    // that never equals either end.
+    // The first experience up to the low threshold of progress, the floor
+    // experience from the high threshold on, and between them a share that
+    // never equals either end.
     EnemyExperience GetLevelColour(std::int32_t progress) const;
-    // Kind 0: 0, 1 or 2 as the kind's progress has reached neither, Q1 or Q2.
+    // Kind 0: 0, 1 or 2 as the kind's progress has reached neither, the low
+    // or the high threshold.
     std::int32_t QueryState(std::int32_t kind, std::int32_t value) const override;
     // Sub-tactics below 64 are shared sets; 64 or more is the kind's own.
     const CTacticsSet& TacticsSet(std::int32_t number) const;
@@ -77,29 +111,42 @@ public:
     // The party's progress against this kind: its defeat points.
     std::int32_t Progress(const CGameRecord& record) const;
 
-    std::array<std::int32_t, 4> values{};
-    std::array<double, 3> base{};
-    std::array<std::int32_t, 2> valuesB{};
-    std::array<double, 2> doubles{};
-    std::array<std::int32_t, 2> valuesC{};
-    std::array<std::int32_t, 6> valuesD{};
-    std::array<std::int32_t, 2> valuesE{};
-    std::int32_t startExperience = 0;  // X1
-    std::int32_t endExperience = 0;    // X2
-    std::int32_t firstBound = 0;       // Q1
-    std::int32_t secondBound = 0;      // Q2
+    std::int32_t sprite = 0;
+    std::int32_t sheetX = 0;
+    std::int32_t sheetY = 0;
+    std::int32_t imageCode = 32;
+    double maxHp = 0.0;
+    double strength = 0.0;
+    double magic = 0.0;
+    std::int32_t maxMp = 0;
+    std::int32_t speed = 0;
+    double move = 0.0;
+    double hit = 0.0;
+    std::int32_t evasion = 0;
+    std::int32_t critical = 0;
+    std::int32_t range = 0;
+    std::int32_t reach = 0;              // farthest distance the kind acts at
+    std::int32_t firstExperience = 0;    // per kill while little is gained from the kind
+    std::int32_t floorExperience = 0;    // per kill once much is gained
+    std::int32_t lowThreshold = 0;       // gained experience up to which the first value holds
+    std::int32_t highThreshold = 0;      // gained experience from which the floor value holds
+    std::int32_t normalDrop = kNoDrop;
+    std::int32_t rareDrop = kNoDrop;
+    std::int32_t specialDrop = kNoDrop;
+    SpecialCondition specialDropCondition{};
+    std::int32_t uniqueNumber = -1;
+    std::int32_t rareEntry = -1;  // the hunt entry that names the kind; -1 none
     std::int32_t recommendedLevel = 0;
-    std::int32_t displayKind = 0;
-    std::int32_t displayValue = 0;
-    std::int32_t largestSkillValue = 0;
-    std::int32_t rareInfoRow = -1;  // -1 none
+    SpecialCondition appearance{};
     CTacticsSet tactics;
     std::vector<FieldAttribute> attributes;
     std::vector<std::int32_t> regions;  // region indexes where the kind is met
-    std::int32_t subTactics = 32;
 
 private:
-    void RaiseLargestSkillValue();
+    void SetExperienceCurve(const EnemyJobDefinition& definition);
+    void ReachFromTactics();
+    void ReachFromAttributes();
+    void FindRegions();
 };
 
 // Indexed by enemy number (id - 32).

@@ -1,8 +1,9 @@
-// Enemy kinds: the experience range and progress bounds derived from the
-// writer's rates, the experience given as progress grows, the costliest skill
-// of the starting tactics, the regions a kind lives in, and the kind's row.
+// Enemy kinds: the experience curve derived from the writer's bases and
+// kills, the experience given as progress grows, the reach of the starting
+// tactics and the attributes, the regions a kind lives in, and the kind's row.
 #include <gtest/gtest.h>
 
+#include "game/catalogue/AutoSkillData.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
@@ -20,18 +21,18 @@ struct Rates {
 
 CEnemyJobData Enemy(const Rates& rates, std::int32_t id = 40) {
     CEnemyJobData enemy;
-    enemy.Set({.id = id,
-               .name = "スライム",
-               .startExperienceRate = rates.a,
-               .endExperienceRate = rates.b,
-               .firstBoundRate = rates.c1,
-               .secondBoundRate = rates.c2,
+    enemy.Set({.name = "スライム",
+               .id = id,
+               .experienceBase = rates.a,
+               .experienceFloorBase = rates.b,
+               .fullExperienceKills = rates.c1,
+               .floorKills = rates.c2,
                .recommendedLevel = rates.level},
               {}, {});
     return enemy;
 }
 
-TEST(EnemyJobRecordTest, ExperienceRangeAndProgressBoundsComeFromTheRates) {
+TEST(EnemyJobRecordTest, ExperienceCurveComesFromTheBasesAndKills) {
     const struct {
         Rates rates;
         std::int32_t x1, x2, q1, q2;
@@ -42,10 +43,10 @@ TEST(EnemyJobRecordTest, ExperienceRangeAndProgressBoundsComeFromTheRates) {
     };
     for (const auto& c : cases) {
         const CEnemyJobData enemy = Enemy(c.rates);
-        EXPECT_EQ(enemy.startExperience, c.x1) << "level " << c.rates.level;
-        EXPECT_EQ(enemy.endExperience, c.x2) << "level " << c.rates.level;
-        EXPECT_EQ(enemy.firstBound, c.q1) << "level " << c.rates.level;
-        EXPECT_EQ(enemy.secondBound, c.q2) << "level " << c.rates.level;
+        EXPECT_EQ(enemy.firstExperience, c.x1) << "level " << c.rates.level;
+        EXPECT_EQ(enemy.floorExperience, c.x2) << "level " << c.rates.level;
+        EXPECT_EQ(enemy.lowThreshold, c.q1) << "level " << c.rates.level;
+        EXPECT_EQ(enemy.highThreshold, c.q2) << "level " << c.rates.level;
     }
 }
 
@@ -71,10 +72,10 @@ TEST(EnemyJobRecordTest, ExperienceFallsFromItsStartToItsEndBetweenTheBounds) {
 
     // A wide range far past the first bound does not overflow on the way.
     CEnemyJobData wide;
-    wide.startExperience = 0;
-    wide.endExperience = 100'000;
-    wide.firstBound = 0;
-    wide.secondBound = 2'000'000'000;
+    wide.firstExperience = 0;
+    wide.floorExperience = 100'000;
+    wide.lowThreshold = 0;
+    wide.highThreshold = 2'000'000'000;
     EXPECT_EQ(wide.GetLevelColour(1'000'000'000).experience, 50'000);
 }
 
@@ -92,39 +93,56 @@ TEST(EnemyJobRecordTest, ProgressStateAndTacticsSetAccess) {
     EXPECT_EQ(&enemy.TacticsSet(64), &enemy.tactics);
 }
 
-class EnemySkillValueTest : public ::testing::Test {
+class EnemyReachTest : public ::testing::Test {
 protected:
-    EnemySkillValueTest() {
+    EnemyReachTest() {
         CComSkillData& skill = g_ComSkillTable[5];
         skill.levelCount = 3;
-        skill.levels[0].mpCost = 10;
-        skill.levels[1].mpCost = 40;
-        skill.levels[2].mpCost = 25;
-        g_UseItemTable[8].action = 5;  // item 580
+        skill.levels[0].maxRange = 4;
+        skill.levels[1].maxRange = 9;
+        skill.levels[2].maxRange = -1;  // the weapon's range
+        g_UseItemTable[8].action = 5;   // item 580
+        CAutoSkillData& rangeBonus = g_AutoSkillTable[14];
+        rangeBonus.effectKey = 0x4600;
+        rangeBonus.levelCount = 3;
+        rangeBonus.levels = {{{2, 0}, {4, 0}, {8, 0}}};
+        CAutoSkillData& other = g_AutoSkillTable[15];
+        other.effectKey = 0x4500;
+        other.levelCount = 3;
+        other.levels = {{{50, 0}, {50, 0}, {50, 0}}};
     }
-    static std::int32_t LargestFor(std::int32_t start, std::initializer_list<TacticsEntry> tactics,
-                                   std::initializer_list<FieldAttribute> attributes = {}) {
+    static std::int32_t ReachFor(std::int32_t range, std::initializer_list<TacticsEntry> tactics,
+                                 std::initializer_list<FieldAttribute> attributes = {}) {
         CEnemyJobData enemy;
-        enemy.Set({.id = kFirstEnemyId, .name = "スライム", .largestSkillValue = start}, tactics, attributes);
-        return enemy.largestSkillValue;
+        enemy.Set({.name = "スライム", .id = kFirstEnemyId, .range = range}, tactics, attributes);
+        return enemy.reach;
     }
 
     test::CatalogueSnapshot catalogue_;  // made before the constructor's changes
 };
 
-TEST_F(EnemySkillValueTest, TheCostliestSkillOfTheFilledSlotsCounts) {
-    // The slot's value picks the level; an item action reads its skill's first level.
-    EXPECT_EQ(LargestFor(0, {{0, 0, 5, 1}, {0, 0, 5, 2}}), 40);
-    EXPECT_EQ(LargestFor(0, {{0, 0, 580, 3}}), 10);
-    EXPECT_EQ(LargestFor(30, {{0, 0, 5, 3}}), 30);
+TEST_F(EnemyReachTest, TheFarthestSkillOfTheFilledSlotsCounts) {
+    // The slot's value picks the level; an item action uses its skill's first level.
+    EXPECT_EQ(ReachFor(1, {{0, 0, 5, 1}, {0, 0, 5, 2}}), 9);
+    EXPECT_EQ(ReachFor(1, {{0, 0, 580, 3}}), 4);
+    EXPECT_EQ(ReachFor(6, {{0, 0, 5, 1}}), 6);  // never shorter than the plain attack
     // A slot with an empty target ends the list; later slots do not count.
-    EXPECT_EQ(LargestFor(0, {{0, 0, 5, 1}, {0, -1, 5, 2}, {0, 0, 5, 2}}), 10);
+    EXPECT_EQ(ReachFor(1, {{0, 0, 5, 1}, {0, -1, 5, 2}, {0, 0, 5, 2}}), 4);
     // Levels the skill lacks, controls and ids that name no skill add nothing.
-    EXPECT_EQ(LargestFor(0, {{0, 0, 5, 4}, {0, 0, 5, 0}, {0, 0, 2005, 1}, {0, 0, 540, 1}, {0, 0, 5, 3}}), 25);
+    EXPECT_EQ(ReachFor(1, {{0, 0, 5, 4}, {0, 0, 5, 0}, {0, 0, 2005, 1}, {0, 0, 540, 1}}), 1);
 }
 
-TEST_F(EnemySkillValueTest, ExtraSkillValueAttributesAddToIt) {
-    EXPECT_EQ(LargestFor(0, {{0, 0, 5, 2}}, {{96, 7, 0}, {95, 100, 0}, {96, 3, 0}}), 50);
+TEST_F(EnemyReachTest, AWeaponRangeSkillNeverRaisesIt) {
+    EXPECT_EQ(ReachFor(2, {{0, 0, 5, 3}}), 2);
+    EXPECT_EQ(ReachFor(0, {{0, 0, 5, 3}}), 0);  // not even above nothing
+}
+
+TEST_F(EnemyReachTest, ReachBonusesAndRangeBonusAutoSkillsAddToIt) {
+    // Kind 96 adds its amount; kind 256 adds a range-bonus skill's value at
+    // the level given; other auto skills and kinds add nothing.
+    EXPECT_EQ(ReachFor(1, {{0, 0, 5, 2}}, {{96, 7, 0}, {95, 100, 0}, {96, 3, 0}}), 19);
+    EXPECT_EQ(ReachFor(1, {}, {{256, 14, 1}}), 3);
+    EXPECT_EQ(ReachFor(1, {}, {{256, 14, 3}, {256, 15, 3}, {32, 14, 3}}), 9);
 }
 
 TEST(EnemyJobRecordTest, AKindListsTheMarkedRegionsWhoseEnemiesIncludeIt) {
@@ -148,17 +166,21 @@ TEST(EnemyJobRecordTest, TheRowShowsNameLabelsAndTheThirdColumnByItsFlags) {
     EXPECT_EQ(glyphs[0xffff0000].size(), 4u);  // "(レア)"
     EXPECT_EQ(glyphs[0xff0000ff].size(), 4u);  // "(討伐)"
 
-    // Not yet defeated: the recommended level; defeated: "撃破！" in red.
+    // A unique kind not yet defeated: the recommended level; defeated: "撃破！" in red.
+    enemy.uniqueNumber = 7;
     glyphs = rig.Draw(enemy, CEnemyJobData::kShowProgress);
     EXPECT_EQ(glyphs[0xff000000].size(), 7u + 5 + 3);  // "推奨Lv." and "30～"
     info.defeatCount = 1;
     glyphs = rig.Draw(enemy, CEnemyJobData::kShowProgress);
     EXPECT_EQ(glyphs[0xffff0000].size(), 3u);
-    enemy.displayValue = -1;
+    enemy.uniqueNumber = -1;
     EXPECT_EQ(rig.Draw(enemy, CEnemyJobData::kShowProgress).size(), 1u);  // the name only
+    enemy.uniqueNumber = 7;
+    enemy.appearance.type = kAppearGeneral;  // bosses show no level
+    EXPECT_EQ(rig.Draw(enemy, CEnemyJobData::kShowProgress).size(), 1u);
 
-    // The experience gauge kind shows the experience in the colour of its stage.
-    enemy.displayKind = 2;
+    // An ordinary kind shows the experience in the colour of its stage.
+    enemy.appearance.type = kAppearOrdinary;
     info.defeatPoints = 2620;
     glyphs = rig.Draw(enemy, CEnemyJobData::kShowProgress);
     EXPECT_EQ(glyphs[0xff000000].size(), 7u + 4);  // "Exp."
