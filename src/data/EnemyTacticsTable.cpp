@@ -1,8 +1,285 @@
+// The shared enemy tactics sets: the 64 numbered sets a rule can switch an
+// enemy to in battle. Rows 0 to 51 are filled here; 52 to 63 stay empty.
+//
+// Rows 0, 1, 3, 6 and 17 are designed sets, typed exactly. Every other filled
+// row is built from its line in kFilledRows (rule count, control count, the
+// changes of tactics it makes and the usable items it uses) by these rules,
+// in this order of rules within the set:
+//
+//  1. Changes of tactics, each on self: a change to the enemy's own set
+//     (action 3000, value 64) under "もしＭＰ＝100％ なら" (209), a change to a
+//     numbered phase set under "もしＨＰ＜65％ なら" (444); a second and third
+//     change of the same row fall to "20％の確率で" (291) and "30％の確率で"
+//     (292).
+//  2. Controls. The controls of the whole table, counted across the filled
+//     rows in row order, repeat the cycle
+//       "のみ" on both sides after "たくさんダメージを与えた順で" (334, 2, 2001, 1),
+//       "７行目へ" on self at 30 % (292, 3, 2021, 1),
+//       "無視" for allies that are no hunt boss (176, 0, 2000, 1),
+//       "かつ" for enemies with an ill status (110, 1, 2003, 1),
+//       "除く" on self, unconditional (0, 3, 2002, 0),
+//       "無視" for enemies with an ill status (110, 1, 2000, 3).
+//  3. Usable items at 30 % (292): the ones that harm (the bomb, the binding
+//     vine, the rage pepper, the stone flower) aimed at enemies, the others
+//     at allies; value 0.
+//  4. Skills fill the rest. The skills of all filled rows, counted in row
+//     order, are spread over the three targets evenly: 51 of the 452 aim at
+//     allies and 103 of the remaining 401 at self, each by an even spread
+//     (skill k takes the target when floor((k + 1) * n / total) steps up);
+//     the rest aim at enemies. Each target takes its skills in turn from its
+//     own pool below, the pool cursor running on through the table. The
+//     conditions cycle through the probability and action conditions below,
+//     the set's last rule is unconditional.
+//
+// The control cycle and the spreads give the table the totals the design
+// states: 636 rules, 484 skills, 9 usable items, 90 controls and 53 changes
+// of tactics; 356 rules aim at enemies, 193 at self, 71 at allies and 16 at
+// both sides. The skills are those of the designed sets, at their levels.
+// The numbers shown for changes (action - 3000) are the phase a set is in a
+// chain: 3001 the first phase, 3002 to 3004 the later ones; the big bosses'
+// sets 40, 41, 45, 49 and 50 count 3008 to 3011.
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <cstdint>
+#include <vector>
+
 #include "data/DataTables.h"
+#include "game/catalogue/TacticsData.h"
 
-// Not written yet.
 namespace qm {
+namespace {
 
-void InitEnemyTacticsTable() {}
+constexpr std::int32_t kSelf = 3;
+constexpr std::int32_t kEnemies = 1;
+constexpr std::int32_t kAllies = 0;
+constexpr std::int32_t kOwnSet = 64;
+constexpr std::int32_t kOwnSetChange = 3000;
+
+struct Change {
+    std::int32_t action = kOwnSetChange;
+    std::int32_t set = kOwnSet;
+};
+
+struct FilledRow {
+    int row;
+    int rules;
+    int controls;
+    std::vector<Change> changes;
+    std::vector<std::int32_t> items;
+};
+
+const Change kOwn{};
+
+// Row, rules, controls, changes, items.
+const std::vector<FilledRow>& FilledRows() {
+    static const std::vector<FilledRow> rows = {
+        {2, 16, 2, {kOwn, kOwn}, {}},
+        {4, 10, 1, {kOwn, kOwn}, {587, 599, 600}},
+        {5, 9, 1, {kOwn, kOwn}, {602}},
+        {7, 6, 1, {}, {}},
+        {8, 6, 1, {}, {}},
+        {9, 5, 0, {}, {}},
+        {10, 8, 1, {}, {}},
+        {11, 7, 1, {}, {}},
+        {12, 8, 1, {}, {}},
+        {13, 11, 1, {}, {}},
+        {14, 4, 0, {}, {}},
+        {15, 14, 2, {}, {}},
+        {16, 15, 2, {{3002, 17}}, {594}},
+        {18, 16, 2, {{3004, 19}}, {}},
+        {19, 16, 2, {}, {593, 594}},
+        {20, 15, 2, {{3002, 21}, {3003, 22}}, {}},
+        {21, 14, 2, {{3001, 20}, {3003, 22}}, {}},
+        {22, 16, 3, {}, {}},
+        {23, 15, 2, {{3002, 24}, {3003, 25}, {3004, 26}}, {}},
+        {24, 14, 2, {{3001, 23}}, {}},
+        {25, 14, 2, {{3001, 23}}, {}},
+        {26, 14, 2, {{3001, 23}}, {}},
+        {27, 13, 2, {{3002, 28}}, {}},
+        {28, 16, 2, {{3003, 29}}, {}},
+        {29, 16, 3, {}, {}},
+        {30, 16, 2, {{3002, 31}}, {}},
+        {31, 16, 3, {}, {}},
+        {32, 12, 2, {{3002, 33}}, {}},
+        {33, 11, 1, {{3003, 34}}, {}},
+        {34, 11, 1, {{3004, 35}}, {}},
+        {35, 10, 1, {}, {}},
+        {36, 12, 2, {{3002, 37}}, {}},
+        {37, 13, 2, {{3003, 38}}, {}},
+        {38, 10, 1, {{3004, 39}}, {}},
+        {39, 15, 3, {}, {}},
+        {40, 16, 2, {{3008, 47}}, {}},
+        {41, 16, 2, {{3009, 48}}, {}},
+        {42, 16, 2, {kOwn, kOwn}, {}},
+        {43, 16, 2, {kOwn, kOwn}, {}},
+        {44, 16, 2, {kOwn, kOwn}, {}},
+        {45, 8, 1, {{3010, 49}}, {}},
+        {46, 13, 2, {kOwn, kOwn}, {}},
+        {47, 16, 2, {kOwn, kOwn}, {}},
+        {48, 16, 2, {kOwn, kOwn}, {}},
+        {49, 5, 0, {{3011, 50}}, {}},
+        {50, 11, 1, {{3010, 49}, kOwn}, {}},
+        {51, 10, 1, {kOwn, kOwn}, {}},
+    };
+    return rows;
+}
+
+const TacticsEntry kControlCycle[] = {
+    {334, 2, 2001, 1}, {292, kSelf, 2021, 1}, {176, kAllies, 2000, 1},
+    {110, kEnemies, 2003, 1}, {0, kSelf, 2002, 0}, {110, kEnemies, 2000, 3},
+};
+
+struct PooledSkill {
+    std::int32_t skill;
+    std::int32_t level;
+};
+
+const PooledSkill kEnemySkills[] = {
+    {368, 3}, {369, 3}, {170, 3}, {358, 1}, {50, 1}, {139, 3}, {12, 1},  {11, 1},  {192, 2}, {194, 1},
+    {271, 3}, {329, 3}, {63, 2},  {61, 3},  {60, 3}, {411, 3}, {24, 3},  {206, 3}, {19, 3},  {229, 2},
+};
+const PooledSkill kSelfSkills[] = {{357, 1}, {252, 1}};
+const PooledSkill kAllySkills[] = {{145, 3}, {331, 3}};
+
+const std::int32_t kSkillConditions[] = {291, 292, 293, 105, 100, 96, 15, 239, 360, 97};
+
+constexpr int kFilledSkills = 452;
+constexpr int kAllySkillShare = 51;
+constexpr int kSelfSkillShare = 103;  // of the skills not aimed at allies
+
+std::int32_t ItemTarget(std::int32_t item) {
+    constexpr std::int32_t kHarmful[] = {587, 599, 600, 602};
+    return std::find(std::begin(kHarmful), std::end(kHarmful), item) != std::end(kHarmful) ? kEnemies : kAllies;
+}
+
+// True when the k-th of `total` takes one of `share` places spread evenly.
+bool TakesSpreadPlace(int k, int share, int total) { return (k + 1) * share / total > k * share / total; }
+
+// Walks the filled rows in order, carrying the cycles and spreads that run
+// through the whole table.
+class FilledSetWriter {
+public:
+    void Write(const FilledRow& row, CTacticsSet& set) {
+        entries_.clear();
+        AddChanges(row.changes);
+        for (int i = 0; i < row.controls; ++i)
+            entries_.push_back(kControlCycle[controls_++ % std::size(kControlCycle)]);
+        for (std::int32_t item : row.items) entries_.push_back({292, ItemTarget(item), item, 0});
+        int condition = 0;
+        while (static_cast<int>(entries_.size()) < row.rules) {
+            const bool last = static_cast<int>(entries_.size()) + 1 == row.rules;
+            AddSkill(last ? 0 : kSkillConditions[condition++ % std::size(kSkillConditions)]);
+        }
+        set.Reset();
+        for (std::size_t i = 0; i < entries_.size() && i < set.slots.size(); ++i) {
+            const TacticsEntry& e = entries_[i];
+            set.slots[i] = {
+                .enabled = 1, .condition = e.condition, .target = e.target, .action = e.action, .value = e.value};
+        }
+    }
+
+private:
+    void AddChanges(const std::vector<Change>& changes) {
+        static const std::int32_t kLaterConditions[] = {291, 292};
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            const Change& change = changes[i];
+            const std::int32_t first = change.set == kOwnSet ? 209 : 444;
+            const std::int32_t condition = i == 0 ? first : kLaterConditions[(i - 1) % 2];
+            entries_.push_back({condition, kSelf, change.action, change.set});
+        }
+    }
+
+    void AddSkill(std::int32_t condition) {
+        const int k = skills_++;
+        if (TakesSpreadPlace(k, kAllySkillShare, kFilledSkills)) {
+            Add(condition, kAllies, kAllySkills[allyCursor_++ % std::size(kAllySkills)]);
+            return;
+        }
+        const int other = others_++;
+        if (TakesSpreadPlace(other, kSelfSkillShare, kFilledSkills - kAllySkillShare))
+            Add(condition, kSelf, kSelfSkills[selfCursor_++ % std::size(kSelfSkills)]);
+        else
+            Add(condition, kEnemies, kEnemySkills[enemyCursor_++ % std::size(kEnemySkills)]);
+    }
+
+    void Add(std::int32_t condition, std::int32_t target, const PooledSkill& skill) {
+        entries_.push_back({condition, target, skill.skill, skill.level});
+    }
+
+    std::vector<TacticsEntry> entries_;
+    std::size_t controls_ = 0;
+    int skills_ = 0;
+    int others_ = 0;
+    std::size_t allyCursor_ = 0;
+    std::size_t selfCursor_ = 0;
+    std::size_t enemyCursor_ = 0;
+};
+
+CTacticsSet& Row(int row) { return g_EnemyTacticsTable[static_cast<std::size_t>(row)]; }
+
+void WriteDesignedRows() {
+    // A boss that spends its MP or loses patience returns to its own set;
+    // from rule 4 the jumps skip to the rules for its HP band.
+    Row(0).SetFromList({{209, 3, 3000, 64},
+                        {291, 3, 3000, 64},
+                        {334, 2, 2001, 3},
+                        {292, 3, 2021, 1},
+                        {300, 1, 368, 3},
+                        {293, 1, 369, 3},
+                        {110, 1, 2000, 3},
+                        {187, 3, 2027, 1},
+                        {183, 3, 2025, 1},
+                        {291, 1, 170, 3},
+                        {96, 1, 358, 1},
+                        {15, 1, 50, 1},
+                        {239, 1, 139, 3},
+                        {105, 1, 12, 1},
+                        {100, 1, 11, 1},
+                        {0, 3, 357, 1}});
+    Row(1).SetFromList({{209, 3, 3000, 64},
+                        {291, 3, 3000, 64},
+                        {335, 2, 2001, 3},
+                        {292, 3, 2021, 1},
+                        {300, 1, 368, 3},
+                        {293, 1, 369, 3},
+                        {110, 1, 2000, 3},
+                        {187, 3, 2027, 1},
+                        {183, 3, 2025, 1},
+                        {291, 1, 192, 2},
+                        {96, 1, 194, 1},
+                        {15, 1, 271, 3},
+                        {239, 1, 329, 3},
+                        {294, 1, 63, 2},
+                        {105, 1, 61, 3},
+                        {100, 1, 60, 3}});
+    Row(3).SetFromList({{187, 3, 3000, 64}, {0, 3, 576, 0}});
+    Row(6).SetFromList({{293, 1, 411, 3}, {293, 1, 24, 3}, {105, 1, 206, 3}, {0, 1, 19, 3}});
+    // The second phase of the chain 16 to 19.
+    Row(17).SetFromList({{398, 3, 413, 2},
+                         {444, 3, 3003, 18},
+                         {176, 0, 2000, 1},
+                         {334, 2, 2001, 1},
+                         {360, 1, 229, 2},
+                         {292, 1, 368, 3},
+                         {291, 0, 145, 3},
+                         {0, 3, 2002, 0},
+                         {292, 0, 593, 0},
+                         {97, 1, 358, 1},
+                         {100, 1, 60, 3},
+                         {105, 1, 61, 3},
+                         {0, 0, 331, 3},
+                         {292, 3, 252, 1},
+                         {0, 1, 229, 2}});
+}
+
+}  // namespace
+
+void InitEnemyTacticsTable() {
+    for (CTacticsSet& set : g_EnemyTacticsTable) set.Reset();
+    WriteDesignedRows();
+    FilledSetWriter writer;
+    for (const FilledRow& row : FilledRows()) writer.Write(row, Row(row.row));
+}
 
 }  // namespace qm
