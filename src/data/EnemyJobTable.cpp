@@ -25,12 +25,24 @@
 //   whose condition is then the never-met type 1.
 // - Unique number: the id for unique kinds, else -1. Appearance: the tag's
 //   type with its chance for ordinary kinds; other parameters 0.
-// - Tactics: the plain attack on the opposing side, unconditionally.
+// - Tactics: the kind's own skills, each at level 1 with a 30 percent chance
+//   in list order, then the plain attack on the opposing side,
+//   unconditionally. The launched decoy balloon has no tactics at all.
+//   Own skills: the skills of single bosses go to those bosses only
+//   (359-365 the all-knowing machine 226, 351 and 354 the sea diva 255, 352
+//   and 353 her producer 294, 356 the stray angel 270, 336-339 the wolf
+//   chief 216); the machine skills 386-396 and 399 to the battleship 279,
+//   which launches the units 324 (ion shot 397) and 325 (recovery 398); the
+//   phantoms 353-377 in turn one of 440-448 each. The other unique kinds, in
+//   id order, take one skill each, in turn, from the enemy skills of
+//   244-358: every skill there that is neither an item's action, nor a
+//   player job's skill (the listed kPlayerOnlySkills), nor a single boss's.
 // - Attributes: one effectiveness triple rating the creature and weak
 //   elements at 150 percent, and the plain attack's elements.
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "data/DataTables.h"
 #include "data/EnemyJobTags.h"
@@ -412,6 +424,56 @@ constexpr EnemyTags kTags[kEnemyKindCount] = {
 };
 // clang-format on
 
+// Skills a kind keeps to itself, by enemy id.
+struct OwnSkills {
+    std::int32_t id;
+    std::vector<std::int32_t> skills;
+};
+
+const std::vector<OwnSkills>& SingleOwners() {
+    static const std::vector<OwnSkills> owners = {
+        {216, {336, 337, 338, 339}},
+        {226, {359, 360, 361, 362, 363, 364, 365}},
+        {255, {351, 354}},
+        {270, {356}},
+        {279, {386, 387, 388, 389, 390, 391, 392, 393, 394, 395, 396, 399}},
+        {294, {352, 353}},
+        {324, {397}},
+        {325, {398}},
+    };
+    return owners;
+}
+
+constexpr std::int32_t kFirstPhantomId = 353, kLastPhantomId = 377;
+constexpr std::int32_t kFirstPhantomSkill = 440, kPhantomSkillCount = 9;
+constexpr std::int32_t kLaunchedDecoyId = 326;
+
+// Skills of 244-358 that only the player's jobs learn (the item actions
+// 277-288 are left out separately).
+constexpr std::int32_t kPlayerOnlySkills[] = {245, 247, 248, 249, 250, 251, 253, 254, 261, 266, 267, 268, 271,
+                                              272, 273, 274, 275, 293, 294, 296, 302, 303, 307, 340, 343};
+constexpr std::int32_t kFirstItemAction = 277, kLastItemAction = 288;
+constexpr std::int32_t kFirstSharedSkill = 244, kLastSharedSkill = 358;
+
+bool KeptBySingleOwner(std::int32_t skill) {
+    return std::ranges::any_of(SingleOwners(),
+                               [skill](const OwnSkills& owner) { return std::ranges::count(owner.skills, skill) != 0; });
+}
+
+// The skills the unique kinds without skills of their own share out.
+const std::vector<std::int32_t>& SharedSkills() {
+    static const std::vector<std::int32_t> shared = [] {
+        std::vector<std::int32_t> skills;
+        for (std::int32_t skill = kFirstSharedSkill; skill <= kLastSharedSkill; ++skill) {
+            const bool itemAction = skill >= kFirstItemAction && skill <= kLastItemAction;
+            if (itemAction || std::ranges::count(kPlayerOnlySkills, skill) != 0 || KeptBySingleOwner(skill)) continue;
+            skills.push_back(skill);
+        }
+        return skills;
+    }();
+    return shared;
+}
+
 CEnemyJobData& Slot(std::int32_t id) { return g_EnemyJobTable[static_cast<std::size_t>(id - kFirstEnemyId)]; }
 
 std::string_view NameOf(std::int32_t id) { return EnemyNames()[static_cast<std::size_t>(id - kFirstEnemyId)]; }
@@ -443,7 +505,27 @@ std::int32_t HpFor(const EnemyTags& tags) {
     return BandHp(tags.level) * (strong ? 10 : 1);
 }
 
-void WriteFromTags(std::int32_t id, const EnemyTags& tags) {
+// The tactics of a row written from its tags; sharedTurn counts the unique
+// kinds that have taken a shared skill so far.
+std::vector<TacticsEntry> TacticsFor(std::int32_t id, const EnemyTags& tags, std::size_t& sharedTurn) {
+    constexpr TacticsEntry kPlainAttack{0, 1, 0, 1};
+    constexpr std::int32_t kThirtyPercent = 292, kOpposingTarget = 1;
+    if (id == kLaunchedDecoyId) return {};
+    std::vector<std::int32_t> own;
+    const auto owner = std::ranges::find(SingleOwners(), id, &OwnSkills::id);
+    if (owner != SingleOwners().end())
+        own = owner->skills;
+    else if (id >= kFirstPhantomId && id <= kLastPhantomId)
+        own = {kFirstPhantomSkill + (id - kFirstPhantomId) % kPhantomSkillCount};
+    else if (tags.unique)
+        own = {SharedSkills()[sharedTurn++ % SharedSkills().size()]};
+    std::vector<TacticsEntry> tactics;
+    for (const std::int32_t skill : own) tactics.push_back({kThirtyPercent, kOpposingTarget, skill, 1});
+    tactics.push_back(kPlainAttack);
+    return tactics;
+}
+
+void WriteFromTags(std::int32_t id, const EnemyTags& tags, std::size_t& sharedTurn) {
     const std::int32_t level = std::max(tags.level, 0);
     const ExperienceRule experience = ExperienceFor(tags);
     EnemyJobDefinition row{.name = NameOf(id),
@@ -471,14 +553,10 @@ void WriteFromTags(std::int32_t id, const EnemyTags& tags) {
                            .appearance = tags.appearance};
     const auto rated = static_cast<std::int32_t>(tags.creature | tags.weak);
     const auto attack = static_cast<std::int32_t>(tags.attack);
-    if (rated != 0 && attack != 0)
-        Slot(id).Set(row, {{0, 1, 0, 1}}, {{32, rated, 150}, {33, attack, 0}});
-    else if (rated != 0)
-        Slot(id).Set(row, {{0, 1, 0, 1}}, {{32, rated, 150}});
-    else if (attack != 0)
-        Slot(id).Set(row, {{0, 1, 0, 1}}, {{33, attack, 0}});
-    else
-        Slot(id).Set(row, {{0, 1, 0, 1}}, {});
+    std::vector<FieldAttribute> attributes;
+    if (rated != 0) attributes.push_back({32, rated, 150});
+    if (attack != 0) attributes.push_back({33, attack, 0});
+    Slot(id).Set(row, TacticsFor(id, tags, sharedTurn), attributes);
 }
 
 // The rows typed in full; each is checked against its tags by the tests.
@@ -613,9 +691,10 @@ constexpr std::int32_t kFullRowIds[] = {32, 33, 35, 36, 49, 166, 243, 248, 293, 
 
 void InitEnemyJobTable() {
     g_EnemyJobTable = {};
+    std::size_t sharedTurn = 0;
     for (std::int32_t slot = 0; slot < kEnemyKindCount; ++slot) {
         const std::int32_t id = slot + kFirstEnemyId;
-        if (std::ranges::find(kFullRowIds, id) == std::end(kFullRowIds)) WriteFromTags(id, kTags[slot]);
+        if (std::ranges::find(kFullRowIds, id) == std::end(kFullRowIds)) WriteFromTags(id, kTags[slot], sharedTurn);
     }
     WriteFullRows();
 }

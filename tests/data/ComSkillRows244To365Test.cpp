@@ -735,7 +735,6 @@ Ids SkillsInTactics(const CEnemyJobData& enemy) {
 }
 
 TEST(ComSkillRows244To365, SkillsOfSingleBossesStandOnlyInTheirTactics) {
-    GTEST_SKIP() << "waits for the enemy table with its tactics (the enemy rows are not filled yet)";
     test::CatalogueSnapshot saved;
     InitComSkillTable();
     InitEnemyJobTable();
@@ -750,7 +749,6 @@ TEST(ComSkillRows244To365, SkillsOfSingleBossesStandOnlyInTheirTactics) {
 }
 
 TEST(ComSkillRows244To365, EightyFiveSkillsStandInEnemyTactics) {
-    GTEST_SKIP() << "waits for the enemy table with its tactics (the enemy rows are not filled yet)";
     test::CatalogueSnapshot saved;
     InitComSkillTable();
     InitEnemyJobTable();

@@ -13,6 +13,7 @@
 #include "data/DataTables.h"
 #include "data/EnemyNames.h"
 #include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
 #include "platform/Cp932.h"
 #include "support/CatalogueFixture.h"
@@ -659,10 +660,38 @@ TEST(ComSkillRows366To486, NoUsableItemPerformsASkillOfThisRange) {
     EXPECT_TRUE(RowsWhere(Rows(), [](const ComSkillRow& r) { return (r.effectMask & kEffectItemUse) != 0; }).empty());
 }
 
+// Which enemies (by index) name each skill in their own tactics slots.
+std::map<std::int32_t, std::set<std::int32_t>> EnemiesBySkill() {
+    std::map<std::int32_t, std::set<std::int32_t>> users;
+    for (std::int32_t index = 0; index < kEnemyKindCount; ++index)
+        for (const TacticsSlot& slot : g_EnemyJobTable[static_cast<std::size_t>(index)].tactics.slots)
+            if (slot.enabled && slot.action >= 0 && slot.action < kOwnChoiceAction) users[slot.action].insert(index);
+    return users;
+}
+
 TEST(ComSkillRows366To486, ThePhantomsSkillsStandInThePhantomsTactics) {
-    GTEST_SKIP() << "waits for the enemy tactics table: skills 440-448 stand in the tactics of the phantoms "
-                    "(enemy indexes 321-345), 386-399 in those of the machine boss and its launched units, "
-                    "and no tactics slot names a skill from 487 to 511";
+    const test::CatalogueSnapshot saved;
+    InitComSkillTable();
+    InitEnemyJobTable();
+    const auto users = EnemiesBySkill();
+    const auto usedOnlyBy = [&users](std::int32_t skill, std::int32_t firstIndex, std::int32_t lastIndex,
+                                     std::set<std::int32_t> alsoAllowed) {
+        ASSERT_TRUE(users.contains(skill)) << skill << " stands in no tactics";
+        for (const std::int32_t index : users.at(skill))
+            EXPECT_TRUE((index >= firstIndex && index <= lastIndex) || alsoAllowed.contains(index))
+                << skill << " in the tactics of enemy index " << index;
+    };
+    // The phantoms, "戦士の幻創" (index 321) to "覇者の幻創" (index 345).
+    for (std::int32_t skill = 440; skill <= 448; ++skill) usedOnlyBy(skill, 321, 345, {});
+    // The battleship (enemy 279, index 247) and the units it launches:
+    // "オートビット" and "リカバーユニット" (indexes 292 and 293; the decoy
+    // balloon at 294 has no tactics).
+    EXPECT_EQ(EnemyIndexByName("オートビット"), 292);
+    EXPECT_EQ(EnemyIndexByName("リカバーユニット"), 293);
+    for (std::int32_t skill = 386; skill <= 399; ++skill) usedOnlyBy(skill, 292, 293, {279 - 32});
+    for (const TacticsSlot& slot : g_EnemyJobTable[294].tactics.slots) EXPECT_EQ(slot.enabled, 0);
+    // Nothing names the never-written slots.
+    for (std::int32_t skill = kLastId + 1; skill < 512; ++skill) EXPECT_FALSE(users.contains(skill)) << skill;
 }
 
 // ---- The rows given in full -----------------------------------------------------

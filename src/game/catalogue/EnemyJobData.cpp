@@ -51,8 +51,8 @@ bool Filled(const TacticsSlot& slot) {
 
 }  // namespace
 
-void CEnemyJobData::Set(const EnemyJobDefinition& definition, std::initializer_list<TacticsEntry> tacticsList,
-                        std::initializer_list<FieldAttribute> attributeList) {
+void CEnemyJobData::Set(const EnemyJobDefinition& definition, std::span<const TacticsEntry> tacticsList,
+                        std::span<const FieldAttribute> attributeList) {
     name = definition.name;
     id = definition.id;
     sprite = definition.sprite;

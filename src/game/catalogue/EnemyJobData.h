@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -92,8 +93,13 @@ public:
     // Fills the record and derives its experience curve, reach, region list
     // and hunt entry. The tactics and attribute lists
     // replace the list terminators of the game data.
+    void Set(const EnemyJobDefinition& definition, std::span<const TacticsEntry> tacticsList,
+             std::span<const FieldAttribute> attributeList);
     void Set(const EnemyJobDefinition& definition, std::initializer_list<TacticsEntry> tacticsList,
-             std::initializer_list<FieldAttribute> attributeList);
+             std::initializer_list<FieldAttribute> attributeList) {
+        Set(definition, std::span(tacticsList.begin(), tacticsList.size()),
+            std::span(attributeList.begin(), attributeList.size()));
+    }
 
     // The first experience up to the low threshold of progress, the floor
     // experience from the high threshold on, and between them a share that

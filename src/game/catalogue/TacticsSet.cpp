@@ -6,10 +6,10 @@
 
 namespace qm {
 
-void CTacticsSet::SetFromList(std::initializer_list<TacticsEntry> entries) {
+void CTacticsSet::SetFromList(std::span<const TacticsEntry> entries) {
     Reset();
-    const std::size_t count = std::min(entries.size(), slots.size());
-    std::transform(entries.begin(), entries.begin() + count, slots.begin(), [](const TacticsEntry& entry) {
+    const auto used = entries.first(std::min(entries.size(), slots.size()));
+    std::ranges::transform(used, slots.begin(), [](const TacticsEntry& entry) {
         return TacticsSlot{.enabled = 1,
                            .condition = entry.condition,
                            .target = entry.target,

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 namespace qm {
 
@@ -40,7 +41,8 @@ public:
     void Reset() { slots.fill({}); }
     // Reset, then the entries into slots 0, 1, 2 ... enabled; entries past the
     // sixteenth are left out.
-    void SetFromList(std::initializer_list<TacticsEntry> entries);
+    void SetFromList(std::span<const TacticsEntry> entries);
+    void SetFromList(std::initializer_list<TacticsEntry> entries) { SetFromList(std::span(entries.begin(), entries.size())); }
     // The value of every skill slot, empty ones included (their id -1 is below
     // the item ids), so a newly learned skill keeps the character's target.
     void SetSkillValue(std::int32_t value);
