@@ -172,7 +172,7 @@ void FillStartingItems(CGameRecord& record) {
 
 void RecomputeDerivedValues(CGameRecord& record) {
     UpdateConsumableSlotCount(record);
-    record.orderStatus.Recalculate();
+    record.orderStatus.Recalculate(record);
     for (CPlayerCharacter& member : record.party) member.ComputeBaseParams();
     RecomputeServiceYears(record);
 }
@@ -215,13 +215,9 @@ void RecomputeServiceYears(CGameRecord& record) {
             record.serviceYears[static_cast<std::size_t>(entry.jobId)] += entry.endYear - entry.startYear;
 }
 
-int GetVillageLevel(const CGameRecord& record) { return static_cast<int>(record.village.level.Get()); }
-
 void AdvanceClock(CGameRecord& record) {
     if (record.clock < std::numeric_limits<std::int32_t>::max()) ++record.clock;
 }
-
-void NotifyAchievementEvent(CGameRecord&, std::int32_t, std::int32_t) {}
 
 int AddPartyMember(CGameRecord& record, int job) {
     const auto free = std::ranges::find(record.party, 0, &CPlayerCharacter::inUse);

@@ -113,6 +113,10 @@ public:
     std::array<std::int32_t, kOrderCount> orderCounts{};
     std::array<std::uint8_t, kOrderCount> orderFlags{};       // shown as new in the order list
     COrderStatus orderStatus;
+    // Order effects the player switched off, by job group and tier as the
+    // order counts; and how many party units are down now (kept by the field).
+    std::array<std::uint8_t, kOrderCount> orderSkillDisabled{};
+    std::int32_t fallenCount = 0;
     std::array<CMacro, kMacroCount> macros{};
     std::array<CSchedule, kScheduleCount> schedules{};
     std::array<std::uint8_t, kScheduleCount> scheduleMarks{};
@@ -178,15 +182,8 @@ void UpdateConsumableSlotCount(CGameRecord& record);
 // Totals the years served by the finished adventurers of each job.
 void RecomputeServiceYears(CGameRecord& record);
 
-// The village level as a whole number, the fraction dropped (what event
-// variables and menus show and compare).
-int GetVillageLevel(const CGameRecord& record);
-
 // One frame of game time. (The new year's rules join with the calendar.)
 void AdvanceClock(CGameRecord& record);
-// Counts an event towards the achievements. (Does nothing until the
-// achievement rules are built.)
-void NotifyAchievementEvent(CGameRecord& record, std::int32_t kind, std::int32_t value);
 // A new member of the job in the first free party slot: the slot, or -1 when
 // all five are in use. (The member's creation and roster card join with the
 // party rules; until then the slot only takes the job.)
