@@ -21,8 +21,30 @@
 //   appearance: ordinary 150, 45, 10, 30; generals and bosses 5000, 500, 1,
 //   1; other unique kinds 1000, 500, 1, 3; placed units 100, 10, 5, 10;
 //   anything else 120, 45, 10, 20.
-// - Drops: materials 684 and 685 as normal and rare drop, no special drop,
-//   whose condition is then the never-met type 1.
+// - Drops. Crafting materials are the material rows valued below the
+//   valuables, in id order; a row's materials start at the place its level
+//   takes in that list (level / 60 of the way along) plus id mod 4, and are
+//   taken in turn for normal, rare and special drop. Equipment is a weapon or
+//   an armour, in (base level, id) order: the last one whose base level the
+//   row's level reaches, stepping back one place per equipment drop dealt so
+//   far, six places round. Then:
+//   * the rows that drop nothing (the resting mushroom, the demon king, both
+//     decoy balloons, the auto bit, the recovery unit and the follower of
+//     nothing) carry 2048 in all three drops;
+//   * placed units but the two obelisks carry 684 in all three drops;
+//   both with the never-met special condition (type 1);
+//   * ordinary kinds, counted in id order from 0 over the rows written here:
+//     every thirtieth from the 15th drops a material then two pieces of
+//     equipment; of the rest, 74 spread evenly (the k-th of them when
+//     (k + 1) x 74 / 175 passes a whole number) drop two materials and a
+//     piece of equipment, the others three materials; every twentieth from
+//     the 10th drops its normal material again as its rare drop;
+//   * unique kinds, generals and bosses a material and two pieces of
+//     equipment; every other row three materials.
+// - Special-drop conditions: the never-met ones above; every other row, in
+//   id order, is dealt the next type of kDealtConditions in turn (skipping
+//   types used up), with the type's parameters. The deck holds the designed
+//   count of each type less the typed rows' own conditions.
 // - Unique number: the id for unique kinds, else -1. Appearance: the tag's
 //   type with its chance for ordinary kinds; other parameters 0.
 // - Tactics: the kind's own skills, each at level 1 with a 30 percent chance
@@ -42,11 +64,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
+#include "data/ArmorTable.h"
 #include "data/DataTables.h"
 #include "data/EnemyJobTags.h"
 #include "data/EnemyNames.h"
+#include "data/MaterialTable.h"
+#include "data/WeaponTable.h"
 #include "game/catalogue/EnemyJobData.h"
 
 namespace qm {
@@ -505,6 +531,138 @@ std::int32_t HpFor(const EnemyTags& tags) {
     return BandHp(tags.level) * (strong ? 10 : 1);
 }
 
+// A special-drop condition type with how many rows carry it and its
+// parameters; kFromRow marks a parameter the row decides (the elements it is
+// weak to for a killing element, a job in turn for a job in the party, half
+// its HP for a killing blow).
+struct DealtCondition {
+    std::int32_t type;
+    std::int32_t rows;
+    std::int32_t first = 0;
+    std::int32_t second = 0;
+};
+constexpr std::int32_t kFromRow = -1;
+constexpr std::int32_t kKillElement = 42, kJobInParty = 17, kKillDamage = 54;
+
+// Every row's special-drop condition type but the never-met ones, most
+// frequent first, as designed (the typed rows included).
+constexpr DealtCondition kDealtConditions[] = {
+    {kKillElement, 74, kFromRow}, {59, 58, 100}, {kJobInParty, 32, kFromRow}, {49, 27, 0x100}, {41, 24, 3},
+    {39, 11}, {46, 10, 2}, {kKillDamage, 10, kFromRow}, {56, 9}, {0, 9}, {63, 8, 0}, {61, 7, 50}, {57, 5},
+    {62, 5, 0}, {65, 5, 1}, {51, 4, 1}, {53, 4}, {8, 3, 32}, {43, 3, 2}, {70, 3, 1}, {29, 2}, {40, 2},
+    {55, 2, 100}, {60, 2, 100}, {66, 2, 50}, {67, 2}, {68, 2}, {10, 1}, {47, 1}, {52, 1, 8}, {58, 1}, {64, 1},
+    {69, 1, 24}};
+// The condition types of the typed rows (32, 33, 35, 36, 49, 166, 243, 248,
+// 293, 308, 380), which the deck leaves to them.
+constexpr std::int32_t kTypedRowConditions[] = {46, 41, 1, 46, 59, 1, 60, 56, 1, 49, 1};
+
+constexpr std::int32_t kPlacedDrop = 684;
+constexpr std::int32_t kNoDropIds[] = {100, 166, 293, 324, 325, 326, 378};
+constexpr std::int32_t kLootedPlacedIds[] = {107, 108};  // the obelisks
+constexpr std::uint32_t kAttackElementBits = 0x3f7;
+constexpr std::int32_t kPlayerJobsDealt = 28;
+
+enum class DropStyle { ThreeMaterials, TwoMaterialsEquipment, MaterialTwoEquipment };
+
+// Deals drops and special-drop conditions to the rows written from tags, in
+// id order, by the rules at the head of the file.
+class DropDealer {
+public:
+    DropDealer() {
+        for (const MaterialRow& row : MaterialRows())
+            if (row.orderValue > 0 && row.orderValue < kFirstValuableOrder) materials_.push_back(row.id);
+        for (const WeaponRow& row : WeaponRows()) equipment_.push_back({row.def.baseLevel, row.id});
+        for (const ArmorRow& row : ArmorRows()) equipment_.push_back({row.def.baseLevel, row.id});
+        std::ranges::sort(equipment_);
+        for (const DealtCondition& condition : kDealtConditions) deck_.push_back(condition);
+        for (const std::int32_t type : kTypedRowConditions)
+            for (DealtCondition& condition : deck_)
+                if (condition.type == type) --condition.rows;
+    }
+
+    void Deal(std::int32_t id, const EnemyTags& tags, EnemyJobDefinition& row) {
+        if (std::ranges::count(kNoDropIds, id) != 0) return NeverMet(row, kNoDrop);
+        const bool placed = tags.appearance.type == kAppearPlaced;
+        if (placed && std::ranges::count(kLootedPlacedIds, id) == 0) return NeverMet(row, kPlacedDrop);
+        DealDrops(id, tags, row);
+        row.specialDropCondition = NextCondition(row, tags);
+    }
+
+private:
+    static constexpr std::int32_t kFirstValuableOrder = 8000;
+    static constexpr int kOrdinaryWithEquipment = 74, kOrdinaryMixed = 175;
+
+    static void NeverMet(EnemyJobDefinition& row, std::int32_t item) {
+        row.normalDrop = row.rareDrop = row.specialDrop = item;
+        row.specialDropCondition = {kNeverMet, 0, 0};
+    }
+
+    DropStyle StyleOf(const EnemyTags& tags, bool& rareRepeatsNormal) {
+        rareRepeatsNormal = false;
+        if (tags.appearance.type != kAppearOrdinary)
+            return tags.unique || IsBossAppearance(tags.appearance.type) ? DropStyle::MaterialTwoEquipment
+                                                                        : DropStyle::ThreeMaterials;
+        const int j = ordinary_++;
+        rareRepeatsNormal = j % 20 == 10;
+        if (j % 30 == 15) return DropStyle::MaterialTwoEquipment;
+        const int k = mixed_++;
+        const bool equipment = (k + 1) * kOrdinaryWithEquipment / kOrdinaryMixed > k * kOrdinaryWithEquipment / kOrdinaryMixed;
+        return equipment ? DropStyle::TwoMaterialsEquipment : DropStyle::ThreeMaterials;
+    }
+
+    void DealDrops(std::int32_t id, const EnemyTags& tags, EnemyJobDefinition& row) {
+        bool rareRepeatsNormal = false;
+        const DropStyle style = StyleOf(tags, rareRepeatsNormal);
+        const std::int32_t level = std::clamp(tags.level, 0, 60);
+        const auto count = static_cast<std::int32_t>(materials_.size());
+        const std::int32_t start = std::min(level * (count - 4) / 60 + id % 4, count - 3);
+        auto material = [&](std::int32_t step) { return materials_[static_cast<std::size_t>(start + step)]; };
+        row.normalDrop = material(0);
+        row.rareDrop = rareRepeatsNormal ? material(0) : material(1);
+        row.specialDrop = material(2);
+        if (style != DropStyle::ThreeMaterials) row.specialDrop = Equipment(level);
+        if (style == DropStyle::MaterialTwoEquipment) row.rareDrop = Equipment(level);
+    }
+
+    std::int32_t Equipment(std::int32_t level) {
+        const auto reached = std::ranges::upper_bound(equipment_, std::pair{level, kNoDrop});
+        const auto last = static_cast<std::int32_t>(std::max<std::ptrdiff_t>(reached - equipment_.begin(), 1)) - 1;
+        const std::int32_t back = equipmentTurn_++ % 6;
+        return equipment_[static_cast<std::size_t>(std::max(last - back, 0))].second;
+    }
+
+    SpecialCondition NextCondition(const EnemyJobDefinition& row, const EnemyTags& tags) {
+        for (std::size_t tried = 0; tried < deck_.size(); ++tried) {
+            DealtCondition& condition = deck_[next_++ % deck_.size()];
+            if (condition.rows <= 0) continue;
+            --condition.rows;
+            return {condition.type, FirstParameter(condition, row, tags), condition.second};
+        }
+        return {kNeverMet, 0, 0};  // the deck is exactly as long as the rows dealt; never reached
+    }
+
+    std::int32_t FirstParameter(const DealtCondition& condition, const EnemyJobDefinition& row,
+                                const EnemyTags& tags) {
+        if (condition.first != kFromRow) return condition.first;
+        switch (condition.type) {
+        case kKillElement: {
+            const std::uint32_t weak = tags.weak & kAttackElementBits;
+            return static_cast<std::int32_t>(weak != 0 ? weak : kFire);
+        }
+        case kJobInParty: return jobTurn_++ % kPlayerJobsDealt;
+        case kKillDamage: return row.maxHp / 2;
+        default: return 0;
+        }
+    }
+
+    std::vector<std::int32_t> materials_;
+    std::vector<std::pair<std::int32_t, std::int32_t>> equipment_;  // (base level, id)
+    std::vector<DealtCondition> deck_;
+    std::size_t next_ = 0;
+    int ordinary_ = 0, mixed_ = 0;
+    std::int32_t equipmentTurn_ = 0, jobTurn_ = 0;
+};
+
 // The tactics of a row written from its tags; sharedTurn counts the unique
 // kinds that have taken a shared skill so far.
 std::vector<TacticsEntry> TacticsFor(std::int32_t id, const EnemyTags& tags, std::size_t& sharedTurn) {
@@ -525,7 +683,7 @@ std::vector<TacticsEntry> TacticsFor(std::int32_t id, const EnemyTags& tags, std
     return tactics;
 }
 
-void WriteFromTags(std::int32_t id, const EnemyTags& tags, std::size_t& sharedTurn) {
+void WriteFromTags(std::int32_t id, const EnemyTags& tags, std::size_t& sharedTurn, DropDealer& drops) {
     const std::int32_t level = std::max(tags.level, 0);
     const ExperienceRule experience = ExperienceFor(tags);
     EnemyJobDefinition row{.name = NameOf(id),
@@ -545,12 +703,10 @@ void WriteFromTags(std::int32_t id, const EnemyTags& tags, std::size_t& sharedTu
                            .experienceFloorBase = experience.floorBase,
                            .fullExperienceKills = experience.fullKills,
                            .floorKills = experience.floorKills,
-                           .normalDrop = 684,
-                           .rareDrop = 685,
-                           .specialDropCondition = {kNeverMet, 0, 0},
                            .uniqueNumber = tags.unique ? id : -1,
                            .recommendedLevel = tags.level,
                            .appearance = tags.appearance};
+    drops.Deal(id, tags, row);
     const auto rated = static_cast<std::int32_t>(tags.creature | tags.weak);
     const auto attack = static_cast<std::int32_t>(tags.attack);
     std::vector<FieldAttribute> attributes;
@@ -692,9 +848,10 @@ constexpr std::int32_t kFullRowIds[] = {32, 33, 35, 36, 49, 166, 243, 248, 293, 
 void InitEnemyJobTable() {
     g_EnemyJobTable = {};
     std::size_t sharedTurn = 0;
+    DropDealer drops;
     for (std::int32_t slot = 0; slot < kEnemyKindCount; ++slot) {
         const std::int32_t id = slot + kFirstEnemyId;
-        if (std::ranges::find(kFullRowIds, id) == std::end(kFullRowIds)) WriteFromTags(id, kTags[slot], sharedTurn);
+        if (std::ranges::find(kFullRowIds, id) == std::end(kFullRowIds)) WriteFromTags(id, kTags[slot], sharedTurn, drops);
     }
     WriteFullRows();
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "data/DataTables.h"
@@ -148,6 +149,43 @@ TEST_F(EnemyJobTable, RowsAgreeWithTheirTags) {
         EXPECT_EQ(enemy.appearance.type, tags.appearance.type) << enemy.id;
         EXPECT_EQ(enemy.uniqueNumber >= 0, tags.unique) << enemy.id;
     }
+}
+
+// The drop kinds and special-drop conditions as designed: materials and
+// equipment by kind of row, the rows that drop nothing, and every condition
+// type's count.
+TEST_F(EnemyJobTable, DropsAndSpecialDropConditionCounts) {
+    const auto isMaterial = [](std::int32_t item) { return item >= 604 && item <= 927; };
+    const auto isEquipment = [](std::int32_t item) { return item >= 0 && item < 604 && item != kNoDrop; };
+    std::map<std::string, int> ordinaryStyles;
+    std::map<std::int32_t, int> conditions;
+    int rareIsNormal = 0, nothing = 0, placedWith684 = 0;
+    for (std::int32_t slot = 0; slot < kEnemyKindCount; ++slot) {
+        const CEnemyJobData& enemy = g_EnemyJobTable[static_cast<std::size_t>(slot)];
+        ++conditions[enemy.specialDropCondition.type];
+        if (enemy.normalDrop == enemy.rareDrop) ++rareIsNormal;
+        if (enemy.normalDrop == kNoDrop && enemy.rareDrop == kNoDrop && enemy.specialDrop == kNoDrop) ++nothing;
+        if (enemy.appearance.type == kAppearPlaced && enemy.normalDrop == 684 && enemy.rareDrop == 684 &&
+            enemy.specialDrop == 684)
+            ++placedWith684;
+        if (enemy.appearance.type != kAppearOrdinary) continue;
+        std::string style;
+        for (const std::int32_t drop : {enemy.normalDrop, enemy.rareDrop, enemy.specialDrop})
+            style += isMaterial(drop) ? 'm' : isEquipment(drop) ? 'E' : '?';
+        ++ordinaryStyles[style];
+    }
+    EXPECT_EQ(ordinaryStyles, (std::map<std::string, int>{{"mmm", 102}, {"mmE", 75}, {"mEE", 6}}));
+    EXPECT_EQ(rareIsNormal, 27);
+    EXPECT_EQ(nothing, 7);
+    EXPECT_EQ(placedWith684, 11);
+    const std::map<std::int32_t, int> designed = {
+        {42, 74}, {59, 58}, {17, 32}, {49, 27}, {41, 24}, {1, 18}, {39, 11}, {46, 10}, {54, 10}, {56, 9},
+        {0, 9},   {63, 8},  {61, 7},  {57, 5},  {62, 5},  {65, 5}, {51, 4},  {53, 4},  {8, 3},   {43, 3},
+        {70, 3},  {29, 2},  {40, 2},  {55, 2},  {60, 2},  {66, 2}, {67, 2},  {68, 2},  {10, 1},  {47, 1},
+        {52, 1},  {58, 1},  {64, 1},  {69, 1}};
+    EXPECT_EQ(conditions, designed);
+    for (const std::int32_t id : {100, 166, 293, 324, 325, 326, 378})
+        EXPECT_EQ(Enemy(id).specialDropCondition.type, 1) << id << " drops nothing, so nothing can be won";
 }
 
 TEST_F(EnemyJobTable, EverythingARowNamesExists) {

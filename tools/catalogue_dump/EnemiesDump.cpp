@@ -28,16 +28,19 @@ std::string RareEntry(std::int32_t entry) { return entry < 0 ? "-" : std::to_str
 
 // Enemy kinds by id: name, recommended level, appearance, unique number, HP,
 // the experience curve (first and floor experience, low and high thresholds),
-// reach, the three drops, the rare-hunt entry and the regions.
+// reach, the three drops with the special drop's condition (type and
+// parameters), the rare-hunt entry and the regions.
 void PrintEnemies(std::ostream& out) {
     for (const CEnemyJobData& enemy : g_EnemyJobTable) {
         if (enemy.id < kFirstEnemyId) continue;
-        char numbers[200];
+        char numbers[240];
         std::snprintf(numbers, sizeof numbers,
-                      "Lv%3d %-8s uniq%5d HP%9.0f exp %5d..%4d over %8d..%8d reach %3d drops %4d %4d %4d ",
+                      "Lv%3d %-8s uniq%5d HP%9.0f exp %5d..%4d over %8d..%8d reach %3d drops %4d %4d %4d if (%d,%d,%d) ",
                       enemy.recommendedLevel, Appearance(enemy.appearance).c_str(), enemy.uniqueNumber, enemy.maxHp,
                       enemy.firstExperience, enemy.floorExperience, enemy.lowThreshold, enemy.highThreshold,
-                      enemy.reach, enemy.normalDrop, enemy.rareDrop, enemy.specialDrop);
+                      enemy.reach, enemy.normalDrop, enemy.rareDrop, enemy.specialDrop,
+                      enemy.specialDropCondition.type, enemy.specialDropCondition.first,
+                      enemy.specialDropCondition.second);
         out << enemy.id << ' ' << Column(enemy.GetText(), 30) << numbers << "rare " << RareEntry(enemy.rareEntry)
             << " regions " << Runs(enemy.regions) << '\n';
     }

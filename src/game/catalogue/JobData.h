@@ -52,6 +52,9 @@ struct JobPicture {
     std::int32_t originX = 0;
     std::int32_t extra = 0;
     std::int32_t cellWord = 0;
+
+    // The cell's side in pixels (the frame count above it is not part of it).
+    int CellSize() const { return cellWord & 0xfff; }
 };
 
 struct PlayerJobDefinition {

@@ -204,7 +204,7 @@ void CEndingMode::DrawRollEntry(std::size_t entry, int y) const {
         ++shown;
         if (history.jobId >= 0 && history.jobId < kPlayerJobCount) {
             const CPlayerJobData& job = g_PlayerJobTable[static_cast<std::size_t>(history.jobId)];
-            const int cell = job.picture.cellWord & 0xffff;
+            const int cell = job.picture.CellSize();
             DrawTextureRect(characters_.Sheet(job.picture.number), 0, job.picture.originX, 0, cell, cell, x, rowY,
                             kPictureSize, kPictureSize);
         }

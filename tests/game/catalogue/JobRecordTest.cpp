@@ -90,6 +90,12 @@ TEST(JobRecordTest, SkillsResolveTheirPrerequisitesToEarlierEntries) {
     EXPECT_EQ(job.skills[0].row, 8);
 }
 
+// The frame count a row sits in bits 12..14 of the cell word, above the size.
+TEST(JobRecordTest, ThePictureCellSizeLeavesTheFramesARowOut) {
+    EXPECT_EQ((JobPicture{.cellWord = 0x2030}).CellSize(), 48);
+    EXPECT_EQ((JobPicture{.cellWord = 0x40}).CellSize(), 64);
+}
+
 TEST(JobRecordTest, JobCpReadsAsInfinityAbove99990) {
     const struct {
         std::int32_t job;
