@@ -8,6 +8,7 @@
 #include "game/macro/Macro.h"
 #include "game/modes/Mode.h"
 #include "game/modes/OPDemoMode.h"
+#include "game/record/AchievementEvents.h"
 #include "game/record/GameRecord.h"
 #include "game/save/GlobalSave.h"
 #include "menus/GameExitMenu.h"
@@ -182,6 +183,12 @@ void LinkLayers() {
         g_MapMode.runningActions.clear();
         EndTutorial();
     });
+
+    // No achievement counts while the tutorial runs.
+    AchievementFieldLinks achievements;
+    achievements.tutorialRunning = [] { return g_Tutorial != nullptr; };
+    SetAchievementFieldLinks(achievements);
+    LinkAchievementNotice();
 }
 
 void ResetGameSubsystems() {

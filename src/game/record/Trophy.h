@@ -8,13 +8,35 @@
 
 namespace qm {
 
+class BinaryReader;
+class BinaryWriter;
+
+// No bag holds more than this of one item.
+inline constexpr std::int32_t kMaxBagCount = 999;
+
 class CTrophy {
 public:
+    virtual ~CTrophy() = default;
+
     // Total 0 and no entries.
     void Clear() {
         total.Set(0);
         entries.clear();
     }
+
+    // Adds `count` (which may be negative) to the item's entry, kept within
+    // 0..999; an item without an entry gets one. The total is not touched.
+    void Add(std::int32_t itemId, std::int32_t count);
+    // The item's count, 0 when it has no entry.
+    std::int32_t GetCount(std::int32_t itemId) const;
+
+    // The total, the entry count, then each entry's id and count by id.
+    virtual void Save(BinaryWriter& writer) const;
+    // Reads that form on top of what the bag holds: an item already held
+    // keeps its count. An entry whose id names no item is skipped (it could
+    // never be emptied into the stock); counts are kept within 0..999. False
+    // when the data ran short or its entry count cannot be right.
+    virtual bool Load(BinaryReader& reader);
 
     std::map<std::int32_t, CNumber> entries;  // item id to count (0..999), ascending by id
     CNumber total;                            // the experience collected
@@ -23,6 +45,14 @@ public:
 // Lost property: a bag lying on a map, at most one per map.
 class CLegacy : public CTrophy {
 public:
+    CLegacy() = default;
+    // The bag's entries and total; the caller places it.
+    explicit CLegacy(const CTrophy& bag) : CTrophy(bag) {}
+
+    // The bag's form, then map number, x, y and clock.
+    void Save(BinaryWriter& writer) const override;
+    bool Load(BinaryReader& reader) override;
+
     std::int32_t mapNumber = 0;
     std::int32_t x = 0;  // map coordinates where it lies
     std::int32_t y = 0;

@@ -30,7 +30,8 @@ protected:
 
 // n entries (the achievements and four blanks) take k = (3000 n - 73000) / 147700 + 1
 // music sections of 147.7 s, at least one: the roll ends 96 s after them, its
-// second phase starts 26 s after them, and the entries share T + 73 s.
+// second phase starts 26 s after them, and the entries share T + 73 s. The
+// ending is an achievement of its own, so the roll holds it too.
 TEST_F(EndingModeTest, TheRollLastsWholeMusicSections) {
     struct Case {
         int achievements;
@@ -38,7 +39,7 @@ TEST_F(EndingModeTest, TheRollLastsWholeMusicSections) {
         double msPerEntry;
     };
     const Case cases[] = {
-        {0, 243700, 173700, 220700.0 / 4},     // n 4: (12000 - 73000) / 147700 = 0, k 1, T 147700
+        {1, 243700, 173700, 220700.0 / 5},     // n 5: (15000 - 73000) / 147700 = 0, k 1, T 147700
         {69, 243700, 173700, 220700.0 / 73},   // n 73: 146000 / 147700 = 0, k 1
         {70, 391400, 321400, 368400.0 / 74},   // n 74: 149000 / 147700 = 1, k 2, T 295400
         {119, 539100, 469100, 516100.0 / 123}, // n 123: 296000 / 147700 = 2, k 3, T 443100
@@ -46,7 +47,8 @@ TEST_F(EndingModeTest, TheRollLastsWholeMusicSections) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.achievements);
         g_GameRecord.achievements.clear();
-        for (int id = 0; id < c.achievements; ++id) g_GameRecord.achievements[id * 2] = {};
+        // The others held, then the ending's own (252) as it starts.
+        for (int id = 0; id < c.achievements - 1; ++id) g_GameRecord.achievements[id * 2] = {};
         const CEndingMode ending(EndingVariant::Alternate);
         ASSERT_EQ(ending.Roll().size(), static_cast<std::size_t>(c.achievements) + 4);
         EXPECT_EQ(ending.Roll().back(), -1);
@@ -61,7 +63,7 @@ TEST_F(EndingModeTest, TheRollIsSortedAndEnteringTheEndingAdvancesTheClock) {
     g_GameRecord.achievements[3] = {};
     const std::int32_t clock = g_GameRecord.clock;
     EnterEnding();
-    EXPECT_EQ(ending()->Roll(), (std::vector<std::int32_t>{3, 40, -1, -1, -1, -1}));
+    EXPECT_EQ(ending()->Roll(), (std::vector<std::int32_t>{3, 40, 252, -1, -1, -1, -1}));
     EXPECT_EQ(g_GameRecord.clock, clock + 1);
 }
 

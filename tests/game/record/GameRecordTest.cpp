@@ -6,6 +6,7 @@
 #include "field/Tutorial.h"
 #include "game/app/FrameDriver.h"
 #include "game/record/GameRecord.h"
+#include "game/record/VillageLevel.h"
 #include "game/save/GlobalSave.h"
 #include "platform/TextureCache.h"
 #include "support/CatalogueFixture.h"

@@ -1,0 +1,202 @@
+#include "game/record/Stock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "game/catalogue/ItemData.h"
+#include "game/record/AchievementEvents.h"
+#include "game/record/JobSkills.h"
+#include "ui/MenuData.h"
+#include "ui/MenuIds.h"
+
+namespace qm {
+
+namespace {
+
+StockFieldLinks g_StockFieldLinks;
+
+// The first id past the equipment; the one past the usable items.
+constexpr std::int32_t kFirstNonEquipmentId = kFirstUseItemId;
+// Materials and, past them, the hunt entries count what the bag holds too.
+constexpr std::int32_t kFirstBagCountedId = kFirstMaterialId;
+constexpr std::int32_t kFirstUncountedWeapon = 205;  // weapons 205..223 count towards no kind
+constexpr std::int32_t kUncountedArmour = 291;       // counts towards no kind, but still sends the event
+constexpr std::int32_t kFirstSpecialAccessory = 530;
+
+constexpr std::int32_t kStatusResistKey = 64;
+constexpr std::int32_t kStatusAddKey = 65;
+constexpr std::int32_t kAutoSkillGrantKey = 256;
+constexpr std::int32_t kWipeoutEvent = 22;
+
+bool IsItemId(std::int32_t itemId) { return itemId >= 0 && itemId < kItemCount; }
+
+CNumber& StockOf(CGameRecord& record, std::int32_t itemId) { return record.stock[static_cast<std::size_t>(itemId)]; }
+
+double WithinStock(double count) { return std::clamp(count, 0.0, double{kMaxStockCount}); }
+
+// Adds to the stock with the floor and the cap; a negative stock (which only a
+// bad save could leave) counts as empty when something is added.
+void AddToStock(CGameRecord& record, std::int32_t itemId, double count) {
+    CNumber& stock = StockOf(record, itemId);
+    const double held = count > 0 ? std::max(stock.Get(), 0.0) : stock.Get();
+    stock.Set(WithinStock(std::trunc(held + count)));
+}
+
+bool OnExpeditionMap() { return g_StockFieldLinks.onExpeditionMap != nullptr && g_StockFieldLinks.onExpeditionMap(); }
+
+void MarkStatusesSeen(CGameRecord& record, std::uint32_t mask) {
+    for (std::size_t status = 0; status < 32 && status < record.statusesSeen.size(); ++status)
+        if ((mask >> status & 1u) != 0) record.statusesSeen[status] = 1;
+}
+
+// What a piece of equipment shows the player when first obtained: the
+// statuses it guards against or inflicts and the skills it grants.
+void RevealEquipment(CGameRecord& record, const CEquipmentData& item) {
+    for (const ItemAttribute& attribute : item.attributes) {
+        if (attribute.key == kStatusResistKey || attribute.key == kStatusAddKey)
+            MarkStatusesSeen(record, static_cast<std::uint32_t>(attribute.amount));
+        else if (attribute.key == kAutoSkillGrantKey)
+            MarkSkillSeen(record, kFirstAutoSkillId + attribute.amount, std::max(attribute.value, 1));
+    }
+    if (const auto* weapon = dynamic_cast<const CWeaponData*>(&item); weapon != nullptr && weapon->weaponSkill > 0)
+        MarkSkillSeen(record, weapon->weaponSkill, std::max(weapon->weaponSkillLevel, 1));
+}
+
+// Which obtained-kind counter an equipment id raises, and its event; -1 for
+// none. Id 291 sends the armour event without counting.
+struct KindCounter {
+    int counter;
+    std::int32_t event;
+};
+KindCounter KindCounterOf(std::int32_t itemId) {
+    if (itemId >= kFirstSpecialAccessory) return {2, 32};
+    if (itemId >= kFirstAccessoryId) return {3, 33};
+    if (itemId >= kFirstArmorId) return {itemId == kUncountedArmour ? -1 : 1, 31};
+    if (itemId < kFirstUncountedWeapon) return {0, 30};
+    return {-1, -1};
+}
+
+void CountNewEquipmentKind(CGameRecord& record, std::int32_t itemId) {
+    const KindCounter kind = KindCounterOf(itemId);
+    if (kind.event < 0) return;
+    auto& counters = record.statistics.equipmentKindsObtained;
+    if (kind.counter >= 0) ++counters[static_cast<std::size_t>(kind.counter)];
+    if (itemId >= kFirstSpecialAccessory) record.accessoryNoticeMark = 1;
+    // Id 291 sends the armour event with the count as it stands.
+    const int shown = kind.counter >= 0 ? kind.counter : 1;
+    NotifyAchievementTotal(record, kind.event, counters[static_cast<std::size_t>(shown)]);
+}
+
+void FirstObtained(CGameRecord& record, std::int32_t itemId) {
+    if (itemId >= kFirstNonEquipmentId) return;
+    if (const auto* item = dynamic_cast<const CEquipmentData*>(FindItem(itemId))) {
+        RevealEquipment(record, *item);
+        // A find with no recipe is one of the legendary pieces: it gets its
+        // own announcement.
+        if (item->uncraftable != 0) OpenMenu(&g_MenuRoot, kLegendItemMenuId, itemId);
+    }
+    CountNewEquipmentKind(record, itemId);
+}
+
+}  // namespace
+
+void SetStockFieldLinks(const StockFieldLinks& links) { g_StockFieldLinks = links; }
+
+void AddItem(CGameRecord& record, std::int32_t itemId, std::int32_t count, bool markNew) {
+    if (!IsItemId(itemId)) return;
+    const auto index = static_cast<std::size_t>(itemId);
+    if (record.obtainedFlags[index] == 0) FirstObtained(record, itemId);
+    if (markNew && itemId < kFirstMaterialId && count > 0) record.newItemMarks[index] = 1;
+    record.obtainedFlags[index] = 1;
+    if (itemId >= kFirstMaterialId && itemId < kFirstHuntEntryId && OnExpeditionMap()) {
+        // A count of 0 only marks the item obtained: it leaves no empty entry
+        // in the bag (which would make a wipe-out leave lost property).
+        if (count != 0) record.spoilsBag.Add(itemId, count);
+        return;
+    }
+    AddToStock(record, itemId, count);
+}
+
+std::int32_t GetStockCount(const CGameRecord& record, std::int32_t itemId) {
+    if (!IsItemId(itemId)) return 0;
+    auto count = static_cast<std::int32_t>(record.stock[static_cast<std::size_t>(itemId)].Get());
+    if (itemId >= kFirstBagCountedId) count += record.spoilsBag.GetCount(itemId);
+    return count;
+}
+
+void SetStockCount(CGameRecord& record, std::int32_t itemId, std::int32_t count) {
+    if (IsItemId(itemId)) StockOf(record, itemId).Set(WithinStock(count));
+}
+
+void MergeTrophy(CGameRecord& record, CTrophy& target, const CTrophy& source, bool direct) {
+    target.total.Set(target.total.Get() + source.total.Get());
+    for (const auto& [id, count] : source.entries) {
+        const auto held = static_cast<std::int32_t>(count.Get());
+        if (!direct && IsItemId(id) && id < kFirstMaterialId)
+            AddToStock(record, id, held);
+        else
+            target.Add(id, held);
+    }
+}
+
+void EmptyIntoStock(CGameRecord& record, CTrophy& bag) {
+    for (const auto& [id, count] : bag.entries)
+        if (IsItemId(id)) AddToStock(record, id, count.Get());
+    bag.entries.clear();
+}
+
+// The demand-item menu hands over what it asks for at once: the entry stays,
+// emptied, so the bag still lists the item.
+void MoveToStock(CGameRecord& record, CTrophy& bag, std::int32_t itemId) {
+    const auto entry = bag.entries.find(itemId);
+    if (entry == bag.entries.end() || !IsItemId(itemId)) return;
+    AddToStock(record, itemId, entry->second.Get());
+    entry->second.Set(0);
+}
+
+void StoreExpeditionSpoils(CGameRecord& record) {
+    MergeTrophy(record, record.spoilsBag, record.setAsideBag, false);
+    record.setAsideBag.Clear();
+    EmptyIntoStock(record, record.spoilsBag);
+}
+
+void HandlePartyWipeout(CGameRecord& record) {
+    GameStatistics& statistics = record.statistics;
+    if (statistics.partiesWipedOut < std::numeric_limits<std::int32_t>::max()) ++statistics.partiesWipedOut;
+    NotifyAchievementTotal(record, kWipeoutEvent, statistics.partiesWipedOut);
+
+    CTrophy& spoils = record.spoilsBag;
+    if (static_cast<std::int32_t>(spoils.total.Get()) != 0 || !spoils.entries.empty()) {
+        CLegacy left(spoils);
+        left.mapNumber = g_StockFieldLinks.currentMap != nullptr ? g_StockFieldLinks.currentMap() : 0;
+        left.clock = record.clock;
+        if (g_StockFieldLinks.partyPosition != nullptr) g_StockFieldLinks.partyPosition(left.x, left.y);
+        const auto [lying, added] = record.lostProperty.try_emplace(left.mapNumber, left);
+        if (!added) {
+            // One bag a map: the new haul joins the old one where the party
+            // fell this time.
+            CLegacy& bag = lying->second;
+            bag.x = left.x;
+            bag.y = left.y;
+            bag.clock = left.clock;
+            MergeTrophy(record, bag, left, true);
+        }
+        spoils.Clear();
+    }
+    OpenMenu(&g_MenuRoot, kAllDeadMenuId, 0);
+}
+
+CLegacy& AddLegacy(CGameRecord& record, std::int32_t mapNumber, std::int32_t x, std::int32_t y) {
+    const auto [lying, added] = record.lostProperty.try_emplace(mapNumber);
+    if (added) {
+        CLegacy& bag = lying->second;
+        bag.mapNumber = mapNumber;
+        bag.x = x;
+        bag.y = y;
+        bag.clock = record.clock;
+    }
+    return lying->second;
+}
+
+}  // namespace qm

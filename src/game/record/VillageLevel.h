@@ -1,0 +1,42 @@
+#pragma once
+// The village level: experience brought home raises it, and each level gained
+// hands CP to the jobs, in full to those the player has or nearly reaches, in
+// half to those a little further off.
+#include <cstdint>
+
+#include "game/record/GameRecord.h"
+
+namespace qm {
+
+inline constexpr int kMaxVillageLevel = 99;
+// CP at or above this are unlimited: learning a skill takes nothing from them.
+inline constexpr std::int32_t kUnlimitedCP = 99991;
+
+// The village level as a whole number, the fraction dropped (what event
+// variables and menus show and compare).
+int GetVillageLevel(const CGameRecord& record);
+
+// The experience needed to go from `level` to the next; 0 at level 99 (and
+// for a level outside 1..99).
+std::int64_t GetVillageLevelExp(int level);
+
+// The CP that reaching `level` hands to each job before the job rule; the
+// order state that raises it by 30 % is read from the record.
+std::int32_t GetLevelUpCP(const CGameRecord& record, int level);
+
+// Adds experience to the village and raises its level as far as it reaches,
+// handing out each new level's CP. Returns the CP handed to each job (before
+// the job rule); 0 when the village is at level 99.
+std::int32_t AddVillageExp(CGameRecord& record, double experience);
+
+// Hands `cp` to every job under the job rule.
+void AddCPToAllJobs(CGameRecord& record, std::int32_t cp);
+// The job rule for one job at village level `villageLevel`: full CP when the
+// job is unlocked or its level is at most four above the village's, half
+// (rounded down) at five to eight above, nothing further off.
+void AddJobCP(CGameRecord& record, int job, int villageLevel, std::int32_t cp);
+
+// A level read from a save outside 1..99 is brought within it.
+void ClampVillageLevel(CVillageStatus& village);
+
+}  // namespace qm
