@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "game/modes/OPDemoMode.h"
+#include "game/record/AchievementEvents.h"
 #include "game/record/GameRecord.h"
 #include "platform/Clock.h"
 #include "platform/Drawing.h"
