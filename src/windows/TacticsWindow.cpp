@@ -1,0 +1,305 @@
+#include "windows/TacticsWindow.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/catalogue/EnemyJobData.h"
+#include "game/catalogue/TacticsData.h"
+#include "platform/Input.h"
+#include "sound/SoundIds.h"
+#include "ui/Element.h"
+#include "ui/MenuData.h"
+#include "ui/RowStyle.h"
+#include "ui/RowText.h"
+
+namespace qm {
+
+namespace {
+
+constexpr Colour kGreyFrame = 0xff808080;
+// Colour bits taken out of the special rule slot's row.
+constexpr Colour kSpecialSlotTint = 0x0080c0c0;
+constexpr int kElementY = -12;
+// Conditions from this id on name an enemy: "the enemy <name>'s ...".
+constexpr std::int32_t kFirstEnemyCondition = 1000;
+// Actions from this id carry their value in the id itself.
+constexpr std::int32_t kFirstValueAction = 3000;
+constexpr std::uint32_t kHighlightedRowWord = 0x10000000;
+
+// Help codes of the tactics help category.
+constexpr std::int32_t kConditionHelpBase = 12288;
+constexpr std::int32_t kEnemyConditionHelp = 12694;
+
+// Where each part lies across a row, from the row's left edge on the screen,
+// and where it is drawn in the interior.
+struct PartLayout {
+    std::int32_t part;
+    int hitLeft, hitRight;
+    int drawX, drawWidth;
+};
+constexpr PartLayout kNumberPart{TacticsPart::Number, 0, 50, -16, 50};
+constexpr PartLayout kConditionPart{TacticsPart::Condition, 66, 326, 50, 260};
+constexpr PartLayout kTargetPart{TacticsPart::Target, 331, 411, 315, 80};
+constexpr PartLayout kActionPart{TacticsPart::Action, 416, 621, 400, 205};
+constexpr PartLayout kParts[] = {kNumberPart, kConditionPart, kTargetPart, kActionPart};
+
+bool Pressed(int button) { return g_Input->buttons[static_cast<std::size_t>(button)] == 1; }
+
+bool SameRule(const TacticsSlot& a, const TacticsSlot& b) {
+    return (a.enabled != 0) == (b.enabled != 0) && a.condition == b.condition && a.target == b.target &&
+           a.action == b.action && a.value == b.value;
+}
+
+// Shown in place of the parts of a rule slot that is locked.
+CElement g_LockedRuleElement{" ? ? ? ", -1};
+
+// One shared row for every "the enemy <name>'s ..." condition; its text is
+// composed as the row is drawn.
+CElement& EnemyConditionElement(std::int32_t condition) {
+    static CElement element;
+    static std::string text;
+    const std::int32_t enemy = condition - kFirstEnemyCondition;
+    const char* name = enemy < kEnemyJobCount ? g_EnemyJobTable[static_cast<std::size_t>(enemy)].GetText() : "";
+    text = FormatRowText("「%s」の", name);
+    element.text = text.c_str();
+    return element;
+}
+
+CElement& ConditionElement(std::int32_t condition) {
+    if (condition >= kFirstEnemyCondition) return EnemyConditionElement(condition);
+    if (condition >= kTacticsConditionCount) return g_PlaceholderElement;
+    return g_TacticsDataTable[static_cast<std::size_t>(condition)];
+}
+
+CElement& TargetElement(std::int32_t target) {
+    if (target >= kTacticsTargetCount) return g_PlaceholderElement;
+    return g_TacticsTargetTable[static_cast<std::size_t>(target)];
+}
+
+// The catalogue rows are drawn through the element interface, which does not
+// change them.
+CElement& ActionElement(std::int32_t action) { return const_cast<CElement&>(ResolveTacticsElement(action)); }
+
+}  // namespace
+
+// --- One row -------------------------------------------------------------------
+
+void CTacticsWindow::SetRule(std::int32_t row, const TacticsSlot& shown) {
+    rowIndex = row;
+    if (SameRule(rule, shown)) return;
+    rule = shown;
+    Setup(homeX, homeY, kTacticsRowWidth, kTacticsRowHeight);
+}
+
+std::int32_t CTacticsWindow::HitTest(bool mouseEnabled) {
+    Update();
+    const std::int32_t previous = hoverPart;
+    hoverPart = TacticsPart::None;
+    if (!mouseEnabled || active == 0) return -1;
+    const int rx = static_cast<int>(x), ry = static_cast<int>(y);
+    const int mx = g_Input->restingX, my = g_Input->restingY;
+    if (my < ry || my >= ry + kTacticsRowHeight) return -1;
+    for (const PartLayout& layout : kParts)
+        if (mx >= rx + layout.hitLeft && mx < rx + layout.hitRight) hoverPart = layout.part;
+    if (hoverPart == TacticsPart::None) return -1;
+    if (hoverPart == previous) return 0;
+    PlayMenuSound(kSoundHover);
+    return hoverPart;
+}
+
+bool CTacticsWindow::IsRuleComplete() const {
+    return rule.enabled != 0 && rule.condition >= 0 && rule.target >= 0 && rule.action >= 0;
+}
+
+void CTacticsWindow::Draw(Colour drawColour) {
+    if (active == 0) return;
+    CPlaneWindow::Draw(IsRuleComplete() ? drawColour : kGreyFrame);
+    if (hoverPart == TacticsPart::Number)
+        FillWindowRect(*this, kNumberPart.drawX, 0, kNumberPart.drawWidth, kTacticsRowHeight, kHoverBoxColour);
+    const std::string number = rule.enabled != 0 ? FormatRowText("%d", rowIndex + 1) : std::string("OFF");
+    DrawWindowBitmapText(*this, number.c_str(), -4, -4);
+
+    const bool locked = usable == 0;
+    CElement& condition = rule.condition < 0 ? g_PlaceholderElement
+                          : locked           ? g_LockedRuleElement
+                                             : ConditionElement(rule.condition);
+    DrawPart(TacticsPart::Condition, kConditionPart.drawX, kConditionPart.drawWidth, condition, 0, drawColour);
+
+    CElement& target = rule.target < 0 ? g_PlaceholderElement : locked ? g_LockedRuleElement : TargetElement(rule.target);
+    DrawPart(TacticsPart::Target, kTargetPart.drawX, kTargetPart.drawWidth, target, 0, drawColour);
+
+    CElement& action = rule.action < 0 ? g_PlaceholderElement : locked ? g_LockedRuleElement : ActionElement(rule.action);
+    const std::uint32_t highlight = static_cast<std::int32_t>(drawColour) > 0 ? kHighlightedRowWord : 0;
+    const std::int32_t value = rule.action >= kFirstValueAction ? rule.action - kFirstValueAction : rule.value;
+    DrawPart(TacticsPart::Action, kActionPart.drawX, kActionPart.drawWidth, action,
+             highlight + static_cast<std::uint32_t>(value), drawColour);
+}
+
+void CTacticsWindow::DrawPart(std::int32_t part, int partX, int partWidth, CElement& element, std::uint32_t data,
+                              Colour drawColour) {
+    if (hoverPart == part) FillWindowRect(*this, partX, 0, partWidth, kTacticsRowHeight, kHoverBoxColour);
+    element.Draw(*this, partX, kElementY, partWidth, data, drawColour);
+}
+
+// --- The set of 16 rows -----------------------------------------------------------
+
+void CTacticsWindowSet::SetRules(std::int32_t atX, std::int32_t atY, CTacticsSet* rules,
+                                 const TacticsOwnerFlags& ownerFlags) {
+    rules_ = rules;
+    x = atX;
+    y = atY;
+    owner = ownerFlags;
+    if (rules_ == nullptr) return;
+    for (std::int32_t i = 0; i < kTacticsSlotCount; ++i) {
+        CTacticsWindow& row = rows[static_cast<std::size_t>(i)];
+        row.usable = owner.usable[static_cast<std::size_t>(i)] ? 1 : 0;
+        row.Setup(atX, atY + kTacticsRowHeight * i, kTacticsRowWidth, kTacticsRowHeight);
+        row.rule = rules_->slots[static_cast<std::size_t>(i)];
+        row.rowIndex = i;
+        row.hoverPart = TacticsPart::None;
+    }
+}
+
+void CTacticsWindowSet::Refresh() {
+    if (rules_ == nullptr) return;
+    for (std::int32_t i = 0; i < kTacticsSlotCount; ++i)
+        rows[static_cast<std::size_t>(i)].SetRule(i, rules_->slots[static_cast<std::size_t>(i)]);
+}
+
+std::int32_t CTacticsWindowSet::HitTest(bool mouseEnabled) {
+    if (rules_ == nullptr) return kTacticsNoHit;
+    std::int32_t code = kTacticsNoHit;
+    for (std::int32_t i = 0; i < kTacticsSlotCount; ++i) {
+        const std::int32_t part = rows[static_cast<std::size_t>(i)].HitTest(mouseEnabled);
+        if (part >= 0) code = i * 16 + part;
+    }
+    return code;
+}
+
+bool CTacticsWindowSet::HitTestClick(std::int32_t& row, std::int32_t& part) const {
+    row = -1;
+    part = TacticsPart::None;
+    if (rules_ == nullptr || !Pressed(Button::Decide)) return false;
+    for (std::int32_t i = 0; i < kTacticsSlotCount; ++i) {
+        const CTacticsWindow& window = rows[static_cast<std::size_t>(i)];
+        if (window.hoverPart <= TacticsPart::None) continue;
+        if (window.usable == 0) {
+            PlayMenuSound(kSoundRefused);
+            return false;
+        }
+        row = i;
+        part = window.hoverPart;
+        return true;
+    }
+    return false;
+}
+
+std::int32_t CTacticsWindowSet::GetHelpCode(std::int32_t row, std::int32_t& kind, std::int32_t part) const {
+    if (rules_ == nullptr || row < 0 || row >= kTacticsSlotCount) return -1;
+    const TacticsSlot& slot = rules_->slots[static_cast<std::size_t>(row)];
+    if (part == TacticsPart::Condition) {
+        if (slot.condition >= kFirstEnemyCondition) return kEnemyConditionHelp;
+        if (slot.condition >= 0 && slot.condition < kTacticsConditionCount) return kConditionHelpBase + slot.condition;
+        return -1;
+    }
+    if (part == TacticsPart::Action) {
+        kind = 0;
+        return GetTacticsElementCode(slot).code;
+    }
+    return -1;
+}
+
+void CTacticsWindowSet::Draw(Colour drawColour) {
+    if (rules_ == nullptr) return;
+    for (std::int32_t i = 0; i < kTacticsSlotCount; ++i) {
+        const bool tinted = owner.specialSlot && i == 4;
+        rows[static_cast<std::size_t>(i)].Draw(tinted ? drawColour & ~kSpecialSlotTint : drawColour);
+    }
+}
+
+// --- Dragging rows --------------------------------------------------------------
+
+std::int32_t CMoveableTacticsWindowSet::UpdateDrag(bool mouseEnabled, bool clicksAllowed) {
+    const std::int32_t code = HitTest(mouseEnabled);
+    hoveredRow = code / 16;
+    if (!mouseEnabled || rules_ == nullptr) {
+        if (IsDragging()) Cancel();
+        return code;
+    }
+    if (IsDragging()) {
+        FollowMouse();
+        if (Pressed(Button::Cancel)) {
+            PlayMenuSound(kSoundCancel);
+            Cancel();
+            return -1;
+        }
+        if (Pressed(Button::Decide)) {
+            Drop();
+            return -1;
+        }
+        return code;
+    }
+    std::int32_t row = -1, part = TacticsPart::None;
+    if (clicksAllowed && HitTestClick(row, part) && part == TacticsPart::Number) {
+        PlayMenuSound(kSoundDecide);
+        PickUp(row);
+    }
+    return code;
+}
+
+void CMoveableTacticsWindowSet::PickUp(std::int32_t row) {
+    dragRow = row;
+    dragTarget = row;
+    for (std::int32_t i = 0; i < kTacticsSlotCount; ++i) {
+        if (i == row) continue;
+        CTacticsWindow& window = rows[static_cast<std::size_t>(i)];
+        window.MoveTo(window.homeX + kDragIndent, window.homeY);
+    }
+}
+
+// The slot under the resting mouse point becomes the drop target.
+void CMoveableTacticsWindowSet::FollowMouse() {
+    const std::int32_t target = std::clamp((g_Input->restingY - y) / kTacticsRowHeight, 0, kTacticsSlotCount - 1);
+    if (target == dragTarget) return;
+    PlayMenuSound(kSoundHover);
+    dragTarget = target;
+    MakeRoomAt(target);
+}
+
+// The other rows close the held row's gap and open one at the target.
+void CMoveableTacticsWindowSet::MakeRoomAt(std::int32_t target) {
+    for (std::int32_t i = 0; i < kTacticsSlotCount; ++i) {
+        CTacticsWindow& window = rows[static_cast<std::size_t>(i)];
+        if (i == dragRow) {
+            window.MoveTo(window.homeX, y + kTacticsRowHeight * target);
+            continue;
+        }
+        std::int32_t place = i > dragRow ? i - 1 : i;
+        if (place >= target) ++place;
+        window.MoveTo(window.homeX + kDragIndent, y + kTacticsRowHeight * place);
+    }
+}
+
+void CMoveableTacticsWindowSet::Drop() {
+    if (dragTarget != dragRow && dragRow >= 0 && dragTarget >= 0 && dragTarget < kTacticsSlotCount) {
+        auto& slots = rules_->slots;
+        const TacticsSlot held = slots[static_cast<std::size_t>(dragRow)];
+        if (dragTarget > dragRow)
+            std::copy(slots.begin() + dragRow + 1, slots.begin() + dragTarget + 1, slots.begin() + dragRow);
+        else
+            std::copy_backward(slots.begin() + dragTarget, slots.begin() + dragRow, slots.begin() + dragRow + 1);
+        slots[static_cast<std::size_t>(dragTarget)] = held;
+    }
+    Refresh();
+    ReturnRowsHome();
+}
+
+void CMoveableTacticsWindowSet::Cancel() { ReturnRowsHome(); }
+
+void CMoveableTacticsWindowSet::ReturnRowsHome() {
+    for (CTacticsWindow& window : rows) window.ReturnHome();
+    dragRow = kNoRow;
+    dragTarget = kNoTarget;
+}
+
+}  // namespace qm

@@ -1,0 +1,113 @@
+#pragma once
+// The rows of the tactics editor. Each of a character's 16 rules is a row
+// window with four mouse-sensitive parts: the number box, the condition, the
+// target and the action. A set stacks the 16 rows over the rule array; the
+// movable set lets the player drag a row by its number box to reorder the rules.
+#include <array>
+#include <cstdint>
+
+#include "game/catalogue/TacticsSet.h"
+#include "ui/PlaneWindow.h"
+
+namespace qm {
+
+class CElement;
+
+// The parts of a row under the mouse.
+namespace TacticsPart {
+inline constexpr std::int32_t None = 0;
+inline constexpr std::int32_t Number = 1;
+inline constexpr std::int32_t Condition = 2;
+inline constexpr std::int32_t Target = 3;
+inline constexpr std::int32_t Action = 4;
+}  // namespace TacticsPart
+
+inline constexpr std::int32_t kTacticsRowWidth = 640;
+inline constexpr std::int32_t kTacticsRowHeight = 45;
+// A set's hit code when no part of any row is under the mouse.
+inline constexpr std::int32_t kTacticsNoHit = 256;
+
+class CTacticsWindow : public CPlaneWindow {
+public:
+    // Shows a rule; a rule that differs from the one shown puts the row back
+    // home and replays its opening.
+    void SetRule(std::int32_t row, const TacticsSlot& shown);
+    // One frame (also the window's Update): -1 for no part, 0 for the part
+    // hovered last frame too, else the newly hovered part (with the hover sound).
+    std::int32_t HitTest(bool mouseEnabled);
+    void Draw(Colour colour) override;
+
+    // The frame is grey for a rule that is off or not filled in.
+    bool IsRuleComplete() const;
+
+    TacticsSlot rule;
+    std::int32_t rowIndex = 0;  // shown as rowIndex + 1
+    std::int32_t hoverPart = TacticsPart::None;
+    std::uint8_t usable = 1;  // the rule slot is unlocked for its owner
+
+private:
+    void DrawPart(std::int32_t part, int x, int width, CElement& element, std::uint32_t data, Colour colour);
+};
+
+// What the rows need of the character whose rules they show.
+struct TacticsOwnerFlags {
+    bool restricted = false;   // some rule slots are locked for it
+    bool specialSlot = false;  // its fifth rule slot is special: that row is tinted
+    std::array<bool, kTacticsSlotCount> usable{true, true, true, true, true, true, true, true,
+                                               true, true, true, true, true, true, true, true};
+};
+
+class CTacticsWindowSet {
+public:
+    virtual ~CTacticsWindowSet() = default;
+
+    // Binds the rules and places the rows from (x, y) down, 45 pixels apart.
+    void SetRules(std::int32_t x, std::int32_t y, CTacticsSet* rules, const TacticsOwnerFlags& owner = {});
+    // Shows the bound rules again; rows whose rule changed replay their opening.
+    void Refresh();
+    // row x 16 + part of the last row under the mouse, or kTacticsNoHit.
+    std::int32_t HitTest(bool mouseEnabled = true);
+    // The row and part clicked in this frame. A locked row refuses (sound 11).
+    bool HitTestClick(std::int32_t& row, std::int32_t& part) const;
+    // The help code of a row's condition or action, or -1; `kind` is 0 for an action.
+    std::int32_t GetHelpCode(std::int32_t row, std::int32_t& kind, std::int32_t part) const;
+    virtual void Draw(Colour colour);
+
+    bool IsBound() const { return rules_ != nullptr; }
+
+    std::array<CTacticsWindow, kTacticsSlotCount> rows;
+    std::int32_t x = 0, y = 0;
+    TacticsOwnerFlags owner;
+
+protected:
+    CTacticsSet* rules_ = nullptr;
+};
+
+class CMoveableTacticsWindowSet : public CTacticsWindowSet {
+public:
+    static constexpr std::int32_t kNoRow = -1;
+    static constexpr std::int32_t kNoTarget = kTacticsSlotCount;
+    static constexpr std::int32_t kDragIndent = 30;
+
+    // One frame of dragging: a click on a number box picks its row up, the
+    // other rows make room under the mouse, a click drops it there and the
+    // cancel button puts it back. Returns the hit code, or -1 in the frame of
+    // a drop or a cancel.
+    std::int32_t UpdateDrag(bool mouseEnabled, bool clicksAllowed);
+
+    bool IsDragging() const { return dragRow != kNoRow; }
+
+    std::int32_t dragRow = kNoRow;
+    std::int32_t dragTarget = kNoTarget;
+    std::int32_t hoveredRow = kNoRow;
+
+private:
+    void PickUp(std::int32_t row);
+    void FollowMouse();
+    void MakeRoomAt(std::int32_t target);
+    void Drop();
+    void Cancel();
+    void ReturnRowsHome();
+};
+
+}  // namespace qm

@@ -1,0 +1,348 @@
+// The tactics rows: which part of a row lies under the mouse, clicks on
+// locked rows, help codes, what a row replays when its rule changes, how rows
+// are dragged to reorder the rules (and put back on a cancel), and one drag
+// and one cancel through the real frame driver.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "game/catalogue/TacticsSet.h"
+#include "game/record/GameRecord.h"
+#include "platform/Framework.h"
+#include "platform/Input.h"
+#include "platform/SharedTextures.h"
+#include "platform/TextureCache.h"
+#include "platform/Window.h"
+#include "support/GameHarness.h"
+#include "support/RecordingGraphicsDevice.h"
+#include "ui/MenuData.h"
+#include "windows/TacticsWindow.h"
+
+namespace qm {
+namespace {
+
+// The set's first row rests at (100, 20); row i at y 20 + 45 i.
+constexpr int kSetX = 100, kSetY = 20;
+
+// Rules told apart by their condition: rule i has condition 10 + i.
+CTacticsSet NumberedRules() {
+    CTacticsSet rules;
+    for (int i = 0; i < kTacticsSlotCount; ++i)
+        rules.slots[static_cast<std::size_t>(i)] = {1, 10 + i, i % 4, 0, 1};
+    return rules;
+}
+
+std::vector<int> Conditions(const CTacticsSet& rules) {
+    std::vector<int> conditions;
+    for (const TacticsSlot& slot : rules.slots) conditions.push_back(slot.condition);
+    return conditions;
+}
+
+// The conditions after moving the rule at `from` to `to`, worked by hand.
+std::vector<int> Moved(std::vector<int> order, int from, int to) {
+    const int held = order[static_cast<std::size_t>(from)];
+    order.erase(order.begin() + from);
+    order.insert(order.begin() + to, held);
+    return order;
+}
+
+class TacticsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ResetGlobals();
+        g_SeVolumeOption = 0;
+        g_Framework.device = &device;
+        g_Framework.VertexDepth = 1.0f;
+        AddTexture(g_SystemTexture, device.CreateTexture(256, 256, {}), "system", 256, 256, false, 0);
+        Bind(NumberedRules());
+        PlaceMouse(0, 0);
+    }
+
+    // Fresh rules, every row open at its home.
+    void Bind(const CTacticsSet& fresh, const TacticsOwnerFlags& owner = {}) {
+        rules = fresh;
+        set.SetRules(kSetX, kSetY, &rules, owner);
+        for (CTacticsWindow& row : set.rows) row.OpenNow();
+    }
+    void TearDown() override { test::ResetGlobals(); }
+
+    static void PlaceMouse(int x, int y) {
+        g_Input->mouseX = g_Input->restingX = x;
+        g_Input->mouseY = g_Input->restingY = y;
+    }
+    // One frame of dragging with the mouse at (x, y) and `button` pressed (-1 none).
+    std::int32_t DragFrame(int x, int y, int button = -1) {
+        PlaceMouse(x, y);
+        g_Input->buttons.fill(0);
+        if (button >= 0) g_Input->buttons[static_cast<std::size_t>(button)] = 1;
+        const std::int32_t code = set.UpdateDrag(true, true);
+        g_Input->buttons.fill(0);
+        return code;
+    }
+
+    test::RecordingGraphicsDevice device;
+    CTacticsSet rules;
+    CMoveableTacticsWindowSet set;
+};
+
+TEST_F(TacticsWindowTest, EachPartOfARowAnswersInItsOwnBand) {
+    const struct {
+        int dx, dy;
+        int part;
+    } cases[] = {
+        {0, 0, 1},    {49, 44, 1}, {50, 10, -1}, {65, 10, -1}, {66, 10, 2}, {325, 10, 2}, {326, 10, -1},
+        {331, 10, 3}, {410, 10, 3}, {411, 10, -1}, {416, 10, 4}, {620, 10, 4}, {621, 10, -1},
+        {10, -1, -1}, {10, 45, -1},
+    };
+    for (const auto& c : cases) {
+        CTacticsWindow row;
+        row.Setup(200, 300, kTacticsRowWidth, kTacticsRowHeight, 6);
+        PlaceMouse(200 + c.dx, 300 + c.dy);
+        EXPECT_EQ(row.HitTest(true), c.part) << c.dx << ", " << c.dy;
+        EXPECT_EQ(row.hoverPart, c.part < 0 ? 0 : c.part) << c.dx << ", " << c.dy;
+        if (c.part > 0) {
+            EXPECT_EQ(row.HitTest(true), 0) << "the same part a second frame";
+        }
+        EXPECT_EQ(row.HitTest(false), -1);
+        EXPECT_EQ(row.hoverPart, 0);
+    }
+}
+
+TEST_F(TacticsWindowTest, TheSetCodesTheRowAndPartUnderTheMouse) {
+    PlaceMouse(kSetX + 100, kSetY + 45 * 3 + 5);  // row 3's condition
+    EXPECT_EQ(set.HitTest(), 3 * 16 + 2);
+    EXPECT_EQ(set.HitTest(), 3 * 16 + 0);  // still there
+    PlaceMouse(kSetX + 10, kSetY + 45 * 15 + 44);
+    EXPECT_EQ(set.HitTest(), 15 * 16 + 1);
+    PlaceMouse(kSetX + 10, kSetY + 45 * 16);
+    EXPECT_EQ(set.HitTest(), kTacticsNoHit);
+
+    CTacticsWindowSet unbound;
+    EXPECT_EQ(unbound.HitTest(), kTacticsNoHit);
+}
+
+TEST_F(TacticsWindowTest, ALockedRowRefusesItsClicks) {
+    TacticsOwnerFlags owner;
+    owner.usable[2] = false;
+    Bind(NumberedRules(), owner);
+    EXPECT_EQ(set.rows[2].usable, 0);
+    EXPECT_EQ(set.rows[3].usable, 1);
+    std::int32_t row = 0, part = 0;
+    DragFrame(kSetX + 10, kSetY + 45 * 2 + 10, Button::Decide);
+    EXPECT_FALSE(set.IsDragging());
+    PlaceMouse(kSetX + 10, kSetY + 45 * 3 + 10);
+    set.HitTest();
+    g_Input->buttons[Button::Decide] = 1;
+    EXPECT_TRUE(set.HitTestClick(row, part));
+    EXPECT_EQ(row, 3);
+    EXPECT_EQ(part, TacticsPart::Number);
+    g_Input->buttons[Button::Decide] = 0;
+    EXPECT_FALSE(set.HitTestClick(row, part));  // no click this frame
+    EXPECT_EQ(row, -1);
+}
+
+TEST_F(TacticsWindowTest, HelpCodesOfConditionsAndActions) {
+    rules.slots[0] = {1, 5, 0, 580, 1};     // an item action: 580 + 4096
+    rules.slots[1] = {1, 1003, 0, 12, 2};   // an enemy's condition; command skill 12
+    rules.slots[2] = {1, -1, 0, 2034, 2};   // a change to tactics set 2: 2 + 32768
+    const struct {
+        int row, part;
+        std::int32_t code;
+    } cases[] = {
+        {0, TacticsPart::Condition, 12288 + 5}, {0, TacticsPart::Action, 4676},
+        {1, TacticsPart::Condition, 12694},     {1, TacticsPart::Action, 12},
+        {2, TacticsPart::Condition, -1},        {2, TacticsPart::Action, 32770},
+        {0, TacticsPart::Target, -1},           {0, TacticsPart::Number, -1},
+        {16, TacticsPart::Condition, -1},       {-1, TacticsPart::Action, -1},
+    };
+    for (const auto& c : cases) {
+        std::int32_t kind = 7;
+        EXPECT_EQ(set.GetHelpCode(c.row, kind, c.part), c.code) << "row " << c.row << " part " << c.part;
+        if (c.part == TacticsPart::Action && c.code >= 0) {
+            EXPECT_EQ(kind, 0);
+        }
+    }
+}
+
+TEST_F(TacticsWindowTest, OnlyARowWhoseRuleChangedReplaysItsOpening) {
+    rules.slots[4].action = 99;
+    set.rows[4].MoveTo(700, 700);
+    set.rows[5].MoveTo(700, 700);
+    set.Refresh();
+    EXPECT_EQ(set.rows[4].frame, 0);
+    EXPECT_EQ(set.rows[4].x, kSetX);  // back home at once
+    EXPECT_EQ(set.rows[4].y, kSetY + 45 * 4);
+    EXPECT_EQ(set.rows[4].rule.action, 99);
+    EXPECT_EQ(set.rows[5].frame, 6);
+    EXPECT_EQ(set.rows[5].targetX, 700);
+}
+
+TEST_F(TacticsWindowTest, DraggingARowOpensAGapUnderTheMouseAndDropsTheRuleThere) {
+    const std::vector<int> before = Conditions(rules);
+    DragFrame(kSetX + 10, kSetY + 45 * 2 + 10, Button::Decide);  // row 2's number box
+    ASSERT_TRUE(set.IsDragging());
+    EXPECT_EQ(set.dragRow, 2);
+    EXPECT_EQ(set.rows[0].targetX, kSetX + 30);  // the others step aside
+    EXPECT_EQ(set.rows[2].targetX, kSetX);
+
+    DragFrame(kSetX + 200, kSetY + 45 * 5 + 20);
+    EXPECT_EQ(set.dragTarget, 5);
+    std::vector<int> places;
+    for (const CTacticsWindow& row : set.rows) places.push_back((row.targetY - kSetY) / 45);
+    EXPECT_EQ(places, (std::vector<int>{0, 1, 5, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(Conditions(rules), before);  // nothing moves until the drop
+
+    EXPECT_EQ(DragFrame(kSetX + 200, kSetY + 45 * 5 + 20, Button::Decide), -1);
+    EXPECT_FALSE(set.IsDragging());
+    EXPECT_EQ(Conditions(rules), Moved(before, 2, 5));
+    for (int i = 0; i < kTacticsSlotCount; ++i) {
+        EXPECT_EQ(set.rows[static_cast<std::size_t>(i)].rule.condition, rules.slots[static_cast<std::size_t>(i)].condition);
+        EXPECT_EQ(set.rows[static_cast<std::size_t>(i)].targetX, kSetX);
+        EXPECT_EQ(set.rows[static_cast<std::size_t>(i)].targetY, kSetY + 45 * i);
+    }
+}
+
+TEST_F(TacticsWindowTest, DropsUpwardsAtTheEndsAndInPlace) {
+    const struct {
+        int from, mouseY, to;
+    } cases[] = {
+        {6, kSetY + 45 * 1 + 3, 1},
+        {9, 0, 0},            // above the first row: the first place
+        {0, 767, 15},         // below the last row: the last place
+        {7, kSetY + 45 * 7, 7},  // dropped where it was
+    };
+    for (const auto& c : cases) {
+        Bind(NumberedRules());
+        const std::vector<int> before = Conditions(rules);
+        DragFrame(kSetX + 5, kSetY + 45 * c.from + 5, Button::Decide);
+        ASSERT_TRUE(set.IsDragging()) << "from " << c.from;
+        DragFrame(kSetX + 5, c.mouseY);
+        DragFrame(kSetX + 5, c.mouseY, Button::Decide);
+        EXPECT_EQ(Conditions(rules), Moved(before, c.from, c.to)) << "from " << c.from;
+    }
+}
+
+TEST_F(TacticsWindowTest, ACancelOrLosingTheMousePutsTheRowBackAndKeepsTheRules) {
+    const std::vector<int> before = Conditions(rules);
+    for (const bool byCancel : {true, false}) {
+        Bind(NumberedRules());
+        DragFrame(kSetX + 10, kSetY + 45 * 3 + 10, Button::Decide);
+        DragFrame(kSetX + 10, kSetY + 45 * 9 + 10);
+        ASSERT_EQ(set.dragTarget, 9);
+        if (byCancel) {
+            EXPECT_EQ(DragFrame(kSetX + 10, kSetY + 45 * 9 + 10, Button::Cancel), -1);
+        } else {
+            set.UpdateDrag(false, true);
+        }
+        EXPECT_FALSE(set.IsDragging());
+        EXPECT_EQ(Conditions(rules), before);
+        for (int i = 0; i < kTacticsSlotCount; ++i)
+            EXPECT_EQ(set.rows[static_cast<std::size_t>(i)].targetY, kSetY + 45 * i) << i;
+    }
+}
+
+TEST_F(TacticsWindowTest, OnlyTheNumberBoxPicksARowUp) {
+    DragFrame(kSetX + 100, kSetY + 45 * 2 + 10, Button::Decide);  // the condition
+    EXPECT_FALSE(set.IsDragging());
+    PlaceMouse(kSetX + 10, kSetY + 10);
+    set.UpdateDrag(true, true);
+    g_Input->buttons[Button::Decide] = 1;
+    set.UpdateDrag(true, false);  // clicks not taken this frame
+    EXPECT_FALSE(set.IsDragging());
+}
+
+TEST_F(TacticsWindowTest, AnOffOrUnfinishedRuleHasAGreyFrameAndTheSpecialSlotIsTinted) {
+    CTacticsSet fresh = NumberedRules();
+    fresh.slots[1].enabled = 0;
+    fresh.slots[2].target = -1;
+    TacticsOwnerFlags owner;
+    owner.specialSlot = true;
+    Bind(fresh, owner);
+    const struct {
+        int row;
+        Colour frame;
+    } cases[] = {{0, 0xffffffff}, {1, 0xff808080}, {2, 0xff808080}, {4, 0xff7f3f3f}};
+    for (const auto& c : cases) {
+        device.ClearRecord();
+        set.rows[static_cast<std::size_t>(c.row)].Draw(c.row == 4 ? 0xffffffff & ~0x0080c0c0u : 0xffffffff);
+        ASSERT_FALSE(device.Draws().empty());
+        EXPECT_EQ(device.Draws()[0]->vertices[0].colour, c.frame) << "row " << c.row;
+    }
+    device.ClearRecord();
+    set.Draw(0xffffffff);
+    std::vector<Colour> frames;
+    for (const auto* draw : device.Draws())
+        if (draw->vertices[0].colour == 0xff7f3f3fu) frames.push_back(draw->vertices[0].colour);
+    EXPECT_EQ(frames.size(), 9u);  // the nine tiles of row 4 only
+}
+
+// A menu of one movable set, as the tactics menu embeds it.
+class TacticsRowsMenu final : public CMenuData {
+public:
+    explicit TacticsRowsMenu(CTacticsSet& rules) {
+        set.SetRules(kSetX, kSetY, &rules);
+    }
+    bool Update() override {
+        const bool focus = CMenuData::Update();
+        set.UpdateDrag(focus, true);
+        return focus;
+    }
+    void Draw() override { set.Draw(0xffffffff); }
+
+    CMoveableTacticsWindowSet set;
+};
+
+class TacticsFrameDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.Start());
+        rules = NumberedRules();
+        CMenuData* last = &g_MenuRoot;
+        while (last->next != nullptr) last = last->next.get();
+        auto owned = std::make_unique<TacticsRowsMenu>(rules);
+        menu = owned.get();
+        last->next = std::move(owned);
+        game.Frames(8);
+    }
+
+    void MoveMouse(int x, int y) {
+        game.window.events.push_back({.type = WindowEventType::MouseMove, .x = x, .y = y});
+        game.Frames(2);  // moved, then at rest
+    }
+    void ClickButton(int button) {
+        game.MouseDown(button);
+        game.Frame();
+        game.MouseUp(button);
+        game.Frames(2);
+    }
+
+    test::GameHarness game;
+    CTacticsSet rules;
+    TacticsRowsMenu* menu = nullptr;
+};
+
+TEST_F(TacticsFrameDriverTest, DraggingARowReordersTheRules) {
+    const std::vector<int> before = Conditions(rules);
+    MoveMouse(kSetX + 20, kSetY + 45 * 1 + 20);
+    ClickButton(0);
+    ASSERT_TRUE(menu->set.IsDragging());
+    MoveMouse(kSetX + 20, kSetY + 45 * 4 + 20);
+    ClickButton(0);
+    EXPECT_FALSE(menu->set.IsDragging());
+    EXPECT_EQ(Conditions(rules), Moved(before, 1, 4));
+}
+
+TEST_F(TacticsFrameDriverTest, ACancelledDragKeepsTheRules) {
+    const std::vector<int> before = Conditions(rules);
+    MoveMouse(kSetX + 20, kSetY + 45 * 1 + 20);
+    ClickButton(0);
+    ASSERT_TRUE(menu->set.IsDragging());
+    MoveMouse(kSetX + 20, kSetY + 45 * 4 + 20);
+    ClickButton(1);  // the right button cancels
+    EXPECT_FALSE(menu->set.IsDragging());
+    EXPECT_EQ(Conditions(rules), before);
+}
+
+}  // namespace
+}  // namespace qm
