@@ -6,6 +6,7 @@
 
 #include "menus/GameExitMenu.h"
 #include "menus/PlaceholderMenu.h"
+#include "ui/HelpMenu.h"
 #include "ui/MenuData.h"
 
 namespace qm {
@@ -29,6 +30,8 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     std::array<MenuMaker, kMenuIdCount> makers{};
     makers.fill(&MakePlaceholder);
     makers[kGameExitMenuId] = &Make<CGameExitMenu>;
+    for (int id = kComSkillHelpMenuId; id <= kOmittedHelpMenuId; ++id)
+        makers[static_cast<std::size_t>(id)] = &CreateHelpMenu;
     return makers;
 }();
 

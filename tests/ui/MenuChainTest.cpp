@@ -17,6 +17,7 @@
 #include "platform/SharedTextures.h"
 #include "support/GameHarness.h"
 #include "support/RecordingGraphicsDevice.h"
+#include "ui/HelpMenu.h"
 #include "ui/MenuData.h"
 
 namespace qm {
@@ -267,10 +268,17 @@ TEST_F(MenuChainTest, HelpCodesOpenTheHelpMenuOfTheirCategory) {
             EXPECT_EQ(menu, nullptr) << "code " << c.code;
             continue;
         }
-        const auto* help = dynamic_cast<const CPlaceholderMenu*>(menu);
-        ASSERT_NE(help, nullptr) << "code " << c.code;
-        EXPECT_EQ(help->Id(), c.menuId) << "code " << c.code;
-        EXPECT_EQ(help->Param(), c.param) << "code " << c.code;
+        // Regions and enemies open menus of their own; the rest help menus.
+        std::int32_t id = -1, param = -1;
+        if (const auto* other = dynamic_cast<const CPlaceholderMenu*>(menu)) {
+            id = other->Id();
+            param = other->Param();
+        } else if (const auto* help = dynamic_cast<const CHelpMenu*>(menu)) {
+            id = help->menuId;
+            param = help->param;
+        }
+        EXPECT_EQ(id, c.menuId) << "code " << c.code;
+        EXPECT_EQ(param, c.param) << "code " << c.code;
         test::ResetGlobals();
     }
 }
