@@ -2,7 +2,16 @@
 
 #include <algorithm>
 
+#include "game/record/BinaryIO.h"
+
 namespace qm {
+
+namespace {
+
+// A macro index read from a file: one of the ten, else none.
+std::int32_t CheckedMacroIndex(std::int32_t index) { return IsMacroIndex(index) ? index : -1; }
+
+}  // namespace
 
 void CMacroFunction::Reset() {
     enabled = true;
@@ -10,10 +19,28 @@ void CMacroFunction::Reset() {
     ClearParams();
 }
 
+void CMacroFunction::Save(BinaryWriter& out) const {
+    out.WriteBool(enabled);
+    out.WriteInt32(function);
+    out.WriteUint64(static_cast<std::uint64_t>(firstParameter));
+    out.WriteUint64(static_cast<std::uint64_t>(secondParameter));
+}
+
+// A function number the game does not know is kept: it does nothing when run
+// and shows as a default row, and the player can choose another.
+void CMacroFunction::Load(BinaryReader& in) {
+    enabled = in.ReadBool();
+    function = in.ReadInt32();
+    firstParameter = static_cast<std::int64_t>(in.ReadUint64());
+    secondParameter = static_cast<std::int64_t>(in.ReadUint64());
+}
+
 void CMacroFunction::ClearParams() {
     firstParameter = 0;
     secondParameter = 0;
 }
+
+const CMacroData& CMacroFunction::GetInfo() const { return MacroDataRow(function); }
 
 void CSchedule::Reset() {
     CMacroFunction::Reset();
@@ -23,21 +50,66 @@ void CSchedule::Reset() {
     pauseOnStart = false;
 }
 
+void CSchedule::Save(BinaryWriter& out) const {
+    CMacroFunction::Save(out);
+    out.WriteUint8(0);
+    out.WriteBool(pauseOnStart);
+    out.WriteInt16(alarm);
+    out.WriteInt32(macroOnStart);
+    out.WriteInt32(macroOnEnd);
+}
+
+// Alarms and macros from a file are checked here, once, so the schedule check
+// can use them as sound and macro numbers.
+void CSchedule::Load(BinaryReader& in) {
+    CMacroFunction::Load(in);
+    in.ReadUint8();
+    pauseOnStart = in.ReadBool();
+    const std::int16_t savedAlarm = in.ReadInt16();
+    alarm = savedAlarm >= 0 && savedAlarm <= kAlarmCount ? savedAlarm : 0;
+    macroOnStart = CheckedMacroIndex(in.ReadInt32());
+    macroOnEnd = CheckedMacroIndex(in.ReadInt32());
+    TurnOff();
+}
+
 void CSchedule::ClearParams() {
     CMacroFunction::ClearParams();
+    TurnOff();
+}
+
+const CScheduleData& CSchedule::GetInfo() const { return ScheduleDataRow(function); }
+
+void CSchedule::SetEnabled(bool value) {
+    if (value == enabled) return;
+    enabled = value;
+    TurnOff();
+}
+
+void CSchedule::TurnOff() {
     lastState = false;
     alarmSounding = 0;
     alarmTimer = -1;
 }
 
-bool CMacro::NeedsConfirmation() const {
-    return confirmBeforeRunning &&
-           std::ranges::any_of(functions, [](const CMacroFunction& f) { return f.enabled && f.function != 0; });
+bool CMacro::HasWork() const {
+    return std::ranges::any_of(functions, [](const CMacroFunction& f) { return f.enabled && f.function != 0; });
 }
+
+bool CMacro::NeedsConfirmation() const { return confirmBeforeRunning && HasWork(); }
 
 void CMacro::Reset() {
     confirmBeforeRunning = false;
     for (CMacroFunction& function : functions) function.Reset();
+}
+
+void CMacro::Save(BinaryWriter& out) const {
+    out.WriteBool(confirmBeforeRunning);
+    for (const CMacroFunction& function : functions) function.Save(out);
+}
+
+void CMacro::Load(BinaryReader& in) {
+    confirmBeforeRunning = in.ReadBool();
+    for (CMacroFunction& function : functions) function.Load(in);
 }
 
 }  // namespace qm

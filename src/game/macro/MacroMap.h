@@ -1,0 +1,55 @@
+#pragma once
+// What macros and schedules read and change of the map they run on: the
+// battle and hunt state, the party's units, the selection, zoom, escape mode
+// and pause. The map mode sits above the game model, so it is reached through
+// this interface, which the game links at start-up. Unlinked (and off the
+// map) there is no battle, no hunted monster and no unit on the map, and
+// every change is dropped.
+#include <cstdint>
+
+namespace qm {
+
+// The battle counter while no battle is on; a battle is on above it.
+inline constexpr std::int32_t kNoBattleCounter = -32;
+
+// A party slot's unit as the conditions see it.
+struct MacroUnit {
+    bool placed = false;          // on the map
+    std::int32_t mapIndex = -1;   // its place among the map's units, -1 none
+    bool exempt = false;          // kept out of the lifespan and HP tests
+};
+
+class CMacroMap {
+public:
+    virtual ~CMacroMap() = default;
+
+    virtual std::int32_t BattleCounter() const { return kNoBattleCounter; }
+    virtual std::int32_t HuntedMonstersOnMap() const { return 0; }
+    virtual MacroUnit Unit(int /*slot*/) const { return {}; }
+
+    // The unit performs action `action` (a command skill below 572, an item
+    // from there on) at once; true when it was carried out.
+    virtual bool PerformAction(int /*slot*/, std::int32_t /*action*/) { return false; }
+    virtual void InflictStatus(int /*slot*/, std::int32_t /*status*/, std::int32_t /*duration*/) {}
+
+    // The selected party slot, -1 none.
+    virtual int SelectedSlot() const { return -1; }
+    virtual void Select(int /*slot*/) {}
+
+    virtual void SetZoom(double /*zoom*/) {}
+
+    // The escape mode is on while above 0.
+    virtual bool EscapeChangeBlocked() const { return true; }
+    virtual std::int32_t EscapeMode() const { return 0; }
+    virtual void SetEscapeMode(std::int32_t /*mode*/) {}
+
+    virtual bool Paused() const { return false; }
+    virtual void SetPaused(bool /*paused*/) {}
+};
+
+// The map the macros act on: the linked one, else the empty stand-in.
+CMacroMap& MacroMap();
+// Links `map` (null unlinks); the caller keeps it alive while linked.
+void SetMacroMap(CMacroMap* map);
+
+}  // namespace qm
