@@ -8,7 +8,9 @@
 #include "game/catalogue/AreaData.h"
 #include "game/catalogue/AutoSkillData.h"
 #include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
+#include "game/catalogue/JobData.h"
 #include "game/catalogue/StatusData.h"
 #include "game/character/OrderStatus.h"
 #include "game/record/GameRecord.h"
@@ -79,8 +81,12 @@ constexpr std::uint32_t kPowerByStrength = 0x40000;
 constexpr std::uint32_t kPowerByMagic = 0x80000;
 constexpr std::uint32_t kPowerBySpeed = 0x100000;
 
-// The living-unit count of the field, linked at start-up.
+// The living-unit count and the battle counter of the field, linked at start-up.
 int (*g_LivingUnitsOfJob)(const CJobData*) = nullptr;
+std::int32_t (*g_BattleCounter)() = nullptr;
+constexpr std::int32_t kNoBattle = -32;
+
+bool BattleIsOn() { return (g_BattleCounter ? g_BattleCounter() : kNoBattle) > kNoBattle; }
 
 std::uint64_t AutoSkillKey(std::int32_t number) {
     const auto effectKey = static_cast<std::uint32_t>(g_AutoSkillTable[static_cast<std::size_t>(number)].effectKey);
@@ -150,6 +156,7 @@ std::uint64_t MaskBitOf(std::int32_t status) {
 }  // namespace
 
 void SetLivingUnitsOfJobCounter(int (*counter)(const CJobData* job)) { g_LivingUnitsOfJob = counter; }
+void SetBattleCounterReader(std::int32_t (*reader)()) { g_BattleCounter = reader; }
 
 // --- comparison -------------------------------------------------------------
 
@@ -648,6 +655,135 @@ void CBattleCharacter::ResetAfterBattle() {
     const std::int64_t saving = HeldAutoSkillValues(AutoSkill::kMpSaving).first;
     const std::int64_t cap = Whole(maxMp.Get()) * (100 - saving) / 100;
     if (mp.Get() > static_cast<double>(cap)) mp.Set(static_cast<double>(cap));
+}
+
+// --- skill figures ----------------------------------------------------------------
+
+namespace {
+
+namespace SkillAuto {
+constexpr std::int32_t kQuickCast = 15;
+constexpr std::int32_t kLockedEquipment = 82;
+constexpr std::int32_t kWiderBlast = 122;
+constexpr std::int32_t kCheaperSpells = 108;
+constexpr std::int32_t kDearerSpells = 159;
+constexpr std::int32_t kLockedInBattle = 190;
+constexpr std::int32_t kShortReach = 210;
+}  // namespace SkillAuto
+
+constexpr std::int32_t kRangeBonus = 0x4600;
+constexpr std::int32_t kWaitBonus = 0x2800;
+constexpr std::uint32_t kSpellKind = 0x2;
+constexpr std::uint32_t kBlastKind = 0x1;
+constexpr std::uint32_t kQuickCastRule = 0x1000;
+constexpr std::int32_t kEquipmentLocked = 0x60;
+
+bool Has(std::uint32_t word, std::uint32_t bits) { return (word & bits) == bits; }
+
+const CComSkillData* SkillRecord(std::int32_t skill) {
+    if (skill < 0 || skill >= kComSkillCount) return nullptr;
+    return &g_ComSkillTable[static_cast<std::size_t>(skill)];
+}
+
+// The level block, or an empty one for a level outside 1..3.
+CComSkillLevel LevelBlock(const CComSkillData& record, std::int32_t level) {
+    if (level < 1 || level > kComSkillLevelCount) return {};
+    return record.levels[static_cast<std::size_t>(level - 1)];
+}
+
+std::int32_t SecondsLeft(const StatusEntry& entry) {
+    return (entry.framesLeft + kFramesPerSecond - 1) / kFramesPerSecond;
+}
+
+}  // namespace
+
+std::int32_t CBattleCharacter::GetBodySize() const {
+    std::int32_t word = 0;
+    if (const auto* player = dynamic_cast<const CPlayerJobData*>(jobRecord)) word = player->picture.cellWord;
+    else if (const auto* enemy = dynamic_cast<const CEnemyJobData*>(jobRecord)) word = enemy->imageCode;
+    return ((word >> 5) & 0x7F) * 8;
+}
+
+SkillRange CBattleCharacter::GetSkillRange(std::int32_t skill, std::int32_t level, bool shortened,
+                                           bool byBodySize) const {
+    const CComSkillData* record = SkillRecord(skill);
+    if (!record) return {};
+    const CComSkillLevel block = LevelBlock(*record, level);
+    SkillRange range{block.minRange == CComSkillLevel::kUsersOwn ? std::trunc(minRange.Get()) : block.minRange,
+                     block.maxRange == CComSkillLevel::kUsersOwn ? std::trunc(maxRange.Get()) : block.maxRange};
+    const AutoSkillEffect bonus = PeekAutoSkillEffect(kRangeBonus, kModeOr);
+    if ((record->skillClass & static_cast<std::uint32_t>(bonus.second)) != 0) range.max += bonus.first;
+    if (shortened) {
+        const std::int64_t cut = HeldAutoSkillValues(SkillAuto::kShortReach).first;
+        range.max = static_cast<double>((100 - cut) * Whole(range.max) / 100);
+    }
+    if (byBodySize) {
+        const double reach = GetBodySize() / 32.0;
+        range.max += reach;
+        if (range.min != 0) range.min += reach;
+    }
+    if (range.max < range.min + 1) range.max = range.min + 1;
+    return range;
+}
+
+SkillArea CBattleCharacter::GetSkillArea(std::int32_t skill, std::int32_t level) const {
+    const CComSkillData* record = SkillRecord(skill);
+    if (!record) return {};
+    const CComSkillLevel block = LevelBlock(*record, level);
+    SkillArea area{block.areaShape, block.areaSize == CComSkillLevel::kUsersOwn ? maxRange.Get() + 0.5 : block.areaSize};
+    const std::uint32_t kind = record->skillClass;
+    if (Has(kind, CComSkillData::kAttack | kBlastKind)) area.radius += HeldAutoSkillValues(SkillAuto::kWiderBlast).first;
+    if (IsPlayerCharacter() && area.radius >= 1) {
+        if (OrderStateOn(OrderState::kWiderAreas) && Has(kind, kSpellKind | CComSkillData::kAttack)) area.radius += 2;
+        if (OrderStateOn(OrderState::kWiderAreasMore) && Has(kind, kSpellKind | CComSkillData::kRecovery))
+            area.radius += 2;
+    }
+    return area;
+}
+
+std::int32_t CBattleCharacter::GetSkillMPCost(std::int32_t skill, std::int32_t level) const {
+    const CComSkillData* record = SkillRecord(skill);
+    if (!record) return 0;
+    std::int64_t cost = LevelBlock(*record, level).mpCost;
+    if (cost >= CComSkillLevel::kUnlimitedMp) return CComSkillLevel::kUnlimitedMp;
+    if (HoldsAutoSkill(AutoSkill::kLastStand))
+        cost = std::max<std::int64_t>(Whole((1 - 0.25 * g_GameRecord.fallenCount) * static_cast<double>(cost)), 0);
+    const std::uint32_t kind = record->skillClass;
+    if (Has(kind, kSpellKind | CComSkillData::kAttack)) {
+        if (HoldsAutoSkill(SkillAuto::kCheaperSpells)) cost = 2 * cost / 3;
+        if (HoldsAutoSkill(SkillAuto::kDearerSpells)) cost *= 2;
+    }
+    if (IsPlayerCharacter()) {
+        if (!BattleIsOn() && OrderStateOn(OrderState::kHalfMpOutOfBattle) && (kind & CComSkillData::kAttack) == 0)
+            cost /= 2;
+        if (OrderStateOn(OrderState::kCheaperRecoveryMp) && Has(kind, kSpellKind | CComSkillData::kRecovery))
+            cost -= cost / 4;
+        if (OrderStateOn(OrderState::kCheaperAttackMp) && Has(kind, kSpellKind | CComSkillData::kAttack))
+            cost -= cost / 10;
+    }
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(cost, INT32_MIN, INT32_MAX));
+}
+
+std::int32_t CBattleCharacter::GetSkillWaitTime(std::int32_t skill, std::int32_t level) const {
+    const CComSkillData* record = SkillRecord(skill);
+    if (!record) return 0;
+    const CComSkillLevel block = LevelBlock(*record, level);
+    std::int64_t wait = block.chargeTime;
+    if ((record->targetRule & kQuickCastRule) != 0)
+        wait = (100 - HeldAutoSkillValues(SkillAuto::kQuickCast).first) * wait / 100;
+    const AutoSkillEffect slower = PeekAutoSkillEffect(kWaitBonus, kModeOr);
+    if ((record->skillClass & static_cast<std::uint32_t>(slower.second)) != 0)
+        wait += std::int64_t{block.actionTime} * slower.first / 100;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(wait * 600, INT32_MIN, INT32_MAX));
+}
+
+std::int32_t CBattleCharacter::GetEquipChangeBlock() const {
+    if (HoldsAutoSkill(SkillAuto::kLockedEquipment) || (HoldsAutoSkill(SkillAuto::kLockedInBattle) && BattleIsOn()))
+        return kEquipmentLocked;
+    if (const StatusEntry* locked = FindStatus(Status::kNoEquipmentChange)) return SecondsLeft(*locked) << 16;
+    for (std::int32_t status : {2, 73, 76, 81})
+        if (HasStatus(status)) return status;
+    return 0;
 }
 
 }  // namespace qm

@@ -47,6 +47,16 @@ struct HpChange {
     std::int32_t beyond = 0;
 };
 
+struct SkillRange {
+    double min = 0;
+    double max = 0;
+};
+
+struct SkillArea {
+    std::int32_t shape = 0;
+    double radius = 0;
+};
+
 // The thirteen parameters the comparison windows read, by slot.
 namespace CompareSlot {
 inline constexpr int kMaxHp = 0;
@@ -176,6 +186,25 @@ public:
     // Ends the battle-only statuses and cuts MP by auto skill 86.
     void ResetAfterBattle();
 
+    // --- skill figures -----------------------------------------------------------
+    // How wide the character is, in pixels, from its job's sprite word.
+    std::int32_t GetBodySize() const;
+    // The reach of command skill `skill` at `level` (1..3): the level's
+    // range, the character's own where the level says -1, lengthened by
+    // effect 0x4600; `shortened` applies auto skill 210, `byBodySize` adds a
+    // quarter of the body size in squares. The maximum is above the minimum.
+    SkillRange GetSkillRange(std::int32_t skill, std::int32_t level, bool shortened, bool byBodySize) const;
+    // The area shape and radius; a radius of -1 reaches as far as MaxRange.
+    SkillArea GetSkillArea(std::int32_t skill, std::int32_t level) const;
+    // The MP the skill costs this character; 1024 for skills without a cost.
+    std::int32_t GetSkillMPCost(std::int32_t skill, std::int32_t level) const;
+    // The wait before the skill acts, in the battle's time units.
+    std::int32_t GetSkillWaitTime(std::int32_t skill, std::int32_t level) const;
+    // Why equipment cannot be changed now: 0x60 for the auto skills that
+    // forbid it, the remaining seconds of status 64 shifted left by 16, or
+    // the number of a status that forbids it; 0 when it can.
+    std::int32_t GetEquipChangeBlock() const;
+
     // --- comparison ----------------------------------------------------------
     std::int32_t CompareMaxHp() const override;
     std::int32_t CompareMaxMp() const override;
@@ -223,6 +252,10 @@ private:
 
     std::map<std::uint64_t, std::uint32_t>::const_iterator FindAutoSkill(std::int32_t number) const;
 };
+
+// The field's battle counter (a battle is on while it is above -32). The
+// field links its reader at start-up; unlinked, no battle is on.
+void SetBattleCounterReader(std::int32_t (*reader)());
 
 // How many living party units share `job`, for auto skill 182. The field
 // knows which units are down; it links its count at start-up. Unlinked, or

@@ -5,6 +5,7 @@
 
 #include "game/catalogue/AreaData.h"
 #include "game/catalogue/AutoSkillData.h"
+#include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/StatusData.h"
 #include "game/character/BattleCharacter.h"
 #include "game/character/OrderStatus.h"
@@ -36,6 +37,7 @@ protected:
         g_AutoSkillTable = {};
         g_StatusTable = {};
         g_FieldTable = {};
+        g_ComSkillTable = {};
         for (int n = 0; n < kAutoSkillCount; ++n) g_AutoSkillTable[static_cast<std::size_t>(n)].effectKey = 0x10000 + n;
         g_GameRecord.orderStatus.states.fill(0);
         g_GameRecord.fallenCount = 0;
@@ -46,6 +48,7 @@ protected:
         g_GameRecord.statusesSeen = savedStatusesSeen;
         g_GameRecord.autoSkillsSeen = savedAutoSkillsSeen;
         SetLivingUnitsOfJobCounter(nullptr);
+        SetBattleCounterReader(nullptr);
     }
 
     static void SetAutoSkill(int number, std::int32_t effectKey, AutoSkillLevel level1) {
@@ -451,6 +454,102 @@ TEST_F(BattleCharacterTest, AutoSkillsKeepTheirStatusesOnWhileHeld) {
     c.RefreshAutoStatuses();
     EXPECT_FALSE(c.HasStatus(5));
     EXPECT_FALSE(c.HasAutoStatus(5));
+}
+
+CComSkillLevel Level(std::int32_t mpCost, std::int32_t chargeTime = 0, std::int32_t actionTime = 0,
+                     std::int32_t minRange = 0, std::int32_t maxRange = 0, std::int32_t areaSize = 0,
+                     std::int32_t areaShape = 0) {
+    CComSkillLevel level;
+    level.mpCost = mpCost;
+    level.chargeTime = chargeTime;
+    level.actionTime = actionTime;
+    level.minRange = minRange;
+    level.maxRange = maxRange;
+    level.areaSize = areaSize;
+    level.areaShape = areaShape;
+    return level;
+}
+
+void SetSkill(int skill, std::uint32_t skillClass, CComSkillLevel level1, std::uint32_t targetRule = 0) {
+    CComSkillData& record = g_ComSkillTable[static_cast<std::size_t>(skill)];
+    record.skillClass = skillClass;
+    record.targetRule = targetRule;
+    record.levels[0] = level1;
+}
+
+TEST_F(BattleCharacterTest, MpCostsByAutoSkillsAndOrderStates) {
+    SetSkill(1, 0x102, Level(30));  // an attack spell
+    SetSkill(2, 0x202, Level(30));  // a recovery spell
+    SetSkill(3, 0x101, Level(30));  // a physical attack
+    SetSkill(4, 0x102, Level(2000));
+    struct Case {
+        const char* what;
+        int skill;
+        int autoSkill;  // -1 none
+        int orderState;  // -1 none
+        bool player;
+        std::int32_t cost;
+    } const cases[] = {
+        {"plain", 1, -1, -1, true, 30},
+        {"two down, last stand", 1, 106, -1, false, 15},
+        {"cheaper spells", 1, 108, -1, false, 20},
+        {"dearer spells", 1, 159, -1, false, 60},
+        {"attack spells under 18", 1, -1, 18, true, 27},
+        {"18 is for members only", 1, -1, 18, false, 30},
+        {"recovery spells under 19", 2, -1, 19, true, 23},
+        {"out of battle under 38", 2, -1, 38, true, 15},
+        {"38 spares attacks", 3, -1, 38, true, 30},
+        {"no cost", 4, -1, -1, true, 1024},
+        {"no skill", -1, -1, -1, true, 0},
+    };
+    g_GameRecord.fallenCount = 2;
+    for (const Case& k : cases) {
+        g_GameRecord.orderStatus.states.fill(0);
+        if (k.orderState >= 0) SetOrderState(k.orderState);
+        TestCharacter t;
+        t.player = k.player;
+        if (k.autoSkill >= 0) t.AddAutoSkill(k.autoSkill, 1);
+        EXPECT_EQ(t.GetSkillMPCost(k.skill, 1), k.cost) << k.what;
+    }
+}
+
+TEST_F(BattleCharacterTest, RangeAreaAndWaitOfASkill) {
+    SetSkill(1, 0x4, Level(0, 20, 10, 2, -1, -1, 1), 0x1000);
+    SetAutoSkill(14, 0x4600, {2, 0x4});
+    SetAutoSkill(210, 0x10210, {50, 0});
+    SetAutoSkill(15, 0x10015, {25, 0});
+    SetAutoSkill(173, 0x2800, {50, 0x4});
+    c.maxRange.Set(5);
+    EXPECT_EQ(c.GetSkillRange(1, 1, false, false).min, 2);
+    EXPECT_EQ(c.GetSkillRange(1, 1, false, false).max, 5);
+    c.AddAutoSkill(14, 1);
+    EXPECT_EQ(c.GetSkillRange(1, 1, false, false).max, 7);
+    c.AddAutoSkill(210, 1);
+    EXPECT_EQ(c.GetSkillRange(1, 1, true, false).max, 3);  // 7 halved, truncated; still above 2
+    c.maxRange.Set(1);
+    c.RemoveAutoSkill(14);
+    EXPECT_EQ(c.GetSkillRange(1, 1, false, false).max, 3);  // raised to the minimum + 1
+
+    EXPECT_DOUBLE_EQ(c.GetSkillArea(1, 1).radius, 1.5);
+    EXPECT_EQ(c.GetSkillArea(1, 1).shape, 1);
+
+    EXPECT_EQ(c.GetSkillWaitTime(1, 1), 20 * 600);
+    c.AddAutoSkill(15, 1);
+    c.AddAutoSkill(173, 1);
+    EXPECT_EQ(c.GetSkillWaitTime(1, 1), (15 + 5) * 600);  // 20 cut by 25 %, then half of 10 added
+}
+
+TEST_F(BattleCharacterTest, WhyEquipmentCannotChange) {
+    EXPECT_EQ(c.GetEquipChangeBlock(), 0);
+    c.AddStatus(81, 10, 1, 0, false, false, false);
+    c.AddStatus(73, 10, 1, 0, false, false, false);
+    EXPECT_EQ(c.GetEquipChangeBlock(), 73);
+    c.statuses[64] = {61, 0, 0};
+    EXPECT_EQ(c.GetEquipChangeBlock(), 2 << 16);  // 61 frames are 2 seconds, rounded up
+    c.AddAutoSkill(190, 1);
+    EXPECT_EQ(c.GetEquipChangeBlock(), 2 << 16);  // no battle on
+    SetBattleCounterReader([] { return 0; });
+    EXPECT_EQ(c.GetEquipChangeBlock(), 0x60);
 }
 
 }  // namespace
