@@ -249,6 +249,7 @@ std::int32_t CHelpText::EvalHelpValue(std::string_view operand, std::int32_t ent
         const std::int32_t number = ParseMarkupNumber(rest.substr(1));
         if (category < 0 || number < 0) return 0;
         const HelpCategoryRow& row = g_HelpCategories[static_cast<std::size_t>(category)];
+        if (number >= row.count) return 0;
         if (row.known == nullptr) return 1;
         return row.known->IsKnown(number) ? 1 : 0;
     }
