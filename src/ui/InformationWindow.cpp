@@ -25,13 +25,10 @@ constexpr int kMacroKeyCount = 10;
 
 AchievementNoticeLinks g_AchievementNoticeLinks;
 
-struct NoticeText {
-    std::string text;
-    Colour colour;
-};
+}  // namespace
 
 // Codes 3..15 are spare: they take their time slot and show nothing.
-NoticeText NoticeTextOf(std::int32_t code) {
+NoticeLine NoticeLineOf(std::int32_t code) {
     if (code == Notice::kAutosaveDone) return {"オートセーブしました。", kSlotColour};
     if (code == Notice::kAutosaveFailed) return {"オートセーブ出来ませんでした。", kWarningColour};
     if (code == Notice::kExposureWarning) return {"※注意※　「炙り出しの定理」発動中！", kWarningColour};
@@ -42,8 +39,6 @@ NoticeText NoticeTextOf(std::int32_t code) {
         return {FormatRowText("スケジュール %d が開始されました。", code - 31), kMacroColour};
     return {"", kSlotColour};
 }
-
-}  // namespace
 
 void SetAchievementNoticeLinks(const AchievementNoticeLinks& links) { g_AchievementNoticeLinks = links; }
 
@@ -102,7 +97,7 @@ void CInformationWindow::Draw(Colour drawColour) {
     if (queue.empty()) return;
     CPlaneWindow::Draw(drawColour);
     DrawWindowText(*this, kNoticeFont, "INFO : ", 0, 0, kInfoLabelColour, TextFormat::Left);
-    const NoticeText notice = NoticeTextOf(queue.front());
+    const NoticeLine notice = NoticeLineOf(queue.front());
     DrawWindowText(*this, kNoticeFont, notice.text.c_str(), kNoticeTextX, 0, notice.colour, TextFormat::Left);
 }
 

@@ -30,6 +30,13 @@ constexpr std::int32_t MacroNotice(int index) { return Notice::kFirstMacro + ind
 // The notice that schedule `index` (from 0) started.
 constexpr std::int32_t ScheduleNotice(int index) { return Notice::kFirstSchedule + index; }
 
+// The line a base ticker shows for a notice code; codes 3..15 show nothing.
+struct NoticeLine {
+    std::string text;  // CP932
+    Colour colour;     // 0: the font slot's own colour
+};
+NoticeLine NoticeLineOf(std::int32_t code);
+
 class CInformationWindow : public CPlaneWindow {
 public:
     // The phases of a notice, in frames counted by `tick`.
