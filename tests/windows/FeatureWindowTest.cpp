@@ -3,6 +3,7 @@
 // back into the record on closing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@
 #include "platform/Cp932.h"
 #include "platform/Input.h"
 #include "support/GameHarness.h"
+#include "game/macro/MacroFunction.h"
 #include "windows/ItemGetWindow.h"
 #include "windows/ItemSortWindow.h"
+#include "windows/MacroFunctionWindow.h"
 #include "windows/NeedMaterialWindow.h"
 
 namespace qm {
@@ -71,12 +74,14 @@ TEST_F(FeatureWindowTest, TheItemNoticeSlidesInHoldsAndSlidesOut) {
     CItemGetWindow window;
     window.Start(kFirstMaterial, 0, 500);
     EXPECT_EQ(window.x, -280);
+    const std::vector<int> watched{1, 15, 16, 215, 216, 217, 231};
     std::vector<int> xs;
-    std::vector<int> watched;
     for (int t = 1; t <= 232; ++t) {
         window.Update();
-        if (t == 1 || t == 15 || t == 16 || t == 215 || t == 216 || t == 217 || t == 231) xs.push_back(static_cast<int>(window.x));
-        if (t == 231) EXPECT_TRUE(window.Running());
+        if (std::find(watched.begin(), watched.end(), t) != watched.end()) {
+            xs.push_back(static_cast<int>(window.x));
+            EXPECT_TRUE(window.Running()) << t;
+        }
     }
     // t x 260 / 16 - 280 while sliding in; (216 - t) x 260 / 16 - 20 while sliding out.
     EXPECT_EQ(xs, (std::vector<int>{-264, -37, -20, -20, -20, -36, -263}));
@@ -137,6 +142,109 @@ TEST_F(FeatureWindowTest, FilterBoxesComeFromTheRecordAndGoBackOnClosing) {
     EXPECT_EQ(outside.boxes[0].label, nullptr);
     outside.Close();
     EXPECT_EQ(std::string(outside.sortLabel), " - - - ");
+}
+
+// One frame of a window with the mouse resting at (x, y), clicking or not.
+template <class W>
+std::int32_t ClickAt(W& window, int x, int y, bool click = true) {
+    g_Input->mouseX = g_Input->restingX = x;
+    g_Input->mouseY = g_Input->restingY = y;
+    g_Input->buttons[Button::Decide] = click ? 1 : 0;
+    const std::int32_t hit = window.HandleInput(true);
+    g_Input->buttons[Button::Decide] = 0;
+    return hit;
+}
+
+TEST_F(FeatureWindowTest, ACommandWindowShowsItsFunctionAndParameterTexts) {
+    CMacroFunction command;
+    command.function = 2;          // change equipment: members, then a bookmark
+    command.firstParameter = 0b101;  // party slots 0 and 2
+    command.secondParameter = 1;
+    CMacroFunctionWindow window;
+    window.SetupFunction(3, 100, 50, &command);
+    EXPECT_EQ(window.width, 500);
+    EXPECT_EQ(window.height, 115);
+    EXPECT_EQ(window.frame, 0);
+    EXPECT_EQ(std::string(window.ConditionText()), "1番,3番");
+    EXPECT_EQ(std::string(window.ActionText()), "お気に入り・ファイル２");
+    ASSERT_NE(window.selects[0].element, nullptr);
+    EXPECT_EQ(std::string(window.selects[0].element->GetText()), "装備の変更");
+    EXPECT_FALSE(window.IsGreyed());
+
+    command.function = 7;  // zoom: one parameter
+    command.secondParameter = 0;
+    window.Refresh();
+    EXPECT_NE(window.selects[1].element, nullptr);
+    EXPECT_EQ(window.selects[2].element, nullptr);  // no second parameter: an inert row
+    EXPECT_EQ(std::string(window.ActionText()), "");
+
+    command.function = 0;
+    window.Refresh();
+    EXPECT_TRUE(window.IsGreyed());
+    EXPECT_EQ(window.selects[1].element, nullptr);
+    command.function = 2;
+    command.enabled = false;
+    EXPECT_TRUE(window.IsGreyed());
+
+    CMacroFunctionWindow empty;
+    empty.SetupFunction(0, 100, 50, nullptr);
+    EXPECT_TRUE(empty.IsGreyed());
+    EXPECT_EQ(ClickAt(empty, 200, 70), -1);
+}
+
+TEST_F(FeatureWindowTest, ACommandWindowReportsItsRowsAndTheOnOffBoxEvenWithoutAFunction) {
+    CMacroFunction command;  // no function: a grey frame, but the rows still answer
+    CMacroFunctionWindow window;
+    window.SetupFunction(0, 100, 50, &command);
+    window.OpenNow();
+    // Interior origin (116, 66): the function row from (166, 58), 360 wide and 32 high.
+    EXPECT_EQ(ClickAt(window, 200, 70), MacroWindowHit::Function);
+    EXPECT_EQ(ClickAt(window, 120, 60), MacroWindowHit::OnOff);  // the top-left 50 x 50
+    EXPECT_EQ(window.onOffHover, 1);
+    EXPECT_EQ(ClickAt(window, 149, 99, false), -1);
+    EXPECT_EQ(window.onOffHover, 1);
+    EXPECT_EQ(ClickAt(window, 150, 100), -1);
+    EXPECT_EQ(window.onOffHover, 0);
+
+    command.function = 2;
+    window.Refresh();
+    EXPECT_EQ(ClickAt(window, 220, 100), MacroWindowHit::FirstParameter);   // from (216, 90)
+    EXPECT_EQ(ClickAt(window, 220, 130), MacroWindowHit::SecondParameter);  // from (216, 122)
+}
+
+TEST_F(FeatureWindowTest, AScheduleWindowShowsItsAlarmMacrosAndPauseBox) {
+    CSchedule schedule;
+    schedule.function = 7;  // play time
+    schedule.alarm = 3;
+    schedule.macroOnStart = 0;
+    schedule.macroOnEnd = 42;  // no such macro (a damaged save)
+    schedule.pauseOnStart = true;
+    CScheduleWindow window;
+    window.SetupSchedule(&schedule);
+    EXPECT_EQ(window.x, 300);
+    EXPECT_EQ(window.homeY, 100);
+    EXPECT_EQ(window.width, 500);
+    EXPECT_EQ(window.height, 340);
+    EXPECT_EQ(std::string(window.extraRows[0].GetText()), "アラーム３");
+    EXPECT_EQ(std::string(window.extraRows[1].GetText()), "１キー");
+    EXPECT_EQ(std::string(window.extraRows[2].GetText()), " - - - ");
+    EXPECT_EQ(window.pauseFlag, 1);
+    window.OpenNow();
+
+    // Interior origin (316, 116): the pause box from (326, 236), 240 x 24;
+    // the extra rows from x 516 at y 276, 326 and 376.
+    EXPECT_EQ(ClickAt(window, 330, 240), MacroWindowHit::PauseOnStart);
+    EXPECT_FALSE(schedule.pauseOnStart);
+    EXPECT_EQ(window.pauseFlag, 0);
+    EXPECT_EQ(ClickAt(window, 520, 280), MacroWindowHit::Alarm);
+    EXPECT_EQ(ClickAt(window, 675, 357), MacroWindowHit::MacroOnStart);
+    EXPECT_EQ(ClickAt(window, 520, 380), MacroWindowHit::MacroOnEnd);
+    EXPECT_EQ(ClickAt(window, 676, 380), -1);
+    EXPECT_EQ(ClickAt(window, 700, 300), -1);
+
+    schedule.alarm = 9;  // out of range: no alarm
+    window.Refresh();
+    EXPECT_EQ(std::string(window.extraRows[0].GetText()), " - - - ");
 }
 
 }  // namespace
