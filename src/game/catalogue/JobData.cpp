@@ -12,7 +12,7 @@ namespace qm {
 
 namespace {
 
-double Clamped(std::int32_t level) { return std::min(level, kTopGrowthLevel); }
+double Clamped(double level) { return std::min<double>(level, kTopGrowthLevel); }
 
 double RawFirstCurve(double level) { return (16 + level) * (16 + level); }
 double RawSecondCurve(double level) { return (30 + level) / 10 * level; }
@@ -75,14 +75,14 @@ CPlayerJobData::CPlayerJobData(const PlayerJobDefinition& definition, std::span<
     CopySkills(skillList);
 }
 
-double CPlayerJobData::Curve(double raw, std::size_t curve, std::int32_t level) const {
+double CPlayerJobData::Curve(double raw, std::size_t curve, double level) const {
     const double shifted = raw - curveBase[curve];
     return jobLevel > Clamped(level) ? shifted * belowStartFactor[curve] : shifted;
 }
 
-double CPlayerJobData::FirstCurve(std::int32_t level) const { return Curve(RawFirstCurve(Clamped(level)), 0, level); }
+double CPlayerJobData::FirstCurve(double level) const { return Curve(RawFirstCurve(Clamped(level)), 0, level); }
 
-double CPlayerJobData::SecondCurve(std::int32_t level) const {
+double CPlayerJobData::SecondCurve(double level) const {
     return Curve(RawSecondCurve(Clamped(level)), 1, level);
 }
 

@@ -98,9 +98,10 @@ public:
     CPlayerJobData(const PlayerJobDefinition& definition, std::span<const JobSkillListing> skillList);
 
     // The curves of parameter 1 and of parameters 2 and 3: 0 at the job
-    // level, level 60 for every level above it.
-    double FirstCurve(std::int32_t level) const;
-    double SecondCurve(std::int32_t level) const;
+    // level, level 60 for every level above it. Members read them between
+    // whole levels too (their effective level may be a half).
+    double FirstCurve(double level) const;
+    double SecondCurve(double level) const;
 
     void Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour colour) override;
 
@@ -120,7 +121,7 @@ public:
     std::vector<JobSkillEntry> skills;  // in list order
 
 private:
-    double Curve(double raw, std::size_t curve, std::int32_t level) const;
+    double Curve(double raw, std::size_t curve, double level) const;
     void ChooseBelowStartFactors();
     void CopySkills(std::span<const JobSkillListing> skillList);
 };

@@ -1,5 +1,9 @@
 #pragma once
-// Party members, and the members kept in reserve on the bench.
+// Party members, and the members kept in reserve on the bench. A member's
+// parameters come from its job's growth curves at its level (shifted by age),
+// its equipment and the orders the company holds; equipment it can no longer
+// wear comes off (back to the stock for the five party records only, never
+// for the copies the menus preview changes on).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,23 +14,97 @@
 
 namespace qm {
 
+class BinaryReader;
+class BinaryWriter;
+class CBenchRecord;
 class CPlayerJobData;
 
 inline constexpr int kPartySize = 5;
 inline constexpr int kBenchSize = 10;
+inline constexpr int kMaxMemberLevel = 99;
 // Five numbers kept with a member and in its save form; the field and the
 // menus give them their meaning.
 inline constexpr int kMemberValueCount = 5;
 
+// Usable slots of each equipment group, as slotCounts holds them.
+enum class EquipGroup : int { Weapon, Armour, ThirdGroup, Accessory, Count };
+
 class CPlayerCharacter : public CBattleCharacter {
 public:
-    // Leaves the party slot without counting a death.
-    // (The party rules add the merit, the roster's end year, the equipment
-    // going back to the stock and the recount of the consumable slots.)
-    void LeaveQuietly();
-    // Builds the base parameters from job, level, age, equipment and orders.
-    // (Filled in with the character rules; a member not in use has none.)
-    void ComputeBaseParams() {}
+    // --- joining and leaving ---------------------------------------------------
+    // A new member of job `job` (a row of the player job table) at `level`,
+    // aged `age`, with default names and the job's default equipment, healed
+    // in full. False, leaving the member as it was, for a job outside the table.
+    bool CreateNew(int slot, int job, int memberLevel, int age, std::int32_t history);
+    // Leaves the party: a death is counted when `died`; the roster card is
+    // closed with its merit, the equipment goes back to the stock and the
+    // record recounts what depends on the party.
+    void LeaveParty(bool died);
+    // Leaving without a death (a new game empties the party this way).
+    void LeaveQuietly() { LeaveParty(false); }
+    // Statuses gone, parameters afresh, HP and MP full.
+    void HealFull();
+    // Leaving a map: a member at 0 HP, or under a fatal status or auto skill,
+    // dies; the others get back MP by their auto skills and lose the
+    // battle-only statuses.
+    void OnMapChange();
+
+    // --- level and age ---------------------------------------------------------
+    // The experience from `level` to the next; 0 at 99.
+    static std::int32_t GetExpForNextLevel(int level);
+    // Levels the age adds or takes (before the bounds of 0..99).
+    static int AgeCurve(int age, bool longerLife);
+    // Adds experience and climbs levels; returns whether the level rose.
+    bool GainExp(double amount);
+    void SetAge(int age);
+    int GetAge() const;
+    int GetAgeLevelBonus() const;
+
+    // --- equipment ---------------------------------------------------------------
+    // Puts `item` (kNoItem: none) into `slot`. With `useStock` the item must be
+    // in the stock (else nothing changes and the result is false), the old item
+    // goes back and the new one is taken. With `checkKinds`, slots from 4 on
+    // refuse a kind whose limit is reached. Without `useStock` a refused item
+    // is put all the same and the result is false. With `mark`, the member
+    // counts as having changed equipment.
+    bool SetEquipment(int slot, std::int32_t item, bool useStock, bool checkKinds, bool mark);
+    // Previews an accessory: true when one is worn already; otherwise it goes
+    // into the first accessory slot that is empty or holds one of its kind
+    // (or the one after the last), the parameters are computed with nine
+    // accessories, and the result is false.
+    bool EquipItem(std::int32_t item);
+    // Every slot empty; the party records give their items back to the stock.
+    void UnequipAll();
+    // The item kinds the member may wear.
+    std::uint32_t GetEquipKinds() const;
+    // The accessory kinds the member can wear no more of, leaving `skipSlot`
+    // out of the count. With `wornKinds`, every accessory kind worn instead.
+    std::uint32_t GetFullAccessoryKinds(int skipSlot, bool wornKinds) const;
+    // Whether the slot lies within its group's usable count.
+    bool IsSlotUsable(int slot) const;
+    // Whether this is one of the five party records (not a menu's copy).
+    bool IsPartyMember() const;
+
+    // --- the parameter computation ----------------------------------------------
+    void ComputeBaseParams(bool nineAccessories = false) override;
+
+    // --- getters -------------------------------------------------------------------
+    bool IsPlayerCharacter() const override { return true; }
+    std::int32_t GetStrength() const override;
+    std::int32_t GetMagic() const override;
+    std::int32_t GetAttackSkill() const override;
+    std::int32_t GetAttackLevel() const override;
+    // The row of the player job table; -1 without a job.
+    int JobNumber() const;
+
+    // --- the bench and the save form ------------------------------------------
+    void StoreToRecord(CBenchRecord& stored);
+    // False (nothing changes) for a record not in use or of a job outside the table.
+    bool LoadFromRecord(CBenchRecord& stored);
+    void Save(BinaryWriter& writer) const;
+    // Reads a member saved with `savedSlotCount` equipment slots into party
+    // slot `slot`. A job outside the table leaves the member empty.
+    void Load(BinaryReader& reader, int slot, int savedSlotCount);
 
     std::int32_t partySlot = 0;  // 0..4
     std::uint8_t inUse = 0;      // 0: the party slot is empty
@@ -38,16 +116,46 @@ public:
     CNumber departureLevel;          // the level when the party set out (not saved)
     CNumber birthYear;               // in game years
     CEquipSet equipment;
-    // Usable weapon, armour, third-group and accessory slots.
-    std::array<std::int32_t, 4> slotCounts{};
+    // Usable slots by EquipGroup.
+    std::array<std::int32_t, static_cast<int>(EquipGroup::Count)> slotCounts{};
     std::uint8_t equipmentChanged = 0;
     std::uint8_t reevaluate = 0;  // the job's tactics changed; the field unit reads and clears it
     std::array<CNumber, kMemberValueCount> values;
+
+private:
+    void AttachJob(int job);
+    void PutIntoSlot(int slot, std::int32_t item, bool useStock);
+    void PutDefaultEquipment();
+    // One pass of the computation; false when something came off and the
+    // pass must start again.
+    bool ComputePass(bool nineAccessories);
+    void StartFromJob();
+    void CountSlots(bool nineAccessories);
+    bool ApplyWeapons();
+    bool ApplyArmour();
+    bool ApplyThirdGroup(std::uint32_t refusedKinds);
+    bool ApplyAccessories(std::uint32_t refusedKinds);
+    void ApplyBareHandedBonuses();
+    void ApplyFallenProtection();
+    void DropIncompleteSets();
+    void AddOrderBonuses();
+    void ApplyOrderStateRules();
+    void BoundFinalParameters();
+    bool Wears(std::int32_t item) const;
+    std::int32_t SharedJobBest(CNumber CBaseStatus::* parameter) const;
+
+    bool armed_ = false;
+    bool armoured_ = false;
 };
 
 // A member stored away in the village.
 class CBenchRecord {
 public:
+    void Clear() { *this = CBenchRecord(); }
+    void Save(BinaryWriter& writer) const;
+    // A record of a job outside the table reads as empty.
+    void Load(BinaryReader& reader);
+
     std::uint8_t inUse = 0;
     std::string name;
     std::string secondName;

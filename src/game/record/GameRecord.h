@@ -161,6 +161,8 @@ public:
     std::vector<CPersonalHistory> roster;  // every adventurer who ever joined
     GameStatistics statistics;
     std::array<std::int32_t, kPlayerJobCount> serviceYears{};  // by finished adventurers, by job
+    // Members may wear one item of the third equipment group.
+    std::uint8_t thirdGroupOpen = 0;
 };
 
 extern CGameRecord g_GameRecord;

@@ -1,0 +1,342 @@
+#include "game/character/PlayerCharacter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "game/record/BinaryIO.h"
+#include "support/MemberFixture.h"
+
+namespace qm {
+namespace {
+
+TEST(PlayerCharacterLevelTest, ExperienceForTheNextLevel) {
+    struct Case {
+        int level;
+        std::int32_t needed;
+    } const cases[] = {
+        {1, 1000},   {4, 4000},   {5, 5000},   {59, 26600},  {60, 30000},  {79, 49000},
+        {80, 50000}, {84, 62000}, {85, 65000}, {89, 85000},  {90, 100000}, {94, 140000},
+        {95, 150000}, {97, 180000}, {98, 300000}, {99, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CPlayerCharacter::GetExpForNextLevel(c.level), c.needed) << c.level;
+}
+
+TEST(PlayerCharacterLevelTest, AgeCurveWithAndWithoutTheLongerLife) {
+    struct Case {
+        int age;
+        int normal;
+        int longerLife;
+    } const cases[] = {
+        {15, 0, 0}, {19, 4, 4}, {20, 5, 5}, {22, 5, 5}, {23, 4, 4}, {24, 1, 3}, {25, -1, 2}, {27, -9, -1}, {30, -36, -16},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CPlayerCharacter::AgeCurve(c.age, false), c.normal) << c.age;
+        EXPECT_EQ(CPlayerCharacter::AgeCurve(c.age, true), c.longerLife) << c.age;
+    }
+}
+
+using PlayerCharacterTest = test::MemberFixture;
+
+// Warrior: level 0 job, HP / strength / magic 200, 5, 10 growing to 7500, 140,
+// 200 at level 60, MP 30, speed 100, movement 4; it starts with the bronze
+// sword (attack 40 tenths, element 0, range 0..1), the bronze armour
+// (defence 8) and the carved charm (defence +1, evasion +5).
+//
+// At level 10, aged 15 (no age bonus): effective level 10 + 3 = 13.
+// Curve 1: (16 + 13)^2 - 16^2 = 585 of (76^2 - 16^2) = 5520 at 60;
+// HP = 200 + 7300.5 * 585 / 5520 = 973.69 -> 973.
+// Curve 2: 4.3 * 13 = 55.9 of 540 at 60;
+// strength = 5 + 135.5 * 55.9 / 540 = 19.03 -> 19;
+// magic = 10 + 190.5 * 55.9 / 540 = 29.72 -> 29.
+TEST_F(PlayerCharacterTest, NewWarriorHasTheParametersOfItsCurvesAndEquipment) {
+    CPlayerCharacter& m = Member(0);
+    ASSERT_TRUE(m.CreateNew(0, kWarrior, 10, 15, -1));
+
+    EXPECT_EQ(m.equipment.items[0], kBronzeSword);
+    EXPECT_EQ(m.equipment.items[2], kBronzeArmour);
+    EXPECT_EQ(m.equipment.items[6], kCarvedCharm);
+    EXPECT_DOUBLE_EQ(m.maxHp.Get(), 973);
+    EXPECT_DOUBLE_EQ(m.strength.Get(), 19);
+    EXPECT_DOUBLE_EQ(m.magic.Get(), 29);
+    EXPECT_DOUBLE_EQ(m.maxMp.Get(), 30);
+    EXPECT_DOUBLE_EQ(m.speed.Get(), 100);
+    EXPECT_DOUBLE_EQ(m.attackRate.Get(), 4.001);
+    EXPECT_DOUBLE_EQ(m.movement.Get(), 4.001);
+    EXPECT_DOUBLE_EQ(m.defence.Get(), 9);
+    EXPECT_DOUBLE_EQ(m.evasion.Get(), 5);
+    EXPECT_DOUBLE_EQ(m.accuracy.Get(), 100);
+    EXPECT_DOUBLE_EQ(m.critical.Get(), 10);
+    EXPECT_DOUBLE_EQ(m.minRange.Get(), 0);
+    EXPECT_DOUBLE_EQ(m.maxRange.Get(), 1);
+    EXPECT_EQ(m.attackElements, 0x1u);
+    // The job's own element takes a bonus of 100; the last sixteen fall to 0.
+    EXPECT_DOUBLE_EQ(m.elementRates[25].Get(), 200);
+    EXPECT_DOUBLE_EQ(m.elementRates[24].Get(), 0);
+    EXPECT_DOUBLE_EQ(m.elementRates[0].Get(), 100);
+    EXPECT_DOUBLE_EQ(m.hp.Get(), 973);
+    EXPECT_DOUBLE_EQ(m.mp.Get(), 30);
+    EXPECT_EQ(m.slotCounts, (std::array<std::int32_t, 4>{1, 1, 0, 2}));
+    EXPECT_EQ(m.GetAttackSkill(), -1);  // the bronze sword has no skill of its own
+    EXPECT_EQ(m.GetAttackLevel(), 1);
+}
+
+// Fighter: job level 2, 240 / 18 / 5 growing to 7000 / 140 / 80. At level 3
+// the member is young in the job: effective level 3 + (10 - 1) / 2 = 7.5.
+// Curve 1: 23.5^2 - 18^2 = 228.25 of 5452; HP = 240 + 6760.5 * 228.25 / 5452
+// = 523.03 -> 523 (a whole level 7 or 8 would give 494 or 552).
+// Curve 2: 3.75 * 7.5 - 6.4 = 21.725 of 533.6; strength = 18 + 122.5 * 21.725 /
+// 533.6 = 22.99 -> 22; magic = 5 + 75.5 * 21.725 / 533.6 = 8.07 -> 8.
+// The fighter starts with no weapon.
+TEST_F(PlayerCharacterTest, NewFighterUsesAHalfLevelAndFightsBareHanded) {
+    CPlayerCharacter& m = Member(1);
+    ASSERT_TRUE(m.CreateNew(1, kFighter, 3, 15, -1));
+
+    EXPECT_EQ(m.equipment.items[0], kNoItem);
+    EXPECT_DOUBLE_EQ(m.maxHp.Get(), 523);
+    EXPECT_DOUBLE_EQ(m.strength.Get(), 22);
+    EXPECT_DOUBLE_EQ(m.magic.Get(), 8);
+    EXPECT_DOUBLE_EQ(m.maxRange.Get(), 1);
+    EXPECT_DOUBLE_EQ(m.minRange.Get(), 0);
+    EXPECT_DOUBLE_EQ(m.attackRate.Get(), 1);  // the bare-handed floor
+    EXPECT_EQ(m.attackElements, 0x4u);        // element 2 when no other
+    EXPECT_EQ(m.GetAttackSkill(), -1);
+    EXPECT_EQ(m.GetAttackLevel(), -1);
+}
+
+TEST_F(PlayerCharacterTest, JobsOutsideTheTableAreRefused) {
+    CPlayerCharacter& m = Member(0);
+    EXPECT_FALSE(m.CreateNew(0, kPlayerJobCount, 1, 15, -1));
+    EXPECT_FALSE(m.CreateNew(0, -1, 1, 15, -1));
+    EXPECT_EQ(m.inUse, 0);
+}
+
+TEST_F(PlayerCharacterTest, JobTwentyTwoHasItsOwnElementAndNoCharm) {
+    CPlayerCharacter& m = Member(0);
+    ASSERT_TRUE(m.CreateNew(0, 22, 10, 15, -1));
+    EXPECT_EQ(m.equipment.items[6], kNoItem);
+    EXPECT_DOUBLE_EQ(m.elementRates[22].Get(), 200);
+    EXPECT_DOUBLE_EQ(m.elementRates[25].Get(), 0);
+}
+
+TEST_F(PlayerCharacterTest, AgeLevelBonusWithinTheLevelBounds) {
+    CPlayerCharacter& m = Member(0);
+    ASSERT_TRUE(m.CreateNew(0, kWarrior, 10, 20, -1));
+    EXPECT_EQ(m.GetAge(), 20);
+    EXPECT_EQ(m.GetAgeLevelBonus(), 5);
+    m.level.Set(50);
+    m.SetAge(30);
+    EXPECT_EQ(m.GetAgeLevelBonus(), -36);
+    g_GameRecord.orderStatus.states[OrderState::kLongerLife] = 1;
+    EXPECT_EQ(m.GetAgeLevelBonus(), -16);
+    g_GameRecord.orderStatus.states[OrderState::kLongerLife] = 0;
+    m.level.Set(20);
+    EXPECT_EQ(m.GetAgeLevelBonus(), -20);  // never below level 0
+    m.level.Set(97);
+    m.SetAge(20);
+    EXPECT_EQ(m.GetAgeLevelBonus(), 2);  // never above 99
+    g_PlayerJobTable[kWarrior].sexAndClass = 0x107;  // a machine's names: machines do not age
+    EXPECT_EQ(m.GetAgeLevelBonus(), 0);
+}
+
+TEST_F(PlayerCharacterTest, ExperienceClimbsToLevelNinetyNineAndStops) {
+    CPlayerCharacter& m = Member(0);
+    ASSERT_TRUE(m.CreateNew(0, kWarrior, 1, 15, -1));
+    EXPECT_FALSE(m.GainExp(999));
+    EXPECT_TRUE(m.GainExp(1500));  // 2499: level 2 with 1499 left, short of 2000
+    EXPECT_DOUBLE_EQ(m.level.Get(), 2);
+    EXPECT_DOUBLE_EQ(m.experience.Get(), 1499);
+
+    m.level.Set(97);
+    m.experience.Set(0);
+    EXPECT_TRUE(m.GainExp(10000000));
+    EXPECT_DOUBLE_EQ(m.level.Get(), 99);
+    EXPECT_DOUBLE_EQ(m.experience.Get(), 0);
+}
+
+TEST_F(PlayerCharacterTest, SlotCountsFollowTheirAutoSkillsAndCaps) {
+    Learn(kWarrior, 101, 1);  // two swords: one more weapon slot
+    Learn(kWarrior, 41, 3);   // three more accessory slots
+    g_GameRecord.thirdGroupOpen = 1;
+    CPlayerCharacter& m = Member(0);
+    ASSERT_TRUE(m.CreateNew(0, kWarrior, 10, 15, -1));
+    EXPECT_EQ(m.slotCounts, (std::array<std::int32_t, 4>{2, 1, 1, 5}));
+    EXPECT_TRUE(m.IsSlotUsable(1));
+    EXPECT_FALSE(m.IsSlotUsable(3));
+    EXPECT_TRUE(m.IsSlotUsable(10));
+    EXPECT_FALSE(m.IsSlotUsable(11));
+    m.ComputeBaseParams(true);
+    EXPECT_EQ(m.slotCounts[3], 9);
+}
+
+TEST_F(PlayerCharacterTest, SecondCharmOfALimitedKindGoesBackToTheStock) {
+    CPlayerCharacter& m = Member(0);
+    ASSERT_TRUE(m.CreateNew(0, kWarrior, 10, 15, -1));
+    SetStock(kCarvedCharm, 1);
+
+    // A menu's copy previews the second charm: it comes off and the stock is untouched.
+    CPlayerCharacter preview = m;
+    EXPECT_FALSE(preview.IsPartyMember());
+    EXPECT_TRUE(preview.SetEquipment(7, kCarvedCharm, false, false, false));
+    EXPECT_EQ(preview.equipment.items[7], kNoItem);
+    EXPECT_EQ(Stock(kCarvedCharm), 1);
+
+    // The member itself takes it from the stock; it comes off and goes back.
+    EXPECT_TRUE(m.SetEquipment(7, kCarvedCharm, true, false, true));
+    EXPECT_EQ(m.equipment.items[7], kNoItem);
+    EXPECT_EQ(m.equipment.items[6], kCarvedCharm);
+    EXPECT_EQ(Stock(kCarvedCharm), 1);
+    EXPECT_DOUBLE_EQ(m.defence.Get(), 9);  // one charm's worth only
+
+    // Checking kinds refuses it before anything moves.
+    EXPECT_FALSE(m.SetEquipment(7, kCarvedCharm, true, true, true));
+    EXPECT_EQ(Stock(kCarvedCharm), 1);
+}
+
+TEST_F(PlayerCharacterTest, EquippingTakesFromTheStockAndRefusesWhatIsNotThere) {
+    CPlayerCharacter& m = Member(0);
+    ASSERT_TRUE(m.CreateNew(0, kWarrior, 10, 15, -1));
+    SetStock(kBronzeSword, 0);
+    EXPECT_TRUE(m.SetEquipment(0, kNoItem, true, false, false));
+    EXPECT_EQ(Stock(kBronzeSword), 1);  // the sword went back
+    EXPECT_FALSE(m.SetEquipment(1, 40, true, false, true));  // no lance in the stock
+    EXPECT_EQ(m.equipment.items[1], kNoItem);
+    EXPECT_EQ(m.equipmentChanged, 0);
+    EXPECT_TRUE(m.SetEquipment(0, kBronzeSword, true, false, true));
+    EXPECT_EQ(Stock(kBronzeSword), 0);
+    EXPECT_EQ(m.equipmentChanged, 1);
+}
+
+TEST_F(PlayerCharacterTest, UnequippingReturnsEverySlotIncludingTheNinthAccessory) {
+    CPlayerCharacter& m = Member(0);
+    ASSERT_TRUE(m.CreateNew(0, kWarrior, 10, 15, -1));
+    m.equipment.items[14] = 320;
+    m.UnequipAll();
+    for (std::int32_t item : m.equipment.items) EXPECT_EQ(item, kNoItem);
+    for (std::int32_t item : {kBronzeSword, kBronzeArmour, kCarvedCharm, std::int32_t{320}})
+        EXPECT_EQ(Stock(item), 1) << item;
+}
+
+// Armour the member can no longer wear comes off in the middle of a pass;
+// what the pass ends with must equal a member computed afresh without it.
+TEST_F(PlayerCharacterTest, ArmourComingOffMidPassEqualsAFreshComputation) {
+    CPlayerCharacter& bare = Member(1);
+    ASSERT_TRUE(bare.CreateNew(1, kWarrior, 30, 15, -1));
+    bare.equipment.items[2] = kNoItem;
+    Learn(kWarrior, 148, 1);  // no armour of kinds 8..11 may be worn
+    bare.ComputeBaseParams(false);
+
+    CPlayerCharacter& worn = Member(0);
+    ASSERT_TRUE(worn.CreateNew(0, kWarrior, 30, 15, -1));
+    EXPECT_EQ(worn.equipment.items[2], kNoItem);
+    EXPECT_EQ(Stock(kBronzeArmour), 1);  // back to the stock
+    EXPECT_EQ(worn.equipmentChanged, 1);
+    EXPECT_DOUBLE_EQ(worn.defence.Get(), 1);  // the charm's only
+    for (int key = 0; key < CompareSlot::kCount; ++key)
+        EXPECT_DOUBLE_EQ(worn.CompareParam(key), bare.CompareParam(key)) << key;
+}
+
+TEST_F(PlayerCharacterTest, SharedStrengthTakesTheBestOfTheJobWithoutAskingBack) {
+    CPlayerCharacter& a = Member(0);
+    CPlayerCharacter& b = Member(1);
+    ASSERT_TRUE(a.CreateNew(0, kWarrior, 10, 15, -1));
+    ASSERT_TRUE(b.CreateNew(1, kWarrior, 40, 15, -1));
+    EXPECT_EQ(a.GetStrength(), 19);
+    g_GameRecord.orderStatus.states[OrderState::kSharedStrength] = 1;
+    EXPECT_EQ(a.GetStrength(), static_cast<std::int32_t>(b.strength.Get()));
+    EXPECT_EQ(a.GetMagic(), static_cast<std::int32_t>(b.magic.Get()));
+    EXPECT_GT(a.GetStrength(), 19);
+}
+
+TEST_F(PlayerCharacterTest, OrderStatesReachTheMember) {
+    CPlayerCharacter& m = Member(0);
+    ASSERT_TRUE(m.CreateNew(0, kWarrior, 10, 15, -1));
+    COrderStatus& orders = g_GameRecord.orderStatus;
+    orders.states[OrderState::kMissingKindBonus] = 1;  // no shield, gloves, hat or shoes: +5 each
+    orders.states[OrderState::kOrderCountParams] = 1;
+    g_GameRecord.orderCounts[0] = 2;   // tier 0: 30 HP each
+    g_GameRecord.orderCounts[2] = 40;  // tier 2, capped at 30: strength +10, magic +10, speed +10
+    m.ComputeBaseParams(false);
+    EXPECT_DOUBLE_EQ(m.maxHp.Get(), 973 + 60);
+    EXPECT_DOUBLE_EQ(m.defence.Get(), 9 + 5);
+    EXPECT_DOUBLE_EQ(m.strength.Get(), 19 + 5 + 10);
+    EXPECT_DOUBLE_EQ(m.magic.Get(), 29 + 5 + 10);
+    EXPECT_DOUBLE_EQ(m.speed.Get(), 100 + 5 + 10);
+}
+
+TEST_F(PlayerCharacterTest, MemberSaveFormRoundTripsAndRefusesAJobOutsideTheTable) {
+    CPlayerCharacter& m = Member(0);
+    ASSERT_TRUE(m.CreateNew(0, kWarrior, 12, 18, 3));
+    m.name = "テスト";
+    m.values[4].Set(7);
+    BinaryWriter out;
+    m.Save(out);
+
+    CPlayerCharacter& read = Member(2);
+    BinaryReader in(out.Bytes());
+    read.Load(in, 2, kSavedEquipSlotCount);
+    EXPECT_FALSE(in.Failed());
+    EXPECT_EQ(in.Remaining(), 0u);
+    EXPECT_EQ(read.inUse, 1);
+    EXPECT_EQ(read.name, "テスト");
+    EXPECT_EQ(read.JobNumber(), kWarrior);
+    EXPECT_EQ(read.historyIndex, 3);
+    EXPECT_DOUBLE_EQ(read.level.Get(), 12);
+    EXPECT_DOUBLE_EQ(read.departureLevel.Get(), 12);
+    EXPECT_DOUBLE_EQ(read.birthYear.Get(), m.birthYear.Get());
+    EXPECT_EQ(read.equipment.items, m.equipment.items);
+    EXPECT_DOUBLE_EQ(read.values[4].Get(), 7);
+    EXPECT_EQ(read.tactics, &g_GameRecord.jobTactics[kWarrior]);
+
+    // The same member written by hand with job 40: read in step, left empty.
+    BinaryWriter bad;
+    bad.WriteUint8(1);
+    bad.WriteString("A");
+    bad.WriteString("");
+    bad.WriteInt32(40);
+    bad.WriteInt32(-1);
+    for (int n = 0; n < 3; ++n) bad.WriteNumber(CNumber());
+    for (int s = 0; s < kSavedEquipSlotCount; ++s) bad.WriteInt32(kNoItem);
+    for (int v = 0; v < kMemberValueCount; ++v) bad.WriteNumber(CNumber());
+    bad.WriteUint8(0xAB);
+    BinaryReader badIn(bad.Bytes());
+    read.Load(badIn, 2, kSavedEquipSlotCount);
+    EXPECT_EQ(read.inUse, 0);
+    EXPECT_EQ(read.playerJob, nullptr);
+    EXPECT_EQ(badIn.ReadUint8(), 0xAB);  // nothing of the member was left unread
+}
+
+TEST_F(PlayerCharacterTest, BenchKeepsTheMemberAndGivesItBack) {
+    CPlayerCharacter& m = Member(0);
+    ASSERT_TRUE(m.CreateNew(0, kWarrior, 12, 18, -1));
+    m.name = "ベンチ";
+    CBenchRecord& stored = g_GameRecord.bench[0];
+    m.StoreToRecord(stored);
+    EXPECT_EQ(m.inUse, 0);
+    EXPECT_EQ(stored.inUse, 1);
+    EXPECT_EQ(stored.job, kWarrior);
+    EXPECT_EQ(Stock(kBronzeSword), 1);
+
+    BinaryWriter out;
+    stored.Save(out);
+    CBenchRecord copy;
+    BinaryReader in(out.Bytes());
+    copy.Load(in);
+    EXPECT_EQ(copy.name, "ベンチ");
+    EXPECT_DOUBLE_EQ(copy.level.Get(), 12);
+
+    ASSERT_TRUE(Member(3).LoadFromRecord(stored));
+    EXPECT_EQ(stored.inUse, 0);
+    EXPECT_EQ(Member(3).name, "ベンチ");
+    EXPECT_DOUBLE_EQ(Member(3).departureLevel.Get(), 12);
+    EXPECT_DOUBLE_EQ(Member(3).hp.Get(), Member(3).maxHp.Get());
+    EXPECT_FALSE(Member(3).LoadFromRecord(stored));  // nothing left to take
+
+    stored.inUse = 1;
+    stored.job = 99;
+    EXPECT_FALSE(Member(4).LoadFromRecord(stored));
+}
+
+}  // namespace
+}  // namespace qm
