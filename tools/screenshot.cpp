@@ -2,10 +2,14 @@
 // clicks and key presses, and writes the last frame as a PNG for people to
 // look at. Run it in a game folder (one holding "data_r" and "save", or none).
 //
-//   screenshot <out.png> [frames] [click:FRAME]... [key:FRAME:CODE]...
+//   screenshot <out.png> [frames] [click:FRAME]... [key:FRAME:CODE]... [show:NAME]
 //
 // A click or key press goes down on FRAME and comes up on the next frame.
 // CODE is the game's key code in hex (01 Escape, 1C Return, 3F F5, ...).
+// show:NAME opens a window no menu leads to yet over the first frame
+// (WindowShowcase.h: checkboxes, tactics).
+// mouse:FRAME:X:Y moves the pointer to (X, Y); help:FRAME:CODE opens the help
+// of a help code (decimal) as a feature menu would.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,12 +24,18 @@
 #include "platform/GraphicsDevice.h"
 #include "platform/ImageFile.h"
 #include "platform/Window.h"
+#include "ui/MenuData.h"
+#include "WindowShowcase.h"
 
 namespace {
 
 struct ScriptedPress {
+    enum class Kind { Press, Mouse, Help };
     int frame;
     int key;  // 0 = left click
+    Kind kind = Kind::Press;
+    int x = 0, y = 0;  // Mouse
+    int code = 0;      // Help
 };
 
 bool ParsePress(const std::string& arg, ScriptedPress& press) {
@@ -37,6 +47,16 @@ bool ParsePress(const std::string& arg, ScriptedPress& press) {
     }
     if (std::sscanf(arg.c_str(), "key:%d:%x", &frame, &key) == 2 && key > 0 && key < 256) {
         press = {frame, static_cast<int>(key)};
+        return true;
+    }
+    int x = 0, y = 0;
+    if (std::sscanf(arg.c_str(), "mouse:%d:%d:%d", &frame, &x, &y) == 3) {
+        press = {frame, 0, ScriptedPress::Kind::Mouse, x, y};
+        return true;
+    }
+    int code = 0;
+    if (std::sscanf(arg.c_str(), "help:%d:%d", &frame, &code) == 2) {
+        press = {frame, 0, ScriptedPress::Kind::Help, 0, 0, code};
         return true;
     }
     return false;
@@ -54,13 +74,19 @@ void Send(qm::WindowEventType keyType, qm::WindowEventType mouseType, const Scri
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <out.png> [frames] [click:FRAME]... [key:FRAME:CODE]...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <out.png> [frames] [click:FRAME]... [key:FRAME:CODE]... [mouse:FRAME:X:Y]... "
+                     "[help:FRAME:CODE]...\n", argv[0]);
         return 2;
     }
     const std::string out = argv[1];
     const int frames = argc > 2 ? std::atoi(argv[2]) : 60;
     std::vector<ScriptedPress> presses;
+    std::string showcase;
     for (int i = 3; i < argc; ++i) {
+        if (std::string(argv[i]).rfind("show:", 0) == 0) {
+            showcase = argv[i] + 5;
+            continue;
+        }
         ScriptedPress press{};
         if (!ParsePress(argv[i], press)) {
             std::fprintf(stderr, "cannot read '%s'\n", argv[i]);
@@ -78,11 +104,29 @@ int main(int argc, char** argv) {
     const qm::GameHooks hooks{qm::InitGameData, qm::LoadResources, qm::FrameUpdate, qm::FrameDraw,
                               qm::ShutdownGame};
     if (!qm::StartApplication({window.get(), clock.get(), fonts.get()}, hooks)) return 1;
+    if (!showcase.empty() && !qm::tools::OpenShowcase(showcase)) {
+        std::fprintf(stderr, "no window to show called '%s'\n", showcase.c_str());
+        qm::StopApplication(hooks);
+        qm::ReleaseGlobalObjects();
+        return 2;
+    }
     for (int frame = 1; frame <= frames; ++frame) {
         // Press and release together, as a tap: the input layer latches the
         // press, so the frame still sees it.
         for (const ScriptedPress& press : presses) {
             if (press.frame != frame) continue;
+            if (press.kind == ScriptedPress::Kind::Mouse) {
+                qm::WindowEvent move;
+                move.type = qm::WindowEventType::MouseMove;
+                move.x = press.x;
+                move.y = press.y;
+                qm::HandleWindowEvent(move);
+                continue;
+            }
+            if (press.kind == ScriptedPress::Kind::Help) {
+                qm::OpenHelp(&qm::g_MenuRoot, press.code, 0);
+                continue;
+            }
             Send(qm::WindowEventType::KeyDown, qm::WindowEventType::MouseDown, press);
             Send(qm::WindowEventType::KeyUp, qm::WindowEventType::MouseUp, press);
         }

@@ -1,0 +1,90 @@
+#pragma once
+// Windows that no menu leads to yet, opened over whatever runs so that the
+// screenshot tool can show them: "checkboxes" (a many-choice and a one-choice
+// check-box window with the right-click hint) and "tactics" (a character's
+// sixteen tactics rows).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/catalogue/TacticsSet.h"
+#include "ui/CheckBoxWindow.h"
+#include "ui/MenuData.h"
+#include "ui/RightCloseWindow.h"
+#include "windows/TacticsWindow.h"
+
+namespace qm::tools {
+
+class CheckBoxShowcase final : public CMenuData {
+public:
+    CheckBoxShowcase() {
+        many_.columns = 3;
+        many_.columnWidth = 180;
+        many_.homeX = 120;
+        many_.homeY = 120;
+        const char* labels[] = {"炎", "氷", "雷", "風", "土", "光", "闇", "毒", "麻痺"};
+        for (int i = 0; i < 9; ++i) many_.AddBox(labels[i], i % 3 == 1);
+        many_.Layout();
+        one_.columns = 1;
+        one_.columnWidth = 240;
+        one_.homeX = 120;
+        one_.homeY = 300;
+        for (const char* label : {"作成できない装備", "作成済みの装備", "強化できない装備"}) one_.AddBox(label, false);
+        one_.Layout();
+        one_.OnBoxChecked(1);
+        hint_.PlaceBelowRight(one_);
+    }
+    bool Update() override {
+        const bool focus = CMenuData::Update();
+        many_.HandleInput(focus);
+        one_.HandleInput(focus);
+        hint_.Update();
+        return focus;
+    }
+    void Draw() override {
+        many_.Draw(0);
+        one_.Draw(0);
+        hint_.Draw(0);
+    }
+
+private:
+    CStdCheckBoxWindow many_;
+    CSingleCheckBoxWindow one_;
+    CRightCloseWindow hint_;
+};
+
+class TacticsShowcase final : public CMenuData {
+public:
+    TacticsShowcase() {
+        // A few filled rules, one switched off and the rest empty.
+        rules_.SetFromList({{1, 0, 0, 1}, {40, 1, 12, 1}, {57, 2, 2000, 1}, {110, 0, 580, 1}, {0, 3, 2033, 1},
+                            {20, 1, 7, 1}});
+        rules_.slots[5].enabled = 0;
+        set_.SetRules(40, 20, &rules_);
+    }
+    bool Update() override {
+        const bool focus = CMenuData::Update();
+        set_.UpdateDrag(focus, true);
+        return focus;
+    }
+    void Draw() override { set_.Draw(0); }
+
+private:
+    CTacticsSet rules_;
+    CMoveableTacticsWindowSet set_;
+};
+
+// Opens the showcase of that name on top of the menus; false for an unknown name.
+inline bool OpenShowcase(const std::string& name) {
+    std::unique_ptr<CMenuData> menu;
+    if (name == "checkboxes") menu = std::make_unique<CheckBoxShowcase>();
+    if (name == "tactics") menu = std::make_unique<TacticsShowcase>();
+    if (menu == nullptr) return false;
+    CMenuData* last = &g_MenuRoot;
+    while (last->next != nullptr) last = last->next.get();
+    last->next = std::move(menu);
+    g_MenuChainChanged = 1;
+    return true;
+}
+
+}  // namespace qm::tools
