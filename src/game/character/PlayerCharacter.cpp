@@ -15,6 +15,7 @@
 #include "game/record/Expedition.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/GameRecord.h"
+#include "game/record/MapLinks.h"
 #include "game/record/Stock.h"
 
 namespace qm {
@@ -737,6 +738,7 @@ void CPlayerCharacter::StoreToRecord(CBenchRecord& stored) {
     inUse = 0;
     historyIndex = -1;
     UnequipAll();
+    if (IsPartyMember()) PlacePartyMemberOnMap(partySlot);
     UpdateConsumableSlotCount(g_GameRecord);
 }
 
@@ -745,6 +747,7 @@ bool CPlayerCharacter::LoadFromRecord(CBenchRecord& stored) {
     const CBenchRecord taken = stored;
     UnequipAll();
     stored.Clear();
+    if (IsPartyMember()) partySlot = static_cast<std::int32_t>(this - g_GameRecord.party.data());
     inUse = 1;
     name = taken.name;
     secondName = taken.secondName;
@@ -765,6 +768,7 @@ bool CPlayerCharacter::LoadFromRecord(CBenchRecord& stored) {
     const int bookmark = AutoEquipBookmark(g_GameRecord);
     if (taken.job < kFirstJobWithoutBookmark && bookmark >= 0)
         LoadEquipBookmark(g_GameRecord, *this, taken.job * kBookmarksPerJob + bookmark);
+    if (IsPartyMember()) PlacePartyMemberOnMap(partySlot);
     UpdateConsumableSlotCount(g_GameRecord);
     return true;
 }
