@@ -360,6 +360,17 @@ void PaintKnob(Canvas& canvas, const Cell& cell) {
     for (int line = 0; line < 3; ++line) canvas.FillRect(r.x + 5, r.y + 5 + line * 2, r.w - 10, 1, 0xfff0d8a0);
 }
 
+// A check box: cell 0 clear, cell 1 ticked.
+void PaintCheckMark(Canvas& canvas, const Cell& cell) {
+    const Rect& r = cell.rect;
+    canvas.FillRect(r.x + 1, r.y + 1, r.w - 2, r.h - 2, 0xff2b1d12);
+    canvas.FillRect(r.x + 2, r.y + 2, r.w - 4, r.h - 4, kWhite);
+    if (cell.number == 0) return;
+    const double x = r.x, y = r.y;
+    canvas.FillPolygon({{x + 3, y + 8}, {x + 6, y + 11}, {x + 13, y + 3}, {x + 13, y + 6}, {x + 6, y + 14}, {x + 3, y + 11}},
+                       0xffd02020);
+}
+
 // One character of the small bitmap font; the cell number is the character code.
 void PaintFontCell(Canvas& canvas, const Cell& cell) {
     const char text[] = {static_cast<char>(cell.number), '\0'};
@@ -548,12 +559,14 @@ std::vector<SampleFile> SampleFiles() {
     std::vector<SampleFile> files = {
         // The system sheet: window skin in the top-left 32 x 32, the mouse
         // cursor at (32, 0), the list's scroll knob at (16, 32) and (16, 48),
+        // the check box clear at (208, 32) and ticked at (208, 48),
         // and the 8 x 12 bitmap font, character c at column c % 32, row c / 32
         // from y 52 (printable ASCII only).
         {"otherimg\\system", 256, 256, kPictureColourKey,
          {Single(0, 0, 16, 16, PaintFrameCorner), Single(16, 0, 16, 16, PaintFrameTopEdge),
           Single(0, 16, 16, 16, PaintFrameLeftEdge), Single(16, 16, 16, 16, PaintFrameCentre),
           Single(32, 0, 32, 32, PaintCursor), {16, 32, 16, 16, 1, 0, 2, PaintKnob},
+          {208, 32, 16, 16, 1, 0, 2, PaintCheckMark},
           {0, 52, 8, 12, 32, 32, 95, PaintFontCell}}},
         IconSheet("otherimg\\itemicon", IconShape::Square),
         IconSheet("otherimg\\skillicon", IconShape::Disc),
