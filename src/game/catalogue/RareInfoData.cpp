@@ -70,7 +70,7 @@ void CRareInfoData::Set(std::int32_t itemId, std::int32_t enemy, const char* own
 const char* CRareInfoData::GetText() const { return "ERROR:討伐情報への不正アクセスが発生しました。"; }
 
 const char* CRareInfoData::GetName(bool enemyName) const {
-    if (enemyIndex == 0) return "";
+    if (enemyIndex == 0) return "項目がありません";
     if (HasOwnName() && !enemyName) return text;
     const CEnemyJobData* enemy = EnemyRow(enemyIndex);
     return enemy != nullptr ? enemy->GetText() : "";

@@ -62,7 +62,7 @@ public:
     const char* GetText() const override;
     std::int32_t GetRowHeight(std::uint32_t /*data*/) const override { return 52; }
 
-    // The empty text without a target; the own name when there is one and
+    // "項目がありません" without a target; the own name when there is one and
     // the caller does not ask for the enemy's; else the enemy's name.
     const char* GetName(bool enemyName) const;
     bool HasOwnName() const { return text != nullptr && text[0] != '\0'; }

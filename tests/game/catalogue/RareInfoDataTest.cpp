@@ -41,8 +41,9 @@ TEST_F(RareInfoRecords, DisplayNames) {
     // Titled: the title until the caller asks for the enemy's name.
     EXPECT_STREQ(Request(928).GetName(false), "【？】スライムのお化け");
     EXPECT_STREQ(Request(928).GetName(true), "ジャイアントスライム");
-    // An empty slot names nothing; the plain text path never shows a request.
-    EXPECT_STREQ(g_RareInfoTable[85].GetName(true), "");
+    // An empty slot says there is nothing; the plain text path never shows a request.
+    EXPECT_STREQ(g_RareInfoTable[85].GetName(true), "項目がありません");
+    EXPECT_STREQ(g_RareInfoTable[85].GetName(false), "項目がありません");
     EXPECT_STREQ(Request(928).GetText(), "ERROR:討伐情報への不正アクセスが発生しました。");
     EXPECT_EQ(Request(928).GetRowHeight(0), 52);
 }
