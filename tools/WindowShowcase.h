@@ -2,13 +2,16 @@
 // Windows that no menu leads to yet, opened over whatever runs so that the
 // screenshot tool can show them: "checkboxes" (a many-choice and a one-choice
 // check-box window with the right-click hint) and "tactics" (a character's
-// sixteen tactics rows).
+// sixteen tactics rows); "notices" (an achievement notice and a macro notice
+// on the ticker).
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "game/catalogue/TacticsSet.h"
+#include "game/record/AchievementEvents.h"
 #include "ui/CheckBoxWindow.h"
+#include "ui/InformationWindow.h"
 #include "ui/MenuData.h"
 #include "ui/RightCloseWindow.h"
 #include "windows/TacticsWindow.h"
@@ -79,6 +82,12 @@ inline bool OpenShowcase(const std::string& name) {
     std::unique_ptr<CMenuData> menu;
     if (name == "checkboxes") menu = std::make_unique<CheckBoxShowcase>();
     if (name == "tactics") menu = std::make_unique<TacticsShowcase>();
+    if (name == "notices") {
+        // Not menus: the achievement notice and the ticker slide in by themselves.
+        NotifyAchievementEvent(g_GameRecord, 3, 1);
+        g_InfoTicker.AddMessage(MacroNotice(0));
+        return true;
+    }
     if (menu == nullptr) return false;
     CMenuData* last = &g_MenuRoot;
     while (last->next != nullptr) last = last->next.get();
