@@ -22,6 +22,7 @@
 #include <system_error>
 #include <vector>
 
+#include "HelpFileWriter.h"
 #include "platform/ImageFile.h"
 #include "platform/TextureCache.h"
 
@@ -630,6 +631,50 @@ bool Write(const std::filesystem::path& folder, const SampleFile& file) {
     return true;
 }
 
+// --- help files ------------------------------------------------------------------
+
+// A few help entries, so that help windows show text, links, colours and a
+// value: the first command skills, and the basic term their text links to.
+struct SampleHelpFile {
+    const char* stem;  // under "data_r\help_r"
+    std::vector<qm::tools::HelpEntrySource> entries;
+};
+
+std::vector<SampleHelpFile> SampleHelpFiles() {
+    return {
+        {"cskill00",
+         {{0, "sample skill 0",
+           {"★前方の敵一体を斬りつける。", "<hb2>攻撃力</>が高いほど威力が増す。", "",
+            "<c#d00>習得レベル<pp/><c>で使える。", "<hard>ダメージ倍率は<p125%/>倍。</>",
+            "<easy>ヘルプ文を「詳細」にすると倍率が見える。</>"}},
+          {1, "sample skill 1", {"★味方一人の<hb0>HP</>を回復する。", "<hc0>前の技</>と組み合わせる。"}}}},
+        {"basic00",
+         {{0, "HP", {"体力。0になると戦えなくなる。"}},
+          {2, "attack", {"攻撃の威力を決める値。", "<hc0>技</>の威力もこれで決まる。"}}}},
+    };
+}
+
+bool WriteHelp(const std::filesystem::path& folder, const SampleHelpFile& file) {
+    std::vector<std::uint8_t> stored;
+    std::string error;
+    if (!qm::tools::BuildHelpFile(file.entries, stored, error)) {
+        std::fprintf(stderr, "help file %s: %s\n", file.stem, error.c_str());
+        return false;
+    }
+    const std::filesystem::path path = folder / "data_r" / "help_r" / file.stem;
+    std::error_code made;
+    std::filesystem::create_directories(path.parent_path(), made);
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    const bool written = out != nullptr && std::fwrite(stored.data(), 1, stored.size(), out) == stored.size();
+    if (out != nullptr) std::fclose(out);
+    if (!written) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("wrote %s (%zu entries)\n", path.c_str(), file.entries.size());
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -640,5 +685,6 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     bool written = true;
     for (const SampleFile& file : SampleFiles()) written = Write(folder, file) && written;
+    for (const SampleHelpFile& file : SampleHelpFiles()) written = WriteHelp(folder, file) && written;
     return written ? 0 : 1;
 }

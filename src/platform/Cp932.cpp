@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/Log.h"
 
@@ -136,6 +137,23 @@ std::u32string DecodeCp932(std::string_view bytes) {
 }
 
 std::string Cp932ToUtf8(std::string_view bytes) { return EncodeUtf8(DecodeCp932(bytes)); }
+
+bool Utf8ToCp932(std::string_view utf8, std::string& out) {
+    const iconv_t cd = iconv_open("CP932", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    // A CP932 character never takes more bytes than its UTF-8 form.
+    std::string encoded(utf8.size(), '\0');
+    char* in = const_cast<char*>(utf8.data());
+    std::size_t inLeft = utf8.size();
+    char* written = encoded.data();
+    std::size_t outLeft = encoded.size();
+    const bool converted = iconv(cd, &in, &inLeft, &written, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(cd);
+    if (!converted) return false;
+    encoded.resize(encoded.size() - outLeft);
+    out = std::move(encoded);
+    return true;
+}
 
 void ForgetReportedCp932Texts() { ReportedTexts().clear(); }
 

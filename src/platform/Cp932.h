@@ -14,6 +14,11 @@ std::u32string DecodeCp932(std::string_view bytes);
 
 std::string Cp932ToUtf8(std::string_view bytes);
 
+// The CP932 bytes of UTF-8 text (for tools that store text the game reads);
+// false, with `out` unchanged, when a character has no CP932 form or the text
+// is not UTF-8.
+bool Utf8ToCp932(std::string_view utf8, std::string& out);
+
 // Lets the calling thread report every invalid text again, as at start-up (for
 // tests, which each expect their own report).
 void ForgetReportedCp932Texts();
