@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "game/record/MapLinks.h"
 #include "game/record/VillageLevel.h"
 #include "ui/InformationWindow.h"
 
@@ -18,10 +19,6 @@ constexpr std::int32_t kLargestEventValue = 0xffffff;
 
 bool TutorialRunning() {
     return g_AchievementFieldLinks.tutorialRunning != nullptr && g_AchievementFieldLinks.tutorialRunning();
-}
-
-std::int32_t CurrentPlace() {
-    return g_AchievementFieldLinks.currentPlace != nullptr ? g_AchievementFieldLinks.currentPlace() : 0;
 }
 
 // A total past what the key can hold has passed every threshold: it is kept
@@ -94,7 +91,7 @@ bool AwardMeritPoints(CGameRecord& record, std::int32_t id, int slot, std::int32
     if (entry.endYear >= 0) return false;  // has left the party
 
     // A death is told with where it happened; anything else with the level.
-    const std::int32_t value = id == kDiedAchievementId ? CurrentPlace() : entry.joinValues[1];
+    const std::int32_t value = id == kDiedAchievementId ? CurrentMapPlace() : entry.joinValues[1];
     if (!RecordAchievement(entry.results, id, record.clock, value)) return false;
 
     const std::int32_t points =

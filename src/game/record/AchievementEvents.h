@@ -20,11 +20,9 @@ struct AchievementCredit {
 };
 
 // What the achievement rules need of the field, linked at start-up
-// (LinkLayers); unlinked, no tutorial runs, the party is on place 0 and merit
-// shows no pop-up.
+// (LinkLayers); unlinked, no tutorial runs and merit shows no pop-up.
 struct AchievementFieldLinks {
     bool (*tutorialRunning)() = nullptr;
-    std::int32_t (*currentPlace)() = nullptr;
     // The pop-up and the unit-log line at a member's unit, when it is placed.
     void (*showMerit)(int slot, std::int32_t points) = nullptr;
 };

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "data/DataTables.h"
+#include "game/app/FrameDriver.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/GameRecord.h"
+#include "game/record/MapLinks.h"
 #include "support/CatalogueFixture.h"
 #include "ui/InformationWindow.h"
 
@@ -35,9 +37,9 @@ protected:
         g_meritShown.clear();
         SetAchievementFieldLinks({
             .tutorialRunning = [] { return g_tutorial; },
-            .currentPlace = [] { return std::int32_t{61}; },
             .showMerit = [](int slot, std::int32_t points) { g_meritShown.emplace_back(slot, points); },
         });
+        SetRecordMapLinks({.currentPlace = [] { return std::int32_t{61}; }});
         record->clock = 43200;
         record->village.level.Set(7);
         // Slots 0, 1 and 3 hold members with roster cards 0, 1 and 3 (levels
@@ -48,7 +50,7 @@ protected:
         for (int slot : {0, 1, 3}) Join(slot, slot);
     }
     ~AchievementEventsTest() override {
-        SetAchievementFieldLinks({});
+        LinkLayers();  // the links as start-up leaves them
         ResetInformationWindows();
     }
 
