@@ -41,9 +41,7 @@ void Install(HelpCategory category, CElement* (*record)(std::int32_t), std::uniq
 }  // namespace
 
 // The parameter names, macros and schedules have no record tables yet: their
-// entries show " - - - " as a title. Enemies are known by the rule of found
-// enemies, which the game model does not have yet: until it does, no enemy
-// entry is a link.
+// entries show " - - - " as a title.
 void LinkHelpSources() {
     CGameRecord& record = g_GameRecord;
     Install(kComSkillHelpCategory, &RecordOf<g_ComSkillTable>, FlagsOf(record.skillsSeen));

@@ -28,6 +28,7 @@
 #include "ui/HelpCategories.h"
 #include "ui/InformationWindow.h"
 #include "ui/MenuData.h"
+#include "windows/HelpSources.h"
 
 namespace qm {
 
@@ -219,6 +220,7 @@ void InitGameData() {
     g_AchievementNotice.Setup();
     g_InfoTicker.Setup();
     InitHelpCategories();
+    LinkHelpSources();
 }
 
 void LoadResources() {
