@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "game/catalogue/AutoSkillData.h"
 #include "game/catalogue/CatalogueTables.h"
@@ -292,8 +293,11 @@ int CPlayerCharacter::AgeCurve(int age, bool longerLife) {
 
 bool CPlayerCharacter::GainExp(double amount) {
     experience.Set(experience.Get() + amount);
-    if (historyIndex >= 0 && static_cast<std::size_t>(historyIndex) < g_GameRecord.roster.size())
-        g_GameRecord.roster[static_cast<std::size_t>(historyIndex)].counter += static_cast<std::int32_t>(amount);
+    if (historyIndex >= 0 && static_cast<std::size_t>(historyIndex) < g_GameRecord.roster.size()) {
+        std::int32_t& total = g_GameRecord.roster[static_cast<std::size_t>(historyIndex)].counter;
+        total = static_cast<std::int32_t>(std::clamp<double>(total + amount, std::numeric_limits<std::int32_t>::min(),
+                                                             std::numeric_limits<std::int32_t>::max()));
+    }
     bool rose = false;
     for (;;) {
         const int now = static_cast<int>(level.Get());
@@ -441,8 +445,8 @@ void CPlayerCharacter::ComputeBaseParams(bool nineAccessories) {
 bool CPlayerCharacter::ComputePass(bool nineAccessories) {
     StartFromJob();
     CountSlots(nineAccessories);
-    bool tookOff = ApplyWeapons();
-    tookOff |= ApplyArmour();
+    ApplyWeapons();
+    bool tookOff = ApplyArmour();
     const auto refused = static_cast<std::uint32_t>(PeekAutoSkillEffect(kRefusedKinds, kOrMode).first);
     tookOff |= ApplyThirdGroup(refused);
     tookOff |= ApplyAccessories(refused);
@@ -512,7 +516,7 @@ void CPlayerCharacter::CountSlots(bool nineAccessories) {
     if (nineAccessories) slotCounts[Group(EquipGroup::Accessory)] = 9;
 }
 
-bool CPlayerCharacter::ApplyWeapons() {
+void CPlayerCharacter::ApplyWeapons() {
     armed_ = false;
     for (int n = 0; n < slotCounts[Group(EquipGroup::Weapon)]; ++n) {
         const CWeaponData* weapon = WeaponOf(equipment.items[static_cast<std::size_t>(kFirstWeaponSlot + n)]);
@@ -525,7 +529,6 @@ bool CPlayerCharacter::ApplyWeapons() {
         ApplyItemModifiers(*weapon, false);
         armed_ = true;
     }
-    return false;
 }
 
 bool CPlayerCharacter::ApplyArmour() {
@@ -811,6 +814,8 @@ void CPlayerCharacter::Load(BinaryReader& reader, int slot, int savedSlotCount) 
     reader.ReadNumber(birthYear);
     equipment.Load(reader, savedSlotCount);
     for (CNumber& value : values) reader.ReadNumber(value);
+    // A level outside 1..99 would index the level rules out of their range.
+    level.Set(std::clamp(level.Get(), 1.0, static_cast<double>(kMaxMemberLevel)));
     departureLevel.Set(level.Get());
     // A job the table does not hold would index past it: such a member is
     // read to keep the file in step, and left out.

@@ -131,7 +131,7 @@ private:
     bool ComputePass(bool nineAccessories);
     void StartFromJob();
     void CountSlots(bool nineAccessories);
-    bool ApplyWeapons();
+    void ApplyWeapons();
     bool ApplyArmour();
     bool ApplyThirdGroup(std::uint32_t refusedKinds);
     bool ApplyAccessories(std::uint32_t refusedKinds);
