@@ -10,11 +10,11 @@
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/JobData.h"
 #include "game/catalogue/PersonNameSet.h"
+#include "game/record/AchievementEvents.h"
 #include "game/record/BinaryIO.h"
 #include "game/record/Bookmarks.h"
 #include "game/record/DefaultNames.h"
 #include "game/record/Expedition.h"
-#include "game/record/AchievementEvents.h"
 #include "game/record/GameRecord.h"
 #include "game/record/MapLinks.h"
 #include "game/record/Stock.h"
@@ -95,6 +95,8 @@ constexpr std::int32_t kArcherSoulSkill = 185;
 constexpr std::int32_t kGrantedByArcherSoul = 32;
 constexpr std::int32_t kYouthSkill = 198;
 constexpr std::int32_t kEngineerAttack = 213;
+constexpr std::int32_t kSavingSkill = 13;
+constexpr std::int32_t kItemsByMpStatus = 67;
 constexpr std::uint32_t kArmourKindBits = 0xf00;
 
 // --- the job's defaults ----------------------------------------------------------
@@ -710,6 +712,19 @@ std::int32_t CPlayerCharacter::SharedJobBest(CNumber CBaseStatus::* parameter) c
 
 std::int32_t CPlayerCharacter::GetStrength() const { return SharedJobBest(&CBaseStatus::strength); }
 std::int32_t CPlayerCharacter::GetMagic() const { return SharedJobBest(&CBaseStatus::magic); }
+
+bool CPlayerCharacter::UseItem(std::int32_t useItemIndex, bool inBattle) {
+    const std::int32_t saving = HeldAutoSkillValues(kSavingSkill).first;
+    if (inBattle && HasStatus(kItemsByMpStatus) && useItemIndex >= 0 && useItemIndex < kUseItemCount) {
+        const CUseItemData& item = g_UseItemTable[static_cast<std::size_t>(useItemIndex)];
+        const std::int64_t cost = (std::int64_t{item.grade} + 1) * item.useCost / 10;
+        if (mp.Get() >= static_cast<double>(cost)) {
+            SpendMP(static_cast<double>(cost));
+            return true;
+        }
+    }
+    return UseConsumableCharge(g_GameRecord, useItemIndex, saving, true);
+}
 
 std::int32_t CPlayerCharacter::GetAttackSkill() const {
     if (HoldsAutoSkill(kEngineerSkill)) return kEngineerAttack;

@@ -92,6 +92,10 @@ public:
     bool IsPlayerCharacter() const override { return true; }
     std::int32_t GetStrength() const override;
     std::int32_t GetMagic() const override;
+    // In battle under the status that turns items into spells, the item's MP
+    // cost is paid when MP suffices; otherwise a consumable slot pays a charge
+    // (less by the saving auto skill).
+    bool UseItem(std::int32_t useItemIndex, bool inBattle) override;
     std::int32_t GetAttackSkill() const override;
     std::int32_t GetAttackLevel() const override;
     // The row of the player job table; -1 without a job.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/catalogue/ItemData.h"
 #include "game/record/BinaryIO.h"
 #include "support/MemberFixture.h"
 
@@ -263,6 +264,22 @@ TEST_F(PlayerCharacterTest, OrderStatesReachTheMember) {
     EXPECT_DOUBLE_EQ(m.strength.Get(), 19 + 5 + 10);
     EXPECT_DOUBLE_EQ(m.magic.Get(), 29 + 5 + 10);
     EXPECT_DOUBLE_EQ(m.speed.Get(), 100 + 5 + 10);
+}
+
+TEST_F(PlayerCharacterTest, ItemsPaidInMagicPointsUnderTheirStatus) {
+    CPlayerCharacter& m = Member(0);
+    ASSERT_TRUE(m.CreateNew(0, kWarrior, 10, 15, -1));
+    g_UseItemTable[1].grade = 2;
+    g_UseItemTable[1].useCost = 25;  // (2 + 1) * 25 / 10 = 7 MP
+    m.statuses[67] = {.framesLeft = 600};
+    m.RefreshStatusFlags();
+    EXPECT_TRUE(m.UseItem(1, true));
+    EXPECT_DOUBLE_EQ(m.mp.Get(), 30 - 7);
+    EXPECT_FALSE(m.UseItem(1, false));  // out of battle the slots pay, and none holds it
+    EXPECT_DOUBLE_EQ(m.mp.Get(), 23);
+    m.mp.Set(6);
+    EXPECT_FALSE(m.UseItem(1, true));  // short of MP: the slots again
+    EXPECT_DOUBLE_EQ(m.mp.Get(), 6);
 }
 
 TEST_F(PlayerCharacterTest, MemberSaveFormRoundTripsAndRefusesAJobOutsideTheTable) {
