@@ -10,6 +10,7 @@
 #include "game/modes/OPDemoMode.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/GameRecord.h"
+#include "game/record/MapLinks.h"
 #include "game/save/GlobalSave.h"
 #include "menus/GameExitMenu.h"
 #include "menus/MenuFactory.h"
@@ -179,6 +180,12 @@ void LinkLayers() {
     modes.startTutorial = [] { g_Tutorial = std::make_unique<CTutorial>(); };
     modes.endTutorial = &EndTutorial;
     SetModeSwitchLinks(modes);
+
+    RecordMapLinks record;
+    record.fastTime = [] { return (g_MapMode.flagWord & CMapMode::kFastTime) != 0; };
+    record.addMapLog = [](std::string_view text, std::uint32_t colour) { g_MapMode.AddMapLog(text, colour); };
+    record.currentPlace = [] { return g_MapMode.areaNumber; };
+    SetRecordMapLinks(record);
 
     SetNewGameFieldReset([] {
         g_MapMode.runningActions.clear();

@@ -6,6 +6,7 @@
 
 #include "game/modes/OPDemoMode.h"
 #include "game/record/AchievementEvents.h"
+#include "game/record/Calendar.h"
 #include "game/record/GameRecord.h"
 #include "platform/Clock.h"
 #include "platform/Drawing.h"

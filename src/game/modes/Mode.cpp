@@ -7,6 +7,7 @@
 #include "game/modes/EndingMode.h"
 #include "game/modes/OPDemoMode.h"
 #include "game/modes/TitleMode.h"
+#include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
 #include "platform/Files.h"
 #include "platform/Log.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/record/GameRecord.h"
+#include "game/record/JobSkills.h"
+#include "game/record/Membership.h"
 #include "platform/Drawing.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
@@ -27,6 +29,8 @@ constexpr int kTutorialPlace = 545;
 constexpr int kTutorialSkillJob = 0;
 constexpr int kTutorialSkillEntry = 3;
 constexpr std::array kTutorialJobs = {0, 2, 1, 1, 3};
+constexpr std::int32_t kTutorialLevel = 1;
+constexpr std::int32_t kTutorialAge = 15;
 
 constexpr const char* kCredits[] = {
     "Quillmarch　Ver 1.00",
@@ -45,8 +49,8 @@ void StartTutorial() {
     PlayMenuSound(kSoundDone);
     g_GameRecord.Reset();
     StartLinkedTutorial();
-    for (int job : kTutorialJobs) AddPartyMember(g_GameRecord, job);
-    LearnSkill(g_GameRecord, kTutorialSkillJob, kTutorialSkillEntry);
+    for (int job : kTutorialJobs) AddPartyMember(g_GameRecord, kTutorialLevel, job, kTutorialAge, false);
+    LearnSkill(g_GameRecord, kTutorialSkillJob, kTutorialSkillEntry, false);
     ChangeMap(kTutorialPlace, 1, 0);
 }
 

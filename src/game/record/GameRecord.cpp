@@ -1,9 +1,9 @@
 #include "game/record/GameRecord.h"
 
 #include <algorithm>
-#include <limits>
 #include <span>
 
+#include "game/record/Expedition.h"
 #include "game/record/JobSkills.h"
 #include "game/save/GlobalSave.h"
 
@@ -23,7 +23,6 @@ constexpr int kStartingJobCount = 4;  // jobs 0..3
 constexpr std::array kStartingHelpFlags = {0, 1, 2, 3, 260, 261, 262, 263};
 constexpr std::array kStartingConsumables = {573, 573, 585};
 constexpr std::array kStartingObtainedItems = {572, 573, 585};
-constexpr int kBaseConsumableSlots = 4;
 
 // The battle's own option word, which a new game leaves as it is.
 constexpr int kBattleOptionWord = 13;
@@ -202,12 +201,6 @@ void CGameRecord::Reset() {
     RecomputeDerivedValues(*this);
 }
 
-void UpdateConsumableSlotCount(CGameRecord& record) {
-    // (The members' auto skills add to the base count, up to every slot, once
-    // characters carry them.)
-    record.consumableSlotsInUse = kBaseConsumableSlots;
-}
-
 void RecomputeServiceYears(CGameRecord& record) {
     record.serviceYears.fill(0);
     for (const CPersonalHistory& entry : record.roster)
@@ -215,45 +208,6 @@ void RecomputeServiceYears(CGameRecord& record) {
             record.serviceYears[static_cast<std::size_t>(entry.jobId)] += entry.endYear - entry.startYear;
 }
 
-void AdvanceClock(CGameRecord& record) {
-    if (record.clock < std::numeric_limits<std::int32_t>::max()) ++record.clock;
-}
-
-int AddPartyMember(CGameRecord& record, int job) {
-    const auto free = std::ranges::find(record.party, 0, &CPlayerCharacter::inUse);
-    if (free == record.party.end() || job < 0 || job >= kPlayerJobCount) return -1;
-    free->inUse = 1;
-    free->partySlot = static_cast<std::int32_t>(free - record.party.begin());
-    free->playerJob = &g_PlayerJobTable[static_cast<std::size_t>(job)];
-    return free->partySlot;
-}
-
-bool LearnSkill(CGameRecord& record, int job, int entry) {
-    if (job < 0 || job >= kPlayerJobCount) return false;
-    std::vector<CNumber>& levels = record.skillLevels[static_cast<std::size_t>(job)];
-    const std::vector<JobSkillEntry>& skills = g_PlayerJobTable[static_cast<std::size_t>(job)].skills;
-    if (entry < 0 || static_cast<std::size_t>(entry) >= std::min(levels.size(), skills.size())) return false;
-    CNumber& level = levels[static_cast<std::size_t>(entry)];
-    if (level.Get() >= kSkillLevelCount) return false;
-    level.Set(level.Get() + 1);
-    MarkSkillSeen(record, skills[static_cast<std::size_t>(entry)].skillId, static_cast<int>(level.Get()));
-    return true;
-}
-
 bool IsAlternateEnding(const CGameRecord&) { return false; }
-
-void PrepareMapChange(CGameRecord& record) { UpdateConsumableSlotCount(record); }
-
-void EnterRegion(CGameRecord& record, std::int32_t) { record.mapModeBytes[0] = 1; }
-
-void DepartFromVillage(CGameRecord& record) {
-    record.spoilsBag.Clear();
-    record.setAsideBag.Clear();
-    AutoSave(record);
-}
-
-void ReturnToVillage(CGameRecord& record) { record.returnedMark = 1; }
-
-void AutoSave(CGameRecord& record) { record.returnedMark = 0; }
 
 }  // namespace qm

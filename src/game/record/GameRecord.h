@@ -179,37 +179,13 @@ extern std::unique_ptr<TextureSlot> g_NewGamePicture;
 // step at start-up (LinkLayers); unlinked, it is left out.
 void SetNewGameFieldReset(void (*reset)());
 
-// Counts the consumable slots the party can use.
-void UpdateConsumableSlotCount(CGameRecord& record);
 // Totals the years served by the finished adventurers of each job.
 void RecomputeServiceYears(CGameRecord& record);
 
-// One frame of game time. (The new year's rules join with the calendar.)
-void AdvanceClock(CGameRecord& record);
-// A new member of the job in the first free party slot: the slot, or -1 when
-// all five are in use. (The member's creation and roster card join with the
-// party rules; until then the slot only takes the job.)
-int AddPartyMember(CGameRecord& record, int job);
-// Learns one more level of entry `entry` of the job's skill list without
-// paying; false when it is at level 3 already. (The tactics update joins with
-// the job rules.)
-bool LearnSkill(CGameRecord& record, int job, int entry);
 
 // Whether the play-through earned the alternate ending. (False until the
 // event flag that chooses it is kept in the record.)
 bool IsAlternateEnding(const CGameRecord& record);
 
-// Expedition transitions run by a change of map. (Each does its first step
-// until the expedition rules are built.)
-// Leaving a map: the members' map-change steps and the consumable slots.
-void PrepareMapChange(CGameRecord& record);
-// Entering region `region` (an index of g_RegionTable).
-void EnterRegion(CGameRecord& record, std::int32_t region);
-// Setting out from the village: the bags start empty, then the game is saved.
-void DepartFromVillage(CGameRecord& record);
-// Arrival in the village: the spoils go into the stock.
-void ReturnToVillage(CGameRecord& record);
-// Saves to the chosen autosave slot when the option asks for it.
-void AutoSave(CGameRecord& record);
 
 }  // namespace qm

@@ -112,6 +112,8 @@ TEST_F(ModeTest, VillageAndRegionHooksFollowTheRegionsCrossed) {
         int markAfter;   // a return sets the returned mark, a save clears it
     };
     // The mark starts at 2, which neither a return (1) nor a save (0) leaves.
+    // The spoils hold too little experience for the return-to-village menu,
+    // so coming home runs on at once.
     const Case cases[] = {
         {"setting out", 10, 20, true, true, 9, true, 0},  // departing saves too
         {"coming home", 20, 10, true, true, 7, false, 1},
@@ -122,7 +124,7 @@ TEST_F(ModeTest, VillageAndRegionHooksFollowTheRegionsCrossed) {
         SCOPED_TRACE(c.what);
         g_GameRecord.returnedMark = 2;
         g_GameRecord.mapModeBytes[0] = 0;
-        g_GameRecord.spoilsBag.total.Set(5);
+        g_GameRecord.spoilsBag.total.Set(0.25);
         ChangeMap(c.to, c.from, 0);
         EXPECT_EQ(g_ModeChangeRequest.regionChanged, c.regionChanged);
         EXPECT_EQ(g_ModeChangeRequest.villageChanged, c.villageChanged);
@@ -130,7 +132,7 @@ TEST_F(ModeTest, VillageAndRegionHooksFollowTheRegionsCrossed) {
         EXPECT_EQ(g_BgmState.currentTrack, c.music);
         FinishFade();
         EXPECT_EQ(g_MapMode.areaNumber, c.to);
-        EXPECT_EQ(g_GameRecord.spoilsBag.total.Get(), c.departed ? 0 : 5);
+        EXPECT_EQ(g_GameRecord.spoilsBag.total.Get(), c.departed ? 0 : 0.25);
         EXPECT_EQ(g_GameRecord.returnedMark, c.markAfter);
     }
 }
