@@ -33,7 +33,8 @@ protected:
         : savedStates(g_GameRecord.orderStatus.states),
           savedFallen(g_GameRecord.fallenCount),
           savedStatusesSeen(g_GameRecord.statusesSeen),
-          savedAutoSkillsSeen(g_GameRecord.autoSkillsSeen) {
+          savedAutoSkillsSeen(g_GameRecord.autoSkillsSeen),
+          savedEnemyStatusMark(g_GameRecord.enemyStatusMark) {
         g_AutoSkillTable = {};
         g_StatusTable = {};
         g_FieldTable = {};
@@ -47,6 +48,7 @@ protected:
         g_GameRecord.fallenCount = savedFallen;
         g_GameRecord.statusesSeen = savedStatusesSeen;
         g_GameRecord.autoSkillsSeen = savedAutoSkillsSeen;
+        g_GameRecord.enemyStatusMark = savedEnemyStatusMark;
         SetLivingUnitsOfJobCounter(nullptr);
         SetBattleCounterReader(nullptr);
     }
@@ -80,6 +82,7 @@ protected:
     std::int32_t savedFallen;
     std::array<std::uint8_t, kStatusCount> savedStatusesSeen;
     std::array<std::uint8_t, kAutoSkillCount> savedAutoSkillsSeen;
+    std::uint8_t savedEnemyStatusMark;
     TestCharacter c;
 };
 
