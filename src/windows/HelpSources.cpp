@@ -4,6 +4,7 @@
 #include <span>
 
 #include "game/catalogue/Catalogue.h"
+#include "game/record/EnemyInformation.h"
 #include "game/record/GameRecord.h"
 #include "ui/HelpCategories.h"
 #include "ui/HelpText.h"
@@ -32,6 +33,8 @@ std::unique_ptr<CHelpTypeKnown> FlagsOf(const std::array<std::uint8_t, N>& flags
     return std::make_unique<CArrayHTKnown>(std::span<const std::uint8_t>(flags));
 }
 
+bool EnemyKnown(std::int32_t kind) { return IsEnemyFoundAnywhere(g_GameRecord, kind); }
+
 void Install(HelpCategory category, CElement* (*record)(std::int32_t), std::unique_ptr<CHelpTypeKnown> known) {
     HelpCategoryRow& row = g_HelpCategories[static_cast<std::size_t>(category)];
     row.record = record;
@@ -51,7 +54,7 @@ void LinkHelpSources() {
     Install(kStatusHelpCategory, &RecordOf<g_StatusTable>, FlagsOf(record.statusesSeen));
     Install(kTacticsHelpCategory, &RecordOf<g_TacticsDataTable>, FlagsOf(record.helpFlags));
     Install(kRegionHelpCategory, &RecordOf<g_RegionTable>, FlagsOf(record.regionFlags));
-    Install(kEnemyHelpCategory, &RecordOf<g_EnemyJobTable>, std::make_unique<CEnemyHTKnown>(nullptr));
+    Install(kEnemyHelpCategory, &RecordOf<g_EnemyJobTable>, std::make_unique<CEnemyHTKnown>(&EnemyKnown));
     Install(kAchievementHelpCategory, &RecordOf<g_AchievementTable>, nullptr);
     Install(kTacticsControlHelpCategory, &RecordOf<g_TacticsControlTable>, FlagsOf(record.eventFlags));
     Install(kOptionHelpCategory, &RecordOf<g_OptionTable>, nullptr);

@@ -14,6 +14,7 @@
 #include "support/RecordingGraphicsDevice.h"
 #include "ui/HelpMenu.h"
 #include "ui/HelpText.h"
+#include "ui/HelpWindow.h"
 #include "ui/MenuData.h"
 
 namespace qm {
@@ -120,6 +121,33 @@ TEST_F(HelpMenuRunTest, TheOmittedListPlacesItsEntriesInColumns) {
     // Known skills are links, the others their names in plain text.
     EXPECT_EQ(segments[introSegments + 1].linkCode, 1);
     EXPECT_EQ(segments[introSegments + 2].linkCode, -1);
+}
+
+TEST_F(HelpMenuRunTest, TooltipsShowLinksAsTextAndTheDetailLinkOpensTheFullHelp) {
+    CHelpWindow tooltip;
+    tooltip.OpenAt(100, 100, false, false);
+    tooltip.SetEntry(0, 0);
+    ASSERT_EQ(tooltip.text.segments.size(), 2u);
+    EXPECT_EQ(tooltip.text.segments[0].linkCode, -1);  // "next" is known, but a tooltip has no links
+
+    CHelpWindow window;
+    window.OpenAt(100, 100, true, true);
+    window.SetEntry(1, 3);
+    window.OpenNow();
+    // In the upper right of the text area: 350 - 90 across, 8 down.
+    EXPECT_EQ(window.detailLink.x, 260);
+    EXPECT_EQ(window.detailLink.y, 8);
+    EXPECT_EQ(window.detailLink.font, 2);
+    EXPECT_EQ(window.detailLink.linkCode, 1);
+    MoveMouse(100 + 16 + 262, 100 + 16 + 10);
+    game_.MouseDown(0);
+    game_.Frame();
+    window.UpdateLinks(true);
+    game_.MouseUp(0);
+    game_.Frame();
+    ASSERT_EQ(HelpMenus().size(), 1u);
+    EXPECT_EQ(HelpMenus()[0]->menuId, kComSkillHelpMenuId);
+    EXPECT_EQ(HelpMenus()[0]->param, 1 + 3 * 4096);  // the entry at the window's level
 }
 
 }  // namespace
