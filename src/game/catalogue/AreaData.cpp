@@ -9,7 +9,7 @@
 namespace qm {
 
 std::array<CAreaData, kPlaceCount> g_AreaTable;
-std::array<AreaLink, kAreaLinkCount> g_AreaLinkTable;
+std::array<AreaLink, kAreaLinkSlotCount> g_AreaLinkTable;
 std::array<CRegionData, kRegionCount> g_RegionTable;
 std::array<RegionWarpPoint, kRegionCount> g_RegionWarpPoints;
 std::array<CFieldData, kFieldKindCount> g_FieldTable;
@@ -20,20 +20,23 @@ CRegionData* FindRegion(std::int32_t region) {
 }
 
 void CAreaData::Set(std::string_view areaName, std::int32_t regionNumber, std::int32_t areaId,
-                    const std::array<std::int32_t, 4>& areaValues, std::uint8_t areaFlag) {
+                    const AreaDetails& details) {
     name = areaName;
     region = regionNumber;
     id = areaId;
-    values = areaValues;
-    flag = areaFlag;
+    outdoor = details.outdoor;
+    mapX = details.mapX;
+    mapY = details.mapY;
+    mapOptions = details.mapOptions;
+    huntTarget = details.huntTarget;
     if (CRegionData* home = FindRegion(region))
         home->areas.try_emplace(id, static_cast<std::int32_t>(home->areas.size()));
 }
 
-std::optional<LinkedExit> CAreaData::FindLink(std::int32_t exit) const {
+std::optional<LinkEnd> CAreaData::FindLink(std::int32_t point) const {
     for (const AreaLink* link : links) {
-        if (link->areaA == id && link->exitA == exit) return LinkedExit{link->id, link->areaB, link->exitB};
-        if (link->areaB == id && link->exitB == exit) return LinkedExit{link->id, link->areaA, link->exitA};
+        if (link->areaA == id && link->pointA == point) return LinkEnd{link->id, link->areaB, link->pointB};
+        if (link->areaB == id && link->pointB == point) return LinkEnd{link->id, link->areaA, link->pointA};
     }
     return std::nullopt;
 }
@@ -101,9 +104,9 @@ const FieldAttribute* CFieldData::FindAttribute(std::int32_t kind) const {
     return found == attributes.end() ? nullptr : &*found;
 }
 
-void LinkAreas(CAreaData& a, AreaLink& link, std::int32_t linkId, std::int32_t exitA, CAreaData& b,
-               std::int32_t exitB, std::uint8_t linkFlag) {
-    link = {.id = linkId, .areaA = a.id, .areaB = b.id, .exitA = exitA, .exitB = exitB, .flag = linkFlag};
+void LinkAreas(CAreaData& a, AreaLink& link, std::int32_t linkId, std::int32_t pointA, CAreaData& b,
+               std::int32_t pointB, std::uint8_t oneWay) {
+    link = {.id = linkId, .areaA = a.id, .areaB = b.id, .pointA = pointA, .pointB = pointB, .oneWay = oneWay};
     a.links.push_back(&link);
     b.links.push_back(&link);
     if (a.region == b.region) return;

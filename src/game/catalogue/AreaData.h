@@ -1,7 +1,7 @@
 #pragma once
-// The world's places (areas) grouped into regions, the links between area
-// exits, and the terrain kinds with their effects. The game data fills the
-// tables at start-up through the writers here.
+// The world's places (areas) grouped into regions, the links between the
+// areas' move points, and the terrain kinds with their effects. The game data
+// fills the tables at start-up through the writers here.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -16,44 +16,70 @@
 
 namespace qm {
 
-inline constexpr int kPlaceCount = 600;  // place (area) numbers 0..599
-inline constexpr int kAreaLinkCount = 774;
+inline constexpr int kPlaceCount = 600;         // place (area) numbers 0..599
+inline constexpr int kAreaLinkSlotCount = 1024;  // link ids the game record keeps a known flag for
+inline constexpr int kAreaLinkCount = 774;       // link ids written at start-up, 0..773
 inline constexpr int kRegionCount = 48;
 inline constexpr int kFieldKindCount = 64;
+inline constexpr int kMovePointCount = 8;        // move points 0..7 of a map; entry 8 is the warp entry
 
-// Exit `exitA` of area `areaA` leads to exit `exitB` of area `areaB` (area ids).
+// Move point `pointA` of area `areaA` leads to move point `pointB` of area
+// `areaB` (area ids). A one-way link is shown and followed on the maps only
+// from area A; looking it up works from both ends.
 struct AreaLink {
     std::int32_t id = 0;
     std::int32_t areaA = 0;
     std::int32_t areaB = 0;
-    std::int32_t exitA = 0;
-    std::int32_t exitB = 0;
-    std::uint8_t flag = 0;
+    std::int32_t pointA = 0;
+    std::int32_t pointB = 0;
+    std::uint8_t oneWay = 0;
 };
 
-// Where an exit leads.
-struct LinkedExit {
+// Where a move point leads: the link, and the area and move point at its other end.
+struct LinkEnd {
     std::int32_t linkId = -1;
     std::int32_t area = -1;
-    std::int32_t exit = -1;
+    std::int32_t point = -1;
 };
 
-class CAreaData {
+// Map option bits an area starts its map with.
+inline constexpr std::uint32_t kMapViewLimited = 0x1;
+inline constexpr std::uint32_t kMapShipCrossing = 0x2;
+inline constexpr std::uint32_t kMapShipDrawing = 0x4;
+inline constexpr std::uint32_t kMapFixedTint = 0x80;         // with outdoor: a fixed night tint
+inline constexpr std::uint32_t kMapHpDecreaseMask = 0xff00;  // amount in bits 8..15, bits 16..19 with it
+inline constexpr std::uint32_t kMapHpDecreaseDaytime = 0x100000;
+
+inline constexpr std::int32_t kNoHuntTarget = -1;
+
+// What CAreaData::Set writes besides the name, region and id.
+struct AreaDetails {
+    std::int32_t mapX = 0;  // the area's point on the world map; (0, 0) for village buildings
+    std::int32_t mapY = 0;
+    std::uint8_t outdoor = 0;  // the map is tinted by the time of day
+    std::uint32_t mapOptions = 0;
+    std::int32_t huntTarget = kNoHuntTarget;  // enemy record index of a hunted monster living here
+};
+
+// One place of the world; its id is its slot and its map number. The default
+// row is unnamed, id -1, region -1, with no links; the other fields stay 0.
+class CAreaData : public CNamedRecord {
 public:
     // Stores the area and enters it in its region under its id, numbered in
     // the order the region's areas are set (a repeated id keeps its number).
-    void Set(std::string_view areaName, std::int32_t regionNumber, std::int32_t areaId,
-             const std::array<std::int32_t, 4>& areaValues, std::uint8_t areaFlag);
-    // The first of the area's links that uses `exit` on this area's side;
-    // a link from an exit to itself answers from its first side.
-    std::optional<LinkedExit> FindLink(std::int32_t exit) const;
+    void Set(std::string_view areaName, std::int32_t regionNumber, std::int32_t areaId, const AreaDetails& details);
+    // The first of the area's links that uses move point `point` on this
+    // area's side; a link from a point to itself answers from its first side.
+    // The one-way mark is not looked at.
+    std::optional<LinkEnd> FindLink(std::int32_t point) const;
 
-    std::string name;  // CP932
-    std::int32_t id = -1;
-    std::uint8_t flag = 0;
-    std::int32_t region = -1;               // index into g_RegionTable; -1 unset
-    std::array<std::int32_t, 4> values{};   // kept for the field mode
-    std::vector<const AreaLink*> links;     // into g_AreaLinkTable, in link order
+    std::uint8_t outdoor = 0;
+    std::int32_t region = -1;  // index into g_RegionTable; -1 unset
+    std::int32_t mapX = 0;
+    std::int32_t mapY = 0;
+    std::uint32_t mapOptions = 0;
+    std::int32_t huntTarget = 0;             // kNoHuntTarget in every written row
+    std::vector<const AreaLink*> links;      // into g_AreaLinkTable, in link order
 };
 
 // Where a region sits on the world map and how its region map is drawn.
@@ -85,7 +111,7 @@ public:
     std::uint8_t village = 0;        // the region is a village
     RegionMapView view;
     std::int32_t musicTrack = 0;     // of every map in the region; 0 = silence
-    std::set<std::int32_t> borders;                 // bordering region numbers
+    std::set<std::int32_t> borders;                 // neighbouring region numbers, from the links
     std::map<std::int32_t, std::int32_t> areas;     // area id -> its number within the region
     std::vector<std::int32_t> places;   // visited-flag numbers of the game record, in list order
     std::vector<std::int32_t> enemies;  // enemy numbers (enemy id - 32), in list order
@@ -138,7 +164,7 @@ public:
 };
 
 extern std::array<CAreaData, kPlaceCount> g_AreaTable;
-extern std::array<AreaLink, kAreaLinkCount> g_AreaLinkTable;
+extern std::array<AreaLink, kAreaLinkSlotCount> g_AreaLinkTable;
 extern std::array<CRegionData, kRegionCount> g_RegionTable;
 extern std::array<RegionWarpPoint, kRegionCount> g_RegionWarpPoints;  // by region row
 extern std::array<CFieldData, kFieldKindCount> g_FieldTable;
@@ -147,8 +173,8 @@ extern std::array<CFieldData, kFieldKindCount> g_FieldTable;
 CRegionData* FindRegion(std::int32_t region);
 
 // Fills `link`, lists it with both areas (a first) and, across a region
-// boundary, makes each region border the other.
-void LinkAreas(CAreaData& a, AreaLink& link, std::int32_t linkId, std::int32_t exitA, CAreaData& b,
-               std::int32_t exitB, std::uint8_t linkFlag);
+// boundary, makes each region the other's neighbour, one-way or not.
+void LinkAreas(CAreaData& a, AreaLink& link, std::int32_t linkId, std::int32_t pointA, CAreaData& b,
+               std::int32_t pointB, std::uint8_t oneWay);
 
 }  // namespace qm

@@ -14,7 +14,7 @@ class PlaceRecordTest : public ::testing::Test {
 protected:
     static CAreaData& Area(std::int32_t id, std::int32_t region) {
         CAreaData& area = g_AreaTable[static_cast<std::size_t>(id)];
-        area.Set("area", region, id, {1, 2, 3, 4}, 0);
+        area.Set("area", region, id, {.mapX = 1, .mapY = 2, .outdoor = 1, .mapOptions = 3, .huntTarget = 4});
         return area;
     }
 
@@ -29,7 +29,10 @@ TEST_F(PlaceRecordTest, AreasAreNumberedWithinTheirRegionInSetOrder) {
     Area(20, 2);
     EXPECT_EQ(g_RegionTable[2].areas, (std::map<std::int32_t, std::int32_t>{{30, 0}, {12, 1}, {20, 2}}));
     EXPECT_EQ(g_RegionTable[3].areas.at(40), 0);
-    EXPECT_EQ(g_AreaTable[30].values, (std::array<std::int32_t, 4>{1, 2, 3, 4}));
+    const CAreaData& set = g_AreaTable[30];
+    EXPECT_EQ((std::array{set.mapX, set.mapY, static_cast<std::int32_t>(set.mapOptions), set.huntTarget}),
+              (std::array<std::int32_t, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(set.outdoor, 1);
 }
 
 TEST_F(PlaceRecordTest, AnAreaOutsideTheRegionTableIsStoredButEnteredNowhere) {
@@ -65,11 +68,11 @@ TEST_F(PlaceRecordTest, FindLinkFollowsAnExitFromEitherSide) {
         std::int32_t linkId, to, toExit;
     };
     for (const Case& c : {Case{&a, 3, 100, 2, 5}, Case{&b, 5, 100, 1, 3}, Case{&b, 7, 102, 2, 7}}) {
-        const std::optional<LinkedExit> found = c.area->FindLink(c.exit);
+        const std::optional<LinkEnd> found = c.area->FindLink(c.exit);
         ASSERT_TRUE(found.has_value()) << "exit " << c.exit;
         EXPECT_EQ(found->linkId, c.linkId);
         EXPECT_EQ(found->area, c.to);
-        EXPECT_EQ(found->exit, c.toExit);
+        EXPECT_EQ(found->point, c.toExit);
     }
     EXPECT_FALSE(a.FindLink(4).has_value());
     EXPECT_FALSE(CAreaData{}.FindLink(0).has_value());

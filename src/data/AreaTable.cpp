@@ -1,0 +1,824 @@
+// The places of the world: ids 0 to 592 (slots 593 to 599 stay default
+// rows), their regions, world-map points, outdoor marks, map options and
+// hunted monsters, then the links between them and the regions' warp points.
+//
+// Every name, region, outdoor mark, map option and hunt target is typed as
+// designed, one row an area, listed by region in ascending id; the hundred
+// tower floors follow their own rule (below). The areas are set in ascending
+// id, so an area's number within its region is its rank there by id.
+//
+// World-map points, by these rules:
+// - Village buildings (regions 0 to 7) and the tutorial rooms stand at (0, 0);
+//   the lost city 235, though counted with the first village, stands on the
+//   point of the ruins 231 it is found in.
+// - Tower floor n (area 443 + n) stands at x = 872 + 4 x ((n - 1) mod 10),
+//   y = 686 - n: ten floors a row, climbing north.
+// - A few points are set as designed (kFixedPoints).
+// - Every other area takes the next cell, in id order, of a square grid
+//   around its region's own world-map point: as many columns as the square
+//   root of the number of such areas rounded up, rows filled left to right,
+//   the grid centred on the region's point, cells `spread` apart (4 for
+//   buildings, caves and dungeons, 8 for open country, 12 for the seas) and
+//   the whole grid moved by the layout's shift (only the castle ruins, whose
+//   rooms lie north-east of the point). Every cell lies well within 80 units
+//   of the region's point along x and along y.
+//
+// Tower floors: "１階" to "１００階" (the number in full-width digits); no
+// floor is outdoors; floors 11-20, 61-70 and 91-100 are open to the sky,
+// the even floors 22-30 are crossed by ship, floors 40-50 are drawn as the
+// ship's decks and floors 71-80 limit the view; the hundredth floor is where
+// the god-king lives.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/DataTables.h"
+#include "game/catalogue/AreaData.h"
+
+namespace qm {
+namespace {
+
+constexpr std::uint8_t kOutdoor = 1;
+constexpr std::uint8_t kIndoor = 0;
+
+// A map that loses hit points over time: `amount` in bits 8 to 15, the kind
+// in bits 16 to 19, daytime only when asked.
+constexpr std::uint32_t HpDecrease(std::uint32_t amount, std::uint32_t kind, bool daytimeOnly) {
+    return amount << 8 | kind << 16 | (daytimeOnly ? kMapHpDecreaseDaytime : 0);
+}
+
+constexpr std::uint32_t kViewLimited = kMapViewLimited;
+constexpr std::uint32_t kShipCrossing = kMapShipCrossing;
+constexpr std::uint32_t kShipDrawing = kMapShipDrawing;
+constexpr std::uint32_t kFixedTint = kMapFixedTint;
+// Option words of the open heights; their bits above 0x40 belong to the map mode.
+constexpr std::uint32_t kOpenLedge = 0x40;
+constexpr std::uint32_t kCrater = 0x200040;
+constexpr std::uint32_t kOpenSky = 0x400040;
+constexpr std::uint32_t kMountainSky = 0x600040;
+constexpr std::uint32_t kTreetops = 0x1c00040;
+constexpr std::uint32_t kLavaHeat = HpDecrease(200, 5, false);
+constexpr std::uint32_t kDesertHeat = HpDecrease(100, 5, true);
+constexpr std::uint32_t kOasisHeat = HpDecrease(30, 5, true);
+
+struct AreaRow {
+    std::int32_t region;
+    std::int32_t id;
+    const char* name;
+    std::uint8_t outdoor;
+    std::uint32_t mapOptions = 0;
+    std::int32_t huntTarget = kNoHuntTarget;
+};
+
+constexpr std::int32_t kTowerRegion = 42;
+constexpr std::int32_t kTowerBase = 443;  // floor n is area kTowerBase + n
+constexpr std::int32_t kTowerFloors = 100;
+constexpr std::int32_t kGodKing = 215;    // the hunted monster of the top floor
+
+// clang-format off
+constexpr AreaRow kAreaRows[] = {
+    // 0 始まりの村 フィーレス
+    {0, 0, "外観", kOutdoor},
+    {0, 1, "教会", kIndoor},
+    {0, 2, "農場", kIndoor},
+    {0, 3, "工房", kIndoor},
+    {0, 4, "記録室", kIndoor},
+    {0, 235, "悠久の都バビロニア", kOutdoor},
+    {0, 559, "決起集会", kIndoor},
+    // 1 騎士の村 クレンドル
+    {1, 13, "外観", kOutdoor},
+    {1, 14, "騎士団長の屋敷", kIndoor},
+    {1, 556, "西の民家", kIndoor},
+    {1, 561, "東の民家", kIndoor},
+    {1, 562, "団長の屋敷・二階", kIndoor},
+    // 2 魔術師の村 ナーナ
+    {2, 35, "外観", kOutdoor},
+    {2, 36, "長老の屋敷", kIndoor},
+    {2, 552, "魂の館", kOutdoor, kFixedTint},
+    {2, 557, "長屋・東棟", kIndoor},
+    {2, 558, "長屋・西棟", kIndoor},
+    // 3 未開の村 ディンデダン
+    {3, 71, "外観", kOutdoor},
+    {3, 560, "テント", kIndoor},
+    {3, 570, "砂漠への道", kOutdoor},
+    {3, 580, "テント", kIndoor},
+    {3, 592, "テント", kIndoor},
+    // 4 学問の村 サヴァリド
+    {4, 125, "外観", kOutdoor},
+    {4, 126, "アカデミー", kIndoor},
+    {4, 544, "ゲンナの工房", kIndoor},
+    {4, 563, "アカデミー・二階", kIndoor},
+    {4, 564, "老婆の家", kIndoor},
+    {4, 565, "納屋", kIndoor},
+    {4, 574, "青年の家", kIndoor},
+    {4, 575, "外観", kOutdoor},
+    // 5 最果ての村 ナナツボシ
+    {5, 220, "船着場", kOutdoor},
+    {5, 221, "外観", kOutdoor},
+    {5, 222, "武家屋敷", kIndoor},
+    {5, 223, "神社", kIndoor},
+    {5, 569, "民家", kIndoor},
+    // 6 竜の村 ハンダバ
+    {6, 343, "外観", kIndoor},
+    {6, 344, "竜騎士団長の洞穴", kIndoor},
+    {6, 591, "老人の洞窟", kIndoor},
+    // 7 天空の村 レラ
+    {7, 381, "外観", kOutdoor, kOpenSky},
+    {7, 382, "見張り番たちの詰所", kIndoor},
+    // 10 ラクリア平原
+    {10, 5, "千里の一歩", kOutdoor},
+    {10, 6, "小高い丘", kOutdoor},
+    {10, 7, "海岸沿いの小道", kOutdoor},
+    {10, 8, "騎士の演舞場", kOutdoor},
+    {10, 9, "ラクリア湖畔", kOutdoor},
+    {10, 10, "中央平原", kOutdoor},
+    {10, 11, "山間の隘路", kOutdoor},
+    {10, 12, "湿原へ続く道", kOutdoor},
+    // 11 騎士の修練場
+    {11, 15, "気高き者達の登竜門", kOutdoor},
+    {11, 16, "制動技術試験場", kOutdoor},
+    {11, 17, "跳躍技術試験場", kOutdoor},
+    {11, 18, "直線走行試験場", kOutdoor},
+    {11, 19, "跳ね橋", kOutdoor},
+    {11, 20, "第１戦技試験場", kOutdoor},
+    {11, 21, "休憩所", kOutdoor},
+    {11, 22, "道徳心試験場", kOutdoor},
+    {11, 23, "継戦技術試験場", kOutdoor},
+    {11, 24, "第２戦技試験場", kOutdoor},
+    {11, 25, "称号授与式場", kOutdoor},
+    // 12 ノクレシア湿原
+    {12, 26, "失われた想い出たち", kOutdoor},
+    {12, 27, "旧第二市街区", kOutdoor},
+    {12, 28, "案山子の幻影", kOutdoor},
+    {12, 29, "祭の後", kOutdoor},
+    {12, 30, "大森林への旅路", kOutdoor},
+    {12, 31, "旧第三市街区", kOutdoor},
+    {12, 32, "旧第一市街区", kOutdoor},
+    {12, 33, "消えた金槌の音", kOutdoor},
+    {12, 34, "王城前広場", kOutdoor},
+    // 13 ドーニア鉄鉱山
+    {13, 37, "鋼の魂", kOutdoor},
+    {13, 38, "正面通路", kIndoor},
+    {13, 39, "南部集積場", kIndoor},
+    {13, 40, "東部第一坑道", kIndoor},
+    {13, 41, "東部第二坑道", kIndoor},
+    {13, 42, "第一避難施設", kIndoor},
+    {13, 43, "西部第一坑道", kIndoor},
+    {13, 44, "西部第二坑道", kIndoor},
+    {13, 45, "中央連絡路", kIndoor},
+    {13, 46, "西部第三坑道", kIndoor},
+    {13, 47, "第二避難施設", kIndoor},
+    {13, 48, "北部集積場", kIndoor},
+    {13, 49, "北部第一坑道", kIndoor},
+    {13, 50, "北部第二坑道", kIndoor},
+    // 14 魔法使いの森
+    {14, 51, "子供の幻想", kOutdoor},
+    {14, 52, "木漏れ日の散歩道", kOutdoor},
+    {14, 53, "あおぞら野菜畑", kOutdoor},
+    {14, 54, "妖精たちの集会場", kOutdoor},
+    {14, 55, "五つ星交差路", kOutdoor},
+    {14, 56, "正直者の泉", kOutdoor},
+    {14, 57, "クローバー回廊", kOutdoor},
+    {14, 58, "樹精の舞踏会", kOutdoor},
+    {14, 59, "木こりの道", kOutdoor},
+    {14, 60, "キノコ広場", kOutdoor},
+    {14, 61, "神殿への小道", kOutdoor},
+    {14, 590, "木こり小屋", kIndoor},
+    // 15 ドルトック荒野
+    {15, 64, "命枯れる大地", kOutdoor},
+    {15, 65, "石柱通り", kOutdoor},
+    {15, 66, "憩いの広場", kOutdoor},
+    {15, 67, "燃える水の泉", kOutdoor},
+    {15, 68, "砂漠へと続く道", kOutdoor},
+    {15, 69, "蛮勇達の集う所", kOutdoor},
+    {15, 70, "勇者の試練へ", kOutdoor},
+    // 16 クロボーの巣
+    {16, 72, "暗闇より這い寄る者", kOutdoor},
+    {16, 73, "上層・南部", kIndoor},
+    {16, 74, "下層・南部", kIndoor, kViewLimited},
+    {16, 75, "下層・南西部", kIndoor, kViewLimited},
+    {16, 76, "上層・南東部", kIndoor},
+    {16, 77, "上層・北西部", kIndoor},
+    {16, 78, "下層・北西部", kIndoor, kViewLimited, 190},
+    {16, 79, "下層・北東部", kIndoor, kViewLimited},
+    {16, 80, "上層・北東部", kIndoor},
+    {16, 81, "上層・北部", kIndoor},
+    {16, 82, "下層・北部", kIndoor, kViewLimited},
+    {16, 83, "最深部", kIndoor},
+    // 17 ノクレース城跡
+    {17, 84, "千年帝国が夢の跡", kOutdoor},
+    {17, 85, "エントランス", kIndoor},
+    {17, 86, "食堂", kIndoor},
+    {17, 87, "バルコニー", kOutdoor},
+    {17, 88, "東の尖塔", kIndoor},
+    {17, 89, "兵士たちの詰め所", kIndoor},
+    {17, 90, "地下牢", kIndoor},
+    {17, 91, "拷問室", kIndoor},
+    {17, 92, "二階の回廊", kIndoor},
+    {17, 93, "図書室", kIndoor},
+    {17, 94, "西の尖塔", kIndoor},
+    {17, 95, "姫君たちの円舞場", kIndoor},
+    {17, 96, "玉座の間", kIndoor},
+    {17, 97, "隠し部屋", kIndoor},
+    {17, 98, "下水管理室", kIndoor},
+    {17, 99, "下水道・西部", kIndoor, kViewLimited},
+    {17, 100, "下水道・東部", kIndoor, kViewLimited},
+    // 18 セベリア海
+    {18, 101, "大海への船出", kOutdoor, kShipCrossing},
+    {18, 102, "魚の楽園", kOutdoor, kShipCrossing},
+    {18, 103, "岩礁海域", kOutdoor, kShipCrossing},
+    {18, 104, "漂流者の島", kOutdoor, kShipCrossing},
+    {18, 105, "蛸壺海域", kOutdoor, kShipCrossing},
+    {18, 106, "海鳥たちの安らぐ所", kOutdoor, kShipCrossing},
+    {18, 107, "新大陸へ", kOutdoor, kShipCrossing},
+    {18, 108, "海賊の浅瀬", kOutdoor, kShipCrossing},
+    {18, 109, "人魚の渦", kOutdoor},
+    {18, 331, "高原への海路", kOutdoor, kShipCrossing},
+    // 19 海賊の砦
+    {19, 110, "船着場", kOutdoor},
+    {19, 111, "五の丸", kIndoor},
+    {19, 112, "四の丸", kIndoor},
+    {19, 113, "三の丸", kIndoor},
+    {19, 114, "ニの丸", kIndoor},
+    {19, 115, "本丸", kIndoor},
+    {19, 588, "見張り小屋", kIndoor},
+    // 20 ベルルーグ海岸
+    {20, 116, "新世界への玄関口", kOutdoor},
+    {20, 117, "蛇の背登山道", kOutdoor},
+    {20, 118, "白い渚", kOutdoor},
+    {20, 119, "東の入り江", kOutdoor},
+    {20, 120, "海の家", kOutdoor},
+    {20, 121, "椰子の木通り", kOutdoor},
+    {20, 122, "飛び石小路", kOutdoor},
+    {20, 123, "はぐれ潮溜まり", kOutdoor},
+    {20, 124, "凍える風の通り道", kOutdoor},
+    {20, 581, "船着き場の小屋", kIndoor},
+    // 21 古代図書館
+    {21, 127, "全知の殿堂", kOutdoor},
+    {21, 128, "Ｊ,Ｋ,Ｌ", kIndoor, kViewLimited},
+    {21, 129, "Ｇ,Ｈ,Ｉ", kIndoor, kViewLimited},
+    {21, 130, "Ｍ,Ｎ,Ｏ", kIndoor, kViewLimited},
+    {21, 131, "Ａ,Ｂ,Ｃ", kIndoor, kViewLimited},
+    {21, 132, "Ｄ,Ｅ,Ｆ", kIndoor, kViewLimited},
+    {21, 133, "Ｐ,Ｑ,Ｒ,Ｓ", kIndoor, kViewLimited},
+    {21, 134, "Ｔ,Ｕ,Ｖ", kIndoor, kViewLimited},
+    {21, 135, "Ｗ,Ｘ,Ｙ,Ｚ", kIndoor, kViewLimited},
+    {21, 136, "１～９,０", kIndoor, kViewLimited},
+    {21, 137, "館長室", kIndoor},
+    // 22 ミラニス水上遺跡
+    {22, 138, "在りし日の栄光", kOutdoor},
+    {22, 139, "水音絶えぬ道", kIndoor},
+    {22, 140, "観衆の広場", kOutdoor},
+    {22, 141, "歌姫の演壇", kIndoor},
+    {22, 142, "安らぎの廊下", kIndoor},
+    {22, 143, "庭師の仕事場", kOutdoor},
+    {22, 144, "赤と青の交わる処", kIndoor},
+    {22, 145, "鳥のさえずる園", kOutdoor},
+    {22, 146, "惑いの路", kIndoor},
+    {22, 147, "傅く者の集い", kOutdoor},
+    {22, 148, "緑と黄の交わる処", kIndoor},
+    {22, 149, "愚者の広間", kIndoor},
+    {22, 150, "四界の交わる処", kIndoor},
+    {22, 151, "舞い踊る羽の間", kIndoor},
+    {22, 152, "光り輝く王の座", kIndoor},
+    // 23 セントティル丘陵
+    {23, 153, "無法者どもの聖地", kOutdoor},
+    {23, 154, "絹の道", kOutdoor},
+    {23, 155, "銀鉱山への坂", kOutdoor},
+    {23, 156, "枯れた田園", kOutdoor},
+    {23, 157, "木綿の道", kOutdoor},
+    {23, 158, "盗賊の隠れ家・山岳支部", kOutdoor},
+    {23, 159, "盗賊の隠れ家・森林支部", kOutdoor},
+    {23, 160, "聖女のいた教会", kOutdoor},
+    {23, 161, "東の港", kOutdoor},
+    {23, 162, "盗賊の隠れ家・本拠地", kOutdoor},
+    {23, 553, "廃教会・一階", kIndoor, kViewLimited},
+    {23, 554, "廃教会・二階", kIndoor, kViewLimited},
+    {23, 555, "廃教会・地下", kIndoor, kViewLimited},
+    {23, 566, "廃教会・エントランス", kIndoor, kViewLimited},
+    {23, 567, "テント", kIndoor},
+    // 24 バルアル銀山
+    {24, 163, "魔を討つ白き心", kOutdoor},
+    {24, 164, "正面通路", kIndoor, kShipDrawing},
+    {24, 165, "第一採掘場", kIndoor, kShipDrawing},
+    {24, 166, "東部集積所", kIndoor, kShipDrawing},
+    {24, 167, "第二採掘場", kIndoor, kShipDrawing},
+    {24, 168, "坑道管理者の部屋", kIndoor},
+    {24, 169, "第三採掘場", kIndoor, kShipDrawing},
+    {24, 170, "西部集積場", kIndoor},
+    {24, 171, "南部新坑道", kIndoor, kShipDrawing},
+    {24, 172, "北部新坑道", kIndoor, kShipDrawing},
+    // 25 白の神殿
+    {25, 62, "白き封印", kOutdoor},
+    {25, 173, "宝珠の間", kIndoor, 0, 198},
+    {25, 174, "祈りの間", kIndoor},
+    {25, 175, "癒しの間", kIndoor},
+    {25, 176, "救いの間", kIndoor},
+    {25, 177, "浄化の間", kIndoor},
+    {25, 178, "理知の間", kIndoor},
+    {25, 179, "活性の間", kIndoor},
+    {25, 180, "解放の間", kIndoor},
+    {25, 181, "初心の間", kIndoor},
+    {25, 182, "祝福の間", kIndoor},
+    {25, 183, "奇跡の間", kIndoor},
+    {25, 184, "天罰の間", kIndoor},
+    // 26 黒の神殿
+    {26, 63, "黒き封印", kOutdoor},
+    {26, 185, "封印の間", kIndoor, 0, 199},
+    {26, 186, "炎の間", kIndoor},
+    {26, 187, "風の間", kIndoor},
+    {26, 188, "爆炎の間", kIndoor, 0, 226},
+    {26, 189, "斬風の間", kIndoor, 0, 226},
+    {26, 190, "氷の間", kIndoor},
+    {26, 191, "土の間", kIndoor, 0, 226},
+    {26, 192, "氷剣の間", kIndoor, 0, 226},
+    {26, 193, "土壊の間", kIndoor, 0, 226},
+    {26, 194, "闇の間", kIndoor},
+    {26, 195, "魔装の間", kIndoor, 0, 226},
+    // 27 ノイス氷原
+    {27, 196, "氷原までの休息所", kOutdoor},
+    {27, 197, "静寂たる白銀", kOutdoor},
+    {27, 198, "山際の小道", kOutdoor},
+    {27, 199, "凍てつく大河", kOutdoor},
+    {27, 200, "樹氷の森", kOutdoor},
+    {27, 201, "潮風の届く処", kOutdoor},
+    {27, 202, "氷竜のねぐら", kOutdoor},
+    {27, 203, "氷の泉", kOutdoor},
+    {27, 204, "高き塔への道", kOutdoor},
+    {27, 205, "雪女の庵", kOutdoor},
+    {27, 206, "死臭漂う地", kOutdoor},
+    {27, 568, "雪小屋", kIndoor},
+    // 28 フィーラ諸島
+    {28, 209, "南国の楽園", kOutdoor, kShipCrossing},
+    {28, 210, "順風航路", kOutdoor, kShipCrossing, 228},
+    {28, 211, "異国の風の吹く所", kOutdoor, kShipCrossing, 228},
+    {28, 212, "森島", kOutdoor},
+    {28, 213, "宝島", kOutdoor, 0, 201},
+    {28, 214, "死神島", kOutdoor, 0, 228},
+    {28, 215, "山島", kOutdoor, 0, 228},
+    {28, 216, "船の墓場", kOutdoor},
+    {28, 217, "魔の海域", kOutdoor, 0, 228},
+    {28, 218, "伝説への航路", kOutdoor, 0, 228},
+    {28, 219, "はぐれ小島", kOutdoor},
+    {28, 224, "廃船の一室", kIndoor},
+    // 29 ティトニーノ大砂漠
+    {29, 225, "二度と帰れぬ大地", kOutdoor, kDesertHeat},
+    {29, 226, "熱砂の情景", kOutdoor, kDesertHeat},
+    {29, 227, "岩の荒野", kOutdoor, kDesertHeat},
+    {29, 228, "ひと時の安らぎ", kOutdoor, kOasisHeat},
+    {29, 229, "蛮王の山", kOutdoor, kDesertHeat},
+    {29, 230, "仙人掌の盆地", kOutdoor, kDesertHeat},
+    {29, 231, "悠久の遺跡", kOutdoor, kDesertHeat},
+    {29, 232, "王家の谷", kOutdoor, kDesertHeat},
+    {29, 233, "砂塵迷路", kOutdoor, kDesertHeat},
+    {29, 234, "色をなくした地", kOutdoor, kDesertHeat},
+    {29, 571, "学者たちのテント", kIndoor},
+    {29, 572, "休息用テント", kIndoor},
+    // 30 氷水晶の塔
+    {30, 207, "鏡写しの水晶", kOutdoor},
+    {30, 249, "右手の塔・１Ｆ", kIndoor},
+    {30, 250, "右手の塔・２Ｆ", kIndoor},
+    {30, 251, "右手の塔・３Ｆ", kIndoor, kShipDrawing},
+    {30, 252, "右手の塔・４Ｆ", kIndoor},
+    {30, 253, "右手の塔・５Ｆ", kIndoor},
+    {30, 254, "右手の塔・６Ｆ", kIndoor},
+    {30, 255, "右手の塔・７Ｆ", kIndoor},
+    {30, 256, "右手の塔・８Ｆ", kIndoor},
+    {30, 257, "連絡通路・２Ｆ", kOutdoor, kOpenSky},
+    {30, 258, "連絡通路・４Ｆ", kOutdoor, kOpenSky},
+    {30, 259, "連絡通路・６Ｆ", kOutdoor, kOpenSky},
+    {30, 260, "連絡通路・８Ｆ", kOutdoor, kOpenSky},
+    {30, 261, "左手の塔・１Ｆ", kIndoor},
+    {30, 262, "左手の塔・２Ｆ", kIndoor},
+    {30, 263, "左手の塔・３Ｆ", kIndoor, kShipDrawing},
+    {30, 264, "左手の塔・４Ｆ", kIndoor},
+    {30, 265, "左手の塔・５Ｆ", kIndoor},
+    {30, 266, "左手の塔・６Ｆ", kIndoor},
+    {30, 267, "左手の塔・７Ｆ", kIndoor},
+    {30, 268, "左手の塔・８Ｆ", kIndoor},
+    {30, 269, "狂気の工房", kIndoor},
+    {30, 549, "地下通路", kIndoor},
+    {30, 550, "地下倉庫", kIndoor},
+    // 31 砂の王墓
+    {31, 236, "忘れ去られた支配者達", kOutdoor},
+    {31, 237, "緑色の迷路", kIndoor},
+    {31, 238, "緑色の歯車", kIndoor},
+    {31, 239, "歯車の集まる処", kIndoor},
+    {31, 240, "赤色の迷路", kIndoor},
+    {31, 241, "赤色の歯車", kIndoor},
+    {31, 242, "青色の迷路", kIndoor},
+    {31, 243, "青色の歯車", kIndoor},
+    {31, 244, "透明な迷路", kIndoor, kShipDrawing},
+    {31, 245, "透明な歯車", kIndoor},
+    {31, 246, "狂気の魂", kIndoor},
+    {31, 247, "封印の迷廊", kIndoor},
+    {31, 248, "亡王の玄室", kIndoor},
+    // 32 灰色の祭壇
+    {32, 270, "異教の崇拝者", kOutdoor},
+    {32, 271, "無の間", kIndoor},
+    {32, 272, "日の間", kIndoor},
+    {32, 273, "熊の間", kIndoor},
+    {32, 274, "月の間", kIndoor},
+    {32, 275, "右肩の間", kIndoor},
+    {32, 276, "白銀の間", kIndoor},
+    {32, 277, "狼の間", kIndoor},
+    {32, 278, "火の間", kIndoor},
+    {32, 279, "右足の間", kIndoor},
+    {32, 280, "水の間", kIndoor},
+    {32, 281, "機械の間", kIndoor},
+    {32, 282, "木の間", kIndoor},
+    {32, 283, "左足の間", kIndoor},
+    {32, 284, "金の間", kIndoor},
+    {32, 285, "骨の間", kIndoor},
+    {32, 286, "黒鉄の間", kIndoor},
+    {32, 287, "左肩の間", kIndoor},
+    {32, 288, "坊の間", kIndoor},
+    {32, 289, "土の間", kIndoor},
+    {32, 290, "束の間", kIndoor},
+    {32, 587, "種を撒く者の家", kIndoor},
+    // 33 四天院
+    {33, 291, "四神を奉る聖域", kOutdoor},
+    {33, 292, "麒麟の間", kIndoor},
+    {33, 293, "阿形の客間", kIndoor},
+    {33, 294, "吽形の客間", kIndoor},
+    {33, 295, "篝火燻る渡殿", kOutdoor},
+    {33, 296, "朱雀の庵", kIndoor},
+    {33, 297, "森の薫る渡殿", kOutdoor},
+    {33, 298, "青龍の庵", kIndoor},
+    {33, 299, "鐘の音響く渡殿", kOutdoor},
+    {33, 300, "白虎の庵", kIndoor},
+    {33, 301, "水の流れる渡殿", kOutdoor},
+    {33, 302, "玄武の庵", kIndoor},
+    {33, 303, "裏手の庭園", kOutdoor},
+    {33, 304, "離れ", kIndoor},
+    // 34 ハーザック高地
+    {34, 332, "野生の大地", kOutdoor},
+    {34, 333, "断崖の入り江", kOutdoor},
+    {34, 334, "大渓谷", kOutdoor},
+    {34, 335, "狩人たちのキャンプ", kOutdoor},
+    {34, 336, "恐竜の巣窟", kOutdoor},
+    {34, 337, "針葉樹の森", kOutdoor},
+    {34, 338, "竜騎士の修練場", kOutdoor},
+    {34, 339, "天然が生んだ橋梁", kOutdoor},
+    {34, 340, "魔法銀の工房", kOutdoor},
+    {34, 341, "山岳地帯への登山道", kOutdoor},
+    {34, 342, "ハーザック大滝", kOutdoor},
+    {34, 582, "漁師の家", kIndoor},
+    // 35 ミスリル山
+    {35, 346, "青灰色の輝き", kOutdoor},
+    {35, 347, "小人の隠れ家", kIndoor},
+    {35, 348, "第一坑道", kIndoor},
+    {35, 349, "北部集積場", kIndoor},
+    {35, 350, "北部露天採掘場", kOutdoor},
+    {35, 351, "第二坑道", kIndoor},
+    {35, 352, "中央集積場", kIndoor},
+    {35, 353, "第三坑道", kIndoor},
+    {35, 354, "南部露天採掘場", kOutdoor},
+    {35, 355, "東部集積場", kIndoor},
+    {35, 356, "第四坑道", kIndoor},
+    {35, 357, "南部集積場", kIndoor},
+    {35, 358, "護衛官の詰め所", kIndoor},
+    {35, 583, "新坑道・北部", kIndoor, kShipDrawing},
+    {35, 584, "新坑道・南部", kIndoor, kShipDrawing},
+    // 36 竜神迷宮
+    {36, 359, "竜神の試練", kIndoor},
+    {36, 360, "二百二十五の迷宮", kIndoor},
+    {36, 361, "北の行き止まり", kIndoor},
+    {36, 362, "東の行き止まり", kIndoor},
+    {36, 363, "南の行き止まり", kIndoor},
+    {36, 364, "西の行き止まり", kIndoor},
+    {36, 365, "鱗の石碑", kIndoor},
+    {36, 366, "爪の石碑", kIndoor},
+    {36, 367, "牙の石碑", kIndoor},
+    {36, 368, "竜神の膝元", kIndoor},
+    {36, 369, "竜神の間", kIndoor},
+    {36, 573, "神殺しの間", kIndoor, 0, 209},
+    // 37 サンゲイト山脈
+    {37, 370, "天上の神の座へ", kOutdoor, kMountainSky},
+    {37, 371, "五合目の登山洞", kIndoor},
+    {37, 372, "天空の道", kOutdoor, kMountainSky},
+    {37, 373, "草木茂る洞穴", kIndoor},
+    {37, 374, "七合目の登山洞", kIndoor},
+    {37, 375, "怪鳥の楽園", kOutdoor, kMountainSky},
+    {37, 376, "堕天使の峰", kOutdoor, kMountainSky},
+    {37, 377, "九合目の登山洞", kIndoor},
+    {37, 378, "翼を持つ者の庭園", kOutdoor, kMountainSky},
+    {37, 379, "妖精の洞穴", kIndoor},
+    {37, 380, "はぐれ者の空", kOutdoor, kMountainSky},
+    {37, 585, "テント", kIndoor},
+    {37, 586, "魅惑の花園", kIndoor, 0, 210},
+    // 38 マルゴー活火山
+    {38, 345, "大地の衝動", kOutdoor, kMountainSky},
+    {38, 400, "燃え滾る玄関", kIndoor, kLavaHeat},
+    {38, 401, "山麓の荒野", kOutdoor},
+    {38, 402, "裾野の洞窟", kIndoor, kLavaHeat},
+    {38, 403, "マグマ溜り・西", kIndoor, kLavaHeat},
+    {38, 404, "マグマ溜り・中央", kIndoor, kLavaHeat},
+    {38, 405, "マグマ溜り・東", kIndoor, kLavaHeat},
+    {38, 406, "中央空洞", kIndoor, kLavaHeat},
+    {38, 407, "小空洞", kIndoor, kLavaHeat},
+    {38, 408, "東斜面の外壁", kOutdoor, kOpenLedge},
+    {38, 409, "赤熱回廊", kIndoor, kLavaHeat},
+    {38, 410, "村の見える高台", kOutdoor, kOpenLedge},
+    {38, 411, "カルデラ僻洞・西", kIndoor, kLavaHeat},
+    {38, 412, "カルデラ僻洞・東", kIndoor, kLavaHeat},
+    {38, 413, "火口", kOutdoor, kCrater},
+    // 39 セレスティア天上宮
+    {39, 383, "全能の根源", kOutdoor, kOpenSky},
+    {39, 384, "尾羽の間", kIndoor, kOpenSky},
+    {39, 385, "背骨の廊下", kOutdoor, kOpenSky},
+    {39, 386, "剣の間", kIndoor, kOpenSky},
+    {39, 387, "右耳の廊下", kOutdoor, kOpenSky},
+    {39, 388, "左耳の廊下", kOutdoor, kOpenSky},
+    {39, 389, "右目の間", kIndoor, kOpenSky},
+    {39, 390, "左目の間", kIndoor, kOpenSky},
+    {39, 391, "嘴の間", kIndoor, kOpenSky},
+    {39, 392, "右翼の廊下", kOutdoor, kOpenSky},
+    {39, 393, "右風切の間", kIndoor, kOpenSky},
+    {39, 394, "玉の間", kIndoor, kOpenSky},
+    {39, 395, "黒翼の間", kIndoor, kOpenSky},
+    {39, 396, "左翼の廊下", kOutdoor, kOpenSky},
+    {39, 397, "左風切の間", kIndoor, kOpenSky},
+    {39, 398, "鏡の間", kIndoor, kOpenSky},
+    {39, 399, "白翼の間", kIndoor, kOpenSky},
+    // 40 死霊術研究所跡
+    {40, 208, "背徳の使徒達", kOutdoor},
+    {40, 414, "守衛室", kIndoor, kViewLimited},
+    {40, 415, "東昇降機・上部", kIndoor, kViewLimited},
+    {40, 416, "上層部管理室", kIndoor, kViewLimited},
+    {40, 417, "東昇降機・下部", kIndoor, kViewLimited},
+    {40, 418, "中層東部管理室", kIndoor, kViewLimited},
+    {40, 419, "東研究棟", kIndoor, kViewLimited},
+    {40, 420, "所長室", kIndoor, kViewLimited},
+    {40, 421, "機材・技術部", kIndoor, kViewLimited},
+    {40, 422, "西昇降機・上部", kIndoor, kViewLimited},
+    {40, 423, "西昇降機・下部", kIndoor, kViewLimited},
+    {40, 424, "中層西部管理室", kIndoor, kViewLimited},
+    {40, 425, "西研究棟", kIndoor, kViewLimited},
+    {40, 426, "深層昇降機・上部", kIndoor, kViewLimited},
+    {40, 427, "深層昇降機・下部", kIndoor, kViewLimited},
+    {40, 428, "浄化水槽", kIndoor, kViewLimited},
+    {40, 429, "隔離研究棟", kIndoor, kViewLimited},
+    // 41 世界樹
+    {41, 430, "青天の深緑", kOutdoor, kTreetops},
+    {41, 431, "幹の中・上部", kIndoor},
+    {41, 432, "枝の梢", kOutdoor, kTreetops},
+    {41, 433, "幹の中・中部", kIndoor},
+    {41, 434, "獣の梢", kOutdoor, kTreetops},
+    {41, 435, "茸の梢", kOutdoor, kTreetops},
+    {41, 436, "豆の梢", kOutdoor, kTreetops},
+    {41, 437, "花の梢", kOutdoor, kTreetops},
+    {41, 438, "幹の中・下部", kIndoor},
+    {41, 439, "蛾の梢", kOutdoor, kTreetops},
+    {41, 440, "針の梢", kOutdoor, kTreetops},
+    {41, 441, "竜の梢", kOutdoor, kTreetops},
+    {41, 442, "天頂の梢", kOutdoor, kTreetops},
+    // 42 覇者の塔
+    {42, 443, "百の試練", kOutdoor},
+    // floors 1 to 100 (444 to 543) by rule
+    {42, 551, "屋上", kIndoor, kOpenSky},
+    {42, 589, "幻影闘技場", kIndoor},
+    // 45 チュートリアル
+    {45, 545, "１・基本操作編", kIndoor},
+    {45, 546, "２・戦闘編", kIndoor},
+    {45, 547, "３・施設編", kIndoor},
+    {45, 548, "４・ヘルプ編", kIndoor},
+    // 46 悪魔都市ディーモニア
+    {46, 305, "西部第一スラム", kOutdoor, kFixedTint, 132},
+    {46, 306, "西部第ニスラム", kOutdoor, kFixedTint, 132},
+    {46, 307, "西部第三スラム", kOutdoor, kFixedTint, 132},
+    {46, 308, "南大通り", kOutdoor, kFixedTint, 132},
+    {46, 309, "正門", kOutdoor, kFixedTint},
+    {46, 310, "監視塔", kIndoor, 0, 132},
+    {46, 311, "東部第三スラム", kOutdoor, kFixedTint, 132},
+    {46, 312, "東部第ニスラム", kOutdoor, kFixedTint, 132},
+    {46, 313, "東部第一スラム", kOutdoor, kFixedTint, 132},
+    {46, 314, "北大通り", kOutdoor, kFixedTint, 132},
+    {46, 315, "商店街", kOutdoor, kFixedTint, 132},
+    {46, 316, "魔城の門", kOutdoor, kFixedTint, 132},
+    {46, 317, "ジオの商店", kIndoor},
+    // 47 魔王城
+    {47, 318, "最終決戦の地", kOutdoor, kFixedTint},
+    {47, 319, "エントランス", kIndoor},
+    {47, 320, "食堂", kIndoor},
+    {47, 321, "東の廊下", kIndoor},
+    {47, 322, "西の廊下", kIndoor},
+    {47, 323, "勝手口", kIndoor},
+    {47, 324, "地下宝物庫", kIndoor},
+    {47, 325, "北の廊下", kIndoor},
+    {47, 326, "三階のホール", kIndoor},
+    {47, 327, "東の広間", kIndoor},
+    {47, 328, "西の広間", kIndoor},
+    {47, 329, "玉座への階段", kIndoor},
+    {47, 330, "魔王の座", kIndoor},
+    {47, 576, "始まりへの廊下", kIndoor},
+    {47, 577, "零の領域", kIndoor},
+    {47, 578, "残留思念の路", kIndoor},
+    {47, 579, "封印の間", kIndoor},
+};
+// clang-format on
+
+std::string FloorName(std::int32_t floor) {
+    static constexpr const char* kDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+    std::string name;
+    for (char digit : std::to_string(floor)) name += kDigits[digit - '0'];
+    return name + "階";
+}
+
+std::uint32_t FloorOptions(std::int32_t floor) {
+    const auto within = [floor](std::int32_t first, std::int32_t last) { return floor >= first && floor <= last; };
+    if (within(11, 20) || within(61, 70) || within(91, 100)) return kOpenSky;
+    if (within(22, 30) && floor % 2 == 0) return kShipCrossing;
+    if (within(40, 50)) return kShipDrawing;
+    if (within(71, 80)) return kViewLimited;
+    return 0;
+}
+
+struct MapPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+struct FixedPoint {
+    std::int32_t area;
+    MapPoint point;
+};
+
+constexpr std::int32_t kLostCity = 235;
+constexpr std::int32_t kLostCityRuins = 231;
+
+// clang-format off
+constexpr FixedPoint kFixedPoints[] = {
+    {5, {508, 329}},    // the first field, by the road out of the first village
+    {38, {463, 128}},
+    {228, {126, 308}},
+    {kLostCityRuins, {102, 344}},
+    {305, {535, 229}},
+    {576, {568, 126}}, {577, {568, 126}}, {578, {568, 126}}, {579, {568, 126}},  // the sealed way, one place
+};
+// clang-format on
+
+struct RegionLayout {
+    std::int32_t region;
+    std::int32_t spread;
+    std::int32_t shiftX = 0;
+    std::int32_t shiftY = 0;
+};
+
+constexpr std::int32_t kRooms = 4;
+constexpr std::int32_t kCountry = 8;
+constexpr std::int32_t kSeas = 12;
+
+// clang-format off
+constexpr RegionLayout kLayouts[] = {
+    {10, kCountry}, {11, kCountry}, {12, kCountry}, {13, kRooms}, {14, kCountry}, {15, kCountry}, {16, kRooms},
+    {17, kRooms, 3, -5}, {18, kSeas}, {19, kRooms}, {20, kCountry}, {21, kRooms}, {22, kRooms}, {23, kCountry},
+    {24, kRooms}, {25, kRooms}, {26, kRooms}, {27, kCountry}, {28, kSeas}, {29, kCountry}, {30, kRooms},
+    {31, kRooms}, {32, kRooms}, {33, kRooms}, {34, kCountry}, {35, kRooms}, {36, kRooms}, {37, kCountry},
+    {38, kRooms}, {39, kRooms}, {40, kRooms}, {41, kRooms}, {42, kRooms}, {46, kCountry}, {47, kRooms},
+};
+// clang-format on
+
+bool HasNoMapPoint(std::int32_t region) {
+    const CRegionData* home = FindRegion(region);
+    return home == nullptr || home->village != 0 || (home->view.x == 0 && home->view.y == 0);
+}
+
+bool IsTowerFloor(std::int32_t area) { return area > kTowerBase && area <= kTowerBase + kTowerFloors; }
+
+MapPoint TowerFloorPoint(std::int32_t area) {
+    const std::int32_t floor = area - kTowerBase;
+    return {872 + 4 * ((floor - 1) % 10), 686 - floor};
+}
+
+const FixedPoint* FindFixedPoint(std::int32_t area) {
+    const auto found = std::ranges::find(kFixedPoints, area, &FixedPoint::area);
+    return found == std::end(kFixedPoints) ? nullptr : &*found;
+}
+
+RegionLayout LayoutOf(std::int32_t region) {
+    const auto found = std::ranges::find(kLayouts, region, &RegionLayout::region);
+    return found == std::end(kLayouts) ? RegionLayout{region, kRooms} : *found;
+}
+
+// The areas of a region that take a grid cell, in id order.
+std::vector<std::int32_t> GridAreas(std::span<const std::int32_t> regionAreas) {
+    std::vector<std::int32_t> grid;
+    for (std::int32_t area : regionAreas)
+        if (!IsTowerFloor(area) && FindFixedPoint(area) == nullptr) grid.push_back(area);
+    return grid;
+}
+
+MapPoint GridPoint(const CRegionData& home, const RegionLayout& layout, std::size_t cell, std::size_t cells) {
+    const auto columns = static_cast<std::int32_t>(std::ceil(std::sqrt(static_cast<double>(cells))));
+    const std::int32_t rows = (static_cast<std::int32_t>(cells) + columns - 1) / columns;
+    const std::int32_t column = static_cast<std::int32_t>(cell) % columns;
+    const std::int32_t row = static_cast<std::int32_t>(cell) / columns;
+    return {home.view.x + layout.shiftX + column * layout.spread - (columns - 1) * layout.spread / 2,
+            home.view.y + layout.shiftY + row * layout.spread - (rows - 1) * layout.spread / 2};
+}
+
+// Every area's world-map point by the rules at the head of the file.
+std::array<MapPoint, kPlaceCount> MapPoints(std::span<const AreaRow> rows) {
+    std::array<MapPoint, kPlaceCount> points{};
+    for (std::int32_t region = 0; region < kRegionCount; ++region) {
+        if (HasNoMapPoint(region)) continue;
+        std::vector<std::int32_t> regionAreas;
+        for (const AreaRow& row : rows)
+            if (row.region == region) regionAreas.push_back(row.id);
+        if (region == kTowerRegion)
+            for (std::int32_t floor = 1; floor <= kTowerFloors; ++floor) regionAreas.push_back(kTowerBase + floor);
+        std::ranges::sort(regionAreas);
+        const std::vector<std::int32_t> grid = GridAreas(regionAreas);
+        const RegionLayout layout = LayoutOf(region);
+        for (std::size_t cell = 0; cell < grid.size(); ++cell)
+            points[static_cast<std::size_t>(grid[cell])] =
+                GridPoint(g_RegionTable[static_cast<std::size_t>(region)], layout, cell, grid.size());
+        for (std::int32_t area : regionAreas) {
+            if (IsTowerFloor(area)) points[static_cast<std::size_t>(area)] = TowerFloorPoint(area);
+            if (const FixedPoint* fixed = FindFixedPoint(area)) points[static_cast<std::size_t>(area)] = fixed->point;
+        }
+    }
+    points[kLostCity] = points[kLostCityRuins];
+    return points;
+}
+
+struct WarpRow {
+    std::int32_t area;
+    std::int32_t tileX;
+    std::int32_t tileY;
+};
+
+// The regions' warp points, by the area that holds one; regions not listed
+// keep the default, which means none.
+// clang-format off
+constexpr WarpRow kWarpRows[] = {
+    {0, 14, 13}, {13, 43, 18}, {26, 69, 112}, {35, 46, 25}, {37, 24, 12}, {62, 19, 18}, {63, 16, 18},
+    {71, 36, 37}, {72, 12, 15}, {84, 16, 19}, {110, 30, 12}, {116, 64, 27}, {125, 49, 15}, {138, 30, 30},
+    {163, 24, 13}, {196, 17, 17}, {207, 114, 23}, {208, 26, 13}, {221, 15, 37}, {236, 13, 22}, {270, 14, 33},
+    {318, 44, 82}, {335, 27, 33}, {343, 9, 31}, {346, 24, 12}, {370, 32, 36}, {381, 20, 26}, {443, 45, 40},
+    {566, 17, 13}, {572, 18, 14},
+};
+// clang-format on
+
+// The regions' area maps and neighbour sets are this table's to fill.
+void ClearRegionPlaces() {
+    for (CRegionData& region : g_RegionTable) {
+        region.areas.clear();
+        region.borders.clear();
+    }
+}
+
+struct AreaEntry {
+    std::int32_t region;
+    std::int32_t id;
+    std::string name;
+    std::uint8_t outdoor;
+    std::uint32_t mapOptions;
+    std::int32_t huntTarget;
+};
+
+std::vector<AreaEntry> AreaEntries() {
+    std::vector<AreaEntry> entries;
+    for (const AreaRow& row : kAreaRows)
+        entries.push_back({row.region, row.id, row.name, row.outdoor, row.mapOptions, row.huntTarget});
+    for (std::int32_t floor = 1; floor <= kTowerFloors; ++floor)
+        entries.push_back({kTowerRegion, kTowerBase + floor, FloorName(floor), kIndoor, FloorOptions(floor),
+                           floor == kTowerFloors ? kGodKing : kNoHuntTarget});
+    std::ranges::sort(entries, {}, &AreaEntry::id);
+    return entries;
+}
+
+void SetAreas() {
+    const std::array<MapPoint, kPlaceCount> points = MapPoints(kAreaRows);
+    for (const AreaEntry& entry : AreaEntries()) {
+        const MapPoint point = points[static_cast<std::size_t>(entry.id)];
+        g_AreaTable[static_cast<std::size_t>(entry.id)].Set(
+            entry.name, entry.region, entry.id,
+            {.mapX = point.x, .mapY = point.y, .outdoor = entry.outdoor, .mapOptions = entry.mapOptions,
+             .huntTarget = entry.huntTarget});
+    }
+}
+
+void SetWarpPoints() {
+    for (const WarpRow& warp : kWarpRows) {
+        const std::int32_t region = g_AreaTable[static_cast<std::size_t>(warp.area)].region;
+        g_RegionWarpPoints[static_cast<std::size_t>(region)] = {.area = warp.area, .tileX = warp.tileX,
+                                                                 .tileY = warp.tileY};
+    }
+}
+
+}  // namespace
+
+void InitAreaTable() {
+    g_AreaTable = {};
+    ClearRegionPlaces();
+    SetAreas();
+    SetWarpPoints();
+}
+
+}  // namespace qm
