@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "data/AreaLinkTable.h"
 #include "data/DataTables.h"
 #include "game/catalogue/AreaData.h"
 
@@ -818,6 +819,7 @@ void InitAreaTable() {
     g_AreaTable = {};
     ClearRegionPlaces();
     SetAreas();
+    LinkAllAreas();
     SetWarpPoints();
 }
 
