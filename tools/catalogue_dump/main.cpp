@@ -31,6 +31,9 @@ constexpr Table kTables[] = {
     {"jobs", qm::dump::PrintJobs},
     {"enemies", qm::dump::PrintEnemies},
     {"enemy-tactics", qm::dump::PrintEnemyTactics},
+    {"areas", qm::dump::PrintAreas},
+    {"links", qm::dump::PrintLinks},
+    {"region-links", qm::dump::PrintRegionLinks},
 };
 
 void Usage(const char* program) {
