@@ -1,0 +1,145 @@
+// A stretch of play through the real start-up and frame driver, with the
+// filled tables: a member joins in the village, the party sets out, fights
+// stand-in battles while the year turns, comes home and the member retires.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "field/MapMode.h"
+#include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/EnemyJobData.h"
+#include "game/modes/Mode.h"
+#include "game/record/AchievementEvents.h"
+#include "game/record/Calendar.h"
+#include "game/record/EnemyInformation.h"
+#include "game/record/Membership.h"
+#include "menus/PlaceholderMenu.h"
+#include "support/CatalogueFixture.h"
+#include "support/GameHarness.h"
+#include "support/LogCapture.h"
+#include "ui/InformationWindow.h"
+#include "ui/MenuData.h"
+#include "ui/MenuIds.h"
+
+namespace qm {
+namespace {
+
+constexpr int kVillagePlace = 1;  // in the first village
+constexpr int kPlainsPlace = 100; // in the plains, region 10
+constexpr int kPlains = 10;
+constexpr int kWarrior = 0;
+// The sixth general: falling to the party, it earns each member 99999 merit.
+constexpr std::int32_t kGeneralDefeatKind = 62;
+constexpr std::int32_t kSixthGeneral = 17;
+
+struct Opened {
+    std::int32_t id;
+    std::int32_t param;
+    bool operator==(const Opened&) const = default;
+};
+
+class PartyLifeRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game_.Start());
+        g_ModeChangeRequest.fadeCounter = 255;
+        g_AreaTable[kVillagePlace].region = 0;
+        g_AreaTable[kPlainsPlace].region = kPlains;
+        ASSERT_TRUE(g_RegionTable[0].village);
+        ASSERT_FALSE(g_RegionTable[kPlains].village);
+        ASSERT_FALSE(g_RegionTable[kPlains].enemies.empty());
+        g_GameRecord.Reset();
+    }
+
+    void MoveTo(int place, int from) {
+        ChangeMap(place, from, 0);
+        for (int i = 0; i < 45 && g_ModeChangeRequest.pending; ++i) game_.Frame();
+        ASSERT_FALSE(g_ModeChangeRequest.pending);
+        ASSERT_EQ(g_CurrentMode, &g_MapMode);
+    }
+
+    static std::vector<Opened> OpenMenus() {
+        std::vector<Opened> open;
+        for (const CMenuData* m = g_MenuRoot.next.get(); m != nullptr; m = m->next.get())
+            if (const auto* menu = dynamic_cast<const CPlaceholderMenu*>(m)) open.push_back({menu->Id(), menu->Param()});
+        return open;
+    }
+
+    // The player clicks the open menus away.
+    void DismissMenus() {
+        CloseAllMenus(&g_MenuRoot);
+        game_.Frames(10);
+        ASSERT_EQ(g_MenuRoot.next, nullptr);
+    }
+
+    // A fight: every enemy of the plains falls once, worth 3 points each.
+    static void StandInBattle() {
+        for (std::int32_t enemy : g_RegionTable[kPlains].enemies) RecordEnemyDefeat(g_GameRecord, 3, enemy);
+        g_GameRecord.spoilsBag.total.Set(g_GameRecord.spoilsBag.total.Get() + 500);
+    }
+
+    test::GameHarness game_;
+    test::CatalogueSnapshot catalogue_;
+};
+
+TEST_F(PartyLifeRunTest, RecruitSetOutFightSeeTheYearTurnComeHomeAndRetire) {
+    CGameRecord& record = g_GameRecord;
+    MoveTo(kVillagePlace, kVillagePlace);
+
+    // Recruited at the church: the new member's notice over its status screen.
+    const int slot = AddPartyMember(record, 40, kWarrior, 18, true);
+    ASSERT_EQ(slot, 0);
+    EXPECT_EQ(OpenMenus(), (std::vector<Opened>{{kNewMemberStatusMenuId, 0}, {kNewMemberMenuId, 0}}));
+    DismissMenus();
+    ASSERT_EQ(record.roster.size(), 1u);
+
+    // Setting out: the autosave is asked for, and there are no save slots to
+    // write, so the ticker says it failed.
+    record.OptionWord(6) = 1;
+    record.OptionWord(21) = 0;
+    {
+        test::LogCapture log;
+        MoveTo(kPlainsPlace, kVillagePlace);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "save slots are not built"));
+    }
+    EXPECT_EQ(record.pendingOrderChecks[0], 0);
+    EXPECT_EQ(g_InfoTicker.FrontCode(), 1);
+
+    StandInBattle();
+    StandInBattle();
+    const std::int32_t first = g_RegionTable[kPlains].enemies.front();
+    EXPECT_TRUE(record.enemyInfo[static_cast<std::size_t>(first)].IsOpen(0));
+    NotifyAchievementEvent(record, kGeneralDefeatKind, kSixthGeneral, {.memberMask = 1 << slot, .meritForAll = true});
+
+    // The year turns while the party is out, with time running fast.
+    record.clock = 43200 - 12;
+    g_MapMode.flagWord |= CMapMode::kFastTime;
+    game_.Frames(6);
+    g_MapMode.flagWord &= ~CMapMode::kFastTime;
+    EXPECT_EQ(CurrentYear(record), 1001);
+    int greetings = 0;
+    for (const MapLogLine& line : g_MapMode.log) greetings += line.text == "Happy New Year! 新しい年が来ました。";
+    EXPECT_EQ(greetings, 1);
+
+    // Home: the spoils' experience is for the return-to-village menu.
+    ChangeMap(kVillagePlace, kPlainsPlace, 0);
+    for (int i = 0; i < 45 && OpenMenus().empty(); ++i) game_.Frame();
+    EXPECT_EQ(OpenMenus(), (std::vector<Opened>{{kReturnToTownMenuId, 0}}));
+    EXPECT_EQ(record.returnedMark, 1);
+    DismissMenus();
+    for (int i = 0; i < 45 && g_ModeChangeRequest.pending; ++i) game_.Frame();
+    EXPECT_FALSE(g_ModeChangeRequest.pending);
+    ASSERT_TRUE(record.party[0].inUse);  // still young enough to go on
+
+    // Merit: 99999 for the general, 100 for the new year, 10 for the first win.
+    const CPersonalHistory& card = record.roster[0];
+    EXPECT_EQ(card.counter, 100109);
+    // At level 40 the ranks need 43584, 196623 and 589869: rank 0 is earned.
+    RetireMember(record, slot, true, false);
+    EXPECT_FALSE(record.party[0].inUse);
+    EXPECT_EQ(OpenMenus(), (std::vector<Opened>{{kGetOrderMenuId, 0 * 65536 + 0 + 1}, {kRetireAfterMenuId, 0}}));
+    EXPECT_EQ(record.pendingOrderChecks[0], -1);  // the return will not check it again
+}
+
+}  // namespace
+}  // namespace qm
