@@ -294,12 +294,10 @@ int CPlayerCharacter::AgeCurve(int age, bool longerLife) {
 }
 
 bool CPlayerCharacter::GainExp(double amount) {
+    // The roster card keeps no experience total: its counter is the merit
+    // score the orders are judged by, so experience must not reach it. The
+    // card follows the highest level instead (below).
     experience.Set(experience.Get() + amount);
-    if (historyIndex >= 0 && static_cast<std::size_t>(historyIndex) < g_GameRecord.roster.size()) {
-        std::int32_t& total = g_GameRecord.roster[static_cast<std::size_t>(historyIndex)].counter;
-        total = static_cast<std::int32_t>(std::clamp<double>(total + amount, std::numeric_limits<std::int32_t>::min(),
-                                                             std::numeric_limits<std::int32_t>::max()));
-    }
     bool rose = false;
     for (;;) {
         const int now = static_cast<int>(level.Get());
@@ -308,14 +306,24 @@ bool CPlayerCharacter::GainExp(double amount) {
         if (now >= kMaxMemberLevel) {
             level.Set(kMaxMemberLevel);
             experience.Set(0);
+            RecordHighestLevel();
             return true;
         }
         level.Set(now + 1);
         experience.Set(experience.Get() - needed);
         rose = true;
     }
-    if (rose) ComputeBaseParams(false);
+    if (rose) {
+        RecordHighestLevel();
+        ComputeBaseParams(false);
+    }
     return rose;
+}
+
+void CPlayerCharacter::RecordHighestLevel() {
+    if (historyIndex < 0 || static_cast<std::size_t>(historyIndex) >= g_GameRecord.roster.size()) return;
+    std::int32_t& highest = g_GameRecord.roster[static_cast<std::size_t>(historyIndex)].joinValues[1];
+    highest = std::max(highest, static_cast<std::int32_t>(level.Get()));
 }
 
 void CPlayerCharacter::SetAge(int age) {

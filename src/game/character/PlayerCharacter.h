@@ -127,6 +127,8 @@ public:
     std::array<CNumber, kMemberValueCount> values;
 
 private:
+    // The roster card keeps the highest level its adventurer reached.
+    void RecordHighestLevel();
     void AttachJob(int job);
     void PutIntoSlot(int slot, std::int32_t item, bool useStock);
     void PutDefaultEquipment();

@@ -7,6 +7,7 @@
 
 #include "game/catalogue/ItemData.h"
 #include "game/record/BinaryIO.h"
+#include "game/record/GameRecord.h"
 #include "support/MemberFixture.h"
 
 namespace qm {
@@ -154,6 +155,18 @@ TEST_F(PlayerCharacterTest, ExperienceClimbsToLevelNinetyNineAndStops) {
     EXPECT_TRUE(m.GainExp(10000000));
     EXPECT_DOUBLE_EQ(m.level.Get(), 99);
     EXPECT_DOUBLE_EQ(m.experience.Get(), 0);
+}
+
+// Experience never reaches the card's merit score, which the orders judge;
+// the card follows the level instead.
+TEST_F(PlayerCharacterTest, ExperienceLeavesTheMeritScoreAndRaisesTheCardsLevel) {
+    g_GameRecord.roster.assign(1, CPersonalHistory("A", 0, "", kWarrior, 0, 1000, 1));
+    g_GameRecord.roster[0].counter = 7;
+    CPlayerCharacter& m = Member(0);
+    ASSERT_TRUE(m.CreateNew(0, kWarrior, 1, 15, 0));
+    EXPECT_TRUE(m.GainExp(1500));  // level 2
+    EXPECT_EQ(g_GameRecord.roster[0].counter, 7);
+    EXPECT_EQ(g_GameRecord.roster[0].joinValues[1], 2);
 }
 
 TEST_F(PlayerCharacterTest, SlotCountsFollowTheirAutoSkillsAndCaps) {
