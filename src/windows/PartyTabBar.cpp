@@ -3,7 +3,7 @@
 #include "game/record/GameRecord.h"
 #include "platform/Input.h"
 #include "sound/SoundIds.h"
-#include "ui/CharaDataWindowMenu.h"
+#include "windows/CharaDataWindowMenu.h"
 #include "ui/Element.h"
 #include "ui/MenuData.h"
 #include "ui/MenuIds.h"
@@ -55,7 +55,7 @@ bool CPartyTabBar::Open(std::int32_t startSlot, bool withBookmark) {
     if (!PanelsAlreadyOpen()) {
         valid = 1;
         for (std::int32_t slot = 0; slot < kSlotCount; ++slot)
-            Panel(slot).Open(slot, kOffScreenX, 140 + kPanelPitch * slot, IsPartySlotFilled(slot));
+            Panel(slot).Open(slot, kOffScreenX, 140 + kPanelPitch * slot);
     }
     SelectMember(found);
     if (withBookmark) {

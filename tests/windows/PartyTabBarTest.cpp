@@ -9,7 +9,7 @@
 #include "game/record/GameRecord.h"
 #include "platform/Input.h"
 #include "support/GameHarness.h"
-#include "ui/CharaDataWindowMenu.h"
+#include "windows/CharaDataWindowMenu.h"
 #include "windows/PartyTabBar.h"
 
 namespace qm {

@@ -25,7 +25,7 @@
 #include "platform/Text.h"
 #include "platform/Window.h"
 #include "sound/GameSound.h"
-#include "ui/CharaDataWindowMenu.h"
+#include "windows/CharaDataWindowMenu.h"
 #include "ui/HelpCategories.h"
 #include "ui/InformationWindow.h"
 #include "ui/MenuData.h"

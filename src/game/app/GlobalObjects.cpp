@@ -13,7 +13,7 @@
 #include "platform/SharedTextures.h"
 #include "platform/TextureCache.h"
 #include "sound/GameSound.h"
-#include "ui/CharaDataWindowMenu.h"
+#include "windows/CharaDataWindowMenu.h"
 #include "ui/InformationWindow.h"
 #include "ui/MenuData.h"
 

@@ -12,7 +12,7 @@
 #include "sound/GameSound.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
-#include "ui/CharaDataWindowMenu.h"
+#include "windows/CharaDataWindowMenu.h"
 #include "ui/MenuData.h"
 
 namespace qm {

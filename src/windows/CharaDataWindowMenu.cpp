@@ -1,0 +1,201 @@
+#include "windows/CharaDataWindowMenu.h"
+
+#include <cmath>
+#include <string>
+
+#include "game/catalogue/JobData.h"
+#include "game/catalogue/StatusData.h"
+#include "game/record/GameRecord.h"
+#include "platform/Input.h"
+#include "platform/Text.h"
+#include "sound/SoundIds.h"
+#include "ui/MenuData.h"
+#include "ui/RowStyle.h"
+#include "ui/RowText.h"
+#include "windows/InteriorTargets.h"
+
+namespace qm {
+
+std::array<CCharaDataWindowMenu, 5> g_PartyTabPanels;
+
+void ResetPartyTabPanels() {
+    for (CCharaDataWindowMenu& panel : g_PartyTabPanels) panel = CCharaDataWindowMenu();
+}
+
+namespace {
+
+// Positions below are the panel's own (from its top-left corner), as the
+// panel is designed; the window routines take them less the interior offset.
+constexpr int Inside(int windowCoordinate) { return windowCoordinate - kInteriorOffset; }
+
+constexpr int kNameFont = 1;
+constexpr int kTextFont = 0;
+constexpr Colour kCaptionColour = 0xffb08040;
+constexpr Colour kGaugeBackground = 0xff404040;
+constexpr Colour kExperienceColour = 0xffff8000;
+constexpr Colour kPointGaugeBackground = 0xffd00000;
+constexpr Colour kHpColour = 0xff00d000;
+constexpr Colour kMpColour = 0xff00b0ff;
+constexpr Colour kPanelTextColour = 0xff000000;
+constexpr int kStatusCells = 7;
+constexpr int kStatusCellWidth = 30;
+constexpr std::uint32_t kStatusNotListed = 0x400;
+constexpr std::uint32_t kStatusWithoutTime = 0x80;
+constexpr int kMaxShownSeconds = 99;
+const char kEmptyText[] = "- - - empty - - -";
+
+std::int32_t Whole(double value) { return static_cast<std::int32_t>(std::trunc(value)); }
+
+const CPlayerJobData* BenchJob(std::int32_t job) {
+    if (job < 0 || static_cast<std::size_t>(job) >= g_PlayerJobTable.size()) return nullptr;
+    return &g_PlayerJobTable[static_cast<std::size_t>(job)];
+}
+
+// HP or MP: the label, "current / maximum" and a gauge under them.
+void DrawPointRow(const CPlaneWindow& window, int y, const char* label, std::int32_t current, std::int32_t maximum,
+                  Colour barColour) {
+    const int interiorRight = window.width - kWindowInteriorInset;
+    DrawWindowText(window, kTextFont, label, 80, y, kPanelTextColour, TextFormat::Left);
+    DrawWindowTextEndingAt(window, kTextFont, FormatRowText("%d", current).c_str(), interiorRight - 295, y,
+                           kPanelTextColour);
+    DrawWindowTextEndingAt(window, kTextFont, "/", interiorRight - 285, y, kPanelTextColour);
+    DrawWindowTextEndingAt(window, kTextFont, FormatRowText("%d", maximum).c_str(), interiorRight - 235, y,
+                           kPanelTextColour);
+    DrawWindowGauge(window, 80, y + 18, 142, current, maximum, kPointGaugeBackground, barColour);
+}
+
+// The member's statuses in a row of cells, each its icon and the seconds
+// left; the last cell says "etc..." when more follow.
+void DrawStatusRow(const CPlaneWindow& window, const CPlayerCharacter& member, int x, int y) {
+    int cell = 0;
+    for (const auto& [status, entry] : member.statuses) {
+        if (status < 0 || status >= kStatusCount) continue;
+        const CStatusData& record = g_StatusTable[static_cast<std::size_t>(status)];
+        if ((record.statusFlags & kStatusNotListed) != 0) continue;
+        const int cellX = x + kStatusCellWidth * cell;
+        if (cell == kStatusCells - 1) {
+            DrawWindowText(window, kRowSmallFont, "etc...", cellX, y, kPanelTextColour, TextFormat::Left);
+            return;
+        }
+        const int seconds = (entry.framesLeft + kFramesPerSecond - 1) / kFramesPerSecond;
+        const int shownSeconds = std::min(std::max(seconds, 0), kMaxShownSeconds);
+        DrawStatusIcon(record, static_cast<std::uint32_t>(shownSeconds), &window, cellX, y, false);
+        if ((record.statusFlags & kStatusWithoutTime) == 0)
+            DrawWindowText(window, kRowSmallFont, FormatRowText("%d", shownSeconds).c_str(), cellX + 14, y + 12,
+                           kPanelTextColour, TextFormat::Left);
+        ++cell;
+    }
+}
+
+}  // namespace
+
+// --- the party panel --------------------------------------------------------------
+
+void CCharaDataWindowMenu::Open(std::int32_t partySlot, std::int32_t atX, std::int32_t atY) {
+    Setup(atX, atY, kWidth, kHeight);
+    slot = partySlot;
+    member = nullptr;
+    sprite.Clear();
+    if (partySlot >= 0 && partySlot < kPartySize) {
+        const CPlayerCharacter& candidate = g_GameRecord.party[static_cast<std::size_t>(partySlot)];
+        if (candidate.inUse != 0) member = &candidate;
+    }
+    hasMember = member != nullptr ? 1 : 0;
+    if (member != nullptr && member->playerJob != nullptr) sprite.Load(member->playerJob->picture);
+}
+
+bool CCharaDataWindowMenu::HoverAndClick() {
+    const int left = static_cast<int>(x), top = static_cast<int>(y);
+    if (!g_Input->IsMouseInRect(left, left + width, top, top + height)) return false;
+    if (wasHovered == 0) PlayMenuSound(kSoundHover);
+    hovered = 1;
+    return g_Input->buttons[Button::Decide] == 1;
+}
+
+bool CCharaDataWindowMenu::CheckClick() {
+    if (hasMember == 0) return false;
+    return HoverAndClick();
+}
+
+void CCharaDataWindowMenu::Update() {
+    wasHovered = hovered;
+    hovered = 0;
+    CPlaneWindow::Update();
+}
+
+void CCharaDataWindowMenu::Draw(Colour drawColour) {
+    if (active == 0) return;
+    CPlaneWindow::Draw(drawColour);
+    if (hovered != 0) FillWindowRect(*this, 0, 40, width, height, kHoverBoxColour);
+    if (member == nullptr) {
+        DrawWindowText(*this, kTextFont, kEmptyText, Inside(80), Inside(16), 0, TextFormat::Left);
+        return;
+    }
+    // Only while fully open: the figure has no opening animation of its own.
+    if (frame == kOpenFrame) sprite.Draw(*this, Inside(50), Inside(50), 2, kUntinted);
+    DrawWindowBitmapText(*this, std::to_string(slot + 1).c_str(), -4, -4);
+    DrawWindowText(*this, kNameFont, member->GetName().c_str(), Inside(80), Inside(16), kPanelTextColour,
+                   TextFormat::Left);
+    if (member->playerJob != nullptr)
+        DrawWindowText(*this, kTextFont, member->playerJob->GetText(), Inside(256), Inside(16), kPanelTextColour,
+                       TextFormat::Left);
+    DrawWindowText(*this, kTextFont, "Lv.", Inside(356), Inside(16), kPanelTextColour, TextFormat::Left);
+    const std::int32_t memberLevel = Whole(member->level.Get());
+    DrawWindowTextEndingAt(*this, kTextFont, FormatRowText("%d", memberLevel).c_str(), Inside(width - 68),
+                           Inside(16), kPanelTextColour);
+    DrawWindowTextEndingAt(*this, kTextFont, FormatRowText("(%+2d)", member->GetAgeLevelBonus()).c_str(),
+                           Inside(width - 18), Inside(16), kPanelTextColour);
+    DrawWindowGauge(*this, 340, 18, 110, Whole(member->experience.Get()),
+                    CPlayerCharacter::GetExpForNextLevel(memberLevel), kGaugeBackground, kExperienceColour);
+    DrawPointRow(*this, 30, "HP", Whole(member->hp.Get()), Whole(member->maxHp.Get()), kHpColour);
+    DrawPointRow(*this, 55, "MP", Whole(member->mp.Get()), Whole(member->maxMp.Get()), kMpColour);
+    DrawWindowText(*this, kTextFont, "ステータス異常", Inside(366), Inside(41), kCaptionColour, TextFormat::Left);
+    FillWindowRect(*this, 240, 35, 100, 2, kCaptionColour);
+    DrawStatusRow(*this, *member, 240, 40);
+}
+
+// --- the bench panel ----------------------------------------------------------------
+
+bool CBenchWindow::InUse() const {
+    return slot >= 0 && slot < kBenchSize && g_GameRecord.bench[static_cast<std::size_t>(slot)].inUse != 0;
+}
+
+void CBenchWindow::Open(std::int32_t benchSlot, std::int32_t atY) {
+    Setup(kBenchX, atY, kBenchWidth, kBenchHeight);
+    slot = benchSlot;
+    member = nullptr;
+    sprite.Clear();
+    hasMember = InUse() ? 1 : 0;
+    if (hasMember == 0) return;
+    if (const CPlayerJobData* job = BenchJob(g_GameRecord.bench[static_cast<std::size_t>(slot)].job))
+        sprite.Load(job->picture);
+}
+
+bool CBenchWindow::CheckClick() {
+    if (!HoverAndClick()) return false;
+    if (InUse()) return true;
+    PlayMenuSound(kSoundRefused);
+    return false;
+}
+
+void CBenchWindow::Draw(Colour drawColour) {
+    if (active == 0) return;
+    CPlaneWindow::Draw(drawColour);
+    if (hovered != 0) FillWindowRect(*this, 0, 10, width, height, kHoverBoxColour);
+    if (!InUse()) {
+        DrawWindowText(*this, kTextFont, kEmptyText, Inside(80), Inside(16), 0, TextFormat::Left);
+        return;
+    }
+    const CBenchRecord& record = g_GameRecord.bench[static_cast<std::size_t>(slot)];
+    if (frame == kOpenFrame) sprite.Draw(*this, Inside(25), Inside(25), 1, kUntinted);
+    DrawWindowText(*this, kNameFont, record.name.c_str(), Inside(80), Inside(16), kPanelTextColour,
+                   TextFormat::Left);
+    if (const CPlayerJobData* job = BenchJob(record.job))
+        DrawWindowText(*this, kTextFont, job->GetText(), Inside(256), Inside(16), kPanelTextColour,
+                       TextFormat::Left);
+    DrawWindowText(*this, kTextFont, "Lv.", Inside(356), Inside(16), kPanelTextColour, TextFormat::Left);
+    DrawWindowTextEndingAt(*this, kTextFont, FormatRowText("%d", Whole(record.level.Get())).c_str(),
+                           Inside(width - 16), Inside(16), kPanelTextColour);
+}
+
+}  // namespace qm
