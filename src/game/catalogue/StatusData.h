@@ -38,6 +38,10 @@ public:
     std::uint32_t colour = 0;
     std::int32_t duration = 0;  // the default duration
     std::int32_t power = 0;
+    // What the two values of an effect that inflicts the status mean, as the
+    // skill descriptions name them, and their units; null: no such value.
+    std::array<const char*, 2> valueLabels{};
+    std::array<const char*, 2> valueUnits{};
 };
 
 extern std::array<CStatusData, kStatusCount> g_StatusTable;
