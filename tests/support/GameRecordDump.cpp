@@ -4,8 +4,17 @@
 #include <cstdio>
 #include <vector>
 
+#include "game/save/SaveFormat.h"
+
 namespace qm::test {
 namespace {
+
+// Every field of the record is in the dump below. A field added to the record
+// changes its size and stops the build here (and at the save writer and
+// reader) until the dump shows it.
+static_assert(sizeof(CGameRecord) == kCheckedGameRecordSize,
+              "CGameRecord changed: show the new field in DumpGameRecord, write and read it in the save slots, then "
+              "update kCheckedGameRecordSize");
 
 // Text already made, such as a nested list.
 struct Rendered {
@@ -148,7 +157,7 @@ std::string Text(const CBaseStatus& s) {
 std::string Text(const CPlayerCharacter& m) {
     if (!m.inUse) return "-";
     return Joined(m.name, m.secondName, m.partySlot, m.historyIndex, m.level, m.experience, m.departureLevel,
-                  m.birthYear, m.hp.Get(), m.mp, Rendered{Text(m.equipment)}, Listed(m.values),
+                  m.birthYear, m.hp.Get(), m.mp, Rendered{Text(m.equipment)}, Listed(m.slotCounts), Listed(m.values),
                   Rendered{Text(static_cast<const CBaseStatus&>(m))});
 }
 
@@ -203,6 +212,8 @@ RecordDump DumpGameRecord(const CGameRecord& r) {
     d["orderFlags"] = Runs(r.orderFlags);
     const CBaseStatus& orderBonuses = r.orderStatus;
     d["orderStatus"] = Joined(Rendered{Text(orderBonuses)}, Listed(r.orderStatus.states));
+    d["orderSkillDisabled"] = Runs(r.orderSkillDisabled);
+    d["fallenCount"] = Text(r.fallenCount);
     d["macros"] = Runs(r.macros);
     d["schedules"] = Runs(r.schedules);
     d["scheduleMarks"] = Runs(r.scheduleMarks);
@@ -247,6 +258,7 @@ RecordDump DumpGameRecord(const CGameRecord& r) {
     d["roster"] = Runs(r.roster);
     d["statistics"] = Text(r.statistics);
     d["serviceYears"] = Runs(r.serviceYears);
+    d["thirdGroupOpen"] = Text(r.thirdGroupOpen);
     return d;
 }
 

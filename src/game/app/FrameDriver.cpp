@@ -9,9 +9,12 @@
 #include "game/modes/Mode.h"
 #include "game/modes/OPDemoMode.h"
 #include "game/record/AchievementEvents.h"
+#include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
 #include "game/record/MapLinks.h"
 #include "game/save/GlobalSave.h"
+#include "game/save/LoadGame.h"
+#include "game/save/SaveGame.h"
 #include "menus/GameExitMenu.h"
 #include "menus/MenuFactory.h"
 #include "platform/Application.h"
@@ -186,6 +189,10 @@ void LinkLayers() {
     record.addMapLog = [](std::string_view text, std::uint32_t colour) { g_MapMode.AddMapLog(text, colour); };
     record.currentPlace = [] { return g_MapMode.areaNumber; };
     SetRecordMapLinks(record);
+
+    // The autosave writes a real slot; a loaded game goes to the village map.
+    SetSaveSlotWriter(&SaveGame);
+    SetLoadedGameMapChange([] { ChangeMap(1, 1, 0); });
 
     SetNewGameFieldReset([] {
         g_MapMode.runningActions.clear();

@@ -182,11 +182,15 @@ void SetNewGameFieldReset(void (*reset)()) { g_NewGameFieldReset = reset; }
 
 void CGameRecord::Reset() {
     if (g_NewGameFieldReset) g_NewGameFieldReset();
+    ReleaseNewGamePicture();
+    ResetOwnState();
+}
+
+void CGameRecord::ResetOwnState() {
     EmptyPartyBenchAndPlaceMaps(*this);
     spoilsBag.Clear();
     setAsideBag.Clear();
     ResetMapModeState(*this);
-    ReleaseNewGamePicture();
     ClearFlagsAndCounters(*this);
     ResetVillage(*this);
     ResetMacrosAndSchedules(*this);

@@ -86,8 +86,13 @@ struct GameStatistics {
 
 class CGameRecord {
 public:
-    // Starts a new game.
+    // Starts a new game: the field's running actions and the title's
+    // new-game picture go too, then ResetOwnState.
     void Reset();
+    // The new-game state of this record alone, touching nothing outside it:
+    // a save is read into a fresh record this way, so that a load that fails
+    // leaves the running game as it was.
+    void ResetOwnState();
 
     // Option word `number`, 1..21, as the settings are numbered.
     std::int32_t& OptionWord(int number) { return optionWords[static_cast<std::size_t>(number - 1)]; }

@@ -13,10 +13,10 @@
 #include "game/record/Calendar.h"
 #include "game/record/EnemyInformation.h"
 #include "game/record/Membership.h"
+#include "game/save/SaveGame.h"
 #include "menus/PlaceholderMenu.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
-#include "support/LogCapture.h"
 #include "ui/InformationWindow.h"
 #include "ui/MenuData.h"
 #include "ui/MenuIds.h"
@@ -93,17 +93,13 @@ TEST_F(PartyLifeRunTest, RecruitSetOutFightSeeTheYearTurnComeHomeAndRetire) {
     DismissMenus();
     ASSERT_EQ(record.roster.size(), 1u);
 
-    // Setting out: the autosave is asked for, and there are no save slots to
-    // write, so the ticker says it failed.
+    // Setting out: the autosave writes slot 0, and the ticker says so.
     record.OptionWord(6) = 1;
     record.OptionWord(21) = 0;
-    {
-        test::LogCapture log;
-        MoveTo(kPlainsPlace, kVillagePlace);
-        EXPECT_TRUE(log.Contains(LogLevel::Warning, "save slots are not built"));
-    }
+    MoveTo(kPlainsPlace, kVillagePlace);
+    EXPECT_TRUE(ReadSaveSlotHead(0).has_value());
     EXPECT_EQ(record.pendingOrderChecks[0], 0);
-    EXPECT_EQ(g_InfoTicker.FrontCode(), 1);
+    EXPECT_EQ(g_InfoTicker.FrontCode(), 0);
 
     StandInBattle();
     StandInBattle();

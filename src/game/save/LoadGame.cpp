@@ -1,0 +1,575 @@
+#include "game/save/LoadGame.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+#include "game/catalogue/EnemyJobData.h"
+#include "game/catalogue/ItemData.h"
+#include "game/record/AchievementEvents.h"
+#include "game/record/BinaryIO.h"
+#include "game/record/Expedition.h"
+#include "game/record/GameRecord.h"
+#include "game/record/JobSkills.h"
+#include "game/save/SaveFormat.h"
+#include "game/save/SaveGame.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "sound/GameSound.h"
+
+namespace qm {
+namespace {
+
+static_assert(sizeof(CGameRecord) == kCheckedGameRecordSize,
+              "CGameRecord changed: read the new field here, write it in MakeSaveFile and show it in the test dump, "
+              "then update kCheckedGameRecordSize");
+
+// What each layout holds; the reader follows these rather than the version
+// number, so each difference is named once.
+struct SaveLayout {
+    bool clockIsNumber = false;      // versions 0..3 keep the clock as a stored number
+    bool headLengthsMeanSlots = true;  // version 0 takes 16 equipment slots and 10 counters as written
+    int keptLowOptions = 12;         // of the twelve option bytes in the head
+    bool itemSortSettings = true;
+    bool wideDefeatCounts = true;    // versions 0 and 1 keep them in 16 bits
+    bool endsAfterStatistics = false;
+    int keptHighOptions = 7;         // of the seven option bytes for words 14..20
+    std::int32_t historyFormat = kCurrentSaveVersion;
+    bool orderFlagsAndBench = true;
+};
+
+SaveLayout LayoutOf(std::int32_t version) {
+    SaveLayout layout;
+    layout.clockIsNumber = version <= 3;
+    layout.historyFormat = version;
+    if (version <= 2) {
+        layout.keptHighOptions = 5;
+        layout.orderFlagsAndBench = false;
+    }
+    if (version <= 1) layout.wideDefeatCounts = false;
+    if (version == 0) {
+        layout.headLengthsMeanSlots = false;
+        layout.keptLowOptions = 4;
+        layout.itemSortSettings = false;
+        layout.endsAfterStatistics = true;
+    }
+    return layout;
+}
+
+// The equipment slots and counters a version-0 file holds.
+constexpr int kFirstLayoutEquipSlots = 16;
+constexpr int kFirstHighOptionWord = 14;
+constexpr int kHighOptionBytes = 7;
+// Older files take these where their head gives 0 or less.
+constexpr int kDefaultMemberSlots = 16;
+constexpr int kDefaultBookmarkSlots = 8;
+constexpr int kDefaultCounterCount = 9;
+constexpr int kMostEquipSlots = 16;
+
+// Bytes of the smallest entry of each counted list: a count the rest of the
+// file cannot hold is a damaged count.
+constexpr std::size_t kAchievementEntrySize = 4 + 9 + 9 + 1;
+constexpr std::size_t kSmallestLegacySize = 9 + 4 + 16;
+constexpr std::size_t kSmallestCardSize = 1 + 1 + 20 + 4;
+
+// Reads the file, keeping the first error that makes it unusable.
+class SaveReader {
+public:
+    SaveReader(std::span<const std::uint8_t> body, CGameRecord& record, std::string& error)
+        : in_(body, "save file"), record_(record), error_(error) {}
+
+    bool Read();
+
+private:
+    bool Fail(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    bool Ok() const { return error_.empty() && !in_.Failed(); }
+    // A length from the head: 0..`most`, where 0 or less reads nothing.
+    bool CheckLength(int index, std::int32_t most);
+    // A count read from the file, which must fit both the array and the rest of the file.
+    bool CheckCount(std::int32_t count, std::size_t most, std::size_t entrySize, const char* what);
+    std::int32_t Length(int index) const { return std::max(lengths_[static_cast<std::size_t>(index)], 0); }
+    template <std::size_t N>
+    void ReadFlags(std::array<std::uint8_t, N>& flags, std::int32_t count) {
+        in_.ReadPackedFlags(std::span(flags).first(static_cast<std::size_t>(std::min<std::int32_t>(count, N))));
+    }
+
+    bool ReadHead();
+    bool ReadLengths();
+    bool ReadPartyAndItems();
+    bool ReadLostProperty();
+    bool ReadItemSortSettings();
+    bool ReadJobs();
+    bool ReadSkillLevels(std::size_t job);
+    bool ReadCountersAndEnemies();
+    bool ReadRegionMarks();
+    bool ReadWorldFlags();
+    bool ReadAchievements();
+    bool ReadRoster();
+    void ReadStatistics();
+    bool ReadLaterRecords();
+    bool ReadSubTactics();
+    bool ReadPlaceMaps();
+    bool CheckIndexes();
+
+    BinaryReader in_;
+    CGameRecord& record_;
+    std::string& error_;
+    SaveLayout layout_;
+    std::array<std::int32_t, kSaveLengthCount> lengths_{};
+    int memberSlots_ = kSavedEquipSlotCount;
+    int bookmarkSlots_ = kSavedEquipSlotCount;
+    int counterCount_ = kCounterCount;
+};
+
+bool SaveReader::Fail(const char* format, ...) {
+    if (!error_.empty()) return false;
+    char text[160];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    error_ = text;
+    return false;
+}
+
+bool SaveReader::CheckCount(std::int32_t count, std::size_t most, std::size_t entrySize, const char* what) {
+    if (in_.Failed()) return false;
+    if (count < 0 || static_cast<std::size_t>(count) > most ||
+        static_cast<std::size_t>(count) > in_.Remaining() / entrySize)
+        return Fail("%s: a count of %d is out of range", what, count);
+    return true;
+}
+
+bool SaveReader::Read() {
+    if (!ReadHead() || !ReadPartyAndItems() || !ReadJobs() || !ReadCountersAndEnemies() || !ReadWorldFlags() ||
+        !ReadAchievements() || !ReadRoster())
+        return false;
+    ReadStatistics();
+    if (!layout_.endsAfterStatistics && !ReadLaterRecords()) return false;
+    if (in_.Failed()) return Fail("the file ends early");
+    if (in_.Remaining() != 0) Log(LogLevel::Warning, "save file: %zu bytes after the last record", in_.Remaining());
+    return CheckIndexes();
+}
+
+bool SaveReader::ReadHead() {
+    const std::int32_t version = in_.ReadInt32();
+    if (in_.Failed()) return Fail("the file ends early");
+    if (version < 0 || version > kCurrentSaveVersion) return Fail("unknown save version %d", version);
+    layout_ = LayoutOf(version);
+    if (layout_.clockIsNumber) {
+        CNumber clock;
+        in_.ReadNumber(clock);
+        record_.clock = TruncatedToInt(clock.Get());
+    } else {
+        record_.clock = in_.ReadInt32();
+    }
+    in_.ReadNumber(record_.village.level);
+    in_.Skip(4 * kPartySize);  // the party's jobs, for the slot lists only
+    if (!ReadLengths()) return false;
+    in_.ReadNumber(record_.spareNumber);
+    in_.ReadNumber(record_.village.experience);
+    in_.ReadNumber(record_.mineLevel);
+    for (std::int32_t v = 0; v < Length(0); ++v) record_.eventVariables[static_cast<std::size_t>(v)] = in_.ReadInt32();
+    for (int word = 1; word <= kSavedOptionWordsLow; ++word) {
+        const std::uint8_t value = in_.ReadUint8();
+        if (word <= layout_.keptLowOptions) record_.OptionWord(word) = value;
+    }
+    return Ok() || Fail("the file ends early");
+}
+
+bool SaveReader::CheckLength(int index, std::int32_t most) {
+    const std::int32_t length = lengths_[static_cast<std::size_t>(index)];
+    if (length > most) return Fail("array length %d of %d is above %d", index + 1, length, most);
+    return true;
+}
+
+bool SaveReader::ReadLengths() {
+    for (std::int32_t& length : lengths_) length = in_.ReadInt32();
+    if (in_.Failed()) return Fail("the file ends early");
+    // The record's arrays bound what a file may hold.
+    for (int i = 0; i < 13; ++i)
+        if (!CheckLength(i, kSaveLengths[static_cast<std::size_t>(i)])) return false;
+    if (!layout_.headLengthsMeanSlots) {
+        memberSlots_ = bookmarkSlots_ = kFirstLayoutEquipSlots;
+        counterCount_ = kCounterCount;
+        return true;
+    }
+    memberSlots_ = lengths_[13] > 0 ? lengths_[13] : kDefaultMemberSlots;
+    bookmarkSlots_ = lengths_[14] > 0 ? lengths_[14] : kDefaultBookmarkSlots;
+    counterCount_ = lengths_[15] > 0 ? lengths_[15] : kDefaultCounterCount;
+    if (memberSlots_ > kMostEquipSlots || bookmarkSlots_ > kMostEquipSlots)
+        return Fail("equipment slot counts %d and %d: at most %d", memberSlots_, bookmarkSlots_, kMostEquipSlots);
+    if (counterCount_ > kCounterCount) return Fail("%d counters: at most %d", counterCount_, kCounterCount);
+    return true;
+}
+
+bool SaveReader::ReadPartyAndItems() {
+    for (int slot = 0; slot < kPartySize; ++slot)
+        record_.party[static_cast<std::size_t>(slot)].Load(in_, slot, memberSlots_);
+    for (std::int32_t id = 0; id < Length(1); ++id) in_.ReadNumber(record_.stock[static_cast<std::size_t>(id)]);
+    for (std::int32_t id = 0; id < Length(2); ++id)
+        in_.ReadNumber(record_.upgradeLevels[static_cast<std::size_t>(id)]);
+    if (!ReadLostProperty()) return false;
+    ReadFlags(record_.obtainedFlags, Length(1));
+    ReadFlags(record_.placeFlags, Length(3));
+    if (layout_.itemSortSettings && !ReadItemSortSettings()) return false;
+    return Ok() || Fail("the file ends early");
+}
+
+// One bag per map: a second bag for a map already held is read and dropped.
+bool SaveReader::ReadLostProperty() {
+    const std::int32_t count = in_.ReadInt32();
+    if (!CheckCount(count, in_.Remaining(), kSmallestLegacySize, "lost property")) return false;
+    for (std::int32_t i = 0; i < count; ++i) {
+        CLegacy legacy;
+        if (!legacy.Load(in_)) return Fail("lost property %d cannot be read", i);
+        record_.lostProperty.emplace(legacy.mapNumber, std::move(legacy));
+    }
+    return true;
+}
+
+bool SaveReader::ReadItemSortSettings() {
+    for (ItemSortSetting& setting : record_.itemSortSettings) {
+        in_.ReadPackedFlags(setting.filters);
+        setting.order = in_.ReadInt32();
+    }
+    return Ok() || Fail("the file ends early");
+}
+
+bool SaveReader::ReadJobs() {
+    for (std::size_t job = 0; job < static_cast<std::size_t>(Length(4)); ++job) {
+        in_.ReadNumber(record_.village.cp[job]);
+        record_.jobTactics[job].Load(in_);
+        if (!ReadSkillLevels(job)) return false;
+        for (std::size_t b = job * kBookmarksPerJob; b < (job + 1) * kBookmarksPerJob; ++b)
+            record_.equipBookmarks[b].Load(in_, bookmarkSlots_);
+        for (std::size_t b = job * kBookmarksPerJob; b < (job + 1) * kBookmarksPerJob; ++b)
+            record_.bookmarkTactics[b].Load(in_);
+    }
+    ReadFlags(record_.jobUnlocked, Length(4));
+    ReadFlags(record_.helpFlags, Length(12));
+    in_.ReadPackedFlags(record_.eventFlags);
+    return Ok() || Fail("the file ends early");
+}
+
+// Levels past the job's list are read and dropped: the list is the table's.
+bool SaveReader::ReadSkillLevels(std::size_t job) {
+    const std::int32_t count = in_.ReadInt32();
+    if (!CheckCount(count, in_.Remaining(), 9, "skill levels")) return false;
+    std::vector<CNumber>& levels = record_.skillLevels[job];
+    for (std::int32_t k = 0; k < count; ++k) {
+        CNumber level;
+        in_.ReadNumber(level);
+        if (static_cast<std::size_t>(k) < levels.size()) levels[static_cast<std::size_t>(k)] = level;
+    }
+    return true;
+}
+
+bool SaveReader::ReadCountersAndEnemies() {
+    for (int c = 0; c < counterCount_; ++c) record_.counters[static_cast<std::size_t>(c)] = in_.ReadInt32();
+    record_.nameSerial = in_.ReadInt32();
+    for (std::size_t kind = 0; kind < static_cast<std::size_t>(Length(5)); ++kind) {
+        CEnemyOpenData& info = record_.enemyInfo[kind];
+        in_.ReadPackedFlags(info.flags);
+        info.defeatCount = layout_.wideDefeatCounts ? in_.ReadInt32() : in_.ReadInt16();
+        info.defeatPoints = layout_.wideDefeatCounts ? in_.ReadInt32() : in_.ReadInt16();
+    }
+    return ReadRegionMarks();
+}
+
+// Each list keeps the length of its region's enemy list; a file may mark
+// fewer enemies, never more.
+bool SaveReader::ReadRegionMarks() {
+    const std::int32_t lists = std::max(Length(6) - kFirstMarkedRegion, 0);
+    for (std::int32_t r = 0; r < lists; ++r) {
+        std::vector<std::uint8_t>& marks = record_.regionEnemyMarks[static_cast<std::size_t>(r)];
+        const std::int32_t count = in_.ReadInt32();
+        if (in_.Failed()) return Fail("the file ends early");
+        if (count < 0 || static_cast<std::size_t>(count) > marks.size())
+            return Fail("region %d: %d enemy marks for a list of %zu", r + kFirstMarkedRegion, count, marks.size());
+        in_.ReadBitSet(std::span(marks).first(static_cast<std::size_t>(count)));
+    }
+    return Ok() || Fail("the file ends early");
+}
+
+bool SaveReader::ReadWorldFlags() {
+    ReadFlags(record_.warpFlags, Length(6));
+    ReadFlags(record_.regionFlags, Length(6));
+    ReadFlags(record_.placeSeenFlags, Length(7));
+    ReadFlags(record_.mapFlags, Length(8));
+    ReadFlags(record_.statusesSeen, Length(9));
+    ReadFlags(record_.skillsSeen, Length(10));
+    ReadFlags(record_.autoSkillsSeen, Length(11));
+    return Ok() || Fail("the file ends early");
+}
+
+bool SaveReader::ReadAchievements() {
+    const std::int32_t count = in_.ReadInt32();
+    if (!CheckCount(count, in_.Remaining(), kAchievementEntrySize, "achievements")) return false;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t key = in_.ReadInt32();
+        AchievementEntry entry;
+        in_.ReadNumber(entry.clock);
+        in_.ReadNumber(entry.value);
+        entry.flag = in_.ReadBool() ? 1 : 0;
+        record_.achievements.emplace(key, entry);
+    }
+    return Ok() || Fail("the file ends early");
+}
+
+bool SaveReader::ReadRoster() {
+    const std::int32_t count = in_.ReadInt32();
+    if (!CheckCount(count, in_.Remaining(), kSmallestCardSize, "roster")) return false;
+    record_.roster.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t i = 0; i < count; ++i) {
+        CPersonalHistory card;
+        if (!card.Load(in_, i, layout_.historyFormat)) return Fail("roster card %d cannot be read", i);
+        record_.roster.push_back(std::move(card));
+    }
+    return true;
+}
+
+void SaveReader::ReadStatistics() {
+    GameStatistics& statistics = record_.statistics;
+    statistics.enemiesDefeated = in_.ReadInt32();
+    statistics.distanceWalked = in_.ReadDouble();
+    statistics.totalDamage = in_.ReadInt32();
+    statistics.specialDrops = in_.ReadInt32();
+}
+
+bool SaveReader::ReadLaterRecords() {
+    for (CConsumableSlot& slot : record_.consumableSlots) slot.itemId = in_.ReadInt32();
+    for (CMacro& macro : record_.macros) macro.Load(in_);
+    for (CSchedule& schedule : record_.schedules) schedule.Load(in_);
+    record_.statistics.partiesWipedOut = in_.ReadInt32();
+    record_.chosenAttackSkill = in_.ReadInt32();
+    for (int i = 0; i < kHighOptionBytes; ++i) {
+        const std::uint8_t value = in_.ReadUint8();
+        if (i < layout_.keptHighOptions) record_.OptionWord(kFirstHighOptionWord + i) = value;
+    }
+    in_.ReadUint8();
+    record_.lostAngelMonth = in_.ReadInt32();
+    if (!ReadSubTactics() || !ReadPlaceMaps()) return false;
+    if (layout_.orderFlagsAndBench) {
+        in_.ReadPackedFlags(record_.orderFlags);
+        for (CBenchRecord& stored : record_.bench) stored.Load(in_);
+    }
+    return Ok() || Fail("the file ends early");
+}
+
+bool SaveReader::ReadSubTactics() {
+    const std::int32_t count = in_.ReadInt32();
+    if (!CheckCount(count, kSubTacticsCount, kSubTacticsFlagCount / 8, "enemy sub-tactics")) return false;
+    for (std::int32_t i = 0; i < count; ++i)
+        in_.ReadPackedFlags(record_.subTacticsInfo[static_cast<std::size_t>(i)].flags);
+    return true;
+}
+
+// A map keeps whole bytes of cells: floor(w * h / 8) * 8 + 8 of them.
+bool SaveReader::ReadPlaceMaps() {
+    for (std::size_t place = 0; place < static_cast<std::size_t>(Length(7)); ++place) {
+        std::optional<PlaceMap>& map = record_.placeMaps[place];
+        map.reset();
+        const std::int32_t width = in_.ReadInt32();
+        if (width < 0) continue;
+        const std::int32_t height = in_.ReadInt32();
+        if (in_.Failed()) return Fail("the file ends early");
+        const std::int64_t cells = std::int64_t{width} * height;
+        if (height < 0 || static_cast<std::uint64_t>(cells / 8 + 1) > in_.Remaining())
+            return Fail("place %zu: a map of %d x %d cells is out of range", place, width, height);
+        map.emplace();
+        map->width = width;
+        map->height = height;
+        map->cells.assign(static_cast<std::size_t>(cells / 8 * 8 + 8), 0);
+        in_.ReadBitSet(std::span(map->cells).first(static_cast<std::size_t>(cells)));
+    }
+    return Ok() || Fail("the file ends early");
+}
+
+bool IsItemOrNone(std::int32_t id) { return id == kNoItem || (id >= 0 && id < kItemCount); }
+
+bool WearsKnownItems(const CEquipSet& set) { return std::ranges::all_of(set.items, IsItemOrNone); }
+
+// What the rest of the game uses as an index must name something.
+bool SaveReader::CheckIndexes() {
+    const auto cardOrNone = [&](std::int32_t index) {
+        return index == -1 || (index >= 0 && static_cast<std::size_t>(index) < record_.roster.size());
+    };
+    for (const CPlayerCharacter& member : record_.party) {
+        if (member.inUse == 0) continue;
+        if (!cardOrNone(member.historyIndex))
+            return Fail("party slot %d: roster card %d", member.partySlot, member.historyIndex);
+        if (!WearsKnownItems(member.equipment)) return Fail("party slot %d wears an unknown item", member.partySlot);
+    }
+    for (std::size_t b = 0; b < record_.bench.size(); ++b)
+        if (record_.bench[b].inUse != 0 && !cardOrNone(record_.bench[b].historyIndex))
+            return Fail("bench record %zu: roster card %d", b, record_.bench[b].historyIndex);
+    for (std::size_t b = 0; b < record_.equipBookmarks.size(); ++b)
+        if (!WearsKnownItems(record_.equipBookmarks[b])) return Fail("equipment bookmark %zu: an unknown item", b);
+    for (const CConsumableSlot& slot : record_.consumableSlots)
+        if (!IsItemOrNone(slot.itemId)) return Fail("a consumable slot holds item %d", slot.itemId);
+    for (const CPersonalHistory& card : record_.roster) {
+        if (card.icon < 1) continue;
+        const std::int64_t order = std::int64_t{3} * card.jobId + card.icon - 1;
+        if (card.jobId < 0 || order >= kOrderCount)
+            return Fail("roster card %d: order %lld", card.id, static_cast<long long>(order));
+    }
+    return true;
+}
+
+// --- the state after loading ------------------------------------------------------
+
+constexpr std::int32_t kDeathResultKey = 254;
+constexpr std::int32_t kMembersLostEvent = 21;
+constexpr std::int32_t kVillageLevelEvent = 70;
+constexpr std::int32_t kTopVillageLevel = 99;
+constexpr std::int32_t kNobodyInParty = 0x40;
+constexpr std::int32_t kVillageLevelCredit = 0x400;
+constexpr int kLastBookmark = kBookmarksPerJob - 1;
+constexpr std::int32_t kLoadRecharge = 1000;
+constexpr std::array kUncountedEnemyClasses = {kAppearBoss, kAppearGeneral, kAppearFinalBoss};
+
+struct ItemRange {
+    std::int32_t first;
+    std::int32_t last;
+    std::int32_t excepted;
+};
+// The four kinds of equipment counted by the statistics, with the achievement
+// event each is sent as.
+constexpr std::array<ItemRange, 4> kEquipmentKindRanges = {{{0, 204, -1}, {224, 319, 291}, {530, 571, -1}, {320, 529, -1}}};
+constexpr std::array<std::int32_t, 4> kEquipmentKindEvents = {30, 31, 32, 33};
+constexpr std::size_t kAccessoryKindCounter = 2;
+
+void (*g_LoadedGameMapChange)() = nullptr;
+
+void ComputeParty(CGameRecord& record) {
+    for (CPlayerCharacter& member : record.party) member.ComputeBaseParams(false);
+}
+
+std::int32_t CountHuntTargetsDefeated(const CGameRecord& record) {
+    std::int32_t count = 0;
+    for (std::size_t kind = 0; kind < record.enemyInfo.size() && kind < g_EnemyJobTable.size(); ++kind) {
+        const CEnemyJobData& enemy = g_EnemyJobTable[kind];
+        if (record.enemyInfo[kind].defeatCount <= 0 || enemy.uniqueNumber < 0) continue;
+        if (std::ranges::find(kUncountedEnemyClasses, enemy.appearance.type) != kUncountedEnemyClasses.end()) continue;
+        ++count;
+    }
+    return count;
+}
+
+// Deaths are counted from the roster, and each card's order icon counts its order.
+void CountRosterResults(CGameRecord& record) {
+    record.statistics.membersLost = 0;
+    for (const CPersonalHistory& card : record.roster) {
+        if (card.results.contains(kDeathResultKey)) ++record.statistics.membersLost;
+        if (card.icon >= 1) ++record.orderCounts[static_cast<std::size_t>(3 * card.jobId + card.icon - 1)];
+    }
+    NotifyAchievementTotal(record, kMembersLostEvent, record.statistics.membersLost,
+                           {.memberMask = kNobodyInParty});
+}
+
+bool IsNamedItem(std::int32_t id) {
+    const CItemData* item = FindItem(id);
+    if (item == nullptr || item->id < 0) return false;
+    const char* name = item->GetText();
+    return name != nullptr && name[0] != '\0';
+}
+
+void CountEquipmentKinds(CGameRecord& record) {
+    for (std::size_t k = 0; k < kEquipmentKindRanges.size(); ++k) {
+        const ItemRange& range = kEquipmentKindRanges[k];
+        std::int32_t count = 0;
+        for (std::int32_t id = range.first; id <= range.last; ++id)
+            if (id != range.excepted && record.obtainedFlags[static_cast<std::size_t>(id)] != 0 && IsNamedItem(id))
+                ++count;
+        record.statistics.equipmentKindsObtained[k] = count;
+        NotifyAchievementTotal(record, kEquipmentKindEvents[k], count);
+    }
+    if (record.statistics.equipmentKindsObtained[kAccessoryKindCounter] > 0) record.accessoryNoticeMark = 1;
+}
+
+// The music goes on after a load unless the player switched it off.
+void RestartSound(const CGameRecord& record) {
+    ApplySoundVolumes();
+    if (record.OptionWord(kMusicVolumeWord) != 0 && g_BgmState.currentTrack != 0) PlayBgm();
+}
+
+// The last bookmark of each member's job keeps what the member wears now:
+// the fourteen saved slots (the ninth accessory is only ever a preview).
+void KeepWornEquipment(CGameRecord& record) {
+    for (const CPlayerCharacter& member : record.party) {
+        const int job = member.inUse != 0 ? member.JobNumber() : -1;
+        if (job < 0) continue;
+        CBookmarkEquipSet& bookmark = record.equipBookmarks[static_cast<std::size_t>(job * kBookmarksPerJob + kLastBookmark)];
+        std::copy_n(member.equipment.items.begin(), kSavedEquipSlotCount, bookmark.items.begin());
+    }
+    for (std::size_t job = 0; job < kPlayerJobCount; ++job)
+        record.bookmarkTactics[job * kBookmarksPerJob + kLastBookmark] = record.jobTactics[job];
+}
+
+void SettleLoadedGame(CGameRecord& record) {
+    ComputeParty(record);
+    RefreshEnemyStatusMark(record);
+    record.statistics.chestsFound = static_cast<std::int32_t>(std::ranges::count(record.placeFlags, 1));
+    record.statistics.huntTargetsDefeated = CountHuntTargetsDefeated(record);
+    CountRosterResults(record);
+    CountEquipmentKinds(record);
+    UpdateConsumableSlotCount(record);
+    record.orderStatus.Recalculate(record);
+    ComputeParty(record);
+    if (g_LoadedGameMapChange) g_LoadedGameMapChange();
+    RestartSound(record);
+    KeepWornEquipment(record);
+    if (TruncatedToInt(record.village.level.Get()) >= kTopVillageLevel)
+        NotifyAchievementEvent(record, kVillageLevelEvent, kTopVillageLevel, {.memberMask = kVillageLevelCredit});
+    RecomputeServiceYears(record);
+    for (CPlayerCharacter& member : record.party) member.HealFull();
+    for (int slot = 0; slot < record.consumableSlotsInUse; ++slot) RechargeConsumableSlot(record, slot, kLoadRecharge);
+}
+
+}  // namespace
+
+std::unique_ptr<CGameRecord> ReadSaveFile(std::span<const std::uint8_t> file, std::string& error) {
+    error.clear();
+    if (!ChecksumMatches(file)) {
+        error = "the checksum does not match";
+        return nullptr;
+    }
+    auto record = std::make_unique<CGameRecord>();
+    record->ResetOwnState();
+    SaveReader reader(file.first(file.size() - kChecksumSize), *record, error);
+    if (!reader.Read()) {
+        if (error.empty()) error = "the file ends early";
+        return nullptr;
+    }
+    return record;
+}
+
+bool LoadGame(std::int32_t slot) {
+    if (slot < 0 || slot >= kSaveSlotCount) return false;
+    const std::string name = SaveSlotName(slot);
+    const auto bytes = ReadGameFile(name.c_str());
+    if (!bytes) {
+        Log(LogLevel::Info, "load: %s does not exist", name.c_str());
+        return false;
+    }
+    std::string error;
+    std::unique_ptr<CGameRecord> loaded = ReadSaveFile(*bytes, error);
+    if (!loaded) {
+        Log(LogLevel::Warning, "load: %s is broken: %s", name.c_str(), error.c_str());
+        return false;
+    }
+    // The new game's own steps outside the record (the field's actions, the
+    // title's picture) run as for any new game; then the file's record takes over.
+    g_GameRecord.Reset();
+    g_GameRecord = std::move(*loaded);
+    g_GameRecord.OptionWord(kAutoSaveSlotWord) = slot;
+    g_GameRecord.macroRunState.counter1 = 0;
+    g_GameRecord.macroRunState.counter2 = 0;
+    SettleLoadedGame(g_GameRecord);
+    return true;
+}
+
+void SetLoadedGameMapChange(void (*change)()) { g_LoadedGameMapChange = change; }
+
+}  // namespace qm
