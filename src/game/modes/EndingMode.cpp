@@ -34,7 +34,6 @@ constexpr std::uint32_t kPhaseTwoAfterSectionsMs = 26000;
 constexpr std::uint32_t kClosingTextMs = 13000;
 constexpr std::uint32_t kClosingLineMs = 4334;
 constexpr std::uint32_t kClosingFadeMs = 500;
-constexpr int kYearTicks = 43200;
 
 // Music: the last boss's track runs on into the main ending theme, which runs
 // on into the finale, each under its own sound number.
@@ -177,7 +176,7 @@ void CEndingMode::DrawClosingLine() const {
     const int alpha = static_cast<int>(std::min<std::uint32_t>(255, nearestEdge * 255 / kClosingFadeMs));
     const auto& lines = variant_ == EndingVariant::Normal ? kNormalLines : kAlternateLines;
     char text[160];
-    std::snprintf(text, sizeof text, lines[line], g_GameRecord.clock / kYearTicks);
+    std::snprintf(text, sizeof text, lines[line], g_GameRecord.clock / kTicksPerYear);
     DrawString(5, 0, 360, -1, -1, text, TextFormat::Centre, WithAlpha(alpha, 0xffffff));
 }
 
