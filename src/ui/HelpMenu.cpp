@@ -1,5 +1,6 @@
 #include "ui/HelpMenu.h"
 
+#include <array>
 #include <new>
 #include <string>
 
@@ -17,10 +18,14 @@ constexpr HelpPen kOmitFirstEntryPen{20, 70};
 constexpr std::int32_t kOmitColumnBottom = 350;
 constexpr std::int32_t kOmitColumnWidth = 120;
 
+std::array<HelpWindowMaker, kHelpCategoryCount> g_HelpWindowMakers{};
+
 // The help window of each category menu shows the category's entry with the
-// level or amount above it; the windows made for single categories (skills,
-// items, classes...) take the place of the plain window here as they come.
+// level or amount above it, in the category's own window where the game
+// installed one.
 std::unique_ptr<CHelpWindow> OpenedWindow(HelpCategory category, std::int32_t param) {
+    if (const HelpWindowMaker maker = g_HelpWindowMakers[static_cast<std::size_t>(category)])
+        if (std::unique_ptr<CHelpWindow> made = maker(HelpMenuEntry(param), HelpMenuSub(param))) return made;
     auto window = std::make_unique<CHelpWindow>();
     window->OpenCentered(true, false);
     window->SetEntry(HelpCode(category, HelpMenuEntry(param)), HelpMenuSub(param));
@@ -82,6 +87,10 @@ void CHelpOmitMenu::AddEntry(std::int32_t entryCode) {
         pen.x += kOmitColumnWidth;
         pen.y = kOmitFirstEntryPen.y;
     }
+}
+
+void SetHelpWindowMaker(HelpCategory category, HelpWindowMaker maker) {
+    if (category >= 0 && category < kHelpCategoryCount) g_HelpWindowMakers[static_cast<std::size_t>(category)] = maker;
 }
 
 std::unique_ptr<CMenuData> CreateHelpMenu(std::int32_t id, std::int32_t param) {

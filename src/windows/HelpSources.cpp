@@ -9,6 +9,7 @@
 #include "ui/HelpCategories.h"
 #include "ui/HelpText.h"
 #include "ui/HelpTypeKnown.h"
+#include "windows/SubTextHelpWindow.h"
 
 namespace qm {
 
@@ -66,6 +67,7 @@ void LinkHelpSources() {
         return g_GameRecord.eventVariables[static_cast<std::size_t>(index)];
     };
     SetHelpTextLinks(links);
+    LinkSubTextHelpWindows();
 }
 
 }  // namespace qm

@@ -37,6 +37,9 @@ protected:
         // Entry 0 links to entry 1 on its first line; entry 1 links back on its second.
         ASSERT_TRUE(test::WriteHelpFile("data_r\\help_r\\cskill00",
                                         "first\n<hc1>next</> entry\n*second\nplain line\n<hc0>back</>\n*"));
+        // The links of the files' own texts are under test: the skills'
+        // generated descriptions (links of their own) stay out.
+        SetHelpWindowMaker(kComSkillHelpCategory, nullptr);
         g_GameRecord.skillsSeen.fill(0);
         g_GameRecord.skillsSeen[0] = 1;
         g_GameRecord.skillsSeen[1] = 1;
