@@ -3,7 +3,9 @@
 // screenshot tool can show them: "checkboxes" (a many-choice and a one-choice
 // check-box window with the right-click hint) and "tactics" (a character's
 // sixteen tactics rows); "notices" (an achievement notice and a macro notice
-// on the ticker).
+// on the ticker); "members" (three new members' party panels, two empty
+// ones, and the first member's comparison window with a sword tried on);
+// "skillhelp" (the help menu of command skill 0 at level 1, detailed).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +16,8 @@
 #include "ui/InformationWindow.h"
 #include "ui/MenuData.h"
 #include "ui/RightCloseWindow.h"
+#include "windows/CharaDataWindowCompare.h"
+#include "windows/CharaDataWindowMenu.h"
 #include "windows/TacticsWindow.h"
 
 namespace qm::tools {
@@ -77,11 +81,47 @@ private:
     CMoveableTacticsWindowSet set_;
 };
 
+class MembersShowcase final : public CMenuData {
+public:
+    MembersShowcase() {
+        const int jobs[] = {0, 4, 2};
+        for (int slot = 0; slot < 3; ++slot)
+            g_GameRecord.party[static_cast<std::size_t>(slot)].CreateNew(slot, jobs[slot], 10 + 7 * slot, 16 + slot, -1);
+        for (int slot = 0; slot < 5; ++slot)
+            panels_[static_cast<std::size_t>(slot)].Open(slot, 20, 40 + 105 * slot);
+        compare_.Open(560, 40, g_GameRecord.party[0], 0);
+        compare_.preview->SetEquipment(0, 17, false, true, false);  // a sword: strength up, defence down
+        compare_.SetCharacter(*compare_.preview);
+    }
+    bool Update() override {
+        const bool focus = CMenuData::Update();
+        for (CCharaDataWindowMenu& panel : panels_) {
+            panel.Update();
+            panel.CheckClick();
+        }
+        compare_.UpdateInput(focus);
+        return focus;
+    }
+    void Draw() override {
+        for (CCharaDataWindowMenu& panel : panels_) panel.Draw(0);
+        compare_.Draw(0);
+    }
+
+private:
+    std::array<CCharaDataWindowMenu, 5> panels_;
+    CCharaDataWindowCompare compare_;
+};
+
 // Opens the showcase of that name on top of the menus; false for an unknown name.
 inline bool OpenShowcase(const std::string& name) {
     std::unique_ptr<CMenuData> menu;
     if (name == "checkboxes") menu = std::make_unique<CheckBoxShowcase>();
     if (name == "tactics") menu = std::make_unique<TacticsShowcase>();
+    if (name == "members") menu = std::make_unique<MembersShowcase>();
+    if (name == "skillhelp") {
+        g_GameRecord.OptionWord(3) = 0;  // the detailed help texts
+        return OpenMenu(&g_MenuRoot, kComSkillHelpMenuId, 0 + 1 * 4096) != nullptr;
+    }
     if (name == "notices") {
         // Not menus: the achievement notice and the ticker slide in by themselves.
         NotifyAchievementEvent(g_GameRecord, 3, 1);

@@ -402,7 +402,8 @@ std::int32_t FormatSkillDescription(const SkillDescriptionTarget& target, std::i
                                     std::int32_t packedLevel, std::int32_t startY, bool showCost) {
     if (target.text == nullptr || skill < 0 || skill >= kComSkillCount) return startY;
     const CComSkillData& record = g_ComSkillTable[static_cast<std::size_t>(skill)];
-    const int level = std::clamp(packedLevel & 0xf, 1, kComSkillLevelCount);
+    // A level the skill does not have would describe an empty record.
+    const int level = std::clamp(packedLevel & 0xf, 1, std::clamp(record.levelCount, 1, kComSkillLevelCount));
     std::int32_t useItem = (packedLevel >> 8) & 0xff;
     if (useItem >= kUseItemCount) useItem = 0;
     Describer describer(target, record, record.levels[static_cast<std::size_t>(level - 1)], useItem);

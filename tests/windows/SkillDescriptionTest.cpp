@@ -79,6 +79,15 @@ TEST_F(SkillDescriptionTest, CostLineShowsAllMpAndTheTimesInSeconds) {
     EXPECT_EQ(text_.lines[1].text.rfind("<hb11>射程</>: ", 0), 0u);
 }
 
+TEST_F(SkillDescriptionTest, ALevelTheSkillDoesNotHaveDescribesItsLastLevel) {
+    ASSERT_EQ(g_ComSkillTable[0].levelCount, 1);
+    Describe(0, 1);
+    const std::vector<LineRecorder::Line> first = text_.lines;
+    text_.lines.clear();
+    Describe(0, 3);
+    EXPECT_EQ(text_.lines, first);
+}
+
 TEST_F(SkillDescriptionTest, AnAttackShowsItsPowerWithHitsAndTheEfficienciesOfAllHits) {
     const std::int32_t bottom = Describe(kChainCut, 1);
     ASSERT_EQ(text_.lines.size(), 6u);

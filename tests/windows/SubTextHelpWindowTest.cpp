@@ -37,7 +37,9 @@ TEST_F(SubTextHelpWindowTest, ACommandSkillShowsALevelOfOneToThree) {
         EXPECT_EQ(window.code, c.code) << c.skill;
         EXPECT_EQ(window.param, c.shownLevel) << c.skill;
         EXPECT_EQ(!window.subText.segments.empty(), c.described) << c.skill;
-        if (c.described) EXPECT_TRUE(StartsWith(window.subText.GetText(), "系統: 攻撃・技")) << c.skill;
+        if (c.described) {
+            EXPECT_TRUE(StartsWith(window.subText.GetText(), "系統: 攻撃・技")) << c.skill;
+        }
     }
     CComSkillHelpWindow none;
     none.SetEntry(-1, 1);
