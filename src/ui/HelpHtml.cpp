@@ -101,23 +101,17 @@ void COutputHelpText::Layout(std::int32_t entryCode, HelpPen& pen, std::string_v
     while (reader.Next(piece)) {
         switch (piece.kind) {
         case MarkupPiece::Kind::Text:
-            if (skipTag.empty()) AppendHtmlEscaped(piece.text, out);
+            if (!tags.Skipping()) AppendHtmlEscaped(piece.text, out);
             break;
         case MarkupPiece::Kind::Close:
             CloseLink();
-            if (!tagStack.empty()) {
-                if (tagStack.back() == skipTag) skipTag.clear();
-                tagStack.pop_back();
-            }
+            tags.Close();
             break;
         case MarkupPiece::Kind::Tag: {
-            std::string_view tag = piece.text;
-            const bool selfClosing = !tag.empty() && tag.back() == '/';
-            if (selfClosing)
-                tag.remove_suffix(1);
-            else
-                tagStack.emplace_back(tag);
-            if (skipTag.empty() && HandleTag(tag, link, sub, pen, colour, entryCode) && !selfClosing) skipTag = tag;
+            bool selfClosing = false;
+            const std::string_view tag = tags.Open(piece.text, selfClosing);
+            if (!tags.Skipping() && HandleTag(tag, link, sub, pen, colour, entryCode))
+                tags.SkipUnlessSelfClosing(tag, selfClosing);
             break;
         }
         }

@@ -76,6 +76,21 @@ std::vector<std::string_view> SplitOmittedTokens(std::string_view rest) {
 
 std::size_t FindConditionOperator(std::string_view rest) { return rest.find_first_of("()="); }
 
+std::string_view HelpTagNesting::Open(std::string_view tag, bool& selfClosing) {
+    selfClosing = !tag.empty() && tag.back() == '/';
+    if (selfClosing)
+        tag.remove_suffix(1);
+    else
+        open_.emplace_back(tag);
+    return tag;
+}
+
+void HelpTagNesting::Close() {
+    if (open_.empty()) return;
+    if (open_.back() == skipTag_) skipTag_.clear();
+    open_.pop_back();
+}
+
 std::int32_t ParseMarkupNumber(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;

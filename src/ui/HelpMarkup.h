@@ -5,6 +5,7 @@
 // CP932 character, so the bytes of the text are never misread.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,35 @@ private:
     std::string_view line_;
     std::size_t pos_ = 0;
     bool pendingTag_ = false;  // a run was returned and a tag starts at pos_
+};
+
+// The tags a text has opened and not closed, and the one whose content is
+// being skipped: a skip ends when its own tag is closed, however many lines
+// lie between. Layout and the HTML form walk tags through the same rules.
+class HelpTagNesting {
+public:
+    bool Skipping() const { return !skipTag_.empty(); }
+    bool Empty() const { return open_.empty(); }
+    // A tag piece: the tag without its closing '/'. A self-closing tag is not
+    // kept open, since no "/" pairs with it.
+    std::string_view Open(std::string_view tag, bool& selfClosing);
+    // Skips the content of an open tag. A self-closing tag has no content:
+    // were it to start a skip, no "/" could end it and the rest would vanish.
+    void SkipUnlessSelfClosing(std::string_view tag, bool selfClosing) {
+        if (!selfClosing) skipTag_ = tag;
+    }
+    // A "/" piece: closes the last open tag, ending the skip it started.
+    void Close();
+    // Unclosed tags do not carry over to the next entry.
+    void ForgetOpen() { open_.clear(); }
+    void Clear() {
+        open_.clear();
+        skipTag_.clear();
+    }
+
+private:
+    std::deque<std::string> open_;
+    std::string skipTag_;
 };
 
 // '0'..'9' and 'a'..'f'; any other character (capitals too) counts as 0.

@@ -95,8 +95,7 @@ void CHelpText::Reset(std::int32_t slot, std::int32_t value) {
     fontSlot = slot;
     param = value;
     segments.clear();
-    tagStack.clear();
-    skipTag.clear();
+    tags.Clear();
 }
 
 void CHelpText::SetEntry(std::int32_t x, std::int32_t y, std::int32_t entryCode, std::int32_t value,
@@ -139,29 +138,20 @@ void CHelpText::Layout(std::int32_t entryCode, HelpPen& pen, std::string_view li
     while (reader.Next(piece)) {
         switch (piece.kind) {
         case MarkupPiece::Kind::Text:
-            if (skipTag.empty() && !piece.text.empty()) {
+            if (!tags.Skipping() && !piece.text.empty()) {
                 PlaceText(piece.text, colour, link, sub, pen);
                 emitted = true;
             }
             break;
         case MarkupPiece::Kind::Close:
             link = -1;
-            if (!tagStack.empty()) {
-                if (tagStack.back() == skipTag) skipTag.clear();
-                tagStack.pop_back();
-            }
+            tags.Close();
             break;
         case MarkupPiece::Kind::Tag: {
-            std::string_view tag = piece.text;
-            const bool selfClosing = !tag.empty() && tag.back() == '/';
-            if (selfClosing)
-                tag.remove_suffix(1);  // nothing to pair with a "/"
-            else
-                tagStack.emplace_back(tag);
-            // A self-closing tag has no content: were it to start a skip, no
-            // "/" could end it and the rest of the entry would vanish.
-            if (skipTag.empty() && HandleTag(tag, link, sub, pen, colour, entryCode) && !selfClosing)
-                skipTag = tag;
+            bool selfClosing = false;
+            const std::string_view tag = tags.Open(piece.text, selfClosing);
+            if (!tags.Skipping() && HandleTag(tag, link, sub, pen, colour, entryCode))
+                tags.SkipUnlessSelfClosing(tag, selfClosing);
             if (!linksEnabled) link = -1;
             break;
         }

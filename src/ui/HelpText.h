@@ -6,12 +6,12 @@
 // Measuring and drawing share the one layout: a segment is drawn exactly where
 // and as wide as it was measured.
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/GraphicsDevice.h"
+#include "ui/HelpMarkup.h"
 
 namespace qm {
 
@@ -83,7 +83,7 @@ public:
     virtual bool HandleTag(std::string_view tag, std::int32_t& link, std::int32_t& sub, HelpPen& pen,
                            Colour& colour, std::int32_t entryCode);
     // Unclosed tags do not carry over to the next entry.
-    void ClearPending() { tagStack.clear(); }
+    void ClearPending() { tags.ForgetOpen(); }
 
     void Update(const CPlaneWindow& window, bool active);
     void Draw(const CPlaneWindow& window) const;
@@ -101,8 +101,7 @@ public:
     std::int32_t code = -1;
     std::int32_t param = 0;
     std::vector<HelpSegment> segments;
-    std::deque<std::string> tagStack;  // tags opened and not closed on this entry
-    std::string skipTag;               // the open tag whose content is skipped
+    HelpTagNesting tags;  // tags opened and not closed on this entry, and the skip
     std::vector<std::int32_t> omitList;
 
 protected:

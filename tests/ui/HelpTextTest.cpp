@@ -176,7 +176,7 @@ TEST_F(HelpTextTest, AnEntryLaysOutItsLinesAfterTheHeading) {
     // 30 + 24 (ABCD) + 14 (blank) + 0 (hidden) + 24 (AB) + 24 (br) + 24 (A).
     EXPECT_EQ(text.height, 140);
     EXPECT_EQ(text.maxWidth, 64);
-    EXPECT_TRUE(text.tagStack.empty());
+    EXPECT_TRUE(text.tags.Empty());
     EXPECT_EQ(text.GetText(), "ABCDABABCDEFGHA");
 }
 
