@@ -15,6 +15,10 @@
 #include "game/character/OrderStatus.h"
 #include "game/record/GameRecord.h"
 #include "game/record/JobSkills.h"
+#include "platform/Text.h"
+#include "ui/PlaneWindow.h"
+#include "ui/RowStyle.h"
+#include "ui/RowText.h"
 
 namespace qm {
 namespace {
@@ -619,6 +623,101 @@ void CBattleCharacter::RefreshAutoStatuses() {
     autoStatuses = wanted;
 }
 
+// --- drawing the statuses ---------------------------------------------------------
+
+namespace {
+
+// Status record flags that decide how a status is listed.
+constexpr std::uint32_t kUnlisted = 0x400;    // never listed nor shown over the unit
+constexpr std::uint32_t kShowsNoTime = 0x80;  // its time means nothing to the player
+// With kShowsNoTime, a status that counts by its power (and whose source is
+// not an element) shows the power with the record's unit instead.
+constexpr std::uint32_t kCountsByPower = 0x10;
+constexpr std::uint32_t kSourceIsElement = 0x40;
+
+constexpr int kShortCellSize = 30;
+constexpr int kDetailedCellWidth = 88;
+constexpr int kDetailedCellHeight = 30;
+// The short form's seconds sit over the icon's lower right; the detailed
+// form's text beside the icon.
+constexpr int kShortTextX = 14, kShortTextY = 12;
+constexpr int kDetailedTextX = 28, kDetailedTextY = 4;
+
+constexpr std::int32_t kMostShortSeconds = 99;
+constexpr std::int32_t kMostShownPower = 9999;
+constexpr std::int32_t kFirstUnknownSeconds = 256;  // too long to be worth a number
+constexpr std::int32_t kMostIconSeconds = 255;      // the data word's "unknown"
+constexpr std::int32_t kIconTurnTicks = 30;
+
+std::int32_t SecondsLeft(const StatusEntry& entry) {
+    if (entry.framesLeft <= 0) return 0;
+    return static_cast<std::int32_t>((std::int64_t{entry.framesLeft} + kFramesPerSecond - 1) / kFramesPerSecond);
+}
+
+bool IsListed(std::int32_t status) { return IsStatus(status) && (StatusFlagsOf(status) & kUnlisted) == 0; }
+
+// The text of a status's cell; empty when it shows none.
+std::string StatusCellText(const CStatusData& record, const StatusEntry& entry, bool detailed) {
+    const std::uint32_t flags = record.statusFlags;
+    const std::int32_t seconds = SecondsLeft(entry);
+    if (!detailed) {
+        if ((flags & kShowsNoTime) != 0) return {};
+        return FormatRowText("%d", std::min(seconds, kMostShortSeconds));
+    }
+    if ((flags & kShowsNoTime) != 0 && (flags & kCountsByPower) != 0 && (flags & kSourceIsElement) == 0) {
+        const char* unit = record.valueUnits[0] != nullptr ? record.valueUnits[0] : "";
+        return FormatRowText("%d %s", std::min(entry.power, kMostShownPower), unit);
+    }
+    if (seconds < kFirstUnknownSeconds) return FormatRowText("%d s", seconds);
+    return "??? s";
+}
+
+}  // namespace
+
+std::uint32_t StatusIconData(const StatusEntry& entry) {
+    const auto seconds = static_cast<std::uint32_t>(std::min(SecondsLeft(entry), kMostIconSeconds));
+    return (static_cast<std::uint32_t>(entry.source) << 8) | seconds;
+}
+
+void CBattleCharacter::DrawStatusList(const CPlaneWindow& window, int x, int y, int columns, int rows,
+                                      bool detailed) const {
+    if (columns <= 0 || rows <= 0) return;
+    const std::int64_t cells = std::int64_t{columns} * rows;
+    const int cellWidth = detailed ? kDetailedCellWidth : kShortCellSize;
+    const int cellHeight = detailed ? kDetailedCellHeight : kShortCellSize;
+    const int font = detailed ? kRowFont : kRowSmallFont;
+    const int textX = detailed ? kDetailedTextX : kShortTextX;
+    const int textY = detailed ? kDetailedTextY : kShortTextY;
+    int cell = 0;
+    for (const auto& [status, entry] : statuses) {
+        if (!IsListed(status)) continue;
+        const int cellX = x + cell % columns * cellWidth;
+        const int cellY = y + cell / columns * cellHeight;
+        if (cell == cells - 1) {
+            DrawWindowText(window, font, "etc...", cellX, cellY + textY, kRowTextColour, TextFormat::Left);
+            return;
+        }
+        const CStatusData& record = g_StatusTable[static_cast<std::size_t>(status)];
+        DrawStatusIcon(record, StatusIconData(entry), &window, cellX, cellY, false);
+        const std::string text = StatusCellText(record, entry, detailed);
+        if (!text.empty())
+            DrawWindowText(window, font, text.c_str(), cellX + textX, cellY + textY, kRowTextColour, TextFormat::Left);
+        ++cell;
+    }
+}
+
+void CBattleCharacter::DrawStatusIcons(int x, int y) const {
+    const auto listed = std::ranges::count_if(statuses, [](const auto& held) { return IsListed(held.first); });
+    if (listed == 0) return;
+    const std::int64_t turn = g_GameRecord.clock / kIconTurnTicks;
+    auto skip = (turn % listed + listed) % listed;
+    for (const auto& [status, entry] : statuses) {
+        if (!IsListed(status) || skip-- > 0) continue;
+        DrawStatusIcon(g_StatusTable[static_cast<std::size_t>(status)], StatusIconData(entry), nullptr, x, y, true);
+        return;
+    }
+}
+
 // --- hit points and magic points ------------------------------------------------
 
 void CBattleCharacter::TakeDamage(double amount, HpChange& change) {
@@ -689,10 +788,6 @@ const CComSkillData* SkillRecord(std::int32_t skill) {
 CComSkillLevel LevelBlock(const CComSkillData& record, std::int32_t level) {
     if (level < 1 || level > kComSkillLevelCount) return {};
     return record.levels[static_cast<std::size_t>(level - 1)];
-}
-
-std::int32_t SecondsLeft(const StatusEntry& entry) {
-    return (entry.framesLeft + kFramesPerSecond - 1) / kFramesPerSecond;
 }
 
 }  // namespace

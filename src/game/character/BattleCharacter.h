@@ -19,6 +19,7 @@ namespace qm {
 class CBattleCharacter;
 class CEquipmentData;
 class CJobData;
+class CPlaneWindow;
 class CTacticsSet;
 struct ItemAttribute;
 
@@ -175,6 +176,18 @@ public:
     // Brings the statuses that auto skills keep on the character up to date.
     void RefreshAutoStatuses();
     bool HasAutoStatus(int status) const;
+    // The statuses worth listing (not those marked unlisted), in map order,
+    // in `columns` x `rows` cells from window point (x, y), filled row by
+    // row: each its icon and its seconds left (at most 99, unless the status
+    // shows no time). The `detailed` form has wider cells (88 x 30) with
+    // "%d s" ("??? s" from 256 seconds on), or the power and its unit for a
+    // status that shows a power instead of a time. Reaching the last cell,
+    // the list writes "etc..." there and ends.
+    void DrawStatusList(const CPlaneWindow& window, int x, int y, int columns, int rows, bool detailed) const;
+    // One status icon at screen point (x, y): the listed statuses take turns,
+    // each shown for 30 ticks of the game clock, with its time packed into
+    // the icon's data word (drawn as digits for statuses that show it).
+    void DrawStatusIcons(int x, int y) const;
 
     // --- hit points and magic points -------------------------------------------
     void TakeDamage(double amount, HpChange& change);
@@ -252,6 +265,10 @@ private:
 
     std::map<std::uint64_t, std::uint32_t>::const_iterator FindAutoSkill(std::int32_t number) const;
 };
+
+// A status icon's data word for `entry`: the seconds left (rounded up, at
+// most 255) in the low byte, the source above it.
+std::uint32_t StatusIconData(const StatusEntry& entry);
 
 // The field's battle counter (a battle is on while it is above -32). The
 // field links its reader at start-up; unlinked, no battle is on.

@@ -242,6 +242,18 @@ void CPlayerCharacter::LeaveParty(bool died) {
     UpdateConsumableSlotCount(record);
 }
 
+void CPlayerCharacter::CountRecord(int counter, std::int32_t category) {
+    CGameRecord& record = g_GameRecord;
+    const bool hasCard = historyIndex >= 0 && static_cast<std::size_t>(historyIndex) < record.roster.size();
+    if (!hasCard || counter < 0 || counter >= kMemberValueCount) return;
+    CNumber& count = values[static_cast<std::size_t>(counter)];
+    count.Set(count.Get() + 1);
+    // A count read from a save may hold any number; the event takes it within range.
+    const auto total = static_cast<std::int32_t>(std::clamp(count.Get(), 0.0, 2147483647.0));
+    NotifyAchievementEvent(record, category, total,
+                           {.memberMask = 1 << partySlot, .meritForAll = true});
+}
+
 void CPlayerCharacter::HealFull() {
     if (inUse == 0) return;
     ClearStatuses();

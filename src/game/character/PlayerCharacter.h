@@ -44,6 +44,11 @@ public:
     void LeaveQuietly() { LeaveParty(false); }
     // Statuses gone, parameters afresh, HP and MP full.
     void HealFull();
+    // Adds one to the member's own counter `counter` (one of `values`) and
+    // tells the achievements of `category` the new count, crediting this
+    // member (also for achievements reached before). Only a member with a
+    // roster card keeps such counts; a counter outside the five counts nothing.
+    void CountRecord(int counter, std::int32_t category);
     // Leaving a map: a member at 0 HP, or under a fatal status or auto skill,
     // dies; the others get back MP by their auto skills and lose the
     // battle-only statuses.
