@@ -165,7 +165,9 @@ void ConstructGlobalObjects() {
 }
 
 void ReleaseGlobalObjects() {
-    for (const GlobalObjectStep& step : std::views::reverse(kSteps)) step.release();
+    // Reverse iterators rather than a reversed view, which clang (the fuzz
+    // targets' compiler) cannot take over this table with its library.
+    for (auto step = std::rbegin(kSteps); step != std::rend(kSteps); ++step) step->release();
 }
 
 std::span<const CatalogueFillStep> CatalogueFillSteps() { return kFills; }
