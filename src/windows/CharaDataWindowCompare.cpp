@@ -30,6 +30,10 @@ void CCharaDataWindowCompare::Open(std::int32_t atX, std::int32_t atY, const CPl
     Setup(atX, atY, kWidth, WindowHeight());
     page = startPage >= 0 && startPage < kPageCount ? startPage : 0;
     bandHovered = 0;
+    ShowCharacter(shown);
+}
+
+void CCharaDataWindowCompare::ShowCharacter(const CPlayerCharacter& shown) {
     character = &shown;
     table.FillColumn(shown, true);
     SetCharacter(shown);

@@ -24,6 +24,9 @@ public:
     // Opens at (x, y) on `startPage`: the character's figures become the
     // column before the change, and the preview copy starts as the character.
     virtual void Open(std::int32_t atX, std::int32_t atY, const CPlayerCharacter& character, std::int32_t startPage);
+    // Shows another character without reopening: its figures become the
+    // column before the change and the preview copy starts as it.
+    void ShowCharacter(const CPlayerCharacter& character);
     // Copies the character into the preview copy (unless it is the copy)
     // and shows its figures as the column after the change.
     void SetCharacter(const CPlayerCharacter& character);

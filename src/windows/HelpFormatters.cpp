@@ -108,10 +108,12 @@ std::string FormatStatusRateLine(const char* name, int helpNumber, std::uint32_t
            Format("( <c#%s>%d ％<c>)", kRaise, rate);
 }
 
+const char* ParameterName(int parameter) {
+    return parameter >= 0 && parameter < static_cast<int>(std::size(kParamNames)) ? kParamNames[parameter] : "";
+}
+
 std::string FormatParamModifier(int parameter, double value, bool decimal, bool percent) {
-    const char* name = parameter >= 0 && parameter < static_cast<int>(std::size(kParamNames))
-                           ? kParamNames[parameter]
-                           : "";
+    const char* name = ParameterName(parameter);
     const std::string head = BasicLink(parameter, name) + " : ";
     const char* colour = value >= 0 ? kRaise : kLower;
     if (!decimal || percent)

@@ -36,6 +36,8 @@ std::string FormatStatusList(std::span<const std::int32_t> ids, int limit);
 std::string FormatStatusMaskFrom(std::uint32_t mask, std::int32_t firstId, int limit);
 std::string FormatStatusRateLine(const char* name, int helpNumber, std::uint32_t mask, std::int32_t rate);
 
+// The name of parameter key 0..11 ("" for any other).
+const char* ParameterName(int parameter);
 // "<hbN>name</> : " and the signed value, red when it raises, blue when it lowers.
 std::string FormatParamModifier(int parameter, double value, bool decimal, bool percent);
 std::string FormatSpecialEffect(const SpecialEffect& effect);

@@ -9,7 +9,7 @@
 #include "ui/HelpCategories.h"
 #include "ui/HelpText.h"
 #include "ui/HelpTypeKnown.h"
-#include "windows/SubTextHelpWindow.h"
+#include "windows/HelpWindowMakers.h"
 
 namespace qm {
 
@@ -67,7 +67,7 @@ void LinkHelpSources() {
         return g_GameRecord.eventVariables[static_cast<std::size_t>(index)];
     };
     SetHelpTextLinks(links);
-    LinkSubTextHelpWindows();
+    LinkHelpWindows();
 }
 
 }  // namespace qm

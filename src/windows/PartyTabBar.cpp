@@ -13,7 +13,6 @@ namespace qm {
 namespace {
 
 constexpr std::int32_t kCompareX = 650, kCompareY = 240;
-constexpr std::int32_t kCompareWidth = 270, kCompareHeight = 400;
 constexpr std::int32_t kOffScreenX = 1024;
 constexpr std::int32_t kWaitingX = 920;
 constexpr std::int32_t kCurrentX = 650;
@@ -44,8 +43,8 @@ bool IsPartySlotFilled(std::int32_t slot) {
 }
 
 bool CPartyTabBar::Open(std::int32_t startSlot, bool withBookmark) {
-    comparePanel.Setup(kCompareX, kCompareY, kCompareWidth, kCompareHeight);
     const std::int32_t start = ((startSlot % kSlotCount) + kSlotCount) % kSlotCount;
+    comparePanel.Open(kCompareX, kCompareY, g_GameRecord.party[static_cast<std::size_t>(start)], comparePanel.page);
     std::int32_t found = -1;
     for (std::int32_t tries = 0; tries < kSlotCount && found < 0; ++tries)
         if (IsPartySlotFilled((start + tries) % kSlotCount)) found = (start + tries) % kSlotCount;
@@ -76,11 +75,12 @@ void CPartyTabBar::SelectMember(std::int32_t slot) {
     for (std::int32_t i = 0; i < kSlotCount; ++i)
         Panel(i).MoveTo(i == current ? kCurrentX : kWaitingX, top + kPanelPitch * i);
     const std::int32_t currentY = top + kPanelPitch * current;
+    if (IsPartySlotFilled(current)) comparePanel.ShowCharacter(g_GameRecord.party[static_cast<std::size_t>(current)]);
     comparePanel.MoveTo(kCurrentX, current < 3 ? currentY + 100 : currentY - 400);
 }
 
 std::int32_t CPartyTabBar::Update() {
-    comparePanel.Update();
+    comparePanel.UpdateInput(hasMember != 0);
     bookmarkWindow.Update();
     if (hasMember == 0) return -1;
     for (std::int32_t slot = 0; slot < kSlotCount; ++slot) {

@@ -8,6 +8,7 @@
 
 #include "ui/ListWindow.h"
 #include "ui/PlaneWindow.h"
+#include "windows/CharaDataWindowCompare.h"
 
 namespace qm {
 
@@ -31,8 +32,9 @@ public:
     std::uint8_t valid = 0;  // this bar opened the shared panels
     std::uint8_t hasMember = 0;
     std::int32_t current = 0;
-    // Stands in for the current member's comparison panel.
-    CPlaneWindow comparePanel;
+    // How the current member's figures would change; the menu that owns the
+    // bar changes its preview copy.
+    CCharaDataWindowCompare comparePanel;
     CPlaneWindow bookmarkWindow;
     CSelectElement bookmarkButton;
 };

@@ -10,7 +10,6 @@
 #include "game/catalogue/JobData.h"
 #include "game/record/GameRecord.h"
 #include "ui/HelpCategories.h"
-#include "ui/HelpMenu.h"
 #include "ui/HelpTypeKnown.h"
 #include "windows/HelpFormatters.h"
 #include "windows/SkillDescription.h"
@@ -63,14 +62,6 @@ std::span<const ItemAttribute> ActiveAttributes(const CEquipmentData& equipment)
     if (upgraded == nullptr || upgraded->stages.empty()) return all;
     const UpgradeStage& stage = upgraded->stages[static_cast<std::size_t>(upgraded->CurrentStage())];
     return all.first(std::clamp<std::size_t>(static_cast<std::size_t>(std::max(stage.activeAttributes, 0)), 0, all.size()));
-}
-
-template <typename Window>
-std::unique_ptr<CHelpWindow> MakeWindow(std::int32_t entry, std::int32_t sub) {
-    auto window = std::make_unique<Window>();
-    window->OpenCentered(true, false);
-    window->SetEntry(entry, sub);
-    return window;
 }
 
 }  // namespace
@@ -165,12 +156,6 @@ void CItemHelpWindow::SetEntry(std::int32_t item, std::int32_t value) {
         FormatSkillDescription({&subText, code, links, GetDefaultSize().height}, usable->action,
                                PackSkillLevel(1, item - kFirstUseItemId), pen.y, true);
     }
-}
-
-void LinkSubTextHelpWindows() {
-    SetHelpWindowMaker(kComSkillHelpCategory, &MakeWindow<CComSkillHelpWindow>);
-    SetHelpWindowMaker(kAutoSkillHelpCategory, &MakeWindow<CAutoSkillHelpWindow>);
-    SetHelpWindowMaker(kItemHelpCategory, &MakeWindow<CItemHelpWindow>);
 }
 
 }  // namespace qm

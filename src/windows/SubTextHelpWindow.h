@@ -54,7 +54,4 @@ public:
     Size GetDefaultSize() const override { return {350, 350}; }
 };
 
-// Installs the windows above as the help menus' windows of their categories.
-void LinkSubTextHelpWindows();
-
 }  // namespace qm

@@ -291,9 +291,12 @@ std::int32_t CEquipmentData::AttributeKey(std::int32_t criterion, int selector) 
 
 // --- CUpgradeEquipmentData ---------------------------------------------------
 
+std::int32_t g_PreviewedUpgradeItem = -1;
+
 int CUpgradeEquipmentData::CurrentStage() const {
     if (id < 0 || id >= kUpgradableItemCount || stages.empty()) return 0;
-    const int kept = static_cast<int>(g_GameRecord.upgradeLevels[static_cast<std::size_t>(id)].Get());
+    const int previewed = id == g_PreviewedUpgradeItem ? 1 : 0;
+    const int kept = static_cast<int>(g_GameRecord.upgradeLevels[static_cast<std::size_t>(id)].Get()) + previewed;
     return std::clamp(kept, 0, static_cast<int>(stages.size()) - 1);
 }
 
