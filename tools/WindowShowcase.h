@@ -5,7 +5,9 @@
 // sixteen tactics rows); "notices" (an achievement notice and a macro notice
 // on the ticker); "members" (three new members' party panels, two empty
 // ones, and the first member's comparison window with a sword tried on);
-// "skillhelp" (the help menu of command skill 0 at level 1, detailed).
+// "skillhelp" (the help menu of command skill 0 at level 1, detailed);
+// "itemhelp" (the full help of the bronze sword with its making and upgrade
+// panels).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -122,6 +124,7 @@ inline bool OpenShowcase(const std::string& name) {
         g_GameRecord.OptionWord(3) = 0;  // the detailed help texts
         return OpenMenu(&g_MenuRoot, kComSkillHelpMenuId, 0 + 1 * 4096) != nullptr;
     }
+    if (name == "itemhelp") return OpenMenu(&g_MenuRoot, kItemHelpMenuId, 0) != nullptr;
     if (name == "notices") {
         // Not menus: the achievement notice and the ticker slide in by themselves.
         NotifyAchievementEvent(g_GameRecord, 3, 1);

@@ -27,8 +27,8 @@ constexpr std::int32_t kFirstUsableItem = kFirstUseItemId;  // its help has no p
 constexpr std::int32_t kDropPieces[] = {13, 14, 15};
 constexpr std::int32_t kHuntRewardMark = 16;
 
-constexpr int kPanelX = 340;  // in the interior: the right half of the window
-constexpr int kPanelWidth = 320;
+constexpr int kPanelX = 380;  // in the interior: right of the title row
+constexpr int kPanelWidth = 290;
 constexpr int kHeadingHeight = 30;
 constexpr int kRowHeight = 32;
 constexpr int kFewestRows = 2, kMostListRows = 6;

@@ -1,0 +1,289 @@
+// The help windows of single categories: the codes each takes, what the
+// status window generates, the achievement window's state, the class and
+// item-detail windows' panels and sizes, and which window each help menu
+// builds. Then the shops' comparison window for one item.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/catalogue/Achievement.h"
+#include "game/catalogue/EnemyJobData.h"
+#include "game/catalogue/ItemData.h"
+#include "game/catalogue/StatusData.h"
+#include "game/record/GameRecord.h"
+#include "platform/Cp932.h"
+#include "support/GameHarness.h"
+#include "ui/HelpMenu.h"
+#include "ui/MenuData.h"
+#include "windows/AchievementHelpWindow.h"
+#include "windows/HelpWindowMakers.h"
+#include "windows/ItemDetailHelpWindow.h"
+#include "windows/JobHelpWindow.h"
+#include "windows/PartyTabBar.h"
+#include "windows/SimpleCompareWindow.h"
+#include "windows/StatusHelpWindow.h"
+#include "windows/TacticsHelpWindow.h"
+
+namespace qm {
+namespace {
+
+class HelpWindowFamilyTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(game_.Start()); }
+
+    test::GameHarness game_;
+};
+
+TEST_F(HelpWindowFamilyTest, AStatusNamesItsKindAndATellingDuration) {
+    CStatusData& status = g_StatusTable[3];
+    const CStatusData saved = status;
+    const struct {
+        std::uint32_t flags;
+        std::int32_t duration;
+        const char* line;
+    } cases[] = {
+        {0x00, 30, "★<hb45>悪性異常</>　　標準効果時間: 30s"},
+        {0x21, 9999, "★<hb46>良性異常</>"},  // lasts until removed: no duration
+        {0x02, 0, "★<hb47>特殊異常</>"},
+        {0x02, 9998, "★<hb47>特殊異常</>　　標準効果時間: 9998s"},
+    };
+    for (const auto& c : cases) {
+        status.statusFlags = c.flags;
+        status.duration = c.duration;
+        EXPECT_EQ(Cp932ToUtf8(StatusKindLine(3)), Cp932ToUtf8(c.line)) << c.flags << " " << c.duration;
+    }
+    status.duration = 30;
+    status.statusFlags = 0;
+    CStatusHelpWindow window;
+    window.SetStatus(3);
+    EXPECT_EQ(window.code, 4 * 2048 + 3);
+    EXPECT_EQ(window.param, -256);
+    EXPECT_EQ(window.active, 1);
+    EXPECT_GE(window.width, 350);
+    EXPECT_EQ(window.height, window.text.height + 40);
+    EXPECT_EQ(Cp932ToUtf8(window.subText.GetText()).rfind(Cp932ToUtf8("★悪性異常"), 0), 0u);
+    status = saved;
+
+    CStatusHelpWindow none;
+    none.SetStatus(96);  // past the statuses
+    EXPECT_LT(none.code, 0);
+    EXPECT_TRUE(none.subText.segments.empty());
+}
+
+TEST_F(HelpWindowFamilyTest, TacticsWindowsTakeTheirCategorysEntries) {
+    const struct {
+        bool control;
+        std::int32_t number, code;
+    } cases[] = {{false, 5, 12293}, {true, 3, 20483}, {false, -1, -1}, {true, -7, -1}};
+    for (const auto& c : cases) {
+        CTacticsHelpWindow tactic;
+        CTactCtrlHelpWindow control;
+        CHelpWindow& window = c.control ? static_cast<CHelpWindow&>(control) : tactic;
+        window.SetEntry(c.number, 0);
+        if (c.code < 0)
+            EXPECT_LT(window.code, 0) << c.number;  // stays negative after the category's base
+        else
+            EXPECT_EQ(window.code, c.code) << c.number;
+        EXPECT_EQ(window.GetDefaultSize().height, 300);
+    }
+}
+
+TEST_F(HelpWindowFamilyTest, AnAchievementKnowsWhetherItIsHeldAndWhetherItIsSecret) {
+    std::int32_t numbered = -1;
+    for (const CAchievementData& record : g_AchievementTable)
+        if (record.id >= 0 && !record.IsCreditedById() && numbered < 0) numbered = record.id;
+    ASSERT_GE(numbered, 0);
+    CAchievementHelpWindow window;
+    window.OpenCentered(true, false);
+    EXPECT_EQ(window.x, 262);  // (1024 - 500) / 2
+    EXPECT_EQ(window.y, 284);  // (768 - 200) / 2
+    window.SetEntry(numbered, 0);
+    EXPECT_EQ(window.code, 9 * 2048 + numbered);
+    EXPECT_EQ(window.obtained, 0);
+    EXPECT_EQ(window.secret, 0);
+
+    AchievementEntry& entry = g_GameRecord.achievements[numbered];
+    entry.clock.Set(43200 * 2 + 60);
+    entry.value.Set(4);
+    window.SetEntry(numbered, 0);
+    EXPECT_EQ(window.obtained, 1);
+    EXPECT_EQ(window.obtainedClock, 86460);
+    EXPECT_EQ(window.obtainedVillageLevel, 4);
+
+    window.SetEntry(kDiedAchievementId, 0);
+    EXPECT_EQ(window.secret, 1);
+    window.SetEntry(-1, 0);
+    EXPECT_LT(window.code, 0);
+    EXPECT_EQ(window.record, nullptr);
+}
+
+TEST_F(HelpWindowFamilyTest, TheClassWindowBuildsAMemberOfTheClassAtTheLevel) {
+    CJobHelpWindow window;
+    window.SetEntry(0, 12);
+    EXPECT_EQ(window.code, 3 * 2048);
+    EXPECT_EQ(window.preview->JobNumber(), 0);
+    EXPECT_EQ(window.preview->level.Get(), 12);
+    EXPECT_EQ(window.GetDefaultSize().width, 630);
+    EXPECT_EQ(window.GetDefaultSize().height, 490);
+    window.showSkillLists = 1;
+    EXPECT_EQ(window.GetDefaultSize().height, 720);
+    // Its figures are the member's, before and after alike.
+    using namespace StatRowIndex;
+    EXPECT_EQ(window.figures.rows[kMaxHp].after, window.preview->CompareMaxHp());
+    EXPECT_EQ(window.figures.rows[kMaxHp].before, window.figures.rows[kMaxHp].after);
+    EXPECT_EQ(window.figures.rows[kAttackRate].shown, 0);
+    // The kinds it wears are the set bits of its mask.
+    const std::uint32_t mask = static_cast<std::uint32_t>(g_PlayerJobTable[0].equipmentMask);
+    for (int kind : window.equipmentIcons) EXPECT_NE((mask >> kind) & 1u, 0u) << kind;
+
+    g_GameRecord.village.level.Set(7);
+    window.SetEntry(0, 0);  // no level: the village's
+    EXPECT_EQ(window.preview->level.Get(), 7);
+    window.SetEntry(60, 1);
+    EXPECT_LT(window.code, 0);
+    EXPECT_EQ(window.job, -1);
+}
+
+TEST_F(HelpWindowFamilyTest, AMaterialListsOnlyTheEnemiesSeenDroppingIt) {
+    constexpr std::int32_t kMaterial = 684;
+    std::size_t dropper = g_EnemyJobTable.size();
+    for (std::size_t kind = 0; kind < g_EnemyJobTable.size() && dropper == g_EnemyJobTable.size(); ++kind)
+        if (g_EnemyJobTable[kind].normalDrop == kMaterial) dropper = kind;
+    ASSERT_LT(dropper, g_EnemyJobTable.size());
+
+    CItemDetailHelpWindow unseen;
+    unseen.SetEntry(kMaterial, 1);
+    EXPECT_EQ(Cp932ToUtf8(unseen.first.heading), Cp932ToUtf8("ドロップする敵"));
+    ASSERT_EQ(unseen.first.rows.size(), 1u);  // " ? ? ? "
+    EXPECT_STREQ(unseen.first.rows[0].record->GetText(), " ? ? ? ");
+    EXPECT_EQ(unseen.first.shownRows, 2);
+    EXPECT_EQ(Cp932ToUtf8(unseen.second.heading), Cp932ToUtf8("用途"));
+    EXPECT_EQ(unseen.GetDefaultSize().width, 700);
+
+    g_GameRecord.enemyInfo[dropper].Set(13);  // its first drop revealed
+    CItemDetailHelpWindow seen;
+    seen.SetEntry(kMaterial, 1);
+    ASSERT_FALSE(seen.first.rows.empty());
+    EXPECT_EQ(seen.first.rows[0].record, &g_EnemyJobTable[dropper]);
+    EXPECT_EQ(seen.first.rows[0].mark, 13);
+}
+
+TEST_F(HelpWindowFamilyTest, MadeItemsShowWhatMakingAndUpgradingTake) {
+    CItemDetailHelpWindow sword;  // the bronze sword: made and upgraded at the smith
+    sword.SetEntry(0, 0);
+    ASSERT_TRUE(sword.first.shown);
+    EXPECT_EQ(sword.first.rows.size() + (sword.first.note.empty() ? 0 : 1) > 0, true);
+    EXPECT_TRUE(sword.second.shown);
+    EXPECT_EQ(sword.GetDefaultSize().width, 700);
+    // The panels are taller than the bare 80: the first panel, 96 and a second with its gap.
+    EXPECT_GE(sword.GetDefaultSize().height, sword.first.Height() + 96 + 16 + sword.second.Height());
+
+    CItemDetailHelpWindow first;  // the first usable item has no panels and stays narrow
+    first.SetEntry(kFirstUseItemId, 0);
+    EXPECT_FALSE(first.first.shown);
+    EXPECT_EQ(first.GetDefaultSize().width, 350);
+
+    CItemDetailHelpWindow none;
+    none.SetEntry(kNoItem, 0);
+    EXPECT_EQ(none.GetDefaultSize().width, 350);
+    EXPECT_EQ(none.GetDefaultSize().height, 350);
+}
+
+TEST_F(HelpWindowFamilyTest, EachHelpMenuBuildsItsCategorysWindow) {
+    const auto windowOf = [](std::int32_t menuId, std::int32_t param) -> const CHelpWindow* {
+        const auto* menu = dynamic_cast<const CHelpMenu*>(OpenMenu(&g_MenuRoot, menuId, param));
+        return menu != nullptr ? menu->window.get() : nullptr;
+    };
+    EXPECT_NE(dynamic_cast<const CItemDetailHelpWindow*>(windowOf(kItemHelpMenuId, 0)), nullptr);
+    EXPECT_NE(dynamic_cast<const CJobHelpWindow*>(windowOf(kJobHelpMenuId, 2)), nullptr);
+    const auto* status = dynamic_cast<const CStatusHelpWindow*>(windowOf(kStatusHelpMenuId, 5));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->code, 4 * 2048 + 5);
+    EXPECT_NE(dynamic_cast<const CTacticsHelpWindow*>(windowOf(kTacticsHelpMenuId, 1)), nullptr);
+    EXPECT_NE(dynamic_cast<const CTactCtrlHelpWindow*>(windowOf(kTacticsControlHelpMenuId, 1)), nullptr);
+    EXPECT_NE(dynamic_cast<const CAchievementHelpWindow*>(windowOf(kAchievementHelpMenuId, 1)), nullptr);
+    // The class window opens centred at its own size.
+    const CHelpWindow* job = windowOf(kJobHelpMenuId, 0);
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(job->x, 197);  // (1024 - 630) / 2
+    EXPECT_EQ(job->y, 139);  // (768 - 490) / 2
+    // The item window is laid out before it opens, so a wide one stays on the screen.
+    const CHelpWindow* item = windowOf(kItemHelpMenuId, 0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->width, 700);
+    EXPECT_EQ(item->x, 162);  // (1024 - 700) / 2
+}
+
+TEST_F(HelpWindowFamilyTest, TheItemMenuValueCountsRoomInStockAgainstWornCopies) {
+    EXPECT_EQ(GetItemHelpParam(kFirstMaterialId), 1);
+    EXPECT_EQ(GetItemHelpParam(900), 1);
+    for (auto& member : g_GameRecord.party) member.inUse = 0;
+    g_GameRecord.stock[5].Set(0);
+    EXPECT_EQ(GetItemHelpParam(5), 8);  // nobody wears it
+}
+
+TEST(SimpleCompareStatTest, TheComparedParameterFollowsTheItemsKind) {
+    const struct {
+        std::uint32_t kinds;
+        std::int32_t stat;
+    } cases[] = {{0x1, 2},    {0x80, 2},    {0x100, 3},   {0x800, 3},  {0x2000, 3},
+                 {0x4000, 4}, {0x8000, 5},  {0x10000, 6}, {0x20000, 2}, {0x1000, -1}, {0x101, 2}};
+    for (const auto& c : cases) EXPECT_EQ(CompareStatOfKinds(c.kinds), c.stat) << std::hex << c.kinds;
+}
+
+class SimpleCompareWindowTest : public HelpWindowFamilyTest {};
+
+TEST_F(SimpleCompareWindowTest, NoItemGreysEveryMemberAndChoosesNoParameter) {
+    g_GameRecord.party[0].CreateNew(0, 0, 10, 18, -1);
+    CSimpleCompareWindow window;
+    window.Open(100, 100);
+    EXPECT_EQ(window.inParty[0], 1);
+    window.SetItem(kNoItem, false);
+    EXPECT_EQ(window.chosenStat, -1);
+    EXPECT_TRUE(window.RowGreyed(0));
+    EXPECT_EQ(window.DifferenceOf(0).text, "");
+    window.SetItem(kFirstMaterialId, false);  // not equipment
+    EXPECT_EQ(window.item, nullptr);
+}
+
+TEST_F(SimpleCompareWindowTest, AWornWeaponShowsNoChangeAndTheNextStageIsValuedHigher) {
+    CPlayerCharacter& member = g_GameRecord.party[0];
+    ASSERT_TRUE(member.CreateNew(0, 0, 10, 18, -1));
+    const std::int32_t worn = member.equipment.items[0];
+    ASSERT_GE(worn, 0);
+    ASSERT_LT(worn, kWeaponCount);
+    CSimpleCompareWindow window;
+    window.Open(100, 100);
+    window.SetItem(worn, false);
+    EXPECT_EQ(window.chosenStat, 2);
+    EXPECT_EQ(window.equipped[0], 1);
+    EXPECT_FALSE(window.RowGreyed(0));
+    EXPECT_EQ(window.DifferenceOf(0).text, "+0.0");
+    EXPECT_EQ(window.DifferenceOf(0).colour, 0xff008000u);
+
+    const auto& weapon = g_WeaponTable[static_cast<std::size_t>(worn)];
+    if (weapon.stages.size() > 1 && weapon.stages[1].mainValue > weapon.stages[0].mainValue) {
+        window.SetItem(worn, true);
+        EXPECT_EQ(window.DifferenceOf(0).colour, 0xffff0000u);  // the upgraded blade hits harder
+        EXPECT_EQ(window.DifferenceOf(0).text[0], '+');
+    }
+    EXPECT_EQ(g_PreviewedUpgradeItem, -1);  // only for the time of the comparison
+}
+
+TEST_F(HelpWindowFamilyTest, ThePartyTabBarComparesItsCurrentMember) {
+    for (auto& member : g_GameRecord.party) member.inUse = 0;
+    g_GameRecord.party[2].CreateNew(2, 0, 10, 18, -1);
+    g_GameRecord.party[4].CreateNew(4, 1, 5, 18, -1);
+    CPartyTabBar bar;
+    ASSERT_TRUE(bar.Open(0, false));
+    EXPECT_EQ(bar.comparePanel.character, &g_GameRecord.party[2]);
+    EXPECT_EQ(bar.comparePanel.width, 270);
+    EXPECT_EQ(bar.comparePanel.height, 400);
+    bar.SelectMember(4);
+    EXPECT_EQ(bar.comparePanel.character, &g_GameRecord.party[4]);
+    EXPECT_EQ(bar.comparePanel.table.rows[StatRowIndex::kMaxHp].before, g_GameRecord.party[4].CompareMaxHp());
+    bar.Close();
+}
+
+}  // namespace
+}  // namespace qm
