@@ -13,6 +13,7 @@
 #include "game/record/AchievementEvents.h"
 #include "game/record/BinaryIO.h"
 #include "game/record/Bookmarks.h"
+#include "game/record/Calendar.h"
 #include "game/record/DefaultNames.h"
 #include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
@@ -24,10 +25,7 @@ namespace {
 
 // --- the calendar and the stock, as far as members touch them ----------------
 
-constexpr std::int32_t kTicksPerYear = 43200;
-constexpr std::int32_t kFirstYear = 1000;
-
-std::int32_t CurrentYear() { return g_GameRecord.clock / kTicksPerYear + kFirstYear; }
+std::int32_t CurrentYear() { return qm::CurrentYear(g_GameRecord); }
 
 bool IsItemId(std::int32_t item) { return item >= 0 && item < kItemCount; }
 
