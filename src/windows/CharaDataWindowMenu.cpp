@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/catalogue/JobData.h"
-#include "game/catalogue/StatusData.h"
 #include "game/record/GameRecord.h"
 #include "platform/Input.h"
 #include "platform/Text.h"
@@ -37,11 +36,7 @@ constexpr Colour kPointGaugeBackground = 0xffd00000;
 constexpr Colour kHpColour = 0xff00d000;
 constexpr Colour kMpColour = 0xff00b0ff;
 constexpr Colour kPanelTextColour = 0xff000000;
-constexpr int kStatusCells = 7;
-constexpr int kStatusCellWidth = 30;
-constexpr std::uint32_t kStatusNotListed = 0x400;
-constexpr std::uint32_t kStatusWithoutTime = 0x80;
-constexpr int kMaxShownSeconds = 99;
+constexpr int kStatusCells = 7;  // in one row
 const char kEmptyText[] = "- - - empty - - -";
 
 std::int32_t Whole(double value) { return static_cast<std::int32_t>(std::trunc(value)); }
@@ -62,29 +57,6 @@ void DrawPointRow(const CPlaneWindow& window, int y, const char* label, std::int
     DrawWindowTextEndingAt(window, kTextFont, FormatRowText("%d", maximum).c_str(), interiorRight - 235, y,
                            kPanelTextColour);
     DrawWindowGauge(window, 80, y + 18, 142, current, maximum, kPointGaugeBackground, barColour);
-}
-
-// The member's statuses in a row of cells, each its icon and the seconds
-// left; the last cell says "etc..." when more follow.
-void DrawStatusRow(const CPlaneWindow& window, const CPlayerCharacter& member, int x, int y) {
-    int cell = 0;
-    for (const auto& [status, entry] : member.statuses) {
-        if (status < 0 || status >= kStatusCount) continue;
-        const CStatusData& record = g_StatusTable[static_cast<std::size_t>(status)];
-        if ((record.statusFlags & kStatusNotListed) != 0) continue;
-        const int cellX = x + kStatusCellWidth * cell;
-        if (cell == kStatusCells - 1) {
-            DrawWindowText(window, kRowSmallFont, "etc...", cellX, y, kPanelTextColour, TextFormat::Left);
-            return;
-        }
-        const int seconds = (entry.framesLeft + kFramesPerSecond - 1) / kFramesPerSecond;
-        const int shownSeconds = std::min(std::max(seconds, 0), kMaxShownSeconds);
-        DrawStatusIcon(record, static_cast<std::uint32_t>(shownSeconds), &window, cellX, y, false);
-        if ((record.statusFlags & kStatusWithoutTime) == 0)
-            DrawWindowText(window, kRowSmallFont, FormatRowText("%d", shownSeconds).c_str(), cellX + 14, y + 12,
-                           kPanelTextColour, TextFormat::Left);
-        ++cell;
-    }
 }
 
 }  // namespace
@@ -151,7 +123,7 @@ void CCharaDataWindowMenu::Draw(Colour drawColour) {
     DrawPointRow(*this, 55, "MP", Whole(member->mp.Get()), Whole(member->maxMp.Get()), kMpColour);
     DrawWindowText(*this, kTextFont, "ステータス異常", Inside(366), Inside(41), kCaptionColour, TextFormat::Left);
     FillWindowRect(*this, 240, 35, 100, 2, kCaptionColour);
-    DrawStatusRow(*this, *member, 240, 40);
+    member->DrawStatusList(*this, 240, 40, kStatusCells, 1, false);
 }
 
 // --- the bench panel ----------------------------------------------------------------
