@@ -18,6 +18,7 @@
 #include "support/DrawBounds.h"
 #include "support/GameHarness.h"
 #include "support/RecordingGraphicsDevice.h"
+#include "support/WindowInputRig.h"
 #include "ui/CheckBoxWindow.h"
 #include "ui/ClickWindow.h"
 #include "ui/MapMessageWindow.h"
@@ -27,26 +28,14 @@
 namespace qm {
 namespace {
 
+using test::PlaceMouse;
+
 // Windows rest at (100, 50): their interior origin is (116, 66).
 constexpr int kWindowX = 100, kWindowY = 50;
 constexpr int kInteriorX = 116, kInteriorY = 66;
 
 class SmallWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        test::ResetGlobals();
-        g_SeVolumeOption = 0;
-        g_Framework.device = &device;
-        g_Framework.VertexDepth = 1.0f;
-        AddTexture(g_SystemTexture, device.CreateTexture(256, 256, {}), "system", 256, 256, false, 0);
-        PlaceMouse(0, 0);
-    }
-    void TearDown() override { test::ResetGlobals(); }
-
-    static void PlaceMouse(int x, int y) {
-        g_Input->mouseX = g_Input->restingX = x;
-        g_Input->mouseY = g_Input->restingY = y;
-    }
     // One frame of the window with the mouse at (x, y), clicking or not.
     template <class W>
     static std::int32_t FrameAt(W& window, int x, int y, bool click) {
@@ -81,7 +70,8 @@ protected:
     }
 
     static constexpr const char* labels[3] = {"炎", "氷", "雷"};
-    test::RecordingGraphicsDevice device;
+    test::WindowInputRig rig;
+    test::RecordingGraphicsDevice& device = rig.device;
 };
 
 TEST_F(SmallWindowTest, BoxesFillTheGridRowByRowAndTheWindowFitsIt) {

@@ -15,11 +15,14 @@
 #include "support/DrawBounds.h"
 #include "support/GameHarness.h"
 #include "support/RecordingGraphicsDevice.h"
+#include "support/WindowInputRig.h"
 #include "ui/Element.h"
 #include "ui/ListWindow.h"
 
 namespace qm {
 namespace {
+
+using test::PlaceMouse;
 
 // A list window at (100, 50), 200 wide, rows of 32: its interior origin is
 // (116, 66) and its scroll-bar zone starts at x 260.
@@ -29,16 +32,6 @@ constexpr int kScrollBarX = 280;
 
 class ListWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        test::ResetGlobals();
-        g_SeVolumeOption = 0;
-        g_Framework.device = &device;
-        g_Framework.VertexDepth = 1.0f;
-        AddTexture(g_SystemTexture, device.CreateTexture(256, 256, {}), "system", 256, 256, false, 0);
-        PlaceMouse(0, 0);
-    }
-    void TearDown() override { test::ResetGlobals(); }
-
     // A fully open list of `count` numbered rows.
     void OpenList(int count, int shownRows, bool pageKeys = true) {
         elements.clear();
@@ -47,11 +40,6 @@ protected:
         list.OpenNow();
     }
 
-    static void PlaceMouse(int x, int y, int movement = 0) {
-        g_Input->mouseX = g_Input->restingX = x;
-        g_Input->mouseY = g_Input->restingY = y;
-        g_Input->movement = movement;
-    }
     static void ReleaseButtons() { g_Input->buttons.fill(0); }
 
     // Holds `button` for `frames` frames; the frames (from 1) in which the selection changed.
@@ -69,7 +57,8 @@ protected:
         return changes;
     }
 
-    test::RecordingGraphicsDevice device;
+    test::WindowInputRig rig;
+    test::RecordingGraphicsDevice& device = rig.device;
     const char* texts[4] = {"a", "b", "c", "d"};
     std::vector<CElement> elements;
     CListWindow list;

@@ -16,11 +16,14 @@
 #include "platform/Window.h"
 #include "support/GameHarness.h"
 #include "support/RecordingGraphicsDevice.h"
+#include "support/WindowInputRig.h"
 #include "ui/MenuData.h"
 #include "windows/TacticsWindow.h"
 
 namespace qm {
 namespace {
+
+using test::PlaceMouse;
 
 // The set's first row rests at (100, 20); row i at y 20 + 45 i.
 constexpr int kSetX = 100, kSetY = 20;
@@ -49,27 +52,13 @@ std::vector<int> Moved(std::vector<int> order, int from, int to) {
 
 class TacticsWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        test::ResetGlobals();
-        g_SeVolumeOption = 0;
-        g_Framework.device = &device;
-        g_Framework.VertexDepth = 1.0f;
-        AddTexture(g_SystemTexture, device.CreateTexture(256, 256, {}), "system", 256, 256, false, 0);
-        Bind(NumberedRules());
-        PlaceMouse(0, 0);
-    }
+    void SetUp() override { Bind(NumberedRules()); }
 
     // Fresh rules, every row open at its home.
     void Bind(const CTacticsSet& fresh, const TacticsOwnerFlags& owner = {}) {
         rules = fresh;
         set.SetRules(kSetX, kSetY, &rules, owner);
         for (CTacticsWindow& row : set.rows) row.OpenNow();
-    }
-    void TearDown() override { test::ResetGlobals(); }
-
-    static void PlaceMouse(int x, int y) {
-        g_Input->mouseX = g_Input->restingX = x;
-        g_Input->mouseY = g_Input->restingY = y;
     }
     // One frame of dragging with the mouse at (x, y) and `button` pressed (-1 none).
     std::int32_t DragFrame(int x, int y, int button = -1) {
@@ -81,7 +70,8 @@ protected:
         return code;
     }
 
-    test::RecordingGraphicsDevice device;
+    test::WindowInputRig rig;
+    test::RecordingGraphicsDevice& device = rig.device;
     CTacticsSet rules;
     CMoveableTacticsWindowSet set;
 };
