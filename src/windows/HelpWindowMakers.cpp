@@ -8,6 +8,7 @@
 #include "game/record/GameRecord.h"
 #include "ui/HelpMenu.h"
 #include "windows/AchievementHelpWindow.h"
+#include "windows/ExplorerHelpWindow.h"
 #include "windows/ItemDetailHelpWindow.h"
 #include "windows/JobHelpWindow.h"
 #include "windows/StatusHelpWindow.h"
@@ -75,6 +76,9 @@ void LinkHelpWindows() {
     SetHelpWindowMaker(kTacticsHelpCategory, &Centred<CTacticsHelpWindow>);
     SetHelpWindowMaker(kAchievementHelpCategory, &Centred<CAchievementHelpWindow>);
     SetHelpWindowMaker(kTacticsControlHelpCategory, &Centred<CTactCtrlHelpWindow>);
+    // No help menu opens a hunt entry (links to one open nothing), but the
+    // category's window is named here with the others.
+    SetHelpWindowMaker(kExplorerHelpCategory, &Centred<CExplorerHelpWindow>);
 }
 
 }  // namespace qm

@@ -1,6 +1,6 @@
 #pragma once
 // Installs each category's own help window as the window its help menu shows
-// (skills, items, classes, statuses, tactics, achievements).
+// (skills, items, classes, statuses, tactics, achievements, hunt entries).
 #include <cstdint>
 
 namespace qm {
