@@ -7,19 +7,23 @@
 // ones, and the first member's comparison window with a sword tried on);
 // "skillhelp" (the help menu of command skill 0 at level 1, detailed);
 // "itemhelp" (the full help of the bronze sword with its making and upgrade
-// panels).
+// panels); "huntentry" (the help of the first hunt entry, its target found
+// and defeated: the finished mark and both buttons).
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "game/catalogue/TacticsSet.h"
 #include "game/record/AchievementEvents.h"
+#include "game/catalogue/AreaData.h"
 #include "ui/CheckBoxWindow.h"
+#include "ui/HelpMenu.h"
 #include "ui/InformationWindow.h"
 #include "ui/MenuData.h"
 #include "ui/RightCloseWindow.h"
 #include "windows/CharaDataWindowCompare.h"
 #include "windows/CharaDataWindowMenu.h"
+#include "windows/ExplorerHelpWindow.h"
 #include "windows/TacticsWindow.h"
 
 namespace qm::tools {
@@ -114,12 +118,29 @@ private:
     CCharaDataWindowCompare compare_;
 };
 
+// No menu opens a hunt entry's help: the first entry's, in a help menu of its
+// own, after the party has met its target (enemy 4 in region 10) and beaten it.
+inline std::unique_ptr<CMenuData> HuntEntryShowcase() {
+    constexpr int kRegion = 10, kEnemy = 4;
+    g_GameRecord.regionFlags[kRegion] = 1;
+    const auto& listed = g_RegionTable[kRegion].enemies;
+    auto& marks = g_GameRecord.regionEnemyMarks[kRegion - kFirstMarkedRegion];
+    for (std::size_t i = 0; i < listed.size() && i < marks.size(); ++i)
+        if (listed[i] == kEnemy) marks[i] = 1;
+    g_GameRecord.enemyInfo[kEnemy].defeatCount = 1;
+    auto window = std::make_unique<CExplorerHelpWindow>();
+    window->OpenCentered(true, false);
+    window->SetEntry(0, 0);
+    return std::make_unique<CHelpMenu>(std::move(window));
+}
+
 // Opens the showcase of that name on top of the menus; false for an unknown name.
 inline bool OpenShowcase(const std::string& name) {
     std::unique_ptr<CMenuData> menu;
     if (name == "checkboxes") menu = std::make_unique<CheckBoxShowcase>();
     if (name == "tactics") menu = std::make_unique<TacticsShowcase>();
     if (name == "members") menu = std::make_unique<MembersShowcase>();
+    if (name == "huntentry") menu = HuntEntryShowcase();
     if (name == "skillhelp") {
         g_GameRecord.OptionWord(3) = 0;  // the detailed help texts
         return OpenMenu(&g_MenuRoot, kComSkillHelpMenuId, 0 + 1 * 4096) != nullptr;

@@ -506,6 +506,26 @@ Painter CharacterPainter(int sheet) {
     };
 }
 
+// An enemy sheet cell: a round figure filling the cell, numbered.
+Painter EnemyPainter(int sheet) {
+    return [sheet](Canvas& canvas, const Cell& cell) {
+        const Rect& r = cell.rect;
+        canvas.FillEllipse(cell.CentreX(), cell.CentreY() + r.h / 8.0, r.w * 0.4, r.h * 0.32, Hue(sheet * 67 + 20));
+        canvas.FillDisc(cell.CentreX() - r.w / 8.0, cell.CentreY(), r.w / 16.0, kInk);
+        canvas.FillDisc(cell.CentreX() + r.w / 8.0, cell.CentreY(), r.w / 16.0, kInk);
+        canvas.Outline(kPictureColourKey, kInk);
+        DrawNumber(canvas, cell, r.x + 7, r.y + 5, 1);
+    };
+}
+
+// The wings shown behind the figure of a finished hunt: two pale lobes.
+void PaintAngelWing(Canvas& canvas, const Cell& cell) {
+    const Rect& r = cell.rect;
+    canvas.FillEllipse(r.x + r.w * 0.25, cell.CentreY(), r.w * 0.24, r.h * 0.4, 0xfff4f0ff);
+    canvas.FillEllipse(r.x + r.w * 0.75, cell.CentreY(), r.w * 0.24, r.h * 0.4, 0xfff4f0ff);
+    canvas.Outline(kPictureColourKey, 0xffa0a8d0);
+}
+
 // The light sprite (read without a colour key): brightest in the middle,
 // falling off to nothing at the rim, in both colour and alpha.
 void PaintLight(Canvas& canvas, const Cell& cell) {
@@ -587,6 +607,9 @@ std::vector<SampleFile> SampleFiles() {
     // a new game keeps.
     for (int sheet = 0; sheet < 16; ++sheet) files.push_back(CharacterSheet(sheet));
     files.push_back(CharacterSheet(75));
+    // The first hunt entry's target (96-pixel cells) and the finished hunt's wings.
+    files.push_back({"character\\100", 256, 256, kPictureColourKey, {{0, 0, 96, 96, 2, 0, 4, EnemyPainter(100)}}});
+    files.push_back({"character\\angel_wing", 160, 96, kPictureColourKey, {Single(0, 0, 160, 96, PaintAngelWing)}});
     return files;
 }
 
