@@ -167,8 +167,8 @@ std::string Text(const CBenchRecord& b) {
 }
 
 std::string Text(const CPersonalHistory& h) {
-    return Joined(h.name, h.secondText, h.id, h.jobId, h.joinValues[0], h.joinValues[1], h.startYear, h.endYear,
-                  h.counter, h.icon, Rendered{Text(h.results)});
+    return Joined(h.name, h.secondText, h.id, h.jobId, h.birthYear, h.highestLevel, h.startYear, h.endYear,
+                  h.meritScore, h.icon, Rendered{Text(h.results)});
 }
 
 std::string Text(const GameStatistics& s) {

@@ -10,9 +10,8 @@
 namespace qm {
 
 CPersonalHistory::CPersonalHistory(std::string_view cardName, std::int32_t cardId, std::string_view cardText,
-                                   std::int32_t job, std::int32_t firstJoinValue, std::int32_t joinYear,
-                                   std::int32_t secondJoinValue)
-    : secondText(cardText), jobId(job), joinValues{firstJoinValue, secondJoinValue}, startYear(joinYear) {
+                                   std::int32_t job, std::int32_t born, std::int32_t joinYear, std::int32_t level)
+    : secondText(cardText), jobId(job), birthYear(born), startYear(joinYear), highestLevel(level) {
     name = cardName;
     id = cardId;
 }
@@ -53,11 +52,11 @@ void CPersonalHistory::Save(BinaryWriter& writer) const {
     writer.WriteString(name);
     writer.WriteString(secondText);
     writer.WriteInt32(jobId);
-    writer.WriteInt32(joinValues[0]);
+    writer.WriteInt32(birthYear);
     writer.WriteInt32(startYear);
     writer.WriteInt32(endYear);
-    writer.WriteInt32(joinValues[1]);
-    writer.WriteInt32(counter);
+    writer.WriteInt32(highestLevel);
+    writer.WriteInt32(meritScore);
     writer.WriteInt32(icon);
     writer.WriteInt32(static_cast<std::int32_t>(results.size()));
     for (const auto& [key, entry] : results) {
@@ -74,12 +73,12 @@ bool CPersonalHistory::Load(BinaryReader& reader, std::int32_t cardId, std::int3
     card.name = reader.ReadString();
     card.secondText = reader.ReadString();
     card.jobId = reader.ReadInt32();
-    card.joinValues[0] = reader.ReadInt32();
+    card.birthYear = reader.ReadInt32();
     card.startYear = reader.ReadInt32();
     card.endYear = reader.ReadInt32();
-    card.joinValues[1] = reader.ReadInt32();
+    card.highestLevel = reader.ReadInt32();
     if (format >= kFirstFormatWithHistoryIcon) {
-        card.counter = reader.ReadInt32();
+        card.meritScore = reader.ReadInt32();
         card.icon = reader.ReadInt32();
     }
     // A count the data cannot hold ends at the first failed read.

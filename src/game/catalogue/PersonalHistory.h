@@ -1,6 +1,5 @@
 #pragma once
 // One card of the adventurer roster: someone who joined the party.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,7 +12,7 @@ namespace qm {
 class BinaryReader;
 class BinaryWriter;
 
-// Saves before this format keep no counter or icon per card.
+// Saves before this format keep no merit score or icon per card.
 inline constexpr std::int32_t kFirstFormatWithHistoryIcon = 3;
 
 class CPersonalHistory : public CNamedRecord {
@@ -21,7 +20,7 @@ public:
     CPersonalHistory() = default;  // an empty card: id -1, no name
     // A card opened when someone joins: still serving, no results, no icon.
     CPersonalHistory(std::string_view name, std::int32_t id, std::string_view secondText, std::int32_t jobId,
-                     std::int32_t firstJoinValue, std::int32_t startYear, std::int32_t secondJoinValue);
+                     std::int32_t birthYear, std::int32_t startYear, std::int32_t highestLevel);
 
     // The card without its id, which the roster gives by position. A name or
     // second text longer than 255 bytes is cut at a whole character.
@@ -37,13 +36,13 @@ public:
     // The name is the row text; the id is the card number from 0.
     std::string secondText;  // an epithet after the name; empty when none
     std::int32_t jobId = -1;
-    // Two values set when the member joins; the party rules give them their meaning.
-    std::array<std::int32_t, 2> joinValues{};
+    std::int32_t birthYear = 0;
     std::int32_t startYear = 0;
     std::int32_t endYear = -1;  // -1 while still serving
+    std::int32_t highestLevel = 0;  // the level at joining, raised as the adventurer levels up
     AchievementMap results;
-    std::int32_t counter = 0;
-    std::int32_t icon = -1;  // -1 none
+    std::int32_t meritScore = 0;  // what the orders are judged by
+    std::int32_t icon = -1;  // the order grade drawn on the card; -1 none
 };
 
 }  // namespace qm

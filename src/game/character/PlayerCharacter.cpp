@@ -332,7 +332,7 @@ bool CPlayerCharacter::GainExp(double amount) {
 
 void CPlayerCharacter::RecordHighestLevel() {
     if (historyIndex < 0 || static_cast<std::size_t>(historyIndex) >= g_GameRecord.roster.size()) return;
-    std::int32_t& highest = g_GameRecord.roster[static_cast<std::size_t>(historyIndex)].joinValues[1];
+    std::int32_t& highest = g_GameRecord.roster[static_cast<std::size_t>(historyIndex)].highestLevel;
     highest = std::max(highest, static_cast<std::int32_t>(level.Get()));
 }
 

@@ -91,15 +91,15 @@ bool AwardMeritPoints(CGameRecord& record, std::int32_t id, int slot, std::int32
     if (entry.endYear >= 0) return false;  // has left the party
 
     // A death is told with where it happened; anything else with the level.
-    const std::int32_t value = id == kDiedAchievementId ? CurrentMapPlace() : entry.joinValues[1];
+    const std::int32_t value = id == kDiedAchievementId ? CurrentMapPlace() : entry.highestLevel;
     if (!RecordAchievement(entry.results, id, record.clock, value)) return false;
 
     const std::int32_t points =
         id >= 0 && id < kAchievementSlotCount ? g_AchievementTable[static_cast<std::size_t>(id)].points : 0;
     if (points > 0) {
-        entry.counter = points > std::numeric_limits<std::int32_t>::max() - entry.counter
+        entry.meritScore = points > std::numeric_limits<std::int32_t>::max() - entry.meritScore
                             ? std::numeric_limits<std::int32_t>::max()
-                            : entry.counter + points;
+                            : entry.meritScore + points;
         if (slot >= 0 && g_AchievementFieldLinks.showMerit != nullptr) g_AchievementFieldLinks.showMerit(slot, points);
     }
     return true;

@@ -67,7 +67,8 @@ int FirstFreeSlot(const CGameRecord& record) {
 
 void EnterInRoster(CGameRecord& record, const CPlayerCharacter& member, int slot, std::int32_t rosterIndex) {
     const std::int32_t jobId = member.playerJob != nullptr ? member.playerJob->id : -1;
-    CPersonalHistory entry(member.name, rosterIndex, member.secondName, jobId, 0, CurrentYear(record),
+    CPersonalHistory entry(member.name, rosterIndex, member.secondName, jobId,
+                           static_cast<std::int32_t>(member.birthYear.Get()), CurrentYear(record),
                            static_cast<std::int32_t>(member.level.Get()));
     record.roster.push_back(std::move(entry));
     AwardMeritPoints(record, kJoinedPartyAchievementId, slot, rosterIndex);
@@ -115,7 +116,7 @@ void Retire(CGameRecord& record, int slot, bool announce, bool forced) {
     const std::int32_t rosterIndex = member.historyIndex;
     // The order is earned at the level the member leaves with.
     if (CPersonalHistory* entry = RosterEntry(record, rosterIndex))
-        entry->joinValues[1] = static_cast<std::int32_t>(member.level.Get());
+        entry->highestLevel = static_cast<std::int32_t>(member.level.Get());
     member.LeaveParty(false);
     PlacePartyMemberOnMap(slot);
     if (!announce || rosterIndex < 0) return;
@@ -157,8 +158,8 @@ bool BenchLifespanEnd(CGameRecord& record, CBenchRecord& stored) {
     return true;
 }
 
-std::int32_t RosterLevel(const CPersonalHistory& entry) { return entry.joinValues[1]; }
-std::int32_t RosterMerit(const CPersonalHistory& entry) { return entry.counter; }
+std::int32_t RosterLevel(const CPersonalHistory& entry) { return entry.highestLevel; }
+std::int32_t RosterMerit(const CPersonalHistory& entry) { return entry.meritScore; }
 
 std::int32_t OrderCount(const CGameRecord& record, int job, int rank) {
     if (!ValidJob(job) || rank < 0 || rank >= kOrderRankCount) return 0;

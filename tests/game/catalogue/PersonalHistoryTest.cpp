@@ -26,7 +26,7 @@ std::vector<std::uint8_t> Saved(const CPersonalHistory& card) {
 CPersonalHistory FilledCard() {
     CPersonalHistory card("アル", 4, "剣聖", 7, -2, 1003, 65536);
     card.endYear = 1010;
-    card.counter = 12;
+    card.meritScore = 12;
     card.icon = 3;
     card.results[40].clock.Set(1234);
     card.results[40].value.Set(2.5);
@@ -39,10 +39,11 @@ void ExpectSameCard(const CPersonalHistory& a, const CPersonalHistory& b) {
     EXPECT_EQ(a.name, b.name);
     EXPECT_EQ(a.secondText, b.secondText);
     EXPECT_EQ(a.jobId, b.jobId);
-    EXPECT_EQ(a.joinValues, b.joinValues);
+    EXPECT_EQ(a.birthYear, b.birthYear);
+    EXPECT_EQ(a.highestLevel, b.highestLevel);
     EXPECT_EQ(a.startYear, b.startYear);
     EXPECT_EQ(a.endYear, b.endYear);
-    EXPECT_EQ(a.counter, b.counter);
+    EXPECT_EQ(a.meritScore, b.meritScore);
     EXPECT_EQ(a.icon, b.icon);
     ASSERT_EQ(a.results.size(), b.results.size());
     for (auto i = a.results.begin(), j = b.results.begin(); i != a.results.end(); ++i, ++j) {
@@ -58,7 +59,7 @@ TEST(PersonalHistoryTest, ANewCardIsOpenWithoutResultsOrIcon) {
     EXPECT_EQ(card.id, 4);
     EXPECT_EQ(card.startYear, 1003);
     EXPECT_EQ(card.endYear, -1);
-    EXPECT_EQ(card.counter, 0);
+    EXPECT_EQ(card.meritScore, 0);
     EXPECT_EQ(card.icon, -1);
     EXPECT_TRUE(card.results.empty());
 }
@@ -113,7 +114,7 @@ TEST(PersonalHistoryTest, OlderFormatsHaveNoCounterOrIcon) {
         BinaryReader reader(bytes);
         ASSERT_TRUE(loaded.Load(reader, 2, format)) << "format " << format;
         EXPECT_EQ(reader.Remaining(), 0u);
-        card.counter = 0;
+        card.meritScore = 0;
         card.icon = -1;
         ExpectSameCard(loaded, card);
     }

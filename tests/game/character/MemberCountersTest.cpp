@@ -58,10 +58,10 @@ TEST_F(MemberCountersTest, ACountReachingAThresholdCreditsOnlyThatMember) {
     EXPECT_EQ(Kills(2), 100);
     EXPECT_EQ(g_GameRecord.achievements.count(kHundredKills), 1u);
     EXPECT_EQ(Card(0).results.count(kHundredKills), 1u);
-    EXPECT_EQ(Card(0).counter, kHundredKillsPoints);
+    EXPECT_EQ(Card(0).meritScore, kHundredKillsPoints);
     // The event names its member: the rest of the party earns nothing.
     EXPECT_TRUE(Card(1).results.empty());
-    EXPECT_EQ(Card(1).counter, 0);
+    EXPECT_EQ(Card(1).meritScore, 0);
 }
 
 TEST_F(MemberCountersTest, AMemberReachingAThresholdAfterAnotherIsCreditedToo) {
@@ -69,8 +69,8 @@ TEST_F(MemberCountersTest, AMemberReachingAThresholdAfterAnotherIsCreditedToo) {
     Member(4).values[kKillCounter].Set(99);
     Member(2).CountRecord(kKillCounter, kKills);
     Member(4).CountRecord(kKillCounter, kKills);
-    EXPECT_EQ(Card(0).counter, kHundredKillsPoints);
-    EXPECT_EQ(Card(1).counter, kHundredKillsPoints);
+    EXPECT_EQ(Card(0).meritScore, kHundredKillsPoints);
+    EXPECT_EQ(Card(1).meritScore, kHundredKillsPoints);
     EXPECT_EQ(g_GameRecord.achievements.size(), 1u);
 }
 

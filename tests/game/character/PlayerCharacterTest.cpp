@@ -161,12 +161,12 @@ TEST_F(PlayerCharacterTest, ExperienceClimbsToLevelNinetyNineAndStops) {
 // the card follows the level instead.
 TEST_F(PlayerCharacterTest, ExperienceLeavesTheMeritScoreAndRaisesTheCardsLevel) {
     g_GameRecord.roster.assign(1, CPersonalHistory("A", 0, "", kWarrior, 0, 1000, 1));
-    g_GameRecord.roster[0].counter = 7;
+    g_GameRecord.roster[0].meritScore = 7;
     CPlayerCharacter& m = Member(0);
     ASSERT_TRUE(m.CreateNew(0, kWarrior, 1, 15, 0));
     EXPECT_TRUE(m.GainExp(1500));  // level 2
-    EXPECT_EQ(g_GameRecord.roster[0].counter, 7);
-    EXPECT_EQ(g_GameRecord.roster[0].joinValues[1], 2);
+    EXPECT_EQ(g_GameRecord.roster[0].meritScore, 7);
+    EXPECT_EQ(g_GameRecord.roster[0].highestLevel, 2);
 }
 
 TEST_F(PlayerCharacterTest, SlotCountsFollowTheirAutoSkillsAndCaps) {

@@ -86,7 +86,7 @@ TEST_F(AchievementEventsTest, AnUpToEventReachesEachThresholdOnceAndRepeatingAdd
     NotifyAchievementTotal(*record, 22, 10);
     EXPECT_EQ(Announced(), (std::deque<std::int32_t>{kFirstWipeOut, kFiveWipeOuts, kTenWipeOuts}));
     // The cards were credited once each: 1 point an achievement.
-    EXPECT_EQ(Card(0).counter, 3);
+    EXPECT_EQ(Card(0).meritScore, 3);
 }
 
 TEST_F(AchievementEventsTest, ATotalTooLargeForTheKeyReachesEveryThresholdInsteadOfWrapping) {
@@ -104,7 +104,7 @@ TEST_F(AchievementEventsTest, NothingCountsWhileTheTutorialRuns) {
     NotifyAchievementTotal(*record, 22, 100);
     EXPECT_TRUE(record->achievements.empty());
     EXPECT_TRUE(Announced().empty());
-    EXPECT_EQ(Card(0).counter, 0);
+    EXPECT_EQ(Card(0).meritScore, 0);
 }
 
 TEST_F(AchievementEventsTest, TheEndingIsRecordedButNeverAnnounced) {
@@ -115,10 +115,10 @@ TEST_F(AchievementEventsTest, TheEndingIsRecordedButNeverAnnounced) {
 
 TEST_F(AchievementEventsTest, ANewAchievementCreditsTheWholePartyButOnlyMembersStillPresent) {
     NotifyAchievementEvent(*record, 3, 1);
-    EXPECT_EQ(Card(0).counter, 100);
-    EXPECT_EQ(Card(1).counter, 100);
-    EXPECT_EQ(Card(3).counter, 100);
-    EXPECT_EQ(Card(2).counter, 0);  // left the party
+    EXPECT_EQ(Card(0).meritScore, 100);
+    EXPECT_EQ(Card(1).meritScore, 100);
+    EXPECT_EQ(Card(3).meritScore, 100);
+    EXPECT_EQ(Card(2).meritScore, 0);  // left the party
     EXPECT_TRUE(Card(2).results.empty());
     ASSERT_EQ(Card(3).results.count(kNewYear), 1u);
     EXPECT_EQ(Card(3).results.at(kNewYear).value.Get(), 40);  // the member's level
@@ -132,14 +132,14 @@ TEST_F(AchievementEventsTest, ANewAchievementCreditsTheWholePartyButOnlyMembersS
 
 TEST_F(AchievementEventsTest, AnAchievementReachedBeforeCreditsAgainOnlyWhenTheEventSaysSo) {
     NotifyAchievementEvent(*record, 71, 3, {.memberMask = 1 << 0, .meritForAll = true});
-    EXPECT_EQ(Card(0).counter, 10000);
-    EXPECT_EQ(Card(1).counter, 0);
+    EXPECT_EQ(Card(0).meritScore, 10000);
+    EXPECT_EQ(Card(1).meritScore, 0);
 
     NotifyAchievementEvent(*record, 71, 3, {.memberMask = 1 << 1});
-    EXPECT_EQ(Card(1).counter, 0);
+    EXPECT_EQ(Card(1).meritScore, 0);
     NotifyAchievementEvent(*record, 71, 3, {.memberMask = 1 << 1 | 1 << 0, .meritForAll = true});
-    EXPECT_EQ(Card(1).counter, 10000);
-    EXPECT_EQ(Card(0).counter, 10000);  // once per member and achievement
+    EXPECT_EQ(Card(1).meritScore, 10000);
+    EXPECT_EQ(Card(0).meritScore, 10000);  // once per member and achievement
     EXPECT_EQ(Announced(), (std::deque<std::int32_t>{kWiseElder}));
 }
 
@@ -158,7 +158,7 @@ TEST_F(AchievementEventsTest, EachAchievementIsCreditedByItsOwnMask) {
 TEST_F(AchievementEventsTest, AZeroPointAchievementIsRecordedWithoutMerit) {
     EXPECT_TRUE(AwardMeritPoints(*record, kJoinedPartyAchievementId, 0, 0));
     EXPECT_EQ(Card(0).results.count(kJoinedPartyAchievementId), 1u);
-    EXPECT_EQ(Card(0).counter, 0);
+    EXPECT_EQ(Card(0).meritScore, 0);
     EXPECT_TRUE(g_meritShown.empty());
     EXPECT_FALSE(AwardMeritPoints(*record, kJoinedPartyAchievementId, 0, 0));
 

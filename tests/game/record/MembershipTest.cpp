@@ -58,10 +58,10 @@ TEST_F(MembershipTest, OrderCheckOffersOnlyTheHighestRankReached) {
     record.jobUnlocked[test::kPlainJob] = 1;
     CPersonalHistory card("勇者", 0, "", test::kPlainJob, 0, 1000, 40);
     record.roster = {card, card, card, card};
-    record.roster[0].counter = 589869;  // rank 2 exactly at level 40
-    record.roster[1].counter = 589868;  // just short of it: rank 1
-    record.roster[2].counter = 43583;   // short of every rank
-    record.roster[3].counter = 9999999;
+    record.roster[0].meritScore = 589869;  // rank 2 exactly at level 40
+    record.roster[1].meritScore = 589868;  // just short of it: rank 1
+    record.roster[2].meritScore = 43583;   // short of every rank
+    record.roster[3].meritScore = 9999999;
     record.roster[3].jobId = -1;  // a card without a job earns nothing
     for (std::int32_t r = 0; r < 4; ++r) CheckOrderAward(record, r);
     const std::vector<test::OpenedMenu> expected = {{kGetOrderMenuId, 0 * 65536 + 3}, {kGetOrderMenuId, 1 * 65536 + 2}};
@@ -84,6 +84,7 @@ TEST_F(MembershipTest, JoiningEntersTheRosterAndStartsTheJobsYearCounter) {
     EXPECT_EQ(record.roster[0].name, member.name);
     EXPECT_EQ(record.roster[0].jobId, test::kOtherKindJob);
     EXPECT_EQ(record.roster[0].startYear, 1000);
+    EXPECT_EQ(record.roster[0].birthYear, 980);  // joined at 20 in the year 1000
     EXPECT_EQ(RosterLevel(record.roster[0]), 12);
     EXPECT_EQ(record.clock, clock + 1);  // joining takes a tick
     EXPECT_EQ(record.counters[3], 1);     // the job's kind (3) starts counting years
@@ -115,7 +116,7 @@ TEST_F(MembershipTest, AMemberRetiredInTheFieldIsCheckedOnceForAnOrder) {
     const int slot = Join(test::kPlainJob, 40);
     DepartFromVillage(record);
     ASSERT_EQ(record.pendingOrderChecks[0], 0);
-    record.roster[0].counter = 600000;
+    record.roster[0].meritScore = 600000;
 
     RetireMember(record, slot, true, false);
     EXPECT_FALSE(record.party[0].inUse);
@@ -132,8 +133,8 @@ TEST_F(MembershipTest, OnReturnTheOldRetireAndWhoLeftOnTheWayIsChecked) {
     Join(test::kPlainJob, 40, 18);  // roster 0, slot 0
     Join(test::kPlainJob, 40, 18);  // roster 1, slot 1
     DepartFromVillage(record);
-    record.roster[0].counter = 600000;
-    record.roster[1].counter = 600000;
+    record.roster[0].meritScore = 600000;
+    record.roster[1].meritScore = 600000;
     // Slot 0's member died on the way; a newcomer took the slot.
     record.party[0].LeaveParty(true);
     Join(test::kPlainJob, 40, 18);  // roster 2, slot 0

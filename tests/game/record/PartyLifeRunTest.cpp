@@ -129,7 +129,7 @@ TEST_F(PartyLifeRunTest, RecruitSetOutFightSeeTheYearTurnComeHomeAndRetire) {
 
     // Merit: 99999 for the general, 100 for the new year, 10 for the first win.
     const CPersonalHistory& card = record.roster[0];
-    EXPECT_EQ(card.counter, 100109);
+    EXPECT_EQ(card.meritScore, 100109);
     // At level 40 the ranks need 43584, 196623 and 589869: rank 0 is earned.
     RetireMember(record, slot, true, false);
     EXPECT_FALSE(record.party[0].inUse);

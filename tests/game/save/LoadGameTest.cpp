@@ -330,7 +330,7 @@ TEST_P(OldSaveTest, LeavesWhatItsLayoutLacksAsANewGameHasIt) {
         EXPECT_EQ(loadedValue("bench"), newGameValue("bench"));
         EXPECT_EQ(loadedValue("orderFlags"), newGameValue("orderFlags"));
         EXPECT_EQ(record.roster[0].icon, -1);
-        EXPECT_EQ(record.roster[0].counter, 0);
+        EXPECT_EQ(record.roster[0].meritScore, 0);
     } else {
         EXPECT_EQ(record.bench[0].name, "Bob");
         EXPECT_EQ(record.orderFlags[9], 1);
