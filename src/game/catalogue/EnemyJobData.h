@@ -127,10 +127,10 @@ public:
     std::int32_t maxMp = 0;
     std::int32_t speed = 0;
     double move = 0.0;
-    double hit = 0.0;
-    std::int32_t evasion = 0;
-    std::int32_t critical = 0;
-    std::int32_t range = 0;
+    double hit = 0.0;                    // the enemy character's attack rate (x 10)
+    std::int32_t evasion = 0;            // its defence
+    std::int32_t critical = 0;           // its minimum range
+    std::int32_t range = 0;              // its maximum range
     std::int32_t reach = 0;              // farthest distance the kind acts at
     std::int32_t firstExperience = 0;    // per kill while little is gained from the kind
     std::int32_t floorExperience = 0;    // per kill once much is gained
