@@ -62,6 +62,22 @@ std::vector<const RecordedCall*> RecordingGraphicsDevice::Draws() const {
     return draws;
 }
 
+std::vector<DrawnQuad> RecordingGraphicsDevice::QuadsFrom(TextureId texture, int textureWidth,
+                                                          int textureHeight) const {
+    const auto whole = [](float value) { return static_cast<int>(value + 0.5f); };
+    std::vector<DrawnQuad> quads;
+    for (const RecordedCall* draw : Draws()) {
+        if (draw->texture != texture) continue;
+        for (std::size_t v = 0; v + 6 <= draw->vertices.size(); v += 6) {  // two triangles a quad
+            const Vertex& corner = draw->vertices[v];
+            quads.push_back({whole(corner.u * static_cast<float>(textureWidth)),
+                             whole(corner.v * static_cast<float>(textureHeight)), corner.colour, whole(corner.x),
+                             whole(corner.y)});
+        }
+    }
+    return quads;
+}
+
 int RecordingGraphicsDevice::CountOf(RecordedCall::Kind kind) const {
     return static_cast<int>(std::count_if(calls.begin(), calls.end(),
                                           [kind](const RecordedCall& c) { return c.kind == kind; }));

@@ -20,6 +20,15 @@ struct RecordedCall {
     std::vector<Vertex> vertices{};  // Draw
 };
 
+// One quad drawn from a texture: the texel under its top-left corner, its
+// tint, and the screen point that corner lands on (whole pixels).
+struct DrawnQuad {
+    int srcX, srcY;
+    Colour colour;
+    int x, y;
+    bool operator==(const DrawnQuad&) const = default;
+};
+
 class RecordingGraphicsDevice final : public IGraphicsDevice {
 public:
     int BackBufferWidth() const override { return 1024; }
@@ -41,6 +50,8 @@ public:
     // Draw calls only, in order.
     std::vector<const RecordedCall*> Draws() const;
     int CountOf(RecordedCall::Kind kind) const;
+    // Every quad drawn from `texture`, whose size the texels are worked out for.
+    std::vector<DrawnQuad> QuadsFrom(TextureId texture, int textureWidth, int textureHeight) const;
     void ClearRecord() { calls.clear(); }
 
     // Simulated failures.

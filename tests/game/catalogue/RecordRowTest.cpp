@@ -54,24 +54,8 @@ protected:
     }
 
     // Top-left source cell (in pixels) and colour of every image from `texture`.
-    struct Image {
-        int srcX, srcY;
-        Colour colour;
-        int x, y;
-        bool operator==(const Image&) const = default;
-    };
-    std::vector<Image> ImagesFrom(TextureId texture) const {
-        std::vector<Image> images;
-        for (const test::RecordedCall* draw : device.Draws()) {
-            if (draw->texture != texture) continue;
-            for (std::size_t v = 0; v + 6 <= draw->vertices.size(); v += 6) {
-                const Vertex& corner = draw->vertices[v];
-                images.push_back({static_cast<int>(corner.u * 256 + 0.5f), static_cast<int>(corner.v * 512 + 0.5f),
-                                  corner.colour, static_cast<int>(corner.x + 0.5f), static_cast<int>(corner.y + 0.5f)});
-            }
-        }
-        return images;
-    }
+    using Image = test::DrawnQuad;
+    std::vector<Image> ImagesFrom(TextureId texture) const { return device.QuadsFrom(texture, 256, 512); }
     // Glyph quads (drawn from the font atlas): colour and right edge.
     struct Glyph {
         Colour colour;

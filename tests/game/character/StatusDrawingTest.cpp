@@ -73,14 +73,8 @@ protected:
     // Every cell drawn from `texture`: where it comes from and where it lands.
     std::vector<Image> ImagesFrom(TextureId texture) const {
         std::vector<Image> images;
-        for (const test::RecordedCall* draw : device.Draws()) {
-            if (draw->texture != texture) continue;
-            for (std::size_t v = 0; v + 6 <= draw->vertices.size(); v += 6) {
-                const Vertex& corner = draw->vertices[v];
-                images.push_back({static_cast<int>(corner.u * 256 + 0.5f), static_cast<int>(corner.v * 512 + 0.5f),
-                                  static_cast<int>(corner.x + 0.5f), static_cast<int>(corner.y + 0.5f)});
-            }
-        }
+        for (const test::DrawnQuad& quad : device.QuadsFrom(texture, 256, 512))
+            images.push_back({quad.srcX, quad.srcY, quad.x, quad.y});
         return images;
     }
     // A status icon (ten to a row of 24-pixel cells) drawn at screen (x, y).
