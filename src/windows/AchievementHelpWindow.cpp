@@ -1,7 +1,5 @@
 #include "windows/AchievementHelpWindow.h"
 
-#include <cmath>
-
 #include "game/catalogue/Achievement.h"
 #include "game/record/Calendar.h"
 #include "game/record/GameRecord.h"
@@ -20,8 +18,6 @@ constexpr int kLabelX = 16, kColonX = 116, kValueX = 136;
 constexpr int kRowPitch = 22;
 constexpr int kFirstRowFromBottom = 96;  // the rows end near the window's foot
 
-std::int32_t Whole(double value) { return static_cast<std::int32_t>(std::trunc(value)); }
-
 }  // namespace
 
 void CAchievementHelpWindow::SetEntry(std::int32_t achievement, std::int32_t value) {
@@ -30,8 +26,8 @@ void CAchievementHelpWindow::SetEntry(std::int32_t achievement, std::int32_t val
     record = valid ? &g_AchievementTable[static_cast<std::size_t>(achievement)] : nullptr;
     const auto found = g_GameRecord.achievements.find(achievement);
     obtained = valid && found != g_GameRecord.achievements.end() ? 1 : 0;
-    obtainedClock = obtained != 0 ? Whole(found->second.clock.Get()) : 0;
-    obtainedVillageLevel = obtained != 0 ? Whole(found->second.value.Get()) : 0;
+    obtainedClock = obtained != 0 ? WholeOf(found->second.clock) : 0;
+    obtainedVillageLevel = obtained != 0 ? WholeOf(found->second.value) : 0;
     secret = record != nullptr && record->IsCreditedById() ? 1 : 0;
 }
 

@@ -1,6 +1,5 @@
 #include "windows/CharaDataWindowMenu.h"
 
-#include <cmath>
 #include <string>
 
 #include "game/catalogue/JobData.h"
@@ -38,8 +37,6 @@ constexpr Colour kMpColour = 0xff00b0ff;
 constexpr Colour kPanelTextColour = 0xff000000;
 constexpr int kStatusCells = 7;  // in one row
 const char kEmptyText[] = "- - - empty - - -";
-
-std::int32_t Whole(double value) { return static_cast<std::int32_t>(std::trunc(value)); }
 
 const CPlayerJobData* BenchJob(std::int32_t job) {
     if (job < 0 || static_cast<std::size_t>(job) >= g_PlayerJobTable.size()) return nullptr;
@@ -112,15 +109,15 @@ void CCharaDataWindowMenu::Draw(Colour drawColour) {
         DrawWindowText(*this, kTextFont, member->playerJob->GetText(), Inside(256), Inside(16), kPanelTextColour,
                        TextFormat::Left);
     DrawWindowText(*this, kTextFont, "Lv.", Inside(356), Inside(16), kPanelTextColour, TextFormat::Left);
-    const std::int32_t memberLevel = Whole(member->level.Get());
+    const std::int32_t memberLevel = WholeOf(member->level);
     DrawWindowTextEndingAt(*this, kTextFont, FormatRowText("%d", memberLevel).c_str(), Inside(width - 68),
                            Inside(16), kPanelTextColour);
     DrawWindowTextEndingAt(*this, kTextFont, FormatRowText("(%+2d)", member->GetAgeLevelBonus()).c_str(),
                            Inside(width - 18), Inside(16), kPanelTextColour);
-    DrawWindowGauge(*this, 340, 18, 110, Whole(member->experience.Get()),
+    DrawWindowGauge(*this, 340, 18, 110, WholeOf(member->experience),
                     CPlayerCharacter::GetExpForNextLevel(memberLevel), kGaugeBackground, kExperienceColour);
-    DrawPointRow(*this, 30, "HP", Whole(member->hp.Get()), Whole(member->maxHp.Get()), kHpColour);
-    DrawPointRow(*this, 55, "MP", Whole(member->mp.Get()), Whole(member->maxMp.Get()), kMpColour);
+    DrawPointRow(*this, 30, "HP", WholeOf(member->hp), WholeOf(member->maxHp), kHpColour);
+    DrawPointRow(*this, 55, "MP", WholeOf(member->mp), WholeOf(member->maxMp), kMpColour);
     DrawWindowText(*this, kTextFont, "ステータス異常", Inside(366), Inside(41), kCaptionColour, TextFormat::Left);
     FillWindowRect(*this, 240, 35, 100, 2, kCaptionColour);
     member->DrawStatusList(*this, 240, 40, kStatusCells, 1, false);
@@ -166,7 +163,7 @@ void CBenchWindow::Draw(Colour drawColour) {
         DrawWindowText(*this, kTextFont, job->GetText(), Inside(256), Inside(16), kPanelTextColour,
                        TextFormat::Left);
     DrawWindowText(*this, kTextFont, "Lv.", Inside(356), Inside(16), kPanelTextColour, TextFormat::Left);
-    DrawWindowTextEndingAt(*this, kTextFont, FormatRowText("%d", Whole(record.level.Get())).c_str(),
+    DrawWindowTextEndingAt(*this, kTextFont, FormatRowText("%d", WholeOf(record.level)).c_str(),
                            Inside(width - 16), Inside(16), kPanelTextColour);
 }
 

@@ -1,7 +1,5 @@
 #include "windows/CompareParts.h"
 
-#include <cmath>
-
 #include "game/catalogue/ElementData.h"
 #include "game/catalogue/StatusData.h"
 #include "game/character/BattleCharacter.h"
@@ -18,7 +16,6 @@ constexpr std::int32_t kFiguresInfoPiece = 18;
 constexpr std::int32_t kElementRateHelp = 14;
 constexpr std::int32_t kElementBoostHelp = 15;
 
-std::int32_t Whole(const CNumber& number) { return static_cast<std::int32_t>(std::trunc(number.Get())); }
 
 const char* ElementName(int element) {
     if (element < 0 || element >= kElementCount) return "?";
@@ -33,7 +30,7 @@ const char* StatusName(int status) {
 template <typename Array>
 std::int32_t ValueAt(const Array& values, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= values.size()) return 0;
-    return Whole(values[static_cast<std::size_t>(index)]);
+    return WholeOf(values[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace

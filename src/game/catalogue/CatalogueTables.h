@@ -11,6 +11,8 @@
 namespace qm {
 
 inline constexpr int kPlayerJobCount = 32;
+// Whether `job` names a row of the player job table.
+inline constexpr bool IsPlayerJob(std::int32_t job) { return job >= 0 && job < kPlayerJobCount; }
 // Regions from this row on keep a found mark per enemy of their list.
 inline constexpr int kFirstMarkedRegion = 10;
 inline constexpr int kMarkedRegionCount = kRegionCount - kFirstMarkedRegion;

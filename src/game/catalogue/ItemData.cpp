@@ -23,7 +23,6 @@ constexpr std::int32_t kFullArmourSkill = 26;
 constexpr std::int32_t kSpecialUseItemId = 572;  // its icon column is the whole icon
 constexpr std::int32_t kFirstMundaneMaterialId = 684;
 
-bool IsItemId(std::int32_t itemId) { return itemId >= 0 && itemId < kItemCount; }
 
 bool IsNewlyObtained(std::int32_t itemId) {
     return IsItemId(itemId) && g_GameRecord.newItemMarks[static_cast<std::size_t>(itemId)] != 0;

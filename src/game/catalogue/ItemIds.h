@@ -8,6 +8,10 @@ namespace qm {
 
 inline constexpr int kItemCount = 1024;
 inline constexpr std::int32_t kNoItem = 2048;
+
+// Whether `id` names a row of the item table (kNoItem and anything read from
+// outside the range do not).
+inline constexpr bool IsItemId(std::int32_t id) { return id >= 0 && id < kItemCount; }
 // Weapons and armour, the items that can be upgraded (ids 0..319).
 inline constexpr int kUpgradableItemCount = 320;
 

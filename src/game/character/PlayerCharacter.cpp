@@ -27,10 +27,6 @@ namespace {
 
 std::int32_t CurrentYear() { return qm::CurrentYear(g_GameRecord); }
 
-bool IsItemId(std::int32_t item) { return item >= 0 && item < kItemCount; }
-
-std::int32_t StockOf(std::int32_t item) { return GetStockCount(g_GameRecord, item); }
-
 void ChangeStock(std::int32_t item, std::int32_t change) {
     SetStockCount(g_GameRecord, item, GetStockCount(g_GameRecord, item) + change);
 }
@@ -382,7 +378,7 @@ void CPlayerCharacter::PutIntoSlot(int slot, std::int32_t item, bool useStock) {
 
 bool CPlayerCharacter::SetEquipment(int slot, std::int32_t item, bool useStock, bool checkKinds, bool mark) {
     if (slot < 0 || slot >= kEquipSlotCount || (item != kNoItem && !IsItemId(item))) return false;
-    bool fits = item == kNoItem || StockOf(item) > 0;
+    bool fits = item == kNoItem || GetStockCount(g_GameRecord, item) > 0;
     if (checkKinds && slot >= kFirstThirdGroupSlot && item != kNoItem &&
         (KindsOf(item) & GetFullAccessoryKinds(slot, false)) != 0)
         fits = false;

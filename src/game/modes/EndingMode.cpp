@@ -203,7 +203,7 @@ void CEndingMode::DrawRollEntry(std::size_t entry, int y) const {
         const int x = 72 + shown % kMemberColumns * kMemberColumnWidth;
         const int rowY = y + 48 + shown / kMemberColumns * kMemberRowHeight;
         ++shown;
-        if (history.jobId >= 0 && history.jobId < kPlayerJobCount) {
+        if (IsPlayerJob(history.jobId)) {
             const CPlayerJobData& job = g_PlayerJobTable[static_cast<std::size_t>(history.jobId)];
             const int cell = job.picture.CellSize();
             DrawTextureRect(characters_.Sheet(job.picture.number), 0, job.picture.originX, 0, cell, cell, x, rowY,

@@ -1,16 +1,12 @@
 #include "game/record/Bookmarks.h"
 
 #include "game/character/PlayerCharacter.h"
+#include "game/record/Stock.h"
 
 namespace qm {
 namespace {
 
 constexpr int kAutoEquipOptionWord = 7;
-
-std::int32_t StockOf(const CGameRecord& record, std::int32_t item) {
-    return item >= 0 && item < kItemCount ? static_cast<std::int32_t>(record.stock[static_cast<std::size_t>(item)].Get())
-                                          : 0;
-}
 
 }  // namespace
 
@@ -46,7 +42,7 @@ void LoadEquipBookmark(CGameRecord& record, CPlayerCharacter& member, int bookma
         if (results == nullptr) continue;
         // Without moving items the worn item is not in the stock, which is no
         // reason to call it refused.
-        if (!put && (item != previous || StockOf(record, item) > 0)) results[s] |= kBookmarkSlotRefused;
+        if (!put && (item != previous || GetStoredCount(record, item) > 0)) results[s] |= kBookmarkSlotRefused;
         if (put && item != previous) results[s] |= kBookmarkSlotChanged;
     }
 }

@@ -208,7 +208,7 @@ void CGameRecord::ResetOwnState() {
 void RecomputeServiceYears(CGameRecord& record) {
     record.serviceYears.fill(0);
     for (const CPersonalHistory& entry : record.roster)
-        if (entry.endYear >= 0 && entry.jobId >= 0 && entry.jobId < kPlayerJobCount)
+        if (entry.endYear >= 0 && IsPlayerJob(entry.jobId))
             record.serviceYears[static_cast<std::size_t>(entry.jobId)] += entry.endYear - entry.startYear;
 }
 

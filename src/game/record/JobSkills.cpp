@@ -32,8 +32,6 @@ constexpr std::array<StatusMaskKind, 4> kStatusMaskKinds = {{{0x200, 0}, {0x400,
 
 int LearnedLevel(const CNumber& level) { return static_cast<int>(level.Get()); }
 
-bool ValidJob(int job) { return job >= 0 && job < kPlayerJobCount; }
-
 bool RevealingJobSkillLearned(const CGameRecord& record) {
     const std::vector<JobSkillEntry>& skills = g_PlayerJobTable[kRevealingJob].skills;
     const std::vector<CNumber>& levels = record.skillLevels[kRevealingJob];
@@ -148,7 +146,7 @@ bool TeachEsotericSkill(CGameRecord& record, int job) {
 }  // namespace
 
 bool LearnSkill(CGameRecord& record, int job, int entry, bool pay) {
-    if (!ValidJob(job)) return false;
+    if (!IsPlayerJob(job)) return false;
     std::vector<CNumber>& levels = record.skillLevels[static_cast<std::size_t>(job)];
     const std::vector<JobSkillEntry>& skills = g_PlayerJobTable[static_cast<std::size_t>(job)].skills;
     if (entry < 0 || static_cast<std::size_t>(entry) >= std::min(levels.size(), skills.size())) return false;
@@ -217,7 +215,7 @@ bool CheckEsotericLearn(CGameRecord& record, int firstJob, bool force) {
 }
 
 std::int32_t ForgetMember(CGameRecord& record, int job, bool apply) {
-    if (!ValidJob(job)) return 0;
+    if (!IsPlayerJob(job)) return 0;
     const std::vector<JobSkillEntry>& skills = g_PlayerJobTable[static_cast<std::size_t>(job)].skills;
     const std::vector<CNumber>& levels = record.skillLevels[static_cast<std::size_t>(job)];
     std::vector<int> newLevels;

@@ -53,8 +53,6 @@ constexpr std::int32_t kLevelDamping = 66;
 constexpr int kDiscountState = 56;
 constexpr int kBiggerDiscountState = 57;
 
-bool ValidJob(int job) { return job >= 0 && job < kPlayerJobCount; }
-
 CPersonalHistory* RosterEntry(CGameRecord& record, std::int32_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= record.roster.size()) return nullptr;
     return &record.roster[static_cast<std::size_t>(index)];
@@ -162,13 +160,13 @@ std::int32_t RosterLevel(const CPersonalHistory& entry) { return entry.highestLe
 std::int32_t RosterMerit(const CPersonalHistory& entry) { return entry.meritScore; }
 
 std::int32_t OrderCount(const CGameRecord& record, int job, int rank) {
-    if (!ValidJob(job) || rank < 0 || rank >= kOrderRankCount) return 0;
+    if (!IsPlayerJob(job) || rank < 0 || rank >= kOrderRankCount) return 0;
     return record.orderCounts[static_cast<std::size_t>(job * kOrderRankCount + rank)];
 }
 
 int AddPartyMember(CGameRecord& record, std::int32_t level, int job, std::int32_t age, bool openMenus) {
     const int slot = FirstFreeSlot(record);
-    if (slot < 0 || !ValidJob(job)) return -1;
+    if (slot < 0 || !IsPlayerJob(job)) return -1;
     const CPlayerJobData& jobRecord = g_PlayerJobTable[static_cast<std::size_t>(job)];
     const std::int32_t rosterIndex =
         (jobRecord.sexAndClass & kNoHistoryJob) != 0 ? -1 : static_cast<std::int32_t>(record.roster.size());
@@ -234,7 +232,7 @@ void CheckOrderAward(CGameRecord& record, std::int32_t rosterIndex) {
     if (entry == nullptr) return;
     ClearPendingChecks(record, rosterIndex);
     // A card without a job (or one from outside the table) earns nothing.
-    if (!ValidJob(entry->jobId) || !record.jobUnlocked[static_cast<std::size_t>(entry->jobId)]) return;
+    if (!IsPlayerJob(entry->jobId) || !record.jobUnlocked[static_cast<std::size_t>(entry->jobId)]) return;
     const auto thresholds = ComputeOrderThresholds(record, entry->jobId, RosterLevel(*entry));
     for (const OrderRank& rank : kRanksHighestFirst) {
         if (RosterMerit(*entry) < thresholds[static_cast<std::size_t>(rank.rank)]) continue;
@@ -244,7 +242,7 @@ void CheckOrderAward(CGameRecord& record, std::int32_t rosterIndex) {
 }
 
 bool UnlockJob(CGameRecord& record, int job) {
-    if (!ValidJob(job) || record.jobUnlocked[static_cast<std::size_t>(job)]) return false;
+    if (!IsPlayerJob(job) || record.jobUnlocked[static_cast<std::size_t>(job)]) return false;
     record.jobUnlocked[static_cast<std::size_t>(job)] = 1;
     record.helpFlags[static_cast<std::size_t>(kJobHelpFlag + job)] = 1;
     UpdateJobSkills(record, job);

@@ -40,6 +40,10 @@ private:
     std::int8_t factor_ = 0;
 };
 
+// The whole part of a stored value (toward zero): how counts, levels and
+// points are shown and compared.
+inline std::int32_t WholeOf(const INumber& number) { return static_cast<std::int32_t>(number.Get()); }
+
 // A stored number with one fixed mask and no save form: the characters' hit points.
 class CLNumber final : public INumber {
 public:

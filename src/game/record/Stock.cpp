@@ -29,8 +29,6 @@ constexpr std::int32_t kStatusAddKey = 65;
 constexpr std::int32_t kAutoSkillGrantKey = 256;
 constexpr std::int32_t kWipeoutEvent = 22;
 
-bool IsItemId(std::int32_t itemId) { return itemId >= 0 && itemId < kItemCount; }
-
 CNumber& StockOf(CGameRecord& record, std::int32_t itemId) { return record.stock[static_cast<std::size_t>(itemId)]; }
 
 double WithinStock(double count) { return std::clamp(count, 0.0, double{kMaxStockCount}); }
@@ -118,10 +116,13 @@ void AddItem(CGameRecord& record, std::int32_t itemId, std::int32_t count, bool 
     AddToStock(record, itemId, count);
 }
 
+std::int32_t GetStoredCount(const CGameRecord& record, std::int32_t itemId) {
+    return IsItemId(itemId) ? WholeOf(record.stock[static_cast<std::size_t>(itemId)]) : 0;
+}
+
 std::int32_t GetStockCount(const CGameRecord& record, std::int32_t itemId) {
-    if (!IsItemId(itemId)) return 0;
-    auto count = static_cast<std::int32_t>(record.stock[static_cast<std::size_t>(itemId)].Get());
-    if (itemId >= kFirstBagCountedId) count += record.spoilsBag.GetCount(itemId);
+    std::int32_t count = GetStoredCount(record, itemId);
+    if (IsItemId(itemId) && itemId >= kFirstBagCountedId) count += record.spoilsBag.GetCount(itemId);
     return count;
 }
 

@@ -36,6 +36,8 @@ void AddItem(CGameRecord& record, std::int32_t itemId, std::int32_t count, bool 
 // The stock of the item; for materials and hunt entries (ids 604 up) what
 // the spoils bag holds is counted too. 0 for no item.
 std::int32_t GetStockCount(const CGameRecord& record, std::int32_t itemId);
+// The stock alone, without the spoils bag; 0 for no item.
+std::int32_t GetStoredCount(const CGameRecord& record, std::int32_t itemId);
 
 // Sets the item's stock to `count` kept within 0..999 (the save reader and
 // the menus that set a count outright).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/catalogue/CatalogueTables.h"
+#include "game/record/Stock.h"
 
 namespace qm {
 namespace {
@@ -13,16 +14,10 @@ constexpr int kFirstMineLevelExtended = 4;
 constexpr int kProductionJob = 3;
 constexpr std::int32_t kProductionSkill = kFirstAutoSkillId + 17;  // 2065
 
-bool IsItemId(std::int32_t itemId) { return itemId >= 0 && itemId < kItemCount; }
-
-std::int32_t StockOf(const CGameRecord& record, std::int32_t itemId) {
-    return IsItemId(itemId) ? static_cast<std::int32_t>(record.stock[static_cast<std::size_t>(itemId)].Get()) : 0;
-}
-
 int CheckMaterials(const CGameRecord& record, std::span<const ItemAmount> materials) {
     int result = kMaterialsHeld;
     for (const ItemAmount& material : materials) {
-        if (StockOf(record, material.itemId) >= material.count) continue;
+        if (GetStoredCount(record, material.itemId) >= material.count) continue;
         const bool known = IsItemId(material.itemId) && record.obtainedFlags[static_cast<std::size_t>(material.itemId)] != 0;
         if (!known) return kMaterialsShortUnknown;
         result = kMaterialsShortKnown;
