@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/app/GlobalObjects.h"
+#include "app/GlobalObjects.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"

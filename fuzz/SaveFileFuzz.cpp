@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/GlobalObjects.h"
+#include "app/GlobalObjects.h"
 #include "game/record/BinaryIO.h"
 #include "game/record/GameRecord.h"
 #include "game/save/LoadGame.h"

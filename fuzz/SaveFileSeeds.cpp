@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/GlobalObjects.h"
+#include "app/GlobalObjects.h"
 #include "game/record/GameRecord.h"
 #include "game/save/SaveGame.h"
 #include "game/save/OldSaveWriter.h"

@@ -2,8 +2,8 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "game/app/FrameDriver.h"
-#include "game/app/GlobalObjects.h"
+#include "app/FrameDriver.h"
+#include "app/GlobalObjects.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/FontEngine.h"

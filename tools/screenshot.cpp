@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "game/app/FrameDriver.h"
-#include "game/app/GlobalObjects.h"
+#include "app/FrameDriver.h"
+#include "app/GlobalObjects.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/FontEngine.h"

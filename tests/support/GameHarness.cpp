@@ -1,7 +1,7 @@
 #include "support/GameHarness.h"
 
-#include "game/app/FrameDriver.h"
-#include "game/app/GlobalObjects.h"
+#include "app/FrameDriver.h"
+#include "app/GlobalObjects.h"
 #include "game/record/GameRecord.h"
 #include "platform/TextureCache.h"
 #include "platform/sound/GGSound.h"

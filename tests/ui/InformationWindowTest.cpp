@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/FrameDriver.h"
+#include "app/FrameDriver.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/GameRecord.h"
 #include "platform/Cp932.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/FrameDriver.h"
+#include "app/FrameDriver.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "menus/GameExitMenu.h"

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "TableDumps.h"
-#include "game/app/GlobalObjects.h"
+#include "app/GlobalObjects.h"
 
 namespace {
 

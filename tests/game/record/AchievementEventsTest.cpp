@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/DataTables.h"
-#include "game/app/FrameDriver.h"
+#include "app/FrameDriver.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/GameRecord.h"
 #include "game/record/MapLinks.h"

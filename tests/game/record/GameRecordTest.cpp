@@ -4,7 +4,7 @@
 
 #include "field/MapMode.h"
 #include "field/Tutorial.h"
-#include "game/app/FrameDriver.h"
+#include "app/FrameDriver.h"
 #include "game/record/GameRecord.h"
 #include "game/record/VillageLevel.h"
 #include "game/save/GlobalSave.h"

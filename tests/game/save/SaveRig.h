@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/app/GlobalObjects.h"
+#include "app/GlobalObjects.h"
 #include "game/record/GameRecord.h"
 #include "game/save/SaveGame.h"
 #include "platform/Files.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "data/DataTables.h"
-#include "game/app/GlobalObjects.h"
+#include "app/GlobalObjects.h"
 #include "game/catalogue/Catalogue.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"

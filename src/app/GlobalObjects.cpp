@@ -1,4 +1,4 @@
-#include "game/app/GlobalObjects.h"
+#include "app/GlobalObjects.h"
 
 #include <array>
 #include <ranges>

@@ -1,10 +1,10 @@
-#include "game/app/FrameDriver.h"
+#include "app/FrameDriver.h"
 
 #include <memory>
 
 #include "field/MapMode.h"
 #include "field/Tutorial.h"
-#include "game/app/GlobalObjects.h"
+#include "app/GlobalObjects.h"
 #include "game/macro/Macro.h"
 #include "game/modes/Mode.h"
 #include "game/modes/OPDemoMode.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/FrameDriver.h"
+#include "app/FrameDriver.h"
 #include "game/modes/Mode.h"
 #include "game/modes/OPDemoMode.h"
 #include "game/modes/TitleMode.h"
