@@ -3,38 +3,59 @@
 // and curing magic, the four schools' attack magic, bites, sprays and calls.
 //
 // Every row's name, class word, target word, effect mask and level count are
-// fixed. So are the rows typed out in full below (marked "fixed"): the plain
-// attacks 0 to 5 and 7, 84, and 6, 8, 11, 14 to 17, 26 to 28, 31, 33, 34, 41,
-// 44, 46, 59, 64, 83, 86, 88, 105, 115, 117, 121.
+// fixed, and so are the statuses, cured statuses and called enemies they
+// name. So are the rows typed out in full below (marked "fixed"): the plain
+// attacks 0 to 5, 7 and 84, and 6, 8, 11, 14 to 17, 26 to 28, 31, 33, 34, 41,
+// 44, 46, 59, 64, 83, 86, 88, 105, 115, 117 and 121.
 //
 // The other rows' numbers follow these rules (each helper below names the
 // rows it serves):
-// - A three-level row changes one or two columns across its levels and keeps
-//   the rest. The changing column takes one of the growth triples below:
-//   MP falling (5,4,3 / 10,8,6 / 20,16,12 / 2,1,0), CT falling (25,20,15;
-//   40,30,20 on the bow shots 20 and 22 to 25; 130,90,50 on 82), reach
-//   growing (4,6,8; 4,8,16 on 76), area growing (0,2,4 on the curing magic
-//   and 112), power growing (200,250,300 on the heavier techniques; 1, 1.25,
-//   1.5 times the first level on the schools' attack magic), status success
-//   (45,55,65), duration (30,45,60) or recovery amount (300,400,500).
-// - Flags by kind of attack: techniques 0x9f100, thrown and special attacks
-//   0x9e100 (0x2009e100 where a creature or pet does it), magic 0xa0200;
-//   throws that are neither physical nor magic drop the physical bit
-//   (0x8e100).
-// - Elements: technique attacks the weapon's; thrown things their own
-//   (fire bottle fire, stone and tomato blunt, the chicken's peck piercing);
-//   attack magic its school's, the third tier adding a creature family.
-// - Hit sounds (named in ComSkillTemplates.h) by kind of blow: a cut for
-//   the sword, blunt for fists and strikes, a stab for spears, bites and most
-//   magic of no element school, the bow's plain shot for the quick shots,
-//   the heavy blow for heavy techniques and the status arrows, splashes for
-//   sprays and slime, the crash for bombs and explosions; the schools' magic
-//   fire, ice, a gust (wind) and a rumble (earth).
-// - Status kinds of a support skill succeed at 100 with no operand; a status
-//   riding on an attack succeeds at 45,55,65 (or a fixed 50 on the arrows)
-//   through operand 5, as the strikes do. What a status row does not set is
-//   the status table's default.
-// - Heals and MP recovery go through operand 5, as first aid does.
+// - Levels: a three-level row changes one or two columns across its levels
+//   and keeps the rest. The changing column takes one of these triples: MP
+//   falling (5,4,3 / 10,8,6 / 20,16,12 / 2,1,0), CT falling (25,20,15; 40,30,20
+//   on the bow shots 20 and 22 to 25; 130,90,50 on 82), reach growing (4,6,8;
+//   4,8,16 on 76), area growing (0,2,4 on the curing magic 77 to 81 and 112),
+//   power growing (200,250,300 on the heavier techniques 18, 45, 47, 50, 52,
+//   69, 89; 1, 1.25 and 1.5 times the first level on the schools' attack magic
+//   94 to 104), status success (45,55,65), duration (30,45,60) or recovery
+//   amount (300,400,500).
+// - Costs and times by group: the schools' attack magic by tier (tier 1 MP 8,
+//   CT 60, AT 10, one target, first power 12000; tier 2 MP 20, CT 120, AT 20,
+//   area 1, 30000; tier 3 MP 45, CT 240, AT 30, area 2, 60000); the prayers 72
+//   to 74 by tier (the tier's MP fall, CT 30, 40, 50, heal 300, 600, 1200);
+//   the blessings 108 to 111 MP 8, CT 30, AT 10; the curing magic MP 4, CT 15,
+//   AT 10; the other rows' costs and times are typed with the row. Spells
+//   reach 0 to 8 unless the row sets a shorter reach (71, 92); techniques strike at the user's own reach unless the row
+//   sets one; rows acting on the user reach 0 to 1 around the user.
+// - Attack flags by kind of attack: weapon techniques 0x9f100 (0x9b100 on
+//   21, whose hit is not checked); thrown things and specials 0x9e100
+//   (0x2009e100 where a creature or pet does it, 45); magic 0xa0200, and the
+//   acid of 67 too (0x2a0200 on 87, 0x4a0200 on 93); a throw that is neither
+//   physical nor magic drops the physical bit (0x8e100: the bomb 30 and the
+//   tomato 90).
+// - Elements: every technique attack takes the weapon's, thrown or struck
+//   (90's tomato too); the strikes 11 to 14 add blunt; items and specials
+//   their own (the fire bottle 37 and the bomb 30 fire; the stone 28 blunt;
+//   the chicken's peck 45 piercing; the acid 67 none); attack magic its
+//   school's (school 6 dark, the schoolless 93 none), the third tier 102 to
+//   105 adding a creature family (undead, desert, flying, mounted).
+// - Hit sounds (named in ComSkillTemplates.h) by kind of blow: a cut for the
+//   sword (43); blunt for fists and strikes (12, 13, 42, 47, 51); a stab for
+//   spears, bites, the chicken, 48's pressure point and the magic of no
+//   element school (93, 118); the bow's plain shot for the quick shots and
+//   the snipe (19 to 21); the heavy blow for the heavy techniques and the
+//   status arrows (18, 22 to 25, 49, 50, 52, 89, 120); splashes for slime and
+//   acid and the tomato (67 to 69, 90); the crash for the bomb and the
+//   explosion (30, 98); the schools' magic fire, ice, a gust (wind) and a
+//   rumble (earth), 37's fire bottle fire. 87 drains a mind silently (128).
+// - Statuses: a support skill's status succeeds at 100 with no operand, and
+//   so does a status the spear breaks 60 to 63 and 65 lay for a time (30, 45,
+//   60 seconds, as the blessings and 71, 106, 107 do); a status riding on a
+//   blow or a spell, and 92's sleep, succeeds at 45,55,65 through operand 5,
+//   as the strikes do (a fixed 50 on the status arrows 22 to 25). What a
+//   status row does not set is the status table's default.
+// - Heals and MP recovery go through operand 5, as first aid does; 91 heals
+//   more in daytime.
 //
 // Skill 26 "アローレイン" is designed with four of the attack's five values;
 // the missing hit sound is the bow's plain shot, as "射抜く" plays.
@@ -185,7 +206,7 @@ constexpr MagicTier kMagicTiers[] = {
 constexpr std::int32_t kSchoolElement[] = {0, kFire, kIce, kWind, kEarth};
 constexpr std::int32_t kSchoolSound[] = {0, kFireSound, kIceSound, kGustSound, kRumbleSound};
 // The third tier adds a creature family to the school's element.
-constexpr std::int32_t kThirdTierFamily[] = {0, 0x80000, 0x1000000, 0x1000, 0x2000};
+constexpr std::int32_t kThirdTierFamily[] = {0, kUndead, elements::kDesert, kFlying, elements::kMounted};
 
 ComSkillRow AttackMagic(std::int32_t id, const char* name, int school, int tier, std::int32_t hitSound) {
     const MagicTier& t = kMagicTiers[tier - 1];
@@ -238,7 +259,7 @@ void AddPlainAttacksAndStances(std::vector<ComSkillRow>& rows) {
         constexpr std::int32_t kFallFlags = 0x21c0f41;
         rows.push_back(Row(6, 0x110, 0, "転落した", 0x1,
                            {Level(0, 0, 5, ReachTo(1), Attack(20, kFallFlags, 0, 0, kFallSound)),
-                            Level(0, 0, 5, ReachTo(1), Attack(50, kFallFlags, 0x10, 0, kHeavyBlowSound)),
+                            Level(0, 0, 5, ReachTo(1), Attack(50, kFallFlags, kFire, 0, kHeavyBlowSound)),
                             Level(0, 0, 5, ReachTo(1), Attack(100, kFallFlags, 0, 0x8, kHardFallSound))}));
     }
     rows.push_back(PlainAttack(7, kAttackTechnique, "暴れる", kBluntSound));  // fixed
@@ -250,14 +271,14 @@ void AddPlainAttacksAndStances(std::vector<ComSkillRow>& rows) {
     rows.push_back(SelfStance(10, "免疫", 58));
     rows.push_back(Row(11, 0x10101, 0, "面打ち", 0x5, ThreeLevels([](int lv) {  // fixed
                            return Level(5, 40, 10, kUsersReach,
-                                        Params({Attack(100, 0x9f100, 0x10000004, 0, kBluntSound),
+                                        Params({Attack(100, 0x9f100, kWeaponElement | kBlunt, 0, kBluntSound),
                                                 Status(2, PerLevel{45, 55, 65}[lv], 5)}));
                        })));
     rows.push_back(Strike(12, "胴打ち", 5));
     rows.push_back(Strike(13, "小手打ち", 8));
     rows.push_back(Row(14, 0x101, 0, "吹き飛ばし", 0x5, ThreeLevels([](int lv) {  // fixed
                            return Level(2, 20, 30, kUsersReach,
-                                        Params({Attack(100, 0x9f100, 0x10000004, 0, kHeavyBlowSound),
+                                        Params({Attack(100, 0x9f100, kWeaponElement | kBlunt, 0, kHeavyBlowSound),
                                                 Status(25, 100, 5, 1, kValueGrow[lv])}));
                        })));
     rows.push_back(Row(15, 0x408, 0x20000d, "挑発", 0x4, ThreeLevels([](int lv) {  // fixed
@@ -295,7 +316,7 @@ void AddBowShots(std::vector<ComSkillRow>& rows) {
     // plain shot sound, as 3 "射抜く" plays.
     rows.push_back(Row(26, 0x40101, 0, "アローレイン", 0x1, ThreeLevels([](int lv) {
                            return Level(10, 55, 10, {-1, -1, 4, 0},
-                                        Attack(PerLevel{100, 120, 140}[lv], 0x9f100, 0x10000000, 0, kShotSound));
+                                        Attack(PerLevel{100, 120, 140}[lv], 0x9f100, kWeaponElement, 0, kShotSound));
                        })));
 }
 
@@ -304,7 +325,7 @@ void AddItemUses(std::vector<ComSkillRow>& rows) {
     rows.push_back(ItemRow(27, 0x204, 0, "ライフリカバリー", 0x1008, 45, 0,  // fixed
                            Params({Recover(0, 0x20000000), ItemUse(0, 255)})));
     rows.push_back(ItemRow(28, 0x104, 0, "投石", 0x1001, 30, 0,  // fixed
-                           Params({Attack(100, 0x9e100, 0x4, 0, kBluntSound), ItemUse(0, 255)})));
+                           Params({Attack(100, 0x9e100, kBlunt, 0, kBluntSound), ItemUse(0, 255)})));
     // 29, 32: the cure item form, 27's action time; the item names the statuses.
     rows.push_back(ItemRow(29, kRecoveryItem, kNoSide, "クリアランス", kCure | kItemUse, 45, 0,
                            Params({Cure(0, 100, 0), ItemUse(0, kNoPosition)})));
@@ -362,7 +383,7 @@ void AddSpecialsAndFists(std::vector<ComSkillRow>& rows) {
                        })));
     rows.push_back(Row(46, 0x108, 0, "モーモーラッシュ", 0x820044001, ThreeLevels([](int lv) {  // fixed
                            return Level(20, 10, 40, ReachTo(6, 5),
-                                        Params({Attack(PerLevel{5000, 7500, 10000}[lv], 0x3009e100, 0x4, 0x200000,
+                                        Params({Attack(PerLevel{5000, 7500, 10000}[lv], 0x3009e100, kBlunt, 0x200000,
                                                        kHeavyBlowSound),
                                                 SpecialResult(12)}));
                        })));
@@ -411,7 +432,7 @@ void AddSpearsAndCreatures(std::vector<ComSkillRow>& rows) {
     // 59, fixed: swung around the user, over the user's own reach and area.
     rows.push_back(Row(59, 0x30101, 0, "振り回し", 0x1, ThreeLevels([](int lv) {
                            return Level(3, 35, 15, {0, -1, -1, 1},
-                                        Attack(PerLevel{80, 100, 120}[lv], 0x9f100, 0x10000000, 0, kStabSound));
+                                        Attack(PerLevel{80, 100, 120}[lv], 0x9f100, kWeaponElement, 0, kStabSound));
                        })));
     rows.push_back(Break(60, "パワーブレイク", 16));
     rows.push_back(Break(61, "マジックブレイク", 17));
@@ -419,7 +440,7 @@ void AddSpearsAndCreatures(std::vector<ComSkillRow>& rows) {
     rows.push_back(Break(63, "ガードブレイク", 19));
     rows.push_back(Row(64, 0x20101, 0, "マインドブレイク", 0x2, ThreeLevels([](int lv) {  // fixed
                            return Level(8, 10, 30, kUsersReach,
-                                        Attack(PerLevel{16, 20, 24}[lv], 0x84000, 0x200, 0, kStabSound));
+                                        Attack(PerLevel{16, 20, 24}[lv], 0x84000, kDark, 0, kStabSound));
                        })));
     // 65: a break that only lowers HP, no blow.
     rows.push_back(Row(65, kAttackTechnique | School(2), kNoSide, "ライフブレイク", kOneStatus, ThreeLevels([](int lv) {
@@ -486,7 +507,7 @@ void AddBitesAndCalls(std::vector<ComSkillRow>& rows) {
                        })));
     rows.push_back(Row(86, 0x60102, 0x20000d, "ライフスティール", 0x9, ThreeLevels([](int lv) {  // fixed
                            return Level(6, PerLevel{55, 45, 35}[lv], 10, ReachTo(8),
-                                        Params({Attack(PerLevel{600, 900, 1200}[lv], 0xa0200, 0x200, 0x40, kStabSound),
+                                        Params({Attack(PerLevel{600, 900, 1200}[lv], 0xa0200, kDark, 0x40, kStabSound),
                                                 Recover(100, 0x30200040)}));
                        })));
     // 87: 86's twin on MP, silent: a drained mind makes no sound.
@@ -510,7 +531,7 @@ void AddBitesAndCalls(std::vector<ComSkillRow>& rows) {
                        })));
     rows.push_back(Row(90, kAttackTechnique, kNoSide, "トマト投げ", kHpAttack, ThreeLevels([](int lv) {
                            return Level(0, 20, 15, ReachTo(kReachGrow[lv]),
-                                        Attack(100, kNeutralThrownFlags, kBlunt, 0, kSplashSound));
+                                        Attack(100, kNeutralThrownFlags, kWeaponElement, 0, kSplashSound));
                        })));
     // 91: heals more in daytime.
     rows.push_back(Row(91, kRecovery | kSpecial, kUserOnly, "光合成", kHpRecovery, ThreeLevels([](int lv) {
@@ -539,7 +560,7 @@ void AddAttackMagic(std::vector<ComSkillRow>& rows) {
     rows.push_back(AttackMagic(104, "トルネード", 3, 3));
     rows.push_back(Row(105, 0x40102, 0, "メテオストライク", 0x1, ThreeLevels([](int lv) {  // fixed
                            return Level(90, 400, 40, ReachTo(8),
-                                        Attack(PerLevel{80000, 100000, 120000}[lv], 0xa0200, 0x2080, 0, kRumbleSound));
+                                        Attack(PerLevel{80000, 100000, 120000}[lv], 0xa0200, kEarth | elements::kMounted, 0, kRumbleSound));
                        })));
 }
 
@@ -567,7 +588,7 @@ void AddSupportMagicAndLast(std::vector<ComSkillRow>& rows) {
     // 115, fixed: a breath over a fan of 120 degrees.
     rows.push_back(Row(115, 0x101, 0, "ストームブレス", 0x5, ThreeLevels([](int lv) {
                            return Level(16, 55, 10, {0, 3, 120, 2},
-                                        Params({Attack(PerLevel{4000, 7000, 10000}[lv], 0x2009e100, 0x40, 0, kGustSound),
+                                        Params({Attack(PerLevel{4000, 7000, 10000}[lv], 0x2009e100, kWind, 0, kGustSound),
                                                 Status(19, PerLevel{45, 55, 65}[lv], 6)}));
                        })));
     // 116: the splits appear close by, from 1 to 2 away.
@@ -576,7 +597,7 @@ void AddSupportMagicAndLast(std::vector<ComSkillRow>& rows) {
     // 117, fixed: eats the target, healing and growing stronger when it falls.
     rows.push_back(Row(117, 0x101, 0x8, "捕食", 0x1004409, ThreeLevels([](int lv) {
                            return Level(0, 30, 20, kUsersReach,
-                                        Params({Attack(PerLevel{100, 150, 200}[lv], 0x9f100, 0x10000000, 0x200000,
+                                        Params({Attack(PerLevel{100, 150, 200}[lv], 0x9f100, kWeaponElement, 0x200000,
                                                        kStabSound),
                                                 Recover(500, 64),
                                                 Status(7, 100, 0x400000, kDefault, PerLevel{1, 2, 3}[lv], kDefault)}));
@@ -592,7 +613,7 @@ void AddSupportMagicAndLast(std::vector<ComSkillRow>& rows) {
                        })));
     rows.push_back(Row(121, 0x30101, 0, "トマホーク", 0x1, ThreeLevels([](int lv) {  // fixed
                            return Level(2, 35, 15, ReachTo(5),
-                                        Attack(PerLevel{100, 115, 130}[lv], 0x9f100, 0x10000000, 0, kStabSound));
+                                        Attack(PerLevel{100, 115, 130}[lv], 0x9f100, kWeaponElement, 0, kStabSound));
                        })));
 }
 

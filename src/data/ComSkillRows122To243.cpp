@@ -130,7 +130,12 @@ ComSkillRow SpellWithStatus(std::int32_t id, std::uint32_t classWord, const char
                  Attack(kSpellPower, kMagicFlags, element, 0, sound) + Status(status, success, kSpellKeys));
 }
 
-// Status spells on enemies.
+// Status spells on enemies: 224 to 227 share MP 2, CT 30, AT 30. The other
+// status spells on enemies reaching 0 to 8 cost by what they do, each its
+// own: the two deaths dearest (130 "黒死鳥" MP 20, CT 60, AT 30; 166 "黄泉",
+// the deeper one, MP 30, CT 90, AT 30), petrifying next (160, MP 24, CT 50,
+// AT 30), then the mind and weight spells (147 MP 8, CT 40, AT 25 over an
+// area of 2; 177 MP 12, CT 40, AT 25 over 2; 206 MP 6, CT 35, AT 25 on one).
 ComSkillRow StatusSpell(std::int32_t id, std::uint32_t classWord, const char* name, StatusId status, PerLevel success) {
     return Skill(id, classWord, kEnemySide, name, kOneStatus, SpellReach(2, 30, 30),
                  Status(status, success, kSpellKeys));
@@ -242,7 +247,7 @@ void AddSpellsAndCalls(std::vector<ComSkillRow>& rows) {
                          Attack(kTechniquePower, kTechniqueFlags, kWind | kWeaponElement, 0, kSlashSound)));
     rows.push_back(Skill(159, 0x402, kEnemiesOnly, "チャーム", kOneStatus, SpellReach(8, 40, 30),
                          Status(kDomination, kStatusSuccess, kSpellKeys)));
-    rows.push_back(Skill(160, 0x40402, kEnemySide, "碑石", kOneStatus, SpellReach(20, 60, 30),
+    rows.push_back(Skill(160, 0x40402, kEnemySide, "碑石", kOneStatus, SpellReach(24, 50, 30),
                          Status(kPetrify, kStatusSuccess, kSpellKeys)));
     rows.push_back(Skill(161, 0x108, kNoSide, "自爆", kHpAttack | kUserDies,
                          {.mp = 0, .ct = 30, .at = 30, .minRange = 0, .maxRange = 4, .area = 5, .shape = kAroundUser},
@@ -254,7 +259,7 @@ void AddSpellsAndCalls(std::vector<ComSkillRow>& rows) {
     rows.push_back(Skill(164, 0x50202, kNoSide, "救命の癒", kCure, SpellReach(60, {130, 90, 50}, 10),
                          Cure(LowStatuses({kHpDown}), 100, 0)));
     rows.push_back(OnSelf(165, 0x402, "マジックエンハンス", OnUser(kMpFalls, 25, 10), Status(kMagicUp, kSure, 0x60000)));
-    rows.push_back(Skill(166, 0x60402, kEnemySide, "黄泉", kOneStatus, SpellReach(20, 60, 30),
+    rows.push_back(Skill(166, 0x60402, kEnemySide, "黄泉", kOneStatus, SpellReach(30, 90, 30),
                          Status(kDeath, kDeathSuccess, kSpellKeys)));
     rows.push_back(Skill(167, 0x50102, kNoSide, "天罰", kHpAttack, SpellReach(6, 35, 25),
                          Attack(1200, kMagicFlags, kLight, 0, kNoSound), kOneLevel));
@@ -277,7 +282,7 @@ void AddSpellsAndCalls(std::vector<ComSkillRow>& rows) {
                          SureStatus(kDoubleEdge)));
     rows.push_back(Skill(176, 0x30402, kAllySide, "ヘイストウイング", kOneStatus, SpellReach(kMpFalls, 25, 10),
                          SureStatus(kSwift)));
-    rows.push_back(Skill(177, 0x40402, kEnemySide, "グラビティー", kOneStatus, SpellReach(8, 40, 25, 2),
+    rows.push_back(Skill(177, 0x40402, kEnemySide, "グラビティー", kOneStatus, SpellReach(12, 40, 25, 2),
                          Status(kGravity, kStatusSuccess, kGravityKeys)));
 }
 
@@ -336,7 +341,7 @@ void AddArtsAndSpecials(std::vector<ComSkillRow>& rows) {
                          OnUser(8, kChargeFallsLong, 10, kAroundTarget, {0, 0, 3}), SpecialResult(1)));
     rows.push_back(SpellWithStatus(204, 0x30102, "風刃", kWind, kWindBladeSound, kArmInjury, {40, 45, 55}));
     rows.push_back(SpellWithStatus(205, 0x40102, "土隆", kEarth, kBluntSound, kLegInjury, {60, 80, 100}));
-    rows.push_back(Skill(206, 0x10402, kEnemySide, "狂騒", kOneStatus, SpellReach(8, 40, 25),
+    rows.push_back(Skill(206, 0x10402, kEnemySide, "狂騒", kOneStatus, SpellReach(6, 35, 25),
                          Status(kBerserk, kStatusSuccess, kSpellKeys)));
     rows.push_back(Skill(207, 0x50102, kNoSide, "ホーリーライト", kHpAttack, SpellReach(70, 140, 40),
                          Attack({32000, 40000, 48000}, kMagicFlags, kLight, 0, kHolySound)));

@@ -64,117 +64,207 @@ TEST(ComSkillRows0To121, EveryLevelHoldsExactlyWhatItsKindsTake) {
     }
 }
 
-TEST(ComSkillRows0To121, ClassWordsAsListed) {
-    const std::map<std::uint32_t, int> expected = {
-        {0x10101, 5},  {0x20101, 8},  {0x30101, 4}, {0x40101, 10}, {0x101, 20},   {0x110, 1},
-        {0x408, 18},   {0x201, 2},    {0x204, 5},   {0x104, 2},    {0x404, 1},    {0x108, 4},
-        {0x30402, 3},  {0x401, 1},    {0x20401, 1}, {0x50202, 12}, {0x60102, 3},  {0x208, 1},
-        {0x20402, 2},  {0x102, 1},    {0x10102, 4}, {0x20102, 3},  {0x30102, 3},  {0x40102, 3},
-        {0x50402, 1},  {0x60402, 1},  {0x10402, 1}, {0x40402, 1},  {0x402, 1}};
-    std::map<std::uint32_t, int> counted;
-    for (const ComSkillRow& row : Rows()) ++counted[row.classWord];
-    EXPECT_EQ(counted, expected);
+// ---- Every row's words ------------------------------------------------------
+
+constexpr std::uint64_t kBit35 = std::uint64_t{1} << 35;
+
+struct Words {
+    std::int32_t id;
+    std::uint32_t classWord;
+    std::uint32_t target;  // as the writer stores it, with its side
+    std::uint64_t mask;
+    std::size_t levels;
+};
+
+// Read off the design's row list: category, medium, school and the "が" bit;
+// who may be chosen, the side, fallen or petrified only; the kinds in bit
+// order; the number of levels.
+const Words kWords[] = {
+    {0, 0x10101, 0x200000, 0x1, 1},           {1, 0x20101, 0x200000, 0x1, 1},
+    {2, 0x30101, 0x200000, 0x1, 1},           {3, 0x40101, 0x200000, 0x1, 1},
+    {4, 0x101, 0x200000, 0x1, 1},             {5, 0x101, 0x200000, 0x1, 1},
+    {6, 0x110, 0x200000, 0x1, 3},             {7, 0x101, 0x200000, 0x1, 1},
+    {8, 0x408, 0x100007, 0x4, 3},             {9, 0x408, 0x100007, 0x4, 3},
+    {10, 0x408, 0x100007, 0x4, 3},            {11, 0x10101, 0x200000, 0x5, 3},
+    {12, 0x10101, 0x200000, 0x5, 3},          {13, 0x10101, 0x200000, 0x5, 3},
+    {14, 0x101, 0x200000, 0x5, 3},            {15, 0x408, 0x20000d, 0x4, 3},
+    {16, 0x408, 0x20000d, 0x4, 3},            {17, 0x201, 0x100007, 0x8, 3},
+    {18, 0x40101, 0x200000, 0x1, 3},          {19, 0x40101, 0x200000, 0x1, 3},
+    {20, 0x40101, 0x200000, 0x1, 3},          {21, 0x40101, 0x200000, 0x1, 3},
+    {22, 0x40101, 0x200000, 0x5, 3},          {23, 0x40101, 0x200000, 0x5, 3},
+    {24, 0x40101, 0x200000, 0x5, 3},          {25, 0x40101, 0x200000, 0x5, 3},
+    {26, 0x40101, 0x200000, 0x1, 3},          {27, 0x204, 0x100000, 0x1008, 1},
+    {28, 0x104, 0x200000, 0x1001, 1},         {29, 0x204, 0x100000, 0x1020, 1},
+    {30, 0x104, 0x200000, 0x1001, 1},         {31, 0x404, 0x20000d, 0x1200, 1},
+    {32, 0x204, 0x120000, 0x1020, 1},         {33, 0x204, 0x100000, 0x1008, 1},
+    {34, 0x204, 0x110006, 0x1008, 1},         {35, 0x408, 0x20000d, 0x4, 3},
+    {36, 0x408, 0x20000d, 0x4, 3},            {37, 0x108, 0x200000, 0x1, 3},
+    {38, 0x408, 0x200000, 0x4, 3},            {39, 0x408, 0x200000, 0x4, 3},
+    {40, 0x408, 0x100006, 0x4, 3},            {41, 0x30402, 0x100008, 0xc0, 3},
+    {42, 0x101, 0x200000, 0x5, 3},            {43, 0x10101, 0x200000, 0x1, 3},
+    {44, 0x408, 0x100006, 0x4004, 3},         {45, 0x108, 0x200000, 0x1, 3},
+    {46, 0x108, 0x200000, kBit35 | 0x20044001, 3},{47, 0x101, 0x200000, 0x1, 3},
+    {48, 0x101, 0x200000, 0x5, 3},            {49, 0x101, 0x200000, 0x1, 3},
+    {50, 0x101, 0x200000, 0x1, 3},            {51, 0x101, 0x200000, 0x5, 3},
+    {52, 0x101, 0x200000, 0x1, 3},            {53, 0x201, 0x100007, 0x8, 3},
+    {54, 0x408, 0x100007, 0x10, 3},           {55, 0x401, 0x100007, 0x400, 3},
+    {56, 0x408, 0x100007, 0x4, 3},            {57, 0x408, 0x100007, 0x400, 3},
+    {58, 0x20101, 0x200000, 0x1, 3},          {59, 0x30101, 0x200000, 0x1, 3},
+    {60, 0x20101, 0x200000, 0x5, 3},          {61, 0x20101, 0x200000, 0x5, 3},
+    {62, 0x20101, 0x200000, 0x5, 3},          {63, 0x20101, 0x200000, 0x5, 3},
+    {64, 0x20101, 0x200000, 0x2, 3},          {65, 0x20101, 0x200000, 0x4, 3},
+    {66, 0x20401, 0x100000, 0x400, 3},        {67, 0x108, 0x200000, 0x5, 3},
+    {68, 0x101, 0x200000, 0x1, 3},            {69, 0x101, 0x200000, 0x1, 3},
+    {70, 0x101, 0x200000, 0x5, 3},            {71, 0x30402, 0x200000, 0x4, 3},
+    {72, 0x50202, 0x100000, 0x8, 3},          {73, 0x50202, 0x100000, 0x8, 3},
+    {74, 0x50202, 0x100000, 0x8, 3},          {75, 0x50202, 0x100000, 0x8, 3},
+    {76, 0x50202, 0x100000, 0x8, 3},          {77, 0x50202, 0x100000, 0x20, 3},
+    {78, 0x50202, 0x100000, 0x20, 3},         {79, 0x50202, 0x100000, 0x20, 3},
+    {80, 0x50202, 0x100000, 0x20, 3},         {81, 0x50202, 0x100000, 0x20, 3},
+    {82, 0x50202, 0x120000, 0x20, 3},         {83, 0x50202, 0x100000, 0x20, 3},
+    {84, 0x101, 0x200000, 0x1, 1},            {85, 0x101, 0x200000, 0x201, 3},
+    {86, 0x60102, 0x20000d, 0x9, 3},          {87, 0x60102, 0x20000d, 0x12, 3},
+    {88, 0x408, 0x100007, 0x100, 3},          {89, 0x101, 0x200000, 0x1, 3},
+    {90, 0x101, 0x200000, 0x1, 3},            {91, 0x208, 0x100007, 0x8, 3},
+    {92, 0x20402, 0x200000, 0x4, 3},          {93, 0x102, 0x200000, 0x1, 3},
+    {94, 0x10102, 0x200000, 0x1, 3},          {95, 0x20102, 0x200000, 0x1, 3},
+    {96, 0x30102, 0x200000, 0x1, 3},          {97, 0x40102, 0x200000, 0x1, 3},
+    {98, 0x10102, 0x200000, 0x1, 3},          {99, 0x20102, 0x200000, 0x1, 3},
+    {100, 0x30102, 0x200000, 0x1, 3},         {101, 0x40102, 0x200000, 0x1, 3},
+    {102, 0x10102, 0x200000, 0x1, 3},         {103, 0x20102, 0x200000, 0x1, 3},
+    {104, 0x30102, 0x200000, 0x1, 3},         {105, 0x40102, 0x200000, 0x1, 3},
+    {106, 0x50402, 0x100000, 0x4, 3},         {107, 0x60402, 0x200000, 0x4, 3},
+    {108, 0x10402, 0x100000, 0x4, 3},         {109, 0x20402, 0x100000, 0x4, 3},
+    {110, 0x30402, 0x100000, 0x4, 3},         {111, 0x40402, 0x100000, 0x4, 3},
+    {112, 0x402, 0x200000, 0x4, 3},           {113, 0x408, 0x100007, 0x100, 3},
+    {114, 0x10102, 0x200000, 0x5, 3},         {115, 0x101, 0x200000, 0x5, 3},
+    {116, 0x408, 0x100007, 0x100, 3},         {117, 0x101, 0x200008, 0x1004409, 3},
+    {118, 0x60102, 0x200000, 0x5, 3},         {119, 0x408, 0x100007, 0x4, 3},
+    {120, 0x30101, 0x200000, 0x1, 3},         {121, 0x30101, 0x200000, 0x1, 3},
+};
+
+// The target word as the writer stores it: a word without a side takes the
+// enemies' for an attack and the allies' for a recovery. "Allies" has two
+// codes (6 and 14) that choose alike; the rows given in full pin which.
+std::uint32_t Stored(const ComSkillRow& row) {
+    std::uint32_t word = row.targetWord;
+    if ((word & 0xf00000) == 0) word |= (row.classWord & 0x100) ? 0x200000u : (row.classWord & 0x200) ? 0x100000u : 0u;
+    if ((word & 0xffff) == 0xe) word = (word & ~0xffffu) | 0x6u;
+    return word;
 }
 
-TEST(ComSkillRows0To121, EffectMasksAsListed) {
-    const std::map<std::uint64_t, int> expected = {
-        {0x1, 42},    {0x2, 1},   {0x4, 22},    {0x5, 20},    {0x8, 8},    {0x10, 1},          {0x20, 7},
-        {0x1008, 3},  {0x1001, 2}, {0x1020, 2}, {0x1200, 1},  {0xc0, 1},   {0x4004, 1},        {0x400, 3},
-        {0x201, 1},   {0x9, 1},   {0x12, 1},    {0x100, 3},   {0x1004409, 1}, {0x820044001, 1}};
-    std::map<std::uint64_t, int> counted;
-    for (const ComSkillRow& row : Rows()) ++counted[row.effectMask];
-    EXPECT_EQ(counted, expected);
-}
-
-TEST(ComSkillRows0To121, TargetWordsAsWrittenAndTheSideTheyEndWith) {
-    const std::map<std::uint32_t, int> expected = {
-        {0, 82},        {0x100007, 14}, {0x20000d, 7}, {0x200000, 6}, {0x100000, 6}, {0x20000, 2},
-        {0x110006, 1},  {0x100008, 1},  {0x10000e, 1}, {0x100006, 1}, {0x8, 1}};
-    std::map<std::uint32_t, int> counted;
-    for (const ComSkillRow& row : Rows()) ++counted[row.targetWord];
-    EXPECT_EQ(counted, expected);
-
-    // The rows listed with side allies; every other row ends on the enemies'.
-    const std::set<int> allies = Ids({{8, 10}, {17, 17}, {27, 27}, {29, 29}, {32, 34}, {40, 41}, {44, 44},
-                                      {53, 57}, {66, 66}, {72, 83}, {88, 88}, {91, 91}, {106, 106},
-                                      {108, 111}, {113, 113}, {116, 116}, {119, 119}});
-    for (const ComSkillRow& row : Rows()) {
-        SCOPED_TRACE(Utf8(row.name));
-        std::uint32_t side = row.targetWord & 0xf00000;
-        if (side == 0) side = (row.classWord & 0x100) ? 0x200000u : (row.classWord & 0x200) ? 0x100000u : 0u;
-        EXPECT_EQ(side, allies.contains(row.id) ? 0x100000u : 0x200000u);
+TEST(ComSkillRows0To121, EveryRowHasItsListedWords) {
+    ASSERT_EQ(std::size(kWords), 122u);
+    std::set<std::string> names;
+    for (const Words& words : kWords) {
+        const ComSkillRow& row = RowOf(words.id);
+        SCOPED_TRACE(Describe(row));
+        EXPECT_EQ(row.classWord, words.classWord);
+        EXPECT_EQ(Stored(row), words.target);
+        EXPECT_EQ(row.effectMask, words.mask);
+        EXPECT_EQ(row.levels.size(), words.levels);
+        names.insert(row.name);
     }
+    EXPECT_EQ(names.size(), 122u) << "no name stands twice";
 }
 
-TEST(ComSkillRows0To121, FirstRowIsThePlainSlash) {
-    const ComSkillRow& row = RowOf(0);
-    EXPECT_EQ(std::string_view(row.name), "切り裂く");
-    EXPECT_EQ(row.classWord, 0x10101u);
-    EXPECT_EQ(row.targetWord, 0u);
-    EXPECT_EQ(row.effectMask, 0x1u);
-    ASSERT_EQ(row.levels.size(), 1u);
-    const ComSkillLevelRow& l = row.levels[0];
-    EXPECT_EQ((std::vector<std::int32_t>{l.mpCost, l.chargeTime, l.actionTime, l.minRange, l.maxRange, l.areaSize,
-                                         l.areaShape}),
-              (std::vector<std::int32_t>{0, 40, 10, -1, -1, 0, 0}));
-    EXPECT_EQ(l.values, (std::vector<std::int32_t>{100, 0x89f100, 0x10000000, 0, 16}));
+// ---- Rows given in full ---------------------------------------------------------
+
+std::vector<FullLevel> Three(const std::vector<std::int32_t>& fields, const std::vector<std::int32_t>& first,
+                             const std::vector<std::int32_t>& second, const std::vector<std::int32_t>& third) {
+    return {{fields, first}, {fields, second}, {fields, third}};
 }
 
-TEST(ComSkillRows0To121, PlainAttacksDifferOnlyInClassFlagsAndSound) {
-    struct Plain {
-        int id;
-        const char* name;
-        std::uint32_t classWord;
-        std::int32_t flags;
-        std::int32_t sound;
+TEST(ComSkillRows0To121, RowsGivenInFull) {
+    const std::vector<std::int32_t> usersReach = {0, 40, 10, -1, -1, 0, 0};  // the plain attacks' one level
+    const std::vector<std::int32_t> itemUse = {0, 5, 45, 0, 4, 0, 0};
+    const FullRow rows[] = {
+        {0, "切り裂く", 0x10101, 0, 0x1, {{usersReach, {100, 0x89f100, 0x10000000, 0, 16}}}},
+        {1, "突き刺す", 0x20101, 0, 0x1, {{usersReach, {100, 0x89f100, 0x10000000, 0, 19}}}},
+        {2, "叩っ切る", 0x30101, 0, 0x1, {{usersReach, {100, 0x89f100, 0x10000000, 0, 19}}}},
+        {3, "射抜く", 0x40101, 0, 0x1, {{usersReach, {100, 0x89f100, 0x10000000, 0, 20}}}},
+        {4, "叩く", 0x101, 0, 0x1, {{usersReach, {100, 0x89f100, 0x10000000, 0, 17}}}},
+        {5, "反撃", 0x101, 0, 0x1, {{usersReach, {100, 0x109f100, 0x10000000, 0, 17}}}},
+        {6, "転落した", 0x110, 0, 0x1,
+         {{{0, 0, 5, 0, 1, 0, 0}, {20, 0x21c0f41, 0, 0, 36}},
+          {{0, 0, 5, 0, 1, 0, 0}, {50, 0x21c0f41, 0x10, 0, 24}},
+          {{0, 0, 5, 0, 1, 0, 0}, {100, 0x21c0f41, 0, 0x8, 35}}}},
+        {7, "暴れる", 0x101, 0, 0x1, {{usersReach, {100, 0x89f100, 0x10000000, 0, 17}}}},
+        {8, "がまん", 0x408, 0x100007, 0x4,
+         {{{5, 25, 10, 0, 1, 0, 1}, {42, 100, 0, 30, 20, kD}},
+          {{4, 25, 10, 0, 1, 0, 1}, {42, 100, 0, 45, 20, kD}},
+          {{3, 25, 10, 0, 1, 0, 1}, {42, 100, 0, 60, 20, kD}}}},
+        {11, "面打ち", 0x10101, 0, 0x5,
+         Three({5, 40, 10, -1, -1, 0, 0}, {100, 0x9f100, 0x10000004, 0, 17, 2, 45, 5, kD, kD, kD},
+               {100, 0x9f100, 0x10000004, 0, 17, 2, 55, 5, kD, kD, kD},
+               {100, 0x9f100, 0x10000004, 0, 17, 2, 65, 5, kD, kD, kD})},
+        {14, "吹き飛ばし", 0x101, 0, 0x5,
+         Three({2, 20, 30, -1, -1, 0, 0}, {100, 0x9f100, 0x10000004, 0, 24, 25, 100, 5, 1, 5, kD},
+               {100, 0x9f100, 0x10000004, 0, 24, 25, 100, 5, 1, 10, kD},
+               {100, 0x9f100, 0x10000004, 0, 24, 25, 100, 5, 1, 15, kD})},
+        {15, "挑発", 0x408, 0x20000d, 0x4,
+         {{{0, 15, 25, 0, 4, 0, 0}, {26, 100, 0, kD, kD, kD}},
+          {{0, 15, 25, 0, 6, 0, 0}, {26, 100, 0, kD, kD, kD}},
+          {{0, 15, 25, 0, 8, 0, 0}, {26, 100, 0, kD, kD, kD}}}},
+        {16, "大声", 0x408, 0x20000d, 0x4,
+         {{{2, 20, 25, 0, 4, 1, 0}, {26, 75, 0, kD, kD, kD}},
+          {{2, 20, 25, 0, 6, 1, 0}, {26, 75, 0, kD, kD, kD}},
+          {{2, 20, 25, 0, 8, 2, 0}, {26, 75, 0, kD, kD, kD}}}},
+        {17, "応急手当", 0x201, 0x100007, 0x8, Three({1, 45, 5, 0, 1, 0, 1}, {300, 5}, {400, 5}, {500, 5})},
+        {27, "ライフリカバリー", 0x204, 0, 0x1008, {{itemUse, {0, 0x20000000, 0, 255}}}},
+        {28, "投石", 0x104, 0, 0x1001, {{{0, 5, 30, 0, 4, 0, 0}, {100, 0x9e100, 0x4, 0, 17, 0, 255}}}},
+        {31, "アナライズ", 0x404, 0x20000d, 0x1200, {{{0, 5, 30, 0, 4, 0, 0}, {0, 100, 0, kD, kD, kD, 0, 4}}}},
+        {33, "エリアヒール", 0x204, 0, 0x1008, {{{0, 5, 45, 0, 4, 6, 0}, {0, 0x20000000, 0, 255}}}},
+        {34, "リザレクション", 0x204, 0x110006, 0x1008, {{{0, 5, 55, 0, 4, 0, 0}, {0, 0x22000000, 0, 255}}}},
+        {41, "ラピッドラビット", 0x30402, 0x100008, 0xc0,
+         Three({0, 2, 33, 0, 8, 0, 0}, {100, 100, 128, 0, 150, 15}, {100, 100, 128, 0, 125, 15},
+               {100, 100, 128, 0, 100, 15})},
+        {44, "[ボツ]44", 0x408, 0x10000e, 0x4004,
+         Three({10, 35, 15, 0, 6, 0, 0}, {48, 100, 0, 20, kD, kD}, {48, 100, 0, 30, kD, kD},
+               {48, 100, 0, 40, kD, kD})},
+        {46, "モーモーラッシュ", 0x108, 0, kBit35 | 0x20044001,
+         Three({20, 10, 40, 0, 6, 5, 0}, {5000, 0x3009e100, 0x4, 0x200000, 24, 12},
+               {7500, 0x3009e100, 0x4, 0x200000, 24, 12}, {10000, 0x3009e100, 0x4, 0x200000, 24, 12})},
+        {59, "振り回し", 0x30101, 0, 0x1,
+         Three({3, 35, 15, 0, -1, -1, 1}, {80, 0x9f100, 0x10000000, 0, 19}, {100, 0x9f100, 0x10000000, 0, 19},
+               {120, 0x9f100, 0x10000000, 0, 19})},
+        {64, "マインドブレイク", 0x20101, 0, 0x2,
+         Three({8, 10, 30, -1, -1, 0, 0}, {16, 0x84000, 0x200, 0, 19}, {20, 0x84000, 0x200, 0, 19},
+               {24, 0x84000, 0x200, 0, 19})},
+        {83, "万能の癒", 0x50202, 0, 0x20,
+         {{{12, 15, 10, 0, 8, 0, 0}, {0x100f037f, 100, 0}},
+          {{9, 15, 10, 0, 8, 0, 0}, {0x100f037f, 100, 0}},
+          {{6, 15, 10, 0, 8, 0, 0}, {0x100f037f, 100, 0}}}},
+        {84, "噛み付く", 0x101, 0, 0x1, {{usersReach, {100, 0x89f100, 0x10000000, 0, 19}}}},
+        {86, "ライフスティール", 0x60102, 0x20000d, 0x9,
+         {{{6, 55, 10, 0, 8, 0, 0}, {600, 0xa0200, 0x200, 0x40, 19, 100, 0x30200040}},
+          {{6, 45, 10, 0, 8, 0, 0}, {900, 0xa0200, 0x200, 0x40, 19, 100, 0x30200040}},
+          {{6, 35, 10, 0, 8, 0, 0}, {1200, 0xa0200, 0x200, 0x40, 19, 100, 0x30200040}}}},
+        {88, "毒蛇召喚", 0x408, 0x100007, 0x100,
+         {{{0, 20, 10, 0, 4, 0, 0}, {16, 1, 0}},
+          {{0, 20, 10, 0, 4, 0, 0}, {16, 10, 0}},
+          {{0, 40, 10, 0, 4, 0, 0}, {73, 2, 0}}}},
+        {105, "メテオストライク", 0x40102, 0, 0x1,
+         Three({90, 400, 40, 0, 8, 0, 0}, {80000, 0xa0200, 0x2080, 0, 40}, {100000, 0xa0200, 0x2080, 0, 40},
+               {120000, 0xa0200, 0x2080, 0, 40})},
+        {115, "ストームブレス", 0x101, 0, 0x5,
+         Three({16, 55, 10, 0, 3, 120, 2}, {4000, 0x2009e100, 0x40, 0, 45, 19, 45, 6, kD, kD, kD},
+               {7000, 0x2009e100, 0x40, 0, 45, 19, 55, 6, kD, kD, kD},
+               {10000, 0x2009e100, 0x40, 0, 45, 19, 65, 6, kD, kD, kD})},
+        {117, "捕食", 0x101, 0x8, 0x1004409,
+         Three({0, 30, 20, -1, -1, 0, 0},
+               {100, 0x9f100, 0x10000000, 0x200000, 19, 500, 64, 7, 100, 0x400000, kD, 1, kD},
+               {150, 0x9f100, 0x10000000, 0x200000, 19, 500, 64, 7, 100, 0x400000, kD, 2, kD},
+               {200, 0x9f100, 0x10000000, 0x200000, 19, 500, 64, 7, 100, 0x400000, kD, 3, kD})},
+        {121, "トマホーク", 0x30101, 0, 0x1,
+         Three({2, 35, 15, 0, 5, 0, 0}, {100, 0x9f100, 0x10000000, 0, 19}, {115, 0x9f100, 0x10000000, 0, 19},
+               {130, 0x9f100, 0x10000000, 0, 19})},
     };
-    const Plain plains[] = {{1, "突き刺す", 0x20101, 0x89f100, 19}, {2, "叩っ切る", 0x30101, 0x89f100, 19},
-                            {3, "射抜く", 0x40101, 0x89f100, 20},   {4, "叩く", 0x101, 0x89f100, 17},
-                            {5, "反撃", 0x101, 0x109f100, 17},      {7, "暴れる", 0x101, 0x89f100, 17},
-                            {84, "噛み付く", 0x101, 0x89f100, 19}};
-    for (const Plain& p : plains) {
-        const ComSkillRow& row = RowOf(p.id);
-        SCOPED_TRACE(Utf8(row.name));
-        EXPECT_EQ(std::string_view(row.name), p.name);
-        EXPECT_EQ(row.classWord, p.classWord);
-        EXPECT_EQ(row.targetWord, 0u);
-        EXPECT_EQ(row.effectMask, 0x1u);
-        ASSERT_EQ(row.levels.size(), 1u);
-        const ComSkillLevelRow& l = row.levels[0];
-        EXPECT_EQ((Triple{l.mpCost, l.chargeTime, l.actionTime}), (Triple{0, 40, 10}));
-        EXPECT_EQ((Triple{l.minRange, l.maxRange, l.areaSize}), (Triple{-1, -1, 0}));
-        EXPECT_EQ(l.values, (std::vector<std::int32_t>{100, p.flags, 0x10000000, 0, p.sound}));
-    }
+    for (const FullRow& expected : rows) ExpectFullRow(RowOf(expected.id), expected);
 }
 
-TEST(ComSkillRows0To121, TheFallHasThreeLevelsOfItsOwn) {
-    const ComSkillRow& row = RowOf(6);
-    EXPECT_EQ(std::string_view(row.name), "転落した");
-    EXPECT_EQ(row.classWord, 0x110u);
-    ASSERT_EQ(row.levels.size(), 3u);
-    const std::vector<std::int32_t> values[] = {{20, 0x21c0f41, 0, 0, 36},
-                                                {50, 0x21c0f41, 0x10, 0, 24},
-                                                {100, 0x21c0f41, 0, 0x8, 35}};
-    for (int lv = 0; lv < 3; ++lv) {
-        const ComSkillLevelRow& l = row.levels[static_cast<std::size_t>(lv)];
-        EXPECT_EQ(Fields(l), (std::vector<std::int32_t>{0, 0, 5, 0, 1, 0, 0}));
-        EXPECT_EQ(l.values, values[lv]);
-    }
-}
-
+// The largest numbers of the range are 105's.
 TEST(ComSkillRows0To121, MeteorStrikeIsTheHeaviestSpell) {
-    const ComSkillRow& row = RowOf(105);
-    EXPECT_EQ(std::string_view(row.name), "メテオストライク");
-    EXPECT_EQ(row.classWord, 0x40102u);
-    EXPECT_EQ(row.effectMask, 0x1u);
-    const std::int32_t powers[] = {80000, 100000, 120000};
-    ASSERT_EQ(row.levels.size(), 3u);
-    for (int lv = 0; lv < 3; ++lv) {
-        const ComSkillLevelRow& l = row.levels[static_cast<std::size_t>(lv)];
-        EXPECT_EQ(Fields(l), (std::vector<std::int32_t>{90, 400, 40, 0, 8, 0, 0}));
-        EXPECT_EQ(l.values, (std::vector<std::int32_t>{powers[lv], 0xa0200, 0x2080, 0, 40}));
-    }
-    // The largest numbers of the range.
     for (const ComSkillRow& other : Rows())
         for (const ComSkillLevelRow& l : other.levels) {
             SCOPED_TRACE(Utf8(other.name));
@@ -440,11 +530,15 @@ TEST(ComSkillRows0To121, AttackFlagsAndElementsFollowTheKindOfAttack) {
                     const std::int32_t family = familyBit.contains(row.id) ? familyBit.at(row.id) : 0;
                     EXPECT_EQ(element, schoolElement.at(School(row)) | family);
                 }
-            } else if (ClassMedium(row) == 1 && physical && row.id != 115) {
-                const std::set<std::int32_t> technique = {0x9f100, 0x89f100, 0x109f100, 0x9b100};
-                EXPECT_TRUE(technique.contains(flags)) << std::hex << flags;
-                EXPECT_EQ(flags == 0x9b100, row.id == 21);
+            } else if (ClassMedium(row) == 1 && row.id != 64 && row.id != 115) {
+                // Every technique attack takes the weapon's element, thrown or
+                // struck (64 and 115 are given with elements of their own).
                 EXPECT_EQ(element, strikes.contains(row.id) ? 0x10000004 : 0x10000000);
+                if (physical) {
+                    const std::set<std::int32_t> technique = {0x9f100, 0x89f100, 0x109f100, 0x9b100};
+                    EXPECT_TRUE(technique.contains(flags)) << std::hex << flags;
+                    EXPECT_EQ(flags == 0x9b100, row.id == 21);
+                }
             } else if (ClassMedium(row) == 8 && physical) {
                 const std::set<std::int32_t> special = {0x9e100, 0x2009e100, 0x3009e100};
                 EXPECT_TRUE(special.contains(flags)) << std::hex << flags;

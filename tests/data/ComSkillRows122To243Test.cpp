@@ -76,6 +76,96 @@ TEST(ComSkillRows122To243, EveryLevelHoldsExactlyWhatItsKindsTake) {
     }
 }
 
+// ---- Every row's words ------------------------------------------------------
+
+constexpr std::uint64_t kBit33 = std::uint64_t{1} << 33;
+
+struct Words {
+    std::int32_t id;
+    std::uint32_t classWord;
+    std::uint32_t target;  // as passed
+    std::uint64_t mask;
+    std::size_t levels;
+};
+
+// Read off the design's row list: the class and target words as listed, the
+// kinds in bit order, the number of levels.
+const Words kWords[] = {
+    {122, 0x101, 0, 0x1, 3},                  {123, 0x30101, 0, 0x1, 3},
+    {124, 0x30101, 0, 0x201, 3},              {125, 0x401, 0x200000, 0x200, 3},
+    {126, 0x408, 0x100007, 0x4, 3},           {127, 0x30101, 0, 0x1, 3},
+    {128, 0x30101, 0x20000d, 0x1, 3},         {129, 0x408, 0x100007, 0x100, 3},
+    {130, 0x60402, 0x200000, 0x4, 3},         {131, 0x60402, 0x21000d, 0x10008, 1},
+    {132, 0x60402, 0x110006, 0x10008, 1},     {133, 0x101, 0, 0x20001, 3},
+    {134, 0x408, 0x200000, 0x4, 3},           {135, 0x101, 0, 0x5, 3},
+    {136, 0x40101, 0, 0x1, 3},                {137, 0x20402, 0x100000, 0x4, 3},
+    {138, 0x408, 0x100008, 0x40200, 1},       {139, 0x50102, 0, 0x5, 3},
+    {140, 0x408, 0x100007, 0x4, 3},           {141, 0x408, 0x100007, 0x100, 3},
+    {142, 0x101, 0, 0x1, 3},                  {143, 0x408, 0x100007, 0x4, 3},
+    {144, 0x408, 0x20000d, 0x4, 3},           {145, 0x408, 0x100008, 0x4, 3},
+    {146, 0x1000402, 0x200000, kBit33 | 0x4, 3},{147, 0x50402, 0x200000, 0x4, 3},
+    {148, 0x408, 0x20000d, 0x4, 3},           {149, 0x10402, 0x100000, 0x4, 3},
+    {150, 0x20402, 0x100000, 0x4, 3},         {151, 0x30402, 0x100000, 0x4, 3},
+    {152, 0x40402, 0x100000, 0x4, 3},         {153, 0x50402, 0x100000, 0x4, 3},
+    {154, 0x60402, 0x100000, 0x4, 3},         {155, 0x40101, 0, 0x1, 1},
+    {156, 0x408, 0x100007, 0x4, 1},           {157, 0x20102, 0, 0x5, 3},
+    {158, 0x10101, 0, 0x1, 3},                {159, 0x402, 0x20000d, 0x4, 3},
+    {160, 0x40402, 0x200000, 0x4, 3},         {161, 0x108, 0, 0x100001, 3},
+    {162, 0x408, 0x200000, 0x4, 3},           {163, 0x101, 0, 0x1, 1},
+    {164, 0x50202, 0, 0x20, 3},               {165, 0x402, 0x100007, 0x4, 3},
+    {166, 0x60402, 0x200000, 0x4, 3},         {167, 0x50102, 0, 0x1, 1},
+    {168, 0x408, 0x100007, 0x100, 3},         {169, 0x402, 0x100000, 0x4, 3},
+    {170, 0x402, 0x200008, 0x80200, 3},       {171, 0x10402, 0x100000, 0x4, 3},
+    {172, 0x20402, 0x100000, 0x4, 3},         {173, 0x30402, 0x200008, 0x4, 3},
+    {174, 0x40402, 0x100006, 0x4, 3},         {175, 0x10402, 0x100000, 0x4, 3},
+    {176, 0x30402, 0x100000, 0x4, 3},         {177, 0x40402, 0x200000, 0x4, 3},
+    {178, 0x40101, 0, 0x1, 3},                {179, 0x40101, 0, 0x1, 3},
+    {180, 0x40101, 0, 0x1, 3},                {181, 0x40101, 0, 0x1, 3},
+    {182, 0x40101, 0, 0x1, 3},                {183, 0x40101, 0, 0x1, 3},
+    {184, 0x40101, 0, 0x1, 3},                {185, 0x40101, 0x20000d, 0x5, 3},
+    {186, 0x101, 0, 0x1, 1},                  {187, 0x50102, 0, 0x1, 3},
+    {188, 0x101, 0, 0x5, 3},                  {189, 0x10101, 0, 0x1, 3},
+    {190, 0x408, 0x1100008, 0x100004, 3},     {191, 0x10101, 0, 0x20001, 3},
+    {192, 0x10101, 0, 0x1, 3},                {193, 0x10101, 0, 0x1, 3},
+    {194, 0x10101, 0, 0x201, 3},              {195, 0x408, 0x200000, 0x4, 3},
+    {196, 0x408, 0x200000, 0x4, 3},           {197, 0x401, 0x200000, 0x4, 3},
+    {198, 0x401, 0x200000, 0x4, 3},           {199, 0x101, 0, 0x5, 3},
+    {200, 0x10101, 0, 0x5, 3},                {201, 0x101, 0, 0x1, 3},
+    {202, 0x408, 0x100007, 0x4, 3},           {203, 0x408, 0x100007, 0x40000, 3},
+    {204, 0x30102, 0, 0x5, 3},                {205, 0x40102, 0, 0x5, 3},
+    {206, 0x10402, 0x200000, 0x4, 3},         {207, 0x50102, 0, 0x1, 3},
+    {208, 0x60102, 0, 0x1, 3},                {209, 0x101, 0, 0x5, 3},
+    {210, 0x408, 0x100000, 0x4, 3},           {211, 0x108, 0, 0x1, 3},
+    {212, 0x408, 0x100000, 0x4, 3},           {213, 0x408, 0x100007, 0x4, 3},
+    {214, 0x408, 0x100000, 0x4, 3},           {215, 0x208, 0x100007, 0x20, 3},
+    {216, 0x110, 0, 0x1, 3},                  {217, 0x408, 0x100007, 0x100, 3},
+    {218, 0x408, 0x200000, 0x4, 3},           {219, 0x20101, 0, 0x1, 3},
+    {220, 0x408, 0x200000, 0x4, 3},           {221, 0x408, 0x100007, 0x4, 3},
+    {222, 0x50401, 0x100000, 0x4, 3},         {223, 0x408, 0x100007, 0x4, 3},
+    {224, 0x10402, 0x200000, 0x4, 3},         {225, 0x20402, 0x200000, 0x4, 3},
+    {226, 0x30402, 0x200000, 0x4, 3},         {227, 0x40402, 0x200000, 0x4, 3},
+    {228, 0x408, 0x100007, 0x100, 3},         {229, 0x408, 0x200008, 0x0, 3},
+    {230, 0x408, 0x100007, 0x100, 3},         {231, 0x101, 0, 0x1, 3},
+    {232, 0x60402, 0x200000, kBit33 | 0x200, 3},{233, 0x60402, 0x200000, kBit33 | 0x200, 3},
+    {234, 0x60402, 0x200000, kBit33 | 0x600000, 3},{235, 0x101, 0, 0x201, 3},
+    {236, 0x40101, 0, 0x5, 3},                {237, 0x101, 0, 0x5, 3},
+    {238, 0x20101, 0, 0x1, 3},                {239, 0x408, 0x10000e, 0x40004, 3},
+    {240, 0x408, 0x100007, 0x842000, 3},      {241, 0x60102, 0x20000d, 0xc, 3},
+    {242, 0x101, 0, 0x5, 3},                  {243, 0x408, 0x100007, 0x40000, 3},
+};
+
+TEST(ComSkillRows122To243, EveryRowHasItsListedWords) {
+    ASSERT_EQ(std::size(kWords), 122u);
+    for (const Words& words : kWords) {
+        const ComSkillRow& row = Row(words.id);
+        SCOPED_TRACE(Describe(row));
+        EXPECT_EQ(row.classWord, words.classWord);
+        EXPECT_EQ(row.targetWord, words.target);
+        EXPECT_EQ(row.effectMask, words.mask);
+        EXPECT_EQ(row.levels.size(), words.levels);
+    }
+}
+
 TEST(ComSkillRows122To243, ClassTargetAndMaskWordsAreTheStatedOnes) {
     std::set<std::uint32_t> classes;
     std::set<std::uint64_t> masks;
@@ -378,6 +468,31 @@ TEST(ComSkillRows122To243, StatusSpellsCurseWordsAndNeedles) {
     EXPECT_EQ(Params(Row(195).levels[0], 0x4, 0x4)[0], 7);
     EXPECT_EQ(Row(196).classWord, 0x408u);
     EXPECT_EQ(Params(Row(196).levels[0], 0x4, 0x4)[0], 9);
+}
+
+// 130, 147, 160, 166, 177 and 206 are status spells on enemies reaching 0 to
+// 8 with costs of their own: none shares its MP, CT and AT with another or
+// with the group 224 to 227.
+TEST(ComSkillRows122To243, StatusSpellsWithCostsOfTheirOwn) {
+    const std::map<std::int32_t, std::int32_t> statuses = {{130, 11}, {166, 11}, {147, 2},
+                                                           {160, 10}, {177, 24}, {206, 1}};
+    std::set<std::vector<std::int32_t>> costs = {{2, 30, 30}};
+    for (const auto& [id, status] : statuses) {
+        const ComSkillRow& row = Row(id);
+        SCOPED_TRACE(Describe(row));
+        EXPECT_EQ(row.targetWord, 0x200000u);
+        EXPECT_EQ(row.effectMask, 0x4u);
+        const ComSkillLevelRow& first = row.levels[0];
+        for (const ComSkillLevelRow& level : row.levels) {
+            EXPECT_EQ(level.minRange, 0);
+            EXPECT_EQ(level.maxRange, 8);
+            EXPECT_EQ(level.values[0], status);
+            EXPECT_EQ((std::vector<std::int32_t>{level.mpCost, level.chargeTime, level.actionTime}),
+                      (std::vector<std::int32_t>{first.mpCost, first.chargeTime, first.actionTime}));
+        }
+        EXPECT_TRUE(costs.insert({first.mpCost, first.chargeTime, first.actionTime}).second)
+            << "MP " << first.mpCost << ", CT " << first.chargeTime << ", AT " << first.actionTime << " taken";
+    }
 }
 
 TEST(ComSkillRows122To243, CallsForFollowersNameTheirEnemies) {
