@@ -21,7 +21,7 @@ void PrintMaterials(std::ostream& out) {
         char key[16];
         std::snprintf(key, sizeof key, "0x%08x", static_cast<unsigned>(record.sortKey));
         const std::string quoted = '"' + std::string(row.reading) + '"';
-        out << Column(numbers, 0) << Column(record.GetText(), 26) << Column(quoted, 32) << key << '\n';
+        out << Cp932ToUtf8(numbers) << Column(record.GetText(), 26) << Column(quoted, 32) << key << '\n';
     }
 }
 
