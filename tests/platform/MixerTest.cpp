@@ -211,7 +211,10 @@ TEST_P(SdlAudioDeviceTest, MixerRunsOnTheDeviceThread) {
     mixer.DetachDevice();
 }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, SdlAudioDeviceTest, ::testing::Values("dummy", "no-such-driver"));
+INSTANTIATE_TEST_SUITE_P(Drivers, SdlAudioDeviceTest, ::testing::Values("dummy", "no-such-driver"),
+                         [](const auto& driver) {
+                             return std::string(driver.param) == "dummy" ? "DummyDriver" : "MissingDriver";
+                         });
 
 }  // namespace
 }  // namespace qm

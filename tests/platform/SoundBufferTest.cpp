@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "platform/Files.h"
@@ -174,6 +175,9 @@ struct BufferKind {
     std::uint32_t frames;  // the sound's length
 };
 
+// Test output names the kind instead of dumping the struct's bytes.
+void PrintTo(const BufferKind& kind, std::ostream* out) { *out << kind.name << " buffer, " << kind.frames << " frames"; }
+
 class FadeTest : public SoundBufferTest, public ::testing::WithParamInterface<BufferKind> {
 protected:
     std::unique_ptr<CGGSoundBuffer> PlayingBuffer() {
@@ -295,7 +299,8 @@ TEST_P(StreamLoopTest, LoopsFromTheLoopPointWithoutAGap) {
     EXPECT_TRUE(buffer.IsPlaying());
 }
 
-INSTANTIATE_TEST_SUITE_P(LoopPoints, StreamLoopTest, ::testing::Values(0, 2000));
+INSTANTIATE_TEST_SUITE_P(LoopPoints, StreamLoopTest, ::testing::Values(0, 2000),
+                         [](const auto& loop) { return "LoopAt" + std::to_string(loop.param) + "ms"; });
 
 TEST_F(SoundBufferTest, StreamWithoutLoopPlaysSilenceToItsEndThenNeedsAFullRefill) {
     constexpr std::uint32_t kLength = 9 * kRate + 100;  // ends between two updates
