@@ -2,6 +2,8 @@
 # Builds and runs the game or its tests on Debian, installing what is missing.
 #   ./build.sh run [game folder]   build (release) and start the game in the folder
 #                                  that holds "data_r" and "save" (default: here)
+#   ./build.sh demo [folder]       build (release), write a sample game folder (placeholder
+#                                  pictures and help files; default: ./demo) and start the game in it
 #   ./build.sh test                build (debug) and run the whole test suite
 #   ./build.sh sanitize            build with address+undefined sanitizers and run the tests
 #   ./build.sh fuzz [seconds]      build the file-reader fuzzers with clang and run each briefly
@@ -36,6 +38,16 @@ run)
     cd "${2:-.}"
     exec "$game"
     ;;
+demo)
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j "$jobs"
+    game=$(realpath build/release/src/quillmarch)
+    folder="${2:-demo}"
+    mkdir -p "$folder"
+    build/release/tools/make_sample_data "$folder"
+    cd "$folder"
+    exec "$game"
+    ;;
 test)
     cmake --preset debug >/dev/null
     cmake --build --preset debug -j "$jobs"
@@ -55,7 +67,7 @@ bench)
     SDL_VIDEODRIVER=offscreen build/bench/bench/quillmarch_bench
     ;;
 *)
-    echo "usage: $0 run [game folder] | test | sanitize | fuzz [seconds] | bench" >&2
+    echo "usage: $0 run [game folder] | demo [folder] | test | sanitize | fuzz [seconds] | bench" >&2
     exit 2
     ;;
 esac
