@@ -177,9 +177,11 @@ public:
 
     // Even-odd fill of a polygon, tested at pixel centres.
     void FillPolygon(std::initializer_list<Point> corners, Colour colour) {
-        const std::vector<Point> p(corners);
+        if (corners.size() == 0) return;
+        const Point* p = corners.begin();  // read in place: no copy to allocate
+        const std::size_t count = corners.size();
         double left = p[0].x, right = p[0].x, top = p[0].y, bottom = p[0].y;
-        for (const Point& c : p) {
+        for (const Point& c : corners) {
             left = std::min(left, c.x), right = std::max(right, c.x);
             top = std::min(top, c.y), bottom = std::max(bottom, c.y);
         }
@@ -187,7 +189,7 @@ public:
                        static_cast<int>(bottom - top) + 2};
         FillWhere(box, [&](double x, double y) {
             bool inside = false;
-            for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+            for (std::size_t i = 0, j = count - 1; i < count; j = i++) {
                 if ((p[i].y > y) != (p[j].y > y) &&
                     x < (p[j].x - p[i].x) * (y - p[i].y) / (p[j].y - p[i].y) + p[i].x)
                     inside = !inside;

@@ -30,14 +30,21 @@ std::string Format(const char* format, auto... values) {
     return text;
 }
 
+// "#" and the number, built by appending (GCC 12 misreads `"#" + string` at -O2).
+std::string Numbered(std::int32_t id) {
+    std::string text(1, '#');
+    text += std::to_string(id);
+    return text;
+}
+
 std::string SkillName(std::int32_t id) {
     const CComSkillData& skill = g_ComSkillTable[static_cast<std::size_t>(id)];
-    return skill.GetText()[0] != '\0' ? std::string(skill.GetText()) : "#" + std::to_string(id);
+    return skill.GetText()[0] != '\0' ? std::string(skill.GetText()) : Numbered(id);
 }
 
 std::string ItemName(std::int32_t id) {
     const CItemData* item = FindItem(id);
-    return item != nullptr && item->GetText()[0] != '\0' ? std::string(item->GetText()) : "#" + std::to_string(id);
+    return item != nullptr && item->GetText()[0] != '\0' ? std::string(item->GetText()) : Numbered(id);
 }
 
 // What a rule does: "スキル 368 閃空斬 Lv3", "道具 576 神秘のキノコ",

@@ -19,7 +19,12 @@ inline std::string ItemAmounts(const std::vector<ItemAmount>& pairs) {
     if (pairs.empty()) return "-";
     std::string text;
     for (const ItemAmount& pair : pairs)
-        text += (text.empty() ? "" : " ") + std::to_string(pair.itemId) + "x" + std::to_string(pair.count);
+    {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(pair.itemId);
+        text += 'x';
+        text += std::to_string(pair.count);
+    }
     return text;
 }
 
