@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "data/ComSkillRows.h"
+#include "game/catalogue/ElementBits.h"
 #include "data/EnemyNames.h"
 
 namespace qm::skillrows {
@@ -127,27 +128,27 @@ inline constexpr std::uint64_t kBit35 = 0x800000000;
 inline constexpr std::uint64_t kBit36 = std::uint64_t{1} << 36;  // no parameters; the battle decides its use
 
 // ---- Elements ---------------------------------------------------------------
-// Bits of the element table.
-inline constexpr std::int32_t kSlash = 0x1;
-inline constexpr std::int32_t kPierce = 0x2;
-inline constexpr std::int32_t kBlunt = 0x4;
-inline constexpr std::int32_t kFire = 0x10;
-inline constexpr std::int32_t kIce = 0x20;
-inline constexpr std::int32_t kWind = 0x40;
-inline constexpr std::int32_t kEarth = 0x80;
-inline constexpr std::int32_t kLight = 0x100;
-inline constexpr std::int32_t kDark = 0x200;
-inline constexpr std::int32_t kFlying = 0x1000;
-inline constexpr std::int32_t kBeast = 0x4000;
-inline constexpr std::int32_t kInsect = 0x8000;
-inline constexpr std::int32_t kReptile = 0x10000;
-inline constexpr std::int32_t kPlant = 0x20000;
-inline constexpr std::int32_t kUndead = 0x80000;
-inline constexpr std::int32_t kMatter = 0x100000;
-inline constexpr std::int32_t kAquatic = 0x800000;
-inline constexpr std::int32_t kHuman = 0x2000000;
-inline constexpr std::int32_t kDragon = 0x4000000;
-inline constexpr std::int32_t kWeaponElement = 0x10000000;  // whatever the weapon's are
+// Bits of the element table, from its one vocabulary.
+using elements::kSlash;
+using elements::kPierce;
+using elements::kBlunt;
+using elements::kFire;
+using elements::kIce;
+using elements::kWind;
+using elements::kEarth;
+using elements::kLight;
+using elements::kDark;
+using elements::kFlying;
+using elements::kBeast;
+using elements::kInsect;
+using elements::kReptile;
+using elements::kPlant;
+using elements::kUndead;
+using elements::kMatter;
+using elements::kAquatic;
+using elements::kHuman;
+using elements::kDragon;
+using elements::kWeaponElement;
 // Element indexes (bit numbers), as a status entry names one element.
 inline constexpr std::int32_t kUndeadIndex = 19;
 inline constexpr std::int32_t kHumanIndex = 25;
