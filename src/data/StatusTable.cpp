@@ -11,7 +11,8 @@
 // - Id: the row. Icon: the id (the status icon sheet holds one cell per id).
 // - Kind (the flag word's low four bits): 0 bad for 0 to 31, 1 good for 32 to
 //   63, 2 special for 64 to 93.
-// - Pop-up text: the name; a status that carries a number takes it after the
+// - Pop-up text: the name (a row without name or text of its own keeps the
+//   unnamed "?"); a status that carries a number takes it after the
 //   name ("名前(%d)"), one that carries an element the element's name
 //   ("名前(%s)").
 // - Colour of the pop-up, by kind: bad 0xffff6060 (red), good 0xff60a0ff
@@ -158,6 +159,7 @@ void InitStatusTable() {
 
     for (std::int32_t id = 0; id < kFilledStatuses; ++id) {
         CStatusData& row = Row(id);
+        if (row.text[0] == '\0') continue;
         std::string& popup = g_popupTexts[static_cast<std::size_t>(id)];
         popup = row.text;
         if ((row.statusFlags & CStatusData::kIconByElement) != 0) popup += "(%s)";
