@@ -99,8 +99,8 @@ constexpr GlobalObjectStep kSteps[] = {
     {"help categories", Nothing, Nothing},
     {"achievement table", DefaultRows<g_AchievementTable>, DefaultRows<g_AchievementTable>},
     {"achievement triggers", DefaultRows<g_AchievementTriggers>, DefaultRows<g_AchievementTriggers>},
-    // Built with the parameter names (constant rows, then default rows).
-    {"parameter names", Nothing, Nothing},
+    // The parameter names: constant rows, then default rows.
+    {"parameter names", DefaultRowsThenFill<g_ParamNameList, InitParamNameList>, DefaultRows<g_ParamNameList>},
     {"area table", DefaultAreaRows, DefaultAreaRows},
     {"region warp points", DefaultRowsThenFill<g_RegionWarpPoints, InitRegionTriples>,
      DefaultRows<g_RegionWarpPoints>},
@@ -118,11 +118,11 @@ constexpr GlobalObjectStep kSteps[] = {
     {"tactics controls", DefaultRows<g_TacticsControlTable>, DefaultRows<g_TacticsControlTable>},
     {"tactics categories", DefaultRows<g_TacticsCategoryTable>, DefaultRows<g_TacticsCategoryTable>},
     {"auto skill table", DefaultRowsThenFill<g_AutoSkillTable, InitAutoSkillTable>, DefaultRows<g_AutoSkillTable>},
-    // Built with the trait names (constant rows, then default rows).
-    {"trait names", Nothing, Nothing},
+    // The trait names: constant rows, then default rows.
+    {"trait names", DefaultRowsThenFill<g_TraitNameList, InitTraitNameList>, DefaultRows<g_TraitNameList>},
     {"command skill table", DefaultRows<g_ComSkillTable>, DefaultRows<g_ComSkillTable>},
-    {"element table", DefaultRows<g_ElementTable>, DefaultRows<g_ElementTable>},
-    {"status table", DefaultRows<g_StatusTable>, DefaultRows<g_StatusTable>},
+    {"element table", DefaultRowsThenFill<g_ElementTable, InitElementTable>, DefaultRows<g_ElementTable>},
+    {"status table", DefaultRowsThenFill<g_StatusTable, InitStatusTable>, DefaultRows<g_StatusTable>},
     // The item tables are filled here once they are written; default rows until then.
     {"accessory table", DefaultRowsThenFill<g_AccessoryTable, InitAccessoryTable>, DefaultRows<g_AccessoryTable>},
     {"armour table", DefaultRowsThenFill<g_ArmorTable, InitArmorTable>, DefaultRows<g_ArmorTable>},

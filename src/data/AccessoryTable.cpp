@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "data/DataTables.h"
+#include "game/catalogue/ElementBits.h"
 
 namespace qm {
 namespace {
@@ -39,20 +40,20 @@ constexpr std::uint32_t kArrows = 0x20000;
 constexpr std::uint32_t kAmulet = 0x40000;
 constexpr std::uint32_t kPart = 0x80000;
 
-// Element bits.
-constexpr std::int32_t kSlash = 0x1;
-constexpr std::int32_t kPierce = 0x2;
-constexpr std::int32_t kBlunt = 0x4;
+// Element bits, from the one vocabulary of the element table.
+using elements::kBlunt;
+using elements::kDark;
+using elements::kDragon;
+using elements::kEarth;
+using elements::kFire;
+using elements::kIce;
+using elements::kPierce;
+using elements::kSlash;
+using elements::kUndead;
+using elements::kWind;
+constexpr std::int32_t kLightElement = elements::kLight;
 constexpr std::int32_t kPhysical = kSlash | kPierce | kBlunt;
-constexpr std::int32_t kFire = 0x10;
-constexpr std::int32_t kIce = 0x20;
-constexpr std::int32_t kWind = 0x40;
-constexpr std::int32_t kEarth = 0x80;
-constexpr std::int32_t kLightElement = 0x100;
-constexpr std::int32_t kDark = 0x200;
-constexpr std::int32_t kMagicElements = 0x3f0;
-constexpr std::int32_t kDragon = 0x8000;  // a creature type
-constexpr std::int32_t kUndead = 0x20000; // a creature type
+constexpr std::int32_t kMagicElements = kFire | kIce | kWind | kEarth | kLightElement | kDark;
 
 // Status bits (the status id is the bit number).
 constexpr std::int32_t kSleep = 1 << 0;

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "data/DataTables.h"
+#include "game/catalogue/ElementBits.h"
 
 namespace qm {
 namespace {
@@ -45,14 +46,14 @@ constexpr std::int32_t kCritGuard = 47;    // クリティカル回避
 constexpr std::int32_t kSeaGodVoice = 131; // 海神の声
 constexpr std::int32_t kDecoy = 136;       // おとり
 
-// Element bits of the rate attributes.
-constexpr std::int32_t kPhysical = 0x7;
-constexpr std::int32_t kFire = 0x10;
-constexpr std::int32_t kIce = 0x20;
-constexpr std::int32_t kWind = 0x40;
-constexpr std::int32_t kEarth = 0x80;
-constexpr std::int32_t kLightElement = 0x100;
-constexpr std::int32_t kDark = 0x200;
+// Element bits of the rate attributes, from the one vocabulary of the element table.
+using elements::kDark;
+using elements::kEarth;
+using elements::kFire;
+using elements::kIce;
+using elements::kWind;
+constexpr std::int32_t kPhysical = elements::kSlash | elements::kPierce | elements::kBlunt;
+constexpr std::int32_t kLightElement = elements::kLight;
 
 constexpr ItemAttribute Grant(std::int32_t autoSkill, std::int32_t level) { return {256, autoSkill, level}; }
 constexpr ItemAttribute Param(std::int32_t key, std::int32_t amount, std::int32_t percent = 0) {

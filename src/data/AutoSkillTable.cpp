@@ -68,6 +68,7 @@
 #include <cstdint>
 
 #include "data/DataTables.h"
+#include "game/catalogue/ElementBits.h"
 #include "game/catalogue/AutoSkillData.h"
 
 namespace qm {
@@ -93,6 +94,8 @@ constexpr AutoSkillLevels Levels(std::int32_t first1, std::int32_t second1, std:
 
 // Every auto skill has category 0.
 constexpr std::int32_t kCategory = 0;
+// The four spirits' elements (240), boosted by key 0x22.
+constexpr std::int32_t kSpirits = elements::kFire | elements::kIce | elements::kWind | elements::kEarth;
 
 // clang-format off
 constexpr AutoSkillRow kRows[] = {
@@ -258,7 +261,7 @@ constexpr AutoSkillRow kRows[] = {
     {159, "破滅の理",               0x5000,  Same(1, 0)},
     {160, "不滅の魂",               0x1f400, Same(0x8000, 0)},
     {161, "不可視への干渉",         0xaa00,  Levels(10, 0, 20, 0, 30, 0)},
-    {162, "精霊の加護（ボツ）",     0x22,    Levels(240, 5, 240, 10, 240, 15)},
+    {162, "精霊の加護（ボツ）",     0x22,    Levels(kSpirits, 5, kSpirits, 10, kSpirits, 15)},
     {163, "空戦技術",               0x5000,  Levels(10, 0, 20, 0, 30, 0)},
     {164, "[MP] 攻撃・強",          0x200,   Levels(2, 0, 4, 0, 6, 0)},
     {165, "吸収魔法",               0x4800,  Levels(10, 0, 20, 0, 30, 0)},
@@ -298,7 +301,7 @@ constexpr AutoSkillRow kRows[] = {
     {199, "官吏の魂",               0x1f400, Same(0x100000, 0)},
     {200, "幻影の魂",               0x1f400, Same(0x200000, 0)},
     {201, "反省の心",               0x5000,  Same(1, 0)},
-    {202, "除霊術",                 0x21,    Same(256, 0)},
+    {202, "除霊術",                 0x21,    Same(elements::kLight, 0)},
     {203, "恐怖の姿",               0x1700,  Levels(10, 0, 20, 0, 30, 0)},
     {204, "孤独な求道者",           0x1e00,  Same(1, 0)},
     {205, "限りなき魔力",           0x1e00,  Levels(10, 0, 20, 0, 30, 0)},

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "data/ComSkillRows.h"
+#include "game/catalogue/ElementBits.h"
 #include "data/EnemyNames.h"
 #include "game/catalogue/ElementBits.h"
 

@@ -18,6 +18,10 @@ void InitMaterialTable();
 void InitRareInfoTable();       // the hunting requests (rare-enemy information)
 void InitUseItemTable();
 void InitWeaponTable();
+void InitParamNameList();   // the parameter and basic-term names
+void InitTraitNameList();   // the order-wide trait names
+void InitElementTable();
+void InitStatusTable();
 
 // Run by the game initialiser at start-up, in this order.
 void InitAreaTable();

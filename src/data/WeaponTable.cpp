@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "data/DataTables.h"
+#include "game/catalogue/ElementBits.h"
 
 namespace qm {
 namespace {
@@ -49,27 +50,27 @@ constexpr std::uint32_t kStaff = 0x10;
 constexpr std::uint32_t kOther = 0x20;
 constexpr std::uint32_t kDwarfKind = 0x40;
 
-// Attack elements.
-constexpr std::uint32_t kSlash = 0x1;
-constexpr std::uint32_t kPierce = 0x2;
-constexpr std::uint32_t kBlunt = 0x4;
-constexpr std::uint32_t kFire = 0x10;
-constexpr std::uint32_t kIce = 0x20;
-constexpr std::uint32_t kWind = 0x40;
-constexpr std::uint32_t kEarth = 0x80;
-constexpr std::uint32_t kLight = 0x100;
-constexpr std::uint32_t kDark = 0x200;
-constexpr std::uint32_t kFlying = 0x1000;
-constexpr std::uint32_t kBeast = 0x4000;
-constexpr std::uint32_t kPlant = 0x20000;
-constexpr std::uint32_t kMagical = 0x40000;
-constexpr std::uint32_t kUndead = 0x80000;
-constexpr std::uint32_t kSoft = 0x200000;
-constexpr std::uint32_t kMachine = 0x400000;
-constexpr std::uint32_t kAquatic = 0x800000;
-constexpr std::uint32_t kDesert = 0x1000000;
-constexpr std::uint32_t kHuman = 0x2000000;
-constexpr std::uint32_t kDragon = 0x4000000;
+// Attack elements and creature families, from the one vocabulary of the element table.
+using elements::kAquatic;
+using elements::kBeast;
+using elements::kBlunt;
+using elements::kDark;
+using elements::kDesert;
+using elements::kDragon;
+using elements::kEarth;
+using elements::kFire;
+using elements::kFlying;
+using elements::kHuman;
+using elements::kIce;
+using elements::kLight;
+using elements::kMachine;
+using elements::kMagical;
+using elements::kPierce;
+using elements::kPlant;
+using elements::kSlash;
+constexpr std::int32_t kSoft = elements::kSoftBody;
+using elements::kUndead;
+using elements::kWind;
 
 // Attribute keys.
 constexpr std::int32_t kHp = 0;

@@ -44,8 +44,8 @@ void Install(HelpCategory category, CElement* (*record)(std::int32_t), std::uniq
 
 }  // namespace
 
-// The parameter names, macros and schedules have no record tables yet: their
-// entries show " - - - " as a title.
+// The macros and schedules have no record tables yet: their entries show
+// " - - - " as a title.
 void LinkHelpSources() {
     CGameRecord& record = g_GameRecord;
     Install(kComSkillHelpCategory, &RecordOf<g_ComSkillTable>, FlagsOf(record.skillsSeen));
@@ -53,6 +53,7 @@ void LinkHelpSources() {
     Install(kItemHelpCategory, &ItemRecordOf, FlagsOf(record.obtainedFlags));
     Install(kJobHelpCategory, &RecordOf<g_PlayerJobTable>, FlagsOf(record.jobUnlocked));
     Install(kStatusHelpCategory, &RecordOf<g_StatusTable>, FlagsOf(record.statusesSeen));
+    Install(kBasicHelpCategory, &RecordOf<g_ParamNameList>, nullptr);
     Install(kTacticsHelpCategory, &RecordOf<g_TacticsDataTable>, FlagsOf(record.helpFlags));
     Install(kRegionHelpCategory, &RecordOf<g_RegionTable>, FlagsOf(record.regionFlags));
     Install(kEnemyHelpCategory, &RecordOf<g_EnemyJobTable>, std::make_unique<CEnemyHTKnown>(&EnemyKnown));

@@ -234,7 +234,8 @@ std::vector<std::string> DefaultCatalogueText() {
 std::set<const void*> TablesBuiltAtConstruction() {
     return {&g_FieldTable,     &g_OptionTable,    &g_RegionWarpPoints, &g_RegionTable,   &g_NoItemRecord,
             &g_AutoSkillTable, &g_AccessoryTable, &g_ArmorTable,       &g_MaterialTable, &g_UseItemTable,
-            &g_WeaponTable,    &g_RareInfoTable,  &g_PlayerJobTable};
+            &g_WeaponTable,    &g_RareInfoTable,  &g_PlayerJobTable,  &g_ParamNameList, &g_TraitNameList,
+            &g_ElementTable,   &g_StatusTable};
 }
 
 std::vector<bool> BuiltAtConstructionFlags() {
@@ -368,6 +369,10 @@ TEST_F(GlobalObjectsTest, FillingTwiceGivesTheSameTables) {
     InitUseItemTable();
     InitWeaponTable();
     InitRareInfoTable();
+    InitParamNameList();
+    InitTraitNameList();
+    InitElementTable();
+    InitStatusTable();
     ExpectSameTables(CatalogueText(), constructed, "changed when built again");
 
     // ...and the game initialiser's.

@@ -24,5 +24,9 @@ void PrintEnemyTactics(std::ostream& out);
 void PrintAreas(std::ostream& out);
 void PrintLinks(std::ostream& out);
 void PrintRegionLinks(std::ostream& out);
+void PrintElements(std::ostream& out);
+void PrintStatuses(std::ostream& out);
+void PrintParams(std::ostream& out);
+void PrintTraits(std::ostream& out);
 
 }  // namespace qm::dump

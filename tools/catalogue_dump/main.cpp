@@ -34,6 +34,10 @@ constexpr Table kTables[] = {
     {"areas", qm::dump::PrintAreas},
     {"links", qm::dump::PrintLinks},
     {"region-links", qm::dump::PrintRegionLinks},
+    {"elements", qm::dump::PrintElements},
+    {"statuses", qm::dump::PrintStatuses},
+    {"params", qm::dump::PrintParams},
+    {"traits", qm::dump::PrintTraits},
 };
 
 void Usage(const char* program) {

@@ -9,6 +9,7 @@
 #include "game/catalogue/ElementData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
+#include "game/catalogue/NameLists.h"
 #include "game/catalogue/OptionSettingData.h"
 #include "game/catalogue/PersonNameSet.h"
 #include "game/catalogue/RareInfoData.h"
@@ -54,6 +55,8 @@ void ForEachCatalogueTable(Visit&& visit) {
     visit(g_TacticsControlTable);
     visit(g_TacticsCategoryTable);
     visit(g_EnemyTacticsTable);
+    visit(g_ParamNameList);
+    visit(g_TraitNameList);
 }
 
 // Every catalogue table in its default rows, as before any builder ran (for

@@ -8,13 +8,15 @@
 namespace qm {
 
 inline constexpr int kElementCount = 32;
+// Rows 0 to 28 hold the element bits; the rest stay default rows.
+inline constexpr int kConstantElementRows = 29;
 
 // The row text is the element's name; the id is its bit mask.
 class CElementData : public CElement {
 public:
     CElementData() : CElement("?", 0) {}
 
-    const char* secondText = "?";
+    const char* secondText = "?";  // the English name
 };
 
 extern std::array<CElementData, kElementCount> g_ElementTable;

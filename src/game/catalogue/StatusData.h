@@ -13,6 +13,12 @@ class CStatusData : public CElement {
 public:
     CStatusData() : CElement("?", -1) {}
 
+    // The kind, in the flag word's low four bits.
+    static constexpr std::uint32_t kKindMask = 0xf;
+    static constexpr std::uint32_t kBadKind = 0;
+    static constexpr std::uint32_t kGoodKind = 1;
+    static constexpr std::uint32_t kSpecialKind = 2;
+
     static constexpr std::uint32_t kShowSource = 1u << 4;
     static constexpr std::uint32_t kIconByElement = 1u << 6;  // the source is an element index
     static constexpr std::uint32_t kHideTime = 1u << 7;
@@ -31,13 +37,17 @@ public:
     // above the time): statuses shown by element carry that element's badge.
     int IconFor(std::uint32_t source) const;
 
-    const char* description = "?";
+    std::uint32_t Kind() const { return statusFlags & kKindMask; }
+
+    const char* description = "?";  // the pop-up text (a format when the flags give it a value)
     // Bit 4 show the source, 6 icon by element, 7 hide the time, 23 the source
     // is a skill or item id, 25 the time drawn on the icon.
     std::uint32_t statusFlags = 0;
     std::uint32_t colour = 0;
     std::int32_t duration = 0;  // the default duration
-    std::int32_t power = 0;
+    std::int32_t power = 0;       // the default first value
+    std::int32_t thirdValue = 0;  // the default second value
+    std::int32_t icon = 0;        // the icon number (the drawing takes it from the id)
     // What the two values of an effect that inflicts the status mean, as the
     // skill descriptions name them, and their units; null: no such value.
     std::array<const char*, 2> valueLabels{};
