@@ -18,6 +18,9 @@ void InitMaterialTable();
 void InitRareInfoTable();       // the hunting requests (rare-enemy information)
 void InitUseItemTable();
 void InitWeaponTable();
+void InitTacticsConditionTable();
+void InitTacticsTargetTable();
+void InitTacticsControlTable();
 
 // Run by the game initialiser at start-up, in this order.
 void InitAreaTable();

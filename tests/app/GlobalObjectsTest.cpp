@@ -234,7 +234,8 @@ std::vector<std::string> DefaultCatalogueText() {
 std::set<const void*> TablesBuiltAtConstruction() {
     return {&g_FieldTable,     &g_OptionTable,    &g_RegionWarpPoints, &g_RegionTable,   &g_NoItemRecord,
             &g_AutoSkillTable, &g_AccessoryTable, &g_ArmorTable,       &g_MaterialTable, &g_UseItemTable,
-            &g_WeaponTable,    &g_RareInfoTable,  &g_PlayerJobTable};
+            &g_WeaponTable,    &g_RareInfoTable,  &g_PlayerJobTable,
+            &g_TacticsDataTable, &g_TacticsTargetTable, &g_TacticsControlTable};
 }
 
 std::vector<bool> BuiltAtConstructionFlags() {
@@ -331,9 +332,8 @@ TEST_F(GlobalObjectsTest, DefaultRowsAreUnnamedWithIdMinusOne) {
     // The player jobs are built with the global objects; rows 25 to 28 hold no job.
     expectEmpty(std::span(g_PlayerJobTable).subspan(25, 4), "player job");
     expectEmpty(g_ComSkillTable, "command skill");
-    expectEmpty(g_TacticsDataTable, "tactics condition");
-    expectEmpty(g_TacticsTargetTable, "tactics target");
-    expectEmpty(g_TacticsControlTable, "tactics control");
+    // The condition rows are built with the global objects; 488 to 511 are default rows.
+    expectEmpty(std::span(g_TacticsDataTable).subspan(kNamedTacticsConditionCount), "tactics condition");
     expectEmpty(g_TacticsCategoryTable, "tactics category");
     for (const CAreaData& area : g_AreaTable) {
         EXPECT_EQ(area.name, "");
@@ -368,6 +368,9 @@ TEST_F(GlobalObjectsTest, FillingTwiceGivesTheSameTables) {
     InitUseItemTable();
     InitWeaponTable();
     InitRareInfoTable();
+    InitTacticsConditionTable();
+    InitTacticsTargetTable();
+    InitTacticsControlTable();
     ExpectSameTables(CatalogueText(), constructed, "changed when built again");
 
     // ...and the game initialiser's.
