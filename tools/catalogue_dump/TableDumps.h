@@ -24,5 +24,9 @@ void PrintEnemyTactics(std::ostream& out);
 void PrintAreas(std::ostream& out);
 void PrintLinks(std::ostream& out);
 void PrintRegionLinks(std::ostream& out);
+void PrintConditions(std::ostream& out);
+void PrintTargets(std::ostream& out);
+void PrintControls(std::ostream& out);
+void PrintCategories(std::ostream& out);
 
 }  // namespace qm::dump

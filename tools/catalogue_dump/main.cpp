@@ -34,6 +34,10 @@ constexpr Table kTables[] = {
     {"areas", qm::dump::PrintAreas},
     {"links", qm::dump::PrintLinks},
     {"region-links", qm::dump::PrintRegionLinks},
+    {"conditions", qm::dump::PrintConditions},
+    {"targets", qm::dump::PrintTargets},
+    {"controls", qm::dump::PrintControls},
+    {"categories", qm::dump::PrintCategories},
 };
 
 void Usage(const char* program) {
