@@ -35,10 +35,11 @@
 //   farthest, in range, not the clicked unit, a random one, aiming at self,
 //   aiming at allies / enemies, the four "…が狙っている / 狙っていない",
 //   "範囲内にＮ体以上なら" for N = ２ to ５, clicked self, within 12 tiles.
-// Actions, 96..109: the three action categories (attack 0x100, recovery
-//   0x200, support 0x400), songs (0x1000000), then techniques (kind 1) and
-//   magic (kind 2), each alone and with the three categories, with the item
-//   (kind 4) and special (kind 8) actions after each (type 12).
+// Actions, 96..109 (type 12, A the skill flags the action must hold): the
+//   three action categories (attack 0x100, recovery 0x200, support 0x400),
+//   songs (0x1000000); techniques (kind 1) alone and with each category, then
+//   items (kind 4); magic (kind 2) alone and with each category, then the
+//   special actions (kind 8).
 // Statuses (A a status's bit in its block of 32, B 1 for "でない"):
 //   110, 124  "何らかの悪性異常の / でない" (the designed mask 503316479)
 //   111..121, 125..135  "「S」の / でない" for the bad statuses 0..10

@@ -348,6 +348,12 @@ TEST_F(TacticsLists, ParametersLieInWhatTheirTypeReads) {
 }
 
 TEST_F(TacticsLists, CategoriesListNamedRowsOnceEach) {
+    const char* names[] = {"全て", "射程・対象など", "能力値比較", "HP 最大値・現在値", "割合 - HP", "割合 - MP",
+                           "行動内容", "属性 - 汎用", "属性 - 種族", "タイプ", "ST異常 - 悪性", "ST異常 - 良性",
+                           "ST異常 - 特殊", "自分の状態 - HP", "自分の状態 - MP", "自分の状態 - ST異常",
+                           "自分の状態 - その他", "クラス", "特定の敵"};
+    for (std::size_t category = 0; category < g_TacticsCategoryTable.size(); ++category)
+        EXPECT_EQ(g_TacticsCategoryTable[category].name, names[category]) << category;
     std::set<std::int32_t> listed;
     for (std::size_t category = 1; category < g_TacticsCategoryTable.size(); ++category)
         for (std::int32_t id : g_TacticsCategoryTable[category].conditions) {
