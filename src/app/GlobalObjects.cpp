@@ -113,9 +113,12 @@ constexpr GlobalObjectStep kSteps[] = {
     {"player job table", DefaultRowsThenFill<g_PlayerJobTable, InitPlayerJobTable>, DefaultRows<g_PlayerJobTable>},
     // Sets 0..9, each numbered, with empty lists.
     {"person name sets", DefaultRows<g_PersonNameSets>, DefaultRows<g_PersonNameSets>},
-    {"tactics conditions", DefaultRows<g_TacticsDataTable>, DefaultRows<g_TacticsDataTable>},
-    {"tactics targets", DefaultRows<g_TacticsTargetTable>, DefaultRows<g_TacticsTargetTable>},
-    {"tactics controls", DefaultRows<g_TacticsControlTable>, DefaultRows<g_TacticsControlTable>},
+    {"tactics conditions", DefaultRowsThenFill<g_TacticsDataTable, InitTacticsConditionTable>,
+     DefaultRows<g_TacticsDataTable>},
+    {"tactics targets", DefaultRowsThenFill<g_TacticsTargetTable, InitTacticsTargetTable>,
+     DefaultRows<g_TacticsTargetTable>},
+    {"tactics controls", DefaultRowsThenFill<g_TacticsControlTable, InitTacticsControlTable>,
+     DefaultRows<g_TacticsControlTable>},
     {"tactics categories", DefaultRows<g_TacticsCategoryTable>, DefaultRows<g_TacticsCategoryTable>},
     {"auto skill table", DefaultRowsThenFill<g_AutoSkillTable, InitAutoSkillTable>, DefaultRows<g_AutoSkillTable>},
     // The trait names: constant rows, then default rows.

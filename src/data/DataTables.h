@@ -22,6 +22,9 @@ void InitParamNameList();   // the parameter and basic-term names
 void InitTraitNameList();   // the order-wide trait names
 void InitElementTable();
 void InitStatusTable();
+void InitTacticsConditionTable();
+void InitTacticsTargetTable();
+void InitTacticsControlTable();
 
 // Run by the game initialiser at start-up, in this order.
 void InitAreaTable();

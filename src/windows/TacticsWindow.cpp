@@ -67,7 +67,7 @@ CElement& EnemyConditionElement(std::int32_t condition) {
 
 CElement& ConditionElement(std::int32_t condition) {
     if (condition >= kFirstEnemyCondition) return EnemyConditionElement(condition);
-    if (condition >= kTacticsConditionCount) return g_PlaceholderElement;
+    if (condition >= kNamedTacticsConditionCount) return g_PlaceholderElement;
     return g_TacticsDataTable[static_cast<std::size_t>(condition)];
 }
 
@@ -199,7 +199,7 @@ std::int32_t CTacticsWindowSet::GetHelpCode(std::int32_t row, std::int32_t& kind
     const TacticsSlot& slot = rules_->slots[static_cast<std::size_t>(row)];
     if (part == TacticsPart::Condition) {
         if (slot.condition >= kFirstEnemyCondition) return kEnemyConditionHelp;
-        if (slot.condition >= 0 && slot.condition < kTacticsConditionCount) return kConditionHelpBase + slot.condition;
+        if (slot.condition >= 0 && slot.condition < kNamedTacticsConditionCount) return kConditionHelpBase + slot.condition;
         return -1;
     }
     if (part == TacticsPart::Action) {

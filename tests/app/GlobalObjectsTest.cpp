@@ -235,7 +235,8 @@ std::set<const void*> TablesBuiltAtConstruction() {
     return {&g_FieldTable,     &g_OptionTable,    &g_RegionWarpPoints, &g_RegionTable,   &g_NoItemRecord,
             &g_AutoSkillTable, &g_AccessoryTable, &g_ArmorTable,       &g_MaterialTable, &g_UseItemTable,
             &g_WeaponTable,    &g_RareInfoTable,  &g_PlayerJobTable,  &g_ParamNameList, &g_TraitNameList,
-            &g_ElementTable,   &g_StatusTable};
+            &g_ElementTable,   &g_StatusTable,
+            &g_TacticsDataTable, &g_TacticsTargetTable, &g_TacticsControlTable};
 }
 
 std::vector<bool> BuiltAtConstructionFlags() {
@@ -332,9 +333,8 @@ TEST_F(GlobalObjectsTest, DefaultRowsAreUnnamedWithIdMinusOne) {
     // The player jobs are built with the global objects; rows 25 to 28 hold no job.
     expectEmpty(std::span(g_PlayerJobTable).subspan(25, 4), "player job");
     expectEmpty(g_ComSkillTable, "command skill");
-    expectEmpty(g_TacticsDataTable, "tactics condition");
-    expectEmpty(g_TacticsTargetTable, "tactics target");
-    expectEmpty(g_TacticsControlTable, "tactics control");
+    // The condition rows are built with the global objects; 488 to 511 are default rows.
+    expectEmpty(std::span(g_TacticsDataTable).subspan(kNamedTacticsConditionCount), "tactics condition");
     expectEmpty(g_TacticsCategoryTable, "tactics category");
     for (const CAreaData& area : g_AreaTable) {
         EXPECT_EQ(area.name, "");
@@ -373,6 +373,9 @@ TEST_F(GlobalObjectsTest, FillingTwiceGivesTheSameTables) {
     InitTraitNameList();
     InitElementTable();
     InitStatusTable();
+    InitTacticsConditionTable();
+    InitTacticsTargetTable();
+    InitTacticsControlTable();
     ExpectSameTables(CatalogueText(), constructed, "changed when built again");
 
     // ...and the game initialiser's.

@@ -107,7 +107,7 @@ TEST_F(EnemyTacticsTable, NamedSkillsItemsConditionsAndControlsExist) {
             if (!slot.enabled) continue;
             SCOPED_TRACE(testing::Message() << "row " << row << " action " << slot.action);
             EXPECT_GE(slot.condition, 0);
-            EXPECT_LT(slot.condition, kTacticsConditionCount);
+            EXPECT_LT(slot.condition, kNamedTacticsConditionCount);
             EXPECT_GE(slot.target, 0);
             EXPECT_LT(slot.target, kTacticsTargetCount);
             if (IsSkill(slot.action)) {

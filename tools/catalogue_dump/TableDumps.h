@@ -28,5 +28,9 @@ void PrintElements(std::ostream& out);
 void PrintStatuses(std::ostream& out);
 void PrintParams(std::ostream& out);
 void PrintTraits(std::ostream& out);
+void PrintConditions(std::ostream& out);
+void PrintTargets(std::ostream& out);
+void PrintControls(std::ostream& out);
+void PrintCategories(std::ostream& out);
 
 }  // namespace qm::dump

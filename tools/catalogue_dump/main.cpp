@@ -38,6 +38,10 @@ constexpr Table kTables[] = {
     {"statuses", qm::dump::PrintStatuses},
     {"params", qm::dump::PrintParams},
     {"traits", qm::dump::PrintTraits},
+    {"conditions", qm::dump::PrintConditions},
+    {"targets", qm::dump::PrintTargets},
+    {"controls", qm::dump::PrintControls},
+    {"categories", qm::dump::PrintCategories},
 };
 
 void Usage(const char* program) {

@@ -13,11 +13,15 @@
 
 namespace qm {
 
-inline constexpr int kTacticsConditionCount = 488;
+// The condition table's rows; the named ones come first, the rest are default rows.
+inline constexpr int kTacticsConditionCount = 512;
+inline constexpr int kNamedTacticsConditionCount = 488;
 inline constexpr int kTacticsTargetCount = 4;
 inline constexpr int kTacticsControlCount = 32;
 inline constexpr int kTacticsCategoryCount = 19;
 inline constexpr int kEnemyTacticsCount = 64;
+// Condition types 0..49, and 50 for the template of the conditions on one enemy kind.
+inline constexpr int kTacticsTypeCount = 51;
 
 // The command skill a unit with the own-choice auto skill replaces by its own choice.
 inline constexpr std::int32_t kOwnChoiceSkill = 7;
@@ -63,7 +67,15 @@ public:
     std::vector<std::int32_t> conditions;  // condition rows, in listing order
 };
 
+// What a condition type allows in the editor: bit k of the word forbids
+// target k, and a control may be the action only where allowed.
+struct TacticsTypeRule {
+    std::uint32_t forbiddenTargets = 0;
+    bool allowsControl = true;
+};
+
 extern std::array<CTacticsData, kTacticsConditionCount> g_TacticsDataTable;
+extern const std::array<TacticsTypeRule, kTacticsTypeCount> g_TacticsTypeTable;
 extern std::array<CTacticsTarget, kTacticsTargetCount> g_TacticsTargetTable;
 extern std::array<CTacticsControl, kTacticsControlCount> g_TacticsControlTable;
 extern std::array<CTacticsCategory, kTacticsCategoryCount> g_TacticsCategoryTable;
