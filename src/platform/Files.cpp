@@ -1,11 +1,17 @@
 #include "platform/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <unistd.h>
 
 #include "platform/Cp932.h"
 #include "platform/Log.h"
@@ -46,6 +52,51 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Each file is reported once, however often it is asked for: a missing
+// picture is asked for again every time a window opens. Sounds are read on
+// a worker thread too, hence the lock.
+bool FirstReportOf(const std::filesystem::path& path) {
+    static std::mutex lock;
+    static std::set<std::string> reported;
+    const std::lock_guard guard(lock);
+    return reported.insert(path.string()).second;
+}
+
+// Opens the path read-only when it is a regular file; otherwise -1, with the
+// reason reported once.
+int OpenRegularFile(const std::filesystem::path& path, const char* gameName, const char* missingWhat) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
+            if (missingWhat != nullptr && FirstReportOf(path)) Log(LogLevel::Info, "%s %s is missing", missingWhat, gameName);
+        } else if (FirstReportOf(path)) {
+            Log(LogLevel::Warning, "%s cannot be read (%s); taken as missing", gameName, std::strerror(error));
+        }
+        return -1;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (FirstReportOf(path)) Log(LogLevel::Warning, "%s is not a file; taken as missing", gameName);
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+void ReportUnreadable(const std::filesystem::path& path, const char* gameName) {
+    if (FirstReportOf(path)) Log(LogLevel::Warning, "%s cannot be read; taken as missing", gameName);
+}
+
+// Makes a finished rename durable: the folder's entry is synced too.
+bool SyncFolder(const std::filesystem::path& folder) {
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    // A file system that cannot sync a folder (EINVAL) has nothing more to do.
+    const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL;
+    return ::close(descriptor) == 0 && synced;
+}
+
 }  // namespace
 
 void SetGameFolder(const std::filesystem::path& folder) { g_gameFolder = folder; }
@@ -75,17 +126,39 @@ std::filesystem::path ResolveGamePath(const char* gameName) {
     return path;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadGameFile(const char* gameName) {
-    std::ifstream in(ResolveGamePath(gameName), std::ios::binary);
-    if (!in) return std::nullopt;
+std::optional<std::vector<std::uint8_t>> ReadGameFile(const char* gameName, const char* missingWhat) {
+    const std::filesystem::path path = ResolveGamePath(gameName);
+    const int descriptor = OpenRegularFile(path, gameName, missingWhat);
+    if (descriptor < 0) return std::nullopt;
+    // Read to the end rather than trusting a size taken beforehand: the file
+    // may change while it is read.
     std::vector<std::uint8_t> bytes;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    std::uint8_t chunk[65536];
+    for (;;) {
+        const ::ssize_t got = ::read(descriptor, chunk, sizeof chunk);
+        if (got == 0) break;
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            ::close(descriptor);
+            ReportUnreadable(path, gameName);
+            return std::nullopt;
+        }
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    ::close(descriptor);
     return bytes;
+}
+
+std::FILE* OpenGameFile(const char* gameName, const char* missingWhat) {
+    const std::filesystem::path path = ResolveGamePath(gameName);
+    const int descriptor = OpenRegularFile(path, gameName, missingWhat);
+    if (descriptor < 0) return nullptr;
+    std::FILE* file = ::fdopen(descriptor, "rb");
+    if (file == nullptr) {
+        ::close(descriptor);
+        ReportUnreadable(path, gameName);
+    }
+    return file;
 }
 
 bool WriteGameFile(const char* gameName, std::span<const std::uint8_t> bytes) {
@@ -107,6 +180,9 @@ bool WriteGameFile(const char* gameName, std::span<const std::uint8_t> bytes) {
         std::filesystem::rename(temporary, target, error);
         ok = !error;
     }
+    // Without this the new name may not be on disk yet after a power cut,
+    // though the write reported success.
+    if (ok) ok = SyncFolder(target.parent_path());
     if (!ok) {
         Log(LogLevel::Warning, "cannot write %s", target.c_str());
         std::filesystem::remove(temporary, error);

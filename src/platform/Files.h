@@ -4,6 +4,7 @@
 // "data_r\otherimg\system". Names match case-insensitively, because the data is
 // copied from a system that ignores case.
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -24,11 +25,20 @@ const std::filesystem::path& GameFolder();
 // their spelling (so a file can be created there).
 std::filesystem::path ResolveGamePath(const char* gameName);
 
-// The whole file, or nothing when it cannot be opened or read.
-std::optional<std::vector<std::uint8_t>> ReadGameFile(const char* gameName);
+// The whole file, or nothing when it is missing, is not a regular file (a
+// folder, say) or cannot be read. Anything there that is not a readable file
+// reads as missing, with one warning per file. A file that does not exist
+// at all is logged (once per file, as "<missingWhat> <name> is missing") only
+// when `missingWhat` is given: pictures and sounds are named, while a save
+// slot or the global save that does not exist yet is nothing to report.
+std::optional<std::vector<std::uint8_t>> ReadGameFile(const char* gameName, const char* missingWhat = nullptr);
+
+// The file opened for reading ("rb") under the same rules, or null.
+std::FILE* OpenGameFile(const char* gameName, const char* missingWhat = nullptr);
 
 // Writes the file through a temporary file and a rename, creating missing
-// folders, so a crash mid-write leaves the old file whole. False on failure.
+// folders, then syncs the folder so the rename itself survives a power cut:
+// a crash mid-write leaves the old file whole. False on failure.
 bool WriteGameFile(const char* gameName, std::span<const std::uint8_t> bytes);
 
 }  // namespace qm

@@ -199,11 +199,8 @@ private:
 }  // namespace
 
 bool LoadImageFile(const char* path, std::vector<std::uint8_t>& png, int& width, int& height) {
-    std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(path);
-    if (!bytes) {
-        Log(LogLevel::Debug, "no image file %s", path);
-        return false;
-    }
+    std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(path, "picture");
+    if (!bytes) return false;
     const std::optional<PictureSize> size = ToPngForm(*bytes, path);
     if (!size) return false;
     png = std::move(*bytes);

@@ -1,10 +1,46 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "platform/Files.h"
+#include "support/LogCapture.h"
 #include "support/TempGameFolder.h"
+
+namespace {
+
+// Every folder this program syncs, with the names it held at that moment: the
+// game's writer calls the C library's fsync, and this program's own fsync
+// comes first, records, and passes the call on.
+struct SyncedFolder {
+    std::filesystem::path folder;
+    std::set<std::string> names;
+};
+std::vector<SyncedFolder> g_syncedFolders;
+
+}  // namespace
+
+extern "C" int fsync(int descriptor) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        std::error_code error;
+        const auto folder = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+        SyncedFolder synced{folder, {}};
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+            synced.names.insert(entry.path().filename().string());
+        g_syncedFolders.push_back(std::move(synced));
+    }
+    using Fsync = int (*)(int);
+    static const auto next = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
+    return next(descriptor);
+}
 
 namespace qm {
 namespace {
@@ -48,6 +84,51 @@ TEST_F(FilesTest, WriteCreatesFoldersAndReplacesWholeFile) {
     ASSERT_TRUE(bytes);
     EXPECT_EQ(*bytes, std::vector<std::uint8_t>{9});
     EXPECT_FALSE(std::filesystem::exists(root_ / "save" / "global.tmp"));
+}
+
+// The rename that replaces the file is only durable once the folder holding
+// it is synced too.
+TEST_F(FilesTest, WriteSyncsTheFolderAfterTheRename) {
+    const std::uint8_t bytes[] = {1, 2, 3};
+    g_syncedFolders.clear();
+    ASSERT_TRUE(WriteGameFile("save\\03", bytes));
+    const auto synced = std::ranges::find(g_syncedFolders, std::filesystem::canonical(root_ / "save"),
+                                          &SyncedFolder::folder);
+    ASSERT_NE(synced, g_syncedFolders.end()) << "the save folder was not synced";
+    EXPECT_TRUE(synced->names.contains("03"));
+    EXPECT_FALSE(synced->names.contains("03.tmp")) << "synced before the rename";
+}
+
+// A folder (or anything else that is no regular file) where a game file is
+// expected reads as missing, reported once however often it is read.
+TEST_F(FilesTest, AFolderWhereAFileIsExpectedReadsAsMissingWithOneLine) {
+    std::filesystem::create_directories(root_ / "save" / "global");
+    test::LogCapture log;
+    EXPECT_FALSE(ReadGameFile("save\\global"));
+    EXPECT_FALSE(ReadGameFile("save\\global", "picture"));
+    EXPECT_EQ(OpenGameFile("save\\global"), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u) << log.Text();
+    EXPECT_EQ(log.lines[0].level, LogLevel::Warning);
+    EXPECT_NE(log.lines[0].text.find("save\\global"), std::string::npos) << log.Text();
+}
+
+TEST_F(FilesTest, AMissingFileIsReportedOnlyWhenNamedAndOnlyOnce) {
+    test::LogCapture log;
+    EXPECT_FALSE(ReadGameFile("save\\07"));
+    EXPECT_TRUE(log.lines.empty()) << log.Text();  // a slot not yet written is nothing to report
+    EXPECT_FALSE(ReadGameFile("data_r\\otherimg\\light", "picture"));
+    EXPECT_FALSE(ReadGameFile("data_r\\otherimg\\light", "picture"));
+    EXPECT_EQ(OpenGameFile("data_r\\otherimg\\light", "picture"), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u) << log.Text();
+    EXPECT_EQ(log.lines[0].level, LogLevel::Info);
+    EXPECT_EQ(log.lines[0].text, "picture data_r\\otherimg\\light is missing");
+
+    std::FILE* file = OpenGameFile("data_r\\otherimg\\system");
+    ASSERT_NE(file, nullptr);
+    char text[4] = {};
+    EXPECT_EQ(std::fread(text, 1, 3, file), 3u);
+    std::fclose(file);
+    EXPECT_STREQ(text, "png");
 }
 
 }  // namespace

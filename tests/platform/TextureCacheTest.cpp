@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/Files.h"
 #include "platform/Framework.h"
 #include "platform/SharedTextures.h"
@@ -180,6 +182,26 @@ TEST_F(TextureCacheTest, UnreadableFileLeavesTheSlotEmpty) {
         EXPECT_EQ(log.Contains(LogLevel::Warning, c.path), c.warned);
     }
     EXPECT_EQ(device_.CountOf(Kind::CreateTexture), 1);
+}
+
+// The game asks again for a picture each time a window that uses it opens:
+// a missing one is named once, at the level shown by default, and a folder
+// standing where a picture should be reads as missing, also named once.
+TEST_F(TextureCacheTest, AMissingPictureIsNamedOnceHoweverOftenItIsAskedFor) {
+    std::filesystem::create_directories(folder_.Path() / "data_r" / "folder");
+    for (const char* path : {"data_r\\nothing", "data_r\\folder"}) {
+        SCOPED_TRACE(path);
+        test::LogCapture log;
+        for (int i = 0; i < 3; ++i) {
+            TextureSlot slot = nullptr;
+            EXPECT_FALSE(LoadTexture(path, slot, 0));
+            EXPECT_EQ(slot, nullptr);
+        }
+        ASSERT_EQ(log.lines.size(), 1u) << log.Text();
+        EXPECT_GE(log.lines[0].level, LogLevel::Info);
+        EXPECT_NE(log.lines[0].text.find(path), std::string::npos) << log.Text();
+    }
+    EXPECT_EQ(device_.CountOf(Kind::CreateTexture), 0);
 }
 
 TEST_F(TextureCacheTest, DeviceFailureIsReportedAndLeavesTheSlotEmpty) {

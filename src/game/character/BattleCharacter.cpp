@@ -875,7 +875,9 @@ std::int32_t CBattleCharacter::GetSkillWaitTime(std::int32_t skill, std::int32_t
 std::int32_t CBattleCharacter::GetEquipChangeBlock() const {
     if (HoldsAutoSkill(SkillAuto::kLockedEquipment) || (HoldsAutoSkill(SkillAuto::kLockedInBattle) && BattleIsOn()))
         return kEquipmentLocked;
-    if (const StatusEntry* locked = FindStatus(Status::kNoEquipmentChange)) return SecondsLeft(*locked) << 16;
+    // The wait counts only while it runs; a spent one hides nothing below.
+    if (const StatusEntry* locked = FindStatus(Status::kNoEquipmentChange); locked != nullptr && locked->framesLeft > 0)
+        return SecondsLeft(*locked) << 16;
     for (std::int32_t status : {2, 73, 76, 81})
         if (HasStatus(status)) return status;
     return 0;

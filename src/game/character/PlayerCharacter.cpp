@@ -313,7 +313,7 @@ bool CPlayerCharacter::GainExp(double amount) {
             level.Set(kMaxMemberLevel);
             experience.Set(0);
             RecordHighestLevel();
-            return true;
+            return rose;
         }
         level.Set(now + 1);
         experience.Set(experience.Get() - needed);

@@ -64,35 +64,22 @@ void PerformJobAction(CGameRecord& record, const CMacroFunction& f) {
     }
 }
 
-// Whether the member may change equipment now: no auto skill holds its
-// equipment (82 always, 190 during a battle), the equipment-change wait
-// (status 64) has run out, and it is not confused, raging, dominated or on
-// its way home (statuses 2, 73, 76, 81).
-bool MayChangeEquipmentNow(const CPlayerCharacter& member) {
-    constexpr std::int32_t kFixedEquipment = 82;
-    constexpr std::int32_t kFixedInBattle = 190;
-    constexpr std::int32_t kEquipmentWaitStatus = 64;
-    if (member.HoldsAutoSkill(kFixedEquipment)) return false;
-    if (member.HoldsAutoSkill(kFixedInBattle) && MacroMap().BattleCounter() > kNoBattleCounter) return false;
-    if (HasRunningStatus(member, kEquipmentWaitStatus)) return false;
-    for (std::int32_t status : {2, 73, 76, 81})
-        if (member.statuses.contains(status)) return false;
-    return true;
-}
-
 void LoadEquipment(CGameRecord& record, std::uint32_t slots, std::int32_t bookmark) {
     if (bookmark < 0 || bookmark >= kBookmarksPerJob) return;
     for (int slot = 0; slot < kPartySize; ++slot) {
         CPlayerCharacter& member = Member(record, slot);
         const int index = BookmarkOf(member, bookmark);
-        if (!InSlots(slots, slot) || index < 0 || !MayChangeEquipmentNow(member)) continue;
+        // The member's own answer, the one its equipment screen gives.
+        if (!InSlots(slots, slot) || index < 0 || member.GetEquipChangeBlock() != 0) continue;
         LoadEquipBookmark(record, member, index);
     }
     NotifyOpenMenus(kNotifyEquipmentChanged);
 }
 
+// Any of the four bookmarks may be named; the store itself keeps bookmark 3
+// (the automatic one) out of reach, and the menus are told all the same.
 void SaveEquipment(CGameRecord& record, std::uint32_t slots, std::int32_t bookmark) {
-    if (bookmark < 0 || bookmark >= kSavableBookmarks) return;
+    if (bookmark < 0 || bookmark >= kBookmarksPerJob) return;
     for (int slot = 0; slot < kPartySize; ++slot) {
         CPlayerCharacter& member = Member(record, slot);
         const int index = BookmarkOf(member, bookmark);

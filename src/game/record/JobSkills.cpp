@@ -168,22 +168,22 @@ bool LearnSkill(CGameRecord& record, int job, int entry, bool pay) {
     return true;
 }
 
+// The enemy-status mark is worked out before the skill is marked: a skill
+// that reveals the view opens it with the next skill seen or the next load.
 void MarkSkillSeen(CGameRecord& record, std::int32_t skillId, int level, std::int32_t force) {
     if (skillId < 1 || level < 1) return;
     if (skillId < kCommandSkillCount) {
         std::uint8_t& seen = record.skillsSeen[static_cast<std::size_t>(skillId)];
         if (seen && force < 0) return;
+        RefreshEnemyStatusMark(record);
         seen = 1;
         MarkSkillStatusesSeen(record, g_ComSkillTable[static_cast<std::size_t>(skillId)], level);
     } else if (skillId >= kFirstAutoSkillId && skillId < kFirstAutoSkillId + kAutoSkillCount) {
         std::uint8_t& seen = record.autoSkillsSeen[static_cast<std::size_t>(skillId - kFirstAutoSkillId)];
         if (seen) return;
+        RefreshEnemyStatusMark(record);
         seen = 1;
-    } else {
-        return;
     }
-    // After marking, so that the skill that reveals the view opens it at once.
-    RefreshEnemyStatusMark(record);
 }
 
 void UpdateJobSkills(CGameRecord& record, int job) {

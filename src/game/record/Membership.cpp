@@ -86,9 +86,12 @@ void NoteStartingEquipment(CGameRecord& record, const CPlayerCharacter& member) 
     AddItem(record, worn(6, 3), 0);
 }
 
+// The option names one of the job's four bookmarks; the record keeps them
+// for every job in one row.
 void EquipFromBookmark(CGameRecord& record, CPlayerCharacter& member, int job) {
     const int bookmark = AutoEquipBookmark(record);
-    if (job < kFirstJobWithoutBookmarks && bookmark >= 0) LoadEquipBookmark(record, member, bookmark, true, {});
+    if (job < kFirstJobWithoutBookmarks && bookmark >= 0)
+        LoadEquipBookmark(record, member, job * kBookmarksPerJob + bookmark, true, {});
 }
 
 void CountJobKind(CGameRecord& record, std::int32_t jobWord) {

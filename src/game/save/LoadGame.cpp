@@ -11,6 +11,7 @@
 #include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
 #include "game/record/JobSkills.h"
+#include "game/record/VillageLevel.h"
 #include "game/save/SaveFormat.h"
 #include "game/save/SaveGame.h"
 #include "platform/Files.h"
@@ -94,6 +95,7 @@ private:
     }
 
     bool ReadHead();
+    void HoldVillageLevel();
     bool ReadLengths();
     bool ReadPartyAndItems();
     bool ReadLostProperty();
@@ -164,6 +166,7 @@ bool SaveReader::ReadHead() {
         record_.clock = in_.ReadInt32();
     }
     in_.ReadNumber(record_.village.level);
+    HoldVillageLevel();
     in_.Skip(4 * kPartySize);  // the party's jobs, for the slot lists only
     if (!ReadLengths()) return false;
     in_.ReadNumber(record_.spareNumber);
@@ -175,6 +178,17 @@ bool SaveReader::ReadHead() {
         if (word <= layout_.keptLowOptions) record_.OptionWord(word) = value;
     }
     return Ok() || Fail("the file ends early");
+}
+
+// A level outside 1..99 would make every later experience gain climb (and
+// pay CP) wrongly; the rest of the file is still good, so the level is held.
+void SaveReader::HoldVillageLevel() {
+    if (in_.Failed()) return;
+    const double stored = record_.village.level.Get();
+    ClampVillageLevel(record_.village);
+    if (record_.village.level.Get() != stored)
+        Log(LogLevel::Warning, "save file: village level %g is outside 1..%d; taken as %g", stored, kMaxVillageLevel,
+            record_.village.level.Get());
 }
 
 bool SaveReader::CheckLength(int index, std::int32_t most) {
@@ -408,6 +422,9 @@ bool SaveReader::CheckIndexes() {
         if (!WearsKnownItems(record_.equipBookmarks[b])) return Fail("equipment bookmark %zu: an unknown item", b);
     for (const CConsumableSlot& slot : record_.consumableSlots)
         if (!IsItemOrNone(slot.itemId)) return Fail("a consumable slot holds item %d", slot.itemId);
+    const std::int32_t attack = record_.chosenAttackSkill;
+    if (attack != -1 && (attack < 0 || attack >= kCommandSkillCount))
+        return Fail("the chosen attack skill %d is no command skill", attack);
     for (const CPersonalHistory& card : record_.roster) {
         if (card.icon < 1) continue;
         const std::int64_t order = std::int64_t{3} * card.jobId + card.icon - 1;

@@ -5,6 +5,7 @@
 
 #include "game/record/BinaryIO.h"
 #include "game/record/GameRecord.h"
+#include "game/record/VillageLevel.h"
 #include "game/save/SaveFormat.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -203,7 +204,8 @@ std::optional<SaveSlotHead> ParseSaveSlotHead(std::span<const std::uint8_t> file
     }
     CNumber level;
     in.ReadNumber(level);
-    head.villageLevel = TruncatedToInt(level.Get());
+    // Shown as the load will hold it.
+    head.villageLevel = std::clamp(TruncatedToInt(level.Get()), 1, kMaxVillageLevel);
     for (std::int32_t& job : head.partyJobs) job = in.ReadInt32();
     if (in.Failed()) return std::nullopt;
     return head;

@@ -17,10 +17,6 @@ std::uint32_t AlignDown(std::uint64_t bytes, std::uint32_t blockAlign) {
     return static_cast<std::uint32_t>(bytes - bytes % blockAlign);
 }
 
-std::FILE* OpenGameFile(const char* fileName) {
-    return std::fopen(ResolveGamePath(fileName).c_str(), "rb");
-}
-
 }  // namespace
 
 CTIAudioFile::~CTIAudioFile() = default;
@@ -83,7 +79,7 @@ bool CTWaveFile::Open(const char* fileName) {
     Close();
     if (fileName == nullptr) return false;
     fileName_ = fileName;
-    file_ = OpenGameFile(fileName);
+    file_ = OpenGameFile(fileName, "sound");
     if (file_ == nullptr) return false;
 
     std::uint8_t riff[12];
@@ -219,7 +215,7 @@ bool CTOggFile::Open(const char* fileName) {
     Close();
     if (fileName == nullptr) return false;
     fileName_ = fileName;
-    std::FILE* file = OpenGameFile(fileName);
+    std::FILE* file = OpenGameFile(fileName, "sound");
     if (file == nullptr) return false;
 
     auto decoder = std::make_unique<Decoder>();

@@ -547,6 +547,8 @@ TEST_F(BattleCharacterTest, WhyEquipmentCannotChange) {
     c.AddStatus(81, 10, 1, 0, false, false, false);
     c.AddStatus(73, 10, 1, 0, false, false, false);
     EXPECT_EQ(c.GetEquipChangeBlock(), 73);
+    c.statuses[64] = {0, 0, 0};
+    EXPECT_EQ(c.GetEquipChangeBlock(), 73);  // a spent wait hides nothing
     c.statuses[64] = {61, 0, 0};
     EXPECT_EQ(c.GetEquipChangeBlock(), 2 << 16);  // 61 frames are 2 seconds, rounded up
     c.AddAutoSkill(190, 1);

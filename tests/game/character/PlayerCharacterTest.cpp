@@ -155,6 +155,12 @@ TEST_F(PlayerCharacterTest, ExperienceClimbsToLevelNinetyNineAndStops) {
     EXPECT_TRUE(m.GainExp(10000000));
     EXPECT_DOUBLE_EQ(m.level.Get(), 99);
     EXPECT_DOUBLE_EQ(m.experience.Get(), 0);
+
+    // At the top nothing rises any more, and nothing is gathered.
+    EXPECT_FALSE(m.GainExp(500));
+    EXPECT_FALSE(m.GainExp(0));
+    EXPECT_DOUBLE_EQ(m.level.Get(), 99);
+    EXPECT_DOUBLE_EQ(m.experience.Get(), 0);
 }
 
 // Experience never reaches the card's merit score, which the orders judge;

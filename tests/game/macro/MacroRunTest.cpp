@@ -237,10 +237,49 @@ TEST_F(MacroRunTest, EquipmentLoadPassesOverMembersThatMayNotChangeNow) {
     EXPECT_EQ(menu_->codes, (std::vector<std::int32_t>{0}));
 
     Run(kMacroLoadEquipment, 0b111, 4);  // past the bookmarks
-    Run(kMacroSaveEquipment, 0b111, 3);  // the game's own bookmark
+    Run(kMacroSaveEquipment, 0b111, 4);
     EXPECT_EQ(menu_->codes, (std::vector<std::int32_t>{0}));
-    Run(kMacroSaveEquipment, 0b001, 2);
+    // Bookmark 3 may be named: the menus are told, but the game's own
+    // bookmark is never saved into.
+    Run(kMacroSaveEquipment, 0b001, 3);
+    EXPECT_EQ(record_->equipBookmarks[2 * 4 + 3].items[0], kNoItem);
     EXPECT_EQ(menu_->codes, (std::vector<std::int32_t>{0, 1}));
+    Run(kMacroSaveEquipment, 0b001, 2);
+    EXPECT_EQ(menu_->codes, (std::vector<std::int32_t>{0, 1, 1}));
+}
+
+// Whether a member may change now is the member's own answer (what its
+// equipment screen shows), read through its own view of the battle: a member
+// that holds its equipment in battle is left alone while its battle is on.
+TEST_F(MacroRunTest, EquipmentLoadAsksEachMemberWhetherItMayChange) {
+    struct Case {
+        const char* what;
+        bool memberInBattle;
+        std::int32_t framesOfWait;  // -1: no wait status at all
+        bool confused;
+        bool changes;
+    } const cases[] = {
+        {"battle on for the member", true, -1, false, false},
+        {"only the map's counter on", false, -1, false, true},
+        {"a spent wait over a confused member", false, 0, true, false},
+        {"a spent wait alone", false, 0, false, true},
+        {"one frame of wait left", false, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPlayerCharacter& m = Join(0, 2);
+        m.statuses.clear();
+        m.AddAutoSkill(190, 1);  // holds its equipment while a battle is on
+        m.equipment.items[0] = 5;
+        if (c.framesOfWait >= 0) m.statuses[64] = {.framesLeft = c.framesOfWait};
+        if (c.confused) m.statuses[2] = {.framesLeft = 100};
+        map_.battleCounter = c.memberInBattle ? kNoBattleCounter : 0;  // the map's counter says the opposite
+        SetBattleCounterReader(c.memberInBattle ? +[] { return 0; } : nullptr);
+        Run(kMacroLoadEquipment, 0b001, 1);  // an empty bookmark: a member that may change takes everything off
+        EXPECT_EQ(m.equipment.items[0], c.changes ? kNoItem : 5);
+        m.RemoveAutoSkill(190);
+    }
+    SetBattleCounterReader(nullptr);
 }
 
 TEST_F(MacroRunTest, MomentaryScheduleActsOnEachFrameOfItsFlagAndNeverEnds) {

@@ -118,7 +118,10 @@ TEST_F(GameRecordTest, NewGameStartsFromTheDocumentedState) {
         // What jobs 0..3 know from the start; job 5 is locked.
         {"skillsSeen", "0*10 1 0*9 1 0*15 1 0*475"},
         {"autoSkillsSeen", "0*2 1 0*317"},
-        {"enemyStatusMark", "1"},  // job 2 starts with skill 36 at level 2
+        // Job 2 starts with skill 36 at level 2, which reveals the view; but
+        // the mark is worked out before each skill is marked seen, and no
+        // skill is marked after it: the view opens with the next one (or a load).
+        {"enemyStatusMark", "0"},
         {"lostAngelMonth", "0"},
         {"mapWord", "-1"},
         {"achievements", "{}"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "PartyRig.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/record/JobSkills.h"
@@ -120,8 +122,12 @@ TEST_F(JobSkillsTest, ForgettingTwiceCreatesNoCp) {
     EXPECT_EQ(Cp(), 700);
 }
 
+// The forget menu warns that tactics and equipment are all reset: the job's
+// own tactics go back to what a new game gives it (its first skill's rule),
+// the bookmark sets are emptied.
 TEST_F(JobSkillsTest, ForgettingClearsTheJobsBookmarksAndTactics) {
     record.bookmarkTactics[kJob * 4 + 1].slots[0].action = 40;
+    record.jobTactics[kJob].slots[0] = {.enabled = 1, .condition = 7, .target = 2, .action = 42, .value = 3};
     record.equipBookmarks[kJob * 4 + 2].items[0] = 5;
     record.jobTactics[kJob].slots[3].action = 40;
     SetLevel(kBought, 1);
@@ -129,7 +135,9 @@ TEST_F(JobSkillsTest, ForgettingClearsTheJobsBookmarksAndTactics) {
     EXPECT_EQ(record.bookmarkTactics[kJob * 4 + 1].slots[0].action, -1);
     EXPECT_EQ(record.equipBookmarks[kJob * 4 + 2].items[0], kNoItem);
     EXPECT_EQ(record.jobTactics[kJob].slots[3].action, -1);
-    EXPECT_EQ(record.jobTactics[kJob].slots[0].action, 40);  // the job's default rule
+    const TacticsSlot& rule = record.jobTactics[kJob].slots[0];
+    EXPECT_EQ(std::tie(rule.enabled, rule.condition, rule.target, rule.action, rule.value),
+              std::make_tuple(std::uint8_t{1}, 1, 1, 40, 1));
 }
 
 TEST_F(JobSkillsTest, SeenFlagsOfASkillAndWhatItInflicts) {
@@ -144,9 +152,17 @@ TEST_F(JobSkillsTest, SeenFlagsOfASkillAndWhatItInflicts) {
     EXPECT_TRUE(record.statusesSeen[3]);
     EXPECT_FALSE(record.statusesSeen[2]);
     EXPECT_TRUE(record.statusesSeen[70]);
+    // Auto skill 50 reveals the enemy status view, but the mark is worked out
+    // before a skill is marked seen: it opens with the next skill seen.
     MarkSkillSeen(record, kFirstAutoSkillId + 50, 1);
     EXPECT_TRUE(record.autoSkillsSeen[50]);
-    EXPECT_TRUE(record.enemyStatusMark);  // auto skill 50 reveals the enemy status view
+    EXPECT_FALSE(record.enemyStatusMark);
+    MarkSkillSeen(record, kFirstAutoSkillId + 50, 1);  // seen already: nothing worked out
+    EXPECT_FALSE(record.enemyStatusMark);
+    MarkSkillSeen(record, 300, 1);  // seen already, not forced
+    EXPECT_FALSE(record.enemyStatusMark);
+    MarkSkillSeen(record, 300, 1, 0);  // forced
+    EXPECT_TRUE(record.enemyStatusMark);
 }
 
 TEST_F(JobSkillsTest, AnEsotericItemTeachesOneSkillPerCall) {

@@ -102,6 +102,38 @@ TEST_F(MembershipTest, JoiningEntersTheRosterAndStartsTheJobsYearCounter) {
     EXPECT_EQ(record.clock, before);
 }
 
+// The automatic-equipment option puts the joining member's own job's
+// bookmark on: option 1 its bookmark 0, option 2 its bookmark 3, others none.
+TEST_F(MembershipTest, AutomaticEquipmentTakesTheJoiningJobsOwnBookmark) {
+    constexpr std::int32_t kIronSword = 1;    // a sword like the job's plain one
+    constexpr std::int32_t kBronzeSword = 0;  // the job's plain weapon
+    constexpr std::size_t kWeaponSlot = 0;
+    const auto onlyTheWeapon = [&](int job, int n, std::int32_t item) {
+        CBookmarkEquipSet& saved = record.equipBookmarks[static_cast<std::size_t>(job * 4 + n)];
+        saved.switches.fill(0);
+        saved.switches[kWeaponSlot] = 1;
+        saved.items[kWeaponSlot] = item;
+    };
+    // Job 0's bookmarks would take the weapon off: taking them is the fault.
+    for (int n = 0; n < 4; ++n) onlyTheWeapon(test::kPlainJob, n, kNoItem);
+    onlyTheWeapon(test::kOtherKindJob, 0, kIronSword);
+    onlyTheWeapon(test::kOtherKindJob, 3, kIronSword);
+    struct Case {
+        std::int32_t option;
+        std::int32_t weapon;
+    } const cases[] = {{1, kIronSword}, {2, kIronSword}, {0, kBronzeSword}, {3, kBronzeSword}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "option " << c.option);
+        record.OptionWord(7) = c.option;
+        record.stock[kIronSword].Set(1);
+        const int slot = Join(test::kOtherKindJob);
+        ASSERT_GE(slot, 0);
+        EXPECT_EQ(record.party[static_cast<std::size_t>(slot)].equipment.items[kWeaponSlot], c.weapon);
+        EXPECT_EQ(record.stock[kIronSword].Get(), c.weapon == kIronSword ? 0 : 1);
+        RetireMember(record, slot, false, false);
+    }
+}
+
 TEST_F(MembershipTest, AFullPartyTakesNoOne) {
     for (int i = 0; i < kPartySize; ++i) ASSERT_EQ(Join(test::kPlainJob), i);
     const auto roster = record.roster.size();

@@ -244,6 +244,50 @@ TEST_F(LoadGameTest, ABrokenFileFailsAndLeavesTheRunningGameUntouched) {
     EXPECT_FALSE(LoadGame(8)) << "a missing slot";
 }
 
+// A level below 1 would make the next experience climb a level (and pay its
+// CP) on every pass; one above 99 has no requirement. The file is kept, its
+// level held within 1..99.
+TEST_F(LoadGameTest, AVillageLevelOutsideOneToNinetyNineIsHeldOnLoad) {
+    struct Case {
+        double saved, loaded;
+    } const cases[] = {{0, 1}, {-3, 1}, {250, 99}, {0.5, 1}, {99, 99}, {1, 1}, {42, 42}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        record.village.level.Set(c.saved);
+        ASSERT_TRUE(SaveGame(record, 3));
+        ASSERT_TRUE(LoadGame(3));
+        EXPECT_EQ(record.village.level.Get(), c.loaded);
+    }
+    // Loaded at 0 and held at 1: 10,000 experience is one level (to 2) and its 9 CP.
+    record.village.level.Set(0);
+    record.village.experience.Set(0);
+    ASSERT_TRUE(SaveGame(record, 3));
+    ASSERT_TRUE(LoadGame(3));
+    EXPECT_EQ(AddVillageExp(record, 10000), 9);
+    EXPECT_EQ(record.village.level.Get(), 2);
+}
+
+// The tactics editor's chosen attack skill is a command skill id or -1 (none).
+TEST_F(LoadGameTest, AChosenAttackSkillOutsideTheSkillsIsRefused) {
+    struct Case {
+        std::int32_t skill;
+        bool loads;
+    } const cases[] = {{-1, true}, {0, true}, {511, true}, {512, false}, {-2, false}, {2048, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skill);
+        record.chosenAttackSkill = c.skill;
+        ASSERT_TRUE(SaveGame(record, 3));
+        std::string error;
+        const std::unique_ptr<CGameRecord> loaded = ReadSaveFile(SlotBytes(3), error);
+        EXPECT_EQ(loaded != nullptr, c.loads) << error;
+        if (loaded) {
+            EXPECT_EQ(loaded->chosenAttackSkill, c.skill);
+        } else {
+            EXPECT_NE(error.find("attack skill"), std::string::npos) << error;
+        }
+    }
+}
+
 // --- older layouts --------------------------------------------------------------------
 
 class OldSaveTest : public LoadGameTest, public ::testing::WithParamInterface<int> {

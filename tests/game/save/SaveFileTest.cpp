@@ -148,6 +148,13 @@ TEST_F(SaveFileTest, SlotHeadsShowWhatTheSaveListsNeed) {
     broken[20] ^= 1;
     PutSlot(3, broken);
     EXPECT_FALSE(ReadSaveSlotHead(3)) << "a broken slot";
+
+    // The list shows the village level as the load holds it.
+    for (auto [stored, shown] : {std::pair{0.0, 1}, {-3.0, 1}, {250.0, 99}}) {
+        record.village.level.Set(stored);
+        ASSERT_TRUE(SaveGame(record, 4));
+        EXPECT_EQ(ReadSaveSlotHead(4)->villageLevel, shown) << stored;
+    }
 }
 
 // A save killed at any moment leaves the slot whole: the old file or the new.
