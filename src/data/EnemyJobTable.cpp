@@ -1,4 +1,169 @@
-// HEADER
+// The enemy kinds, ids 32 to 380 in slots 0 to 348 (slot = id - 32); the
+// last three slots stay default rows. Names come from the enemy name list,
+// which is in the same order. Element and family bits are those of
+// ElementBits.h.
+//
+// Eleven rows are typed in full, exactly as designed, and written first: the
+// first slime, the wolf, the patrol rider, the giant slime, the sixth
+// general, the demon king, the phoenix, the golden cockscomb, the decoy
+// balloon, the debug scarecrow and the protector. Every other row is written
+// from its tags (level, appearance, unique and hunt marks, creature, attack
+// and weak elements) by these rules. "Rank": general (the generals and the
+// final boss), boss, unique (appearance waits on a condition), always-there
+// unique, placed, launched (324-326), or ordinary (everything else).
+//
+// Sheets and cells
+// - Sheet: ids between two anchors take the sheets between them in id order,
+//   sheet = s0 + (s1 - s0) x (id - i0) / (i1 - i0), anchors (id, sheet):
+//   (32, 100) (35, 102) (49, 110) (166, 176) (215, 208); (216, 252)
+//   (247, 283); (248, 209) (290, 251); (291, 284) (380, 303). The launched
+//   balloon 326 takes the open-field balloon's sheet 220. A 32-pixel kind
+//   that shares its sheet with the ids just before it stands at x 128 or 256
+//   (the count of those ids mod 3, times 128); other kinds at x 0.
+// - Cell (frames field): the world tree 246 256 (4); 221, 224 and the
+//   battleship 279 192 (3); generals and bosses 128 (2); level-60 dragons
+//   144 (4); titled uniques 216-247 and other dragons 96 (3); other
+//   uniques 64 (2); mounted and machine kinds 48; everything else 32 (0).
+// - Sprite flags: 0x10000 the battleship; 0x20000 the fallen archangel 227;
+//   0x40000 the world tree; 0x80000 the two placed obelisks 107, 108;
+//   0x100000 the mud men 42, 43, the lava man 197 and the slimes 90, 140,
+//   158, 315; 0x200000 32-pixel fliers that are no insect, plant or undead;
+//   0x400000 the zombies 295-303; 0x800000 the angels 195, 227, 244, 270,
+//   271, 272, 342; 0x8000000 the fairies and spirits 53, 69, 93, 114, 115,
+//   136, 184, 196, 220, 273, 329; 0x10000000 fliers of 128 pixels or more and
+//   the unique flying dragons; 0x20000000 the sea giants 221, 224.
+//
+// Parameters (L = the level, -1 counting as 0)
+// - HP of ordinary kinds, by band (levels 0-9, 10-19, ... 50-59, 60) with
+//   (lowest, middle, highest) = (25, 190, 2000) (90, 450, 3600)
+//   (240, 1200, 9000) (1800, 9300, 40000) (3000, 12000, 60000)
+//   (16000, 64000, 300000) (167000, 640000, 2560000): the band's rows are
+//   sorted by toughness (8 L + id mod 5, +12 matter, machine or dragon, +6
+//   reptile or mounted, +3 beast or human, -4 flying, -6 insect, -8 soft
+//   body, +10 at a 100 percent chance, -10 at 50) and climb geometrically
+//   from the lowest to just under the middle (middle - middle / 20), then
+//   from just over it (middle + middle / 20) to the highest; the row or two
+//   rows between take the middle (or under and over) so that, typed rows
+//   counted, half the band lies on each side. Values of 1000 or more are
+//   rounded to tens.
+// - Other HP: the world tree 50112200; launched units, 235 and 273 1;
+//   placed units by role (45 400, 60 800, 96 700, 100 300, the obelisks
+//   3000, 172 and 190 8000, the tower's four 30000, 24000, 36000, 40000);
+//   uniques 12 x the band's middle x (1 + (id mod 5) / 4); generals and
+//   bosses 25 x the middle; kinds met always 3 x, on a condition 2 x the
+//   middle x (1 + (id mod 4) / 4).
+// - Strength (10.5 + L / 2 + 0.028 L^2) x (1 + 0.1 (id mod 5 - 2)); magic
+//   (11 + L / 2 + 0.05 L^2) x (1 + 0.1 (id / 5 mod 5 - 2)). Casters (magical
+//   family, or a plain attack of magic elements only) x 0.7 strength and
+//   x 1.4 magic, other fighters x 0.8 magic; beasts, insects, reptiles and
+//   dragons x 1.15 and x 0.7; matter and machines x 1.2 and x 0.6; then x 2
+//   for generals and bosses, x 1.5 for uniques; at most 777 and 999.
+// - Maximum MP: the world tree 99999; uniques, generals and bosses
+//   100 + 20 L; others 10 + 4 L, or 0 for matter and machines that do not
+//   cast; casters x 3.
+// - Speed 100 + 5 (id mod 5 - 2), +15 beast or mounted, +10 flying or
+//   insect, -30 plant, -25 matter, -20 soft body, -10 machine or undead,
+//   within 50..255; the fleeing metal kurobo 252 255.
+// - Move 4.5 + 0.3 (id mod 3 - 1), +1.5 flying, +2.5 mounted, +1.0 beast,
+//   +0.5 insect, -2.5 plant or soft body, -1.5 matter, -0.5 machine or
+//   undead, to a tenth, within 0.5..16.0; obelisks 0.5, the kurobo 16.0.
+// - Hit (1 + 0.3 L) x 1.5 for archers (a plain attack carrying the flying
+//   bit) x the might above, to a tenth; launched units 999.0.
+// - Evasion 2 + L / 3, +10 uniques, generals and bosses, +5 flying, +8
+//   insect, +3 beast, -2 matter or machine; the kurobo 120.
+// - Critical: the blade masters 80 (2), 103 (3), 151 (3), 152 (4), 170 (3),
+//   201 (3), 225 (2), 286 (6), 287 (6), 306 (6), 307 (2), 332 (3), 351 (4),
+//   355 (2), 370 (4), 371 (4); 0 otherwise.
+// - Range, first that holds: the battleship 25; archers 6; a plain attack of
+//   magic elements only 4; casters that are not ordinary, and bosses, 3;
+//   cells of 64 or more, uniques and generals, and shelled reptiles (a blunt
+//   attack) 2; otherwise 1.
+// - Experience (base, floor base, full kills, floor kills): generals and the
+//   final boss 5000, 500, 1, 1; bosses 5000, 2000, 1, 3; uniques 1000, 500,
+//   1, 3 (5 from level 40); always-there uniques 2000, 1000, 1, 5; placed
+//   100, 10, 5, 10; launched 10, 5, 1, 5. Others: base 100, 120, 150, 200,
+//   150, 120 by id mod 6, doubled at a 100 percent chance, 300 at 50, +250
+//   at level 60; floor base 3/10, 3/8 or 1/2 of it by id mod 3 (at least
+//   5); kills (10, 20), (20, 60), (10, 30), (20, 40) by id mod 4.
+// - Unique number: the id for unique kinds, else -1. Appearance: the tag's.
+//
+// Drops
+// - Crafting materials are the named material rows valued below the
+//   valuables, in id order. A row's window is the 40 of them centred on the
+//   place its level takes in the list (L / 60 of the way); its normal, rare
+//   and special material sit at (7 id + 11 step) mod 40 in that window.
+//   Equipment is a weapon or an armour, in (base level, id) order: the last
+//   one whose base level the row's level reaches, stepping back one place
+//   per equipment drop dealt so far, six places round. Then:
+//   * the rows that drop nothing (the resting mushroom, the demon king, both
+//     decoy balloons, the auto bit, the recovery unit and the follower of
+//     nothing) carry 2048 in all three drops;
+//   * placed units but the two obelisks carry 684 in all three drops;
+//   both with the never-met special condition (type 1);
+//   * ordinary kinds, counted in id order from 0 over the rows written here:
+//     every thirtieth from the 15th drops a material then two pieces of
+//     equipment; of the rest, 74 spread evenly (the k-th of them when
+//     (k + 1) x 74 / 175 passes a whole number) drop two materials and a
+//     piece of equipment, the others three materials; every twentieth from
+//     the 10th drops its normal material again as its rare drop;
+//   * unique kinds, generals and bosses a material and two pieces of
+//     equipment; every other row three materials.
+// - Special-drop conditions: the never-met ones above; every other row, in
+//   id order, is dealt the next type of kDealtConditions in turn (skipping
+//   types used up), with the type's parameters. The deck holds the designed
+//   count of each type less the typed rows' own conditions.
+//
+// Tactics
+// - Length: 16 for generals, bosses and the titled level-60 kinds from 237
+//   on; uniques 5 + id mod 5; others 2 + (L + 5) / 15 + id mod 3, at most 9;
+//   never shorter than the kind's own skills and one more. The launched
+//   balloon has none, the auto bit one (ion shot, unconditionally), the
+//   recovery unit one (recovery on an ally under half HP).
+// - In order: the kind's own skills (below); one care rule (casters of
+//   light, divine or magical kinds heal an ally under half HP; plants
+//   photosynthesise under 30 percent HP; the undead call the dead, beasts
+//   howl, under half HP; humans give first aid under 30 percent); skills of
+//   the kind's pool in turn; last the plain attack (a shot for archers, else
+//   slash, thrust or blow by the attack's elements, else its element's first
+//   spell, else dissolving) unconditionally on the opposing side.
+// - Own skills and pool skills take in turn, from id mod 9, the conditions
+//   30, 40, 20, 50, 60 percent chance, the HP-share chance, own HP below
+//   half, own HP 70 percent or more, own MP below 30 percent; an own or pool
+//   skill aimed at the allies' side targets the own side, others the
+//   opposing side. Skill level 1, 2 from level 20, 3 from level 45, at most
+//   the skill's levels.
+// - Own skills: the skills of single owners (below) go to those kinds only
+//   (164 the rescue obelisk 107, 169 the quick-chant obelisk 108, 336-339
+//   the wolf chief 216, 359-365 the all-knowing machine 226, 351 and 354 the
+//   sea diva 255, 352 and 353 her producer 294, 356 the stray angel 270,
+//   the machine skills 386-396 and 399 the battleship 279); the phantoms
+//   353-377 in turn one of 440-448 each; the other unique kinds, in id
+//   order, one each, in turn, from the enemy skills of 244-358: every skill
+//   there that is neither an item's action, nor a player job's skill (the
+//   listed kPlayerOnlySkills), nor a single owner's.
+// - Pool: archers' shots 19, 22, 18; the three skills of each attack element
+//   (kAttackPools) and of each family (kFamilyPools), without repeats.
+//
+// Attributes, in order
+// - Uniques, generals and bosses: reach + 12, 16, 20 or 24 (by L / 20).
+// - Effectiveness: each family at 200 (flying 125; uniques and bosses 150);
+//   the weak elements at 150 (125); the elements it shrugs off (its own
+//   magic elements, blunt for soft bodies, slash and thrust for matter, dark
+//   for the undead, less its weak ones) at 75 (50 for the undead and the
+//   strong).
+// - Status resistance: uniques, generals and bosses (0x12000000, 50),
+//   (0x210f03ff, 30 / 50 / 70 by L below 30 / below 50 / more), (0x1, 70 or
+//   80 from 50), (0xc00, 100); others (0x200, 100) for matter, machines,
+//   the undead and launched units, (0xf0060, 50) for beasts and insects,
+//   (0x18, 50) from level 30, (0x1f0000, 50) from level 50.
+// - Auto skills at level 1, 2 from 30, 3 from 50: 92 soft bodies without an
+//   attack; 24 strong kinds and L >= 25; 25 strong kinds and L >= 25 when
+//   L >= 45 or undead, matter, machine or plant; 64 strong kinds and nimble
+//   (flying, beast, insect) kinds from 30; 32 casters from 40 and strong
+//   kinds from 45; 192 casters from 20; 57 hunt targets below 50; 18 fliers
+//   but insects from 55; 31 casters below 40.
+// - Bonuses: evasion + 5 + L / 10 for beasts and insects; critical + 5 for
+//   the blade masters. Last the plain attack's elements (kind 33).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -713,12 +878,13 @@ Parameters ParametersFor(std::int32_t id, const EnemyTags& tags, Rank rank, Cell
     const double level = std::max(tags.level, 0);
     const double variation = 1.0 + 0.1 * (id % 5 - 2);
     double strength = (10.5 + level / 2.0 + 0.028 * level * level) * variation;
-    double magic = (9.0 + level / 2.0 + 0.036 * level * level) * (2.0 - variation);
+    double magic = (11.0 + level / 2.0 + 0.05 * level * level) * (1.0 + 0.1 * (id / 5 % 5 - 2));
     const bool caster = IsCaster(tags);
     const bool brute = IsFamily(tags, kBeast) || IsFamily(tags, kInsect) || IsFamily(tags, kReptile) ||
                        IsFamily(tags, kDragon);
     const bool construct = IsFamily(tags, kMatter) || IsFamily(tags, kMachine);
     if (caster) strength *= 0.7, magic *= 1.4;
+    else if ((tags.attack & kPhysicalBits) != 0) magic *= 0.8;  // fighters
     if (brute) strength *= 1.15, magic *= 0.7;
     if (construct) strength *= 1.2, magic *= 0.6;
     const double might = rank == Rank::Boss || rank == Rank::General ? 2.0 : IsStrong(rank) ? 1.5 : 1.0;
