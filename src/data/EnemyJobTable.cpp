@@ -1,33 +1,100 @@
 // The enemy kinds, ids 32 to 380 in slots 0 to 348 (slot = id - 32); the
 // last three slots stay default rows. Names come from the enemy name list,
-// which is in the same order.
+// which is in the same order. Element and family bits are those of
+// ElementBits.h.
 //
-// Eleven rows are typed in full, exactly as designed: the first slime, the
-// wolf, the patrol rider, the giant slime, the sixth general, the demon king,
-// the phoenix, the golden cockscomb, the decoy balloon, the debug scarecrow
-// and the protector. Every other row is written from its tags (recommended
-// level, appearance, unique and hunt marks, creature, attack and weak
-// elements) by these rules:
+// Eleven rows are typed in full, exactly as designed, and written first: the
+// first slime, the wolf, the patrol rider, the giant slime, the sixth
+// general, the demon king, the phoenix, the golden cockscomb, the decoy
+// balloon, the debug scarecrow and the protector. Every other row is written
+// from its tags (level, appearance, unique and hunt marks, creature, attack
+// and weak elements) by these rules. "Rank": general (the generals and the
+// final boss), boss, unique (appearance waits on a condition), always-there
+// unique, placed, launched (324-326), or ordinary (everything else).
 //
-// - Level band: the recommended level rounded down to a multiple of ten
-//   (-1 counts as 0); maximum HP is the band's typical value (0: 190,
-//   10: 450, 20: 1200, 30: 9300, 40: 12000, 50: 64000, 60: 167000), ten
-//   times that for unique kinds, generals and bosses, and 600 for placed
-//   units.
-// - Strength 10 + 2 x level, magic 8 + 2 x level, maximum MP 10 + 5 x level;
-//   speed 100, move 4.5, hit 1.0 + level / 5, evasion 3 + level / 5,
-//   critical 0, range 1. Sprite 100 at sheet position 0, a 32-pixel cell.
-// - Experience base, floor base, full-experience kills and floor kills by
-//   appearance: ordinary 150, 45, 10, 30; generals and bosses 5000, 500, 1,
-//   1; other unique kinds 1000, 500, 1, 3; placed units 100, 10, 5, 10;
-//   anything else 120, 45, 10, 20.
-// - Drops. Crafting materials are the material rows valued below the
-//   valuables, in id order; a row's materials start at the place its level
-//   takes in that list (level / 60 of the way along) plus id mod 4, and are
-//   taken in turn for normal, rare and special drop. Equipment is a weapon or
-//   an armour, in (base level, id) order: the last one whose base level the
-//   row's level reaches, stepping back one place per equipment drop dealt so
-//   far, six places round. Then:
+// Sheets and cells
+// - Sheet: ids between two anchors take the sheets between them in id order,
+//   sheet = s0 + (s1 - s0) x (id - i0) / (i1 - i0), anchors (id, sheet):
+//   (32, 100) (35, 102) (49, 110) (166, 176) (215, 208); (216, 252)
+//   (247, 283); (248, 209) (290, 251); (291, 284) (380, 303). The launched
+//   balloon 326 takes the open-field balloon's sheet 220. A 32-pixel kind
+//   that shares its sheet with the ids just before it stands at x 128 or 256
+//   (the count of those ids mod 3, times 128); other kinds at x 0.
+// - Cell (frames field): the world tree 246 256 (4); 221, 224 and the
+//   battleship 279 192 (3); generals and bosses 128 (2); level-60 dragons
+//   144 (4); titled uniques 216-247 and other dragons 96 (3); other
+//   uniques 64 (2); mounted and machine kinds 48; everything else 32 (0).
+// - Sprite flags: 0x10000 the battleship; 0x20000 the fallen archangel 227;
+//   0x40000 the world tree; 0x80000 the two placed obelisks 107, 108;
+//   0x100000 the mud men 42, 43, the lava man 197 and the slimes 90, 140,
+//   158, 315; 0x200000 32-pixel fliers that are no insect, plant or undead;
+//   0x400000 the zombies 295-303; 0x800000 the angels 195, 227, 244, 270,
+//   271, 272, 342; 0x8000000 the fairies and spirits 53, 69, 93, 114, 115,
+//   136, 184, 196, 220, 273, 329; 0x10000000 fliers of 128 pixels or more and
+//   the unique flying dragons; 0x20000000 the sea giants 221, 224.
+//
+// Parameters (L = the level, -1 counting as 0)
+// - HP of ordinary kinds, by band (levels 0-9, 10-19, ... 50-59, 60) with
+//   (lowest, middle, highest) = (25, 190, 2000) (90, 450, 3600)
+//   (240, 1200, 9000) (1800, 9300, 40000) (3000, 12000, 60000)
+//   (16000, 64000, 300000) (167000, 640000, 2560000): the band's rows are
+//   sorted by toughness (8 L + id mod 5, +12 matter, machine or dragon, +6
+//   reptile or mounted, +3 beast or human, -4 flying, -6 insect, -8 soft
+//   body, +10 at a 100 percent chance, -10 at 50) and climb geometrically
+//   from the lowest to just under the middle (middle - middle / 20), then
+//   from just over it (middle + middle / 20) to the highest; the row or two
+//   rows between take the middle (or under and over) so that, typed rows
+//   counted, half the band lies on each side. Values of 1000 or more are
+//   rounded to tens.
+// - Other HP: the world tree 50112200; launched units, 235 and 273 1;
+//   placed units by role (45 400, 60 800, 96 700, 100 300, the obelisks
+//   3000, 172 and 190 8000, the tower's four 30000, 24000, 36000, 40000);
+//   uniques 12 x the band's middle x (1 + (id mod 5) / 4); generals and
+//   bosses 25 x the middle; kinds met always 3 x, on a condition 2 x the
+//   middle x (1 + (id mod 4) / 4).
+// - Strength (10.5 + L / 2 + 0.028 L^2) x (1 + 0.1 (id mod 5 - 2)); magic
+//   (11 + L / 2 + 0.05 L^2) x (1 + 0.1 (id / 5 mod 5 - 2)). Casters (magical
+//   family, or a plain attack of magic elements only) x 0.7 strength and
+//   x 1.4 magic, other fighters x 0.8 magic; beasts, insects, reptiles and
+//   dragons x 1.15 and x 0.7; matter and machines x 1.2 and x 0.6; then x 2
+//   for generals and bosses, x 1.5 for uniques; at most 777 and 999.
+// - Maximum MP: the world tree 99999; uniques, generals and bosses
+//   100 + 20 L; others 10 + 4 L, or 0 for matter and machines that do not
+//   cast; casters x 3.
+// - Speed 100 + 5 (id mod 5 - 2), +15 beast or mounted, +10 flying or
+//   insect, -30 plant, -25 matter, -20 soft body, -10 machine or undead,
+//   within 50..255; the fleeing metal kurobo 252 255.
+// - Move 4.5 + 0.3 (id mod 3 - 1), +1.5 flying, +2.5 mounted, +1.0 beast,
+//   +0.5 insect, -2.5 plant or soft body, -1.5 matter, -0.5 machine or
+//   undead, to a tenth, within 0.5..16.0; obelisks 0.5, the kurobo 16.0.
+// - Hit (1 + 0.3 L) x 1.5 for archers (a plain attack carrying the flying
+//   bit) x the might above, to a tenth; launched units 999.0.
+// - Evasion 2 + L / 3, +10 uniques, generals and bosses, +5 flying, +8
+//   insect, +3 beast, -2 matter or machine; the kurobo 120.
+// - Critical: the blade masters 80 (2), 103 (3), 151 (3), 152 (4), 170 (3),
+//   201 (3), 225 (2), 286 (6), 287 (6), 306 (6), 307 (2), 332 (3), 351 (4),
+//   355 (2), 370 (4), 371 (4); 0 otherwise.
+// - Range, first that holds: the battleship 25; archers 6; a plain attack of
+//   magic elements only 4; casters that are not ordinary, and bosses, 3;
+//   cells of 64 or more, uniques and generals, and shelled reptiles (a blunt
+//   attack) 2; otherwise 1.
+// - Experience (base, floor base, full kills, floor kills): generals and the
+//   final boss 5000, 500, 1, 1; bosses 5000, 2000, 1, 3; uniques 1000, 500,
+//   1, 3 (5 from level 40); always-there uniques 2000, 1000, 1, 5; placed
+//   100, 10, 5, 10; launched 10, 5, 1, 5. Others: base 100, 120, 150, 200,
+//   150, 120 by id mod 6, doubled at a 100 percent chance, 300 at 50, +250
+//   at level 60; floor base 3/10, 3/8 or 1/2 of it by id mod 3 (at least
+//   5); kills (10, 20), (20, 60), (10, 30), (20, 40) by id mod 4.
+// - Unique number: the id for unique kinds, else -1. Appearance: the tag's.
+//
+// Drops
+// - Crafting materials are the named material rows valued below the
+//   valuables, in id order. A row's window is the 40 of them centred on the
+//   place its level takes in the list (L / 60 of the way); its normal, rare
+//   and special material sit at (7 id + 11 step) mod 40 in that window.
+//   Equipment is a weapon or an armour, in (base level, id) order: the last
+//   one whose base level the row's level reaches, stepping back one place
+//   per equipment drop dealt so far, six places round. Then:
 //   * the rows that drop nothing (the resting mushroom, the demon king, both
 //     decoy balloons, the auto bit, the recovery unit and the follower of
 //     nothing) carry 2048 in all three drops;
@@ -45,25 +112,66 @@
 //   id order, is dealt the next type of kDealtConditions in turn (skipping
 //   types used up), with the type's parameters. The deck holds the designed
 //   count of each type less the typed rows' own conditions.
-// - Unique number: the id for unique kinds, else -1. Appearance: the tag's
-//   type with its chance for ordinary kinds; other parameters 0.
-// - Tactics: the kind's own skills, each at level 1 with a 30 percent chance
-//   in list order, then the plain attack on the opposing side,
-//   unconditionally. The launched decoy balloon has no tactics at all.
-//   Own skills: the skills of single bosses go to those bosses only
-//   (359-365 the all-knowing machine 226, 351 and 354 the sea diva 255, 352
-//   and 353 her producer 294, 356 the stray angel 270, 336-339 the wolf
-//   chief 216); the machine skills 386-396 and 399 to the battleship 279,
-//   which launches the units 324 (ion shot 397) and 325 (recovery 398); the
-//   phantoms 353-377 in turn one of 440-448 each. The other unique kinds, in
-//   id order, take one skill each, in turn, from the enemy skills of
-//   244-358: every skill there that is neither an item's action, nor a
-//   player job's skill (the listed kPlayerOnlySkills), nor a single boss's.
-// - Attributes: one effectiveness triple rating the creature and weak
-//   elements at 150 percent, and the plain attack's elements.
+//
+// Tactics
+// - Length: 16 for generals, bosses and the titled level-60 kinds from 237
+//   on; uniques 5 + id mod 5; others 2 + (L + 5) / 15 + id mod 3, at most 9;
+//   never shorter than the kind's own skills and one more. The launched
+//   balloon has none, the auto bit one (ion shot, unconditionally), the
+//   recovery unit one (recovery on an ally under half HP).
+// - In order: the kind's own skills (below); one care rule (casters of
+//   light, divine or magical kinds heal an ally under half HP; plants
+//   photosynthesise under 30 percent HP; the undead call the dead, beasts
+//   howl, under half HP; humans give first aid under 30 percent); skills of
+//   the kind's pool in turn; last the plain attack (a shot for archers, else
+//   slash, thrust or blow by the attack's elements, else its element's first
+//   spell, else dissolving) unconditionally on the opposing side.
+// - Own skills and pool skills take in turn, from id mod 9, the conditions
+//   30, 40, 20, 50, 60 percent chance, the HP-share chance, own HP below
+//   half, own HP 70 percent or more, own MP below 30 percent; an own or pool
+//   skill aimed at the allies' side targets the own side, others the
+//   opposing side. Skill level 1, 2 from level 20, 3 from level 45, at most
+//   the skill's levels.
+// - Own skills: the skills of single owners (below) go to those kinds only
+//   (164 the rescue obelisk 107, 169 the quick-chant obelisk 108, 336-339
+//   the wolf chief 216, 359-365 the all-knowing machine 226, 351 and 354 the
+//   sea diva 255, 352 and 353 her producer 294, 356 the stray angel 270,
+//   the machine skills 386-396 and 399 the battleship 279); the phantoms
+//   353-377 in turn one of 440-448 each; the other unique kinds, in id
+//   order, one each, in turn, from the enemy skills of 244-358: every skill
+//   there that is neither an item's action, nor a player job's skill (the
+//   listed kPlayerOnlySkills), nor a single owner's.
+// - Pool: archers' shots 19, 22, 18; the three skills of each attack element
+//   (kAttackPools) and of each family (kFamilyPools), without repeats.
+//
+// Attributes, in order
+// - Uniques, generals and bosses: reach + 12, 16, 20 or 24 (by L / 20).
+// - Effectiveness: each family at 200 (flying 125; uniques and bosses 150);
+//   the weak elements at 150 (125); the elements it shrugs off (its own
+//   magic elements, blunt for soft bodies, slash and thrust for matter, dark
+//   for the undead, less its weak ones) at 75 (50 for the undead and the
+//   strong).
+// - Status resistance: uniques, generals and bosses (0x12000000, 50),
+//   (0x210f03ff, 30 / 50 / 70 by L below 30 / below 50 / more), (0x1, 70 or
+//   80 from 50), (0xc00, 100); others (0x200, 100) for matter, machines,
+//   the undead and launched units, (0xf0060, 50) for beasts and insects,
+//   (0x18, 50) from level 30, (0x1f0000, 50) from level 50.
+// - Auto skills at level 1, 2 from 30, 3 from 50: 92 soft bodies without an
+//   attack; 24 strong kinds and L >= 25; 25 strong kinds and L >= 25 when
+//   L >= 45 or undead, matter, machine or plant; 64 strong kinds and nimble
+//   (flying, beast, insect) kinds from 30; 32 casters from 40 and strong
+//   kinds from 45; 192 casters from 20; 57 hunt targets below 50; 18 fliers
+//   but insects from 55; 31 casters below 40.
+// - Bonuses: evasion + 5 + L / 10 for beasts and insects; critical + 5 for
+//   the blade masters. Last the plain attack's elements (kind 33).
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -73,18 +181,14 @@
 #include "data/EnemyNames.h"
 #include "data/MaterialTable.h"
 #include "data/WeaponTable.h"
+#include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/ElementBits.h"
 #include "game/catalogue/EnemyJobData.h"
 
 namespace qm {
 namespace {
 
-// Element bits: the attack elements, then the creature families.
-constexpr std::uint32_t kSlash = 0x1, kThrust = 0x2, kBlunt = 0x4, kFire = 0x10, kIce = 0x20, kWind = 0x40,
-                        kEarth = 0x80, kLight = 0x100, kDark = 0x200;
-constexpr std::uint32_t kFlying = 0x1000, kMounted = 0x2000, kBeast = 0x4000, kInsect = 0x8000,
-                        kReptile = 0x10000, kPlant = 0x20000, kMagical = 0x40000, kUndead = 0x80000,
-                        kMatter = 0x100000, kSoftBody = 0x200000, kMachine = 0x400000, kAquatic = 0x800000,
-                        kDesert = 0x1000000, kHuman = 0x2000000, kDragon = 0x4000000, kDivine = 0x8000000;
+using namespace qm::elements;
 
 constexpr SpecialCondition Ordinary(std::int32_t chance) { return {kAppearOrdinary, chance, 0}; }
 constexpr SpecialCondition Always() { return {kAppearAlways, 0, 0}; }
@@ -100,23 +204,23 @@ constexpr std::int32_t kNeverMet = 1;  // the special condition that never holds
 constexpr EnemyTags kTags[kEnemyKindCount] = {
     {0, Ordinary(70), false, 0, kSoftBody, kBlunt, 0},  // 32 ブルースライム
     {0, Ordinary(70), false, 0, kBeast, kSlash, 0},  // 33 おおかみ
-    {0, Ordinary(70), false, 0, kFlying | kBeast, kThrust, 0},  // 34 ワイルドチキン
-    {-1, Placed(), false, 0, kMounted | kHuman, kThrust, kEarth},  // 35 巡回騎兵
+    {0, Ordinary(70), false, 0, kFlying | kBeast, kPierce, 0},  // 34 ワイルドチキン
+    {-1, Placed(), false, 0, kMounted | kHuman, kPierce, kEarth},  // 35 巡回騎兵
     {5, Condition(8), true, 928, kSoftBody, kBlunt, kSlash},  // 36 ジャイアントスライム
-    {4, Ordinary(100), false, 0, kMounted | kHuman, kThrust, kEarth},  // 37 修練官
+    {4, Ordinary(100), false, 0, kMounted | kHuman, kPierce, kEarth},  // 37 修練官
     {2, Ordinary(70), false, 0, kBeast, kBlunt, 0},  // 38 暴れ馬
-    {25, Condition(13), true, 938, kFlying, kThrust, kThrust | kWind},  // 39 マジックハンター
-    {4, Ordinary(50), false, 0, kBeast, kThrust, 0},  // 40 家ねずみ
-    {4, Ordinary(50), false, 0, kFlying | kInsect, kThrust, kThrust | kWind},  // 41 痺れ毒蛾
+    {25, Condition(13), true, 938, kFlying, kPierce, kPierce | kWind},  // 39 マジックハンター
+    {4, Ordinary(50), false, 0, kBeast, kPierce, 0},  // 40 家ねずみ
+    {4, Ordinary(50), false, 0, kFlying | kInsect, kPierce, kPierce | kWind},  // 41 痺れ毒蛾
     {4, Ordinary(70), false, 0, kMatter | kSoftBody, kBlunt, kSlash | kBlunt},  // 42 マッドマン
     {10, Condition(18), true, 933, kMatter | kSoftBody, kBlunt | kEarth, kSlash | kBlunt},  // 43 マッドキング
-    {14, Ordinary(70), false, 0, kUndead | kHuman, kThrust, kFire | kLight},  // 44 ゾンビ
+    {14, Ordinary(70), false, 0, kUndead | kHuman, kPierce, kFire | kLight},  // 44 ゾンビ
     {-1, Placed(), false, 0, kHuman, kBlunt, 0},  // 45 癒し手
     {6, Ordinary(80), false, 0, kMatter, kBlunt, kBlunt | kWind},  // 46 岩男
-    {6, Ordinary(70), false, 0, kFlying, kThrust, kThrust | kWind},  // 47 おおこうもり
-    {6, Ordinary(70), false, 0, kReptile, kThrust, kIce},  // 48 ポイズンスネイク
+    {6, Ordinary(70), false, 0, kFlying, kPierce, kPierce | kWind},  // 47 おおこうもり
+    {6, Ordinary(70), false, 0, kReptile, kPierce, kIce},  // 48 ポイズンスネイク
     {10, General(), true, 0, kReptile, kSlash, kIce},  // 49 第六魔将軍マーモムンド
-    {8, Ordinary(70), false, 0, kFlying | kPlant, kBlunt, kThrust | kFire | kWind},  // 50 空飛ぶトマト
+    {8, Ordinary(70), false, 0, kFlying | kPlant, kBlunt, kPierce | kFire | kWind},  // 50 空飛ぶトマト
     {8, Ordinary(80), false, 0, kPlant, kBlunt, kFire},  // 51 ウッドマン
     {8, Ordinary(80), false, 0, kPlant, kBlunt, kFire},  // 52 マジカルきのこ
     {8, Ordinary(90), false, 0, kFlying | kMagical, kBlunt, kFire},  // 53 水の妖精
@@ -124,7 +228,7 @@ constexpr EnemyTags kTags[kEnemyKindCount] = {
     {10, Ordinary(70), false, 0, kBeast, kSlash | kFire, kIce},  // 55 ファイアフォックス
     {10, Ordinary(80), false, 0, kBeast, kSlash, 0},  // 56 ビーストウォーリア
     {10, Ordinary(80), false, 0, kReptile | kMatter, kBlunt, kBlunt | kIce},  // 57 山亀
-    {12, Ordinary(90), false, 0, kReptile | kDragon, kThrust, kIce},  // 58 グリーンサウルス
+    {12, Ordinary(90), false, 0, kReptile | kDragon, kPierce, kIce},  // 58 グリーンサウルス
     {15, Condition(8), true, 941, kBeast, kSlash, 0},  // 59 バーサークウォーリア
     {-1, Placed(), false, 0, kHuman, kSlash | kBlunt, 0},  // 60 蛮勇戦士
     {12, Ordinary(70), false, 0, kFlying | kSoftBody, kBlunt, kSlash | kLight},  // 61 クロボー
@@ -133,72 +237,72 @@ constexpr EnemyTags kTags[kEnemyKindCount] = {
     {12, Ordinary(80), false, 0, kReptile, kSlash, kIce},  // 64 リザードソルジャー
     {12, Ordinary(80), false, 0, kMatter, kBlunt, kBlunt | kIce},  // 65 紅蓮岩男
     {15, Boss(), true, 0, kFlying | kMatter | kSoftBody, kBlunt, kSlash | kBlunt | kIce},  // 66 アカクロボー
-    {14, Ordinary(90), false, 0, kBeast, kThrust, 0},  // 67 城ねずみ
+    {14, Ordinary(90), false, 0, kBeast, kPierce, 0},  // 67 城ねずみ
     {14, Ordinary(90), false, 0, kUndead | kHuman, kSlash, kFire | kLight},  // 68 スケルトンナイト
     {14, Ordinary(90), false, 0, kFlying | kMagical | kUndead, kDark, kFire | kLight},  // 69 ゴーストウィザード
-    {20, General(), true, 0, kFlying | kMagical | kUndead, kDark, kThrust | kFire | kWind | kLight},  // 70 第五魔将軍ルカイム
-    {14, Ordinary(80), false, 0, kFlying | kInsect, kThrust, kThrust | kWind},  // 71 ハイテンション・モス
+    {20, General(), true, 0, kFlying | kMagical | kUndead, kDark, kPierce | kFire | kWind | kLight},  // 70 第五魔将軍ルカイム
+    {14, Ordinary(80), false, 0, kFlying | kInsect, kPierce, kPierce | kWind},  // 71 ハイテンション・モス
     {16, Ordinary(70), false, 0, kAquatic, kBlunt, kFire},  // 72 アサルトフィッシュ
     {16, Ordinary(80), false, 0, kSoftBody | kAquatic, kBlunt, kSlash | kFire},  // 73 タコキング
-    {16, Ordinary(70), false, 0, kFlying | kBeast, kThrust, kThrust | kWind},  // 74 シーバード
+    {16, Ordinary(70), false, 0, kFlying | kBeast, kPierce, kPierce | kWind},  // 74 シーバード
     {20, Ordinary(100), false, 0, kMounted | kAquatic | kHuman, kSlash | kBlunt, kFire | kEarth},  // 75 下っ端海賊
     {20, Ordinary(100), false, 0, kMounted | kAquatic | kHuman, kSlash | kBlunt, kFire | kEarth},  // 76 海賊チーフ
     {20, Boss(), true, 0, kMounted | kAquatic | kHuman, kSlash | kBlunt, kFire | kEarth},  // 77 海賊頭領
-    {18, Ordinary(70), false, 0, kPlant, kThrust, kFire},  // 78 ワイルドローズ
-    {18, Ordinary(70), false, 0, kFlying | kPlant, kBlunt, kThrust | kFire | kWind},  // 79 南国トマト
+    {18, Ordinary(70), false, 0, kPlant, kPierce, kFire},  // 78 ワイルドローズ
+    {18, Ordinary(70), false, 0, kFlying | kPlant, kBlunt, kPierce | kFire | kWind},  // 79 南国トマト
     {22, Ordinary(80), false, 0, kHuman, kSlash, 0},  // 80 野盗の剣士
-    {22, Ordinary(80), false, 0, kHuman, kThrust | kFlying, 0},  // 81 野盗の弓使い
+    {22, Ordinary(80), false, 0, kHuman, kPierce | kFlying, 0},  // 81 野盗の弓使い
     {20, Ordinary(90), false, 0, kReptile | kMatter, kBlunt, kBlunt | kIce},  // 82 グラスタートル
-    {20, Ordinary(70), false, 0, kFlying | kMagical, kBlunt, kThrust | kFire | kWind},  // 83 空飛ぶ魔本
+    {20, Ordinary(70), false, 0, kFlying | kMagical, kBlunt, kPierce | kFire | kWind},  // 83 空飛ぶ魔本
     {20, Ordinary(100), false, 0, kFlying | kMagical | kMatter, kBlunt, kBlunt | kDark},  // 84 魔法のランプ
-    {20, Ordinary(80), false, 0, kMachine, kThrust | kBlunt, kFire},  // 85 カラクリ司書
-    {35, Condition(16), true, 952, kMachine, kThrust | kBlunt, 0},  // 86 スプリンクラーの司書
+    {20, Ordinary(80), false, 0, kMachine, kPierce | kBlunt, kFire},  // 85 カラクリ司書
+    {35, Condition(16), true, 952, kMachine, kPierce | kBlunt, 0},  // 86 スプリンクラーの司書
     {35, Condition(16), false, 0, kFlying | kMatter, kBlunt, kBlunt},  // 87 補助消火ユニット
-    {22, Ordinary(80), false, 0, kMachine, kThrust | kBlunt, kFire},  // 88 狂える司書
-    {22, Ordinary(90), false, 0, kAquatic | kHuman, kThrust, kFire},  // 89 人魚
+    {22, Ordinary(80), false, 0, kMachine, kPierce | kBlunt, kFire},  // 88 狂える司書
+    {22, Ordinary(90), false, 0, kAquatic | kHuman, kPierce, kFire},  // 89 人魚
     {20, Ordinary(70), false, 0, kSoftBody | kAquatic, 0, kSlash | kFire},  // 90 イエロースライム
     {22, Ordinary(100), false, 0, kReptile | kMatter | kAquatic, kBlunt, kBlunt | kFire | kIce},  // 91 サンゴ獣
-    {30, General(), true, 0, kAquatic, kThrust, kFire},  // 92 第四魔将軍レヴァイラ
+    {30, General(), true, 0, kAquatic, kPierce, kFire},  // 92 第四魔将軍レヴァイラ
     {30, Ordinary(90), false, 0, kFlying | kMagical | kDivine, kLight, kDark},  // 93 光の妖精
-    {24, Ordinary(80), false, 0, kMounted | kHuman, kThrust, kEarth},  // 94 馬賊
+    {24, Ordinary(80), false, 0, kMounted | kHuman, kPierce, kEarth},  // 94 馬賊
     {24, Ordinary(70), false, 0, kBeast, kSlash, 0},  // 95 灰色狼
-    {-1, Placed(), false, 0, kHuman, kThrust, 0},  // 96 衛士
+    {-1, Placed(), false, 0, kHuman, kPierce, 0},  // 96 衛士
     {26, Ordinary(80), false, 0, kMatter, kBlunt, kBlunt},  // 97 銀の伯爵
-    {26, Ordinary(70), false, 0, kFlying | kMatter, kThrust, kThrust | kWind},  // 98 ガーゴイル
+    {26, Ordinary(70), false, 0, kFlying | kMatter, kPierce, kPierce | kWind},  // 98 ガーゴイル
     {26, Ordinary(70), false, 0, kMachine, kBlunt, kIce},  // 99 ボムボムボーイ
     {-1, Placed(), false, 0, kPlant, kBlunt, kFire},  // 100 安らぎきのこ
     {26, Ordinary(70), false, 0, kSoftBody, kBlunt, kSlash},  // 101 ミタメキノコ
     {30, General(), true, 0, kMatter, kBlunt, kBlunt | kWind},  // 102 第三魔将軍バフェゴット
     {30, Ordinary(90), false, 0, kInsect, kSlash, 0},  // 103 デスマンティス
     {28, Ordinary(70), false, 0, kUndead | kHuman, kSlash, kFire | kLight},  // 104 ダークスケルトン
-    {28, Ordinary(70), false, 0, kReptile, kThrust, kIce},  // 105 ベノムヴァイパー
+    {28, Ordinary(70), false, 0, kReptile, kPierce, kIce},  // 105 ベノムヴァイパー
     {28, Ordinary(70), false, 0, kFlying | kSoftBody, kLight, kSlash | kDark},  // 106 ピカボー
     {-1, Placed(), false, 0, kMagical | kMatter, kBlunt, kBlunt | kWind},  // 107 救命のオベリスク
     {-1, Placed(), false, 0, kMagical | kMatter, kBlunt, kBlunt | kWind},  // 108 速唱のオベリスク
-    {28, Ordinary(70), false, 0, kBeast, kThrust, 0},  // 109 軍隊ねずみ
+    {28, Ordinary(70), false, 0, kBeast, kPierce, 0},  // 109 軍隊ねずみ
     {30, Ordinary(90), false, 0, kBeast, kSlash, 0},  // 110 グリズリーナイト
     {28, Ordinary(70), false, 0, kFlying | kMagical, kFire, kIce},  // 111 フレイムマージ
     {28, Ordinary(70), false, 0, kFlying | kMagical, kIce, kFire},  // 112 フリーズマージ
-    {28, Ordinary(70), false, 0, kFlying | kInsect, kThrust, kThrust | kWind},  // 113 地獄蝶
+    {28, Ordinary(70), false, 0, kFlying | kInsect, kPierce, kPierce | kWind},  // 113 地獄蝶
     {35, Boss(), true, 0, kFlying | kMagical, kLight, kDark},  // 114 白の守護精
     {35, Boss(), true, 0, kFlying | kMagical, kDark, kLight},  // 115 黒の守護精
     {32, Ordinary(70), false, 0, kMatter, kBlunt | kIce, kBlunt | kFire},  // 116 ユキダルマン
     {32, Ordinary(70), false, 0, kBeast, kBlunt, kFire | kEarth},  // 117 雪うさぎ
-    {32, Ordinary(80), false, 0, kPlant | kUndead, kThrust, kFire},  // 118 ブルーローズ
-    {40, Ordinary(80), false, 0, kFlying | kDragon, kThrust, kFire},  // 119 フリーズドラゴン
+    {32, Ordinary(80), false, 0, kPlant | kUndead, kPierce, kFire},  // 118 ブルーローズ
+    {40, Ordinary(80), false, 0, kFlying | kDragon, kPierce, kFire},  // 119 フリーズドラゴン
     {34, Ordinary(80), false, 0, kSoftBody | kAquatic, kBlunt, kSlash | kFire},  // 120 オクトエンペラー
     {34, Ordinary(70), false, 0, kFlying | kUndead | kAquatic | kHuman, kSlash | kDark, kFire | kLight},  // 121 亡霊船員
     {34, Ordinary(100), false, 0, kSoftBody | kAquatic, kBlunt, kSlash | kFire},  // 122 アカシオン
-    {34, Ordinary(70), false, 0, kFlying, kThrust, kThrust | kWind},  // 123 ブラッドサッカー
-    {34, Ordinary(70), false, 0, kFlying | kPlant, kBlunt, kThrust | kFire | kWind},  // 124 こんがりトマト
+    {34, Ordinary(70), false, 0, kFlying, kPierce, kPierce | kWind},  // 123 ブラッドサッカー
+    {34, Ordinary(70), false, 0, kFlying | kPlant, kBlunt, kPierce | kFire | kWind},  // 124 こんがりトマト
     {34, Ordinary(80), false, 0, kPlant, kBlunt, kFire},  // 125 マングローブ
     {36, Ordinary(70), false, 0, kBeast | kDesert, kSlash, kIce},  // 126 砂狼
-    {36, Ordinary(70), false, 0, kFlying | kBeast | kDesert, kThrust | kFire, kThrust | kIce | kWind},  // 127 デザートイーグル
-    {36, Ordinary(70), false, 0, kPlant | kDesert, kThrust | kBlunt, kFire | kIce},  // 128 サボテン
-    {36, Ordinary(70), false, 0, kInsect | kDesert, kThrust, kIce},  // 129 おおサソリ
+    {36, Ordinary(70), false, 0, kFlying | kBeast | kDesert, kPierce | kFire, kPierce | kIce | kWind},  // 127 デザートイーグル
+    {36, Ordinary(70), false, 0, kPlant | kDesert, kPierce | kBlunt, kFire | kIce},  // 128 サボテン
+    {36, Ordinary(70), false, 0, kInsect | kDesert, kPierce, kIce},  // 129 おおサソリ
     {36, Ordinary(80), false, 0, kBeast | kDesert, kSlash, kIce},  // 130 サンドベアー
-    {35, Condition(8), true, 970, kReptile | kDesert | kDragon, kThrust, kIce},  // 131 デザートタイラント
-    {38, Ordinary(70), false, 0, kUndead | kDesert | kHuman, kThrust, kFire | kLight},  // 132 殉葬者
+    {35, Condition(8), true, 970, kReptile | kDesert | kDragon, kPierce, kIce},  // 131 デザートタイラント
+    {38, Ordinary(70), false, 0, kUndead | kDesert | kHuman, kPierce, kFire | kLight},  // 132 殉葬者
     {38, Ordinary(70), false, 0, kFlying | kUndead | kDesert | kHuman, kBlunt, kFire | kLight},  // 133 死せる祈祷師
     {38, Ordinary(70), false, 0, kBeast | kUndead | kDesert, kSlash, kFire | kLight},  // 134 墓所の番犬
     {38, Ordinary(80), false, 0, kMatter | kMachine, kSlash | kBlunt, kBlunt},  // 135 汎用防衛機兵
@@ -213,10 +317,10 @@ constexpr EnemyTags kTags[kEnemyKindCount] = {
     {45, Always(), false, 0, kMachine | kHuman, kBlunt, 0},  // 144 オートマタ・攻撃型
     {45, Always(), false, 0, kMachine | kHuman, kBlunt, 0},  // 145 オートマタ・防御型
     {45, Always(), false, 0, kMachine | kHuman, kBlunt, 0},  // 146 オートマタ・支援型
-    {42, Ordinary(100), false, 0, kHuman, kThrust | kLight | kDark, kLight | kDark},  // 147 悪魔崇拝者
+    {42, Ordinary(100), false, 0, kHuman, kPierce | kLight | kDark, kLight | kDark},  // 147 悪魔崇拝者
     {42, Ordinary(80), false, 0, kMatter | kMachine, kSlash | kBlunt | kHuman, kBlunt},  // 148 汎用殺戮機兵
-    {45, Condition(17), true, 976, kHuman, kThrust | kLight, kDark},  // 149 白銀の邪教神官
-    {45, Condition(17), true, 977, kHuman, kThrust | kDark, kLight},  // 150 黒鉄の邪教神官
+    {45, Condition(17), true, 976, kHuman, kPierce | kLight, kDark},  // 149 白銀の邪教神官
+    {45, Condition(17), true, 977, kHuman, kPierce | kDark, kLight},  // 150 黒鉄の邪教神官
     {44, Ordinary(80), false, 0, kHuman, kSlash, 0},  // 151 浪人
     {44, Ordinary(80), false, 0, kHuman, kSlash, 0},  // 152 抜け忍
     {44, Ordinary(90), false, 0, kReptile | kMatter, kBlunt, kBlunt | kIce},  // 153 千年亀
@@ -225,41 +329,41 @@ constexpr EnemyTags kTags[kEnemyKindCount] = {
     {44, Ordinary(50), false, 0, kPlant, kBlunt, kFire},  // 156 中道派きのこ
     {50, General(), true, 0, 0, kSlash, 0},  // 157 第一魔将軍アスマス
     {45, Ordinary(70), false, 0, kSoftBody, 0, kSlash},  // 158 グリーンスライム
-    {45, Ordinary(70), false, 0, kUndead | kHuman, kThrust, kFire | kLight},  // 159 アンデッドスレイブ
+    {45, Ordinary(70), false, 0, kUndead | kHuman, kPierce, kFire | kLight},  // 159 アンデッドスレイブ
     {45, Ordinary(70), false, 0, kBeast, kSlash, 0},  // 160 魔界のペット
     {45, Ordinary(70), false, 0, 0, kBlunt, 0},  // 161 デモンズシビリアン
-    {45, Ordinary(90), false, 0, kFlying, kThrust | kDark | kHuman, kThrust | kWind},  // 162 デモンズパトロール
-    {45, Ordinary(70), false, 0, kMounted, kThrust | kDark | kHuman, kEarth},  // 163 デモンズキャプテン
-    {45, Condition(38), true, 1012, kMounted, kThrust | kHuman, kEarth},  // 164 デモンズジェネラル
-    {46, Ordinary(90), false, 0, kMounted, kThrust | kDark | kHuman, kEarth},  // 165 親衛隊
-    {60, FinalBoss(), true, 0, 0, kSlash | kThrust | kBlunt, 0},  // 166 魔王
-    {46, Ordinary(70), false, 0, kBeast, kThrust | kDark, 0},  // 167 山ねずみ
-    {46, Ordinary(70), false, 0, kMounted | kBeast | kHuman, kThrust | kFlying, kEarth},  // 168 ケンタウロス
+    {45, Ordinary(90), false, 0, kFlying, kPierce | kDark | kHuman, kPierce | kWind},  // 162 デモンズパトロール
+    {45, Ordinary(70), false, 0, kMounted, kPierce | kDark | kHuman, kEarth},  // 163 デモンズキャプテン
+    {45, Condition(38), true, 1012, kMounted, kPierce | kHuman, kEarth},  // 164 デモンズジェネラル
+    {46, Ordinary(90), false, 0, kMounted, kPierce | kDark | kHuman, kEarth},  // 165 親衛隊
+    {60, FinalBoss(), true, 0, 0, kSlash | kPierce | kBlunt, 0},  // 166 魔王
+    {46, Ordinary(70), false, 0, kBeast, kPierce | kDark, 0},  // 167 山ねずみ
+    {46, Ordinary(70), false, 0, kMounted | kBeast | kHuman, kPierce | kFlying, kEarth},  // 168 ケンタウロス
     {46, Ordinary(80), false, 0, kPlant, kBlunt, kFire},  // 169 トレント
     {46, Ordinary(90), false, 0, kInsect, kSlash | kHuman, 0},  // 170 高原の蟷螂
-    {48, Ordinary(90), false, 0, kReptile | kDragon, kThrust, kIce},  // 171 マウンテンサウルス
-    {-1, Placed(), false, 0, kFlying | kMounted | kHuman | kDragon, kThrust, kThrust | kWind | kEarth},  // 172 修行中の竜騎士
+    {48, Ordinary(90), false, 0, kReptile | kDragon, kPierce, kIce},  // 171 マウンテンサウルス
+    {-1, Placed(), false, 0, kFlying | kMounted | kHuman | kDragon, kPierce, kPierce | kWind | kEarth},  // 172 修行中の竜騎士
     {48, Ordinary(80), false, 0, kMatter, kBlunt, kBlunt},  // 173 ミスリルデューク
     {48, Ordinary(70), false, 0, kMachine, kBlunt, kIce},  // 174 ボムボムダンディ
-    {48, Ordinary(70), false, 0, kFlying | kUndead, kThrust, kThrust | kFire | kWind | kLight},  // 175 ソウルスティーラー
+    {48, Ordinary(70), false, 0, kFlying | kUndead, kPierce, kPierce | kFire | kWind | kLight},  // 175 ソウルスティーラー
     {48, Ordinary(90), false, 0, kMagical | kMatter, kBlunt, kBlunt | kWind},  // 176 ミスリルのオベリスク
-    {60, Ordinary(90), false, 0, kFlying | kDragon, kThrust, kWind},  // 177 グランドドラゴン
-    {48, Ordinary(80), false, 0, kPlant, kThrust, kFire},  // 178 幼生イーター
-    {55, Boss(), true, 0, kPlant, kThrust, kFire},  // 179 ミニマムイーター
-    {60, Ordinary(90), false, 0, kFlying | kDragon, kThrust, kIce},  // 180 レッドドラゴン
-    {55, Boss(), true, 0, kDragon, kThrust, 0},  // 181 竜神
-    {50, Ordinary(70), false, 0, kFlying | kPlant, kBlunt, kThrust | kFire | kWind},  // 182 ファイナルトマト
-    {50, Ordinary(70), false, 0, kPlant | kDesert, kThrust | kBlunt, kFire},  // 183 竜舌蘭
+    {60, Ordinary(90), false, 0, kFlying | kDragon, kPierce, kWind},  // 177 グランドドラゴン
+    {48, Ordinary(80), false, 0, kPlant, kPierce, kFire},  // 178 幼生イーター
+    {55, Boss(), true, 0, kPlant, kPierce, kFire},  // 179 ミニマムイーター
+    {60, Ordinary(90), false, 0, kFlying | kDragon, kPierce, kIce},  // 180 レッドドラゴン
+    {55, Boss(), true, 0, kDragon, kPierce, 0},  // 181 竜神
+    {50, Ordinary(70), false, 0, kFlying | kPlant, kBlunt, kPierce | kFire | kWind},  // 182 ファイナルトマト
+    {50, Ordinary(70), false, 0, kPlant | kDesert, kPierce | kBlunt, kFire},  // 183 竜舌蘭
     {52, Ordinary(80), false, 0, kFlying | kMagical, kWind, kEarth},  // 184 風の妖精
     {50, Ordinary(70), false, 0, kReptile | kDragon, kSlash, kIce},  // 185 ディノリザード
-    {50, Ordinary(80), false, 0, kDragon, kThrust, 0},  // 186 ドラゴンパピー
-    {52, Ordinary(100), false, 0, kFlying | kDivine, kThrust, kThrust | kWind | kLight},  // 187 堕ちたる者
-    {52, Ordinary(70), false, 0, kFlying | kBeast, kThrust, kThrust | kWind | kDark},  // 188 ゴールデンホーク
-    {52, Ordinary(90), false, 0, kFlying | kBeast, kThrust, kThrust | kWind},  // 189 ロック鳥
-    {-1, Placed(), false, 0, kFlying | kHuman, kThrust, kThrust | kWind},  // 190 天空の見張り番
+    {50, Ordinary(80), false, 0, kDragon, kPierce, 0},  // 186 ドラゴンパピー
+    {52, Ordinary(100), false, 0, kFlying | kDivine, kPierce, kPierce | kWind | kLight},  // 187 堕ちたる者
+    {52, Ordinary(70), false, 0, kFlying | kBeast, kPierce, kPierce | kWind | kDark},  // 188 ゴールデンホーク
+    {52, Ordinary(90), false, 0, kFlying | kBeast, kPierce, kPierce | kWind},  // 189 ロック鳥
+    {-1, Placed(), false, 0, kFlying | kHuman, kPierce, kPierce | kWind},  // 190 天空の見張り番
     {55, Ordinary(90), false, 0, kMatter, kBlunt, kBlunt | kDark},  // 191 金色の皇帝
-    {55, Ordinary(80), false, 0, kMounted | kBeast | kHuman, kThrust | kFlying, kEarth},  // 192 サジタリウス
-    {55, Ordinary(80), false, 0, kInsect | kDesert, kThrust | kFire, kIce},  // 193 アンタレス
+    {55, Ordinary(80), false, 0, kMounted | kBeast | kHuman, kPierce | kFlying, kEarth},  // 192 サジタリウス
+    {55, Ordinary(80), false, 0, kInsect | kDesert, kPierce | kFire, kIce},  // 193 アンタレス
     {55, Ordinary(80), false, 0, kBeast | kMagical, kBlunt, kDark},  // 194 ホーリーラビット
     {60, Ordinary(100), false, 0, kFlying | kDivine, kSlash, kDark},  // 195 エンジェルナイト
     {55, Ordinary(90), false, 0, kFlying | kMagical, kFire, kIce},  // 196 炎の妖精
@@ -268,32 +372,32 @@ constexpr EnemyTags kTags[kEnemyKindCount] = {
     {55, Ordinary(90), false, 0, kReptile | kMatter, kBlunt, kBlunt | kIce},  // 199 ボルカノンタートル
     {55, Ordinary(80), false, 0, kMagical | kUndead | kHuman, kBlunt, kFire | kLight},  // 200 リッチ
     {55, Ordinary(80), false, 0, kUndead | kHuman, kSlash, kFire | kLight},  // 201 ダークストーカー
-    {55, Ordinary(80), false, 0, kMachine, kThrust, kFire},  // 202 カラクリ衛兵
+    {55, Ordinary(80), false, 0, kMachine, kPierce, kFire},  // 202 カラクリ衛兵
     {55, Ordinary(70), false, 0, kUndead, kBlunt, kFire | kIce | kLight},  // 203 血袋爆弾
-    {55, Ordinary(90), false, 0, kFlying | kUndead, kThrust, kFire | kLight},  // 204 ヴァンパイア
-    {55, Ordinary(70), false, 0, kBeast | kUndead, kThrust, kFire | kLight},  // 205 地獄ねずみ
-    {60, Ordinary(90), false, 0, kFlying | kUndead | kDragon, kThrust, kFire | kLight},  // 206 ドラゴンゾンビ
+    {55, Ordinary(90), false, 0, kFlying | kUndead, kPierce, kFire | kLight},  // 204 ヴァンパイア
+    {55, Ordinary(70), false, 0, kBeast | kUndead, kPierce, kFire | kLight},  // 205 地獄ねずみ
+    {60, Ordinary(90), false, 0, kFlying | kUndead | kDragon, kPierce, kFire | kLight},  // 206 ドラゴンゾンビ
     {55, Ordinary(80), false, 0, kPlant, kBlunt, kFire},  // 207 ミラクルきのこ
-    {55, Ordinary(70), false, 0, kFlying | kInsect, kThrust, kThrust | kWind},  // 208 ピュラウスタ
+    {55, Ordinary(70), false, 0, kFlying | kInsect, kPierce, kPierce | kWind},  // 208 ピュラウスタ
     {55, Ordinary(80), false, 0, kPlant, kBlunt, kFire},  // 209 世界樹の枝
-    {55, Ordinary(80), false, 0, kPlant, kThrust, kFire},  // 210 アンジャベル
+    {55, Ordinary(80), false, 0, kPlant, kPierce, kFire},  // 210 アンジャベル
     {55, Ordinary(70), false, 0, kFlying | kPlant | kSoftBody, kBlunt, kSlash | kFire},  // 211 もだま
     {55, Ordinary(90), false, 0, kBeast, kSlash, 0},  // 212 トロール
-    {60, Ordinary(90), false, 0, kFlying | kDragon, kThrust, kEarth},  // 213 スカイドラゴン
-    {55, Ordinary(70), false, 0, kAquatic | kHuman, kThrust, kFire},  // 214 セイレーン
-    {5, Ordinary(100), false, 0, kMounted | kHuman, kThrust, kEarth},  // 215 教官
+    {60, Ordinary(90), false, 0, kFlying | kDragon, kPierce, kEarth},  // 213 スカイドラゴン
+    {55, Ordinary(70), false, 0, kAquatic | kHuman, kPierce, kFire},  // 214 セイレーン
+    {5, Ordinary(100), false, 0, kMounted | kHuman, kPierce, kEarth},  // 215 教官
     {45, Condition(18), true, 930, kBeast, kBlunt, 0},  // 216 草狼の長フェンリル
-    {30, Condition(25), true, 932, kMounted | kUndead | kHuman, kThrust, kEarth},  // 217 伝説の騎士ランスロット
+    {30, Condition(25), true, 932, kMounted | kUndead | kHuman, kPierce, kEarth},  // 217 伝説の騎士ランスロット
     {60, Condition(17), true, 934, kMagical, kBlunt, 0},  // 218 魔女の祭典ワルプルギス
     {55, Condition(29), true, 937, kFlying | kInsect, kBlunt, kLight},  // 219 堕天の眷属ベルゼビュート
     {50, Condition(32), true, 940, kFlying | kMagical, kSlash, 0},  // 220 泉の妖精ティターニア
-    {55, Condition(8), true, 943, kReptile | kMatter, kThrust | kBlunt, kBlunt | kIce},  // 221 不沈魔獣アトラス
+    {55, Condition(8), true, 943, kReptile | kMatter, kPierce | kBlunt, kBlunt | kIce},  // 221 不沈魔獣アトラス
     {60, Condition(38), true, 945, kSoftBody, kDark | kSoftBody, kSlash},  // 222 這い寄る混沌ナイアーラ
-    {40, Condition(26), true, 947, kFlying | kMagical | kUndead, kBlunt, kThrust | kFire | kWind | kLight},  // 223 始皇帝ノクレーン
-    {45, Condition(8), true, 949, kAquatic, kThrust, kFire},  // 224 大海魔リバイアサン
+    {40, Condition(26), true, 947, kFlying | kMagical | kUndead, kBlunt, kPierce | kFire | kWind | kLight},  // 223 始皇帝ノクレーン
+    {45, Condition(8), true, 949, kAquatic, kPierce, kFire},  // 224 大海魔リバイアサン
     {35, Condition(25), true, 951, kHuman, kSlash, 0},  // 225 漂流者ガリバー
-    {50, Condition(34), true, 953, kMachine, kThrust | kBlunt, kFire},  // 226 全知たるレ・トゥルグ・エイ
-    {60, Condition(26), true, 955, kFlying | kDivine, kSlash | kThrust, 0},  // 227 堕ちた大天使ルシファー
+    {50, Condition(34), true, 953, kMachine, kPierce | kBlunt, kFire},  // 226 全知たるレ・トゥルグ・エイ
+    {60, Condition(26), true, 955, kFlying | kDivine, kSlash | kPierce, 0},  // 227 堕ちた大天使ルシファー
     {35, Always(), true, 958, kHuman, kSlash | kBlunt, 0},  // 228 山賊の首魁ガント
     {45, Condition(24), true, 960, kPlant, kBlunt, kFire},  // 229 魅惑の芳香トリュフ
     {40, Condition(38), true, 962, kMagical, kLight, 0},  // 230 白の統率者アスクレピオス
@@ -302,22 +406,22 @@ constexpr EnemyTags kTags[kEnemyKindCount] = {
     {45, Condition(38), true, 969, kMounted | kUndead | kAquatic | kHuman, kSlash | kBlunt, kFire | kEarth},  // 233 海賊王ドレイク
     {60, Condition(28), true, 971, kMagical | kMatter | kDesert, kBlunt, kBlunt | kWind},  // 234 悠久の都バビロニア
     {60, Condition(37), true, 973, kMatter | kMachine, kBlunt, kBlunt},  // 235 試作型幻創器Ｅ・Ｇ・Ｇ
-    {55, Always(), true, 975, kFlying | kMagical | kUndead, kBlunt | kDark, kThrust | kFire | kWind | kLight},  // 236 名を奪われし王[????]
+    {55, Always(), true, 975, kFlying | kMagical | kUndead, kBlunt | kDark, kPierce | kFire | kWind | kLight},  // 236 名を奪われし王[????]
     {60, Condition(38), true, 979, 0, kBlunt, 0},  // 237 無の邪神ヌル
     {60, Always(), true, 984, kBeast, kBlunt, kDark},  // 238 四神を統べるもの麒麟
-    {55, Condition(29), true, 986, kFlying | kDragon, kThrust, 0},  // 239 堕天の眷属アシュタロト
+    {55, Condition(29), true, 986, kFlying | kDragon, kPierce, 0},  // 239 堕天の眷属アシュタロト
     {55, Condition(14), true, 988, kMachine, kBlunt, kIce},  // 240 爆裂博士ノーベル
-    {55, Always(), true, 990, kDragon, kSlash | kThrust | kBlunt | kDivine, 0},  // 241 神殺しのツァラトゥストラ
+    {55, Always(), true, 990, kDragon, kSlash | kPierce | kBlunt | kDivine, 0},  // 241 神殺しのツァラトゥストラ
     {55, Condition(8), true, 993, kReptile | kHuman | kDivine, kBlunt, 0},  // 242 誘惑者エヴァ
-    {60, Condition(25), true, 994, kFlying | kBeast, kThrust | kFire, kThrust | kIce | kWind},  // 243 永遠の輪廻フェニックス
+    {60, Condition(25), true, 994, kFlying | kBeast, kPierce | kFire, kPierce | kIce | kWind},  // 243 永遠の輪廻フェニックス
     {60, Condition(26), true, 997, kFlying | kHuman | kDivine, kSlash, 0},  // 244 天使長サキ
     {60, Condition(36), true, 999, kUndead | kDivine, kBlunt, kFire | kLight},  // 245 嘆きを叫ぶものイザナミ
     {60, Condition(25), true, 1001, kPlant, kBlunt, kFire},  // 246 大樹の精霊ユグドラシル
     {60, Condition(38), true, 1011, kHuman | kDivine, kSlash, 0},  // 247 現人神ジンム
-    {15, Condition(9), true, 929, kFlying | kBeast, kThrust, 0},  // 248 黄金トサカ
+    {15, Condition(9), true, 929, kFlying | kBeast, kPierce, 0},  // 248 黄金トサカ
     {5, Condition(18), true, 931, kBeast, kBlunt, 0},  // 249 セキト
     {10, Condition(8), true, 935, kMatter, kBlunt, kBlunt},  // 250 アイアンバロン
-    {25, Condition(22), true, 942, kFlying | kBeast, kThrust, kThrust | kWind},  // 251 スカベンジャー
+    {25, Condition(22), true, 942, kFlying | kBeast, kPierce, kPierce | kWind},  // 251 スカベンジャー
     {15, Condition(19), true, 944, kFlying | kSoftBody, kBlunt, kSlash},  // 252 メタルクロボー
     {15, Always(), true, 946, kFlying | kUndead | kHuman, kSlash, kFire | kLight},  // 253 獄死した大盗賊
     {25, Condition(17), true, 948, kSoftBody | kAquatic, kBlunt | kSoftBody, kSlash | kFire},  // 254 クラーケン
@@ -333,59 +437,59 @@ constexpr EnemyTags kTags[kEnemyKindCount] = {
     {45, Always(), true, 972, kMachine | kHuman, kBlunt, 0},  // 264 オートマタ・作成代行型
     {45, Condition(12), true, 980, kBeast, kSlash, kWind},  // 265 白虎
     {45, Condition(12), true, 981, kReptile | kMatter, kBlunt, kBlunt | kFire},  // 266 玄武
-    {45, Condition(12), true, 982, kFlying | kDragon, kThrust, kEarth},  // 267 青龍
-    {45, Condition(12), true, 983, kFlying | kBeast, kThrust, kThrust | kIce},  // 268 朱雀
-    {50, Condition(8), true, 989, kDragon, kThrust, kLight},  // 269 黒竜
+    {45, Condition(12), true, 982, kFlying | kDragon, kPierce, kEarth},  // 267 青龍
+    {45, Condition(12), true, 983, kFlying | kBeast, kPierce, kPierce | kIce},  // 268 朱雀
+    {50, Condition(8), true, 989, kDragon, kPierce, kLight},  // 269 黒竜
     {50, Always(), true, 992, kFlying | kDivine, kSlash, kDark},  // 270 はぐれ天使
     {55, Condition(23), true, 995, kFlying | kDivine, kSlash, kDark},  // 271 白翼の天使
     {55, Condition(23), true, 996, kFlying | kDivine, kSlash, kLight},  // 272 黒翼の天使
     {55, Always(), true, 998, kFlying | kMagical | kUndead, kDark, kFire | kLight},  // 273 死霊術士の怨霊
-    {55, Condition(12), true, 1000, kFlying | kBeast, kThrust, kThrust | kWind | kDark},  // 274 ケツアルコアトル
-    {55, Condition(12), true, 1002, kMounted | kHuman, kThrust, kEarth},  // 275 アレクサンドロス
-    {55, Condition(8), true, 1003, kMounted | kBeast | kHuman, kThrust, kEarth},  // 276 ジンギスカン
+    {55, Condition(12), true, 1000, kFlying | kBeast, kPierce, kPierce | kWind | kDark},  // 274 ケツアルコアトル
+    {55, Condition(12), true, 1002, kMounted | kHuman, kPierce, kEarth},  // 275 アレクサンドロス
+    {55, Condition(8), true, 1003, kMounted | kBeast | kHuman, kPierce, kEarth},  // 276 ジンギスカン
     {55, Condition(25), true, 1004, kMounted | kAquatic | kHuman, kSlash | kBlunt, kFire | kEarth},  // 277 ネルソン
     {55, Condition(27), true, 1005, kFlying | kMagical, kFire, kIce},  // 278 ネロ
     {55, Condition(17), true, 1006, kMatter | kMachine, kSlash | kBlunt, kBlunt},  // 279 ビスマルク
     {55, Condition(12), true, 1007, kHuman, kSlash, 0},  // 280 ギルガメシュ
-    {55, Condition(17), true, 1008, kFlying | kBeast, kThrust, kThrust | kWind},  // 281 パチャクティ
-    {55, Condition(8), true, 1009, kFlying | kUndead, kThrust, kFire | kLight},  // 282 ヴラド
-    {55, Condition(12), true, 1010, kDragon, kThrust | kBlunt, kSlash | kThrust | kBlunt | kFire | kIce | kWind | kEarth | kDark},  // 283 ジギスムント
+    {55, Condition(17), true, 1008, kFlying | kBeast, kPierce, kPierce | kWind},  // 281 パチャクティ
+    {55, Condition(8), true, 1009, kFlying | kUndead, kPierce, kFire | kLight},  // 282 ヴラド
+    {55, Condition(12), true, 1010, kDragon, kPierce | kBlunt, kSlash | kPierce | kBlunt | kFire | kIce | kWind | kEarth | kDark},  // 283 ジギスムント
     {20, Condition(12), true, 950, kBeast | kHuman, kSlash, 0},  // 284 ケットシー
-    {20, Condition(11), true, 936, kFlying | kInsect, kThrust, kThrust | kWind},  // 285 アグリアス
+    {20, Condition(11), true, 936, kFlying | kInsect, kPierce, kPierce | kWind},  // 285 アグリアス
     {30, Condition(12), true, 961, kUndead | kHuman, kSlash, kFire | kLight},  // 286 太古の剣聖
     {50, Condition(17), true, 985, kInsect, kSlash | kHuman, 0},  // 287 プロトファスマ
-    {50, Condition(9), true, 991, kPlant | kDesert, kThrust | kBlunt, kFire},  // 288 月下美人
-    {40, Condition(31), true, 987, kPlant, kThrust, kFire},  // 289 臆病イーター
+    {50, Condition(9), true, 991, kPlant | kDesert, kPierce | kBlunt, kFire},  // 288 月下美人
+    {40, Condition(31), true, 987, kPlant, kPierce, kFire},  // 289 臆病イーター
     {30, Condition(8), true, 959, kFlying | kBeast | kReptile, kBlunt, 0},  // 290 バシリスク
-    {30, Always(), false, 0, kMounted | kUndead | kHuman, kThrust, kEarth},  // 291 円卓の騎士
-    {38, Ordinary(80), false, 0, kReptile | kDesert | kHuman, kThrust, kIce},  // 292 ゴーゴン
+    {30, Always(), false, 0, kMounted | kUndead | kHuman, kPierce, kEarth},  // 291 円卓の騎士
+    {38, Ordinary(80), false, 0, kReptile | kDesert | kHuman, kPierce, kIce},  // 292 ゴーゴン
     {0, Always(), false, 0, kFlying, 0, 0},  // 293 デコイバルーン
-    {50, Always(), false, 0, kAquatic | kHuman, kThrust, kFire},  // 294 プロデューサさん
+    {50, Always(), false, 0, kAquatic | kHuman, kPierce, kFire},  // 294 プロデューサさん
     {55, Always(), false, 0, kUndead | kHuman, kSlash, kFire | kLight},  // 295 歩兵のゾンビ
-    {55, Always(), false, 0, kMounted | kUndead | kHuman, kThrust, kFire | kLight},  // 296 騎兵のゾンビ
+    {55, Always(), false, 0, kMounted | kUndead | kHuman, kPierce, kFire | kLight},  // 296 騎兵のゾンビ
     {55, Always(), false, 0, kUndead | kHuman, kSlash | kDark, kFire | kLight},  // 297 剣士のゾンビ
     {55, Always(), false, 0, kUndead | kHuman, kSlash | kBlunt, kFire | kLight},  // 298 闘士のゾンビ
-    {55, Always(), false, 0, kUndead | kHuman, kThrust, kFire | kLight},  // 299 狩人のゾンビ
+    {55, Always(), false, 0, kUndead | kHuman, kPierce, kFire | kLight},  // 299 狩人のゾンビ
     {55, Always(), false, 0, kMagical | kUndead | kHuman, kBlunt, kFire | kLight},  // 300 癒術のゾンビ
     {55, Always(), false, 0, kMagical | kUndead | kHuman, kBlunt, kFire | kLight},  // 301 破術のゾンビ
     {55, Always(), false, 0, kMagical | kUndead | kHuman, kBlunt, kFire | kLight},  // 302 巫術のゾンビ
     {55, Always(), false, 0, kUndead | kHuman, kBlunt, kFire | kLight},  // 303 徒手のゾンビ
-    {55, Ordinary(90), false, 0, kMounted | kHuman, kThrust, kEarth},  // 304 コンクエスタ
+    {55, Ordinary(90), false, 0, kMounted | kHuman, kPierce, kEarth},  // 304 コンクエスタ
     {55, Ordinary(90), false, 0, kMounted | kAquatic | kHuman, kSlash | kBlunt, kFire | kEarth},  // 305 バッカニア
     {55, Ordinary(100), false, 0, kHuman, kSlash, 0},  // 306 人斬り
     {55, Ordinary(90), false, 0, kHuman, kSlash, 0},  // 307 グラディエイター
     {55, Condition(7), false, 0, 0, kSlash, 0},  // 308 ■デバッグかかし
     {60, Ordinary(100), false, 0, kInsect, kSlash, 0},  // 309 リーブラ
     {55, Ordinary(90), false, 0, kBeast, kSlash, 0},  // 310 ケルベロス
-    {55, Ordinary(90), false, 0, kFlying | kInsect, kThrust, kThrust | kWind},  // 311 あやみはびる
-    {55, Ordinary(70), false, 0, kPlant | kDesert, kThrust | kBlunt, kFire},  // 312 松露玉
+    {55, Ordinary(90), false, 0, kFlying | kInsect, kPierce, kPierce | kWind},  // 311 あやみはびる
+    {55, Ordinary(70), false, 0, kPlant | kDesert, kPierce | kBlunt, kFire},  // 312 松露玉
     {55, Ordinary(70), false, 0, kFlying | kUndead | kAquatic | kHuman, kSlash | kDark, kFire | kLight},  // 313 土左衛門
     {55, Ordinary(70), false, 0, kAquatic, kBlunt, kFire},  // 314 テッポウウオ
     {55, Ordinary(70), false, 0, kSoftBody | kAquatic, 0, kSlash | kFire},  // 315 パープルスライム
-    {60, Ordinary(100), false, 0, kFlying | kBeast, kThrust, kThrust | kWind | kDark},  // 316 雷鳥
-    {55, Ordinary(80), false, 0, kBeast | kDesert, kThrust, kIce},  // 317 火鼠
-    {55, Ordinary(90), false, 0, kFlying | kDesert, kThrust, kThrust | kIce | kWind},  // 318 レッドデビル
-    {60, Ordinary(100), false, 0, kReptile | kDesert | kDragon, kThrust, kIce},  // 319 ボルカサウルス
+    {60, Ordinary(100), false, 0, kFlying | kBeast, kPierce, kPierce | kWind | kDark},  // 316 雷鳥
+    {55, Ordinary(80), false, 0, kBeast | kDesert, kPierce, kIce},  // 317 火鼠
+    {55, Ordinary(90), false, 0, kFlying | kDesert, kPierce, kPierce | kIce | kWind},  // 318 レッドデビル
+    {60, Ordinary(100), false, 0, kReptile | kDesert | kDragon, kPierce, kIce},  // 319 ボルカサウルス
     {55, Ordinary(90), false, 0, kMatter, kBlunt, kBlunt | kLight},  // 320 オブシ男
     {60, Ordinary(90), false, 0, kReptile | kMatter, kBlunt, kBlunt | kIce},  // 321 メタルタートル
     {55, Ordinary(100), false, 0, kMagical | kMatter, kBlunt, kBlunt | kWind},  // 322 破滅のオベリスク
@@ -396,57 +500,57 @@ constexpr EnemyTags kTags[kEnemyKindCount] = {
     {55, Ordinary(90), false, 0, kFlying | kMagical, kBlunt, kLight},  // 327 占星術師
     {55, Ordinary(90), false, 0, kMagical, kBlunt, kDark},  // 328 錬金術師
     {55, Ordinary(100), false, 0, kFlying | kMagical | kDivine, kFire | kIce | kWind | kEarth | kLight | kDark, 0},  // 329 虹の妖精
-    {55, Ordinary(80), false, 0, kFlying | kBeast | kDivine, kThrust, kThrust | kWind},  // 330 ヤタガラス
-    {55, Ordinary(90), false, 0, kMagical | kUndead | kDesert | kHuman, kThrust, kFire | kLight},  // 331 ファラオの従僕
+    {55, Ordinary(80), false, 0, kFlying | kBeast | kDivine, kPierce, kPierce | kWind},  // 330 ヤタガラス
+    {55, Ordinary(90), false, 0, kMagical | kUndead | kDesert | kHuman, kPierce, kFire | kLight},  // 331 ファラオの従僕
     {55, Ordinary(90), false, 0, kUndead | kHuman, kSlash, kFire | kLight},  // 332 影に潜むもの
     {55, Ordinary(100), false, 0, kBeast | kMagical | kUndead, kBlunt, kFire | kLight},  // 333 カオスラビット
-    {55, Ordinary(90), false, 0, kFlying | kUndead, kThrust, kThrust | kFire | kWind | kLight},  // 334 深淵の翼手
-    {60, Ordinary(100), false, 0, kFlying | kUndead, kThrust, kFire | kLight},  // 335 エルダーヴァンパイア
-    {60, Ordinary(100), false, 0, kFlying | kDragon, kThrust, kDark},  // 336 ゴールドドラゴン
+    {55, Ordinary(90), false, 0, kFlying | kUndead, kPierce, kPierce | kFire | kWind | kLight},  // 334 深淵の翼手
+    {60, Ordinary(100), false, 0, kFlying | kUndead, kPierce, kFire | kLight},  // 335 エルダーヴァンパイア
+    {60, Ordinary(100), false, 0, kFlying | kDragon, kPierce, kDark},  // 336 ゴールドドラゴン
     {55, Ordinary(90), false, 0, kReptile | kDragon, kSlash, kIce},  // 337 ドラコフェンサー
-    {55, Ordinary(90), false, 0, kReptile, kThrust, kIce},  // 338 真実の瞳の蛇
-    {55, Ordinary(90), false, 0, kFlying | kPlant | kDragon, kBlunt, kThrust | kFire | kWind},  // 339 ドラゴンフルーツ
-    {55, Ordinary(90), false, 0, kReptile | kHuman | kDivine, kThrust, kIce},  // 340 メデューサ
-    {55, Ordinary(90), false, 0, kBeast | kMagical | kDivine, kThrust, 0},  // 341 ユニコーン
+    {55, Ordinary(90), false, 0, kReptile, kPierce, kIce},  // 338 真実の瞳の蛇
+    {55, Ordinary(90), false, 0, kFlying | kPlant | kDragon, kBlunt, kPierce | kFire | kWind},  // 339 ドラゴンフルーツ
+    {55, Ordinary(90), false, 0, kReptile | kHuman | kDivine, kPierce, kIce},  // 340 メデューサ
+    {55, Ordinary(90), false, 0, kBeast | kMagical | kDivine, kPierce, 0},  // 341 ユニコーン
     {60, Ordinary(100), false, 0, kFlying | kDivine, kSlash, 0},  // 342 片翼の天使
-    {-1, Placed(), false, 0, kMounted | kHuman, kThrust, kEarth},  // 343 塔の騎士
+    {-1, Placed(), false, 0, kMounted | kHuman, kPierce, kEarth},  // 343 塔の騎士
     {-1, Placed(), false, 0, kHuman, kBlunt, 0},  // 344 塔の癒し手
     {-1, Placed(), false, 0, kHuman, kSlash | kBlunt, 0},  // 345 塔の蛮勇
-    {-1, Placed(), false, 0, kHuman, kThrust, 0},  // 346 塔の守護者
+    {-1, Placed(), false, 0, kHuman, kPierce, 0},  // 346 塔の守護者
     {55, Always(), false, 0, kMagical | kMatter | kDesert, kBlunt, kBlunt | kWind},  // 347 バビロンのオベリスク
     {55, Always(), false, 0, kDesert | kHuman, kSlash, 0},  // 348 バビロンの剣闘士
-    {55, Always(), false, 0, kMounted | kDesert | kHuman, kThrust, kEarth},  // 349 バビロンの巡回兵
+    {55, Always(), false, 0, kMounted | kDesert | kHuman, kPierce, kEarth},  // 349 バビロンの巡回兵
     {55, Always(), false, 0, kMagical | kDesert | kHuman, kBlunt, 0},  // 350 バビロンの魔術師
     {55, Always(), false, 0, kDesert | kHuman, kSlash, 0},  // 351 バビロンの暗殺者
     {55, Condition(17), false, 0, kFlying | kMagical, kBlunt, 0},  // 352 祭典の小悪魔
     {55, Always(), false, 0, kHuman, kSlash, 0},  // 353 戦士の幻創
-    {55, Always(), false, 0, kHuman, kThrust | kFlying, 0},  // 354 弓使いの幻創
+    {55, Always(), false, 0, kHuman, kPierce | kFlying, 0},  // 354 弓使いの幻創
     {55, Always(), false, 0, kHuman, kSlash, 0},  // 355 盗賊の幻創
     {55, Always(), false, 0, kHuman, kSlash | kBlunt, 0},  // 356 農家の幻創
     {55, Always(), false, 0, kHuman, kBlunt, 0},  // 357 格闘家の幻創
-    {55, Always(), false, 0, kMounted | kHuman, kThrust | kLight, kEarth},  // 358 騎士の幻創
-    {55, Always(), false, 0, kMounted | kHuman, kThrust, kEarth},  // 359 弓騎兵の幻創
+    {55, Always(), false, 0, kMounted | kHuman, kPierce | kLight, kEarth},  // 358 騎士の幻創
+    {55, Always(), false, 0, kMounted | kHuman, kPierce, kEarth},  // 359 弓騎兵の幻創
     {55, Always(), false, 0, kHuman, kBlunt, 0},  // 360 白魔術師の幻創
     {55, Always(), false, 0, kHuman, kBlunt, 0},  // 361 黒魔術師の幻創
     {55, Always(), false, 0, kHuman, kSlash | kBlunt, 0},  // 362 蛮族の幻創
     {55, Always(), false, 0, kMounted | kAquatic | kHuman, kSlash | kBlunt, kFire | kEarth},  // 363 海賊の幻創
-    {55, Always(), false, 0, kMounted | kAquatic | kHuman, kThrust, kFire | kEarth},  // 364 タコ魔術師の幻創
+    {55, Always(), false, 0, kMounted | kAquatic | kHuman, kPierce, kFire | kEarth},  // 364 タコ魔術師の幻創
     {55, Always(), false, 0, kHuman, kBlunt, 0},  // 365 学者の幻創
-    {55, Always(), false, 0, kHuman, kThrust, 0},  // 366 守護の幻創
+    {55, Always(), false, 0, kHuman, kPierce, 0},  // 366 守護の幻創
     {55, Always(), false, 0, kHuman, kBlunt, 0},  // 367 賢者の幻創
     {55, Always(), false, 0, kHuman, kBlunt, 0},  // 368 魔女の幻創
     {55, Always(), false, 0, kHuman, kBlunt, 0},  // 369 狂戦士の幻創
     {55, Always(), false, 0, kHuman, kSlash, 0},  // 370 侍の幻創
     {55, Always(), false, 0, kHuman, kSlash, 0},  // 371 忍者の幻創
     {55, Always(), false, 0, kHuman, kBlunt, 0},  // 372 巫女の幻創
-    {55, Always(), false, 0, kFlying | kMounted | kHuman | kDragon, kThrust, kThrust | kWind | kEarth},  // 373 竜騎士の幻創
-    {55, Always(), false, 0, kFlying | kDivine, kBlunt, kThrust | kWind},  // 374 有翼人の幻創
+    {55, Always(), false, 0, kFlying | kMounted | kHuman | kDragon, kPierce, kPierce | kWind | kEarth},  // 373 竜騎士の幻創
+    {55, Always(), false, 0, kFlying | kDivine, kBlunt, kPierce | kWind},  // 374 有翼人の幻創
     {55, Always(), false, 0, kMatter | kMachine, kSlash | kBlunt, kBlunt},  // 375 機動戦士の幻創
     {55, Always(), false, 0, kHuman, kSlash, 0},  // 376 着飾り家の幻創
     {55, Always(), false, 0, kHuman, kSlash, 0},  // 377 覇者の幻創
     {60, Condition(38), false, 0, 0, kBlunt, 0},  // 378 無に付き従うもの
     {55, General(), true, 0, 0, kBlunt | kDark, 0},  // 379 第零魔将軍レクダウェル
-    {-1, Placed(), false, 0, kFlying | kDivine, kSlash | kThrust, 0},  // 380 人類の庇護者ルシファー
+    {-1, Placed(), false, 0, kFlying | kDivine, kSlash | kPierce, 0},  // 380 人類の庇護者ルシファー
 };
 // clang-format on
 
@@ -458,21 +562,24 @@ struct OwnSkills {
 
 const std::vector<OwnSkills>& SingleOwners() {
     static const std::vector<OwnSkills> owners = {
+        {107, {164}},
+        {108, {169}},
         {216, {336, 337, 338, 339}},
         {226, {359, 360, 361, 362, 363, 364, 365}},
         {255, {351, 354}},
         {270, {356}},
         {279, {386, 387, 388, 389, 390, 391, 392, 393, 394, 395, 396, 399}},
         {294, {352, 353}},
-        {324, {397}},
-        {325, {398}},
     };
     return owners;
 }
 
 constexpr std::int32_t kFirstPhantomId = 353, kLastPhantomId = 377;
-constexpr std::int32_t kFirstPhantomSkill = 440, kPhantomSkillCount = 9;
-constexpr std::int32_t kLaunchedDecoyId = 326;
+// The phantoms' skills, one each in turn.
+constexpr std::int32_t kPhantomSkills[] = {440, 441, 442, 443, 444, 445, 446, 447, 448};
+constexpr std::int32_t kAutoBitId = 324, kRecoveryUnitId = 325, kLaunchedDecoyId = 326;
+constexpr std::int32_t kFirstTitledId = 216, kLastTitledId = 247, kFirstHuntId = 248, kLastHuntId = 290;
+constexpr std::int32_t kBattleshipId = 279, kWorldTreeId = 246;
 
 // Skills of 244-358 that only the player's jobs learn (the item actions
 // 277-288 are left out separately).
@@ -500,35 +607,372 @@ const std::vector<std::int32_t>& SharedSkills() {
     return shared;
 }
 
-CEnemyJobData& Slot(std::int32_t id) { return g_EnemyJobTable[static_cast<std::size_t>(id - kFirstEnemyId)]; }
+std::array<EnemyJobDefinition, kEnemyKindCount> g_arguments{};
+
+// Writes the record of an id and keeps the arguments it was written with.
+class RowWriter {
+public:
+    explicit RowWriter(std::int32_t id) : id_(id) {}
+    void Set(const EnemyJobDefinition& row, std::span<const TacticsEntry> tactics,
+             std::span<const FieldAttribute> attributes) const {
+        g_arguments[Index()] = row;
+        g_EnemyJobTable[Index()].Set(row, tactics, attributes);
+    }
+    void Set(const EnemyJobDefinition& row, std::initializer_list<TacticsEntry> tactics,
+             std::initializer_list<FieldAttribute> attributes) const {
+        Set(row, std::span(tactics.begin(), tactics.size()), std::span(attributes.begin(), attributes.size()));
+    }
+    double HpOf() const { return g_EnemyJobTable[Index()].maxHp; }
+
+private:
+    std::size_t Index() const { return static_cast<std::size_t>(id_ - kFirstEnemyId); }
+    std::int32_t id_;
+};
+
+RowWriter Slot(std::int32_t id) { return RowWriter(id); }
 
 std::string_view NameOf(std::int32_t id) { return EnemyNames()[static_cast<std::size_t>(id - kFirstEnemyId)]; }
+
+const EnemyTags& TagsOf(std::int32_t id) { return kTags[static_cast<std::size_t>(id - kFirstEnemyId)]; }
+
+bool Contains(std::span<const std::int32_t> ids, std::int32_t id) { return std::ranges::count(ids, id) != 0; }
 
 bool IsBossAppearance(std::int32_t type) {
     return type == kAppearBoss || type == kAppearGeneral || type == kAppearFinalBoss;
 }
 
-std::int32_t BandHp(std::int32_t level) {
-    constexpr std::int32_t kHpByBand[] = {190, 450, 1200, 9300, 12000, 64000, 167000};
-    return kHpByBand[std::clamp(level, 0, 60) / 10];
+bool IsFamily(const EnemyTags& tags, std::int32_t bit) { return (tags.creature & static_cast<std::uint32_t>(bit)) != 0; }
+bool AttacksWith(const EnemyTags& tags, std::int32_t bit) { return (tags.attack & static_cast<std::uint32_t>(bit)) != 0; }
+
+constexpr std::uint32_t kPhysicalBits = 0x7;     // 斬 突 打
+constexpr std::uint32_t kMagicElementBits = 0x3f0;  // 炎 .. 闇
+constexpr std::uint32_t kAttackElementBits = 0x3f7;
+
+// A kind that casts: a magical creature, or one whose plain attack is a
+// magic element and nothing physical.
+bool IsCaster(const EnemyTags& tags) {
+    const bool magicOnly = (tags.attack & kMagicElementBits) != 0 && (tags.attack & kPhysicalBits) == 0;
+    return IsFamily(tags, kMagical) || magicOnly;
+}
+// A bowman: the plain attack carries the flying family (it strikes fliers).
+bool IsArcher(const EnemyTags& tags) { return AttacksWith(tags, kFlying); }
+
+bool IsLaunched(std::int32_t id) { return id >= kAutoBitId && id <= kLaunchedDecoyId; }
+
+// The strongest titled kinds, which fight with full tactics like bosses.
+bool IsTopTitled(std::int32_t id, const EnemyTags& tags) { return id >= 237 && id <= kLastTitledId && tags.level == 60; }
+
+enum class Rank { Ordinary, Placed, Launched, Unique, AlwaysUnique, Boss, General };
+
+Rank RankOf(std::int32_t id, const EnemyTags& tags) {
+    if (IsLaunched(id)) return Rank::Launched;
+    if (tags.appearance.type == kAppearGeneral || tags.appearance.type == kAppearFinalBoss) return Rank::General;
+    if (tags.appearance.type == kAppearBoss) return Rank::Boss;
+    if (tags.unique) return tags.appearance.type == kAppearAlways ? Rank::AlwaysUnique : Rank::Unique;
+    if (tags.appearance.type == kAppearPlaced) return Rank::Placed;
+    return Rank::Ordinary;
+}
+
+bool IsStrong(Rank rank) { return rank == Rank::Unique || rank == Rank::AlwaysUnique || rank == Rank::Boss || rank == Rank::General; }
+
+// ---- Sheets, cells and sprite flags ----
+
+// Sheet plan: the ids of a block take the sheets between two anchors in id
+// order, spread evenly (a sheet is shared when the block has more kinds than
+// sheets).
+struct SheetAnchor {
+    std::int32_t id, sheet;
+};
+constexpr SheetAnchor kSheetAnchors[] = {{32, 100},  {35, 102},  {49, 110},  {166, 176}, {215, 208}, {216, 252},
+                                         {247, 283}, {248, 209}, {290, 251}, {291, 284}, {380, 303}};
+
+std::int32_t SheetOf(std::int32_t id) {
+    if (id == kLaunchedDecoyId) return 220;  // the launched balloon is drawn as the one met in the open
+    for (std::size_t i = 0; i + 1 < std::size(kSheetAnchors); ++i) {
+        const SheetAnchor from = kSheetAnchors[i], to = kSheetAnchors[i + 1];
+        if (id < from.id || id > to.id || to.sheet < from.sheet) continue;
+        return from.sheet + (to.sheet - from.sheet) * (id - from.id) / (to.id - from.id);
+    }
+    return 100;
+}
+
+struct Cell {
+    std::int32_t size, frames;
+};
+
+Cell CellOf(std::int32_t id, const EnemyTags& tags, Rank rank) {
+    if (id == kWorldTreeId) return {256, 4};
+    if (id == 221 || id == 224 || id == kBattleshipId) return {192, 3};
+    if (rank == Rank::Boss || rank == Rank::General) return {128, 2};
+    if (IsFamily(tags, kDragon) && tags.level >= 60) return {144, 4};
+    if (id >= kFirstTitledId && id <= kLastTitledId) return {96, 3};
+    if (IsFamily(tags, kDragon)) return {96, 3};
+    if (IsStrong(rank)) return {64, 2};
+    if (IsFamily(tags, kMounted) || IsFamily(tags, kMachine)) return {48, 0};
+    return {32, 0};
+}
+
+// Sprite flags by kind.
+constexpr std::int32_t kModeSwitchIds[] = {kBattleshipId};                      // 0x10000
+constexpr std::int32_t kWingOverlayIds[] = {227};                               // 0x20000
+constexpr std::int32_t kStandStillIds[] = {kWorldTreeId};                        // 0x40000
+constexpr std::int32_t kSetLowerIds[] = {107, 108};                              // 0x80000
+constexpr std::int32_t kQuarterLowerIds[] = {42, 43, 90, 140, 158, 197, 315};    // 0x100000
+constexpr std::int32_t kZombieIds[] = {295, 296, 297, 298, 299, 300, 301, 302, 303};  // 0x400000
+constexpr std::int32_t kAngelIds[] = {195, 227, 244, 270, 271, 272, 342};        // 0x800000
+constexpr std::int32_t kGlowingIds[] = {53, 69, 93, 114, 115, 136, 184, 196, 220, 273, 329};  // 0x8000000
+constexpr std::int32_t kEighthLowerIds[] = {221, 224};                           // 0x20000000
+
+std::int32_t SpriteFlags(std::int32_t id, const EnemyTags& tags, Rank rank, Cell cell) {
+    std::int32_t flags = 0;
+    if (Contains(kModeSwitchIds, id)) flags |= 0x10000;
+    if (Contains(kWingOverlayIds, id)) flags |= 0x20000;
+    if (Contains(kStandStillIds, id)) flags |= 0x40000;
+    if (Contains(kSetLowerIds, id)) flags |= 0x80000;
+    if (Contains(kQuarterLowerIds, id)) flags |= 0x100000;
+    // Small fliers (not insects, plants or the dead) sort by half their cell.
+    if (IsFamily(tags, kFlying) && cell.size == 32 && !IsFamily(tags, kInsect) && !IsFamily(tags, kPlant) &&
+        !IsFamily(tags, kUndead))
+        flags |= 0x200000;
+    if (Contains(kZombieIds, id)) flags |= 0x400000;
+    if (Contains(kAngelIds, id)) flags |= 0x800000;
+    if (Contains(kGlowingIds, id)) flags |= 0x8000000;
+    // Big winged kinds hover, drawn raised: fliers of 128 pixels or more and
+    // the unique flying dragons.
+    if (IsFamily(tags, kFlying) && (cell.size >= 128 || (IsFamily(tags, kDragon) && IsStrong(rank))))
+        flags |= 0x10000000;
+    if (Contains(kEighthLowerIds, id)) flags |= 0x20000000;
+    return flags;
+}
+
+// ---- Parameters ----
+
+// The ordinary kinds' maximum HP by level band (levels 0-9, 10-19, ..., 60):
+// lowest, middle and highest.
+struct HpBand {
+    std::int32_t low, middle, high;
+};
+constexpr HpBand kHpBands[] = {{25, 190, 2000},         {90, 450, 3600},         {240, 1200, 9000},
+                               {1800, 9300, 40000},     {3000, 12000, 60000},    {16000, 64000, 300000},
+                               {167000, 640000, 2560000}};
+
+std::int32_t BandOf(std::int32_t level) { return std::clamp(level, 0, 60) / 10; }
+
+// Orders the ordinary kinds of a band from weakest to toughest.
+std::int32_t Toughness(std::int32_t id, const EnemyTags& tags) {
+    std::int32_t key = tags.level * 8 + id % 5;
+    if (IsFamily(tags, kMatter) || IsFamily(tags, kMachine) || IsFamily(tags, kDragon)) key += 12;
+    if (IsFamily(tags, kReptile) || IsFamily(tags, kMounted)) key += 6;
+    if (IsFamily(tags, kBeast) || IsFamily(tags, kHuman)) key += 3;
+    if (IsFamily(tags, kFlying)) key -= 4;
+    if (IsFamily(tags, kInsect)) key -= 6;
+    if (IsFamily(tags, kSoftBody)) key -= 8;
+    if (tags.appearance.first == 100) key += 10;
+    if (tags.appearance.first == 50) key -= 10;
+    return key;
+}
+
+std::int32_t RoundHp(double hp) {
+    if (hp < 1000.0) return static_cast<std::int32_t>(std::lround(hp));
+    return static_cast<std::int32_t>(std::lround(hp / 10.0)) * 10;
+}
+
+// The HP of the ordinary kinds written by rule, band by band: sorted by
+// toughness, they climb geometrically from the band's lowest value to just
+// below its middle, then from just above it to its highest, with the middle
+// row (or the middle two, at the middle less and plus a twentieth) placed so
+// that half the band, typed rows included, lies on either side.
+std::map<std::int32_t, std::int32_t> OrdinaryHp(std::span<const std::int32_t> typedIds) {
+    std::map<std::int32_t, std::int32_t> hp;
+    for (std::int32_t band = 0; band < static_cast<std::int32_t>(std::size(kHpBands)); ++band) {
+        const HpBand& range = kHpBands[band];
+        std::vector<std::int32_t> ids;
+        int typedBelow = 0, typedAbove = 0;
+        for (std::int32_t id = kFirstEnemyId; id < kFirstEnemyId + kEnemyKindCount; ++id) {
+            const EnemyTags& tags = TagsOf(id);
+            if (tags.appearance.type != kAppearOrdinary || BandOf(tags.level) != band) continue;
+            if (!Contains(typedIds, id)) {
+                ids.push_back(id);
+                continue;
+            }
+            const double typedHp = Slot(id).HpOf();
+            if (typedHp < range.middle) ++typedBelow;
+            if (typedHp > range.middle) ++typedAbove;
+        }
+        std::ranges::sort(ids, [](std::int32_t a, std::int32_t b) {
+            return std::pair{Toughness(a, TagsOf(a)), a} < std::pair{Toughness(b, TagsOf(b)), b};
+        });
+        const int rows = static_cast<int>(ids.size()), all = rows + typedBelow + typedAbove;
+        const int plateau = all % 2 == 1 ? 1 : 2;
+        const int below = std::max((all - plateau) / 2 - typedBelow, 0);
+        const int above = rows - below - plateau;
+        const std::int32_t step = range.middle / 20;
+        const double under = range.middle - step, over = range.middle + step;
+        for (int i = 0; i < rows; ++i) {
+            double value = range.middle;
+            if (i < below)
+                value = range.low * std::pow(under / range.low, static_cast<double>(i) / below);
+            else if (i >= below + plateau)
+                value = over * std::pow(range.high / over, static_cast<double>(i - below - plateau + 1) / above);
+            else if (plateau == 2)
+                value = i == below ? under : over;
+            hp[ids[static_cast<std::size_t>(i)]] = RoundHp(value);
+        }
+    }
+    return hp;
+}
+
+// Placed units by role: guards and healers of the villages, the resting
+// mushroom, the obelisks, the dragon knight in training, the sky watch and
+// the tower's four.
+struct PlacedHp {
+    std::int32_t id, hp;
+};
+constexpr PlacedHp kPlacedHp[] = {{45, 400},   {60, 800},   {96, 700},    {100, 300},   {107, 3000},  {108, 3000},
+                                  {172, 8000}, {190, 8000}, {343, 30000}, {344, 24000}, {345, 36000}, {346, 40000}};
+constexpr std::int32_t kOneHpIds[] = {235, 273};  // the prototype phantom device and the necromancer's wraith
+constexpr std::int32_t kWorldTreeHp = 50112200;
+
+std::int32_t HpFor(std::int32_t id, const EnemyTags& tags, Rank rank, const std::map<std::int32_t, std::int32_t>& ordinary) {
+    if (id == kWorldTreeId) return kWorldTreeHp;
+    if (rank == Rank::Launched || Contains(kOneHpIds, id)) return 1;
+    if (const auto found = ordinary.find(id); found != ordinary.end()) return found->second;
+    if (rank == Rank::Placed) {
+        const auto placed = std::ranges::find(kPlacedHp, id, &PlacedHp::id);
+        return placed != std::end(kPlacedHp) ? placed->hp : 600;
+    }
+    const double middle = kHpBands[BandOf(tags.level)].middle;
+    switch (rank) {
+    case Rank::Unique:
+    case Rank::AlwaysUnique: return RoundHp(middle * 12.0 * (1.0 + (id % 5) / 4.0));
+    case Rank::Boss:
+    case Rank::General: return RoundHp(middle * 25.0);
+    default: break;
+    }
+    // Kinds met without an appearance draw: a level's middle, three times over
+    // for those that are always there, varied by id.
+    const double times = tags.appearance.type == kAppearAlways ? 3.0 : 2.0;
+    return RoundHp(middle * times * (1.0 + (id % 4) / 4.0));
+}
+
+struct Parameters {
+    std::int32_t strength, magic, maxMp, speed;
+    double move, hit;
+    std::int32_t evasion, critical, range;
+};
+
+// Kinds that strike to kill: bandits, swordsmen, ninjas and mantises.
+struct Critical {
+    std::int32_t id, critical;
+};
+constexpr Critical kCriticalHitters[] = {{80, 2},  {103, 3}, {151, 3}, {152, 4}, {170, 3}, {201, 3},
+                                         {225, 2}, {286, 6}, {287, 6}, {306, 6}, {307, 2}, {332, 3},
+                                         {351, 4}, {355, 2}, {370, 4}, {371, 4}};
+constexpr std::int32_t kObeliskIds[] = {107, 108, 176, 322, 347};
+constexpr std::int32_t kRunnerId = 252;   // the metal kurobo, which flees
+constexpr std::int32_t kArtilleryRange = 25;  // the battleship's guns
+
+double Tenth(double value) { return std::round(value * 10.0) / 10.0; }
+
+Parameters ParametersFor(std::int32_t id, const EnemyTags& tags, Rank rank, Cell cell) {
+    const double level = std::max(tags.level, 0);
+    const double variation = 1.0 + 0.1 * (id % 5 - 2);
+    double strength = (10.5 + level / 2.0 + 0.028 * level * level) * variation;
+    double magic = (11.0 + level / 2.0 + 0.05 * level * level) * (1.0 + 0.1 * (id / 5 % 5 - 2));
+    const bool caster = IsCaster(tags);
+    const bool brute = IsFamily(tags, kBeast) || IsFamily(tags, kInsect) || IsFamily(tags, kReptile) ||
+                       IsFamily(tags, kDragon);
+    const bool construct = IsFamily(tags, kMatter) || IsFamily(tags, kMachine);
+    if (caster) strength *= 0.7, magic *= 1.4;
+    else if ((tags.attack & kPhysicalBits) != 0) magic *= 0.8;  // fighters
+    if (brute) strength *= 1.15, magic *= 0.7;
+    if (construct) strength *= 1.2, magic *= 0.6;
+    const double might = rank == Rank::Boss || rank == Rank::General ? 2.0 : IsStrong(rank) ? 1.5 : 1.0;
+    Parameters p{};
+    p.strength = std::min(static_cast<std::int32_t>(std::lround(strength * might)), 777);
+    p.magic = std::min(static_cast<std::int32_t>(std::lround(magic * might)), 999);
+
+    const bool noMind = construct && !caster;
+    if (id == kWorldTreeId)
+        p.maxMp = 99999;
+    else if (IsStrong(rank))
+        p.maxMp = static_cast<std::int32_t>((100 + 20 * level) * (caster ? 3 : 1));
+    else
+        p.maxMp = noMind ? 0 : static_cast<std::int32_t>((10 + 4 * level) * (caster ? 3 : 1));
+
+    std::int32_t speed = 100 + (id % 5 - 2) * 5;
+    if (IsFamily(tags, kBeast) || IsFamily(tags, kMounted)) speed += 15;
+    if (IsFamily(tags, kFlying) || IsFamily(tags, kInsect)) speed += 10;
+    if (IsFamily(tags, kPlant)) speed -= 30;
+    if (IsFamily(tags, kMatter)) speed -= 25;
+    if (IsFamily(tags, kSoftBody)) speed -= 20;
+    if (IsFamily(tags, kMachine) || IsFamily(tags, kUndead)) speed -= 10;
+    p.speed = id == kRunnerId ? 255 : std::clamp(speed, 50, 255);
+
+    double move = 4.5 + (id % 3 - 1) * 0.3;
+    if (IsFamily(tags, kFlying)) move += 1.5;
+    if (IsFamily(tags, kMounted)) move += 2.5;
+    if (IsFamily(tags, kBeast)) move += 1.0;
+    if (IsFamily(tags, kInsect)) move += 0.5;
+    if (IsFamily(tags, kPlant) || IsFamily(tags, kSoftBody)) move -= 2.5;
+    if (IsFamily(tags, kMatter)) move -= 1.5;
+    if (IsFamily(tags, kMachine) || IsFamily(tags, kUndead)) move -= 0.5;
+    p.move = Contains(kObeliskIds, id) ? 0.5 : id == kRunnerId ? 16.0 : std::clamp(Tenth(move), 0.5, 16.0);
+
+    double hit = (1.0 + level * 0.3) * (IsArcher(tags) ? 1.5 : 1.0) * might;
+    p.hit = rank == Rank::Launched ? 999.0 : Tenth(hit);
+
+    std::int32_t evasion = 2 + static_cast<std::int32_t>(level) / 3 + (IsStrong(rank) ? 10 : 0);
+    if (IsFamily(tags, kFlying)) evasion += 5;
+    if (IsFamily(tags, kInsect)) evasion += 8;
+    if (IsFamily(tags, kBeast)) evasion += 3;
+    if (construct) evasion -= 2;
+    p.evasion = id == kRunnerId ? 120 : std::clamp(evasion, 0, 255);
+
+    const auto hitter = std::ranges::find(kCriticalHitters, id, &Critical::id);
+    p.critical = hitter != std::end(kCriticalHitters) ? hitter->critical : 0;
+
+    if (id == kBattleshipId)
+        p.range = kArtilleryRange;
+    else if (IsArcher(tags))
+        p.range = 6;
+    else if ((tags.attack & kPhysicalBits) == 0 && (tags.attack & kMagicElementBits) != 0)
+        p.range = 4;
+    else if ((IsCaster(tags) && rank != Rank::Ordinary) || rank == Rank::Boss)
+        p.range = 3;
+    else if (cell.size >= 64 || IsStrong(rank) || (IsFamily(tags, kReptile) && AttacksWith(tags, kBlunt)))
+        p.range = 2;
+    else
+        p.range = 1;
+    return p;
 }
 
 struct ExperienceRule {
     std::int32_t base, floorBase, fullKills, floorKills;
 };
 
-ExperienceRule ExperienceFor(const EnemyTags& tags) {
-    if (tags.appearance.type == kAppearOrdinary) return {150, 45, 10, 30};
-    if (IsBossAppearance(tags.appearance.type)) return {5000, 500, 1, 1};
-    if (tags.unique) return {1000, 500, 1, 3};
-    if (tags.appearance.type == kAppearPlaced) return {100, 10, 5, 10};
-    return {120, 45, 10, 20};
-}
-
-std::int32_t HpFor(const EnemyTags& tags) {
-    if (tags.appearance.type == kAppearPlaced) return 600;
-    const bool strong = tags.unique || IsBossAppearance(tags.appearance.type);
-    return BandHp(tags.level) * (strong ? 10 : 1);
+ExperienceRule ExperienceFor(std::int32_t id, const EnemyTags& tags, Rank rank) {
+    switch (rank) {
+    case Rank::General: return {5000, 500, 1, 1};
+    case Rank::Boss: return {5000, 2000, 1, 3};
+    case Rank::Unique: return {1000, 500, 1, tags.level < 40 ? 3 : 5};
+    case Rank::AlwaysUnique: return {2000, 1000, 1, 5};
+    case Rank::Placed: return {100, 10, 5, 10};
+    case Rank::Launched: return {10, 5, 1, 5};
+    default: break;
+    }
+    constexpr std::int32_t kBases[] = {100, 120, 150, 200, 150, 120};
+    std::int32_t base = kBases[id % 6];
+    if (tags.appearance.first == 100) base *= 2;    // the kinds always met where they live
+    if (tags.appearance.first == 50) base = 300;     // the rarely met
+    if (tags.level >= 60) base += 250;
+    // The floor base: three tenths, three eighths or a half of the base.
+    constexpr std::pair<std::int32_t, std::int32_t> kFloorShares[] = {{3, 10}, {3, 8}, {1, 2}};
+    const auto [numerator, denominator] = kFloorShares[id % 3];
+    const std::int32_t floorBase = base * numerator / denominator;
+    constexpr std::pair<std::int32_t, std::int32_t> kKills[] = {{10, 20}, {20, 60}, {10, 30}, {20, 40}};
+    const auto [full, floor] = kKills[id % 4];
+    return {base, std::max(floorBase, 5), full, floor};
 }
 
 // A special-drop condition type with how many rows carry it and its
@@ -559,8 +1003,8 @@ constexpr std::int32_t kTypedRowConditions[] = {46, 41, 1, 46, 59, 1, 60, 56, 1,
 constexpr std::int32_t kPlacedDrop = 684;
 constexpr std::int32_t kNoDropIds[] = {100, 166, 293, 324, 325, 326, 378};
 constexpr std::int32_t kLootedPlacedIds[] = {107, 108};  // the obelisks
-constexpr std::uint32_t kAttackElementBits = 0x3f7;
 constexpr std::int32_t kPlayerJobsDealt = 28;
+
 
 enum class DropStyle { ThreeMaterials, TwoMaterialsEquipment, MaterialTwoEquipment };
 
@@ -570,7 +1014,8 @@ class DropDealer {
 public:
     DropDealer() {
         for (const MaterialRow& row : MaterialRows())
-            if (row.orderValue > 0 && row.orderValue < kFirstValuableOrder) materials_.push_back(row.id);
+            if (row.orderValue > 0 && row.orderValue < kFirstValuableOrder && row.name[0] != '\0')
+                materials_.push_back(row.id);
         for (const WeaponRow& row : WeaponRows()) equipment_.push_back({row.def.baseLevel, row.id});
         for (const ArmorRow& row : ArmorRows()) equipment_.push_back({row.def.baseLevel, row.id});
         std::ranges::sort(equipment_);
@@ -591,6 +1036,7 @@ public:
 private:
     static constexpr std::int32_t kFirstValuableOrder = 8000;
     static constexpr int kOrdinaryWithEquipment = 74, kOrdinaryMixed = 175;
+    static constexpr std::int32_t kMaterialWindow = 40;
 
     static void NeverMet(EnemyJobDefinition& row, std::int32_t item) {
         row.normalDrop = row.rareDrop = row.specialDrop = item;
@@ -615,8 +1061,15 @@ private:
         const DropStyle style = StyleOf(tags, rareRepeatsNormal);
         const std::int32_t level = std::clamp(tags.level, 0, 60);
         const auto count = static_cast<std::int32_t>(materials_.size());
-        const std::int32_t start = std::min(level * (count - 4) / 60 + id % 4, count - 3);
-        auto material = [&](std::int32_t step) { return materials_[static_cast<std::size_t>(start + step)]; };
+        // The materials of a level lie in a window of the list around the
+        // place the level takes in it; the row's three steps land in that
+        // window at places its id spreads.
+        const std::int32_t window = std::min(kMaterialWindow, count);
+        const std::int32_t first = std::clamp(level * count / 60 - window / 2, 0, count - window);
+        auto material = [&](std::int32_t step) {
+            const std::int32_t place = (id * 7 + step * 11) % window;
+            return materials_[static_cast<std::size_t>(first + place)];
+        };
         row.normalDrop = material(0);
         row.rareDrop = rareRepeatsNormal ? material(0) : material(1);
         row.specialDrop = material(2);
@@ -665,40 +1118,228 @@ private:
 
 // The tactics of a row written from its tags; sharedTurn counts the unique
 // kinds that have taken a shared skill so far.
-std::vector<TacticsEntry> TacticsFor(std::int32_t id, const EnemyTags& tags, std::size_t& sharedTurn) {
-    constexpr TacticsEntry kPlainAttack{0, 1, 0, 1};
-    constexpr std::int32_t kThirtyPercent = 292, kOpposingTarget = 1;
+
+// ---- Tactics ----
+
+constexpr std::int32_t kUnconditional = 0;           // "（無条件の）"
+constexpr std::int32_t kAllyHpBelowHalf = 70;        // "ＨＰ＜50％ の"
+constexpr std::int32_t kOwnHpBelow30 = 192;          // "もしＨＰ＜30％ なら"
+constexpr std::int32_t kOwnHpBelowHalf = 194;        // "もしＨＰ＜50％ なら"
+// The conditions the skills between take in turn: chances of 30, 40, 20, 50
+// and 60 percent, the HP-share chance, own HP below half, own HP 70 percent
+// or more, own MP below 30 percent.
+constexpr std::int32_t kSkillConditions[] = {292, 293, 291, 294, 295, 300, 194, 186, 212};
+constexpr std::int32_t kOwnSide = 0, kOpposingSide = 1, kItself = 3;
+
+// Skills by the plain attack's elements and by creature family.
+struct SkillPool {
+    std::int32_t bit;
+    std::array<std::int32_t, 3> skills;  // 0 ends a shorter pool
+};
+constexpr SkillPool kAttackPools[] = {
+    {kSlash, {43, 89, 191}},  {kPierce, {58, 142, 48}}, {kBlunt, {7, 122, 14}},  {kFire, {114, 94, 98}},
+    {kIce, {95, 157, 99}},    {kWind, {96, 204, 100}},  {kEarth, {97, 205, 101}}, {kLight, {139, 207, 187}},
+    {kDark, {118, 86, 241}},
+};
+constexpr SkillPool kFamilyPools[] = {
+    {kSoftBody, {67, 68, 69}}, {kBeast, {84, 70, 0}},  {kPlant, {71, 0, 0}},      {kInsect, {197, 198, 0}},
+    {kReptile, {85, 135, 0}},  {kUndead, {263, 0, 0}}, {kDragon, {209, 188, 115}}, {kAquatic, {324, 0, 0}},
+    {kFlying, {186, 0, 0}},    {kDivine, {207, 0, 0}}, {kMagical, {112, 0, 0}},    {kHuman, {89, 0, 0}},
+};
+constexpr std::int32_t kArcherSkills[] = {19, 22, 18};
+constexpr std::int32_t kHeal = 73, kPhotosynthesis = 91, kFirstAid = 17, kHowl = 113, kCallUndead = 129;
+constexpr std::int32_t kPlainSlash = 0, kPlainThrust = 1, kPlainShot = 3, kPlainBlow = 4, kDissolve = 67;
+constexpr std::int32_t kIonShot = 397, kRecovery = 398;
+
+std::int32_t SkillLevel(std::int32_t skill, std::int32_t level) {
+    const std::int32_t wanted = 1 + (level >= 20 ? 1 : 0) + (level >= 45 ? 1 : 0);
+    const std::int32_t levels = g_ComSkillTable[static_cast<std::size_t>(skill)].levelCount;
+    return std::clamp(wanted, 1, std::max(levels, 1));
+}
+
+std::int32_t SideOf(std::int32_t skill) {
+    const std::uint32_t side = g_ComSkillTable[static_cast<std::size_t>(skill)].targetRule & CComSkillData::kSideBits;
+    return side == CComSkillData::kSideAllies ? kOwnSide : kOpposingSide;
+}
+
+std::int32_t PlainAttack(const EnemyTags& tags) {
+    if (IsArcher(tags)) return kPlainShot;
+    if (AttacksWith(tags, kSlash)) return kPlainSlash;
+    if (AttacksWith(tags, kPierce)) return kPlainThrust;
+    if (AttacksWith(tags, kBlunt)) return kPlainBlow;
+    for (const SkillPool& pool : kAttackPools)
+        if (AttacksWith(tags, pool.bit)) return pool.skills[0];
+    return kDissolve;
+}
+
+std::vector<std::int32_t> PoolOf(const EnemyTags& tags) {
+    std::vector<std::int32_t> pool;
+    const auto add = [&pool](std::int32_t skill) {
+        if (skill != 0 && std::ranges::count(pool, skill) == 0) pool.push_back(skill);
+    };
+    if (IsArcher(tags))
+        for (const std::int32_t skill : kArcherSkills) add(skill);
+    for (const SkillPool& attack : kAttackPools)
+        if (AttacksWith(tags, attack.bit))
+            for (const std::int32_t skill : attack.skills) add(skill);
+    for (const SkillPool& family : kFamilyPools)
+        if (IsFamily(tags, family.bit))
+            for (const std::int32_t skill : family.skills) add(skill);
+    return pool;
+}
+
+// The first rule of a kind that looks after itself or its side, if any.
+std::optional<TacticsEntry> CareRule(const EnemyTags& tags) {
+    if (IsCaster(tags) && (AttacksWith(tags, kLight) || IsFamily(tags, kDivine) || IsFamily(tags, kMagical)))
+        return TacticsEntry{kAllyHpBelowHalf, kOwnSide, kHeal, 1};
+    if (IsFamily(tags, kPlant)) return TacticsEntry{kOwnHpBelow30, kItself, kPhotosynthesis, 1};
+    if (IsFamily(tags, kUndead)) return TacticsEntry{kOwnHpBelowHalf, kItself, kCallUndead, 1};
+    if (IsFamily(tags, kBeast)) return TacticsEntry{kOwnHpBelowHalf, kItself, kHowl, 1};
+    if (IsFamily(tags, kHuman)) return TacticsEntry{kOwnHpBelow30, kItself, kFirstAid, 1};
+    return std::nullopt;
+}
+
+constexpr std::size_t kSlots = kTacticsSlotCount;
+
+std::size_t RuleCount(std::int32_t id, const EnemyTags& tags, Rank rank) {
+    if (rank == Rank::Boss || rank == Rank::General || IsTopTitled(id, tags)) return kSlots;
+    if (rank == Rank::Unique || rank == Rank::AlwaysUnique) return static_cast<std::size_t>(5 + id % 5);
+    const std::int32_t level = std::max(tags.level, 0);
+    return static_cast<std::size_t>(std::min(2 + (level + 5) / 15 + id % 3, 9));
+}
+
+// The tactics of a row written by rule; sharedTurn counts the unique kinds
+// that have taken a shared skill so far.
+std::vector<TacticsEntry> TacticsFor(std::int32_t id, const EnemyTags& tags, Rank rank, std::size_t& sharedTurn) {
     if (id == kLaunchedDecoyId) return {};
+    if (id == kAutoBitId) return {{kUnconditional, kOpposingSide, kIonShot, 1}};
+    if (id == kRecoveryUnitId) return {{kAllyHpBelowHalf, kOwnSide, kRecovery, 1}};
+    const std::int32_t level = std::max(tags.level, 0);
     std::vector<std::int32_t> own;
     const auto owner = std::ranges::find(SingleOwners(), id, &OwnSkills::id);
     if (owner != SingleOwners().end())
         own = owner->skills;
     else if (id >= kFirstPhantomId && id <= kLastPhantomId)
-        own = {kFirstPhantomSkill + (id - kFirstPhantomId) % kPhantomSkillCount};
+        own = {kPhantomSkills[static_cast<std::size_t>(id - kFirstPhantomId) % std::size(kPhantomSkills)]};
     else if (tags.unique)
         own = {SharedSkills()[sharedTurn++ % SharedSkills().size()]};
+
+    const std::size_t count = std::max(RuleCount(id, tags, rank), std::min(own.size() + 1, kSlots));
     std::vector<TacticsEntry> tactics;
-    for (const std::int32_t skill : own) tactics.push_back({kThirtyPercent, kOpposingTarget, skill, 1});
-    tactics.push_back(kPlainAttack);
+    std::size_t turn = static_cast<std::size_t>(id);
+    const auto condition = [&turn] { return kSkillConditions[turn++ % std::size(kSkillConditions)]; };
+    for (const std::int32_t skill : own) {
+        if (tactics.size() + 1 >= count) break;
+        tactics.push_back({condition(), SideOf(skill), skill, SkillLevel(skill, level)});
+    }
+    if (const auto care = CareRule(tags); care && tactics.size() + 1 < count) {
+        TacticsEntry rule = *care;
+        rule.value = SkillLevel(rule.action, level);
+        tactics.push_back(rule);
+    }
+    const std::vector<std::int32_t> pool = PoolOf(tags);
+    for (std::size_t k = 0; !pool.empty() && tactics.size() + 1 < count; ++k) {
+        const std::int32_t skill = pool[k % pool.size()];
+        tactics.push_back({condition(), SideOf(skill), skill, SkillLevel(skill, level)});
+    }
+    const std::int32_t plain = PlainAttack(tags);
+    tactics.push_back({kUnconditional, kOpposingSide, plain, SkillLevel(plain, level)});
     return tactics;
 }
 
-void WriteFromTags(std::int32_t id, const EnemyTags& tags, std::size_t& sharedTurn, DropDealer& drops) {
+// ---- Attributes ----
+
+std::int32_t AutoSkillLevel(std::int32_t level) { return 1 + (level >= 30 ? 1 : 0) + (level >= 50 ? 1 : 0); }
+
+std::vector<FieldAttribute> AttributesFor(std::int32_t id, const EnemyTags& tags, Rank rank) {
+    std::vector<FieldAttribute> list;
     const std::int32_t level = std::max(tags.level, 0);
-    const ExperienceRule experience = ExperienceFor(tags);
+    const bool strong = IsStrong(rank);
+    const auto bits = [](std::uint32_t mask) { return static_cast<std::int32_t>(mask); };
+    if (strong) list.push_back({CEnemyJobData::kReachBonus, 12 + 4 * std::min(level / 20, 3), 0});
+
+    // Effectiveness: each family it belongs to, the elements it is weak to,
+    // and what it shrugs off.
+    for (std::uint32_t bit = static_cast<std::uint32_t>(kFlying); bit <= static_cast<std::uint32_t>(kDivine); bit <<= 1)
+        if ((tags.creature & bit) != 0)
+            list.push_back({32, bits(bit), bit == static_cast<std::uint32_t>(kFlying) ? 125 : strong ? 150 : 200});
+    if (tags.weak != 0) list.push_back({32, bits(tags.weak), strong ? 125 : 150});
+    std::uint32_t resisted = tags.attack & kMagicElementBits;
+    if (IsFamily(tags, kSoftBody)) resisted |= static_cast<std::uint32_t>(kBlunt);
+    if (IsFamily(tags, kMatter)) resisted |= static_cast<std::uint32_t>(kSlash | kPierce);
+    if (IsFamily(tags, kUndead)) resisted |= static_cast<std::uint32_t>(kDark);
+    resisted &= ~tags.weak & kAttackElementBits;
+    if (resisted != 0) list.push_back({32, bits(resisted), IsFamily(tags, kUndead) || strong ? 50 : 75});
+
+    // Status resistance.
+    if (strong) {
+        list.push_back({64, 0x12000000, 50});
+        list.push_back({64, 0x210f03ff, level < 30 ? 30 : level < 50 ? 50 : 70});
+        list.push_back({64, 0x1, level < 50 ? 70 : 80});
+        list.push_back({64, 0xc00, 100});
+    } else {
+        if (IsFamily(tags, kMatter) || IsFamily(tags, kMachine) || IsFamily(tags, kUndead) || rank == Rank::Launched)
+            list.push_back({64, 0x200, 100});
+        if (IsFamily(tags, kBeast) || IsFamily(tags, kInsect)) list.push_back({64, 0xf0060, 50});
+        if (level >= 30) list.push_back({64, 0x18, 50});
+        if (level >= 50) list.push_back({64, 0x1f0000, 50});
+    }
+
+    // Auto skills.
+    const std::int32_t skillLevel = AutoSkillLevel(level);
+    const bool caster = IsCaster(tags);
+    const bool sturdy = IsFamily(tags, kUndead) || IsFamily(tags, kMatter) || IsFamily(tags, kMachine) ||
+                        IsFamily(tags, kPlant);
+    const bool nimble = IsFamily(tags, kFlying) || IsFamily(tags, kBeast) || IsFamily(tags, kInsect);
+    const auto skill = [&list, skillLevel](std::int32_t autoSkill) { list.push_back({256, autoSkill, skillLevel}); };
+    if (IsFamily(tags, kSoftBody) && tags.attack == 0) skill(92);
+    if (strong || level >= 25) skill(24);                                         // 抗体
+    if (strong || (level >= 25 && (level >= 45 || sturdy))) skill(25);            // 毒レジスト
+    if (strong || (level >= 30 && nimble)) skill(64);                             // 軽業
+    if ((caster && level >= 40) || (strong && level >= 45)) skill(32);            // [MP] 戦闘中・強
+    if (caster && level >= 20) skill(192);                                        // [MP] 非戦闘時
+    if (tags.huntItem != 0 && level < 50) skill(57);                              // ドロップアップ
+    if (IsFamily(tags, kFlying) && !IsFamily(tags, kInsect) && level >= 55) skill(18);  // 飛行
+    if (caster && level < 40) skill(31);                                          // [MP] 戦闘中
+
+    // Parameter bonuses: beasts and insects dodge, blade masters strike true.
+    if (IsFamily(tags, kBeast) || IsFamily(tags, kInsect)) list.push_back({8, 5 + level / 10, 0});
+    if (std::ranges::find(kCriticalHitters, id, &Critical::id) != std::end(kCriticalHitters))
+        list.push_back({9, 5, 0});
+
+    if (tags.attack != 0) list.push_back({33, bits(tags.attack), 0});
+    return list;
+}
+
+void WriteByRule(std::int32_t id, const EnemyTags& tags, const std::map<std::int32_t, std::int32_t>& ordinaryHp,
+                 std::size_t& sharedTurn, DropDealer& drops) {
+    const Rank rank = RankOf(id, tags);
+    const Cell cell = CellOf(id, tags, rank);
+    const Parameters p = ParametersFor(id, tags, rank, cell);
+    const ExperienceRule experience = ExperienceFor(id, tags, rank);
+    const std::int32_t sheet = SheetOf(id);
+    std::int32_t sheetX = 0;
+    if (cell.size == 32) {
+        // Small kinds sharing a sheet stand side by side in it.
+        std::int32_t before = 0;
+        for (std::int32_t other = id - 1; other >= kFirstEnemyId && SheetOf(other) == sheet; --other) ++before;
+        sheetX = 128 * (before % 3);
+    }
     EnemyJobDefinition row{.name = NameOf(id),
                            .id = id,
-                           .sprite = 100,
-                           .imageCode = 32,
-                           .maxHp = HpFor(tags),
-                           .strength = 10 + 2 * level,
-                           .magic = 8 + 2 * level,
-                           .maxMp = 10 + 5 * level,
-                           .speed = 100,
-                           .move = 4.5,
-                           .hit = 1.0 + level / 5,
-                           .evasion = 3 + level / 5,
-                           .range = 1,
+                           .sprite = sheet,
+                           .sheetX = sheetX,
+                           .imageCode = cell.size | (cell.frames << 12) | SpriteFlags(id, tags, rank, cell),
+                           .maxHp = HpFor(id, tags, rank, ordinaryHp),
+                           .strength = p.strength,
+                           .magic = p.magic,
+                           .maxMp = p.maxMp,
+                           .speed = p.speed,
+                           .move = p.move,
+                           .hit = p.hit,
+                           .evasion = p.evasion,
+                           .critical = p.critical,
+                           .range = p.range,
                            .experienceBase = experience.base,
                            .experienceFloorBase = experience.floorBase,
                            .fullExperienceKills = experience.fullKills,
@@ -707,12 +1348,7 @@ void WriteFromTags(std::int32_t id, const EnemyTags& tags, std::size_t& sharedTu
                            .recommendedLevel = tags.level,
                            .appearance = tags.appearance};
     drops.Deal(id, tags, row);
-    const auto rated = static_cast<std::int32_t>(tags.creature | tags.weak);
-    const auto attack = static_cast<std::int32_t>(tags.attack);
-    std::vector<FieldAttribute> attributes;
-    if (rated != 0) attributes.push_back({32, rated, 150});
-    if (attack != 0) attributes.push_back({33, attack, 0});
-    Slot(id).Set(row, TacticsFor(id, tags, sharedTurn), attributes);
+    Slot(id).Set(row, TacticsFor(id, tags, rank, sharedTurn), AttributesFor(id, tags, rank));
 }
 
 // The rows typed in full; each is checked against its tags by the tests.
@@ -841,21 +1477,24 @@ void WriteFullRows() {
                    {256, 160, 1},        {256, 10, 3},         {256, 93, 2},        {33, 0x3, 0}});
 }
 
+
 constexpr std::int32_t kFullRowIds[] = {32, 33, 35, 36, 49, 166, 243, 248, 293, 308, 380};
 
 }  // namespace
 
 void InitEnemyJobTable() {
     g_EnemyJobTable = {};
+    // The typed rows first: the ordinary kinds' HP bands count them.
+    WriteFullRows();
+    const std::map<std::int32_t, std::int32_t> ordinaryHp = OrdinaryHp(kFullRowIds);
     std::size_t sharedTurn = 0;
     DropDealer drops;
-    for (std::int32_t slot = 0; slot < kEnemyKindCount; ++slot) {
-        const std::int32_t id = slot + kFirstEnemyId;
-        if (std::ranges::find(kFullRowIds, id) == std::end(kFullRowIds)) WriteFromTags(id, kTags[slot], sharedTurn, drops);
-    }
-    WriteFullRows();
+    for (std::int32_t id = kFirstEnemyId; id < kFirstEnemyId + kEnemyKindCount; ++id)
+        if (!Contains(kFullRowIds, id)) WriteByRule(id, TagsOf(id), ordinaryHp, sharedTurn, drops);
 }
 
 std::span<const EnemyTags> EnemyJobTags() { return kTags; }
+
+std::span<const EnemyJobDefinition> EnemyJobArguments() { return g_arguments; }
 
 }  // namespace qm

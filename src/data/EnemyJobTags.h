@@ -24,4 +24,9 @@ struct EnemyTags {
 // By enemy index (id - 32), all 349 rows.
 std::span<const EnemyTags> EnemyJobTags();
 
+// The arguments each row was written with, by enemy index, as the last
+// InitEnemyJobTable wrote them: the experience bases and kills the record
+// keeps only as derived values.
+std::span<const EnemyJobDefinition> EnemyJobArguments();
+
 }  // namespace qm

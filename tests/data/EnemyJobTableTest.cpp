@@ -10,6 +10,9 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
+#include <array>
+#include <string>
 
 #include "data/DataTables.h"
 #include "data/EnemyJobTags.h"
@@ -284,6 +287,305 @@ TEST_F(EnemyJobTable, ReachOfTheRowsTypedInFull) {
     EXPECT_EQ(Enemy(33).reach, 1);
     EXPECT_EQ(Enemy(308).reach, 1);
     EXPECT_EQ(Enemy(293).reach, 1);
+}
+
+
+// ---- The patterns of the numeric columns, over every row ----
+
+std::vector<const CEnemyJobData*> Rows() {
+    std::vector<const CEnemyJobData*> rows;
+    for (std::int32_t slot = 0; slot < kEnemyKindCount; ++slot) rows.push_back(&g_EnemyJobTable[static_cast<std::size_t>(slot)]);
+    return rows;
+}
+
+template <typename T>
+double Median(std::vector<T> values) {
+    std::ranges::sort(values);
+    const std::size_t n = values.size();
+    if (n == 0) return 0.0;
+    return n % 2 == 1 ? static_cast<double>(values[n / 2])
+                      : (static_cast<double>(values[n / 2 - 1]) + static_cast<double>(values[n / 2])) / 2.0;
+}
+
+bool IsOrdinary(const CEnemyJobData& enemy) { return enemy.appearance.type == kAppearOrdinary; }
+
+TEST_F(EnemyJobTable, SheetsCellsAndSpriteFlags) {
+    std::map<std::int32_t, int> bySheet, flagRows;
+    for (const CEnemyJobData* enemy : Rows()) {
+        if (enemy->id == 308) {
+            EXPECT_EQ(enemy->sprite, 0);  // the test row
+        } else {
+            EXPECT_GE(enemy->sprite, 100) << enemy->id;
+            EXPECT_LE(enemy->sprite, 303) << enemy->id;
+            ++bySheet[enemy->sprite];
+        }
+        EXPECT_TRUE(enemy->sheetX == 0 || enemy->sheetX == 128 || enemy->sheetX == 256) << enemy->id;
+        EXPECT_EQ(enemy->sheetY, 0) << enemy->id;
+        const std::int32_t cell = enemy->imageCode & 0xfff, frames = (enemy->imageCode >> 12) & 7;
+        EXPECT_TRUE(std::ranges::count(std::array{32, 48, 64, 96, 128, 144, 192, 256}, cell) == 1) << enemy->id;
+        EXPECT_TRUE(frames == 0 || frames == 2 || frames == 3 || frames == 4) << enemy->id;
+        for (std::int32_t bit = 15; bit < 31; ++bit)
+            if ((enemy->imageCode >> bit) & 1) ++flagRows[1 << bit];
+    }
+    const std::map<std::int32_t, int> designed = {
+        {0x10000, 1},  {0x20000, 2},    {0x40000, 1},     {0x80000, 2},     {0x100000, 7},    {0x200000, 37},
+        {0x400000, 9}, {0x800000, 8},   {0x8000000, 11},  {0x10000000, 13}, {0x20000000, 2},  {0x40000000, 1}};
+    EXPECT_EQ(flagRows, designed);
+    // Every sheet from 100 to 303 is drawn, and none carries a crowd.
+    EXPECT_EQ(bySheet.size(), 204u);
+    for (const auto& [sheet, kinds] : bySheet) EXPECT_LE(kinds, 6) << "sheet " << sheet;
+}
+
+TEST_F(EnemyJobTable, ParametersStayInTheirRanges) {
+    for (const CEnemyJobData* enemy : Rows()) {
+        EXPECT_GE(enemy->maxHp, 1.0) << enemy->id;
+        EXPECT_LE(enemy->maxHp, 50112200.0) << enemy->id;
+        EXPECT_GE(enemy->strength, 0.0) << enemy->id;
+        EXPECT_LE(enemy->strength, 777.0) << enemy->id;
+        EXPECT_GE(enemy->magic, 0.0) << enemy->id;
+        EXPECT_LE(enemy->magic, 999.0) << enemy->id;
+        EXPECT_GE(enemy->maxMp, 0) << enemy->id;
+        EXPECT_LE(enemy->maxMp, IsOrdinary(*enemy) ? 5000 : 99999) << enemy->id;
+        EXPECT_GE(enemy->speed, 50) << enemy->id;
+        EXPECT_LE(enemy->speed, 255) << enemy->id;
+        EXPECT_GE(enemy->move, 0.5) << enemy->id;
+        EXPECT_LE(enemy->move, 16.0) << enemy->id;
+        EXPECT_GE(enemy->hit, 0.0) << enemy->id;
+        EXPECT_LE(enemy->hit, 999.0) << enemy->id;
+        EXPECT_GE(enemy->evasion, 0) << enemy->id;
+        EXPECT_LE(enemy->evasion, 255) << enemy->id;
+        EXPECT_GE(enemy->range, 1) << enemy->id;
+        EXPECT_LE(enemy->range, 25) << enemy->id;
+    }
+}
+
+// Ordinary kinds by level band: HP's middle (or its range at 60), strength and
+// magic in the first band and the fifties, and HP varying within each band.
+TEST_F(EnemyJobTable, OrdinaryHpStrengthAndMagicGrowWithTheLevelBand) {
+    std::map<std::int32_t, std::vector<double>> hp, strength, magic;
+    for (const CEnemyJobData* enemy : Rows()) {
+        if (!IsOrdinary(*enemy)) continue;
+        const std::int32_t band = std::clamp(enemy->recommendedLevel, 0, 60) / 10;
+        hp[band].push_back(enemy->maxHp);
+        strength[band].push_back(enemy->strength);
+        magic[band].push_back(enemy->magic);
+    }
+    EXPECT_DOUBLE_EQ(Median(hp[0]), 190.0);
+    EXPECT_DOUBLE_EQ(*std::ranges::min_element(hp[0]), 25.0);
+    EXPECT_DOUBLE_EQ(*std::ranges::max_element(hp[0]), 2000.0);
+    EXPECT_DOUBLE_EQ(Median(hp[1]), 450.0);
+    EXPECT_DOUBLE_EQ(Median(hp[2]), 1200.0);
+    EXPECT_NEAR(Median(hp[3]), 9300.0, 9300.0 * 0.05);
+    EXPECT_DOUBLE_EQ(Median(hp[4]), 12000.0);
+    EXPECT_NEAR(Median(hp[5]), 64000.0, 64000.0 * 0.05);
+    EXPECT_DOUBLE_EQ(*std::ranges::min_element(hp[6]), 167000.0);
+    EXPECT_DOUBLE_EQ(*std::ranges::max_element(hp[6]), 2560000.0);
+    EXPECT_NEAR(Median(strength[0]), 14.0, 1.0);
+    EXPECT_NEAR(Median(magic[0]), 11.0, 1.0);
+    EXPECT_NEAR(Median(strength[5]), 125.0, 125.0 * 0.1);
+    EXPECT_NEAR(Median(magic[5]), 125.0, 125.0 * 0.1);
+    for (auto& [band, values] : hp) {
+        std::ranges::sort(values);
+        const auto distinct = std::ranges::distance(values.begin(), std::ranges::unique(values).begin());
+        EXPECT_GE(distinct * 10, static_cast<std::ptrdiff_t>(values.size()) * 9) << "band " << band;
+    }
+}
+
+TEST_F(EnemyJobTable, UniquesAndBossesOutlastTheirBand) {
+    std::map<std::int32_t, std::vector<double>> ordinaryHp;
+    for (const CEnemyJobData* enemy : Rows())
+        if (IsOrdinary(*enemy)) ordinaryHp[std::clamp(enemy->recommendedLevel, 0, 60) / 10].push_back(enemy->maxHp);
+    // Band by band, the unique kinds' middle HP is five times the ordinary
+    // kinds' or more.
+    std::map<std::int32_t, std::vector<double>> uniqueHp;
+    for (const CEnemyJobData* enemy : Rows())
+        if (enemy->uniqueNumber >= 0 && enemy->maxHp > 1.0)
+            uniqueHp[std::clamp(enemy->recommendedLevel, 0, 60) / 10].push_back(enemy->maxHp);
+    for (const auto& [band, values] : uniqueHp)
+        EXPECT_GE(Median(values), 5.0 * Median(ordinaryHp[band])) << "band " << band;
+    const std::vector<const CEnemyJobData*> rows = Rows();
+    const auto top = std::ranges::max_element(rows, {}, [](const CEnemyJobData* e) { return e->maxHp; });
+    EXPECT_EQ((*top)->id, 246);  // the world tree's spirit, above even the test row
+    EXPECT_DOUBLE_EQ(Enemy(246).maxHp, 50112200.0);
+    for (const std::int32_t id : {235, 273, 324, 325, 326}) EXPECT_DOUBLE_EQ(Enemy(id).maxHp, 1.0) << id;
+}
+
+TEST_F(EnemyJobTable, SpeedMoveHitEvasionCriticalAndMp) {
+    std::vector<double> speed, move;
+    int sureHits = 0, plainHits = 0, critical = 0, ordinary = 0, ordinaryLowMp = 0;
+    std::int32_t topMp = 0;
+    for (const CEnemyJobData* enemy : Rows()) {
+        speed.push_back(enemy->speed);
+        move.push_back(enemy->move);
+        if (enemy->hit == 999.0) ++sureHits;
+        if (enemy->hit >= 1.0 && enemy->hit <= 50.0) ++plainHits;
+        if (enemy->critical != 0) {
+            ++critical;
+            EXPECT_EQ(std::ranges::count(std::array{2, 3, 4, 6}, enemy->critical), 1) << enemy->id;
+        }
+        if (IsOrdinary(*enemy)) {
+            ++ordinary;
+            if (enemy->maxMp < 250) ++ordinaryLowMp;
+        }
+        topMp = std::max(topMp, enemy->maxMp);
+    }
+    EXPECT_NEAR(Median(speed), 100.0, 10.0);
+    EXPECT_NEAR(Median(move), 4.5, 0.5);
+    EXPECT_DOUBLE_EQ(*std::ranges::min_element(move), 0.5);
+    EXPECT_DOUBLE_EQ(*std::ranges::max_element(move), 16.0);
+    EXPECT_EQ(sureHits, 3);
+    EXPECT_GT(plainHits * 10, kEnemyKindCount * 8);  // mostly 1.0 .. 50.0
+    EXPECT_EQ(critical, 16);
+    EXPECT_GT(ordinaryLowMp * 2, ordinary);
+    EXPECT_EQ(topMp, 99999);
+    // Not one value for all: at least ten different speeds and moves.
+    std::ranges::sort(speed);
+    std::ranges::sort(move);
+    EXPECT_GE(std::ranges::distance(speed.begin(), std::ranges::unique(speed).begin()), 10);
+    EXPECT_GE(std::ranges::distance(move.begin(), std::ranges::unique(move).begin()), 10);
+}
+
+TEST_F(EnemyJobTable, RangeCounts) {
+    std::map<std::int32_t, int> byRange;
+    for (const CEnemyJobData* enemy : Rows()) ++byRange[enemy->range];
+    EXPECT_EQ(byRange[1], 211);
+    EXPECT_EQ(byRange[2], 99);
+    EXPECT_EQ(byRange.rbegin()->first, 25);
+}
+
+TEST_F(EnemyJobTable, ExperienceArguments) {
+    int ordinary = 0, usualBase = 0, usualFloor = 0, usualKills = 0, uniqueThousand = 0;
+    std::map<std::pair<std::int32_t, std::int32_t>, int> killPairs;
+    for (const EnemyJobDefinition& row : EnemyJobArguments()) {
+        EXPECT_GE(row.floorKills, row.fullExperienceKills) << row.id;
+        const CEnemyJobData& enemy = Enemy(row.id);
+        if (enemy.appearance.type == kAppearPlaced && row.id != 324 && row.id != 325 && row.id != 326) {
+            EXPECT_EQ((std::array{row.experienceBase, row.experienceFloorBase, row.fullExperienceKills, row.floorKills}),
+                      (std::array{100, 10, 5, 10})) << row.id;
+        }
+        if (row.id >= 324 && row.id <= 326) {
+            EXPECT_EQ((std::array{row.experienceBase, row.experienceFloorBase, row.fullExperienceKills, row.floorKills}),
+                      (std::array{10, 5, 1, 5})) << row.id;
+        }
+        if (enemy.uniqueNumber >= 0) {
+            if (row.experienceBase == 1000 && row.experienceFloorBase == 500) ++uniqueThousand;
+            if (IsBoss(enemy.appearance.type)) {
+                EXPECT_EQ(row.experienceBase, 5000) << row.id;
+                EXPECT_TRUE(row.experienceFloorBase == 500 || row.experienceFloorBase == 2000) << row.id;
+                EXPECT_EQ(row.fullExperienceKills, 1) << row.id;
+            }
+        }
+        if (!IsOrdinary(enemy)) continue;
+        ++ordinary;
+        EXPECT_GE(row.experienceBase, 50) << row.id;
+        EXPECT_LE(row.experienceBase, 950) << row.id;
+        EXPECT_GE(row.experienceFloorBase, 5) << row.id;
+        EXPECT_LE(row.experienceFloorBase, 750) << row.id;
+        EXPECT_GE(row.fullExperienceKills, 5) << row.id;
+        EXPECT_LE(row.fullExperienceKills, 60) << row.id;
+        EXPECT_GE(row.floorKills, 10) << row.id;
+        EXPECT_LE(row.floorKills, 800) << row.id;
+        if (row.experienceBase >= 100 && row.experienceBase <= 200) ++usualBase;
+        if (row.experienceFloorBase >= 15 && row.experienceFloorBase <= 75) ++usualFloor;
+        if (row.fullExperienceKills == 10 || row.fullExperienceKills == 20) ++usualKills;
+        ++killPairs[{row.fullExperienceKills, row.floorKills}];
+    }
+    EXPECT_GT(usualBase * 2, ordinary);
+    EXPECT_GT(usualFloor * 2, ordinary);
+    EXPECT_GT(usualKills * 2, ordinary);
+    for (const auto pair : {std::pair{10, 20}, std::pair{20, 60}, std::pair{10, 30}}) EXPECT_GT(killPairs[pair], 0);
+    EXPECT_EQ(uniqueThousand, 74);
+}
+
+// Which skills an enemy may be given: a named skill of the table that is
+// not a shelved placeholder ("[ボツ]44", "ボツ"), not an item's action and not one the battle
+// starts by itself (a fall, a trap, being run over), at a level it has.
+bool EnemyUsable(std::int32_t skill, std::int32_t level) {
+    if (skill < 0 || skill >= 486) return false;
+    const CComSkillData& row = g_ComSkillTable[static_cast<std::size_t>(skill)];
+    const std::string name = row.GetText();
+    if (name.empty() || name.starts_with("[ボツ]") || name == "ボツ" || name == "ボツ。") return false;
+    if (skill == 6 || skill == 216 || skill == 261) return false;
+    if (skill >= 277 && skill <= 288) return false;
+    return level >= 1 && level <= row.levelCount;
+}
+
+// The tactics conditions whose rows the design quotes by number.
+constexpr std::int32_t kQuotedConditions[] = {0,   2,   8,   22,  23,  66,  68,  70,  72,  97,  100, 105, 129,
+                                              130, 186, 192, 193, 194, 212, 270, 291, 292, 293, 294, 295, 300,
+                                              303, 366, 387, 388, 389, 390, 391, 392, 393, 394, 395, 396, 397};
+
+TEST_F(EnemyJobTable, TacticsListLengthsConditionsAndSkills) {
+    std::map<int, int> byLength;
+    for (const CEnemyJobData* enemy : Rows()) {
+        int length = 0;
+        for (const TacticsSlot& rule : enemy->tactics.slots) {
+            if (!rule.enabled) break;
+            ++length;
+            EXPECT_EQ(std::ranges::count(kQuotedConditions, rule.condition), 1)
+                << enemy->id << " condition " << rule.condition;
+            EXPECT_TRUE(rule.target >= 0 && rule.target <= 3) << enemy->id;
+            if (rule.action < 572) {
+                EXPECT_TRUE(EnemyUsable(rule.action, rule.value)) << enemy->id << " skill " << rule.action;
+            }
+        }
+        ++byLength[length];
+    }
+    EXPECT_EQ(byLength[0], 2);
+    EXPECT_EQ(byLength[16], 20);
+    int usual = 0;
+    for (int length = 2; length <= 9; ++length) usual += byLength[length];
+    EXPECT_GT(usual * 2, kEnemyKindCount);
+}
+
+TEST_F(EnemyJobTable, AttributeListsAndTheMostFrequentAutoSkills) {
+    int withAttack = 0, severalRatings = 0, withResistance = 0;
+    std::map<std::int32_t, int> autoSkills;
+    std::size_t shortest = 64, longest = 0;
+    for (const CEnemyJobData* enemy : Rows()) {
+        shortest = std::min(shortest, enemy->attributes.size());
+        longest = std::max(longest, enemy->attributes.size());
+        int ratings = 0, resistances = 0;
+        bool attack = false;
+        for (const FieldAttribute& attribute : enemy->attributes) {
+            if (attribute.kind == 32) ++ratings;
+            if (attribute.kind == 64) ++resistances;
+            if (attribute.kind == 33) attack = true;
+            if (attribute.kind == 256) ++autoSkills[attribute.value];
+        }
+        if (attack) ++withAttack;
+        else EXPECT_TRUE(std::ranges::count(std::array{90, 140, 158, 315, 293, 324, 325, 326}, enemy->id) == 1) << enemy->id;
+        if (ratings >= 2) ++severalRatings;
+        if (resistances >= 1) ++withResistance;
+    }
+    EXPECT_EQ(shortest, 2u);
+    EXPECT_LE(longest, 39u);
+    EXPECT_EQ(withAttack, kEnemyKindCount - 8);
+    EXPECT_GT(severalRatings * 2, kEnemyKindCount);
+    EXPECT_GT(withResistance * 2, kEnemyKindCount);
+    std::vector<std::pair<int, std::int32_t>> ranked;
+    for (const auto& [skill, rows] : autoSkills) ranked.push_back({-rows, skill});
+    std::ranges::sort(ranked);
+    ASSERT_GE(ranked.size(), 9u);
+    const std::int32_t designed[] = {24, 25, 64, 32, 192, 57, 18, 31};
+    for (std::size_t i = 0; i < std::size(designed); ++i) {
+        EXPECT_EQ(ranked[i].second, designed[i]) << "place " << i << " held by " << -ranked[i].first << " rows";
+        EXPECT_GT(-ranked[i].first, -ranked[i + 1].first) << "place " << i;  // strictly more than the next
+    }
+}
+
+TEST_F(EnemyJobTable, MaterialsVaryAmongKindsOfOneLevel) {
+    std::map<std::int32_t, std::map<std::int32_t, int>> materialsByLevel;
+    std::map<std::int32_t, int> kindsByLevel;
+    for (const CEnemyJobData* enemy : Rows()) {
+        ++kindsByLevel[enemy->recommendedLevel];
+        for (const std::int32_t drop : {enemy->normalDrop, enemy->rareDrop, enemy->specialDrop})
+            if (drop >= 604 && drop <= 927) ++materialsByLevel[enemy->recommendedLevel][drop];
+    }
+    // At the crowded level 55 no material is dropped by more than a tenth of the kinds.
+    ASSERT_GE(kindsByLevel[55], 100);
+    for (const auto& [material, kinds] : materialsByLevel[55]) EXPECT_LE(kinds * 10, kindsByLevel[55]) << material;
+    EXPECT_GE(materialsByLevel[55].size(), 30u);
 }
 
 }  // namespace
