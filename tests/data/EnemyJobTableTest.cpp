@@ -493,7 +493,7 @@ TEST_F(EnemyJobTable, ExperienceArguments) {
     EXPECT_GT(usualBase * 2, ordinary);
     EXPECT_GT(usualFloor * 2, ordinary);
     EXPECT_GT(usualKills * 2, ordinary);
-    for (const auto pair : {std::pair{10, 20}, std::pair{20, 60}, std::pair{10, 30}}) EXPECT_GT(killPairs[pair], 0);
+    for (const auto& pair : {std::pair{10, 20}, std::pair{20, 60}, std::pair{10, 30}}) EXPECT_GT(killPairs[pair], 0);
     EXPECT_EQ(uniqueThousand, 74);
 }
 
