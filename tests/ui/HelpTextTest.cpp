@@ -209,6 +209,10 @@ TEST_F(HelpTextTest, ValueTagsFormatTheirOperands) {
         {"pv3", 0, " 30"},   {"pv160", 0, " 0"},  {"pv-1", 0, " 0"},     {"pabc", 0, " 0"},
         {"pfc12", 0, " 1"},  {"pfb2", 0, " 1"},   {"pf", 0, " 0.0"},      {"pfc-3", 0, " 0"},
         {"p", 0, " 0"},
+        // An entry past its category's count names nothing: not known, with a
+        // checker or without one (the basic terms have 96 entries, the options 20).
+        {"pfb95", 0, " 1"},  {"pfb96", 0, " 0"},  {"pfo20", 0, " 0"},     {"pfc512", 0, " 0"},
+        {"pfb2147483647", 0, " 0"},
     };
     for (const Case& c : cases) {
         text.Reset(0, c.param);
