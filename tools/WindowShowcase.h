@@ -8,7 +8,8 @@
 // "skillhelp" (the help menu of command skill 0 at level 1, detailed);
 // "itemhelp" (the full help of the bronze sword with its making and upgrade
 // panels); "huntentry" (the help of the first hunt entry, its target found
-// and defeated: the finished mark and both buttons).
+// and defeated: the finished mark and both buttons); "shopcompare" (the
+// shops' party comparison for a sword, three members).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 #include "windows/CharaDataWindowCompare.h"
 #include "windows/CharaDataWindowMenu.h"
 #include "windows/ExplorerHelpWindow.h"
+#include "windows/SimpleCompareWindow.h"
 #include "windows/TacticsWindow.h"
 
 namespace qm::tools {
@@ -118,6 +120,27 @@ private:
     CCharaDataWindowCompare compare_;
 };
 
+// The shops' comparison for one sword, which only some of the members can wear.
+class ShopCompareShowcase final : public CMenuData {
+public:
+    ShopCompareShowcase() {
+        const int jobs[] = {0, 4, 2};
+        for (int slot = 0; slot < 3; ++slot)
+            g_GameRecord.party[static_cast<std::size_t>(slot)].CreateNew(slot, jobs[slot], 10 + 7 * slot, 16 + slot, -1);
+        window_.Open(420, 200);
+        window_.SetItem(17, false);
+    }
+    bool Update() override {
+        const bool focus = CMenuData::Update();
+        if (focus) window_.UpdateInput();
+        return focus;
+    }
+    void Draw() override { window_.Draw(0); }
+
+private:
+    CSimpleCompareWindow window_;
+};
+
 // No menu opens a hunt entry's help: the first entry's, in a help menu of its
 // own, after the party has met its target (enemy 4 in region 10) and beaten it.
 inline std::unique_ptr<CMenuData> HuntEntryShowcase() {
@@ -141,6 +164,7 @@ inline bool OpenShowcase(const std::string& name) {
     if (name == "tactics") menu = std::make_unique<TacticsShowcase>();
     if (name == "members") menu = std::make_unique<MembersShowcase>();
     if (name == "huntentry") menu = HuntEntryShowcase();
+    if (name == "shopcompare") menu = std::make_unique<ShopCompareShowcase>();
     if (name == "skillhelp") {
         g_GameRecord.OptionWord(3) = 0;  // the detailed help texts
         return OpenMenu(&g_MenuRoot, kComSkillHelpMenuId, 0 + 1 * 4096) != nullptr;

@@ -14,6 +14,9 @@
 #include "platform/TextureCache.h"
 #include "sound/GameSound.h"
 #include "windows/CharaDataWindowMenu.h"
+#include "ui/HelpCategories.h"
+#include "ui/HelpMenu.h"
+#include "ui/HelpText.h"
 #include "ui/InformationWindow.h"
 #include "ui/MenuData.h"
 
@@ -60,6 +63,16 @@ void ConstructNoItemRecord() {
     g_NoItemRecord.SetSortKey("----");
 }
 
+// The help categories' rows, and what the game data links into the help
+// with them: the records and checkers of the rows, what the markup reads of
+// the game and the windows of the help menus.
+void EmptyHelpCategoriesAndLinks() {
+    EmptyHelpCategories();
+    SetHelpTextLinks({});
+    for (int category = 0; category < kHelpCategoryCount; ++category)
+        SetHelpWindowMaker(static_cast<HelpCategory>(category), nullptr);
+}
+
 // Not a table of its own: the pointers by item id, null until the game
 // initialiser points them at the records of the six item kinds.
 void EmptyItemPointers() { g_ItemTable.fill(nullptr); }
@@ -86,6 +99,7 @@ constexpr GlobalObjectStep kSteps[] = {
     // Built with the name labels that the map draws.
     {"name label cache", Nothing, Nothing},
     {"party tab panels", ResetPartyTabPanels, ResetPartyTabPanels},
+    {"spare texture", Nothing, ReleaseSlot<g_SpareTexture>},
     // Built with the settings screen's category list (constant rows).
     {"option categories", Nothing, Nothing},
     {"option settings", DefaultRowsThenFill<g_OptionTable, InitOptionSettingTable>, DefaultRows<g_OptionTable>},
@@ -95,8 +109,8 @@ constexpr GlobalObjectStep kSteps[] = {
     {"music loader", ResetSoundFrontEnd, JoinSoundThreads},
     // Built with the ending and the battle action that read them.
     {"ending state records", Nothing, Nothing},
-    // Built with the help screens (16 rows, a space letter, no counts).
-    {"help categories", Nothing, Nothing},
+    // 16 rows, a space letter, no counts; the game data fills rows 0..14.
+    {"help categories", EmptyHelpCategoriesAndLinks, EmptyHelpCategoriesAndLinks},
     {"achievement table", DefaultRows<g_AchievementTable>, DefaultRows<g_AchievementTable>},
     {"achievement triggers", DefaultRows<g_AchievementTriggers>, DefaultRows<g_AchievementTriggers>},
     // The parameter names: constant rows, then default rows.

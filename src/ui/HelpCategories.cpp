@@ -28,8 +28,12 @@ constexpr CategorySetup kCategories[] = {
 
 }  // namespace
 
-void InitHelpCategories() {
+void EmptyHelpCategories() {
     for (HelpCategoryRow& row : g_HelpCategories) row = HelpCategoryRow{};
+}
+
+void InitHelpCategories() {
+    EmptyHelpCategories();
     for (std::size_t i = 0; i < std::size(kCategories); ++i) {
         HelpCategoryRow& row = g_HelpCategories[i];
         row.base = static_cast<std::int32_t>(i) * kHelpCodesPerCategory;

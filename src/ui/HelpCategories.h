@@ -63,6 +63,9 @@ extern std::array<HelpCategoryRow, kHelpCategoryCount> g_HelpCategories;
 // Fills the codes, counts, letters and file names of rows 0..14 and empties
 // their records and checkers (start-up; the game then installs those).
 void InitHelpCategories();
+// Every row as before InitHelpCategories: code 0, no entries, a space for its
+// letter, no file, no records and no checker (the checkers are deleted).
+void EmptyHelpCategories();
 
 // The category whose letter this is, or -1.
 int FindHelpCategory(char letter);

@@ -29,6 +29,10 @@ void SetHelpTextLinks(const HelpTextLinks& links) { g_HelpTextLinks = links; }
 
 bool HelpEasyMode() { return g_HelpTextLinks.easyMode != nullptr && g_HelpTextLinks.easyMode(); }
 
+std::int32_t HeldPenPosition(std::int64_t position) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(position, -kHelpPenLimit, kHelpPenLimit));
+}
+
 int HelpFontHeight(int slot) {
     int width = 0, height = 0;
     return MeasureString(slot, "A", width, height) ? height : 0;
@@ -50,7 +54,7 @@ void HelpSegment::Place(std::string_view pieceText, std::int32_t fontSlot, Colou
     if (!MeasureString(fontSlot, text.c_str(), w, h)) w = h = 0;
     width = link >= 0 ? w + kHelpLinkPadding : w;
     height = h;
-    pen.x += width;
+    pen.x = HeldPenPosition(std::int64_t{pen.x} + width);
 }
 
 void HelpSegment::UpdateHover(double windowX, double windowY, const CHelpText* owner, bool active) {
@@ -129,6 +133,7 @@ void CHelpText::PlaceText(std::string_view text, Colour colour, std::int32_t lin
 void CHelpText::Layout(std::int32_t entryCode, HelpPen& pen, std::string_view line, bool linksEnabled,
                        bool coloursEnabled) {
     coloursEnabled_ = coloursEnabled;
+    pen = {HeldPenPosition(pen.x), HeldPenPosition(pen.y)};  // as a caller's pen may stand
     const std::int32_t lineStartX = pen.x;
     std::int32_t link = -1, sub = 0;
     Colour colour = 0;
@@ -159,12 +164,12 @@ void CHelpText::Layout(std::int32_t entryCode, HelpPen& pen, std::string_view li
     }
     if (!line.empty() && !emitted) return;
     if (pen.x == lineStartX) {
-        pen.y += kHelpBlankLineHeight;
+        pen.y = HeldPenPosition(std::int64_t{pen.y} + kHelpBlankLineHeight);
         return;
     }
     maxWidth = std::max(maxWidth, pen.x);
     pen.x = lineStartX;
-    pen.y += HelpFontHeight(fontSlot) + kHelpLineGap;
+    pen.y = HeldPenPosition(std::int64_t{pen.y} + HelpFontHeight(fontSlot) + kHelpLineGap);
     height = pen.y;
 }
 
@@ -174,7 +179,7 @@ bool CHelpText::HandleTag(std::string_view tag, std::int32_t& link, std::int32_t
     if (tag == "hard") return HelpEasyMode();
     if (tag == "easy") return !HelpEasyMode();
     if (tag == "br") {
-        pen.y += HelpFontHeight(fontSlot) + kHelpLineGap;
+        pen.y = HeldPenPosition(std::int64_t{pen.y} + HelpFontHeight(fontSlot) + kHelpLineGap);
         pen.x = 0;
         return false;
     }
@@ -197,10 +202,10 @@ bool CHelpText::HandleTag(std::string_view tag, std::int32_t& link, std::int32_t
         return false;
     }
     case 'x':
-        pen.x = EvalHelpValue(rest, entryCode);
+        pen.x = HeldPenPosition(EvalHelpValue(rest, entryCode));
         return false;
     case 'y':
-        pen.y = EvalHelpValue(rest, entryCode);
+        pen.y = HeldPenPosition(EvalHelpValue(rest, entryCode));
         return false;
     case 'c':
         colour = ColourOfTag(tag);

@@ -30,6 +30,14 @@ struct HelpPen {
     std::int32_t x = 0, y = 0;
 };
 
+// The layout holds pen positions within ±kHelpPenLimit. A help file may ask
+// for any position (a number in an "x" or "y" tag is read up to the largest
+// int); held, the position lies far beyond any window and far enough inside
+// the int range that a line, a piece of text or a window's margin added to it
+// cannot overflow, and the sizes laid out from it stay as sane.
+inline constexpr std::int32_t kHelpPenLimit = 1 << 16;
+std::int32_t HeldPenPosition(std::int64_t position);
+
 // One laid-out piece.
 struct HelpSegment {
     std::string text;

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "game/catalogue/Catalogue.h"
+#include "game/macro/MacroData.h"
 #include "game/record/EnemyInformation.h"
 #include "game/record/GameRecord.h"
 #include "ui/HelpCategories.h"
@@ -21,6 +22,14 @@ template <auto& Table>
 CElement* RecordOf(std::int32_t entry) {
     if (entry < 0 || static_cast<std::size_t>(entry) >= Table.size()) return nullptr;
     return &Table[static_cast<std::size_t>(entry)];
+}
+
+// The macro and schedule rows are constant; the help only reads them (title
+// text and state), never writes.
+template <auto& Table>
+CElement* ConstRecordOf(std::int32_t entry) {
+    if (entry < 0 || static_cast<std::size_t>(entry) >= Table.size()) return nullptr;
+    return const_cast<CElement*>(static_cast<const CElement*>(&Table[static_cast<std::size_t>(entry)]));
 }
 
 // The item table holds pointers; ids without a record stay null.
@@ -44,8 +53,6 @@ void Install(HelpCategory category, CElement* (*record)(std::int32_t), std::uniq
 
 }  // namespace
 
-// The macros and schedules have no record tables yet: their entries show
-// " - - - " as a title.
 void LinkHelpSources() {
     CGameRecord& record = g_GameRecord;
     Install(kComSkillHelpCategory, &RecordOf<g_ComSkillTable>, FlagsOf(record.skillsSeen));
@@ -60,6 +67,8 @@ void LinkHelpSources() {
     Install(kAchievementHelpCategory, &RecordOf<g_AchievementTable>, nullptr);
     Install(kTacticsControlHelpCategory, &RecordOf<g_TacticsControlTable>, FlagsOf(record.eventFlags));
     Install(kOptionHelpCategory, &RecordOf<g_OptionTable>, nullptr);
+    Install(kMacroHelpCategory, &ConstRecordOf<g_MacroDataTable>, nullptr);
+    Install(kScheduleHelpCategory, &ConstRecordOf<g_ScheduleDataTable>, nullptr);
     Install(kExplorerHelpCategory, &RecordOf<g_RareInfoTable>, nullptr);
 
     HelpTextLinks links;

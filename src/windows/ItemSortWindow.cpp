@@ -1,11 +1,13 @@
 #include "windows/ItemSortWindow.h"
 
 #include <string>
+#include <vector>
 
 #include "game/catalogue/ElementData.h"
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/StatusData.h"
 #include "game/record/GameRecord.h"
+#include "game/record/Upgrades.h"
 #include "platform/Text.h"
 #include "ui/RowStyle.h"
 
@@ -36,6 +38,41 @@ const char* StatusName(std::int32_t s) {
     return s < kStatusCount ? g_StatusTable[static_cast<std::size_t>(s)].GetText() : kUnknownLabel;
 }
 
+// The grades of equipment, lowest first.
+constexpr const char* kGradeLabels[] = {"銅の装備", "鉄の装備", "銀の装備", "ミスリルの装備", "世界樹の装備", "伝説の定理"};
+constexpr int kGradeCount = static_cast<int>(std::size(kGradeLabels));
+static_assert(ItemFilter::kFirstGrade + kGradeCount == kItemFilterCount);
+
+struct FilterRow {
+    int filter;
+    const char* label;
+};
+
+// The boxes a list shows, top to bottom.
+std::vector<FilterRow> FilterRowsOf(std::int32_t list) {
+    std::vector<FilterRow> rows;
+    const auto addGrades = [&rows](int highest) {
+        for (int grade = 0; grade <= highest && grade < kGradeCount; ++grade)
+            rows.push_back({ItemFilter::kFirstGrade + grade, kGradeLabels[grade]});
+    };
+    switch (list) {
+        case ItemFilterList::kCrafting:
+            rows.push_back({ItemFilter::kNotPossibleNow, "作成できない装備"});
+            rows.push_back({ItemFilter::kAlreadyMade, "作成済みの装備"});
+            break;
+        case ItemFilterList::kUpgrading:
+            addGrades(GetMineLevel(g_GameRecord));  // the grades the smith can work
+            rows.push_back({ItemFilter::kNotPossibleNow, "強化できない装備"});
+            break;
+        case ItemFilterList::kAllItems:
+        case ItemFilterList::kEquipmentChoice:
+            addGrades(kGradeCount - 1);
+            break;
+        default: break;
+    }
+    return rows;
+}
+
 }  // namespace
 
 const char* ComposeSortLabel(std::int32_t sortCode) {
@@ -58,17 +95,23 @@ const char* ComposeSortLabel(std::int32_t sortCode) {
 
 bool CItemSortWindow::HasList() const { return list >= 0 && list < kItemSortListCount; }
 
-void CItemSortWindow::SetupItemFilterRows(std::int32_t sortList, std::span<const char* const> labels) {
+void CItemSortWindow::SetupItemFilterRows(std::int32_t sortList) {
     list = sortList;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         CCheckBox& box = boxes[i];
-        box.label = HasList() && i < labels.size() ? labels[i] : nullptr;
+        box.label = nullptr;  // not shown: inert, its byte kept
         box.index = static_cast<std::int32_t>(i);
         box.x = 0;
-        box.y = kBoxesTop + CStdCheckBoxWindow::kRowPitch * static_cast<std::int32_t>(i);
+        box.y = kBoxesTop;
         box.width = kColumnWidth;
         box.hover = 0;
         box.ownFlag = HasList() ? g_GameRecord.itemSortSettings[static_cast<std::size_t>(list)].filters[i] : 0;
+    }
+    std::int32_t shown = 0;
+    for (const FilterRow& row : FilterRowsOf(HasList() ? list : -1)) {
+        CCheckBox& box = boxes[static_cast<std::size_t>(row.filter)];
+        box.label = row.label;
+        box.y = kBoxesTop + CStdCheckBoxWindow::kRowPitch * shown++;
     }
     sortLabel = ComposeSortLabel(HasList() ? g_GameRecord.itemSortSettings[static_cast<std::size_t>(list)].order : 0);
 }

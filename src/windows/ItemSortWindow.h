@@ -4,7 +4,6 @@
 // sort order. Closing it stores the boxes back into the record.
 #include <array>
 #include <cstdint>
-#include <span>
 
 #include "ui/CheckBoxWindow.h"
 #include "ui/PlaneWindow.h"
@@ -13,15 +12,31 @@ namespace qm {
 
 inline constexpr int kItemFilterCount = 8;
 
+// The item lists that keep sort settings, and what each filter byte hides.
+namespace ItemFilterList {
+inline constexpr std::int32_t kAllItems = 0;
+inline constexpr std::int32_t kCrafting = 1;
+inline constexpr std::int32_t kUpgrading = 2;
+inline constexpr std::int32_t kEquipmentChoice = 4;
+}  // namespace ItemFilterList
+namespace ItemFilter {
+inline constexpr int kNotPossibleNow = 0;  // rows that cannot be made (or upgraded) now
+inline constexpr int kAlreadyMade = 1;     // items obtained before
+inline constexpr int kFirstGrade = 2;      // equipment of grade g: byte 2 + g (grades 0..5)
+}  // namespace ItemFilter
+
 class CItemSortWindow : public CPlaneWindow {
 public:
     static constexpr std::int32_t kColumnWidth = 200;
     static constexpr std::int32_t kBoxesTop = 24;
 
-    // Binds the item-list setting `list` and shows a box for each label (at
-    // most eight), set from the setting's filter bytes; a list outside the
-    // record's settings shows none.
-    void SetupItemFilterRows(std::int32_t list, std::span<const char* const> labels);
+    // Binds the item-list setting `list` and shows the list's own filter
+    // boxes, one under the other, set from the setting's filter bytes: the
+    // crafting list "作成できない装備" and "作成済みの装備"; the upgrading list
+    // the grades the smith can reach and "強化できない装備"; the list of all
+    // items and the equipment choice every grade. Other lists show none; the
+    // bytes of boxes not shown are kept as they are.
+    void SetupItemFilterRows(std::int32_t list);
     // One frame (also the window's Update): the index of the box clicked, or -1.
     std::int32_t HandleInput(bool mouseEnabled);
     // Stores the boxes into the setting's filter bytes, then closes.

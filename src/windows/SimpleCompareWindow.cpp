@@ -181,7 +181,8 @@ void CSimpleCompareWindow::Draw(Colour frameColour) {
     DrawWindowText(*this, 2, "比較 -", 46 - kInteriorOffset, 16 - kInteriorOffset, kCaptionColour, TextFormat::Left);
     FillWindowRect(*this, 30, 14, 200, 2, kTitleLineColour);
     const char* statName = chosenStat >= 0 ? ParameterName(chosenStat) : " - - - ";
-    DrawWindowTextEndingAt(*this, 0, statName, 20, -4, kTextColour);
+    // The texts stand right-aligned at distances from the interior's right edge.
+    DrawWindowText(*this, 0, statName, 20, -4, kTextColour, TextFormat::Right);
     for (int row = 0; row < kRows; ++row) {
         const int rowY = kRowPitch * row;
         FillWindowRect(*this, 50, 55 + rowY, 200, 2, kCaptionColour);
@@ -194,11 +195,11 @@ void CSimpleCompareWindow::Draw(Colour frameColour) {
             continue;
         }
         if (equipped[static_cast<std::size_t>(row)] != 0)
-            DrawWindowTextEndingAt(*this, 2, "装備中", 70, 38 + rowY, kSameColour);
+            DrawWindowText(*this, 2, "装備中", 70, 38 + rowY, kSameColour, TextFormat::Right);
         if (chosenStat >= 0) {
             const RowDifference difference = DifferenceOf(row);
             if (!hovered) FillWindowRect(*this, 0, 30 + rowY, 200, 25, (difference.colour & 0xffffff) | kTintAlpha);
-            DrawWindowTextEndingAt(*this, 0, difference.text.c_str(), 10, 35 + rowY, difference.colour);
+            DrawWindowText(*this, 0, difference.text.c_str(), 10, 35 + rowY, difference.colour, TextFormat::Right);
         }
         sprite.Draw(*this, 24, 40 + rowY, 1, kUntinted);
     }

@@ -166,8 +166,11 @@ void Describer::CostLine() {
 
 void Describer::ReachLine() {
     if (!detailed_) return;
+    // A fan keeps its angle, in degrees, in the area's size: the level has no
+    // field of its own for it.
+    const std::int32_t fanAngle = level_.areaSize;
     AddLine(pen, "<hb11>射程</>: " + FormatSkillRange(level_.minRange, level_.maxRange) + "　<hb21>範囲</>: " +
-                     FormatSkillArea(level_.areaShape, level_.areaSize, level_.areaSize) + "　<hb22>対象</>: " +
+                     FormatSkillArea(level_.areaShape, level_.areaSize, fanAngle) + "　<hb22>対象</>: " +
                      FormatSkillTarget(skill_.targetRule) + " ");
 }
 

@@ -5,6 +5,8 @@
 
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/TacticsData.h"
+#include "game/character/BattleCharacter.h"
+#include "game/record/GameRecord.h"
 #include "platform/Input.h"
 #include "sound/SoundIds.h"
 #include "ui/Element.h"
@@ -25,6 +27,13 @@ constexpr std::int32_t kFirstEnemyCondition = 1000;
 // Actions from this id carry their value in the id itself.
 constexpr std::int32_t kFirstValueAction = 3000;
 constexpr std::uint32_t kHighlightedRowWord = 0x10000000;
+
+// What the owner's auto skills say of its rules: the skill that restricts
+// them, and the bit of the combined soul word that makes slot 4 special.
+constexpr std::int32_t kRestrictingAutoSkill = 141;
+constexpr std::int32_t kRuleWordEffect = 128000;
+constexpr int kCombineOr = 3;
+constexpr std::int32_t kSpecialSlotBit = 1 << 10;
 
 // Help codes of the tactics help category.
 constexpr std::int32_t kConditionHelpBase = 12288;
@@ -143,16 +152,37 @@ void CTacticsWindow::DrawPart(std::int32_t part, int partX, int partWidth, CElem
 
 // --- The set of 16 rows -----------------------------------------------------------
 
+namespace {
+
+TacticsOwnerFlags OwnerFlagsOf(const CBattleCharacter* character) {
+    if (character == nullptr) return {};
+    TacticsOwnerFlags flags;
+    flags.restricted = character->HeldAutoSkillLevel(kRestrictingAutoSkill) > 0;
+    flags.specialSlot = (character->PeekAutoSkillEffect(kRuleWordEffect, kCombineOr).first & kSpecialSlotBit) != 0;
+    return flags;
+}
+
+// Row `row`'s rule, as far as the player may see and edit it.
+bool RowAvailable(std::int32_t row, const CBattleCharacter* character, std::int32_t ownerKind) {
+    const std::int32_t piece = CEnemySubTactOpenData::kFirstPiece + row;
+    if (ownerKind >= 0 && ownerKind < kOwnTacticsOwner)
+        return g_GameRecord.subTacticsInfo[static_cast<std::size_t>(ownerKind)].IsOpen(piece);
+    if (character != nullptr) return character->IsInfoOpen(piece);
+    return true;
+}
+
+}  // namespace
+
 void CTacticsWindowSet::SetRules(std::int32_t atX, std::int32_t atY, CTacticsSet* rules,
-                                 const TacticsOwnerFlags& ownerFlags) {
+                                 const CBattleCharacter* character, std::int32_t ownerKind) {
     rules_ = rules;
     x = atX;
     y = atY;
-    owner = ownerFlags;
+    owner = OwnerFlagsOf(character);
     if (rules_ == nullptr) return;
     for (std::int32_t i = 0; i < kTacticsSlotCount; ++i) {
         CTacticsWindow& row = rows[static_cast<std::size_t>(i)];
-        row.usable = owner.usable[static_cast<std::size_t>(i)] ? 1 : 0;
+        row.usable = RowAvailable(i, character, ownerKind) ? 1 : 0;
         row.Setup(atX, atY + kTacticsRowHeight * i, kTacticsRowWidth, kTacticsRowHeight);
         row.rule = rules_->slots[static_cast<std::size_t>(i)];
         row.rowIndex = i;

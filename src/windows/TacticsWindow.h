@@ -11,6 +11,7 @@
 
 namespace qm {
 
+class CBattleCharacter;
 class CElement;
 
 // The parts of a row under the mouse.
@@ -49,12 +50,16 @@ private:
     void DrawPart(std::int32_t part, int x, int width, CElement& element, std::uint32_t data, Colour colour);
 };
 
-// What the rows need of the character whose rules they show.
+// The owner kind of rules whose rows are all available as far as the kind
+// goes (a player's, or an enemy's own set): below it, a kind is one of the
+// enemies' shared tactics sets, whose rows show as far as the player has
+// revealed them.
+inline constexpr std::int32_t kOwnTacticsOwner = 64;
+
+// What the rows read of the character whose rules they show.
 struct TacticsOwnerFlags {
-    bool restricted = false;   // some rule slots are locked for it
+    bool restricted = false;   // its rules are restricted: it holds auto skill 141
     bool specialSlot = false;  // its fifth rule slot is special: that row is tinted
-    std::array<bool, kTacticsSlotCount> usable{true, true, true, true, true, true, true, true,
-                                               true, true, true, true, true, true, true, true};
 };
 
 class CTacticsWindowSet {
@@ -62,7 +67,12 @@ public:
     virtual ~CTacticsWindowSet() = default;
 
     // Binds the rules and places the rows from (x, y) down, 45 pixels apart.
-    void SetRules(std::int32_t x, std::int32_t y, CTacticsSet* rules, const TacticsOwnerFlags& owner = {});
+    // The owner flags come from `character` (none: both clear). A row is
+    // available when the shared set `ownerKind` (below kOwnTacticsOwner) has
+    // it revealed, else when the character has it revealed (members always),
+    // else always. Reading the character reveals nothing of it.
+    void SetRules(std::int32_t x, std::int32_t y, CTacticsSet* rules, const CBattleCharacter* character = nullptr,
+                  std::int32_t ownerKind = kOwnTacticsOwner);
     // Shows the bound rules again; rows whose rule changed replay their opening.
     void Refresh();
     // row x 16 + part of the last row under the mouse, or kTacticsNoHit.

@@ -16,13 +16,20 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "data/DataTables.h"
 #include "app/GlobalObjects.h"
 #include "game/catalogue/Catalogue.h"
+#include "game/record/GameRecord.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
+#include "ui/HelpCategories.h"
+#include "ui/HelpMenu.h"
+#include "ui/HelpText.h"
+#include "ui/HelpWindow.h"
+#include "windows/HelpSources.h"
 
 namespace qm {
 namespace {
@@ -268,7 +275,7 @@ TEST_F(GlobalObjectsTest, StepsRunInTheStartUpOrder) {
         "system texture", "item icon texture", "skill icon texture", "status icon texture", "light texture",
         "information windows", "scene snapshot texture", "terrain kinds", "job lists by weapon kind",
         "battle tactics sets", "menu picture texture", "name label cache", "party tab panels",
-        "option categories", "option settings", "default consumable slot", "music loader",
+        "spare texture", "option categories", "option settings", "default consumable slot", "music loader",
         "ending state records", "help categories", "achievement table", "achievement triggers",
         "parameter names", "area table", "region warp points", "region table", "enemy job table",
         "job categories", "player job table", "person name sets", "tactics conditions", "tactics targets",
@@ -423,6 +430,48 @@ TEST_F(GlobalObjectsTest, TheTableTextShowsListsInsideRows) {
         change.change();
         EXPECT_TRUE(CatalogueText() != before) << change.what;
     }
+}
+
+// Globals that are not tables: the help categories with what the game data
+// links into them (records, checkers, what the markup reads of the game, the
+// help menus' windows) go with the release and come back as at program start,
+// so nothing of one game's help outlives a reset.
+TEST_F(GlobalObjectsTest, ReleaseEmptiesTheHelpCategoriesAndTheirLinks) {
+    FillCatalogue();
+    InitHelpCategories();
+    LinkHelpSources();
+    ASSERT_EQ(g_HelpCategories[0].letter, 'c');
+    ASSERT_NE(g_HelpCategories[0].known, nullptr);
+
+    ReleaseGlobalObjects();
+    for (const HelpCategoryRow& row : g_HelpCategories) {
+        EXPECT_EQ(row.known, nullptr);  // the checkers are deleted at exit
+        EXPECT_EQ(row.record, nullptr);
+    }
+    ConstructGlobalObjects();
+    for (const HelpCategoryRow& row : g_HelpCategories) {
+        EXPECT_EQ(row.base, 0);
+        EXPECT_EQ(row.count, 0);
+        EXPECT_EQ(row.letter, ' ');
+        EXPECT_EQ(row.fileName, nullptr);
+        EXPECT_EQ(row.record, nullptr);
+        EXPECT_EQ(row.known, nullptr);
+    }
+    EXPECT_EQ(FindHelpCategory('c'), -1);
+    EXPECT_STREQ(GetHelpRecord(12).GetText(), " - - - ");
+
+    // Unlinked, the markup reads the easy mode as off and every variable as 0.
+    g_GameRecord.OptionWord(kHelpTextOptionWord) = 1;
+    g_GameRecord.eventVariables[3] = 7;
+    EXPECT_FALSE(HelpEasyMode());
+    EXPECT_EQ(CHelpText().EvalHelpValue("v3", -1), 0);
+    // And a help menu shows its entry in the plain window, not the category's own.
+    const std::unique_ptr<CMenuData> menu = CreateHelpMenu(79, 12);
+    const auto* help = dynamic_cast<const CHelpMenu*>(menu.get());
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(help->window, nullptr);
+    const CHelpWindow& shown = *help->window;
+    EXPECT_EQ(typeid(shown), typeid(CHelpWindow));
 }
 
 }  // namespace

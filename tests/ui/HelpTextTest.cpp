@@ -180,6 +180,31 @@ TEST_F(HelpTextTest, AnEntryLaysOutItsLinesAfterTheHeading) {
     EXPECT_EQ(text.GetText(), "ABCDABABCDEFGHA");
 }
 
+// A help file may put the pen anywhere: what its tags ask for is held within
+// the pen's limit, and text or a line added to a held position stays there,
+// so neither the pen nor the sizes laid out from it run past the int range.
+TEST_F(HelpTextTest, PenPositionsAreHeldWithinTheLimit) {
+    constexpr int kLimit = kHelpPenLimit;
+    text.Reset(0, 0);
+    text.code = 100;
+    text.LayoutEntryText(0, 30, "heading\n<x2147483647>abc\n<y88888888888>abc\n<x-2147483648>a<br>b\nc\n", true);
+    EXPECT_EQ(SegmentsOf(text), (std::vector<Seg>{{"abc", kLimit, 30, 24, -1, 0},
+                                                  {"abc", 0, kLimit, 24, -1, 0},
+                                                  {"a", -kLimit, kLimit, 8, -1, 0},
+                                                  {"b", 0, kLimit, 8, -1, 0},
+                                                  {"c", 0, kLimit, 8, -1, 0}}));
+    EXPECT_EQ(text.maxWidth, kLimit);
+    EXPECT_EQ(text.height, kLimit);
+
+    // A caller's pen beyond the limit is held as the line starts.
+    text.Reset(0, 0);
+    HelpPen pen{-2147483647 - 1, 2147483647};
+    text.Layout(100, pen, "abc", true, true);
+    EXPECT_EQ(SegmentsOf(text), (std::vector<Seg>{{"abc", -kLimit, kLimit, 24, -1, 0}}));
+    EXPECT_EQ(pen.x, -kLimit);
+    EXPECT_EQ(pen.y, kLimit);
+}
+
 TEST_F(HelpTextTest, LinkTokensNameCodesAndLevels) {
     struct Case {
         const char* token;
@@ -209,6 +234,10 @@ TEST_F(HelpTextTest, ValueTagsFormatTheirOperands) {
         {"pv3", 0, " 30"},   {"pv160", 0, " 0"},  {"pv-1", 0, " 0"},     {"pabc", 0, " 0"},
         {"pfc12", 0, " 1"},  {"pfb2", 0, " 1"},   {"pf", 0, " 0.0"},      {"pfc-3", 0, " 0"},
         {"p", 0, " 0"},
+        // An entry past its category's count names nothing: not known, with a
+        // checker or without one (the basic terms have 96 entries, the options 20).
+        {"pfb95", 0, " 1"},  {"pfb96", 0, " 0"},  {"pfo20", 0, " 0"},     {"pfc512", 0, " 0"},
+        {"pfb2147483647", 0, " 0"},
     };
     for (const Case& c : cases) {
         text.Reset(0, c.param);

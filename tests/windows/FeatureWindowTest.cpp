@@ -118,30 +118,68 @@ TEST_F(FeatureWindowTest, FilterBoxesComeFromTheRecordAndGoBackOnClosing) {
     auto& setting = g_GameRecord.itemSortSettings[2];
     setting.filters = {0, 1, 0, 0, 1, 0, 0, 0};
     setting.order = 0x300;
-    const char* labels[] = {"銅の装備", "鉄の装備", "強化できない装備"};
+    g_GameRecord.mineLevel.Set(0);  // the smith works copper only
     CItemSortWindow window;
     window.Setup(600, 40, 260, 320, 6);
-    window.SetupItemFilterRows(2, labels);
+    window.SetupItemFilterRows(2);
     EXPECT_EQ(std::string(window.sortLabel), "新規入手");
     EXPECT_FALSE(window.IsBoxSet(0));
     EXPECT_TRUE(window.IsBoxSet(1));
-    EXPECT_EQ(window.boxes[3].label, nullptr);  // no label: inert, but its byte is kept
+    EXPECT_EQ(window.boxes[1].label, nullptr);  // not shown in this list: inert, but its byte is kept
     EXPECT_TRUE(window.IsBoxSet(4));
-    // Box 0 lies at interior (0, 24): on the screen (616.., 80..).
+    // The first row (copper, byte 2) lies at interior (0, 24): on the screen (616.., 80..).
     g_Input->mouseX = 620;
     g_Input->mouseY = 85;
     g_Input->buttons[Button::Decide] = 1;
-    EXPECT_EQ(window.HandleInput(true), 0);
-    EXPECT_EQ(setting.filters[0], 0);  // stored only on closing
+    EXPECT_EQ(window.HandleInput(true), 2);
+    EXPECT_EQ(setting.filters[2], 0);  // stored only on closing
     window.Close();
     EXPECT_EQ(window.frame, 7);
-    EXPECT_EQ(setting.filters, (std::array<std::uint8_t, 8>{1, 1, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(setting.filters, (std::array<std::uint8_t, 8>{0, 1, 1, 0, 1, 0, 0, 0}));
 
     CItemSortWindow outside;
-    outside.SetupItemFilterRows(8, labels);  // the record keeps lists 0..7
-    EXPECT_EQ(outside.boxes[0].label, nullptr);
+    outside.SetupItemFilterRows(8);  // the record keeps lists 0..7
+    for (const CCheckBox& box : outside.boxes) EXPECT_EQ(box.label, nullptr);
     outside.Close();
     EXPECT_EQ(std::string(outside.sortLabel), " - - - ");
+}
+
+// Each list builds its own filter rows, one under the other, each bound to
+// the filter byte it stands for (0 not possible now, 1 made before, 2 + g
+// grade g).
+TEST_F(FeatureWindowTest, EachItemListShowsItsOwnFilterRows) {
+    using Rows = std::vector<std::pair<int, std::string>>;  // filter byte, label; top to bottom
+    const Rows grades = {{2, "銅の装備"}, {3, "鉄の装備"}, {4, "銀の装備"},
+                         {5, "ミスリルの装備"}, {6, "世界樹の装備"}, {7, "伝説の定理"}};
+    const struct {
+        std::int32_t list;
+        double mineLevel;
+        Rows rows;
+    } cases[] = {
+        {1, 0, {{0, "作成できない装備"}, {1, "作成済みの装備"}}},
+        {2, 2, {{2, "銅の装備"}, {3, "鉄の装備"}, {4, "銀の装備"}, {0, "強化できない装備"}}},
+        {2, 0, {{2, "銅の装備"}, {0, "強化できない装備"}}},
+        {0, 0, grades},
+        {4, 0, grades},
+        {3, 0, {}},
+    };
+    for (const auto& c : cases) {
+        g_GameRecord.mineLevel.Set(c.mineLevel);
+        CItemSortWindow window;
+        window.SetupItemFilterRows(c.list);
+        std::vector<std::pair<int, const CCheckBox*>> shown;  // y, box
+        for (const CCheckBox& box : window.boxes)
+            if (box.label != nullptr) shown.emplace_back(box.y, &box);
+        std::sort(shown.begin(), shown.end());
+        Rows rows;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            rows.emplace_back(shown[i].second->index, Cp932ToUtf8(shown[i].second->label));
+            EXPECT_EQ(shown[i].first, CItemSortWindow::kBoxesTop + 26 * static_cast<int>(i)) << "list " << c.list;
+        }
+        Rows expected;
+        for (const auto& [filter, label] : c.rows) expected.emplace_back(filter, Cp932ToUtf8(label));
+        EXPECT_EQ(rows, expected) << "list " << c.list << ", mine level " << c.mineLevel;
+    }
 }
 
 // One frame of a window with the mouse resting at (x, y), clicking or not.

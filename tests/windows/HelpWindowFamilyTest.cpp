@@ -4,6 +4,8 @@
 // builds. Then the shops' comparison window for one item.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 #include "game/catalogue/Achievement.h"
@@ -12,13 +14,16 @@
 #include "game/catalogue/StatusData.h"
 #include "game/record/GameRecord.h"
 #include "platform/Cp932.h"
+#include "platform/Framework.h"
 #include "support/GameHarness.h"
+#include "ui/HelpCategories.h"
 #include "ui/HelpMenu.h"
 #include "ui/MenuData.h"
 #include "windows/AchievementHelpWindow.h"
 #include "windows/HelpWindowMakers.h"
 #include "windows/ItemDetailHelpWindow.h"
 #include "windows/JobHelpWindow.h"
+#include "windows/MacroHelpWindow.h"
 #include "windows/PartyTabBar.h"
 #include "windows/SimpleCompareWindow.h"
 #include "windows/StatusHelpWindow.h"
@@ -222,6 +227,35 @@ TEST_F(HelpWindowFamilyTest, TheItemMenuValueCountsRoomInStockAgainstWornCopies)
     EXPECT_EQ(GetItemHelpParam(5), 8);  // nobody wears it
 }
 
+// The macro editors' help: function and schedule rows are the titles of
+// their categories' entries, and the window takes the editors' numbers.
+TEST_F(HelpWindowFamilyTest, MacroAndScheduleEntriesAreTitledByTheirRows) {
+    const struct {
+        std::int32_t code;
+        const char* title;
+    } titles[] = {
+        {24576 + 2, "装備の変更"}, {24576 + 9, "一時停止"},
+        {26624 + 1, "エリアチェンジしたとき"}, {26624 + 11, "ステータス異常になったとき"},
+        {24576 + 16, " - - - "},  // past the category's entries
+    };
+    for (const auto& t : titles)
+        EXPECT_EQ(Cp932ToUtf8(GetHelpRecord(t.code).GetText()), Cp932ToUtf8(t.title)) << t.code;
+
+    const struct {
+        std::int32_t number, code;
+    } entries[] = {{2, 24578}, {5 + 2048, 26629}, {-1, -1}, {2 * 2048, -1}};
+    for (const auto& e : entries) {
+        CMacroHelpWindow window;
+        window.OpenCentered(true, false);
+        window.SetEntry(e.number, 0);
+        EXPECT_EQ(window.code < 0 ? -1 : window.code, e.code) << e.number;
+        EXPECT_EQ(window.width, 350);
+        EXPECT_EQ(window.height, 450);
+        EXPECT_FALSE(window.HasDetailLink());
+        EXPECT_TRUE(window.HasTitle());
+    }
+}
+
 TEST(SimpleCompareStatTest, TheComparedParameterFollowsTheItemsKind) {
     const struct {
         std::uint32_t kinds;
@@ -268,6 +302,54 @@ TEST_F(SimpleCompareWindowTest, AWornWeaponShowsNoChangeAndTheNextStageIsValuedH
         EXPECT_EQ(window.DifferenceOf(0).text[0], '+');
     }
     EXPECT_EQ(g_PreviewedUpgradeItem, -1);  // only for the time of the comparison
+}
+
+// The window's texts end at their distances from the interior's right edge
+// (x + 190 - 8): the parameter's name 20 pixels before it, "装備中" 70 and the
+// difference 10. Each text is told by its colour and its font's cell height
+// (slot 0: 15, slot 2: 13); every glyph of the fixed-metric font is one quad.
+TEST_F(SimpleCompareWindowTest, TextsEndAtTheirDistancesFromTheInteriorsRightEdge) {
+    CPlayerCharacter& member = g_GameRecord.party[0];
+    ASSERT_TRUE(member.CreateNew(0, 0, 10, 18, -1));
+    const std::int32_t worn = member.equipment.items[0];
+    ASSERT_GE(worn, 0);
+    ASSERT_LT(worn, kWeaponCount);
+    constexpr int kX = 100, kY = 100;
+    constexpr int kInteriorRight = kX + 16 + 190 - 24;
+    CSimpleCompareWindow window;
+    window.Open(kX, kY);
+    window.frame = CPlaneWindow::kOpenFrame;
+    window.SetItem(worn, false);
+
+    game_.device.ClearRecord();
+    window.Draw(0xffffffff);
+    EndTextBatch();
+    struct Run {
+        int glyphs = 0, right = -1;
+    };
+    std::map<std::pair<Colour, int>, Run> runs;  // by colour and cell height
+    for (const auto* draw : game_.device.Draws()) {
+        if (draw->texture == 0) continue;
+        for (std::size_t first = 0; first + 6 <= draw->vertices.size(); first += 6) {
+            float left = draw->vertices[first].x, right = left, top = draw->vertices[first].y, bottom = top;
+            for (std::size_t v = first; v < first + 6; ++v) {
+                left = std::min(left, draw->vertices[v].x);
+                right = std::max(right, draw->vertices[v].x);
+                top = std::min(top, draw->vertices[v].y);
+                bottom = std::max(bottom, draw->vertices[v].y);
+            }
+            Run& run = runs[{draw->vertices[first].colour, static_cast<int>(bottom - top + 0.5f)}];
+            ++run.glyphs;
+            run.right = std::max(run.right, static_cast<int>(right + 0.5f));
+        }
+    }
+    const Run name = runs[{0xff000000, 15}], wornMark = runs[{0xff008000, 13}], difference = runs[{0xff008000, 15}];
+    EXPECT_EQ(name.glyphs, 4);  // "攻撃倍率" whole
+    EXPECT_EQ(name.right, kInteriorRight - 20);
+    EXPECT_EQ(wornMark.glyphs, 3);  // "装備中"
+    EXPECT_EQ(wornMark.right, kInteriorRight - 70);
+    EXPECT_EQ(difference.glyphs, 4);  // "+0.0"
+    EXPECT_EQ(difference.right, kInteriorRight - 10);
 }
 
 TEST_F(HelpWindowFamilyTest, ThePartyTabBarComparesItsCurrentMember) {

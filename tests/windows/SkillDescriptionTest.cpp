@@ -104,6 +104,25 @@ TEST_F(SkillDescriptionTest, AnAttackShowsItsPowerWithHitsAndTheEfficienciesOfAl
     EXPECT_EQ(bottom, 6 * kLine + 8);
 }
 
+// The reach line names the area by its shape: a fan by its angle (skill 115
+// keeps 120 degrees in its area size), a circle around the user by its size.
+TEST_F(SkillDescriptionTest, TheReachLineNamesAFanByItsAngleAndACircleByItsSize) {
+    const struct {
+        std::int32_t skill;
+        const char* area;
+    } cases[] = {
+        {115, "<hb21>範囲</>: 扇形 120 °　"},                // "ストームブレス": area 120, shape 2
+        {59, "<hb21>範囲</>: 自分中心 武器依存<br/>　"},  // "振り回し": the user's area, shape 1
+        {8, "<hb21>範囲</>: 自分中心 0　"},                  // "がまん": area 0, shape 1
+    };
+    for (const auto& c : cases) {
+        text_.lines.clear();
+        Describe(c.skill, 1);
+        ASSERT_GE(text_.lines.size(), 3u) << c.skill;
+        EXPECT_NE(text_.lines[2].text.find(c.area), std::string::npos) << text_.lines[2];
+    }
+}
+
 TEST_F(SkillDescriptionTest, AnAttackOnMaximumMpHasNoEfficiencies) {
     Describe(kDarkWave, 1);
     ASSERT_EQ(text_.lines.size(), 5u);

@@ -8,7 +8,10 @@
 #include "game/catalogue/ItemData.h"
 #include "platform/Cp932.h"
 #include "support/GameHarness.h"
+#include "support/HelpFileFixtures.h"
+#include "ui/HelpText.h"
 #include "ui/HelpMenu.h"
+#include "ui/MenuData.h"
 #include "windows/SubTextHelpWindow.h"
 
 namespace qm {
@@ -98,6 +101,27 @@ TEST_F(SubTextHelpWindowTest, TheHelpMenuOfACommandSkillShowsItsDescription) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->param, 2);
     EXPECT_FALSE(window->subText.segments.empty());
+}
+
+// A help file that puts the pen at the largest int: the windows sized by
+// their texts, and the generated part laid out under the file's text, stay
+// within the pen's limit plus their margins.
+TEST_F(SubTextHelpWindowTest, AFileThatMovesThePenFarAwaySizesWindowsSanely) {
+    const char* entry = "heading\n<x2147483647>abc\n<y88888888888>abc\n*";
+    ASSERT_TRUE(test::WriteHelpFile("data_r\\help_r\\basic00", entry));
+    ASSERT_TRUE(test::WriteHelpFile("data_r\\help_r\\item00", entry));
+
+    const auto* basic = dynamic_cast<CHelpMenu*>(OpenHelp(&g_MenuRoot, 5 * 2048 + 0, 0));
+    ASSERT_NE(basic, nullptr);
+    EXPECT_EQ(basic->window->text.maxWidth, kHelpPenLimit);
+    EXPECT_EQ(basic->window->width, kHelpPenLimit + 32);
+    EXPECT_EQ(basic->window->height, kHelpPenLimit + 48);
+
+    CItemHelpWindow sword;  // its equipment lines follow the file's text
+    sword.SetEntry(0, 0);
+    EXPECT_EQ(sword.text.height, kHelpPenLimit);
+    EXPECT_FALSE(sword.subText.segments.empty());
+    EXPECT_EQ(sword.subText.height, kHelpPenLimit);
 }
 
 }  // namespace

@@ -7,13 +7,19 @@
 #include <memory>
 #include <vector>
 
+#include "game/catalogue/AutoSkillData.h"
+#include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/TacticsSet.h"
+#include "game/character/EnemyCharacter.h"
+#include "game/character/PlayerCharacter.h"
 #include "game/record/GameRecord.h"
 #include "platform/Framework.h"
 #include "platform/Input.h"
 #include "platform/SharedTextures.h"
 #include "platform/TextureCache.h"
 #include "platform/Window.h"
+#include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
 #include "support/RecordingGraphicsDevice.h"
 #include "support/WindowInputRig.h"
@@ -55,9 +61,10 @@ protected:
     void SetUp() override { Bind(NumberedRules()); }
 
     // Fresh rules, every row open at its home.
-    void Bind(const CTacticsSet& fresh, const TacticsOwnerFlags& owner = {}) {
+    void Bind(const CTacticsSet& fresh, const CBattleCharacter* character = nullptr,
+              std::int32_t ownerKind = kOwnTacticsOwner) {
         rules = fresh;
-        set.SetRules(kSetX, kSetY, &rules, owner);
+        set.SetRules(kSetX, kSetY, &rules, character, ownerKind);
         for (CTacticsWindow& row : set.rows) row.OpenNow();
     }
     // One frame of dragging with the mouse at (x, y) and `button` pressed (-1 none).
@@ -112,10 +119,43 @@ TEST_F(TacticsWindowTest, TheSetCodesTheRowAndPartUnderTheMouse) {
     EXPECT_EQ(unbound.HitTest(), kTacticsNoHit);
 }
 
+// Which rows may be edited: a shared enemy set shows the rows the player has
+// revealed of it, an enemy's own set the rows revealed of that enemy, and a
+// member's or an unowned set every row.
+TEST_F(TacticsWindowTest, RowsAreAvailableAsFarAsTheirOwnerIsRevealed) {
+    const test::CatalogueSnapshot tables;
+    constexpr std::int32_t kId = 40, kSharedSet = 5;
+    g_EnemyJobTable[kId - kFirstEnemyId].Set({.name = "テスト敵", .id = kId, .maxHp = 50, .appearance = {2, 0, 0}},
+                                            {}, {});
+    CEnemyCharacter enemy;
+    ASSERT_TRUE(enemy.SetEnemyJob(kId, 0));
+    for (int row : {0, 1, 3}) g_GameRecord.enemyInfo[kId - kFirstEnemyId].Set(119 + row);
+    for (int row : {0, 2}) g_GameRecord.subTacticsInfo[kSharedSet].Set(119 + row);
+    CPlayerCharacter member;
+
+    const auto availableRows = [&](const CBattleCharacter* character, std::int32_t kind) {
+        Bind(NumberedRules(), character, kind);
+        std::vector<int> available;
+        for (int i = 0; i < kTacticsSlotCount; ++i)
+            if (set.rows[static_cast<std::size_t>(i)].usable != 0) available.push_back(i);
+        return available;
+    };
+    std::vector<int> every(kTacticsSlotCount);
+    for (int i = 0; i < kTacticsSlotCount; ++i) every[static_cast<std::size_t>(i)] = i;
+    EXPECT_EQ(availableRows(nullptr, kOwnTacticsOwner), every);
+    EXPECT_EQ(availableRows(&member, kOwnTacticsOwner), every);
+    EXPECT_EQ(availableRows(&enemy, kOwnTacticsOwner), (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(availableRows(&enemy, kSharedSet), (std::vector<int>{0, 2}));
+    EXPECT_EQ(availableRows(nullptr, kSharedSet), (std::vector<int>{0, 2}));
+    // Binding reveals nothing.
+    EXPECT_FALSE(g_GameRecord.enemyInfo[kId - kFirstEnemyId].IsOpen(119 + 2));
+}
+
 TEST_F(TacticsWindowTest, ALockedRowRefusesItsClicks) {
-    TacticsOwnerFlags owner;
-    owner.usable[2] = false;
-    Bind(NumberedRules(), owner);
+    CTacticsSet unowned = NumberedRules();
+    for (int row = 0; row < kTacticsSlotCount; ++row)
+        if (row != 2) g_GameRecord.subTacticsInfo[7].Set(119 + row);
+    Bind(unowned, nullptr, 7);
     EXPECT_EQ(set.rows[2].usable, 0);
     EXPECT_EQ(set.rows[3].usable, 1);
     std::int32_t row = 0, part = 0;
@@ -246,9 +286,21 @@ TEST_F(TacticsWindowTest, AnOffOrUnfinishedRuleHasAGreyFrameAndTheSpecialSlotIsT
     CTacticsSet fresh = NumberedRules();
     fresh.slots[1].enabled = 0;
     fresh.slots[2].target = -1;
-    TacticsOwnerFlags owner;
-    owner.specialSlot = true;
-    Bind(fresh, owner);
+    // The owner holds a soul whose bit 10 makes its fifth rule slot special.
+    const test::CatalogueSnapshot tables;
+    g_AutoSkillTable[79].Set("soul", 79, 0, 0x1f400, {{{0x400, 0}, {0x400, 0}, {0x400, 0}}});
+    CPlayerCharacter owner;
+    ASSERT_TRUE(owner.AddAutoSkill(79, 1));
+    Bind(fresh, &owner);
+    EXPECT_TRUE(set.owner.specialSlot);
+    EXPECT_FALSE(set.owner.restricted);
+    g_AutoSkillTable[141].Set("rule", 141, 0, 0x1e00, {{{1, 0}, {1, 0}, {1, 0}}});
+    CPlayerCharacter restricted;
+    ASSERT_TRUE(restricted.AddAutoSkill(141, 1));
+    Bind(fresh, &restricted);
+    EXPECT_TRUE(set.owner.restricted);
+    EXPECT_FALSE(set.owner.specialSlot);
+    Bind(fresh, &owner);
     const struct {
         int row;
         Colour frame;

@@ -4,6 +4,7 @@
 
 #include "game/catalogue/EnemyJobData.h"
 #include "game/record/GameRecord.h"
+#include "platform/SharedTextures.h"
 #include "platform/Text.h"
 #include "ui/RowText.h"
 
@@ -155,12 +156,12 @@ const char* RegionNameOf(const CRareInfoData& request, const CEnemyJobData* enem
 
 }  // namespace
 
-void CRareInfoData::Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour) {
+void CRareInfoData::Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour colour) {
     const CGameRecord& record = g_GameRecord;
     const CEnemyJobData* enemy = EnemyRow(enemyIndex);
     const bool found = IsFound(record);
     DrawRowMarker(window, x, y, width, GetRowHeight(data));
-    const int leftX = x + kRowTextIndent;
+    const int leftX = x + kRowIconTextIndent;
     const int rightX = RowRightMargin(window, x, width);
 
     // A titled request keeps its title until the target is found.
@@ -172,6 +173,8 @@ void CRareInfoData::Draw(const CPlaneWindow& window, int x, int y, int width, st
     const int lineY = y + kSecondLineTop;
     DrawWindowText(window, kRowFont, FormatRowText("出現地域：%s", RegionNameOf(*this, enemy, found)).c_str(), leftX,
                    lineY, kRowTextColour, TextFormat::Left);
+    // The request's icon, as any item of the lists shows its own.
+    DrawIcon(g_ItemIconTexture, &window, GetIcon(), x, y, colour);
     if (enemy == nullptr) return;
     DrawWindowText(window, kRowFont, "推奨Lv：", x + width - kLevelColumn, lineY, kRowTextColour, TextFormat::Left);
     DrawWindowText(window, kRowFont, FormatRowText("%d～", enemy->recommendedLevel).c_str(), rightX, lineY,

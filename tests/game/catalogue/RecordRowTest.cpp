@@ -9,6 +9,7 @@
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ElementData.h"
 #include "game/catalogue/ItemData.h"
+#include "game/catalogue/RareInfoData.h"
 #include "game/catalogue/StatusData.h"
 #include "game/record/GameRecord.h"
 #include "platform/Framework.h"
@@ -234,6 +235,19 @@ TEST_F(RecordRowTest, AHiddenItemShowsAQuestionMarkAndAFadedIconWithoutItsShadow
     ASSERT_EQ(hidden.size(), 1u);
     EXPECT_EQ(hidden[0].colour, 0x40000000u);
     EXPECT_EQ(TextColours(), std::set<Colour>{0xffb0b0b0});
+}
+
+// A hunt request is listed among the items: its row carries the item icon of
+// its kind at the row's left, and its texts start right of it.
+TEST_F(RecordRowTest, AHuntRequestRowShowsItsIconLeftOfTheTargetsName) {
+    CRareInfoData request;
+    request.Set(940, 20, nullptr, 0, {});
+    DrawRow(request, 0, 0xffffffff);
+    // Icon 69: column 9, row 6 of the item sheet, at the row's left inset by 4.
+    EXPECT_EQ(ImagesFrom(kItems), (std::vector<Image>{{9 * 24, 6 * 24, 0xffffffff, 20, 20}}));
+    int nameLeft = 1 << 20;
+    for (const Glyph& glyph : Glyphs()) nameLeft = std::min(nameLeft, glyph.left);
+    EXPECT_EQ(nameLeft, 16 + 32);  // the interior's origin, then the icon's column
 }
 
 }  // namespace
