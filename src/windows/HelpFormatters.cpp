@@ -16,10 +16,6 @@ constexpr const char* kLower = "00d";
 constexpr int kElementOperandFirst = 16;
 constexpr int kElementOperandLast = 47;
 
-// The twelve parameter keys, by number.
-constexpr const char* kParamNames[] = {"HP",   "MP",   "攻撃倍率", "防御力", "腕力",   "魔力",
-                                       "素早さ", "命中", "回避",     "クリティカル", "移動力", "射程"};
-
 template <typename... Args>
 std::string Format(const char* form, Args... args) {
     char text[256];
@@ -109,7 +105,8 @@ std::string FormatStatusRateLine(const char* name, int helpNumber, std::uint32_t
 }
 
 const char* ParameterName(int parameter) {
-    return parameter >= 0 && parameter < static_cast<int>(std::size(kParamNames)) ? kParamNames[parameter] : "";
+    const char* name = ParameterKeyName(parameter);
+    return name != nullptr ? name : "";
 }
 
 std::string FormatParamModifier(int parameter, double value, bool decimal, bool percent) {

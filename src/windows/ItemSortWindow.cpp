@@ -5,6 +5,7 @@
 
 #include "game/catalogue/ElementData.h"
 #include "game/catalogue/ItemData.h"
+#include "game/catalogue/NameLists.h"
 #include "game/catalogue/StatusData.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Upgrades.h"
@@ -18,14 +19,12 @@ namespace {
 constexpr std::int32_t kAnyValue = 255;
 constexpr std::int32_t kCriticalParam = 9;
 constexpr const char* kUnknownLabel = " - - - ";
-// The parameters by their numbers, as the sort names them.
-constexpr const char* kParamNames[] = {"HP",   "MP",   "攻撃倍率", "防御力",       "腕力",   "魔力",
-                                       "素早さ", "命中", "回避",     "クリティカル", "移動力", "射程"};
 
 const char* ParamName(std::int32_t s) {
     if (s == kAnyValue) return "装備種別ごとの値";
     if (s == kCriticalParam) return "CRT";
-    return s >= 0 && s < static_cast<std::int32_t>(std::size(kParamNames)) ? kParamNames[s] : kUnknownLabel;
+    const char* name = ParameterKeyName(s);
+    return name != nullptr ? name : kUnknownLabel;
 }
 
 const char* ElementName(std::int32_t s) {

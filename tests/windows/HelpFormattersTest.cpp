@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DataTables.h"
 #include "game/catalogue/Catalogue.h"
 #include "support/CatalogueFixture.h"
 #include "windows/HelpFormatters.h"
@@ -20,6 +21,7 @@ protected:
             g_ElementTable[i].text = kElementNames[i];
             g_StatusTable[i].text = kStatusNames[i];
         }
+        InitParamNameList();  // the parameter keys by their real names
         g_ComSkillTable[12].text = "斬撃";
         g_AutoSkillTable[3].text = "反撃";
     }

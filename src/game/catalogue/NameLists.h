@@ -18,4 +18,7 @@ extern std::array<CElement, kParamNameCount> g_ParamNameList;
 // Row n names order-wide trait flag n.
 extern std::array<CElement, kTraitCount> g_TraitNameList;
 
+// The name of parameter key 0 to 11; null for any other number.
+const char* ParameterKeyName(int key);
+
 }  // namespace qm
