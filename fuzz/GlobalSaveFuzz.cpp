@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <span>
 
+#include "FuzzSetup.h"
 #include "game/save/GlobalSave.h"
-#include "platform/Log.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qm::SetLogSink([](qm::LogLevel, const char*, void*) {}, nullptr);
+    qm::fuzz::SilenceLog();
     return 0;
 }
 

@@ -1,12 +1,11 @@
 // Writes the help-file reader's seed corpus into the folder given: files made
 // by the help-file writer with a few entries of markup, one with gaps, one
 // whose last entry has no end mark.
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <string>
 #include <vector>
 
-#include "HelpFileWriter.h"
+#include "HelpSeeds.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
@@ -17,18 +16,10 @@ int main(int argc, char** argv) {
          {1, "b", {"<i3=p>level</><pp/>"}},
          {5, "c", {"<oc1a2i3>more</>"}}},
     };
-    int n = 0;
-    for (const std::vector<HelpEntrySource>& entries : files) {
-        std::vector<std::uint8_t> stored;
-        std::string error;
-        if (!qm::tools::BuildHelpFile(entries, stored, error)) return 1;
-        std::ofstream(std::filesystem::path(argv[1]) / ("seed" + std::to_string(n++)), std::ios::binary)
-            .write(reinterpret_cast<const char*>(stored.data()), static_cast<std::streamsize>(stored.size()));
-        if (n == 2) {  // the same without its last end mark
-            stored.pop_back();
-            std::ofstream(std::filesystem::path(argv[1]) / "seed-cut", std::ios::binary)
-                .write(reinterpret_cast<const char*>(stored.data()), static_cast<std::streamsize>(stored.size()));
-        }
-    }
+    const auto stored = qm::fuzz::WriteHelpSeeds(argv[1], files);
+    if (!stored) return 1;
+    std::vector<std::uint8_t> cut = (*stored)[1];  // the second without its last end mark
+    cut.pop_back();
+    qm::fuzz::WriteSeed(std::filesystem::path(argv[1]) / "seed-cut", cut);
     return 0;
 }

@@ -8,15 +8,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <span>
 #include <string>
 
-#include "app/GlobalObjects.h"
+#include "FuzzSetup.h"
 #include "game/record/GameRecord.h"
-#include "platform/Files.h"
 #include "platform/Framework.h"
-#include "platform/Log.h"
 #include "platform/Text.h"
 #include "support/FakeFont.h"
 #include "ui/HelpCategories.h"
@@ -50,12 +47,7 @@ qm::test::FakeFontEngine g_Fonts;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     using namespace qm;
-    SetLogSink([](LogLevel, const char*, void*) {}, nullptr);
-    std::string folder = (std::filesystem::temp_directory_path() / "qm_fuzz_XXXXXX").string();
-    if (mkdtemp(folder.data()) != nullptr) SetGameFolder(folder);
-    ConstructGlobalObjects();
-    FillCatalogue();
-    g_GameRecord.Reset();
+    fuzz::StartGame();
     InitHelpCategories();
     LinkHelpSources();
     // A few entries known, so that links and known flags take both ways.

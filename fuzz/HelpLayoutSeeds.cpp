@@ -3,12 +3,10 @@
 // handles (pen moves far and near, links, lists of left-out entries,
 // conditions, values, colours, line breaks, comments, passages by mode), at
 // the entry numbers the fuzz target lays out.
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "HelpFileWriter.h"
+#include "HelpSeeds.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
@@ -35,13 +33,5 @@ int main(int argc, char** argv) {
          {4, "fifth", {lines[5], lines[6]}}, {5, "sixth", {lines[7], lines[8]}}},
         {{12, "skill", lines}},
     };
-    int n = 0;
-    for (const std::vector<HelpEntrySource>& entries : files) {
-        std::vector<std::uint8_t> stored;
-        std::string error;
-        if (!qm::tools::BuildHelpFile(entries, stored, error)) return 1;
-        std::ofstream(std::filesystem::path(argv[1]) / ("seed" + std::to_string(n++)), std::ios::binary)
-            .write(reinterpret_cast<const char*>(stored.data()), static_cast<std::streamsize>(stored.size()));
-    }
-    return 0;
+    return qm::fuzz::WriteHelpSeeds(argv[1], files) ? 0 : 1;
 }

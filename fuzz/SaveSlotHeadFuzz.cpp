@@ -4,22 +4,20 @@
 // lists can show: a village level within 1..99.
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
-#include "game/record/BinaryIO.h"
+#include "FuzzSetup.h"
 #include "game/save/SaveGame.h"
-#include "platform/Log.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    qm::SetLogSink([](qm::LogLevel, const char*, void*) {}, nullptr);
+    qm::fuzz::SilenceLog();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     using namespace qm;
-    std::vector<std::uint8_t> file(bytes, bytes + size);
-    const std::uint64_t sum = AdditiveChecksum(file);
-    for (int i = 0; i < 8; ++i) file.push_back(static_cast<std::uint8_t>(sum >> (8 * i)));
+    const std::vector<std::uint8_t> file = fuzz::WithChecksum(bytes, size);
     const std::optional<SaveSlotHead> head = ParseSaveSlotHead(file);
     if (head && (head->villageLevel < 1 || head->villageLevel > 99)) std::abort();
     return 0;
