@@ -54,13 +54,8 @@ TEST(ComSkillRows0To121, IdsRunInOrderWithOneOrThreeLevels) {
 
 TEST(ComSkillRows0To121, EveryLevelHoldsExactlyWhatItsKindsTake) {
     for (const ComSkillRow& row : Rows()) {
-        SCOPED_TRACE(Utf8(row.name));
-        EXPECT_EQ(row.effectMask >> 37, 0u) << "bits 37 to 63 are never set";
-        EXPECT_EQ(row.effectMask & 0x800, 0u) << "kind 0x800 is set by no row";
-        for (const ComSkillLevelRow& level : row.levels) {
-            EXPECT_EQ(level.values.size(), ValueCount(row.effectMask));
-            EXPECT_TRUE(std::ranges::all_of(level.values, [](std::int32_t v) { return v >= 0; }));
-        }
+        ExpectLevelsHoldTheirKinds(row);
+        EXPECT_EQ(row.effectMask & 0x800, 0u) << Describe(row) << ": kind 0x800 is set by no row";
     }
 }
 
@@ -68,18 +63,11 @@ TEST(ComSkillRows0To121, EveryLevelHoldsExactlyWhatItsKindsTake) {
 
 constexpr std::uint64_t kBit35 = std::uint64_t{1} << 35;
 
-struct Words {
-    std::int32_t id;
-    std::uint32_t classWord;
-    std::uint32_t target;  // as the writer stores it, with its side
-    std::uint64_t mask;
-    std::size_t levels;
-};
-
 // Read off the design's row list: category, medium, school and the "が" bit;
 // who may be chosen, the side, fallen or petrified only; the kinds in bit
-// order; the number of levels.
-const Words kWords[] = {
+// order; the number of levels. The target word as the writer stores it, with
+// its side.
+const RowWords kWords[] = {
     {0, 0x10101, 0x200000, 0x1, 1},           {1, 0x20101, 0x200000, 0x1, 1},
     {2, 0x30101, 0x200000, 0x1, 1},           {3, 0x40101, 0x200000, 0x1, 1},
     {4, 0x101, 0x200000, 0x1, 1},             {5, 0x101, 0x200000, 0x1, 1},
@@ -156,24 +144,15 @@ std::uint32_t Stored(const ComSkillRow& row) {
 TEST(ComSkillRows0To121, EveryRowHasItsListedWords) {
     ASSERT_EQ(std::size(kWords), 122u);
     std::set<std::string> names;
-    for (const Words& words : kWords) {
+    for (const RowWords& words : kWords) {
         const ComSkillRow& row = RowOf(words.id);
-        SCOPED_TRACE(Describe(row));
-        EXPECT_EQ(row.classWord, words.classWord);
-        EXPECT_EQ(Stored(row), words.target);
-        EXPECT_EQ(row.effectMask, words.mask);
-        EXPECT_EQ(row.levels.size(), words.levels);
+        ExpectWords(row, words, Stored(row));
         names.insert(row.name);
     }
     EXPECT_EQ(names.size(), 122u) << "no name stands twice";
 }
 
 // ---- Rows given in full ---------------------------------------------------------
-
-std::vector<FullLevel> Three(const std::vector<std::int32_t>& fields, const std::vector<std::int32_t>& first,
-                             const std::vector<std::int32_t>& second, const std::vector<std::int32_t>& third) {
-    return {{fields, first}, {fields, second}, {fields, third}};
-}
 
 TEST(ComSkillRows0To121, RowsGivenInFull) {
     const std::vector<std::int32_t> usersReach = {0, 40, 10, -1, -1, 0, 0};  // the plain attacks' one level

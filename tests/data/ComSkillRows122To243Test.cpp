@@ -67,30 +67,16 @@ TEST(ComSkillRows122To243, EveryIdOnceInOrderWithTheStatedLevelCounts) {
 }
 
 TEST(ComSkillRows122To243, EveryLevelHoldsExactlyWhatItsKindsTake) {
-    for (const ComSkillRow& row : Rows()) {
-        EXPECT_EQ(row.effectMask >> 37, 0u) << Describe(row);
-        for (const ComSkillLevelRow& level : row.levels) {
-            EXPECT_EQ(level.values.size(), ValueCount(row.effectMask)) << Describe(row);
-            EXPECT_TRUE(std::ranges::all_of(level.values, [](std::int32_t v) { return v >= 0; })) << Describe(row);
-        }
-    }
+    for (const ComSkillRow& row : Rows()) ExpectLevelsHoldTheirKinds(row);
 }
 
 // ---- Every row's words ------------------------------------------------------
 
 constexpr std::uint64_t kBit33 = std::uint64_t{1} << 33;
 
-struct Words {
-    std::int32_t id;
-    std::uint32_t classWord;
-    std::uint32_t target;  // as passed
-    std::uint64_t mask;
-    std::size_t levels;
-};
-
-// Read off the design's row list: the class and target words as listed, the
-// kinds in bit order, the number of levels.
-const Words kWords[] = {
+// Read off the design's row list: the class and target words as listed (the
+// target as passed), the kinds in bit order, the number of levels.
+const RowWords kWords[] = {
     {122, 0x101, 0, 0x1, 3},                  {123, 0x30101, 0, 0x1, 3},
     {124, 0x30101, 0, 0x201, 3},              {125, 0x401, 0x200000, 0x200, 3},
     {126, 0x408, 0x100007, 0x4, 3},           {127, 0x30101, 0, 0x1, 3},
@@ -156,14 +142,7 @@ const Words kWords[] = {
 
 TEST(ComSkillRows122To243, EveryRowHasItsListedWords) {
     ASSERT_EQ(std::size(kWords), 122u);
-    for (const Words& words : kWords) {
-        const ComSkillRow& row = Row(words.id);
-        SCOPED_TRACE(Describe(row));
-        EXPECT_EQ(row.classWord, words.classWord);
-        EXPECT_EQ(row.targetWord, words.target);
-        EXPECT_EQ(row.effectMask, words.mask);
-        EXPECT_EQ(row.levels.size(), words.levels);
-    }
+    for (const RowWords& words : kWords) ExpectWords(Row(words.id), words);
 }
 
 TEST(ComSkillRows122To243, ClassTargetAndMaskWordsAreTheStatedOnes) {

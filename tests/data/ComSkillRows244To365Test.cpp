@@ -49,17 +49,10 @@ bool AnyLevel(const ComSkillRow& row, Pred pred) {
 
 // ---- Every row's words ------------------------------------------------------
 
-struct Words {
-    std::int32_t id;
-    std::uint32_t classWord;
-    std::uint32_t target;  // as passed
-    std::uint64_t mask;
-    std::size_t levels;
-};
-
 // Read off the design's row list: category and medium, school, song; who may
-// be chosen and the side; the kinds in bit order; the number of levels.
-const Words kWords[] = {
+// be chosen and the side (as passed); the kinds in bit order; the number of
+// levels.
+const RowWords kWords[] = {
     {244, 0x408, 0x100007, 0x4, 3},          {245, 0x408, 0x100000, 0x4, 3},
     {246, 0x50102, 0, 0x1, 3},               {247, 0x50402, 0x100007, 0x4, 3},
     {248, 0x10402, 0x100007, 0x4, 3},        {249, 0x20402, 0x100007, 0x4, 3},
@@ -129,14 +122,10 @@ TEST(ComSkillRows244To365, EveryRowHasItsDesignedWords) {
     std::set<std::string> names;
     for (std::size_t i = 0; i < Rows().size(); ++i) {
         const ComSkillRow& row = Rows()[i];
-        const Words& words = kWords[i];
-        SCOPED_TRACE(Describe(row));
+        const RowWords& words = kWords[i];
         EXPECT_EQ(row.id, kFirstId + static_cast<std::int32_t>(i));
         EXPECT_EQ(row.id, words.id);
-        EXPECT_EQ(row.classWord, words.classWord);
-        EXPECT_EQ(row.targetWord, words.target);
-        EXPECT_EQ(row.effectMask, words.mask);
-        EXPECT_EQ(row.levels.size(), words.levels);
+        ExpectWords(row, words);
         names.insert(row.name);
     }
     EXPECT_EQ(names.size(), 122u) << "no name stands twice";
@@ -162,11 +151,7 @@ TEST(ComSkillRows244To365, LevelCountsAndSidesAreTheStatedOnes) {
 }
 
 TEST(ComSkillRows244To365, EveryLevelHoldsExactlyWhatItsKindsTake) {
-    for (const ComSkillRow& row : Rows())
-        for (const ComSkillLevelRow& level : row.levels) {
-            EXPECT_EQ(level.values.size(), ValueCount(row.effectMask)) << Describe(row);
-            EXPECT_TRUE(std::ranges::all_of(level.values, [](std::int32_t v) { return v >= 0; })) << Describe(row);
-        }
+    for (const ComSkillRow& row : Rows()) ExpectLevelsHoldTheirKinds(row);
 }
 
 // ---- Distributions of the level fields ---------------------------------------
@@ -557,11 +542,6 @@ TEST(ComSkillRows244To365, SummonsAndOrders) {
 }
 
 // ---- Rows given in full ---------------------------------------------------------
-
-// Three levels that share their fields and differ in their values.
-std::vector<FullLevel> Three(const Ints& fields, const Ints& first, const Ints& second, const Ints& third) {
-    return {{fields, first}, {fields, second}, {fields, third}};
-}
 
 TEST(ComSkillRows244To365, RowsGivenInFull) {
     const FullRow rows[] = {

@@ -59,16 +59,8 @@ std::set<std::int32_t> IdRange(std::int32_t first, std::int32_t last) {
 
 // ---- Every row's categorical columns ----------------------------------------
 
-struct Categorical {
-    std::int32_t id;
-    std::uint32_t classWord;
-    std::uint32_t target;  // as passed
-    std::uint64_t mask;
-    std::size_t levels;
-};
-
-// Worked out from the row list, one row at a time.
-const Categorical kCategorical[] = {
+// Worked out from the row list, one row at a time (the target as passed).
+const RowWords kCategorical[] = {
     {366, 0x408, 0x100007, 0x40000, 1},       {367, 0x408, 0x100007, 0, 1},
     {368, 0x10101, 0, 0x1, 3},                {369, 0x50102, 0, 0x5, 3},
     {370, 0x408, 0x10000E, 0x40200, 3},       {371, 0x408, 0x10000E, 0x40200, 3},
@@ -144,26 +136,15 @@ TEST(ComSkillRows366To486, EveryIdOnceInOrderEndingWith486) {
 
 TEST(ComSkillRows366To486, EveryRowHasItsClassTargetMaskAndLevelCount) {
     ASSERT_EQ(std::size(kCategorical), 121u);
-    for (const Categorical& expected : kCategorical) {
-        const ComSkillRow& row = Row(expected.id);
-        SCOPED_TRACE(Describe(row));
-        EXPECT_EQ(row.classWord, expected.classWord);
-        EXPECT_EQ(row.targetWord, expected.target);
-        EXPECT_EQ(row.effectMask, expected.mask);
-        EXPECT_EQ(row.levels.size(), expected.levels);
-    }
+    for (const RowWords& expected : kCategorical) ExpectWords(Row(expected.id), expected);
 }
 
 TEST(ComSkillRows366To486, LevelCountsAndValueListsAreTheStatedOnes) {
     std::map<std::size_t, int> byLevels;
     for (const ComSkillRow& row : Rows()) {
         ++byLevels[row.levels.size()];
-        EXPECT_EQ(row.effectMask >> 37, 0u) << Describe(row);
-        for (const ComSkillLevelRow& level : row.levels) {
-            EXPECT_EQ(level.values.size(), ValueCount(row.effectMask)) << Describe(row);
-            EXPECT_TRUE(std::ranges::all_of(level.values, [](std::int32_t v) { return v >= 0; })) << Describe(row);
-            EXPECT_GE(level.mpCost, 0) << Describe(row);
-        }
+        ExpectLevelsHoldTheirKinds(row);
+        for (const ComSkillLevelRow& level : row.levels) EXPECT_GE(level.mpCost, 0) << Describe(row);
     }
     EXPECT_EQ(byLevels, (std::map<std::size_t, int>{{1, 72}, {2, 1}, {3, 48}}));
     EXPECT_EQ(RowsWhere(Rows(), [](const ComSkillRow& r) { return r.levels.size() == 2; }), Ids({413}));

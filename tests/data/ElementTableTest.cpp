@@ -33,17 +33,7 @@ protected:
         saved_ = std::make_unique<test::CatalogueSnapshot>();
         InitElementTable();
         InitFieldTable();
-        InitRegionTable();
-        InitRareInfoTable();
-        InitAutoSkillTable();
-        InitUseItemTable();
-        InitWeaponTable();
-        InitArmorTable();
-        InitAccessoryTable();
-        InitMaterialTable();
-        FillItemTable();
-        InitComSkillTable();
-        InitEnemyJobTable();
+        test::InitEnemyJobTableAndItsSources();
     }
     static void TearDownTestSuite() { saved_.reset(); }
 

@@ -37,17 +37,7 @@ class EnemyJobTable : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         saved_ = std::make_unique<test::CatalogueSnapshot>();
-        InitRegionTable();
-        InitRareInfoTable();
-        InitAutoSkillTable();
-        InitUseItemTable();
-        InitWeaponTable();
-        InitArmorTable();
-        InitAccessoryTable();
-        InitMaterialTable();
-        FillItemTable();
-        InitComSkillTable();
-        InitEnemyJobTable();
+        test::InitEnemyJobTableAndItsSources();
     }
     static void TearDownTestSuite() { saved_.reset(); }
 

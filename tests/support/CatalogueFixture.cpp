@@ -2,9 +2,24 @@
 
 #include <utility>
 
+#include "data/DataTables.h"
 #include "game/catalogue/Catalogue.h"
 
 namespace qm::test {
+
+void InitEnemyJobTableAndItsSources() {
+    InitRegionTable();
+    InitRareInfoTable();
+    InitAutoSkillTable();
+    InitUseItemTable();
+    InitWeaponTable();
+    InitArmorTable();
+    InitAccessoryTable();
+    InitMaterialTable();
+    FillItemTable();
+    InitComSkillTable();
+    InitEnemyJobTable();
+}
 
 CatalogueSnapshot::CatalogueSnapshot() {
     ForEachCatalogueTable([this](auto& table) {

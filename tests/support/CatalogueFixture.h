@@ -19,6 +19,11 @@ private:
     std::vector<std::function<void()>> restores_;
 };
 
+// Fills the enemy table and, before it, every table it is written from or
+// names: regions, rare enemy information, auto skills, items and command
+// skills. The tables are left filled: take a snapshot first.
+void InitEnemyJobTableAndItsSources();
+
 // A few catalogue records, enough for a new game to show its rules; the
 // tables are put back as they were when the fixture goes.
 //

@@ -60,6 +60,23 @@ std::vector<ComSkillLevelDef> LevelDefs(const ComSkillRow& row) {
     return defs;
 }
 
+void ExpectWords(const ComSkillRow& row, const RowWords& expected, std::uint32_t target) {
+    SCOPED_TRACE(Describe(row));
+    EXPECT_EQ(row.classWord, expected.classWord);
+    EXPECT_EQ(target, expected.target);
+    EXPECT_EQ(row.effectMask, expected.mask);
+    EXPECT_EQ(row.levels.size(), expected.levels);
+}
+
+void ExpectLevelsHoldTheirKinds(const ComSkillRow& row) {
+    SCOPED_TRACE(Describe(row));
+    EXPECT_EQ(row.effectMask >> 37, 0u) << "bits 37 to 63 are never set";
+    for (const ComSkillLevelRow& level : row.levels) {
+        EXPECT_EQ(level.values.size(), ValueCount(row.effectMask));
+        EXPECT_TRUE(std::ranges::all_of(level.values, [](std::int32_t v) { return v >= 0; }));
+    }
+}
+
 void ExpectFullRow(const ComSkillRow& row, const FullRow& expected) {
     SCOPED_TRACE(Describe(row));
     EXPECT_STREQ(row.name, expected.name);
@@ -71,6 +88,11 @@ void ExpectFullRow(const ComSkillRow& row, const FullRow& expected) {
         EXPECT_EQ(Fields(row.levels[l]), expected.levels[l].fields) << "level " << l + 1;
         EXPECT_EQ(row.levels[l].values, expected.levels[l].values) << "level " << l + 1;
     }
+}
+
+std::vector<FullLevel> Three(const std::vector<std::int32_t>& fields, const std::vector<std::int32_t>& first,
+                             const std::vector<std::int32_t>& second, const std::vector<std::int32_t>& third) {
+    return {{fields, first}, {fields, second}, {fields, third}};
 }
 
 }  // namespace qm::test

@@ -56,6 +56,26 @@ bool VariesByLevel(const ComSkillRow& row, Field field) {
     return std::ranges::any_of(row.levels, [&](const ComSkillLevelRow& l) { return field(l) != field(row.levels[0]); });
 }
 
+// A row's words as a range's row list gives them.
+struct RowWords {
+    std::int32_t id;
+    std::uint32_t classWord;
+    std::uint32_t target;  // as the list gives it: passed, or as stored
+    std::uint64_t mask;    // the effect kinds, in bit order
+    std::size_t levels;
+};
+
+// Compares the row's class word, effect mask and level count, and its target
+// word as given (the row's own, or the word the writer stores for it).
+void ExpectWords(const ComSkillRow& row, const RowWords& expected, std::uint32_t target);
+inline void ExpectWords(const ComSkillRow& row, const RowWords& expected) {
+    ExpectWords(row, expected, row.targetWord);
+}
+
+// No effect kind past bit 36, and every level holds exactly the parameters
+// its kinds take, none of them negative.
+void ExpectLevelsHoldTheirKinds(const ComSkillRow& row);
+
 // A row the design gives in full.
 struct FullLevel {
     std::vector<std::int32_t> fields;  // as Fields()
@@ -72,5 +92,9 @@ struct FullRow {
 };
 
 void ExpectFullRow(const ComSkillRow& row, const FullRow& expected);
+
+// Three levels that share their fields and differ in their values.
+std::vector<FullLevel> Three(const std::vector<std::int32_t>& fields, const std::vector<std::int32_t>& first,
+                             const std::vector<std::int32_t>& second, const std::vector<std::int32_t>& third);
 
 }  // namespace qm::test
