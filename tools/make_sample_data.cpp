@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "HelpFileWriter.h"
+#include "data/ChipTerrainTable.h"
 #include "platform/ImageFile.h"
 #include "platform/TextureCache.h"
 
@@ -540,6 +541,68 @@ void PaintLight(Canvas& canvas, const Cell& cell) {
         }
 }
 
+// A map chip: 16 x 16, coloured by its terrain kind, its chip number on top
+// and its kind below in 3 x 5 digits. The frames of an animated chip lighten
+// one step a frame and carry a dash that moves right, so the water and lava
+// visibly flow.
+constexpr std::array<std::array<const char*, 5>, 10> kSmallDigits = {{
+    {"###", "#.#", "#.#", "#.#", "###"}, {".#.", "##.", ".#.", ".#.", "###"}, {"###", "..#", "###", "#..", "###"},
+    {"###", "..#", ".##", "..#", "###"}, {"#.#", "#.#", "###", "..#", "..#"}, {"###", "#..", "###", "..#", "###"},
+    {"###", "#..", "###", "#.#", "###"}, {"###", "..#", ".#.", ".#.", ".#."}, {"###", "#.#", "###", "#.#", "###"},
+    {"###", "#.#", "###", "..#", "###"},
+}};
+
+void DrawSmallNumber(Canvas& canvas, int x, int y, int number, Colour colour) {
+    for (const char digit : std::to_string(number)) {
+        const auto& rows = kSmallDigits[static_cast<std::size_t>(digit - '0')];
+        for (int row = 0; row < 5; ++row)
+            for (int col = 0; col < 3; ++col)
+                if (rows[static_cast<std::size_t>(row)][col] == '#') canvas.Put(x + col, y + row, colour);
+        x += 4;
+    }
+}
+
+Colour TerrainColour(int kind) {
+    switch (kind) {
+        case 2: return 0xff585858;   // impassable: grey rock
+        case 4: return 0xff7a5434;   // wall face: brown
+        case 5: return 0xffc8b088;   // floor: pale sand
+        case 21: return 0xff2860b0;  // water
+        case 23: return 0xff141010;  // pit
+        case 29: return 0xffc03818;  // hot lava
+        default: return Hue(kind * 47);
+    }
+}
+
+// A colour raised by `amount` in each channel, capped at full.
+Colour Lighter(Colour colour, int amount) {
+    Colour result = colour & 0xff000000u;
+    for (int shift : {16, 8, 0}) {
+        const int channel = std::min(255, static_cast<int>(colour >> shift & 0xff) + amount);
+        result |= static_cast<Colour>(channel) << shift;
+    }
+    return result;
+}
+
+Painter MapChipPainter(int sheet) {
+    return [sheet](Canvas& canvas, const Cell& cell) {
+        const Rect& r = cell.rect;
+        const int chip = sheet * qm::kChipsPerSheet + cell.number;
+        const int kind = qm::ChipTerrainKind(chip);
+        const int step = qm::ChipSheetAnimationStep(sheet);
+        const int frame = step == 0 ? 0 : cell.number % 16 / step % 3;
+        const Colour ground = Lighter(TerrainColour(kind), 28 * frame);
+        canvas.FillRect(r.x, r.y, r.w, r.h, ground);
+        canvas.FillRect(r.x, r.y, r.w, 1, Lighter(ground, 40));  // the grid between chips
+        canvas.FillRect(r.x, r.y, 1, r.h, Lighter(ground, 40));
+        if (step != 0) canvas.FillRect(r.x + 2 + 4 * frame, r.y + 7, 4, 1, kWhite);
+        const bool light = (ground >> 16 & 0xff) + (ground >> 8 & 0xff) + (ground & 0xff) > 3 * 150;
+        const Colour ink = light ? kInk : kWhite;
+        DrawSmallNumber(canvas, r.x + 1, r.y + 1, chip, ink);
+        DrawSmallNumber(canvas, r.x + 1, r.y + 10, kind, ink);
+    };
+}
+
 // --- the table of files ----------------------------------------------------------
 
 // Cells of one size laid out in rows of `columns` from (x, y); cell n sits at
@@ -612,6 +675,12 @@ std::vector<SampleFile> SampleFiles() {
     // The first hunt entry's target (96-pixel cells) and the finished hunt's wings.
     files.push_back({"character\\100", 256, 256, kPictureColourKey, {{0, 0, 96, 96, 2, 0, 4, EnemyPainter(100)}}});
     files.push_back({"character\\angel_wing", 160, 96, kPictureColourKey, {Single(0, 0, 160, 96, PaintAngelWing)}});
+    // The map-chip sheets: sixteen rows of sixteen 16 x 16 chips.
+    for (int sheet = 0; sheet < qm::kChipSheetCount; ++sheet) {
+        char name[32];
+        std::snprintf(name, sizeof name, "mapchip\\%02d", sheet);
+        files.push_back({name, 256, 256, kPictureColourKey, {{0, 0, 16, 16, 16, 0, 256, MapChipPainter(sheet)}}});
+    }
     return files;
 }
 

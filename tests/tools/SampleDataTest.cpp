@@ -81,6 +81,12 @@ std::vector<ExpectedPicture> ExpectedPictures() {
         std::snprintf(name, sizeof name, "data_r\\character\\%03d", sheet);
         pictures.push_back({name, 256, 256});
     }
+    // The map-chip sheets 0 to 16: sixteen rows of sixteen 16-pixel chips.
+    for (int sheet = 0; sheet < 17; ++sheet) {
+        char name[32];
+        std::snprintf(name, sizeof name, "data_r\\mapchip\\%02d", sheet);
+        pictures.push_back({name, 256, 256});
+    }
     return pictures;
 }
 
@@ -146,6 +152,10 @@ constexpr CellGrid kNumberedCells[] = {
     {"map markers", "data_r\\otherimg\\op_demo", 960, 128, 64, 64, 1, 0, 9},
     // Title choices: 320 x 64 at x 640, y 736, 800 and 864.
     {"title choices", "data_r\\otherimg\\op_demo", 640, 736, 320, 64, 1, 0, 3},
+    // Map chips: chip n of a sheet at column n % 16, row n / 16, 16 pixels.
+    {"map chips of sheet 0", "data_r\\mapchip\\00", 0, 0, 16, 16, 16, 0, 256},
+    {"map chips of sheet 6", "data_r\\mapchip\\06", 0, 0, 16, 16, 16, 0, 256},
+    {"map chips of sheet 16", "data_r\\mapchip\\16", 0, 0, 16, 16, 16, 0, 256},
 };
 
 TEST_F(SampleDataTest, NumberedCellsArePaintedAndToldApart) {
@@ -160,6 +170,23 @@ TEST_F(SampleDataTest, NumberedCellsArePaintedAndToldApart) {
             EXPECT_FALSE(AllOneColour(cell)) << "cell " << n << " is blank";
             EXPECT_TRUE(seen.insert(cell).second) << "cell " << n << " repeats an earlier one";
         }
+    }
+}
+
+// Sheet 6 animates: the map draws chip c, c + 4, c + 8 in turn, so those
+// three cells must differ in more than their printed numbers: their ground,
+// here the bottom-right pixel, which no digit reaches.
+TEST_F(SampleDataTest, TheFramesOfAnAnimatedMapChipDifferInTheirGround) {
+    const std::optional<Image> sheet = ReadPicture("data_r\\mapchip\\06");
+    ASSERT_TRUE(sheet.has_value());
+    const auto ground = [&](int chip) {
+        return sheet->pixels[static_cast<std::size_t>(chip / 16 * 16 + 15) * sheet->width + chip % 16 * 16 + 15];
+    };
+    for (int chip : {0, 3, 16 * 7 + 1, 16 * 15 + 2}) {
+        SCOPED_TRACE(chip);
+        EXPECT_NE(ground(chip), ground(chip + 4));
+        EXPECT_NE(ground(chip + 4), ground(chip + 8));
+        EXPECT_NE(ground(chip), ground(chip + 8));
     }
 }
 

@@ -9,6 +9,7 @@ void PrintAchievements(std::ostream& out);
 void PrintPersonNames(std::ostream& out);
 void PrintRegions(std::ostream& out);
 void PrintTerrain(std::ostream& out);
+void PrintChipTerrain(std::ostream& out);
 void PrintOptions(std::ostream& out);
 void PrintSkills(std::ostream& out);
 void PrintAutoSkills(std::ostream& out);

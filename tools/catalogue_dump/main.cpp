@@ -19,6 +19,7 @@ constexpr Table kTables[] = {
     {"names", qm::dump::PrintPersonNames},
     {"regions", qm::dump::PrintRegions},
     {"terrain", qm::dump::PrintTerrain},
+    {"chipterrain", qm::dump::PrintChipTerrain},
     {"options", qm::dump::PrintOptions},
     {"skills", qm::dump::PrintSkills},
     {"autoskills", qm::dump::PrintAutoSkills},
