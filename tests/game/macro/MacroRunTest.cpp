@@ -12,6 +12,7 @@
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
 #include "support/SoundLibraryLog.h"
+#include "support/TempGameFolder.h"
 #include "ui/InformationWindow.h"
 #include "ui/MenuData.h"
 
@@ -74,7 +75,10 @@ protected:
     std::unique_ptr<CGameRecord> record_ = std::make_unique<CGameRecord>();
     test::CatalogueSnapshot catalogue_;
     test::FakeMacroMap map_;
-    test::SoundLibraryLog log_{std::filesystem::path(::testing::TempDir()) / "macro-run-sound.log"};
+    // A folder of the test's own: ctest runs these tests side by side, and a
+    // log file they shared would carry one test's plays into another's count.
+    test::TempGameFolder folder_;
+    test::SoundLibraryLog log_{folder_.Path() / "sound.log"};
     NoticeMenu* menu_ = nullptr;
 };
 
