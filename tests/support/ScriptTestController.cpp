@@ -46,6 +46,7 @@ void ScriptTestController::OnThreadEnd(qm::CEventThread& thread, qm::CEventThrea
 void ScriptTestController::OnCommandRun(const qm::CEventThread& thread, const qm::CEventCommand& command, Step step,
                                         std::int32_t result) {
     static constexpr const char* kSteps[] = {"next", "wait", "moved", "ended"};
+    if (!tracing) return;
     trace += "frame " + std::to_string(FrameCounter()) + " thread " + std::to_string(thread.id) + " command " +
              std::to_string(command.index) + " opcode " + std::to_string(command.opcode) + " " +
              kSteps[static_cast<int>(step)];

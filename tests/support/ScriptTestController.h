@@ -34,6 +34,7 @@ public:
     bool executeWaits = false;       // and whether it sets the wait flag
     std::vector<std::int32_t> endedIds;
     std::string trace;
+    bool tracing = true;
 
 protected:
     std::int32_t ExecuteCommand(qm::CEventThread& thread, bool& wait) override;
