@@ -225,12 +225,12 @@ bool CEventController::WaitHolds(const CEventThread& thread, std::int32_t frames
 std::int32_t CEventController::RunScriptThread(CEventThread& thread, CEventThread* predecessor) {
     running_ = &thread;
     std::int32_t endResult = 2;
-    int budget = kCommandBudget;
+    int budget = commandBudget;
     while (thread.current != nullptr) {
         if (budget-- == 0) {
             if (!budgetReported_)
                 Log(LogLevel::Warning, "event script: thread %d ran %d commands in one frame without waiting; held a frame",
-                    thread.id, kCommandBudget);
+                    thread.id, commandBudget);
             budgetReported_ = true;
             return 1;
         }

@@ -98,6 +98,10 @@ public:
     std::int64_t JumpCacheHits() const { return cacheHits_; }
     std::int64_t JumpWalkSteps() const { return walkSteps_; }
 
+    // The per-thread, per-frame command budget (kCommandBudget; the fuzzer
+    // lowers it so that each input runs quickly).
+    int commandBudget = kCommandBudget;
+
 protected:
     // The thread has ended: marks its record free.
     virtual void OnThreadEnd(CEventThread& thread, CEventThread* predecessor);
