@@ -202,8 +202,10 @@ TEST_F(EventInterpreterTest, ASecondJumpToATargetTakesTheCacheUntilAReload) {
     Spawn(0);
     Frames(1);
     EXPECT_EQ(controller.JumpCacheHits(), 0);
+    EXPECT_EQ(controller.JumpWalkSteps(), 2);  // from command 0, two steps on
     Frames(1);
     EXPECT_EQ(controller.JumpCacheHits(), 1);
+    EXPECT_EQ(controller.JumpWalkSteps(), 2);
     g_EventRet = 12;
     ASSERT_TRUE(controller.LoadSource(source));
     EXPECT_EQ(controller.FrameCounter(), 0);
@@ -213,6 +215,15 @@ TEST_F(EventInterpreterTest, ASecondJumpToATargetTakesTheCacheUntilAReload) {
     EXPECT_EQ(Spawn(0)->id, 1);
     Frames(1);
     EXPECT_EQ(controller.JumpCacheHits(), 1);  // emptied by the load
+    EXPECT_EQ(controller.JumpWalkSteps(), 4);
+    // A miss behind the current command walks from the first one.
+    CEventThread* thread = controller.FirstThread();
+    controller.JumpToCommand(*thread, 3);
+    EXPECT_EQ(controller.JumpWalkSteps(), 5);  // from 2 to 3
+    controller.JumpToCommand(*thread, 1);
+    EXPECT_EQ(controller.JumpWalkSteps(), 6);  // from 0 to 1
+    controller.JumpToCommand(*thread, 9);
+    EXPECT_EQ(thread->current, nullptr);       // past the last command
     test::ExpectGolden("cache.trace", controller.trace);
 }
 
