@@ -1,4 +1,6 @@
-// The event-script commands, every row typed as designed (no generated rows).
+// The event-script commands, every row typed as designed (no generated rows);
+// the usage texts are short Japanese notes of each command's arguments,
+// written for this table (nothing reads them at run time).
 // Rows 0 to 112 are filled in opcode order; DelBlock (118) and TSetMesAS (502)
 // stand in two identical rows each, the second right after the first. Rows
 // 113 to 127 are empty. Opcodes 1 to 13 and 110 are run by the interpreter
