@@ -24,6 +24,7 @@
 
 #include "HelpFileWriter.h"
 #include "data/ChipTerrainTable.h"
+#include "event_asm/EventAssembler.h"
 #include "platform/ImageFile.h"
 #include "platform/TextureCache.h"
 
@@ -769,6 +770,42 @@ bool WriteHelp(const std::filesystem::path& folder, const SampleHelpFile& file) 
     return true;
 }
 
+// The sample event scripts: committed sources (tools/event_asm/samples),
+// assembled into "data_r\event\<stem>".
+constexpr const char* kSampleScripts[] = {"event0000", "event0001", "event0005", "event0006", "event0545",
+                                          "tutorial0000"};
+
+bool WriteScript(const std::filesystem::path& folder, const char* stem) {
+    const std::filesystem::path source = std::filesystem::path(QM_EVENT_SOURCES) / (std::string(stem) + ".txt");
+    std::FILE* in = std::fopen(source.c_str(), "rb");
+    if (in == nullptr) {
+        std::fprintf(stderr, "cannot read %s\n", source.c_str());
+        return false;
+    }
+    std::string text;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;) text.append(buffer, got);
+    std::fclose(in);
+    const qm::tools::AsmResult assembled = qm::tools::AssembleEventScript(text);
+    if (!assembled.ok) {
+        for (const std::string& error : assembled.errors) std::fprintf(stderr, "%s:%s\n", source.c_str(), error.c_str());
+        return false;
+    }
+    const std::filesystem::path path = folder / "data_r" / "event" / stem;
+    std::error_code made;
+    std::filesystem::create_directories(path.parent_path(), made);
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    const bool written =
+        out != nullptr && std::fwrite(assembled.bytes.data(), 1, assembled.bytes.size(), out) == assembled.bytes.size();
+    if (out != nullptr) std::fclose(out);
+    if (!written) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        return false;
+    }
+    std::printf("wrote %s (%zu bytes)\n", path.c_str(), assembled.bytes.size());
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -780,5 +817,6 @@ int main(int argc, char** argv) {
     bool written = true;
     for (const SampleFile& file : SampleFiles()) written = Write(folder, file) && written;
     for (const SampleHelpFile& file : SampleHelpFiles()) written = WriteHelp(folder, file) && written;
+    for (const char* stem : kSampleScripts) written = WriteScript(folder, stem) && written;
     return written ? 0 : 1;
 }

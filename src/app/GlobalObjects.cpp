@@ -6,6 +6,7 @@
 #include "battle/PlayerJobGroups.h"
 #include "data/DataTables.h"
 #include "field/MapMode.h"
+#include "field/script/ScriptWorld.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/record/GameRecord.h"
 #include "platform/Application.h"
@@ -79,6 +80,7 @@ void EmptyItemPointers() { g_ItemTable.fill(nullptr); }
 
 constexpr GlobalObjectStep kSteps[] = {
     {"map mode", ResetMapMode, ResetMapMode},
+    {"script registers", ResetScriptRegisters, ResetScriptRegisters},
     {"menu root", ResetMenuChain, ResetMenuChain},
     {"game record", ResetGameRecord, ResetGameRecord},
     {"input", ResetInput, Nothing},
