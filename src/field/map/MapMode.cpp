@@ -55,12 +55,6 @@ CMapMode::CMapMode(std::unique_ptr<CMapObjectFactory> factory)
     for (std::int32_t n = 0; n < kMovePointCount; ++n) movePoints_[static_cast<std::size_t>(n)] = factory_->MakeMovePoint(n);
     for (std::int32_t slot = 0; slot < kUnitSlotCount; ++slot)
         units_[static_cast<std::size_t>(slot)] = factory_->MakeUnit(slot);
-    paramWindow.colour = kWindowColour;
-    objectInfoWindow.colour = kWindowColour;
-    logWindow.colour = kWindowColour;
-    messageWindow.colour = 0xffffffff;
-    fieldWindow.colour = kWindowColour;
-    valueWindow.colour = kWindowColour;
 }
 
 CMapMode::~CMapMode() {
@@ -92,6 +86,11 @@ void CMapMode::Setup(bool enterFirstMap) {
     messageWindow.Setup(212, 788, 600, 160, CPlaneWindow::kOpenFrame);
     fieldWindow.Setup(642, 2, 380, 100, CPlaneWindow::kOpenFrame);
     rareAlarm.Setup();
+    paramWindow.colour = kWindowColour;
+    objectInfoWindow.colour = kWindowColour;
+    logWindow.colour = kWindowColour;
+    messageWindow.colour = 0xffffffff;
+    fieldWindow.colour = kWindowColour;
 
     ResetIdleState();
     areaNumber = 0;
