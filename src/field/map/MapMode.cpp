@@ -68,7 +68,8 @@ void CMapMode::Setup(bool enterFirstMap) {
         char name[32];
         std::snprintf(name, sizeof name, "mapchip\\%02d", static_cast<int>(n));
         TextureSlot& sheet = mapChips[static_cast<std::size_t>(n)];
-        if (sheet == nullptr) LoadTexture(MakeDataPath(name).c_str(), sheet, kPictureColourKey);
+        ReleaseTexture(sheet, nullptr);
+        LoadTexture(MakeDataPath(name).c_str(), sheet, kPictureColourKey);
     }
 
     objects.fill(nullptr);
@@ -461,6 +462,8 @@ std::int32_t CMapMode::GetTerrainKind(std::int32_t x, std::int32_t y) const {
 void CMapMode::ResetToStart() {
     ClearMap();
     log.Clear();
+    // Before the texture cache goes, so that no sheet outlives it.
+    for (TextureSlot& sheet : mapChips) ReleaseTexture(sheet, nullptr);
     for (std::int32_t slot = 0; slot < kPartyUnitCount; ++slot) units_[static_cast<std::size_t>(slot)]->Deactivate();
     ResetIdleState();
     areaNumber = -1;

@@ -137,6 +137,10 @@ TEST_F(MapDataTest, BlockOperations) {
     EXPECT_EQ(map->BlockAt(0, 6), 5);  // the left edge took it over
 
     map->blocksChanged = 0;
+    EXPECT_EQ(map->AddBlock(10, 11, 0, 1, 0, 0, 0, 0, 0, 0, 3, 8), -1);
+    EXPECT_EQ(map->AddBlock(0, 1, 8, 9, 0, 0, 0, 0, 0, 0, 3, 8), -1);
+    EXPECT_EQ(map->blocksChanged, 0);
+    EXPECT_EQ(map->blockLinks.count(8), 0u);
     map->DelBlock(0);
     EXPECT_EQ(map->BlockAt(2, 2), -1);
     EXPECT_EQ(map->BlockAt(5, 5), 1);

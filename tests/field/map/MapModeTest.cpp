@@ -7,6 +7,8 @@
 #include "field/map/MapMode.h"
 #include "game/record/GameRecord.h"
 #include "platform/Files.h"
+#include "support/GameHarness.h"
+#include "support/ImageFixtures.h"
 #include "support/LogCapture.h"
 #include "support/TempGameFolder.h"
 
@@ -120,6 +122,24 @@ TEST_F(MapModeTest, PartyValuesWithoutMembersSkillsAreTheirDefaults) {
     map->RefreshPartySkills();
     EXPECT_EQ(map->partyEffectValue, 100);
     for (std::uint8_t flag : map->partySkillFlags) EXPECT_EQ(flag, 0);
+}
+
+TEST(MapModeStartTest, StartUpLoadsTheChipSheetsAndAResetGivesThemBack) {
+    {
+        test::GameHarness game;
+        const Colour teal[4] = {0xff008080, 0xff008080, 0xff008080, 0xff008080};
+        test::WriteGameImage("data_r\\mapchip\\06", test::RgbaPicture(2, 2, teal));
+        ASSERT_TRUE(game.Start());
+        ASSERT_NE(g_MapMode.mapChips[6], nullptr);
+        EXPECT_EQ(g_MapMode.mapChips[5], nullptr);  // missing: left empty
+        EXPECT_EQ(g_MapMode.areaNumber, 1);
+        CTextureRecord* sheet = g_MapMode.mapChips[6];
+        const std::int32_t references = sheet->refCount;
+        ResetMapMode();
+        EXPECT_EQ(g_MapMode.mapChips[6], nullptr);
+        EXPECT_EQ(sheet->refCount, references - 1);
+    }
+    test::ResetGlobals();
 }
 
 }  // namespace
