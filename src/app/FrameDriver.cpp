@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "field/MapMode.h"
+#include "field/map/MapMode.h"
 #include "field/Tutorial.h"
 #include "app/GlobalObjects.h"
 #include "game/macro/Macro.h"

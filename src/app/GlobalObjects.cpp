@@ -5,7 +5,7 @@
 
 #include "battle/PlayerJobGroups.h"
 #include "data/DataTables.h"
-#include "field/MapMode.h"
+#include "field/map/MapMode.h"
 #include "field/script/ScriptWorld.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/record/GameRecord.h"

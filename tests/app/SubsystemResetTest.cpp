@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "field/MapMode.h"
+#include "field/map/MapMode.h"
 #include "field/Tutorial.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/modes/Mode.h"
@@ -43,7 +43,8 @@ void DisturbEverySubsystem() {
     g_PartyTabPanels[4].shownLastFrame = 1;
 }
 
-void ExpectSubsystemsAsAtProgramStart() {
+// `mapNumber`: the map the map mode holds (start-up enters map 1).
+void ExpectSubsystemsAsAtProgramStart(std::int32_t mapNumber = -1) {
     EXPECT_EQ(g_MenuRoot.next, nullptr);
     EXPECT_EQ(g_MenuRoot.focused, 1);
     EXPECT_EQ(g_MenuDimCounter, 49);
@@ -51,7 +52,7 @@ void ExpectSubsystemsAsAtProgramStart() {
     EXPECT_FALSE(g_ModeChangeRequest.pending);
     EXPECT_EQ(g_ModeChangeRequest.target, 0);
     EXPECT_EQ(g_Tutorial, nullptr);
-    EXPECT_EQ(g_MapMode.areaNumber, -1);
+    EXPECT_EQ(g_MapMode.areaNumber, mapNumber);
     EXPECT_EQ(g_MapMode.macroStarted, 0);
     EXPECT_TRUE(g_MapMode.runningActions.empty());
     EXPECT_FALSE(g_JingleLock);
@@ -84,7 +85,7 @@ TEST(SubsystemResetTest, StartUpBeginsFromProgramStartWhateverTheLastRunLeft) {
     test::GameHarness game;
     DisturbEverySubsystem();
     ASSERT_TRUE(game.Start());
-    ExpectSubsystemsAsAtProgramStart();
+    ExpectSubsystemsAsAtProgramStart(1);
     EXPECT_NE(HeapMode(), nullptr);  // the opening demo, in place of the one left over
     EXPECT_EQ(g_CurrentMode, HeapMode());
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "FakeMacroMap.h"
-#include "field/MapMode.h"
+#include "field/map/MapMode.h"
 #include "game/catalogue/CatalogueTables.h"
 #include "game/macro/Macro.h"
 #include "game/modes/Mode.h"

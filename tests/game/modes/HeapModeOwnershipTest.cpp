@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "field/MapMode.h"
+#include "field/map/MapMode.h"
 #include "game/modes/Mode.h"
 #include "game/modes/TitleMode.h"
 #include "platform/Framework.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "field/MapMode.h"
+#include "field/map/MapMode.h"
 #include "field/Tutorial.h"
 #include "game/catalogue/CatalogueTables.h"
 #include "game/modes/Mode.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "field/MapMode.h"
+#include "field/map/MapMode.h"
 #include "field/Tutorial.h"
 #include "app/FrameDriver.h"
 #include "game/record/GameRecord.h"

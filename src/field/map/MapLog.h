@@ -1,0 +1,63 @@
+#pragma once
+// The map log: the lines of the expedition, newest first, at most 1024 kept in
+// one ring so that adding a line moves no other line.
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+struct CBattleLog {
+    std::string text;  // CP932
+    std::int32_t value1 = 0;
+    std::uint32_t colour = 0;
+    std::int32_t value2 = 0;
+    std::int32_t timeStamp = 0;  // the game clock when the line was made
+};
+
+class CMapLog {
+public:
+    static constexpr std::size_t kCapacity = 1024;
+
+    // Puts the line in front; beyond the capacity the oldest line goes.
+    void Add(CBattleLog line);
+    void Clear();
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    // Line i counted from the newest (0).
+    const CBattleLog& operator[](std::size_t i) const;
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = CBattleLog;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const CBattleLog*;
+        using reference = const CBattleLog&;
+        const_iterator(const CMapLog* log, std::size_t i) : log_(log), i_(i) {}
+        reference operator*() const { return (*log_)[i_]; }
+        pointer operator->() const { return &(*log_)[i_]; }
+        const_iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        bool operator==(const const_iterator& other) const { return i_ == other.i_; }
+
+    private:
+        const CMapLog* log_;
+        std::size_t i_;
+    };
+    // Newest first.
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, count_}; }
+
+private:
+    std::vector<CBattleLog> lines_;  // grows to the capacity, then is reused
+    std::size_t newest_ = 0;         // slot of the newest line
+    std::size_t count_ = 0;
+};
+
+}  // namespace qm

@@ -1,0 +1,483 @@
+#include "field/map/MapMode.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+#include "data/ChipTerrainTable.h"
+#include "game/catalogue/AreaData.h"
+#include "game/catalogue/EnemyJobData.h"
+#include "game/record/Calendar.h"
+#include "game/record/Expedition.h"
+#include "game/record/GameRecord.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "sound/GameSound.h"
+
+namespace qm {
+
+CMapMode g_MapMode;
+
+namespace {
+
+constexpr std::uint32_t kWindowColour = 0xb0ffffff;
+constexpr std::int32_t kRareGateItem = 928;    // + the enemy's hunt entry
+constexpr std::int32_t kRareAlarmSound = 15;
+constexpr std::int32_t kGatheringEffect = 0x8700;
+constexpr std::int32_t kPartyEffect = 0x18f00;
+constexpr std::array<std::int32_t, 5> kPartySkills = {36, 53, 54, 84, 209};
+constexpr std::size_t kRareAlarmSkillFlag = 2;  // auto skill 54
+
+// The game record's gathering feature flag: the record does not hold the
+// feature flags yet, so gathering points are kept at the plain one-in-two.
+bool GatheringFeature() { return false; }
+
+// A tile value times 32, held inside 32 bits.
+std::int32_t TilesToPixels(std::int32_t tiles) {
+    const std::int64_t pixels = std::int64_t{tiles} * 32;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(pixels, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int32_t ClampTarget(std::int32_t target, std::int32_t side) {
+    if (target < 32) target = kBeforeEdgeMark;
+    if (target > side * 32 - 32) target = kBeyondEdgeMark;
+    return target;
+}
+
+bool IsEnemyIndex(std::int32_t index) { return index >= 0 && index < kEnemyJobCount; }
+
+}  // namespace
+
+CMapMode::CMapMode(std::unique_ptr<CMapObjectFactory> factory)
+    : blockLayer(kMapLayerCells, -1), tiles(kMapLayerCells * kMapLayers, 0), factory_(std::move(factory)) {
+    for (std::int32_t n = 0; n < kMovePointCount; ++n) movePoints_[static_cast<std::size_t>(n)] = factory_->MakeMovePoint(n);
+    for (std::int32_t slot = 0; slot < kUnitSlotCount; ++slot)
+        units_[static_cast<std::size_t>(slot)] = factory_->MakeUnit(slot);
+}
+
+CMapMode::~CMapMode() {
+    ClearMap();
+    log.Clear();
+    for (TextureSlot& sheet : mapChips) ReleaseTexture(sheet, nullptr);
+}
+
+void CMapMode::Setup(bool enterFirstMap) {
+    for (std::int32_t n = 0; n < kMapChipSheetCount; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "mapchip\\%02d", static_cast<int>(n));
+        TextureSlot& sheet = mapChips[static_cast<std::size_t>(n)];
+        ReleaseTexture(sheet, nullptr);
+        LoadTexture(MakeDataPath(name).c_str(), sheet, kPictureColourKey);
+    }
+
+    objects.fill(nullptr);
+    for (std::int32_t slot = 0; slot < kUnitSlotCount; ++slot) {
+        objects[static_cast<std::size_t>(slot)] = units_[static_cast<std::size_t>(slot)].get();
+        unitTable[static_cast<std::size_t>(slot)] = units_[static_cast<std::size_t>(slot)].get();
+    }
+    for (std::int32_t n = 0; n < kMovePointCount; ++n)
+        objects[static_cast<std::size_t>(kFirstMovePointSlot + n)] = movePoints_[static_cast<std::size_t>(n)].get();
+    heapObjects_ = {};
+
+    paramWindow.Setup(714, 608, 300, 158, CPlaneWindow::kOpenFrame);
+    objectInfoWindow.Setup(642, -128, 380, 128, CPlaneWindow::kOpenFrame);
+    logWindow.Setup(10, 750, 300, 544, CPlaneWindow::kOpenFrame);
+    messageWindow.Setup(212, 788, 600, 160, CPlaneWindow::kOpenFrame);
+    fieldWindow.Setup(642, 2, 380, 100, CPlaneWindow::kOpenFrame);
+    rareAlarm.Setup();
+    paramWindow.colour = kWindowColour;
+    objectInfoWindow.colour = kWindowColour;
+    logWindow.colour = kWindowColour;
+    messageWindow.colour = 0xffffffff;
+    fieldWindow.colour = kWindowColour;
+
+    ResetIdleState();
+    areaNumber = 0;
+    if (enterFirstMap) EnterMap(1, 0);
+}
+
+void CMapMode::ResetIdleState() {
+    blocksChanged = 0;
+    updateStateA = 0;
+    updateStateB = -1;
+    zoom = 1.0;
+    hoveredObject = nullptr;
+    selectedObject = nullptr;
+    selectionLock = 0;
+    skillRefreshRequest = 0;
+    bossFlag = 0;
+    mapFrameCounter = 0;
+    wipeOutCountdown = -1;
+    bossBannerCounter = -1;
+    bossObject = nullptr;
+    inputLock = 0;
+    battleCounter = -33;
+    slideCounter = 0;
+    pauseFlag = 0;
+    shakeX = 0;
+    shakeY = 0;
+    pendingTint = 0;
+    updateStateC = 0;
+}
+
+// Until the map change is built, entering a map clears it, loads its file and
+// centres the view on the party's start tile.
+void CMapMode::EnterMap(std::int32_t target, std::int32_t entryArgument) {
+    ClearMap();
+    ResetIdleState();
+    areaNumber = target;
+    macroStarted = 0;
+    mapFlags.fill(0);
+    entryTimer = 0;
+    partyPace = 0.0;
+    shownValue = nullptr;
+    battleStartFrame = 0;
+    arrivalCountdown = -1;
+    if (target >= 0 && target < kPlaceCount) {
+        const CAreaData& area = g_AreaTable[static_cast<std::size_t>(target)];
+        mapOption = area.mapOptions;
+        outdoorFlag = area.outdoor;
+    } else {
+        mapOption = 0;
+        outdoorFlag = 0;
+    }
+    gatheringFlag = GetPartyEffect(g_GameRecord, kGatheringEffect, PartyEffectMode::Maximum).first != 0 ? 1 : 0;
+    RefreshPartySkills();
+    startX = 16;
+    startY = 11;
+    LoadMapData(target, entryArgument, true);
+    cameraX = startX * 32 + 16;
+    cameraY = startY * 32 + 16;
+    goalX = cameraX;
+    goalY = cameraY;
+}
+
+void CMapMode::Update() { AdvanceClock(g_GameRecord); }
+
+void CMapMode::Draw() {
+    DrawLights();
+    DrawTileLayers();
+    DrawSky();
+    DrawObjects();
+    DrawTint();
+    DrawOverlays();
+    DrawWindows();
+}
+
+void CMapMode::DrawLights() {}
+void CMapMode::DrawTileLayers() {}
+void CMapMode::DrawSky() {}
+void CMapMode::DrawObjects() {}
+void CMapMode::DrawTint() {}
+void CMapMode::DrawOverlays() {}
+void CMapMode::DrawWindows() {}
+
+void CMapMode::ClearMap() {
+    runningActions.clear();
+    fieldAction.reset();
+    for (std::int32_t slot = kFirstFriendSlot; slot < kUnitSlotCount; ++slot)
+        units_[static_cast<std::size_t>(slot)]->Deactivate();
+    for (auto& point : movePoints_) point->Deactivate();
+    for (std::int32_t slot = kFirstHeapSlot; slot <= kLastHeapSlot; ++slot) {
+        heapObjects_[static_cast<std::size_t>(slot - kFirstHeapSlot)].reset();
+        objects[static_cast<std::size_t>(slot)] = nullptr;
+    }
+    drawList.fill(nullptr);
+    spCondListeners.clear();
+    lostProperty = nullptr;
+    hoveredObject = nullptr;
+    selectedObject = nullptr;
+    selectionLock = 0;
+    blocks.clear();
+    blockLinks.clear();
+    linkCentres.clear();
+    messageWindow.SetPosition(messageWindow.homeX, messageWindow.homeY);
+    messageWindow.ReturnHome();
+}
+
+void CMapMode::RefreshPartySkills() {
+    for (std::size_t i = 0; i < kPartySkills.size(); ++i)
+        partySkillFlags[i] = GetPartyMaxAutoSkillLevel(g_GameRecord, kPartySkills[i]) > 0 ? 1 : 0;
+    const std::int32_t value = GetPartyEffect(g_GameRecord, kPartyEffect, PartyEffectMode::SmallestNonZero).first;
+    partyEffectValue = value <= 0 ? 100 : std::min(value, 100);
+}
+
+void CMapMode::AddMapLog(std::string_view text, std::uint32_t colour, std::int32_t value1, std::int32_t value2) {
+    log.Add(CBattleLog{std::string(text), value1, colour, value2, g_GameRecord.clock});
+}
+
+// --- map data ---------------------------------------------------------------------
+
+std::int32_t CMapMode::LoadMapData(std::int32_t mapNumber, std::int32_t entryArgument, bool spawnEnemies) {
+    std::fill(tiles.begin(), tiles.end(), 0);
+    std::fill(blockLayer.begin(), blockLayer.end(), -1);
+    char name[32];
+    std::snprintf(name, sizeof name, "mapdata\\%03d", static_cast<int>(mapNumber));
+    const std::string path = MakeDataPath(name);
+    if (const auto bytes = ReadGameFile(path.c_str(), "Map data")) {
+        ParseMapData(*bytes, entryArgument, spawnEnemies);
+        if (!damage_.empty())
+            Log(LogLevel::Warning, "Map data %s is damaged (%s); only what the map holds was read", path.c_str(),
+                damage_.c_str());
+    }
+    if (width <= 0) width = 1;
+    if (height <= 0) height = 1;
+    AddBlock(0, width, 0, 1, 0, 0, 0, 0, width * 32 / 2, 0, kBlockMapEdge, -1);
+    AddBlock(0, width, height - 1, height, 0, 0, 0, 0, width * 32 / 2, height * 32, kBlockMapEdge, -1);
+    AddBlock(0, 1, 0, height, 0, 0, 0, 0, 0, height * 32 / 2, kBlockMapEdge, -1);
+    return AddBlock(width - 1, width, 0, height, 0, 0, 0, 0, width * 32, height * 32 / 2, kBlockMapEdge, -1);
+}
+
+void CMapMode::NoteDamage(const char* what, std::int32_t value) {
+    if (!damage_.empty()) return;
+    char text[64];
+    std::snprintf(text, sizeof text, "%s %d", what, static_cast<int>(value));
+    damage_ = text;
+}
+
+void CMapMode::ParseMapData(std::span<const std::uint8_t> bytes, std::int32_t entryArgument, bool spawnEnemies) {
+    const MapFileContents file = ReadMapData(bytes, tiles);
+    damage_ = file.problem;
+    width = HoldMapSide(file.width);
+    height = HoldMapSide(file.height);
+    for (const MapFileBlock& b : file.blocks)
+        AddBlock(b.left, b.right, b.top, b.bottom, b.a, b.b, b.c, b.d, b.targetX, b.targetY, b.type, b.link);
+    std::int32_t slot = 0;
+    for (const MapFileEnemy& enemy : file.enemies) {
+        if (!IsEnemyIndex(enemy.enemyIndex)) {
+            NoteDamage("enemy", enemy.enemyIndex);
+            continue;
+        }
+        if (spawnEnemies) slot = SpawnEnemy(enemy.enemyIndex, enemy.x, enemy.y, slot, true, false, false);
+    }
+    std::int32_t heapSlot = 0;
+    for (const MapFilePoint& point : file.points) {
+        const std::int32_t kind = point.code / 65536;
+        const std::int32_t number = point.code % 65536;
+        if (kind == 0 && number >= kMovePointCount) {
+            NoteDamage("move point", number);
+            continue;
+        }
+        if (kind == 2 && number >= kPlaceFlagCount) {
+            NoteDamage("chest", number);
+            continue;
+        }
+        heapSlot = PlaceMapPoint(heapSlot, point.code, point.x, point.y, entryArgument);
+    }
+}
+
+std::int32_t CMapMode::AddBlock(std::int32_t left, std::int32_t right, std::int32_t top, std::int32_t bottom,
+                                std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t targetX,
+                                std::int32_t targetY, std::int32_t type, std::int32_t link) {
+    if (left >= width || top >= height) return -1;
+    const auto number = static_cast<std::int32_t>(blocks.size());
+    blocks.push_back(CMapBlock{TilesToPixels(left), TilesToPixels(right), TilesToPixels(top), TilesToPixels(bottom),
+                               type, link, ClampTarget(targetX, width), ClampTarget(targetY, height), a, b, c, d});
+    if (link >= 0) blockLinks.emplace(link, number);
+    const std::int32_t x0 = std::max(left, 0), x1 = std::min(right, kMapSide);
+    const std::int32_t y0 = std::max(top, 0), y1 = std::min(bottom, kMapSide);
+    for (std::int32_t x = x0; x < x1; ++x)
+        for (std::int32_t y = y0; y < y1; ++y)
+            blockLayer[static_cast<std::size_t>(x) * kMapSide + static_cast<std::size_t>(y)] = number;
+    blocksChanged = 1;
+    return number;
+}
+
+void CMapMode::DelBlock(std::int32_t number) {
+    if (number < 0 || number >= static_cast<std::int32_t>(blocks.size())) return;
+    const CMapBlock& block = blocks[static_cast<std::size_t>(number)];
+    const std::int32_t x0 = std::max(block.left / 32, 0), x1 = std::min(block.right / 32, kMapSide);
+    const std::int32_t y0 = std::max(block.top / 32, 0), y1 = std::min(block.bottom / 32, kMapSide);
+    for (std::int32_t x = x0; x < x1; ++x)
+        for (std::int32_t y = y0; y < y1; ++y) {
+            std::int32_t& cell = blockLayer[static_cast<std::size_t>(x) * kMapSide + static_cast<std::size_t>(y)];
+            if (cell == number) cell = -1;
+        }
+    blocksChanged = 1;
+}
+
+void CMapMode::SetBlockType(std::int32_t number, std::int32_t type) {
+    if (number < 0 || number >= static_cast<std::int32_t>(blocks.size())) return;
+    blocks[static_cast<std::size_t>(number)].type = type;
+    blocksChanged = 1;
+}
+
+std::int32_t CMapMode::PlaceMapPoint(std::int32_t previousSlot, std::int32_t code, std::int32_t x, std::int32_t y,
+                                     std::int32_t entryArgument) {
+    if (previousSlot == 0) previousSlot = kLastHeapSlot;
+    const std::int32_t kind = code / 65536;
+    const std::int32_t number = code % 65536;
+    switch (kind) {
+    case 0:
+        PlaceMovePoint(number, x, y, entryArgument);
+        return previousSlot;
+    case 1: {
+        const bool leftOut = GatheringFeature() ? RandInt(4) == 1 : RandInt(2) == 1;
+        if (leftOut) return previousSlot;
+        return PlaceGrassObj(previousSlot, x, y);
+    }
+    case 2: return PlaceTreasure(previousSlot, code & 0xffff, x, y);
+    default: return previousSlot;
+    }
+}
+
+std::int32_t CMapMode::PlaceMovePoint(std::int32_t number, std::int32_t x, std::int32_t y,
+                                      std::int32_t entryArgument) {
+    if (number < 0 || number >= kMovePointCount) return -1;
+    factory_->SetupMovePoint(*this, *movePoints_[static_cast<std::size_t>(number)], number, TilesToPixels(x),
+                             TilesToPixels(y));
+    if (number == entryArgument) {
+        startX = x;
+        startY = y;
+    }
+    return kFirstMovePointSlot + number;
+}
+
+std::int32_t CMapMode::FreeHeapSlot(std::int32_t from) const {
+    for (std::int32_t slot = std::min(from, kLastHeapSlot); slot >= kFirstHeapSlot; --slot)
+        if (objects[static_cast<std::size_t>(slot)] == nullptr) return slot;
+    return -1;
+}
+
+void CMapMode::PutHeapObject(std::int32_t slot, std::unique_ptr<CMapObj> object) {
+    objects[static_cast<std::size_t>(slot)] = object.get();
+    heapObjects_[static_cast<std::size_t>(slot - kFirstHeapSlot)] = std::move(object);
+}
+
+std::int32_t CMapMode::PlaceGrassObj(std::int32_t slot, std::int32_t x, std::int32_t y) {
+    if (gatheringFlag == 0 || slot < kFirstHeapSlot) return slot;
+    const std::int32_t free = FreeHeapSlot(slot);
+    if (free < 0) return kFirstHeapSlot - 1;
+    PutHeapObject(free, factory_->MakeGatheringPoint(free, TilesToPixels(x) + 16, TilesToPixels(y) + 16));
+    return free;
+}
+
+std::int32_t CMapMode::PlaceTreasure(std::int32_t slot, std::int32_t chestNumber, std::int32_t x, std::int32_t y) {
+    if (slot < kFirstHeapSlot) return slot;
+    const std::int32_t free = FreeHeapSlot(slot);
+    if (free < 0) return kFirstHeapSlot - 1;
+    PutHeapObject(free, factory_->MakeTreasure(free, chestNumber, TilesToPixels(x) + 16, TilesToPixels(y) + 16));
+    return free;
+}
+
+std::int32_t CMapMode::SpawnEnemy(std::int32_t enemyIndex, std::int32_t x, std::int32_t y, std::int32_t startSlot,
+                                  bool byChance, bool passThrough, bool forced) {
+    if (!IsEnemyIndex(enemyIndex)) return startSlot;
+    const CEnemyJobData& enemy = g_EnemyJobTable[static_cast<std::size_t>(enemyIndex)];
+    bool rare = enemy.rareEntry >= 0;
+    const std::int32_t spawnKind = enemy.appearance.type;
+    if (!forced) {
+        if (rare && (spawnKind < kAppearBoss || spawnKind > kAppearFinalBoss) &&
+            WholeOf(g_GameRecord.stock[static_cast<std::size_t>(kRareGateItem + enemy.rareEntry)]) != 1)
+            return startSlot;
+        if (byChance && spawnKind == kAppearOrdinary && RandInt(100) >= enemy.appearance.first) return startSlot;
+        if (!byChance && (enemyIndex == 239 || enemyIndex == 240)) rare = false;
+        if (rare && IsBossBattle()) return startSlot;
+    }
+    // The edge tiles are blocks: keep the enemy one tile inside.
+    if (x < 1) x = 1;
+    if (x >= width - 1) x = width - 2;
+    if (y < 1) y = 1;
+    if (y >= height - 1) y = height - 2;
+    if (spawnKind == kAppearPlaced) {
+        AddEnemyAt(enemyIndex, x, y);
+        return startSlot;
+    }
+    if (startSlot >= kEnemyUnitCount) return kEnemyUnitCount;
+    std::int32_t slot = std::max(startSlot, 0);
+    while (slot < kEnemyUnitCount && !factory_->IsEnemyUnitFree(Unit(kFirstEnemySlot + slot))) ++slot;
+    if (slot >= kEnemyUnitCount) return kEnemyUnitCount;
+    if (!factory_->SetupEnemy(*this, Unit(kFirstEnemySlot + slot), slot, enemyIndex, TilesToPixels(x),
+                              TilesToPixels(y), passThrough, byChance, forced))
+        return kEnemyUnitCount;
+    if (mapFrameCounter == 0 && partySkillFlags[kRareAlarmSkillFlag] != 0 && rare) {
+        rareAlarm.AddMessage(enemyIndex);
+        if (g_GameRecord.OptionWord(2) != 0) PlaySe(kRareAlarmSound, false);
+    }
+    return slot;
+}
+
+std::int32_t CMapMode::AddEnemyAt(std::int32_t enemyIndex, std::int32_t x, std::int32_t y) {
+    for (std::int32_t slot = 0; slot < kFriendUnitCount; ++slot) {
+        CMoveObj& unit = Unit(kFirstFriendSlot + slot);
+        if (!factory_->IsFriendUnitFree(unit)) continue;
+        factory_->SetFriendViewRange(unit, (mapOption & kDarkMap) != 0 ? 12 : 32);
+        factory_->SetupEnemy(*this, unit, slot - kFriendUnitCount, enemyIndex, TilesToPixels(x), TilesToPixels(y),
+                             false, true, false);
+        return slot;
+    }
+    return kFriendUnitCount;
+}
+
+void CMapMode::PlaceLostProperty(std::int32_t x, std::int32_t y) {
+    const auto entry = g_GameRecord.lostProperty.find(areaNumber);
+    if (entry == g_GameRecord.lostProperty.end()) return;
+    if (x < 0) {
+        x = entry->second.x;
+        y = entry->second.y;
+    }
+    const std::int32_t slot = FreeHeapSlot(kLastHeapSlot);
+    if (slot < 0) return;
+    PutHeapObject(slot, factory_->MakeLostProperty(slot, x, y));
+    lostProperty = objects[static_cast<std::size_t>(slot)];
+}
+
+void CMapMode::DeleteObject(std::int32_t slot) {
+    if (slot < kFirstHeapSlot || slot > kLastHeapSlot) return;
+    CMapObj* object = objects[static_cast<std::size_t>(slot)];
+    if (object == nullptr) return;
+    if (hoveredObject == object) hoveredObject = nullptr;
+    if (selectedObject == object) selectedObject = nullptr;
+    if (lostProperty == object) lostProperty = nullptr;
+    // The draw list keeps its order with the object taken out.
+    auto end = std::remove(drawList.begin(), drawList.end(), object);
+    std::fill(end, drawList.end(), nullptr);
+    objects[static_cast<std::size_t>(slot)] = nullptr;
+    heapObjects_[static_cast<std::size_t>(slot - kFirstHeapSlot)].reset();
+}
+
+std::int32_t CMapMode::GetTerrainKind(std::int32_t x, std::int32_t y) const {
+    const std::int32_t tx = x / 32;
+    std::int32_t ty = y / 32;
+    if (tx < 0 || ty < 0 || tx >= kMapSide || ty >= kMapSide) return 2;
+    for (; ty < height && ty < kMapSide; ++ty) {
+        const std::int32_t block = BlockAt(tx, ty);
+        if (block >= 0 && block < static_cast<std::int32_t>(blocks.size())) {
+            const std::int32_t type = blocks[static_cast<std::size_t>(block)].type;
+            if (type == kBlockFlying) return 1;
+            if (type > kBlockFlying) return 2;
+            if (type == kBlockHole && (mapOption & kHoleIsTerrain30) != 0) return 30;
+        }
+        std::int32_t chip = Tile(0, tx, ty);
+        const std::int32_t upper = Tile(1, tx, ty);
+        if ((mapOption & kTerrainFromUpper) != 0 && upper != 0) chip = upper;
+        const std::int32_t kind = chip >= 0 && chip < kChipCount ? g_ChipTerrainTable[chip / 256][chip / 16 % 16][chip % 16] : 0;
+        if (kind > 4) return kind;
+    }
+    return 2;
+}
+
+void CMapMode::ResetToStart() {
+    ClearMap();
+    log.Clear();
+    // Before the texture cache goes, so that no sheet outlives it.
+    for (TextureSlot& sheet : mapChips) ReleaseTexture(sheet, nullptr);
+    for (std::int32_t slot = 0; slot < kPartyUnitCount; ++slot) units_[static_cast<std::size_t>(slot)]->Deactivate();
+    ResetIdleState();
+    areaNumber = -1;
+    macroStarted = 0;
+    flagWord = 0;
+    mapOption = 0;
+    width = 0;
+    height = 0;
+    std::fill(tiles.begin(), tiles.end(), 0);
+    std::fill(blockLayer.begin(), blockLayer.end(), -1);
+}
+
+void ResetMapMode() { g_MapMode.ResetToStart(); }
+
+void LoadWeaponImage() {}
+
+}  // namespace qm

@@ -1,0 +1,220 @@
+#pragma once
+// The map mode: the one game mode in which all play on a map happens. The
+// static g_MapMode lives for the whole run and is emptied and refilled by each
+// map change; a few menus and actions build instances of their own to read
+// another map, so nothing here assumes it is g_MapMode.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/Action.h"
+#include "field/map/MapBlock.h"
+#include "field/map/MapDataReader.h"
+#include "field/map/MapLog.h"
+#include "field/map/MapObjectFactory.h"
+#include "game/catalogue/AreaData.h"
+#include "field/objects/MoveObj.h"
+#include "game/modes/Mode.h"
+#include "platform/TextureCache.h"
+#include "ui/InformationWindow.h"
+#include "ui/MapMessageWindow.h"
+#include "ui/PlaneWindow.h"
+
+namespace qm {
+
+// Object-table slots.
+inline constexpr std::int32_t kPartyUnitCount = 5;      // slots 0..4
+inline constexpr std::int32_t kFriendUnitCount = 16;    // slots 5..20
+inline constexpr std::int32_t kEnemyUnitCount = 64;     // slots 21..84
+inline constexpr std::int32_t kUnitSlotCount = 85;
+inline constexpr std::int32_t kFirstFriendSlot = 5;
+inline constexpr std::int32_t kFirstEnemySlot = 21;
+inline constexpr std::int32_t kFirstMovePointSlot = 85;
+inline constexpr std::int32_t kFirstHeapSlot = 93;      // the ship, persons, chests...
+inline constexpr std::int32_t kLastHeapSlot = 220;
+inline constexpr std::int32_t kObjectSlotCount = 221;
+inline constexpr std::int32_t kMapChipSheetCount = 17;
+
+class CMapMode final : public CMode {
+public:
+    // Map option word bits acted on here.
+    static constexpr std::uint32_t kDarkMap = 0x1;
+    static constexpr std::uint32_t kHoleIsTerrain30 = 0x400000;
+    static constexpr std::uint32_t kTerrainFromUpper = 0x800000;
+    // The clock runs five ticks a frame.
+    static constexpr std::uint32_t kFastTime = 0x10000000;
+    static constexpr std::size_t kMapLogLines = CMapLog::kCapacity;
+
+    explicit CMapMode(std::unique_ptr<CMapObjectFactory> factory = MakeMapObjectFactory());
+    ~CMapMode() override;
+    CMapMode(const CMapMode&) = delete;
+    CMapMode& operator=(const CMapMode&) = delete;
+
+    // Start-up: the map-chip sheets, the object table, the windows' layout and
+    // the idle state; with `enterFirstMap`, map 1 is entered.
+    void Setup(bool enterFirstMap);
+    void EnterMap(std::int32_t target, std::int32_t entryArgument);
+    void Update() override;
+    void Draw() override;
+    // Empties the map: actions, pop-ups, heap objects, units, blocks and
+    // notices. The map log stays.
+    void ClearMap();
+    void RefreshPartySkills();
+    // Back to the state of program start (start-up and the test harness).
+    void ResetToStart();
+
+    // A line at the front of the map log, stamped with the game clock.
+    void AddMapLog(std::string_view text, std::uint32_t colour, std::int32_t value1 = -1, std::int32_t value2 = 0);
+
+    // --- map data ---------------------------------------------------------------
+    // Empties the layers, reads "mapdata\%03d" when it exists and adds the four
+    // edge blocks; the number of the last edge block.
+    std::int32_t LoadMapData(std::int32_t mapNumber, std::int32_t entryArgument, bool spawnEnemies);
+    // The same from the file's bytes (the layers already emptied).
+    void ParseMapData(std::span<const std::uint8_t> bytes, std::int32_t entryArgument, bool spawnEnemies);
+    std::int32_t AddBlock(std::int32_t left, std::int32_t right, std::int32_t top, std::int32_t bottom,
+                          std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t targetX,
+                          std::int32_t targetY, std::int32_t type, std::int32_t link);
+    void DelBlock(std::int32_t number);
+    void SetBlockType(std::int32_t number, std::int32_t type);
+    std::int32_t PlaceMapPoint(std::int32_t previousSlot, std::int32_t code, std::int32_t x, std::int32_t y,
+                               std::int32_t entryArgument);
+    std::int32_t PlaceMovePoint(std::int32_t number, std::int32_t x, std::int32_t y, std::int32_t entryArgument);
+    std::int32_t PlaceGrassObj(std::int32_t slot, std::int32_t x, std::int32_t y);
+    std::int32_t PlaceTreasure(std::int32_t slot, std::int32_t chestNumber, std::int32_t x, std::int32_t y);
+    std::int32_t SpawnEnemy(std::int32_t enemyIndex, std::int32_t x, std::int32_t y, std::int32_t startSlot,
+                            bool byChance, bool passThrough, bool forced);
+    std::int32_t AddEnemyAt(std::int32_t enemyIndex, std::int32_t x, std::int32_t y);
+    void PlaceLostProperty(std::int32_t x, std::int32_t y);
+    // Deletes the heap object of a slot (93..220; other slots do nothing).
+    void DeleteObject(std::int32_t slot);
+    bool IsBossBattle() const { return bossBannerCounter > 0 || bossFlag != 0; }
+
+    // The terrain kind at a map point (pixels).
+    std::int32_t GetTerrainKind(std::int32_t x, std::int32_t y) const;
+
+    // Starts the first script label of a trigger kind and number with the
+    // object as the event's object: -1 when no label matches. The event
+    // controller comes with the scripts; until then nothing starts.
+    std::function<std::int32_t(std::int32_t kind, std::int32_t number, CMapObj* object)> startEventByTrigger;
+    std::int32_t StartEventByTrigger(std::int32_t kind, std::int32_t number, CMapObj* object) {
+        return startEventByTrigger ? startEventByTrigger(kind, number, object) : -1;
+    }
+
+    std::int32_t Tile(std::int32_t layer, std::int32_t x, std::int32_t y) const { return tiles[TileIndex(layer, x, y)]; }
+    std::int32_t BlockAt(std::int32_t x, std::int32_t y) const {
+        return blockLayer[static_cast<std::size_t>(x) * kMapSide + static_cast<std::size_t>(y)];
+    }
+    CMoveObj& Unit(std::int32_t slot) { return *units_[static_cast<std::size_t>(slot)]; }
+    CMapObj& MovePoint(std::int32_t number) { return *movePoints_[static_cast<std::size_t>(number)]; }
+
+    // --- state ------------------------------------------------------------------
+    std::uint8_t villageFlag = 0;
+    std::int32_t entryTimer = 0;
+    std::uint8_t skillRefreshRequest = 0;
+    std::int32_t areaNumber = -1;  // the map now loaded
+    std::uint8_t outdoorFlag = 0;
+    std::uint8_t gatheringFlag = 0;
+    std::array<std::uint8_t, 5> partySkillFlags{};  // auto skills 36, 53, 54, 84, 209
+    std::int32_t partyEffectValue = 100;
+    std::int32_t mapFrameCounter = 0;
+    std::int32_t wipeOutCountdown = -1;
+    std::int32_t slideCounter = 0;
+    std::uint8_t pauseFlag = 0;
+    std::array<std::int32_t, 32> mapFlags{};
+    std::array<CMapObj*, kObjectSlotCount> objects{};
+    std::array<CMapObj*, kObjectSlotCount> drawList{};
+    std::array<CMoveObj*, kUnitSlotCount> unitTable{};
+    CMapObj* lostProperty = nullptr;
+    std::int32_t updateStateA = 0;
+    std::int32_t updateStateB = -1;
+    std::int32_t bannerCounter = -1;
+    std::uint32_t inputLock = 0;
+    CMapObj* hoveredObject = nullptr;
+    CMapObj* selectedObject = nullptr;
+    std::uint8_t selectionLock = 0;
+    double partyPace = 0.0;
+    std::vector<CMoveObj*> spCondListeners;  // not owned
+    CMapLog log;
+    std::vector<std::unique_ptr<CAction>> runningActions;
+    std::unique_ptr<CAction> fieldAction;
+    std::vector<CMapBlock> blocks;
+    std::multimap<std::int32_t, std::int32_t> blockLinks;  // link -> block number
+    std::map<std::int32_t, std::array<std::int32_t, 2>> linkCentres;
+    std::vector<std::int32_t> blockLayer;  // 256 x 256, x * 256 + y; -1 none
+    std::int32_t battleCounter = -33;
+    std::int32_t battleStartFrame = 0;
+    std::int32_t arrivalCountdown = -1;
+    std::uint8_t bossFlag = 0;
+    std::uint32_t mapOption = 0;
+    std::int32_t bossBannerCounter = -1;
+    CMapObj* bossObject = nullptr;
+    std::array<TextureSlot, kMapChipSheetCount> mapChips{};
+    std::vector<std::int32_t> tiles;  // 2 x 256 x 256, see TileIndex
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t startX = 16;
+    std::int32_t startY = 11;
+    std::int32_t updateStateC = 0;
+    std::array<std::uint32_t, 4> screenTint{};
+    std::uint8_t tintSet = 0;
+    std::uint32_t pendingTint = 0;
+    double cameraX = 0.0;
+    double cameraY = 0.0;
+    double zoom = 1.0;
+    double goalX = 0.0;
+    double goalY = 0.0;
+    std::int32_t shakeX = 0;
+    std::int32_t shakeY = 0;
+    // The map windows; their contents come with the map's window drawing.
+    CPlaneWindow paramWindow;
+    CPlaneWindow objectInfoWindow;
+    CPlaneWindow logWindow;
+    CMapMessageWindow messageWindow;
+    CPlaneWindow fieldWindow;
+    CPlaneWindow valueWindow;
+    CRareInfoWindow rareAlarm{CRareInfoWindow::Content{}};
+    std::int32_t* shownValue = nullptr;
+    std::uint8_t blocksChanged = 0;
+    std::uint8_t macroStarted = 0;  // a macro key started a macro on this map
+    std::uint32_t flagWord = 0;
+
+private:
+    void ResetIdleState();
+    // The highest free heap slot from `from` down to 93, or -1.
+    std::int32_t FreeHeapSlot(std::int32_t from) const;
+    void PutHeapObject(std::int32_t slot, std::unique_ptr<CMapObj> object);
+    void NoteDamage(const char* what, std::int32_t value);
+
+    // The frame's drawing steps, in order; the map's drawing fills them.
+    void DrawLights();
+    void DrawTileLayers();
+    void DrawSky();
+    void DrawObjects();
+    void DrawTint();
+    void DrawOverlays();
+    void DrawWindows();
+
+    std::unique_ptr<CMapObjectFactory> factory_;
+    std::array<std::unique_ptr<CMoveObj>, kUnitSlotCount> units_;
+    std::array<std::unique_ptr<CMapObj>, kMovePointCount> movePoints_;
+    std::array<std::unique_ptr<CMapObj>, kLastHeapSlot - kFirstHeapSlot + 1> heapObjects_;
+    std::string damage_;  // the first flaw of the file being read
+};
+
+extern CMapMode g_MapMode;
+
+// The map mode as at program start: no place, no running actions (start-up
+// and the test harness).
+void ResetMapMode();
+
+// Loads the battle units' weapon picture sheet.
+void LoadWeaponImage();
+
+}  // namespace qm

@@ -1,0 +1,105 @@
+#pragma once
+// The root of everything that stands on the map: exits, people, chests,
+// gathering points, warps, ice blocks and the battle units. The map mode keeps
+// every object in its object table and calls the same operations on all of
+// them each frame.
+#include <cstdint>
+
+#include "field/map/MapBlock.h"
+#include "platform/TextureCache.h"
+
+namespace qm {
+
+class CMapMode;
+
+class CMapObj {
+public:
+    // Options word bits read by the base class.
+    static constexpr std::uint32_t kSortFront = 0x1;     // sort key + 99999
+    static constexpr std::uint32_t kSortTop = 0x2;       // sort key + 299999
+    static constexpr std::uint32_t kSortBack = 0x4;      // sort key - 99999
+    static constexpr std::uint32_t kNoEvent = 0x10;      // activation starts nothing; no marker
+    static constexpr std::uint32_t kBigLight = 0x40;     // light radius 1280
+    static constexpr std::uint32_t kNoMarker = 0x80;
+    static constexpr std::uint32_t kFloating = 0x2000;   // kind 3, 24 pixels up
+    static constexpr std::uint32_t kSmallLight = 0x4000; // light radius 600
+    // Sprite-flag bits of the draw position and the sort key.
+    static constexpr std::uint32_t kSpriteLowerQuarter = 1u << 20;
+    static constexpr std::uint32_t kSpriteHalfSort = 1u << 21;
+    static constexpr std::uint32_t kSpriteLowerEighth = 1u << 29;
+    // Heap objects start at this slot; the one at kFirstEventSlot + n starts event n.
+    static constexpr std::int32_t kFirstEventSlot = 93;
+
+    CMapObj() = default;
+    // Takes the object out of play and drops its one sheet reference, whatever
+    // the object's own class: the map deletes heap objects through this base.
+    virtual ~CMapObj();
+    CMapObj(const CMapObj&) = delete;
+    CMapObj& operator=(const CMapObj&) = delete;
+
+    virtual std::int32_t GetLightRadius() const;
+    virtual bool IsVisible() const;
+    // -1 while inactive; else counts the animation down, follows the map's
+    // selection and answers 0.
+    virtual std::int32_t Update(double cameraX, double cameraY, double zoom, CMapMode& map, std::int32_t held);
+    virtual std::int32_t Draw(double cameraX, double cameraY, double zoom);
+    virtual void DrawShadow(double cameraX, double cameraY, double zoom);
+    virtual std::uint32_t GetLightColour() const;
+    virtual void Deactivate();
+    virtual std::int32_t GetSpriteRect(std::int32_t frame, std::uint32_t direction, std::int32_t& flip,
+                                       std::int32_t& sourceX, std::int32_t& sourceY, std::int32_t& size) const;
+    virtual std::int32_t DrawSprite(double x, double y, double zoom, std::int32_t frame, std::uint32_t direction,
+                                    std::uint32_t colour, double scaleX, double scaleY);
+    virtual bool DrawSpriteScaled(double x, double y, double zoom, std::int32_t flip, std::int32_t cellX,
+                                  std::int32_t cellY, std::int32_t size, std::uint32_t colour, double scaleX,
+                                  double scaleY);
+    virtual void DrawMarker(double x, double y, double zoom);
+    virtual void DrawHoverLabel(std::int32_t first, std::int32_t second);
+    virtual bool HasHoverLabel() const;
+    virtual void ShowTargetMark();
+    // Bit 0: the map marks the object's foot while it is selected.
+    virtual std::uint32_t GetInteractFlags() const;
+    // True when the click started nothing (the map forgets its selection).
+    virtual bool Activate(CMapMode& map, std::int32_t unused);
+    virtual std::int32_t GetBaseKind() const;
+    virtual std::int32_t GetKind(std::int32_t* out) const;
+    virtual bool IsUnclaimed() const;
+    virtual void GetDrawPosition(double& outX, double& outY) const;
+    virtual void GetFootPosition(const CMapMode& map, double& outX, double& outY) const;
+    virtual std::int32_t UpdateSortKey();
+
+    // Eases the light radius a sixteenth of the way toward GetLightRadius.
+    void UpdateLight();
+
+    std::uint8_t active = 0;
+    std::int32_t index = 0;
+    TextureSlot spriteSheet = nullptr;
+    double x = 0.0;
+    double y = 0.0;
+    double height = 0.0;
+    std::int32_t sortKey = 0;
+    std::int32_t direction = 0;  // 0 right, 1 down, 2 left, 3 up
+    std::int32_t cellSize = 32;
+    std::int32_t magnification = 1;
+    std::uint32_t spriteFlags = 0;
+    std::int32_t sheetX = 0;
+    std::int32_t sheetY = 0;
+    std::int32_t poseFrame = -1;
+    std::int32_t animationCounter = 0;
+    std::uint8_t highlighted = 0;
+    std::uint32_t options = 0;
+    double lightRadius = 0.0;
+    std::uint32_t abilityFlags = 0;
+    std::uint32_t bodyFlags = 0;
+};
+
+// One of a block's side values by facing: 0 gives b, 1 d, 2 a, 3 c, any other 0.
+std::int32_t GetBlockSideValue(const CMapBlock& block, std::int32_t direction);
+// The centre of a block's rectangle, each half taken in integers.
+void GetRectCentre(const CMapBlock& block, double& outX, double& outY);
+// Whether the segment touches the rectangle grown by 32 pixels on every side.
+// Worked in 64 bits: block targets carry the edge marks near 2^24, whose
+// products overflow 32 bits.
+bool SegmentHitsRect(const CMapBlock& block, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+
+}  // namespace qm

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "MapDataWriter.h"
+#include "field/map/MapMode.h"
+#include "game/record/GameRecord.h"
+#include "platform/Files.h"
+#include "support/GameHarness.h"
+#include "support/ImageFixtures.h"
+#include "support/LogCapture.h"
+#include "support/TempGameFolder.h"
+
+namespace qm {
+namespace {
+
+class MapModeTest : public ::testing::Test {
+protected:
+    MapModeTest() { map->Setup(false); }
+
+    static void WriteMap(std::int32_t number, const tools::MapDataWriter& writer) {
+        char name[32];
+        std::snprintf(name, sizeof name, "mapdata\\%03d", static_cast<int>(number));
+        ASSERT_TRUE(WriteGameFile(MakeDataPath(name).c_str(), writer.Bytes()));
+    }
+
+    test::TempGameFolder folder;
+    std::unique_ptr<CMapMode> map = std::make_unique<CMapMode>();
+};
+
+TEST_F(MapModeTest, SetupFillsTheSlotRangesAndLaysTheWindowsOut) {
+    for (std::int32_t slot = 0; slot < kUnitSlotCount; ++slot) {
+        EXPECT_EQ(map->objects[static_cast<std::size_t>(slot)], &map->Unit(slot)) << slot;
+        EXPECT_EQ(map->unitTable[static_cast<std::size_t>(slot)], &map->Unit(slot)) << slot;
+    }
+    for (std::int32_t n = 0; n < kMovePointCount; ++n)
+        EXPECT_EQ(map->objects[static_cast<std::size_t>(85 + n)], &map->MovePoint(n));
+    for (std::int32_t slot = 93; slot <= 220; ++slot) EXPECT_EQ(map->objects[static_cast<std::size_t>(slot)], nullptr);
+    EXPECT_EQ(map->zoom, 1.0);
+    EXPECT_EQ(map->battleCounter, -33);
+    EXPECT_EQ(map->wipeOutCountdown, -1);
+
+    struct Layout {
+        const CPlaneWindow* window;
+        std::int32_t x, y, width, height;
+        Colour colour;
+    };
+    const Layout layouts[] = {
+        {&map->paramWindow, 714, 608, 300, 158, 0xb0ffffff},   {&map->objectInfoWindow, 642, -128, 380, 128, 0xb0ffffff},
+        {&map->logWindow, 10, 750, 300, 544, 0xb0ffffff},      {&map->messageWindow, 212, 788, 600, 160, 0xffffffff},
+        {&map->fieldWindow, 642, 2, 380, 100, 0xb0ffffff},
+    };
+    for (const Layout& l : layouts) {
+        EXPECT_EQ(l.window->x, l.x);
+        EXPECT_EQ(l.window->y, l.y);
+        EXPECT_EQ(l.window->homeX, l.x);
+        EXPECT_EQ(l.window->homeY, l.y);
+        EXPECT_EQ(l.window->width, l.width);
+        EXPECT_EQ(l.window->height, l.height);
+        EXPECT_EQ(l.window->colour, l.colour);
+        EXPECT_EQ(l.window->frame, CPlaneWindow::kOpenFrame);
+    }
+}
+
+TEST_F(MapModeTest, EnteringAgainLeavesNothingOfTheLastMapButTheLog) {
+    tools::MapDataWriter first(12, 10, 1);
+    first.AddChest(1, 2, 2);
+    first.AddChest(2, 3, 2);
+    first.AddMovePoint(0, 4, 5);
+    first.AddBlock({2, 3, 2, 3, 0, 0, 0, 0, 80, 80, 4, 3});
+    WriteMap(30, first);
+    tools::MapDataWriter second(9, 9, 1);
+    WriteMap(31, second);
+
+    map->EnterMap(30, 0);
+    EXPECT_EQ(map->areaNumber, 30);
+    EXPECT_NE(map->objects[219], nullptr);
+    EXPECT_EQ(map->cameraX, 4 * 32 + 16);  // the start tile's centre
+    EXPECT_EQ(map->cameraY, 5 * 32 + 16);
+    map->AddMapLog("kept", 0xffffffff);
+    map->runningActions.push_back(std::make_unique<CAction>());
+    map->mapFlags[3] = 7;
+
+    map->EnterMap(31, 0);
+    for (std::int32_t slot = 93; slot <= 220; ++slot) EXPECT_EQ(map->objects[static_cast<std::size_t>(slot)], nullptr);
+    EXPECT_EQ(map->MovePoint(0).active, 0);
+    EXPECT_TRUE(map->runningActions.empty());
+    EXPECT_EQ(map->blockLinks.count(4), 0u);
+    EXPECT_EQ(map->blocks.size(), 4u);
+    EXPECT_EQ(map->mapFlags[3], 0);
+    EXPECT_EQ(map->cameraX, 16 * 32 + 16);  // no entry point: the default start tile
+    ASSERT_EQ(map->log.size(), 1u);
+    EXPECT_EQ(map->log[0].text, "kept");
+}
+
+TEST_F(MapModeTest, AMissingMapIsLoggedAndEmpty) {
+    test::LogCapture log;
+    map->EnterMap(44, 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "mapdata\\044"));
+    EXPECT_EQ(map->blocks.size(), 4u);
+    EXPECT_EQ(map->Tile(0, 3, 3), 0);
+}
+
+TEST_F(MapModeTest, TheLogKeepsTheNewest1024LinesNewestFirst) {
+    g_GameRecord.clock = 50;
+    for (int i = 0; i < 1030; ++i) map->AddMapLog(std::to_string(i), 0xff000000u + static_cast<std::uint32_t>(i));
+    ASSERT_EQ(map->log.size(), 1024u);
+    EXPECT_EQ(map->log[0].text, "1029");
+    EXPECT_EQ(map->log[0].colour, 0xff000000u + 1029);
+    EXPECT_EQ(map->log[0].timeStamp, 50);
+    EXPECT_EQ(map->log[1023].text, "6");
+    int expected = 1029;
+    for (const CBattleLog& line : map->log) EXPECT_EQ(line.text, std::to_string(expected--));
+    EXPECT_EQ(expected, 5);
+    g_GameRecord.clock = 0;
+}
+
+TEST_F(MapModeTest, PartyValuesWithoutMembersSkillsAreTheirDefaults) {
+    map->partyEffectValue = 7;
+    map->partySkillFlags.fill(1);
+    map->RefreshPartySkills();
+    EXPECT_EQ(map->partyEffectValue, 100);
+    for (std::uint8_t flag : map->partySkillFlags) EXPECT_EQ(flag, 0);
+}
+
+TEST(MapModeStartTest, StartUpLoadsTheChipSheetsAndAResetGivesThemBack) {
+    {
+        test::GameHarness game;
+        const Colour teal[4] = {0xff008080, 0xff008080, 0xff008080, 0xff008080};
+        test::WriteGameImage("data_r\\mapchip\\06", test::RgbaPicture(2, 2, teal));
+        ASSERT_TRUE(game.Start());
+        ASSERT_NE(g_MapMode.mapChips[6], nullptr);
+        EXPECT_EQ(g_MapMode.mapChips[5], nullptr);  // missing: left empty
+        EXPECT_EQ(g_MapMode.areaNumber, 1);
+        CTextureRecord* sheet = g_MapMode.mapChips[6];
+        const std::int32_t references = sheet->refCount;
+        ResetMapMode();
+        EXPECT_EQ(g_MapMode.mapChips[6], nullptr);
+        EXPECT_EQ(sheet->refCount, references - 1);
+    }
+    test::ResetGlobals();
+}
+
+}  // namespace
+}  // namespace qm
