@@ -1,5 +1,7 @@
 #include "ui/MapMessageWindow.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "platform/Cp932.h"
@@ -9,6 +11,10 @@ namespace qm {
 namespace {
 
 constexpr char kEscape = '$';
+constexpr double kOffScreenY = 768.0;
+constexpr Colour kHiddenTextColour = 0x00ffffff;
+constexpr Colour kTextColour = 0xff000000;
+constexpr int kLineSpacing = 14;
 
 // Appends text to a fixed buffer, a whole character or nothing.
 class TextSink {
@@ -70,6 +76,29 @@ void CMapMessageWindow::SetText(const char* message) {
     sink.Finish();
     MoveTo(static_cast<std::int32_t>(x), kShownY);
     shownFrames = 0;
+}
+
+std::size_t RevealedLength(const char* text, std::int32_t shown, std::int32_t textSpeed) {
+    const std::size_t length = std::strlen(text);
+    if (textSpeed <= 0) return length;
+    const std::int32_t characters = (shown - 1) / textSpeed;
+    std::size_t cut = 0;
+    for (std::int32_t n = 0; n < characters && cut < length; ++n)
+        cut += (static_cast<unsigned char>(text[cut]) & 0x80) != 0 ? 2 : 1;
+    return std::min(cut, length);
+}
+
+void CMapMessageWindow::DrawText(std::int32_t textSpeed) const {
+    if (y > kOffScreenY) return;
+    if (active != 0) DrawWindowFrame(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
+                                     GetAnimatedSize().width, GetAnimatedSize().height, colour);
+    std::array<char, kTextCapacity> copy = text;
+    Colour shownColour = kHiddenTextColour;
+    if (shownFrames >= 2) {
+        shownColour = kTextColour;
+        copy[RevealedLength(copy.data(), shownFrames, textSpeed)] = '\0';
+    }
+    DrawWindowTextLines(*this, 0, copy.data(), 0, 0, shownColour, kLineSpacing);
 }
 
 void CMapMessageWindow::Update() {

@@ -8,15 +8,31 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/Element.h"
+
 namespace qm {
 
-struct CBattleLog {
-    std::string text;  // CP932
-    std::int32_t value1 = 0;
+// A line of the map log, drawn as a list row: the text, and how long ago it
+// was written in minutes, seconds and hundredths of the game clock. Value 1 is
+// the row's id.
+class CBattleLog : public CElement {
+public:
+    CBattleLog() = default;
+    CBattleLog(std::string_view lineText, std::uint32_t lineColour, std::int32_t value1, std::int32_t value2,
+               std::int32_t stamp);
+
+    void Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour colour) override;
+    const char* GetText() const override { return message.c_str(); }
+
+    std::string message;  // CP932
     std::uint32_t colour = 0;
     std::int32_t value2 = 0;
     std::int32_t timeStamp = 0;  // the game clock when the line was made
 };
+
+// The age of a line as "-M’SS”HH" (minutes, seconds, hundredths of the 60-tick
+// second), held at 999 minutes, 59 seconds and 99 hundredths beyond that.
+std::string FormatLogAge(std::int32_t age);
 
 class CMapLog {
 public:

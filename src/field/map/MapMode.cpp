@@ -205,7 +205,7 @@ void CMapMode::RefreshPartySkills() {
 }
 
 void CMapMode::AddMapLog(std::string_view text, std::uint32_t colour, std::int32_t value1, std::int32_t value2) {
-    log.Add(CBattleLog{std::string(text), value1, colour, value2, g_GameRecord.clock});
+    log.Add(CBattleLog(text, colour, value1, value2, g_GameRecord.clock));
 }
 
 // --- map data ---------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "field/map/MapDataReader.h"
 #include "field/map/MapLog.h"
 #include "field/map/MapObjectFactory.h"
+#include "field/map/MapWindows.h"
 #include "game/catalogue/AreaData.h"
 #include "field/objects/MoveObj.h"
 #include "game/modes/Mode.h"
@@ -96,6 +97,16 @@ public:
     void DeleteObject(std::int32_t slot);
     bool IsBossBattle() const { return bossBannerCounter > 0 || bossFlag != 0; }
 
+    // --- view, tint, placement ----------------------------------------------------
+    // The map pixel at the screen's top-left corner: the camera centre less
+    // half the view, held inside the map, then shaken and held again.
+    void GetViewOrigin(double& outX, double& outY) const;
+    void SetScreenTint(std::uint32_t colour);
+    // Composites four corner colours over the current tint.
+    void BlendScreenTint(const std::array<std::uint32_t, 4>& colours);
+    // Puts party member 0..4 around the camera centre.
+    void PlacePartyMember(std::int32_t member);
+
     // The terrain kind at a map point (pixels).
     std::int32_t GetTerrainKind(std::int32_t x, std::int32_t y) const;
 
@@ -111,6 +122,7 @@ public:
     std::int32_t BlockAt(std::int32_t x, std::int32_t y) const {
         return blockLayer[static_cast<std::size_t>(x) * kMapSide + static_cast<std::size_t>(y)];
     }
+    const CMapObjectFactory& Factory() const { return *factory_; }
     CMoveObj& Unit(std::int32_t slot) { return *units_[static_cast<std::size_t>(slot)]; }
     CMapObj& MovePoint(std::int32_t number) { return *movePoints_[static_cast<std::size_t>(number)]; }
 
@@ -172,12 +184,12 @@ public:
     double goalY = 0.0;
     std::int32_t shakeX = 0;
     std::int32_t shakeY = 0;
-    // The map windows; their contents come with the map's window drawing.
-    CPlaneWindow paramWindow;
+    // The map windows.
+    CMapParamWindow paramWindow;
     CPlaneWindow objectInfoWindow;
-    CPlaneWindow logWindow;
+    CMapLogWindow logWindow;
     CMapMessageWindow messageWindow;
-    CPlaneWindow fieldWindow;
+    CMapFieldWindow fieldWindow;
     CPlaneWindow valueWindow;
     CRareInfoWindow rareAlarm{CRareInfoWindow::Content{}};
     std::int32_t* shownValue = nullptr;
@@ -209,6 +221,13 @@ private:
 };
 
 extern CMapMode g_MapMode;
+
+// The draw-list order: the smaller sort key first, an empty entry after every
+// object, equal keys by object slot so that the order does not depend on the
+// sort. Negative when `a` comes first.
+std::int32_t CompareSortKey(const CMapObj* a, const CMapObj* b);
+// One corner of the tint blend: `added` over `current`.
+std::uint32_t BlendTintColour(std::uint32_t current, std::uint32_t added);
 
 // The map mode as at program start: no place, no running actions (start-up
 // and the test harness).

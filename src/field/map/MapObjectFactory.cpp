@@ -17,11 +17,18 @@ public:
     bool IsEnemyUnitFree(const CMoveObj& unit) const override { return unit.active == 0; }
     bool IsFriendUnitFree(const CMoveObj& unit) const override { return unit.active == 0; }
     void SetFriendViewRange(CMoveObj&, std::int32_t) override {}
+    void PlacePartyUnit(CMapMode&, CMoveObj& unit, std::int32_t member, std::int32_t pixelX, std::int32_t pixelY,
+                        std::uint32_t) override {
+        unit.Place(member, 0, pixelX, pixelY);
+    }
     bool SetupEnemy(CMapMode&, CMoveObj& unit, std::int32_t slot, std::int32_t, std::int32_t pixelX,
                     std::int32_t pixelY, bool, bool, bool) override {
         unit.Place(slot + 21, 0, pixelX, pixelY);  // friends -16..-1 sit at 5..20
         return true;
     }
+
+    // The plain units carry no battle values.
+    bool ReadUnitGauges(const CMoveObj&, MapUnitGauges&) const override { return false; }
 
     std::unique_ptr<CMapObj> MakeGatheringPoint(std::int32_t slot, std::int32_t pixelX,
                                                 std::int32_t pixelY) override {

@@ -14,6 +14,14 @@ namespace qm {
 
 class CMapMode;
 
+// What the parameter window shows of a party unit.
+struct MapUnitGauges {
+    const char* name = "";
+    std::int32_t hp = 0, maxHp = 0;
+    std::int32_t mp = 0, maxMp = 0;
+    std::int32_t pendingMp = 0;  // MP on its way back, shown ahead of the current MP
+};
+
 class CMapObjectFactory {
 public:
     virtual ~CMapObjectFactory() = default;
@@ -30,11 +38,18 @@ public:
     virtual bool IsEnemyUnitFree(const CMoveObj& unit) const = 0;
     virtual bool IsFriendUnitFree(const CMoveObj& unit) const = 0;
     virtual void SetFriendViewRange(CMoveObj& unit, std::int32_t tiles) = 0;
+    // Puts party member `member`'s unit at a pixel position under the map's
+    // option word.
+    virtual void PlacePartyUnit(CMapMode& map, CMoveObj& unit, std::int32_t member, std::int32_t pixelX,
+                                std::int32_t pixelY, std::uint32_t mapOption) = 0;
     // Sets an enemy (slot 0..63) or friend (slot -16..-1) up from its enemy
     // record at a pixel position; false when it fails.
     virtual bool SetupEnemy(CMapMode& map, CMoveObj& unit, std::int32_t slot, std::int32_t enemyIndex,
                             std::int32_t pixelX, std::int32_t pixelY, bool passThrough, bool byChance,
                             bool forced) = 0;
+
+    // The values of an active party unit; false for a unit not in play.
+    virtual bool ReadUnitGauges(const CMoveObj& unit, MapUnitGauges& out) const = 0;
 
     // Heap objects, built into their object slot at a pixel position.
     virtual std::unique_ptr<CMapObj> MakeGatheringPoint(std::int32_t slot, std::int32_t pixelX,

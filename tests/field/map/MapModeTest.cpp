@@ -91,7 +91,7 @@ TEST_F(MapModeTest, EnteringAgainLeavesNothingOfTheLastMapButTheLog) {
     EXPECT_EQ(map->mapFlags[3], 0);
     EXPECT_EQ(map->cameraX, 16 * 32 + 16);  // no entry point: the default start tile
     ASSERT_EQ(map->log.size(), 1u);
-    EXPECT_EQ(map->log[0].text, "kept");
+    EXPECT_EQ(map->log[0].message, "kept");
 }
 
 TEST_F(MapModeTest, AMissingMapIsLoggedAndEmpty) {
@@ -106,12 +106,12 @@ TEST_F(MapModeTest, TheLogKeepsTheNewest1024LinesNewestFirst) {
     g_GameRecord.clock = 50;
     for (int i = 0; i < 1030; ++i) map->AddMapLog(std::to_string(i), 0xff000000u + static_cast<std::uint32_t>(i));
     ASSERT_EQ(map->log.size(), 1024u);
-    EXPECT_EQ(map->log[0].text, "1029");
+    EXPECT_EQ(map->log[0].message, "1029");
     EXPECT_EQ(map->log[0].colour, 0xff000000u + 1029);
     EXPECT_EQ(map->log[0].timeStamp, 50);
-    EXPECT_EQ(map->log[1023].text, "6");
+    EXPECT_EQ(map->log[1023].message, "6");
     int expected = 1029;
-    for (const CBattleLog& line : map->log) EXPECT_EQ(line.text, std::to_string(expected--));
+    for (const CBattleLog& line : map->log) EXPECT_EQ(line.message, std::to_string(expected--));
     EXPECT_EQ(expected, 5);
     g_GameRecord.clock = 0;
 }

@@ -114,7 +114,7 @@ TEST_F(PartyLifeRunTest, RecruitSetOutFightSeeTheYearTurnComeHomeAndRetire) {
     g_MapMode.flagWord &= ~CMapMode::kFastTime;
     EXPECT_EQ(CurrentYear(record), 1001);
     int greetings = 0;
-    for (const CBattleLog& line : g_MapMode.log) greetings += line.text == "Happy New Year! 新しい年が来ました。";
+    for (const CBattleLog& line : g_MapMode.log) greetings += line.message == "Happy New Year! 新しい年が来ました。";
     EXPECT_EQ(greetings, 1);
 
     // Home: the spoils' experience is for the return-to-village menu.

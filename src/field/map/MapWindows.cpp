@@ -1,0 +1,108 @@
+#include "field/map/MapWindows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "field/map/MapMode.h"
+#include "game/catalogue/AreaData.h"
+#include "game/record/GameRecord.h"
+#include "platform/Text.h"
+#include "windows/HelpFormatters.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int kRowSpacing = 30;
+constexpr int kFirstRowBase = -8;
+constexpr int kBarX = 120;
+constexpr int kHpBarLength = 105;
+constexpr int kMpGaugeX = 230;
+constexpr int kMpGaugeLength = 45;
+constexpr Colour kBarBackground = 0xffd00000;
+constexpr Colour kHpColour = 0xff00d000;
+constexpr Colour kMpColour = 0xff00b0ff;
+constexpr Colour kTextColour = 0xff000000;
+constexpr int kLogLinesOption = 4;  // option word of "ログ表示数"
+constexpr int kLogFont = 2;
+constexpr int kLogLineHeight = 16;
+
+}  // namespace
+
+std::string FormatMapHp(std::int32_t value) {
+    char text[16];
+    if (value < 100000)
+        std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
+    else
+        std::snprintf(text, sizeof text, "%05d", static_cast<int>(value % 100000));
+    return text;
+}
+
+std::uint32_t MapGaugePulseColour(std::int32_t mapFrame) {
+    const auto v = static_cast<std::uint32_t>(static_cast<int>((std::sin(mapFrame * 0.1) + 1.0) * 31.0));
+    return 0xff000000u | ((0xd0 - 2 * v) & 0xff) << 16 | ((4 * v) & 0xff) << 8 | ((4 * v) & 0xff);
+}
+
+void CMapParamWindow::DrawContents(const CMapMode& map) const {
+    if (active != 0) DrawWindowFrame(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
+                                     GetAnimatedSize().width, GetAnimatedSize().height, colour);
+    const std::uint32_t pulse = MapGaugePulseColour(map.mapFrameCounter);
+    for (std::int32_t member = 0; member < kPartyUnitCount; ++member) {
+        MapUnitGauges unit;
+        if (!map.Factory().ReadUnitGauges(*map.unitTable[static_cast<std::size_t>(member)], unit)) continue;
+        const int base = kFirstRowBase + member * kRowSpacing;
+        DrawWindowText(*this, 0, unit.name, -8, base + 4, kTextColour, TextFormat::Left);
+        DrawWindowText(*this, 0, FormatMapHp(unit.hp).c_str(), 110, base + 4, kTextColour, TextFormat::Right);
+        DrawWindowText(*this, 0, "/", 98, base + 4, kTextColour, TextFormat::Right);
+        DrawWindowText(*this, 0, FormatMapHp(unit.maxHp).c_str(), 50, base + 4, kTextColour, TextFormat::Right);
+        const int gaugeY = base + 18;
+        FillWindowRect(*this, kBarX, gaugeY, kHpBarLength, 2, kBarBackground);
+        const double top = unit.maxHp > 0 ? unit.maxHp : 1;
+        const double hp = std::min<double>(unit.hp, unit.maxHp);
+        FillWindowRect(*this, kBarX, gaugeY, static_cast<int>(hp * kHpBarLength / top), 2, kHpColour);
+        DrawWindowText(*this, 0, "M", 30, base + 4, kTextColour, TextFormat::Right);
+        char mp[16];
+        std::snprintf(mp, sizeof mp, "%d", static_cast<int>(unit.mp));
+        DrawWindowText(*this, 0, mp, 0, base + 4, kTextColour, TextFormat::Right);
+        DrawWindowDualGauge(*this, kMpGaugeX, gaugeY, kMpGaugeLength, unit.mp + unit.pendingMp, unit.mp, unit.maxMp,
+                            kBarBackground, pulse, kMpColour);
+    }
+}
+
+void CMapLogWindow::DrawContents(const CMapMode& map) const {
+    if (active != 0) DrawWindowFrame(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
+                                     GetAnimatedSize().width, GetAnimatedSize().height, colour);
+    const std::int32_t last = g_GameRecord.OptionWord(kLogLinesOption);
+    std::int32_t i = 0;
+    for (const CBattleLog& line : map.log) {
+        if (i > last) break;
+        DrawWindowText(*this, kLogFont, line.GetText(), 0, i * kLogLineHeight, line.colour, TextFormat::Left);
+        ++i;
+    }
+}
+
+void CMapFieldWindow::SetTerrainKind(std::int32_t kind) {
+    if (kind == shownKind) return;
+    shownKind = kind;
+    terrainText.Reset(0, 0);
+    HelpPen pen{0, -5};
+    if (kind >= 0 && kind < kFieldKindCount) {
+        const CFieldData& field = g_FieldTable[static_cast<std::size_t>(kind)];
+        terrainText.Layout(-1, pen, field.GetText(), false, true);
+        pen.y += 10;
+        for (const FieldAttribute& attribute : field.attributes)
+            terrainText.Layout(-1, pen, FormatSpecialEffect({attribute.kind, attribute.value, attribute.flag}), false,
+                               true);
+    }
+    terrainText.ClearPending();
+}
+
+void CMapFieldWindow::DrawTexts() const {
+    if (active != 0) DrawWindowFrame(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
+                                     GetAnimatedSize().width, GetAnimatedSize().height, colour);
+    terrainText.Draw(*this);
+    effectText.Draw(*this);
+}
+
+}  // namespace qm
