@@ -19,9 +19,17 @@ inline std::int32_t ChipTerrainKind(std::int32_t chip) {
     return g_ChipTerrainTable[chip / kChipsPerSheet][chip / 16 % 16][chip % 16];
 }
 
-// How far apart an animated chip's three frames lie on its sheet: the map
-// draws chip + step * ((frame / 32) mod 3). Sheet 6 animates with step 4,
-// sheet 7 with step 1; the other sheets stand still (0).
-inline constexpr int ChipSheetAnimationStep(int sheet) { return sheet == 6 ? 4 : sheet == 7 ? 1 : 0; }
+// One word per chip sheet; bits 20 to 23 give how far apart an animated
+// chip's three frames lie on its sheet (the map draws chip + step * ((frame /
+// 32) mod 3)); the other bits are not read by the map. Only sheets 6 (step 4)
+// and 7 (step 1) animate.
+inline constexpr std::uint32_t kChipSheetFlags[kChipSheetCount] = {
+    0x0, 0x1, 0x45000030, 0x26, 0x5, 0x4, 0x400005, 0x100004, 0x4,
+    0x26, 0x1, 0x4, 0x26, 0x4, 0x4, 0x1, 0x0,
+};
+
+inline constexpr int ChipSheetAnimationStep(int sheet) {
+    return sheet >= 0 && sheet < kChipSheetCount ? static_cast<int>(kChipSheetFlags[sheet] >> 20 & 0xf) : 0;
+}
 
 }  // namespace qm

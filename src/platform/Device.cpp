@@ -142,6 +142,11 @@ void SetZEnable(bool enable) {
     g_Framework.VertexDepth = 1.0f;
 }
 
+void SetZFunc(DepthFunc func) {
+    EndTextBatch();
+    g_Framework.renderState.depthFunc = func;
+}
+
 void SetAlphaTest(bool enable) {
     EndTextBatch();
     g_Framework.renderState.alphaTest = enable;

@@ -36,6 +36,8 @@ bool SetRenderTexture(TextureSlot* slot);
 // False when the word equals the cached word (nothing done).
 bool SetBlendMode(std::uint32_t word);
 void SetZEnable(bool enable);
+// The depth comparison of what is drawn next.
+void SetZFunc(DepthFunc func);
 void SetAlphaTest(bool enable);
 
 }  // namespace qm

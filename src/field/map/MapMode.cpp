@@ -156,24 +156,6 @@ void CMapMode::EnterMap(std::int32_t target, std::int32_t entryArgument) {
 
 void CMapMode::Update() { AdvanceClock(g_GameRecord); }
 
-void CMapMode::Draw() {
-    DrawLights();
-    DrawTileLayers();
-    DrawSky();
-    DrawObjects();
-    DrawTint();
-    DrawOverlays();
-    DrawWindows();
-}
-
-void CMapMode::DrawLights() {}
-void CMapMode::DrawTileLayers() {}
-void CMapMode::DrawSky() {}
-void CMapMode::DrawObjects() {}
-void CMapMode::DrawTint() {}
-void CMapMode::DrawOverlays() {}
-void CMapMode::DrawWindows() {}
-
 void CMapMode::ClearMap() {
     runningActions.clear();
     fieldAction.reset();

@@ -46,6 +46,11 @@ class CMapMode final : public CMode {
 public:
     // Map option word bits acted on here.
     static constexpr std::uint32_t kDarkMap = 0x1;
+    static constexpr std::uint32_t kUpperCoversAll = 0x4;      // upper tiles hide every object
+    static constexpr std::uint32_t kSkyFill = 0x40;
+    static constexpr std::uint32_t kUpperUnderObjects = 0x1000000;
+    static constexpr std::uint32_t kUpperOverMost = 0x200000;
+    static constexpr std::uint32_t kClearBeforeLights = 0x2000000;
     static constexpr std::uint32_t kHoleIsTerrain30 = 0x400000;
     static constexpr std::uint32_t kTerrainFromUpper = 0x800000;
     // The clock runs five ticks a frame.
@@ -196,6 +201,7 @@ public:
     std::uint8_t blocksChanged = 0;
     std::uint8_t macroStarted = 0;  // a macro key started a macro on this map
     std::uint32_t flagWord = 0;
+    std::uint32_t tileBlendMode = 0;  // the tiles' blend mode on a map with light
 
 private:
     void ResetIdleState();
@@ -204,14 +210,15 @@ private:
     void PutHeapObject(std::int32_t slot, std::unique_ptr<CMapObj> object);
     void NoteDamage(const char* what, std::int32_t value);
 
-    // The frame's drawing steps, in order; the map's drawing fills them.
-    void DrawLights();
-    void DrawTileLayers();
+    // The frame's drawing steps, in order.
+    void DrawLights(double originX, double originY);
+    void DrawTileLayers(double originX, double originY, std::uint32_t baseColour);
     void DrawSky();
-    void DrawObjects();
+    void DrawObjects(double originX, double originY);
     void DrawTint();
     void DrawOverlays();
     void DrawWindows();
+    void DrawTileLayer(std::int32_t layer, double originX, double originY, std::uint32_t colour);
 
     std::unique_ptr<CMapObjectFactory> factory_;
     std::array<std::unique_ptr<CMoveObj>, kUnitSlotCount> units_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "field/map/MapMode.h"
+#include "platform/Drawing.h"
 
 namespace qm {
 
@@ -41,12 +42,49 @@ void CMapObj::Deactivate() {
 
 // The sheet layout and the sprite drawing come with the map drawing; until
 // then a sprite is the 1-pixel cell at the sheet's corner and draws nothing.
-std::int32_t CMapObj::GetSpriteRect(std::int32_t, std::uint32_t, std::int32_t& flip, std::int32_t& sourceX,
-                                    std::int32_t& sourceY, std::int32_t& size) const {
+// A sheet holds a row of walking frames per facing (right is the left row
+// flipped) and larger pose cells below or beside them; the cell layout goes by
+// the cell size over the magnification.
+std::int32_t CMapObj::GetSpriteRect(std::int32_t frame, std::uint32_t facing, std::int32_t& flip,
+                                    std::int32_t& sourceX, std::int32_t& sourceY, std::int32_t& size) const {
     flip = 0;
     sourceX = 0;
     sourceY = 0;
     size = 1;
+    std::int32_t row = frame;
+    switch (facing) {
+    case 0:
+        row = 0;
+        flip = kFlipHorizontal;
+        break;
+    case 1: row = 1; break;
+    case 2: row = 0; break;
+    case 3: row = 2; break;
+    default: break;
+    }
+    const std::int32_t c = cellSize / (magnification != 0 ? magnification : 1);
+    const std::int32_t pose = frame - 4;
+    switch (c) {
+    case 32:
+        if (frame < 4) size = 32, sourceX = 32 * frame, sourceY = 32 * row;
+        else size = 48, sourceX = 48 * pose, sourceY = 48 * row + 96;
+        break;
+    case 48:
+        if (frame < 4) {
+            size = 48, sourceX = 48 * frame, sourceY = 48 * row;
+        } else {
+            size = 64;
+            if (facing == 1) sourceX = 64 * pose, sourceY = 144;
+            else if (facing == 3) sourceX = 64 * pose + 128, sourceY = 144;
+            else sourceX = 192, sourceY = 64 * pose;
+        }
+        break;
+    case 64:
+        if (frame < 4) size = 64, sourceX = 64 * frame, sourceY = 64 * row;
+        else size = 96, sourceX = 96 * pose, sourceY = 96 * row + 192;
+        break;
+    default: flip = 0; break;
+    }
     return 0;
 }
 
@@ -57,9 +95,22 @@ std::int32_t CMapObj::DrawSprite(double atX, double atY, double zoom, std::int32
     return DrawSpriteScaled(atX, atY, zoom, flip, cellX, cellY, size, colour, scaleX, scaleY) ? 1 : 0;
 }
 
-bool CMapObj::DrawSpriteScaled(double, double, double, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                               std::uint32_t, double, double) {
-    return false;
+// The cell's bottom centre stands half a cell below the given point.
+bool CMapObj::DrawSpriteScaled(double atX, double atY, double zoom, std::int32_t flip, std::int32_t cellX,
+                               std::int32_t cellY, std::int32_t size, std::uint32_t colour, double scaleX,
+                               double scaleY) {
+    const double drawn = static_cast<double>(magnification) * size;
+    const double w = scaleX * drawn;
+    const double h = scaleY * drawn;
+    return DrawTextureRect(spriteSheet, flip, cellX + sheetX, cellY + sheetY, size, size, zoom * (atX - w / 2),
+                           zoom * (atY - h + drawn / 2), zoom * w, zoom * h,
+                           CornerColours{colour, colour, colour, colour});
+}
+
+double CMapObj::GetSpriteDepth() const {
+    if ((options & kSortBack) != 0) return 0.98;
+    const double lift = std::min(height / 128.0, 0.5);
+    return (options & kSortFront) != 0 ? 0.95 - lift - 0.4 : 0.95 - lift;
 }
 
 void CMapObj::DrawMarker(double, double, double) {}

@@ -27,6 +27,9 @@ public:
     static constexpr std::uint32_t kSpriteLowerQuarter = 1u << 20;
     static constexpr std::uint32_t kSpriteHalfSort = 1u << 21;
     static constexpr std::uint32_t kSpriteLowerEighth = 1u << 29;
+    static constexpr std::uint32_t kSpriteNoShadow = 1u << 22;
+    static constexpr std::uint32_t kSpriteTall = 1u << 28;
+    static constexpr std::uint32_t kNoShadow = 0x200;  // options word
     // Heap objects start at this slot; the one at kFirstEventSlot + n starts event n.
     static constexpr std::int32_t kFirstEventSlot = 93;
 
@@ -68,6 +71,9 @@ public:
     virtual void GetFootPosition(const CMapMode& map, double& outX, double& outY) const;
     virtual std::int32_t UpdateSortKey();
 
+    // The depth the object's sprite is drawn at: in front the higher it
+    // stands, far back for background objects.
+    double GetSpriteDepth() const;
     // Eases the light radius a sixteenth of the way toward GetLightRadius.
     void UpdateLight();
 

@@ -17,6 +17,11 @@ public:
     // Puts the object into play at a pixel position.
     void Place(std::int32_t slot, std::uint32_t placeOptions, std::int32_t pixelX, std::int32_t pixelY);
 
+    // The walking frame for the facing, at the object's depth.
+    std::int32_t Draw(double cameraX, double cameraY, double zoom) override;
+    void DrawShadow(double cameraX, double cameraY, double zoom) override;
+    void GetDrawPosition(double& outX, double& outY) const override;
+
     virtual std::int32_t GetAnimFrame() const;
     // Whether a block met on the first try keeps the object from the field
     // effect (the battle units answer for the ship's map).

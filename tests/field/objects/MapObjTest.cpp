@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include "platform/Framework.h"
+#include "platform/TextureCache.h"
+#include "support/RecordingGraphicsDevice.h"
 
 #include <memory>
 #include <vector>
@@ -165,6 +168,67 @@ TEST(MoveObjTest, DefaultsAndPlacement) {
     EXPECT_EQ(unit.y, 64.0);
     EXPECT_EQ(unit.animationCounter, 0);
     EXPECT_EQ(unit.lightRadius, 600.0);
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST(MapObjSpriteTest, DepthGoesByHeightAndTheBackAndFrontOptions) {
+    const struct {
+        double height;
+        std::uint32_t options;
+        double depth;
+    } cases[] = {{0.0, 0, 0.95}, {32.0, 0, 0.70}, {64.0, 0, 0.45}, {200.0, 0, 0.45}, {32.0, 0x1, 0.30},
+                 {200.0, 0x4, 0.98}, {0.0, 0x4 | 0x1, 0.98}};
+    for (const auto& c : cases) {
+        CMapObj object;
+        object.height = c.height;
+        object.options = c.options;
+        EXPECT_DOUBLE_EQ(object.GetSpriteDepth(), c.depth) << c.height << " " << c.options;
+    }
+}
+
+TEST(MapObjSpriteTest, AWalkingFrameIsCutFromItsFacingsRowAndStandsOnThePoint) {
+    g_Framework.Reset();
+    test::RecordingGraphicsDevice device;
+    g_Framework.device = &device;
+    CMoveObj walker;
+    const TextureId sheet = device.CreateTexture(256, 256, {});
+    AddTexture(walker.spriteSheet, sheet, "walker", 256, 256, false, 0);
+    walker.active = 1;
+    walker.x = 100.0;
+    walker.y = 100.0;
+    walker.sheetX = 0;
+    const struct {
+        std::int32_t facing;
+        int srcX, srcY;
+        int flip;  // the right-facing row is the left one mirrored
+    } cases[] = {{1, 0, 32, 0}, {2, 0, 0, 0}, {3, 0, 64, 0}};
+    for (const auto& c : cases) {
+        walker.direction = c.facing;
+        device.ClearRecord();
+        EXPECT_EQ(walker.Draw(20.0, 10.0, 2.0), 0);
+        const auto quads = device.QuadsFrom(sheet, 256, 256);
+        ASSERT_EQ(quads.size(), 1u);
+        // 32 wide, centred on x - 20, bottom half a cell below y - 10; zoom 2.
+        EXPECT_EQ(quads[0], (test::DrawnQuad{c.srcX, c.srcY, 0xffffffff, 2 * (80 - 16), 2 * (90 - 16)}))
+            << "facing " << c.facing;
+        EXPECT_FLOAT_EQ(device.Draws()[0]->vertices[0].z, 0.95f);
+    }
+    walker.direction = 0;
+    device.ClearRecord();
+    walker.Draw(20.0, 10.0, 2.0);
+    const auto mirrored = device.QuadsFrom(sheet, 256, 256);
+    ASSERT_EQ(mirrored.size(), 1u);
+    EXPECT_EQ(mirrored[0].srcX, 32);  // flipped: the top-left corner shows the cell's right edge
+    walker.active = 0;
+    EXPECT_EQ(walker.Draw(0.0, 0.0, 1.0), -1);
+    ReleaseTexture(walker.spriteSheet, nullptr);
+    DestroyTextureCache();
+    g_Framework.Reset();
 }
 
 }  // namespace

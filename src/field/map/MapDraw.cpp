@@ -1,0 +1,190 @@
+// The map mode's frame drawing: the lights of a dark map, the two tile layers
+// with the depth buffer letting upper tiles cover objects, the sky, the
+// objects, the tint and the map windows.
+#include <cmath>
+#include <cstdio>
+
+#include "data/ChipTerrainTable.h"
+#include "field/map/MapMode.h"
+#include "game/record/GameRecord.h"
+#include "platform/Device.h"
+#include "platform/Framework.h"
+#include "platform/SharedTextures.h"
+
+namespace qm {
+
+namespace {
+
+constexpr double kScreenWidth = 1024.0;
+constexpr double kScreenHeight = 768.0;
+constexpr std::uint32_t kPausedColour = 0xff808080;
+constexpr std::uint32_t kLightBlend = 0x10002;   // additive, keeping the brighter
+constexpr std::uint32_t kDarkBlend = 5;          // lit by the target's alpha
+constexpr std::uint32_t kAlphaBlend = 0;
+constexpr Colour kLightClear = 0x01ffffff;
+constexpr float kLowerDepth = 0.995f;
+constexpr float kSkyDepth = 0.999f;
+constexpr float kObjectDepth = 0.99f;
+constexpr float kTintDepth = 0.105f;
+constexpr int kTextSpeedOption = 19;  // option word of "文字スピード"
+
+float UpperLayerDepth(std::uint32_t mapOption) {
+    if ((mapOption & CMapMode::kUpperCoversAll) != 0) return 0.11f;
+    if ((mapOption & CMapMode::kUpperUnderObjects) != 0) return 0.992f;
+    if ((mapOption & CMapMode::kUpperOverMost) != 0) return 0.989f;
+    return 0.85f;
+}
+
+// Hours away from noon: the day starts at 06:00, 300 ticks an hour.
+double HoursFromNoon(std::int32_t clock) {
+    const double hours = (clock % 7200) / 300.0 + 6.0;
+    double d = std::fabs(12.0 - hours);
+    if (d > 12.0) d = 24.0 - d;
+    return d;
+}
+
+Colour SkyColour(double d) {
+    if (d < 5.0) return 0xff0080ff;
+    if (d < 6.0) {
+        const double t = d - 5.0;
+        return 0xff000000u | static_cast<Colour>(128.0 * t) << 16 | static_cast<Colour>(128 - static_cast<int>(64.0 * t)) << 8 |
+               static_cast<Colour>(255 - static_cast<int>(255.0 * t));
+    }
+    if (d < 7.0) {
+        const double u = d - 6.0;
+        return 0xff000000u | static_cast<Colour>(128 - static_cast<int>(128.0 * u)) << 16 |
+               static_cast<Colour>(64 - static_cast<int>(64.0 * u)) << 8 | static_cast<Colour>(64.0 * u);
+    }
+    return 0xff000040;
+}
+
+Colour Brightened(Colour colour) {
+    Colour out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const Colour byte = colour >> shift & 0xff;
+        out |= (byte >= 0xb0 ? 0xffu : byte + 0x40) << shift;
+    }
+    return out;
+}
+
+}  // namespace
+
+void CMapMode::Draw() {
+    double originX = 0.0, originY = 0.0;
+    GetViewOrigin(originX, originY);
+    const std::uint32_t baseColour = pauseFlag != 0 ? kPausedColour : 0xffffffff;
+    DrawLights(originX, originY);
+    DrawTileLayers(originX, originY, baseColour);
+    DrawSky();
+    DrawObjects(originX, originY);
+    DrawTint();
+    DrawOverlays();
+    DrawWindows();
+}
+
+void CMapMode::DrawLights(double originX, double originY) {
+    if ((mapOption & kDarkMap) == 0) {
+        SetBlendMode(tileBlendMode);
+        return;
+    }
+    if ((mapOption & kClearBeforeLights) != 0) ClearScreen(kLightClear);
+    SetBlendMode(kLightBlend);
+    for (CMapObj* object : drawList) {
+        if (object == nullptr) break;
+        const auto radius = static_cast<std::int32_t>(object->lightRadius);
+        if (radius <= 0) continue;
+        double atX = 0.0, atY = 0.0;
+        object->GetDrawPosition(atX, atY);
+        const double side = radius * zoom;
+        const Colour light = object->GetLightColour();
+        DrawTextureRect(g_LightTexture, 0, 0, 0, 256, 256, (atX - originX) * zoom - side / 2,
+                        (atY - originY) * zoom - side / 2, side, side, CornerColours{light, light, light, light});
+    }
+    SetBlendMode(kDarkBlend);
+}
+
+void CMapMode::DrawTileLayers(double originX, double originY, std::uint32_t baseColour) {
+    SetZEnable(true);
+    SetZFunc(DepthFunc::Always);
+    g_Framework.VertexDepth = UpperLayerDepth(mapOption);
+    DrawTileLayer(1, originX, originY, baseColour);
+    SetZFunc(DepthFunc::LessEqual);
+    g_Framework.VertexDepth = kLowerDepth;
+    DrawTileLayer(0, originX, originY, baseColour);
+}
+
+void CMapMode::DrawTileLayer(std::int32_t layer, double originX, double originY, std::uint32_t colour) {
+    const double side = 32.0 * zoom;
+    const auto firstColumn = static_cast<std::int32_t>(originX / 32.0);
+    const auto firstRow = static_cast<std::int32_t>(originY / 32.0);
+    const auto endColumn = static_cast<std::int32_t>(kScreenWidth / side + firstColumn + 2);
+    const auto endRow = static_cast<std::int32_t>(kScreenHeight / side + firstRow + 2);
+    const std::int32_t cycle = mapFrameCounter / 32 % 3;
+    const CornerColours corners{colour, colour, colour, colour};
+    for (std::int32_t tx = std::max(firstColumn, 0); tx < endColumn && tx < kMapSide; ++tx) {
+        for (std::int32_t ty = std::max(firstRow, 0); ty < endRow && ty < kMapSide; ++ty) {
+            std::int32_t chip = Tile(layer, tx, ty);
+            if (layer == 1 && chip == 0) continue;  // the upper layer's empty cell
+            if (chip < 0 || chip >= kChipCount) continue;
+            chip += ChipSheetAnimationStep(chip / kChipsPerSheet) * cycle;
+            if (chip >= kChipCount) continue;
+            const std::int32_t cell = chip % kChipsPerSheet;
+            DrawTextureRect(mapChips[static_cast<std::size_t>(chip / kChipsPerSheet)], 0, cell % 16 * 16,
+                            cell / 16 * 16, 16, 16, tx * side - originX * zoom, ty * side - originY * zoom, side, side,
+                            corners);
+        }
+    }
+}
+
+void CMapMode::DrawSky() {
+    if ((mapOption & kSkyFill) == 0) return;
+    g_Framework.VertexDepth = kSkyDepth;
+    const Colour raw = SkyColour(HoursFromNoon(g_GameRecord.clock));
+    const Colour bright = Brightened(raw);
+    FillRectangle(0, 0, 1024, 768, CornerColours{raw, raw, bright, bright});
+}
+
+void CMapMode::DrawObjects(double originX, double originY) {
+    const bool dark = (mapOption & kDarkMap) != 0;
+    SetBlendMode(dark ? kDarkBlend : kAlphaBlend);
+    g_Framework.VertexDepth = kObjectDepth;
+    if (!dark) {
+        for (CMapObj* object : drawList) {
+            if (object == nullptr) break;
+            object->DrawShadow(originX, originY, zoom);
+        }
+    }
+    for (CMapObj* object : drawList) {
+        if (object == nullptr) break;
+        object->Draw(originX, originY, zoom);
+    }
+    if (dark) SetBlendMode(kAlphaBlend);
+}
+
+void CMapMode::DrawTint() {
+    g_Framework.VertexDepth = kTintDepth;
+    if (tintSet != 0)
+        FillRectangle(0, 0, 1024, 768, CornerColours{screenTint[0], screenTint[1], screenTint[2], screenTint[3]});
+    SetZEnable(false);
+    g_Framework.VertexDepth = 1.0f;
+}
+
+void CMapMode::DrawOverlays() {}
+
+void CMapMode::DrawWindows() {
+    if (villageFlag == 0 && entryTimer >= -16 && entryTimer <= 16) {
+        paramWindow.DrawContents(*this);
+        logWindow.DrawContents(*this);
+        fieldWindow.DrawTexts();
+        if (shownValue != nullptr) {
+            valueWindow.Draw(0);
+            char text[16];
+            std::snprintf(text, sizeof text, "%4d", static_cast<int>(*shownValue));
+            DrawWindowBitmapText(valueWindow, text, 0, 0);
+        }
+        rareAlarm.Draw(0);
+    }
+    messageWindow.DrawText(g_GameRecord.OptionWord(kTextSpeedOption));
+}
+
+}  // namespace qm
