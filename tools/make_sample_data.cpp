@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "HelpFileWriter.h"
+#include "SampleMaps.h"
 #include "data/ChipTerrainTable.h"
 #include "event_asm/EventAssembler.h"
 #include "platform/ImageFile.h"
@@ -806,6 +807,26 @@ bool WriteScript(const std::filesystem::path& folder, const char* stem) {
     return true;
 }
 
+// The sample maps (SampleMaps.h) as "data_r\mapdata\<number>".
+bool WriteSampleMaps(const std::filesystem::path& folder) {
+    bool all = true;
+    for (const auto& [number, map] : qm::tools::SampleMaps()) {
+        char stem[16];
+        std::snprintf(stem, sizeof stem, "%03d", static_cast<int>(number));
+        const std::filesystem::path path = folder / "data_r" / "mapdata" / stem;
+        std::error_code made;
+        std::filesystem::create_directories(path.parent_path(), made);
+        const std::vector<std::uint8_t> bytes = map.Bytes();
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        const bool written = out != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+        if (out != nullptr) std::fclose(out);
+        if (!written) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        else std::printf("wrote %s (%zu bytes)\n", path.c_str(), bytes.size());
+        all = written && all;
+    }
+    return all;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -818,5 +839,6 @@ int main(int argc, char** argv) {
     for (const SampleFile& file : SampleFiles()) written = Write(folder, file) && written;
     for (const SampleHelpFile& file : SampleHelpFiles()) written = WriteHelp(folder, file) && written;
     for (const char* stem : kSampleScripts) written = WriteScript(folder, stem) && written;
+    written = WriteSampleMaps(folder) && written;
     return written ? 0 : 1;
 }

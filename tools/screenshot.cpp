@@ -10,6 +10,8 @@
 // (WindowShowcase.h: checkboxes, tactics, notices, members, skillhelp).
 // mouse:FRAME:X:Y moves the pointer to (X, Y); help:FRAME:CODE opens the help
 // of a help code (decimal) as a feature menu would.
+// map:FRAME:MAP:ENTRY enters map MAP at entrance ENTRY; zoom:FRAME:Z sets the
+// map's zoom; tint:FRAME:ARGB (hex) lays a screen tint over the map.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,6 +19,8 @@
 
 #include "app/FrameDriver.h"
 #include "app/GlobalObjects.h"
+#include "field/map/MapMode.h"
+#include "game/modes/Mode.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/FontEngine.h"
@@ -30,12 +34,15 @@
 namespace {
 
 struct ScriptedPress {
-    enum class Kind { Press, Mouse, Help };
+    enum class Kind { Press, Mouse, Help, Map, Zoom, Tint };
     int frame;
     int key;  // 0 = left click
     Kind kind = Kind::Press;
     int x = 0, y = 0;  // Mouse
-    int code = 0;      // Help
+    int code = 0;      // Help; Map: the map
+    int entry = 0;     // Map
+    double zoom = 1.0;
+    unsigned colour = 0;  // Tint
 };
 
 bool ParsePress(const std::string& arg, ScriptedPress& press) {
@@ -59,6 +66,21 @@ bool ParsePress(const std::string& arg, ScriptedPress& press) {
         press = {frame, 0, ScriptedPress::Kind::Help, 0, 0, code};
         return true;
     }
+    int entry = 0;
+    if (std::sscanf(arg.c_str(), "map:%d:%d:%d", &frame, &code, &entry) == 3) {
+        press = {frame, 0, ScriptedPress::Kind::Map, 0, 0, code, entry};
+        return true;
+    }
+    double zoom = 1.0;
+    if (std::sscanf(arg.c_str(), "zoom:%d:%lf", &frame, &zoom) == 2 && zoom > 0.0) {
+        press = {frame, 0, ScriptedPress::Kind::Zoom, 0, 0, 0, 0, zoom};
+        return true;
+    }
+    unsigned colour = 0;
+    if (std::sscanf(arg.c_str(), "tint:%d:%x", &frame, &colour) == 2) {
+        press = {frame, 0, ScriptedPress::Kind::Tint, 0, 0, 0, 0, 1.0, colour};
+        return true;
+    }
     return false;
 }
 
@@ -75,7 +97,7 @@ void Send(qm::WindowEventType keyType, qm::WindowEventType mouseType, const Scri
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <out.png> [frames] [click:FRAME]... [key:FRAME:CODE]... [mouse:FRAME:X:Y]... "
-                     "[help:FRAME:CODE]...\n", argv[0]);
+                     "[help:FRAME:CODE]... [map:FRAME:MAP:ENTRY]... [zoom:FRAME:Z]... [tint:FRAME:ARGB]...\n", argv[0]);
         return 2;
     }
     const std::string out = argv[1];
@@ -121,6 +143,22 @@ int main(int argc, char** argv) {
                 move.x = press.x;
                 move.y = press.y;
                 qm::HandleWindowEvent(move);
+                continue;
+            }
+            if (press.kind == ScriptedPress::Kind::Map) {
+                // As a map change would: the map mode becomes the running mode.
+                qm::g_ModeChangeRequest.pending = true;
+                qm::g_ModeChangeRequest.quickChange = true;
+                qm::g_ModeChangeRequest.target = press.code;
+                qm::g_ModeChangeRequest.entryArgument = press.entry;
+                continue;
+            }
+            if (press.kind == ScriptedPress::Kind::Zoom) {
+                qm::g_MapMode.zoom = press.zoom;
+                continue;
+            }
+            if (press.kind == ScriptedPress::Kind::Tint) {
+                qm::g_MapMode.SetScreenTint(press.colour);
                 continue;
             }
             if (press.kind == ScriptedPress::Kind::Help) {

@@ -1,0 +1,131 @@
+#pragma once
+// The sample map-data files make_sample_data writes: plain maps drawn with the
+// sample chip sheets, enough to walk the village exterior and see the tile
+// layers, the roofs over the houses, water and a dark cave.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "MapDataWriter.h"
+
+namespace qm::tools {
+
+namespace sample_chips {
+// Chip = sheet * 256 + row * 16 + column; kinds as the chip-to-terrain table reads them.
+inline constexpr std::int32_t kGrass = 0x11;             // sheet 0, floor
+inline constexpr std::int32_t kPath = 256 + 0x22;        // sheet 1, floor
+inline constexpr std::int32_t kWallFace = 0xf2;          // sheet 0, wall side
+inline constexpr std::int32_t kRock = 0xfa;              // sheet 0, impassable
+inline constexpr std::int32_t kWater = 6 * 256 + 0x11;   // sheet 6, animated water
+inline constexpr std::int32_t kRoof = 2 * 256 + 0x35;    // sheet 2, drawn on the upper layer
+inline constexpr std::int32_t kTreeTop = 3 * 256 + 0x47; // sheet 3, upper layer
+inline constexpr std::int32_t kChurchFloor = 4 * 256 + 0x12;
+inline constexpr std::int32_t kField = 5 * 256 + 0x23;
+inline constexpr std::int32_t kLava = 7 * 256 + 0x10;    // sheet 7, animated lava
+inline constexpr std::int32_t kCaveFloor = 8 * 256 + 0x31;
+inline constexpr std::int32_t kCaveRock = 8 * 256 + 0xf9;
+}  // namespace sample_chips
+
+// A rectangle of tiles as a block of `type`, its target the rectangle's centre.
+inline MapFileBlock SampleBlock(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                                std::int32_t type) {
+    return {left, right, top, bottom, 0, 0, 0, 0, (left + right) * 16, (top + bottom) * 16, -1, type};
+}
+
+// A map ringed by a border of `border` chips on layer 0 with its edge blocked.
+inline MapDataWriter SampleGround(std::int32_t width, std::int32_t height, std::int32_t ground, std::int32_t border) {
+    MapDataWriter map(width, height);
+    map.Fill(0, 0, 0, width, height, border);
+    map.Fill(0, 1, 1, width - 1, height - 1, ground);
+    return map;
+}
+
+// A house: walls on the lower layer, its roof on the upper layer one row
+// higher (units walking behind it pass under the roof), blocked below the roof.
+inline void SampleHouse(MapDataWriter& map, std::int32_t left, std::int32_t top, std::int32_t width,
+                        std::int32_t height) {
+    using namespace sample_chips;
+    map.Fill(0, left, top, left + width, top + height, kWallFace);
+    map.Fill(1, left, top - 1, left + width, top + height - 1, kRoof);
+    map.AddBlock(SampleBlock(left, top, left + width, top + height, 3));
+}
+
+inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
+    using namespace sample_chips;
+    std::vector<std::pair<std::int32_t, MapDataWriter>> maps;
+
+    // 000 the village exterior: four houses with roofs, a pond, trees, paths
+    // and the seven points (0 the south road, 1 to 4 the house doors, 5 and 6
+    // the west and east roads).
+    MapDataWriter village = SampleGround(40, 30, kGrass, kRock);
+    village.Fill(0, 19, 1, 21, 29, kPath);
+    village.Fill(0, 1, 14, 39, 16, kPath);
+    SampleHouse(village, 4, 4, 6, 4);
+    SampleHouse(village, 13, 4, 5, 4);
+    SampleHouse(village, 24, 4, 6, 4);
+    SampleHouse(village, 32, 8, 5, 4);
+    village.Fill(0, 26, 19, 33, 25, kWater);
+    village.AddBlock(SampleBlock(26, 19, 33, 25, 0));
+    for (std::int32_t x = 3; x < 16; x += 3) {
+        village.SetCell(1, x, 21, kTreeTop);
+        village.SetCell(1, x, 24, kTreeTop);
+    }
+    village.AddMovePoint(0, 20, 28);
+    village.AddMovePoint(1, 7, 8);
+    village.AddMovePoint(2, 15, 8);
+    village.AddMovePoint(3, 27, 8);
+    village.AddMovePoint(4, 34, 12);
+    village.AddMovePoint(5, 1, 15);
+    village.AddMovePoint(6, 38, 15);
+    maps.emplace_back(0, village);
+
+    // 001 the church: one room, the door at the bottom.
+    MapDataWriter church = SampleGround(20, 15, kChurchFloor, kWallFace);
+    church.Fill(0, 8, 2, 12, 4, kRock);
+    church.AddBlock(SampleBlock(8, 2, 12, 4, 3));
+    church.AddMovePoint(0, 10, 13);
+    maps.emplace_back(1, church);
+
+    // 005 the first field: open ground, a river and a lava pool.
+    MapDataWriter field = SampleGround(48, 36, kField, kRock);
+    field.Fill(0, 22, 1, 25, 35, kWater);
+    field.AddBlock(SampleBlock(22, 1, 25, 16, 0));
+    field.AddBlock(SampleBlock(22, 19, 25, 35, 0));
+    field.Fill(0, 22, 16, 25, 19, kPath);  // the ford
+    field.Fill(0, 36, 24, 42, 30, kLava);
+    field.AddMovePoint(0, 2, 18);
+    field.AddMovePoint(1, 46, 18);
+    field.AddMovePoint(2, 10, 34);
+    field.AddGatheringPoint(8, 8);
+    field.AddEnemy(0, 30, 10);
+    maps.emplace_back(5, field);
+
+    // 006 the hill: rocks scattered over grass.
+    MapDataWriter hill = SampleGround(40, 40, kGrass, kRock);
+    for (std::int32_t n = 0; n < 12; ++n) {
+        const std::int32_t x = 4 + n * 7 % 32, y = 4 + n * 11 % 32;
+        hill.Fill(0, x, y, x + 2, y + 2, kRock);
+        hill.AddBlock(SampleBlock(x, y, x + 2, y + 2, 3));
+    }
+    hill.AddMovePoint(0, 2, 20);
+    hill.AddMovePoint(1, 37, 20);
+    maps.emplace_back(6, hill);
+
+    // 074 a dark cave: the lights of the objects are all that shows.
+    MapDataWriter cave = SampleGround(40, 30, kCaveFloor, kCaveRock);
+    cave.Fill(0, 12, 8, 16, 22, kCaveRock);
+    cave.AddBlock(SampleBlock(12, 8, 16, 22, 3));
+    cave.AddMovePoint(0, 3, 15);
+    cave.AddMovePoint(1, 36, 15);
+    maps.emplace_back(74, cave);
+
+    // 545 the first tutorial: a small yard.
+    MapDataWriter yard = SampleGround(32, 24, kGrass, kRock);
+    yard.Fill(0, 1, 11, 31, 13, kPath);
+    SampleHouse(yard, 12, 4, 6, 4);
+    yard.AddMovePoint(0, 3, 12);
+    maps.emplace_back(545, yard);
+    return maps;
+}
+
+}  // namespace qm::tools
