@@ -158,3 +158,8 @@ BENCHMARK(BM_Frame2000Quads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Frame2000QuadsAnd200Strings)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+namespace qm::bench {
+// The frame benchmarks' GL device (made once per process), for the other frame benchmarks.
+GlGraphicsDevice* SharedBenchDevice() { return GetScene()->device; }
+}  // namespace qm::bench

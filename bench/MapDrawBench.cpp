@@ -1,0 +1,102 @@
+// One map frame's drawing on the real GL device (Mesa llvmpipe when headless):
+// a 64 x 64 map with both tile layers filled from all 17 chip sheets, at zoom
+// 1.0, on a map with light. Reports the main thread's CPU time per frame and,
+// from a pass through a counting device, the quads and texture binds a frame.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "data/ChipTerrainTable.h"
+#include "field/map/MapMode.h"
+#include "platform/Device.h"
+#include "platform/Framework.h"
+#include "platform/GlGraphicsDevice.h"
+#include "platform/TextureCache.h"
+
+namespace qm::bench {
+GlGraphicsDevice* SharedBenchDevice();
+}
+
+namespace {
+
+using namespace qm;
+
+// Counts the quads drawn and how often the texture changes between draws.
+class CountingDevice final : public IGraphicsDevice {
+public:
+    int BackBufferWidth() const override { return 1024; }
+    int BackBufferHeight() const override { return 768; }
+    TextureId CreateTexture(int, int, std::span<const Colour>) override { return next_++; }
+    void UpdateTexture(TextureId, int, int, int, int, std::span<const Colour>) override {}
+    TextureId CreateRenderTarget(int, int) override { return next_++; }
+    void DestroyTexture(TextureId) override {}
+    void SetRenderTarget(TextureId) override {}
+    void Clear(Colour) override {}
+    void DrawTriangles(std::span<const Vertex> vertices, TextureId texture, const RenderState&) override {
+        quads += static_cast<long>(vertices.size() / 6);
+        if (texture != bound_) ++binds;
+        bound_ = texture;
+    }
+    void BeginFrame() override {}
+    void Present() override {}
+    std::vector<Colour> ReadPixels(TextureId) override { return {}; }
+
+    long quads = 0, binds = 0;
+
+private:
+    TextureId next_ = 1;
+    TextureId bound_ = 0;
+};
+
+void FillMap(CMapMode& map) {
+    map.width = 64;
+    map.height = 64;
+    map.cameraX = 32 * 32;
+    map.cameraY = 32 * 32;
+    for (std::int32_t x = 0; x < 64; ++x)
+        for (std::int32_t y = 0; y < 64; ++y) {
+            map.tiles[TileIndex(0, x, y)] = (x * 7 + y * 13) % kChipCount;
+            map.tiles[TileIndex(1, x, y)] = 1 + (x * 11 + y * 5) % (kChipCount - 1);
+        }
+}
+
+void LoadSheets(CMapMode& map) {
+    std::vector<Colour> texels(256 * 256, 0xff808080);
+    for (TextureSlot& sheet : map.mapChips)
+        AddTexture(sheet, g_Framework.device->CreateTexture(256, 256, texels), "bench chips", 256, 256, false, 0);
+}
+
+void BM_MapFrameBothLayers(benchmark::State& state) {
+    GlGraphicsDevice* gl = bench::SharedBenchDevice();
+    if (gl == nullptr) {
+        state.SkipWithError("no OpenGL 3.3 context (SDL_VIDEODRIVER=offscreen needs Mesa's llvmpipe)");
+        return;
+    }
+    auto map = std::make_unique<CMapMode>();
+    FillMap(*map);
+
+    // The counting pass.
+    CountingDevice counter;
+    g_Framework.device = &counter;
+    LoadSheets(*map);
+    map->Draw();
+    for (TextureSlot& sheet : map->mapChips) ReleaseTexture(sheet, nullptr);
+    g_Framework.device = gl;
+
+    LoadSheets(*map);
+    for (auto _ : state) {
+        BeginFrame();
+        map->Draw();
+        EndFrame();
+        gl->Finish();
+    }
+    state.counters["quads_per_frame"] = static_cast<double>(counter.quads);
+    state.counters["binds_per_frame"] = static_cast<double>(counter.binds);
+    map->ResetToStart();
+}
+
+BENCHMARK(BM_MapFrameBothLayers)->Unit(benchmark::kMillisecond);
+
+}  // namespace
