@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "field/map/MapDataReader.h"
 #include "platform/Files.h"
 #include "platform/ImageFile.h"
 #include "platform/KeyCodes.h"
@@ -187,6 +188,29 @@ TEST_F(SampleDataTest, TheFramesOfAnAnimatedMapChipDifferInTheirGround) {
         EXPECT_NE(ground(chip), ground(chip + 4));
         EXPECT_NE(ground(chip + 4), ground(chip + 8));
         EXPECT_NE(ground(chip), ground(chip + 8));
+    }
+}
+
+// The sample maps read whole: sizes inside what the map holds, every block,
+// enemy and point understood (the reader names the first thing it had to
+// leave out), and the village has its seven map points.
+TEST_F(SampleDataTest, SampleMapsReadWithNothingLeftOut) {
+    for (const char* name : {"data_r\\mapdata\\000", "data_r\\mapdata\\001", "data_r\\mapdata\\005",
+                             "data_r\\mapdata\\006", "data_r\\mapdata\\545", "data_r\\mapdata\\074"}) {
+        SCOPED_TRACE(name);
+        const std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(name);
+        ASSERT_TRUE(bytes.has_value());
+        std::vector<std::int32_t> tiles(kMapLayers * kMapLayerCells, 0);
+        const MapFileContents map = ReadMapData(*bytes, tiles);
+        EXPECT_EQ(map.problem, "");
+        EXPECT_GE(map.width, 20);
+        EXPECT_LE(map.width, kMapSide);
+        EXPECT_GE(map.height, 15);
+        EXPECT_LE(map.height, kMapSide);
+        EXPECT_EQ(map.layerCount, kMapLayers);
+        if (std::string(name).ends_with("000")) {
+            EXPECT_EQ(map.points.size(), 7u);
+        }
     }
 }
 
