@@ -181,6 +181,13 @@ void CEventController::JumpToCommand(CEventThread& thread, std::int32_t target) 
     thread.current = result;
 }
 
+void CEventController::MoveThreadTo(CEventThread& thread, std::int32_t target) {
+    if (target < 0)
+        thread.current = nullptr;
+    else
+        JumpToCommand(thread, target);
+}
+
 void CEventController::RunScriptThreads() {
     ++frameCounter_;
     CEventThread* predecessor = nullptr;
@@ -245,10 +252,7 @@ std::int32_t CEventController::RunScriptThread(CEventThread& thread, CEventThrea
                 break;
             case 2: {  // Goto
                 const std::int32_t target = command.Argument(0);
-                if (target < 0)
-                    thread.current = nullptr;
-                else
-                    JumpToCommand(thread, target);
+                MoveThreadTo(thread, target);
                 step = Step::Moved;
                 break;
             }
@@ -284,10 +288,7 @@ std::int32_t CEventController::RunScriptThread(CEventThread& thread, CEventThrea
                 const bool taken = (comparison == 0 && x == y) || (comparison == 1 && x > y) ||
                                    (comparison == 2 && x < y) || (comparison == 3 && x != y);
                 if (taken) {
-                    if (target < 0)
-                        thread.current = nullptr;
-                    else
-                        JumpToCommand(thread, target);
+                    MoveThreadTo(thread, target);
                     step = Step::Moved;
                 }
                 break;
@@ -306,10 +307,7 @@ std::int32_t CEventController::RunScriptThread(CEventThread& thread, CEventThrea
                     break;
                 }
                 thread.gosubStack.push_back(command.index);
-                if (target < 0)
-                    thread.current = nullptr;
-                else
-                    JumpToCommand(thread, target);
+                MoveThreadTo(thread, target);
                 step = Step::Moved;
                 break;
             }
@@ -320,10 +318,7 @@ std::int32_t CEventController::RunScriptThread(CEventThread& thread, CEventThrea
                 }
                 const std::int32_t back = thread.gosubStack.back();
                 thread.gosubStack.pop_back();
-                if (back + 1 < 0)
-                    thread.current = nullptr;
-                else
-                    JumpToCommand(thread, back + 1);
+                MoveThreadTo(thread, back + 1);
                 step = Step::Moved;
                 break;
             }

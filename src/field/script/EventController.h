@@ -115,6 +115,8 @@ protected:
                               std::int32_t /*result*/) {}
 
 private:
+    // A jump of a command: a negative target has no command, so the thread ends.
+    void MoveThreadTo(CEventThread& thread, std::int32_t target);
     struct CacheEntry {
         std::int32_t target = -1;
         CEventCommand* command = nullptr;
