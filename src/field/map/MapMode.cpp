@@ -159,6 +159,7 @@ void CMapMode::Update() { AdvanceClock(g_GameRecord); }
 void CMapMode::ClearMap() {
     runningActions.clear();
     fieldAction.reset();
+    popups.clear();
     for (std::int32_t slot = kFirstFriendSlot; slot < kUnitSlotCount; ++slot)
         units_[static_cast<std::size_t>(slot)]->Deactivate();
     for (auto& point : movePoints_) point->Deactivate();

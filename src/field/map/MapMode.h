@@ -14,10 +14,12 @@
 #include <vector>
 
 #include "battle/Action.h"
+#include "battle/resolution/BattleMessage.h"
 #include "field/map/MapBlock.h"
 #include "field/map/MapDataReader.h"
 #include "field/map/MapLog.h"
 #include "field/map/MapObjectFactory.h"
+#include "field/map/MapUnitSeam.h"
 #include "field/map/MapWindows.h"
 #include "game/catalogue/AreaData.h"
 #include "field/objects/MoveObj.h"
@@ -26,6 +28,7 @@
 #include "ui/InformationWindow.h"
 #include "ui/MapMessageWindow.h"
 #include "ui/PlaneWindow.h"
+#include "windows/ItemGetWindow.h"
 
 namespace qm {
 
@@ -123,6 +126,33 @@ public:
         return startEventByTrigger ? startEventByTrigger(kind, number, object) : -1;
     }
 
+    // --- camera and party goal (MapCamera.cpp) ---------------------------------
+    // The frame's camera step: keys or the screen edges scroll, the wheel
+    // zooms, the automatic camera follows the selection, then follow and clamp.
+    void UpdateCamera(std::int32_t mouseX, std::int32_t mouseY, std::int32_t wheel);
+    // Pulls the camera toward the nearest member (not in a village) and holds
+    // it inside the map.
+    void ClampCamera(bool inVillage);
+    void AutoCameraFollow();
+    // The nearest present, standing, unblocked party slot 0..4, or -1.
+    std::int32_t FindNearestMember(std::int32_t x, std::int32_t y, double* outDistance, bool skipExempt) const;
+    // The goal on the camera centre, pushed out of a block tile.
+    void UpdatePartyGoal();
+    bool PushGoalOutOfBlock(std::int32_t tileX, std::int32_t tileY);
+
+    // --- battle services (MapBattle.cpp) ----------------------------------------
+    // One frame of the battle counter: combat starts or goes on with the
+    // battle, 32 quiet frames end it.
+    void StepBattleCounter(bool inCombat);
+    void BeginBattle();
+    void EndBattle();
+    void GetBattleTotals(CBattleTotals& out) const;
+    void NotifySpCondEvent(std::int32_t code, std::int32_t value);
+    void RegisterSpCondEnemy(CMoveObj& enemy);
+    bool AnnounceBoss(CMoveObj& enemy);
+    bool OnBossDefeated(CMoveObj& enemy);
+    void SetMapOption(std::uint32_t word);
+
     std::int32_t Tile(std::int32_t layer, std::int32_t x, std::int32_t y) const { return tiles[TileIndex(layer, x, y)]; }
     std::int32_t BlockAt(std::int32_t x, std::int32_t y) const {
         return blockLayer[static_cast<std::size_t>(x) * kMapSide + static_cast<std::size_t>(y)];
@@ -202,6 +232,13 @@ public:
     std::uint8_t macroStarted = 0;  // a macro key started a macro on this map
     std::uint32_t flagWord = 0;
     std::uint32_t tileBlendMode = 0;  // the tiles' blend mode on a map with light
+    // What the map reads from the units, the tutorial and the platform.
+    std::unique_ptr<CMapUnitSeam> unitSeam = MakeStandInUnitSeam();
+    std::vector<std::unique_ptr<CBattleMessage>> popups;
+    std::vector<std::unique_ptr<CItemGetWindow>> itemGetWindows;
+    std::int32_t defeatChain = 0;
+    std::int32_t lastDefeatedKind = -1;
+    std::int32_t chainBannerCounter = -1;
 
 private:
     void ResetIdleState();
@@ -209,6 +246,8 @@ private:
     std::int32_t FreeHeapSlot(std::int32_t from) const;
     void PutHeapObject(std::int32_t slot, std::unique_ptr<CMapObj> object);
     void NoteDamage(const char* what, std::int32_t value);
+    double CameraSpeed() const;
+    bool HasBlockRecord(std::int32_t tileX, std::int32_t tileY) const;
 
     // The frame's drawing steps, in order.
     void DrawLights(double originX, double originY);

@@ -1,0 +1,97 @@
+#include "battle/resolution/BattleMessage.h"
+
+#include <algorithm>
+
+#include "field/map/MapMode.h"
+#include "platform/Drawing.h"
+#include "platform/Random.h"
+#include "platform/SharedTextures.h"
+
+namespace qm {
+
+namespace {
+
+constexpr double kLetterAdvance = 7 * 1.5;
+constexpr int kGlyphWidth = 8;
+constexpr int kGlyphHeight = 12;
+constexpr int kGlyphTop = 52;
+constexpr double kGlyphScale = 1.5;
+
+}  // namespace
+
+CBattleMessage::CBattleMessage(std::int32_t atX, std::int32_t atY, std::uint32_t textColour, const char* message)
+    : text(message != nullptr ? message : "ERROR!"), x(atX), y(atY), colour(textColour) {
+    age = -4 * static_cast<std::int32_t>(text.size());
+}
+
+bool CBattleMessage::Update() {
+    ++age;
+    if (fade > 0) ++fade;
+    if (age > kFadeStartAge && fade <= 0) fade = 1;
+    return fade <= kFadeFrames;
+}
+
+std::int32_t CBattleMessage::ShownLetters() const {
+    const std::int32_t hidden = std::max(0, -(age / 4));
+    return std::max(0, static_cast<std::int32_t>(text.size()) - hidden);
+}
+
+std::int32_t CBattleMessage::HopOffset(std::int32_t k) const {
+    const std::int32_t length = static_cast<std::int32_t>(text.size());
+    const std::int32_t e = 16 - 4 * (length - 1 - k) - age;
+    if (e <= 0) return 0;
+    return ((e - 8) * (e - 8) - 64) / 4;
+}
+
+void CBattleMessage::Draw(double cameraX, double cameraY, double zoom) const {
+    const std::int32_t length = static_cast<std::int32_t>(text.size());
+    std::uint32_t drawColour = GetColour();
+    if (fade > 0) {
+        const std::uint32_t alpha = static_cast<std::uint32_t>(std::max(0, (kFadeFrames - fade) * 255 / kFadeFrames));
+        drawColour = (drawColour & 0x00ffffffu) | (alpha << 24);
+    }
+    const double baseX = (x - cameraX) * zoom;
+    const double baseY = (y - cameraY) * zoom;
+    const std::int32_t shown = ShownLetters();
+    for (std::int32_t k = 0; k < shown; ++k) {
+        const auto c = static_cast<unsigned char>(text[static_cast<std::size_t>(k)]);
+        const double sx = baseX + (k - (length - length / 2)) * kLetterAdvance;
+        const double sy = baseY + HopOffset(k);
+        DrawTextureRect(g_SystemTexture, 0, kGlyphWidth * (c % 32), kGlyphTop + kGlyphHeight * (c / 32), kGlyphWidth,
+                        kGlyphHeight, sx, sy, kGlyphWidth * kGlyphScale, kGlyphHeight * kGlyphScale,
+                        CornerColours{drawColour, drawColour, drawColour, drawColour});
+    }
+}
+
+void ShowPopupText(CMapMode& map, const char* text, std::int32_t x, std::int32_t y, std::uint32_t colour) {
+    const std::int32_t px = x + RandInt(33) - 16;
+    const std::int32_t py = y + RandInt(33) - 16;
+    map.popups.push_back(std::make_unique<CBattleMessage>(px, py, colour, text));
+}
+
+void ShowUnitPopup(CMapMode& map, const CMoveObj& unit, const char* text, std::uint32_t colour) {
+    if (!map.unitSeam->IsAlive(unit)) return;
+    double x = 0.0, y = 0.0;
+    unit.GetDrawPosition(x, y);
+    ShowPopupText(map, text, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), colour);
+}
+
+void AddUnitLog(CMapMode& map, const CMoveObj& unit, std::string_view text, std::uint32_t partyColour,
+                std::uint32_t enemyColour, std::int32_t code) {
+    std::string line = "　" + map.unitSeam->GetName(unit) + " -> ";
+    line += text;
+    map.AddMapLog(line, map.unitSeam->IsHostile(unit) ? enemyColour : partyColour, code, 0);
+}
+
+void UpdatePopups(std::vector<std::unique_ptr<CBattleMessage>>& popups) {
+    for (std::size_t i = 0; i < popups.size(); ++i)
+        if (!popups[i]->Update()) popups[i].reset();
+    std::erase(popups, nullptr);
+}
+
+void DrawPopups(const std::vector<std::unique_ptr<CBattleMessage>>& popups, double cameraX, double cameraY,
+                double zoom) {
+    for (const auto& popup : popups) popup->Draw(cameraX, cameraY, zoom);
+}
+
+}  // namespace qm

@@ -1,0 +1,63 @@
+#pragma once
+// What the battle tells the player over the map: a short pop-up text that
+// hops up letter by letter over a unit and fades, and the lines of the map
+// log naming a unit. The map mode keeps the pop-ups in a list, updates and
+// draws them each frame, and deletes one when its update reports the end.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+class CMapMode;
+class CMapObj;
+class CMoveObj;
+
+class CBattleMessage {
+public:
+    static constexpr std::int32_t kFadeStartAge = 144;
+    static constexpr std::int32_t kFadeFrames = 16;
+
+    // A null text becomes "ERROR!".
+    CBattleMessage(std::int32_t atX, std::int32_t atY, std::uint32_t textColour, const char* message);
+    virtual ~CBattleMessage() = default;
+    CBattleMessage(const CBattleMessage&) = delete;
+    CBattleMessage& operator=(const CBattleMessage&) = delete;
+
+    // The letters, one more every 4 frames from the left, each hopping 16
+    // pixels up and back as it comes, in the system font at 1.5 times.
+    virtual void Draw(double cameraX, double cameraY, double zoom) const;
+    virtual std::uint32_t GetColour() const { return colour; }
+    // True while the pop-up lives: false once its fade has run.
+    bool Update();
+
+    // The number of letters shown at the current age.
+    std::int32_t ShownLetters() const;
+    // The y offset of letter k (negative is up).
+    std::int32_t HopOffset(std::int32_t k) const;
+
+    std::string text;  // single-byte letters
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::uint32_t colour = 0;
+    std::int32_t age = 0;   // from -4 x length
+    std::int32_t fade = 0;  // 0 until the fade starts, then 1, 2, ...
+};
+
+// A pop-up within 16 pixels of (x, y) (two draws: x, then y), at the end of
+// the map's list.
+void ShowPopupText(CMapMode& map, const char* text, std::int32_t x, std::int32_t y, std::uint32_t colour);
+// A pop-up at the unit's draw position, only while the unit is alive.
+void ShowUnitPopup(CMapMode& map, const CMoveObj& unit, const char* text, std::uint32_t colour);
+// "　NAME -> TEXT" in the colour of the unit's side, value 0.
+void AddUnitLog(CMapMode& map, const CMoveObj& unit, std::string_view text, std::uint32_t partyColour,
+                std::uint32_t enemyColour, std::int32_t code);
+
+// Updates every pop-up and deletes those that ended (after the walk).
+void UpdatePopups(std::vector<std::unique_ptr<CBattleMessage>>& popups);
+void DrawPopups(const std::vector<std::unique_ptr<CBattleMessage>>& popups, double cameraX, double cameraY,
+                double zoom);
+
+}  // namespace qm

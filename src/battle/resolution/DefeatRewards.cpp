@@ -1,0 +1,105 @@
+#include "battle/resolution/DefeatRewards.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "battle/resolution/BattleMessage.h"
+#include "field/map/MapMode.h"
+#include "game/catalogue/ItemData.h"
+#include "game/catalogue/ItemIds.h"
+#include "game/record/AchievementEvents.h"
+#include "game/record/Expedition.h"
+#include "game/record/GameRecord.h"
+#include "game/record/Stock.h"
+#include "platform/Random.h"
+#include "sound/GameSound.h"
+
+namespace qm {
+
+namespace {
+
+constexpr std::int32_t kChainAchievement = 25;
+constexpr std::int32_t kFirstDropBonusItem = 684;
+constexpr std::int32_t kLastDropBonusItem = 927;
+constexpr std::int32_t kUnitDropSkill = 57;
+constexpr std::int32_t kSpecialDropSound = 15;
+constexpr std::int32_t kRareDropSound = 23;
+constexpr std::uint32_t kObtainLogColour = 0xff008000;
+constexpr std::int32_t kItemLogCode = 0x1000;
+constexpr std::int32_t kNoticeTop = 120;
+constexpr std::int32_t kNoticeStep = 46;
+
+const char* GradePrefix(std::int32_t grade) {
+    switch (grade) {
+        case kDropNormal: return "通常：";
+        case kDropSpecial: return "特殊：";
+        case kDropRare: return "レア：";
+        default: return "";
+    }
+}
+
+// The count with the chain bonus: c percent of one item, the whole hundreds
+// above 100 as extra items and the rest as a chance of one more.
+std::int32_t CountWithChain(const CMapMode& map, const CMoveObj* unit, std::int32_t itemId, std::int32_t count) {
+    std::int32_t c = std::min((map.defeatChain + 19) * 5, 400);
+    if (itemId >= kFirstDropBonusItem && itemId <= kLastDropBonusItem) {
+        if (RandInt(100) < GetPartyDropRates(g_GameRecord).first) c *= 2;
+        if (unit != nullptr) {
+            const auto [a, b] = map.unitSeam->AutoSkillValues(*unit, kUnitDropSkill);
+            if (a > 0) c = ((10 * a + RandInt(10 * (b - a))) * c) / 10;
+        }
+    }
+    if (c > 100) {
+        count += (c - 100) / 100;
+        if (RandInt(100) < c % 100) ++count;
+    }
+    return count;
+}
+
+void ShowItemNotice(CMapMode& map, std::int32_t itemId, std::int32_t count) {
+    const std::uint32_t data = static_cast<std::uint32_t>(count) * 256 + 0x80;
+    for (std::size_t i = 0; i < map.itemGetWindows.size(); ++i) {
+        CItemGetWindow& window = *map.itemGetWindows[i];
+        if (window.Running()) continue;
+        window.Start(itemId, data, kNoticeTop + kNoticeStep * static_cast<std::int32_t>(i));
+        return;
+    }
+    const auto index = static_cast<std::int32_t>(map.itemGetWindows.size());
+    auto window = std::make_unique<CItemGetWindow>();
+    window->Start(itemId, data, kNoticeTop + kNoticeStep * index);
+    map.itemGetWindows.push_back(std::move(window));
+}
+
+}  // namespace
+
+void CountDefeatChain(CMapMode& map, std::int32_t enemyKind) {
+    if (enemyKind != map.lastDefeatedKind) map.defeatChain = 0;
+    map.defeatChain = std::min(map.defeatChain + 1, kMaxDefeatChain);
+    map.lastDefeatedKind = enemyKind;
+    if (map.defeatChain >= 2) map.chainBannerCounter = 0;
+    NotifyAchievementEvent(g_GameRecord, kChainAchievement, map.defeatChain);
+}
+
+void ObtainItem(CMapMode& map, const CMoveObj* unit, std::int32_t itemId, std::int32_t count, std::int32_t grade,
+                bool chainBonus) {
+    if (itemId == kNoItem) return;
+    if (chainBonus) count = CountWithChain(map, unit, itemId, count);
+    AddItem(g_GameRecord, itemId, count);
+    if (unit != nullptr) {
+        if (grade == kDropSpecial) {
+            PlaySe(kSpecialDropSound, false);
+            ShowUnitPopup(map, *unit, "SP DROP!", 0xffff8000);
+        } else if (grade == kDropRare) {
+            PlaySe(kRareDropSound, false);
+            ShowUnitPopup(map, *unit, "RARE DROP!", 0xffff4040);
+        }
+    }
+    const CItemData* record = FindItem(itemId);
+    char line[256];
+    std::snprintf(line, sizeof line, "　%s%s を %d 個入手！", GradePrefix(grade),
+                  record != nullptr ? record->GetText() : "", static_cast<int>(count));
+    map.AddMapLog(line, kObtainLogColour, kItemLogCode + itemId, 0);
+    ShowItemNotice(map, itemId, count);
+}
+
+}  // namespace qm

@@ -1,0 +1,29 @@
+#pragma once
+// What a defeat brings: the chain of consecutive defeats of one enemy kind and
+// the items the party obtains (drops, chests, gathering, event gifts).
+#include <cstdint>
+
+namespace qm {
+
+class CMapMode;
+class CMoveObj;
+
+// Drop grades: the log line's prefix, and for 2 and 3 a pop-up and a sound.
+inline constexpr std::int32_t kDropNone = 0;
+inline constexpr std::int32_t kDropNormal = 1;
+inline constexpr std::int32_t kDropSpecial = 2;
+inline constexpr std::int32_t kDropRare = 3;
+inline constexpr std::int32_t kMaxDefeatChain = 999;
+
+// One more defeat of `enemyKind`: the chain restarts on a new kind, grows to
+// at most 999, and from 2 restarts the chain banner.
+void CountDefeatChain(CMapMode& map, std::int32_t enemyKind);
+
+// Gives `count` of `itemId` (2048 gives nothing); with the chain bonus the
+// chain, the party's drop skill and the unit's own drop skill may add more.
+// Logs the line, shows the pop-up of a special or rare drop over the unit and
+// the item-get notice.
+void ObtainItem(CMapMode& map, const CMoveObj* unit, std::int32_t itemId, std::int32_t count, std::int32_t grade,
+                bool chainBonus);
+
+}  // namespace qm
