@@ -32,7 +32,10 @@ bool CBattleMessage::Update() {
 }
 
 std::int32_t CBattleMessage::ShownLetters() const {
-    const std::int32_t hidden = std::max(0, -(age / 4));
+    // A letter shows on the frame its hop begins: the hidden count is the
+    // age over 4 rounded away from zero, so a five-letter text shows its
+    // first letter after 4 updates and all of them after 20.
+    const std::int32_t hidden = age < 0 ? (3 - age) / 4 : 0;
     return std::max(0, static_cast<std::int32_t>(text.size()) - hidden);
 }
 

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "battle/resolution/BattleMessage.h"
+#include "field/map/MapMode.h"
+#include "platform/Framework.h"
+#include "platform/Input.h"
+#include "platform/SharedTextures.h"
+#include "platform/TextureCache.h"
+#include "support/FakeMapUnitSeam.h"
+#include "support/RecordingGraphicsDevice.h"
+#include "support/TempGameFolder.h"
+
+namespace qm {
+namespace {
+
+TEST(BattleMessageTest, WithoutTextItSaysErrorAndStartsAgedFourFramesALetter) {
+    const CBattleMessage none(0, 0, 0xffffffff, nullptr);
+    EXPECT_EQ(none.text, "ERROR!");
+    EXPECT_EQ(none.age, -24);
+    const CBattleMessage five(0, 0, 0xffffffff, "12345");
+    EXPECT_EQ(five.age, -20);
+    EXPECT_EQ(five.fade, 0);
+}
+
+TEST(BattleMessageTest, LettersComeOneEveryFourFramesThenTheFadeRuns16Frames) {
+    CBattleMessage popup(0, 0, 0xffffffff, "12345");
+    EXPECT_EQ(popup.ShownLetters(), 0);
+    // Shown letters after n updates (age -20 + n).
+    const struct {
+        int updates;
+        std::int32_t shown;
+    } cases[] = {{1, 0}, {3, 0}, {4, 1}, {7, 1}, {8, 2}, {16, 4}, {19, 4}, {20, 5}};
+    int done = 0;
+    for (const auto& c : cases) {
+        for (; done < c.updates; ++done) ASSERT_TRUE(popup.Update());
+        EXPECT_EQ(popup.ShownLetters(), c.shown) << c.updates << " updates";
+    }
+    for (; done < 164; ++done) ASSERT_TRUE(popup.Update());
+    EXPECT_EQ(popup.fade, 0);
+    EXPECT_TRUE(popup.Update());  // update 165: age 145
+    EXPECT_EQ(popup.fade, 1);
+    for (int i = 0; i < 15; ++i) EXPECT_TRUE(popup.Update());
+    EXPECT_EQ(popup.fade, 16);
+    EXPECT_FALSE(popup.Update()) << "the update 16 after the fade began ends it";
+}
+
+TEST(BattleMessageTest, EachLetterHops16PixelsUpAndBackOver16FramesAsItComes) {
+    CBattleMessage popup(0, 0, 0xffffffff, "12345");
+    const struct {
+        std::int32_t age, letter, offset;
+    } cases[] = {
+        {0, 4, 0},    {4, 4, -12}, {8, 4, -16}, {12, 4, -12}, {15, 4, -3}, {16, 4, 0}, {40, 4, 0},
+        {-8, 0, -16}, {-16, 0, 0}, {-4, 0, -12}, {0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        popup.age = c.age;
+        EXPECT_EQ(popup.HopOffset(c.letter), c.offset) << "age " << c.age << " letter " << c.letter;
+    }
+}
+
+class BattleMessageDrawTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_Framework.Reset();
+        g_Framework.device = &device;
+        g_Framework.VertexDepth = 1.0f;
+        systemId = device.CreateTexture(256, 256, {});
+        AddTexture(g_SystemTexture, systemId, "system", 256, 256, false, 0);
+        device.ClearRecord();
+    }
+    void TearDown() override {
+        DestroyTextureCache();
+        g_SystemTexture = nullptr;
+        g_Framework.Reset();
+    }
+    test::RecordingGraphicsDevice device;
+    TextureId systemId = 0;
+};
+
+TEST_F(BattleMessageDrawTest, GlyphsComeFromTheSystemFontCentredOnThePointAndFadeTheirAlpha) {
+    CBattleMessage popup(200, 100, 0xffff8000, "AB");
+    popup.age = 40;
+    popup.Draw(50.0, 20.0, 2.0);
+    // Letter k at (200 - 50) x 2 + (k - 1) x 10.5, y (100 - 20) x 2; 'A' is
+    // code 65: column 1 of row 2 (y 52 + 24).
+    auto quads = device.QuadsFrom(systemId, 256, 256);
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[0].srcX, 8);
+    EXPECT_EQ(quads[0].srcY, 76);
+    EXPECT_EQ(quads[1].srcX, 16);
+    EXPECT_EQ(quads[1].srcY, 76);
+    EXPECT_EQ(quads[1].x, 300);
+    EXPECT_EQ(quads[1].y, 160);
+    EXPECT_EQ(quads[0].y, 160);
+    EXPECT_NEAR(quads[0].x, 289.5, 0.5);
+    EXPECT_EQ(quads[0].colour, 0xffff8000u);
+
+    device.ClearRecord();
+    popup.fade = 8;
+    popup.Draw(50.0, 20.0, 2.0);
+    quads = device.QuadsFrom(systemId, 256, 256);
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[0].colour, 0x7fff8000u);  // (16 - 8) x 255 / 16 = 127
+
+    device.ClearRecord();
+    popup.age = -4;  // one letter still hidden
+    popup.fade = 0;
+    popup.Draw(50.0, 20.0, 2.0);
+    EXPECT_EQ(device.QuadsFrom(systemId, 256, 256).size(), 1u);
+}
+
+class PopupListTest : public ::testing::Test {
+protected:
+    PopupListTest() { map->Setup(false); }
+    test::TempGameFolder folder;
+    std::unique_ptr<CMapMode> map = std::make_unique<CMapMode>();
+    test::FakeMapUnitSeam& seam = test::InstallFakeSeam(*map);
+};
+
+TEST_F(PopupListTest, APopupLandsWithin16PixelsDrawingXThenY) {
+    const DsfmtState before = g_Input->random;
+    const std::int32_t firstDraw = RandInt(33);
+    const std::int32_t secondDraw = RandInt(33);
+    g_Input->random = before;
+    ShowPopupText(*map, "HIT", 500, 300, 0xffffffff);
+    ShowPopupText(*map, nullptr, 0, 0, 0xffffffff);
+    ASSERT_EQ(map->popups.size(), 2u);
+    EXPECT_EQ(map->popups[0]->x, 500 + firstDraw - 16);
+    EXPECT_EQ(map->popups[0]->y, 300 + secondDraw - 16);
+    EXPECT_EQ(map->popups[0]->text, "HIT");
+    EXPECT_EQ(map->popups[1]->text, "ERROR!");
+}
+
+TEST_F(PopupListTest, AUnitPopupNeedsALivingUnitAndEndedPopupsLeaveTheList) {
+    CMoveObj& unit = map->Unit(3);
+    unit.active = 1;
+    unit.x = 400.0;
+    unit.y = 400.0;
+    double drawX = 0.0, drawY = 0.0;
+    unit.GetDrawPosition(drawX, drawY);
+    seam.units[3].alive = false;
+    ShowUnitPopup(*map, unit, "MISS", 0xffffffff);
+    EXPECT_TRUE(map->popups.empty());
+    seam.units[3].alive = true;
+    ShowUnitPopup(*map, unit, "MISS", 0xffffffff);
+    ASSERT_EQ(map->popups.size(), 1u);
+    EXPECT_LE(std::abs(map->popups[0]->x - static_cast<std::int32_t>(drawX)), 16);
+    EXPECT_LE(std::abs(map->popups[0]->y - static_cast<std::int32_t>(drawY)), 16);
+
+    ShowPopupText(*map, "LONGER TEXT", 0, 0, 0xffffffff);  // lives 28 frames longer
+    for (int frame = 0; frame < 181; ++frame) UpdatePopups(map->popups);  // "MISS" ends on frame 177
+    ASSERT_EQ(map->popups.size(), 1u);
+    EXPECT_EQ(map->popups[0]->text, "LONGER TEXT");
+    map->ClearMap();
+    EXPECT_TRUE(map->popups.empty());
+}
+
+TEST_F(PopupListTest, AUnitLogLineNamesTheUnitInItsSidesColour) {
+    seam.units[2].name = "Aina";
+    seam.units[30].name = "Slime";
+    seam.units[30].hostile = true;
+    AddUnitLog(*map, map->Unit(2), "guard", 0xff00ff00, 0xffff0000, 0x2001);
+    AddUnitLog(*map, map->Unit(30), "poison", 0xff00ff00, 0xffff0000, -1);
+    ASSERT_EQ(map->log.size(), 2u);
+    EXPECT_EQ(map->log[1].message, "　Aina -> guard");
+    EXPECT_EQ(map->log[1].colour, 0xff00ff00u);
+    EXPECT_EQ(map->log[1].id, 0x2001);
+    EXPECT_EQ(map->log[1].value2, 0);
+    EXPECT_EQ(map->log[0].message, "　Slime -> poison");
+    EXPECT_EQ(map->log[0].colour, 0xffff0000u);
+}
+
+}  // namespace
+}  // namespace qm
