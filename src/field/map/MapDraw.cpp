@@ -78,8 +78,10 @@ void CMapMode::Draw() {
     DrawSky();
     DrawObjects(originX, originY);
     DrawTint();
+    DrawPopups(popups, originX, originY, zoom);
     DrawOverlays();
     DrawWindows();
+    for (const auto& window : itemGetWindows) window->Draw(0xffffffff);
 }
 
 void CMapMode::DrawLights(double originX, double originY) {

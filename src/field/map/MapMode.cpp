@@ -11,6 +11,8 @@
 #include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
 #include "platform/Files.h"
+#include "platform/Framework.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "sound/GameSound.h"
@@ -154,7 +156,13 @@ void CMapMode::EnterMap(std::int32_t target, std::int32_t entryArgument) {
     goalY = cameraY;
 }
 
-void CMapMode::Update() { AdvanceClock(g_GameRecord); }
+void CMapMode::Update() {
+    AdvanceClock(g_GameRecord);
+    if (inputLock == 0) UpdateCamera(g_Input->mouseX, g_Input->mouseY, g_Framework.mouseWheel);
+    UpdatePartyGoal();
+    UpdatePopups(popups);
+    for (auto& window : itemGetWindows) window->Update();
+}
 
 void CMapMode::ClearMap() {
     runningActions.clear();
