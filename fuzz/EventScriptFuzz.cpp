@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qm::SetLogSink(&Quiet, nullptr);
     FuzzController controller;
     controller.commandBudget = 512;
+    controller.threadRecordCap = 64;
     qm::g_StandInScriptWorld.controller = &controller;
     if (controller.LoadEventScriptBytes(std::span<const std::uint8_t>(data, size), "fuzz input")) {
         for (const qm::CEventCommand& command : controller.Commands())

@@ -33,6 +33,7 @@ void CEventController::Reset() {
     cacheCursor_ = 0;
     budgetReported_ = false;
     recordsReported_ = false;
+    recordsFull_ = false;
 }
 
 bool CEventController::LoadEventScript(const char* gamePath) {
@@ -130,13 +131,15 @@ std::int32_t CEventController::StartEventByTrigger(std::int32_t kind, std::int32
 
 CEventThread* CEventController::SpawnScriptThread(CEventCommand* start, std::int32_t kind, std::int32_t paramA,
                                                   std::int32_t paramB, CMapObj* object) {
+    if (recordsFull_) return nullptr;
     CEventThread* thread = head_;
     while (thread != nullptr && !thread->free) thread = thread->next;
     if (thread == nullptr) {
-        if (records_.size() >= static_cast<std::size_t>(kMaxThreadRecords)) {
+        if (records_.size() >= static_cast<std::size_t>(threadRecordCap)) {
             if (!recordsReported_)
-                Log(LogLevel::Warning, "event script: %d threads at once; no more start", kMaxThreadRecords);
+                Log(LogLevel::Warning, "event script: %d threads at once; no more start", threadRecordCap);
             recordsReported_ = true;
+            recordsFull_ = true;
             return nullptr;
         }
         records_.push_back(std::make_unique<CEventThread>());
@@ -202,7 +205,10 @@ void CEventController::RunScriptThreads() {
 
 void CEventController::OnThreadEnd(CEventThread& thread, CEventThread* /*predecessor*/) { thread.free = true; }
 
-void CEventController::EndThread(CEventThread& thread, CEventThread* predecessor) { OnThreadEnd(thread, predecessor); }
+void CEventController::EndThread(CEventThread& thread, CEventThread* predecessor) {
+    OnThreadEnd(thread, predecessor);
+    recordsFull_ = false;
+}
 
 void CEventController::Kill(CEventThread& self, std::int32_t id) {
     CEventThread* predecessor = nullptr;

@@ -101,6 +101,9 @@ public:
     // The per-thread, per-frame command budget (kCommandBudget; the fuzzer
     // lowers it so that each input runs quickly).
     int commandBudget = kCommandBudget;
+    // Thread records one script may hold (kMaxThreadRecords; the fuzzer
+    // lowers it too).
+    int threadRecordCap = kMaxThreadRecords;
 
 protected:
     // The thread has ended: marks its record free.
@@ -144,6 +147,11 @@ private:
     std::int64_t walkSteps_ = 0;
     bool budgetReported_ = false;
     bool recordsReported_ = false;
+    // Every record is in use and none has ended since a start was refused:
+    // a further start is refused at once, without walking the records (a
+    // script starting threads in a loop at the cap must not cost a walk of
+    // every record per command).
+    bool recordsFull_ = false;
 };
 
 }  // namespace qm

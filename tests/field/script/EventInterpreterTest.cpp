@@ -307,6 +307,30 @@ TEST_F(EventInterpreterTest, ALoopWithoutAWaitIsHeldAFrameAndLoggedOnce) {
     EXPECT_EQ(lines, 1) << log.Text();
 }
 
+// At the cap a start is refused (Ret -1) without a walk of the records; once
+// a thread has ended, a start takes its record again.
+TEST_F(EventInterpreterTest, AtTheThreadCapAStartIsRefusedUntilAThreadEnds) {
+    controller.threadRecordCap = 3;
+    ASSERT_TRUE(controller.LoadSource(
+        "NewLine 0, 0, kid\n"
+        "NewLine 0, 0, kid\n"
+        "NewLine 0, 0, kid\n"
+        "Store Flag[0], Ret\n"
+        "Wait 3\n"
+        "NewLine 0, 0, kid\n"
+        "Store Flag[1], Ret\n"
+        "End\n"
+        "kid: Wait 2\n"
+        "End\n"));
+    controller.tracing = false;
+    Spawn(0);
+    test::LogCapture log;
+    Frames(6);
+    EXPECT_EQ(g_GameRecord.eventVariables[0], -1);  // main 1, kids 2 and 3: the cap
+    EXPECT_EQ(g_GameRecord.eventVariables[1], 4);   // the kids ended in frame 4, just before
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "3 threads at once")) << log.Text();
+}
+
 TEST_F(EventInterpreterTest, ADeepGosubChainEndsTheThread) {
     ASSERT_TRUE(controller.LoadSource("Gosub 0\n"));
     controller.tracing = false;
