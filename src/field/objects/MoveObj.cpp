@@ -305,8 +305,29 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
     return 0;
 }
 
+namespace {
+
+// The blocks of one link are walked round as one: the rectangle round them
+// all. Sliding along one piece of a wall would walk into the next piece.
+CMapBlock OutlineOf(const CMapMode& map, const CMapBlock& block) {
+    CMapBlock outline = block;
+    if (block.link < 0) return outline;
+    const auto [first, last] = map.blockLinks.equal_range(block.link);
+    for (auto it = first; it != last; ++it) {
+        if (it->second < 0 || static_cast<std::size_t>(it->second) >= map.blocks.size()) continue;
+        const CMapBlock& piece = map.blocks[static_cast<std::size_t>(it->second)];
+        outline.left = std::min(outline.left, piece.left);
+        outline.right = std::max(outline.right, piece.right);
+        outline.top = std::min(outline.top, piece.top);
+        outline.bottom = std::max(outline.bottom, piece.bottom);
+    }
+    return outline;
+}
+
+}  // namespace
+
 bool CMoveObj::SlideAlong(const CMapMode& map, std::int32_t number, bool drifting, double& heading) {
-    const CMapBlock& block = map.blocks[static_cast<std::size_t>(number)];
+    const CMapBlock block = OutlineOf(map, map.blocks[static_cast<std::size_t>(number)]);
     double centreX = 0.0, centreY = 0.0;
     GetRectCentre(block, centreX, centreY);
     std::int32_t side = 1;
