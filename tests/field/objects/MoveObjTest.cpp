@@ -337,7 +337,7 @@ TEST(MoveObjTest, KeepAwayCarriesTheWalkerRoundTheGoalAwayFromTheSecondPoint) {
     EXPECT_LE(d, 96.0 + 1.6);
 }
 
-class MoveObjMarkerTest : public ::testing::Test {
+class MoveObjDrawingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_Framework.Reset();
@@ -356,7 +356,7 @@ protected:
     TextureId system{};
 };
 
-TEST_F(MoveObjMarkerTest, MarkerRowsGiveTheColourAndTheHop) {
+TEST_F(MoveObjDrawingTest, MarkerRowsGiveTheColourAndTheHop) {
     struct Case {
         std::uint32_t row;
         std::uint8_t highlighted;
@@ -392,6 +392,40 @@ TEST_F(MoveObjMarkerTest, MarkerRowsGiveTheColourAndTheHop) {
     CMapObj plain;
     plain.DrawMarker(100.0, 200.0, 1.0);
     EXPECT_TRUE(device.QuadsFrom(system, 256, 256).empty());
+}
+
+TEST_F(MoveObjDrawingTest, ShadowsSitUnderTheFootOrAboveItForTallSprites) {
+    struct Case {
+        std::int32_t size;
+        std::uint32_t spriteFlags, options;
+        bool drawn;
+        int x, y;  // object at (100, 100), camera (20, 10), zoom 2
+    };
+    const Case cases[] = {
+        {32, 0, 0, true, 128, 188},                           // s/8 below
+        {64, CMapObj::kSpriteTall, 0, true, 96, 148},        // s/4 above
+        {64, CMapObj::kSpriteHalfSort, 0, true, 128, 188},   // half of 64
+        {32, 0, CMapObj::kNoShadow, false, 0, 0},
+        {32, CMapObj::kSpriteNoShadow, 0, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        CMoveObj walker;
+        walker.active = 1;
+        walker.x = 100;
+        walker.y = 100;
+        walker.cellSize = c.size;
+        walker.spriteFlags = c.spriteFlags;
+        walker.options = c.options;
+        device.ClearRecord();
+        walker.DrawShadow(20, 10, 2.0);
+        const auto quads = device.QuadsFrom(system, 256, 256);
+        if (!c.drawn) {
+            EXPECT_TRUE(quads.empty()) << c.size << " " << c.options;
+            continue;
+        }
+        ASSERT_EQ(quads.size(), 1u);
+        EXPECT_EQ(quads[0], (test::DrawnQuad{192, 0, 0x40000000, c.x, c.y})) << c.size << " " << c.spriteFlags;
+    }
 }
 
 }  // namespace
