@@ -221,6 +221,60 @@ TEST(MoveObjTest, SortKeysNeverCarryTheTopOption) {
     EXPECT_EQ(walker.UpdateSortKey(), 100 + 99999);
 }
 
+TEST(MoveObjTest, ANewGoalPastTheDetourBlockEndsTheDetour) {
+    auto map = EmptyMap(20);
+    // Pixels 192..256 by 160..256, centre (224, 208); link 2 has its own point.
+    const std::int32_t block = map->AddBlock(6, 8, 5, 8, 0, 0, 0, 0, 0, 0, kBlockImpassable, -1);
+    const std::int32_t linked = map->AddBlock(12, 14, 5, 8, 0, 0, 0, 0, 0, 0, kBlockImpassable, 2);
+    map->linkCentres[2] = {300, 300};
+    struct Case {
+        const char* name;
+        std::int32_t detour;
+        double fromX, fromY, toX, toY;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"same side", block, 400, 200, 420, 190, true},
+        {"across in x", block, 400, 200, 100, 200, false},
+        {"across in y", block, 400, 200, 400, 220, false},
+        {"the link's point, not the centre", linked, 400, 200, 400, 250, true},  // centre y 208
+        {"goal onto another link", block, 230, 200, 400, 200, false},
+        {"past the link's point", linked, 400, 250, 400, 310, false},
+    };
+    for (const Case& c : cases) {
+        CMoveObj walker;
+        walker.SetGoal(map.get(), c.fromX, c.fromY, 1.0, 0.0);
+        walker.detourBlock = c.detour;
+        walker.detourHeading = 4;
+        walker.SetGoal(map.get(), c.toX, c.toY, 1.0, 0.0);
+        EXPECT_EQ(walker.detourBlock, c.kept ? c.detour : -1) << c.name;
+        EXPECT_EQ(walker.detourHeading, c.kept ? 4 : 0) << c.name;
+    }
+    // Without a map the detour stays whatever the goal.
+    CMoveObj walker;
+    walker.detourBlock = block;
+    walker.SetGoal(nullptr, 5, 5, 1.0, 0.0);
+    EXPECT_EQ(walker.detourBlock, block);
+}
+
+TEST(MoveObjTest, RangeIsARingOfTilesWidenedByTheMargin) {
+    CMoveObj walker;
+    walker.x = 100;
+    walker.y = 100;
+    struct Case {
+        double atX, atY, outer, inner, margin;
+        bool in;
+    };
+    const Case cases[] = {
+        {195, 100, 3, 0, 0, true},    {196, 100, 3, 0, 0, false}, {211, 100, 3, 0, 16, true},
+        {100, 140, 3, 1, 0, true},    {100, 132, 3, 1, 0, false}, {100, 120, 3, 1, 16, true},
+        {100, 116, 3, 1, 16, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(walker.IsInRange(c.atX, c.atY, c.outer, c.inner, c.margin), c.in)
+            << c.atX << "," << c.atY << " margin " << c.margin;
+}
+
 TEST(MoveObjTest, AWalkerReachesItsGoalAtTheStopDistance) {
     auto map = EmptyMap(20);
     CMoveObj walker;
