@@ -1,9 +1,14 @@
 #include "field/objects/MapObj.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "field/map/MapMode.h"
+#include "field/objects/MoveRules.h"
 #include "platform/Drawing.h"
+#include "platform/Framework.h"
+#include "platform/SharedTextures.h"
 
 namespace qm {
 
@@ -113,7 +118,45 @@ double CMapObj::GetSpriteDepth() const {
     return (options & kSortFront) != 0 ? 0.95 - lift - 0.4 : 0.95 - lift;
 }
 
-void CMapObj::DrawMarker(double, double, double) {}
+namespace {
+
+struct MarkerRow {
+    std::int32_t sourceY;
+    std::uint32_t colour;
+    bool hops;
+};
+constexpr std::array<MarkerRow, 7> kMarkerRows{{
+    {176, 0xff20ffff, false},
+    {160, 0xffffff00, true},
+    {144, 0xff40ff40, true},
+    {128, 0xffff8040, true},
+    {176, 0xff808080, false},
+    {176, 0xff40ff40, false},
+    {112, 0xffff40ff, true},
+}};
+
+}  // namespace
+
+// The marker floats over the object's head, hopping for the colours that
+// hop, with an arrow below it that bobs by up to 3 pixels.
+void CMapObj::DrawMarker(double atX, double atY, double zoom) {
+    if (g_MapMarkersHidden != 0 || (options & (kNoEvent | kNoMarker)) != 0) return;
+    g_Framework.VertexDepth = 0.1f;
+    std::uint32_t row = (options >> 16) & 15;
+    // The options word has room for 16 colours but there are 7: the rest
+    // take the first.
+    if (row >= kMarkerRows.size()) row = 0;
+    const MarkerRow& marker = kMarkerRows[row];
+    const std::uint32_t colour = highlighted != 0 ? 0xffff4040 : marker.colour;
+    const CornerColours corners{colour, colour, colour, colour};
+    const std::int32_t raise = marker.hops ? MarkerHopRaise(animationCounter) : 0;
+    DrawTextureRect(g_SystemTexture, 0, 0, marker.sourceY, 48, 16, zoom * (atX - 24),
+                    zoom * (std::trunc(atY) - raise - 48), 48 * zoom, 16 * zoom, corners);
+    std::int32_t bob = (animationCounter / 16) % 4;
+    if (bob < 0) bob = -bob;
+    DrawTextureRect(g_SystemTexture, 0, 0, 192, 32, 16, zoom * (atX - 16), zoom * (atY - bob - 32), 32 * zoom,
+                    16 * zoom, corners);
+}
 void CMapObj::DrawHoverLabel(std::int32_t, std::int32_t) {}
 bool CMapObj::HasHoverLabel() const { return false; }
 void CMapObj::ShowTargetMark() {}
@@ -143,11 +186,33 @@ void CMapObj::GetDrawPosition(double& outX, double& outY) const {
         outY += cellSize / 8;
 }
 
-// Moving the foot off a blocked tile belongs to the movement code; until it
-// exists the foot is the position itself.
-void CMapObj::GetFootPosition(const CMapMode&, double& outX, double& outY) const {
+// A foot on a blocked tile moves a little over a tile to a free neighbour:
+// down first, then sideways toward the free side, else up.
+void CMapObj::GetFootPosition(const CMapMode& map, double& outX, double& outY) const {
     outX = x;
     outY = y;
+    if (!(x >= 0.0 && y >= 0.0 && x < kMapSide * 32.0 && y < kMapSide * 32.0)) return;
+    if (map.blockLayer.size() < kMapLayerCells) return;
+    const auto tx = static_cast<std::int32_t>(x / 32);
+    const auto ty = static_cast<std::int32_t>(y / 32);
+    auto blocked = [&](std::int32_t cx, std::int32_t cy) { return map.BlockAt(cx, cy) >= 0; };
+    if (!blocked(tx, ty) || ty >= 255) return;
+    if (!blocked(tx, ty + 1)) {
+        outY += 36;
+        return;
+    }
+    if (tx < 1 || tx > 254) return;
+    const bool right = blocked(tx + 1, ty);
+    const bool left = blocked(tx - 1, ty);
+    const bool aboveFree = ty >= 1 && !blocked(tx, ty - 1);
+    if (!right && left) outX += 36;
+    else if (right && !left) outX -= 36;
+    else if (aboveFree) outY -= 36;
+}
+
+bool CMapObj::IsInRange(double atX, double atY, double outer, double inner, double margin) const {
+    const double d = std::hypot(atX - x, atY - y);
+    return d < outer * 32 + margin && d + margin > inner * 32;
 }
 
 std::int32_t CMapObj::UpdateSortKey() {

@@ -76,6 +76,9 @@ public:
     double GetSpriteDepth() const;
     // Eases the light radius a sixteenth of the way toward GetLightRadius.
     void UpdateLight();
+    // Whether a point lies inside the ring of radii `outer` and `inner` (tiles)
+    // round the object, widened by `margin` pixels.
+    bool IsInRange(double atX, double atY, double outer, double inner, double margin) const;
 
     std::uint8_t active = 0;
     std::int32_t index = 0;
@@ -98,6 +101,10 @@ public:
     std::uint32_t abilityFlags = 0;
     std::uint32_t bodyFlags = 0;
 };
+
+// Hides every selection marker while set. The map mode carries this flag
+// later; until then it is this global.
+inline std::uint8_t g_MapMarkersHidden = 0;
 
 // One of a block's side values by facing: 0 gives b, 1 d, 2 a, 3 c, any other 0.
 std::int32_t GetBlockSideValue(const CMapBlock& block, std::int32_t direction);

@@ -1,25 +1,405 @@
 #include "field/objects/MoveObj.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "field/map/MapMode.h"
+#include "field/objects/MoveRules.h"
 #include "platform/Drawing.h"
 #include "platform/Framework.h"
+#include "platform/Random.h"
 #include "platform/SharedTextures.h"
 
 namespace qm {
 
-void CMoveObj::Place(std::int32_t slot, std::uint32_t placeOptions, std::int32_t pixelX, std::int32_t pixelY) {
-    index = slot;
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double WrapToHalfTurn(double angle) {
+    angle = std::remainder(angle, 2.0 * kPi);
+    return angle;
+}
+
+// A map coordinate as the integer the segment test takes; held well inside
+// the 32-bit range so that no cast overflows.
+std::int32_t SegmentCoordinate(double value) {
+    if (!std::isfinite(value)) return 0;
+    return static_cast<std::int32_t>(std::clamp(value, -1.0e6, 1.0e6));
+}
+
+// The block's link point: the centre of its link, or its own centre.
+void LinkPoint(const CMapMode& map, const CMapBlock& block, double& outX, double& outY) {
+    const auto found = block.link >= 0 ? map.linkCentres.find(block.link) : map.linkCentres.end();
+    if (found != map.linkCentres.end()) {
+        outX = found->second[0];
+        outY = found->second[1];
+    } else {
+        GetRectCentre(block, outX, outY);
+    }
+}
+
+std::int32_t LinkUnder(const CMapMode& map, double atX, double atY) {
+    if (!(atX >= 0.0 && atY >= 0.0 && atX < kMapSide * 32.0 && atY < kMapSide * 32.0)) return -2;
+    const std::int32_t number = map.BlockAt(static_cast<std::int32_t>(atX / 32), static_cast<std::int32_t>(atY / 32));
+    if (number < 0 || static_cast<std::size_t>(number) >= map.blocks.size()) return -2;
+    return map.blocks[static_cast<std::size_t>(number)].link;
+}
+
+}  // namespace
+
+void CMoveObj::Init(std::int32_t eventCode, std::uint32_t placeOptions, std::int32_t pixelX, std::int32_t pixelY) {
+    index = eventCode;
+    x = (placeOptions & kShiftLeft) != 0 ? pixelX - 16 : pixelX;
+    y = pixelY;
+    height = 0.0;
     options = placeOptions;
     active = 1;
     animationCounter = 0;
-    height = 0.0;
     lightRadius = GetLightRadius();
-    x = (placeOptions & kShiftLeft) != 0 ? pixelX - 16 : pixelX;
-    y = pixelY;
+    detourHeading = 0;
+    detourBlock = -1;
+    goalX = std::max(x, 1.0);
+    goalY = std::max(y, 1.0);
+    outerRadius = 1.0;
+    innerRadius = 0.0;
+    lastFreeX = -1.0;
+    lastFreeY = -1.0;
+    lastSafeX = x;
+    lastSafeY = y;
+    stepCounter = 48;
+    movementFlags = 0;
+    extraHeight = 0.0;
+    radialStep = 0;
+    sidewaysStep = 0;
+    walking = 0;
+    std::int32_t lift = 0;
+    cachedKind = GetKind(&lift);
+    if (cachedKind == 2) height = 8.0;
+    else if (cachedKind > 2) height = lift;
 }
 
-// The walking frames come with the walking; a standing object shows frame 0,
-// or its pose while the animation counter runs.
-std::int32_t CMoveObj::GetAnimFrame() const { return animationCounter > 0 && poseFrame >= 0 ? poseFrame : 0; }
+void CMoveObj::SetGoal(const CMapMode* map, double toX, double toY, double outer, double inner) {
+    // A goal that is no number stays where the object stands.
+    if (!std::isfinite(toX)) toX = x;
+    if (!std::isfinite(toY)) toY = y;
+    toX = std::max(toX, 1.0);
+    toY = std::max(toY, 1.0);
+    if (map != nullptr) {
+        toX = std::min(toX, map->width * 32.0 - 1.0);
+        toY = std::min(toY, map->height * 32.0 - 1.0);
+        toX = std::max(toX, 1.0);
+        toY = std::max(toY, 1.0);
+    }
+    if (!(outer >= 1.0)) outer = 1.0;
+    if (!std::isfinite(outer)) outer = 1.0;
+    if (!(inner <= outer - 1.0)) inner = outer - 1.0;
+    if (map != nullptr && detourBlock >= 0 && static_cast<std::size_t>(detourBlock) < map->blocks.size()) {
+        double px = 0.0, py = 0.0;
+        LinkPoint(*map, map->blocks[static_cast<std::size_t>(detourBlock)], px, py);
+        const bool crossesX = (goalX < px) != (toX < px);
+        const bool crossesY = (goalY < py) != (toY < py);
+        const std::int32_t oldLink = LinkUnder(*map, goalX, goalY);
+        const std::int32_t newLink = LinkUnder(*map, toX, toY);
+        const bool otherLinks = oldLink != -2 && newLink != -2 && oldLink != newLink;
+        if (crossesX || crossesY || otherLinks) DropDetour();
+    }
+    goalX = toX;
+    goalY = toY;
+    outerRadius = outer;
+    innerRadius = inner;
+}
+
+void CMoveObj::DropDetour() {
+    detourHeading = 0;
+    detourBlock = -1;
+    radialStep = 0;
+    sidewaysStep = 0;
+}
+
+std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_t held) {
+    if (active == 0) return -1;
+    --animationCounter;
+    highlighted = map.selectedObject == this ? 1 : 0;
+
+    std::int32_t lift = 0;
+    const std::int32_t kind = GetKind(&lift);
+    const bool kindChanged = kind != cachedKind;
+    cachedKind = kind;
+    if (kind < 2) height = 0.0;
+    else if (kind == 2) height = 8.0;
+    else height = lift;
+    if (kind >= 2) height += std::trunc(std::sin(animationCounter * 0.07) * 2.5);
+    height += extraHeight;
+
+    if ((movementFlags & kAnimateInPlace) != 0) {
+        stepCounter += 2;
+        return 0;
+    }
+    if (held != 0) {
+        stepCounter = -1;
+        return -1;
+    }
+
+    const double toGoalX = goalX - x;
+    const double toGoalY = goalY - y;
+    double heading = std::atan2(toGoalY, toGoalX);
+    facingAngle = heading;
+    const double d = std::hypot(toGoalX, toGoalY);
+    double step = GetSpeed(&map) * 32.0 / 60.0;
+    if (!std::isfinite(step)) step = 0.0;
+    const double outer = outerRadius * 32.0;
+    const double inner = innerRadius * 32.0;
+    const double stopDistance = std::max((outer + inner) / 2.0, outer * 0.8);
+
+    bool moving = walking != 0;
+    bool headingForGoal = moving;
+    if (d > outer || d < inner) {
+        walking = 1;
+        radialStep = 0;
+        sidewaysStep = 0;
+    } else {
+        if (keepAway != 0) {
+            const double diff =
+                WrapToHalfTurn(heading - std::atan2(goalY - secondY, goalX - secondX));
+            const double g2 = std::hypot(goalX - secondX, goalY - secondY);
+            if ((radialStep == 0 && sidewaysStep == 0) || RandInt(16) == 0) {
+                radialStep = 0;
+                sidewaysStep = 0;
+                if (RandInt(2) == 0)
+                    radialStep = std::fabs(diff) < kPi / 2 && d <= g2 ? 1 : -1;
+                else
+                    sidewaysStep = diff <= 0.0 ? -1 : 1;
+                if (keepAwaySense == 0) {
+                    radialStep = -radialStep;
+                    sidewaysStep = -sidewaysStep;
+                }
+            }
+            if (keepAwaySense == 0) {
+                if (std::fabs(diff) >= kPi - 0.1) sidewaysStep = 0;
+            } else {
+                if (std::fabs(d - g2) < 16.0) radialStep = 0;
+                if (std::fabs(diff) < 0.1) sidewaysStep = 0;
+            }
+        }
+        const double target = radialStep == -1 ? inner + 16.0 : stopDistance;
+        if (radialStep != 0 && !moving) {
+            moving = true;
+            if (keepAway == 0) step *= 0.5;
+        }
+        if (std::fabs(d - target) <= step) {
+            walking = 0;
+            radialStep = 0;
+            moving = false;
+        } else if (moving && d < target) {
+            heading += kPi;
+            headingForGoal = false;
+        }
+    }
+
+    if (!IsAvailable()) {
+        walking = 0;
+        moving = false;
+    } else if (!moving && sidewaysStep != 0) {
+        heading += sidewaysStep * kPi / 2;
+        moving = true;
+        headingForGoal = false;
+        if (keepAway == 0) step *= 0.5;
+    }
+
+    // A detour under way runs along the block's edge instead of at the goal.
+    if (moving && headingForGoal && radialStep == 0 && sidewaysStep == 0 && detourBlock >= 0 && detourHeading != 0)
+        heading = (detourHeading - 1) * kPi / 2;
+
+    double driftAngle = 0.0, driftRate = 0.0;
+    const bool drifting = GetForcedDrift(driftAngle, driftRate) && std::isfinite(driftAngle) && std::isfinite(driftRate);
+    bool testOnly = false;
+    if (drifting) {
+        heading = driftAngle;
+        step = driftRate * 32.0 / 60.0;
+        moving = true;
+        if (lastFreeX == -1.0 && lastFreeY == -1.0) {
+            lastFreeX = x;
+            lastFreeY = y;
+        }
+    } else {
+        const bool driftEnded = lastFreeX != -1.0 || lastFreeY != -1.0;
+        lastFreeX = -1.0;
+        lastFreeY = -1.0;
+        if (!moving && (driftEnded || kindChanged)) testOnly = true;
+    }
+
+    if (moving && !drifting) {
+        std::int32_t grow = 1 + static_cast<std::int32_t>(1.5 * step);
+        if (kind > 2) grow = std::max(grow, 2);
+        stepCounter += grow;
+    } else if (!moving && kind > 2) {
+        stepCounter += 2;
+    }
+    // Only the cycle's phase matters: keep the counter far from overflowing.
+    if (stepCounter >= (1 << 30)) stepCounter %= 128 * 12;
+
+    const double startX = x;
+    const double startY = y;
+    if (moving || testOnly) {
+        if (moving) {
+            x += std::cos(heading) * step;
+            y += std::sin(heading) * step;
+        }
+        for (std::int32_t attempt = 0; attempt < 4; ++attempt) {
+            const std::int32_t block = FindBlockAt(map, x, y, kind, drifting);
+            if (block < 0) {
+                if (drifting) {
+                    lastFreeX = x;
+                    lastFreeY = y;
+                }
+                if (detourBlock < 0 || drifting) break;
+                if (FollowDetour(map, drifting, heading)) break;
+                continue;
+            }
+            if (!drifting && attempt == 0 && !IsAnchored(kind, map)) ApplyFieldEffect(map);
+            if (attempt == 2 && hasSafePosition != 0) {
+                x = lastSafeX;
+                y = lastSafeY;
+            }
+            if (radialStep != 0 || sidewaysStep != 0) {
+                x = startX;
+                y = startY;
+                radialStep = 0;
+                sidewaysStep = 0;
+                walking = 0;
+                break;
+            }
+            if (attempt == 3 && !drifting) {
+                // Boxed in on the last try: give the detour up and stay put.
+                walking = 0;
+                DropDetour();
+                heading += kPi;
+                x = startX;
+                y = startY;
+                break;
+            }
+            detourBlock = block;
+            if (SlideAlong(map, block, drifting, heading)) break;
+        }
+    }
+
+    // Whatever the blocks did, the object stays on the map.
+    if (map.width > 0 && map.height > 0) {
+        x = std::clamp(x, 1.0, map.width * 32.0 - 1.0);
+        y = std::clamp(y, 1.0, map.height * 32.0 - 1.0);
+    }
+    if (FindBlockAt(map, x, y, kind, drifting) < 0) {
+        lastSafeX = x;
+        lastSafeY = y;
+        hasSafePosition = 1;
+    }
+    heading = std::fmod(heading, 2.0 * kPi);
+    if (heading < 0.0) heading += 2.0 * kPi;
+    if (!std::isfinite(heading)) heading = 0.0;
+    facingAngle = heading;
+    if (IsAvailable() && (x != goalX || y != goalY)) direction = AngleToDirection(heading, direction);
+    const bool moved = x != startX || y != startY;
+    if (walking == 0 && !moved && kind != 3) stepCounter = -1;
+    return 0;
+}
+
+namespace {
+
+// The blocks of one link are walked round as one: the rectangle round them
+// all. Sliding along one piece of a wall would walk into the next piece.
+CMapBlock OutlineOf(const CMapMode& map, const CMapBlock& block) {
+    CMapBlock outline = block;
+    if (block.link < 0) return outline;
+    const auto [first, last] = map.blockLinks.equal_range(block.link);
+    for (auto it = first; it != last; ++it) {
+        if (it->second < 0 || static_cast<std::size_t>(it->second) >= map.blocks.size()) continue;
+        const CMapBlock& piece = map.blocks[static_cast<std::size_t>(it->second)];
+        outline.left = std::min(outline.left, piece.left);
+        outline.right = std::max(outline.right, piece.right);
+        outline.top = std::min(outline.top, piece.top);
+        outline.bottom = std::max(outline.bottom, piece.bottom);
+    }
+    return outline;
+}
+
+}  // namespace
+
+bool CMoveObj::SlideAlong(const CMapMode& map, std::int32_t number, bool drifting, double& heading) {
+    const CMapBlock block = OutlineOf(map, map.blocks[static_cast<std::size_t>(number)]);
+    double centreX = 0.0, centreY = 0.0;
+    GetRectCentre(block, centreX, centreY);
+    std::int32_t side = 1;
+    const bool besideIt = y >= block.top && y < block.bottom;
+    if (besideIt && x < centreX && x < block.left) side = 2;
+    else if (besideIt && x >= centreX && x >= block.right) side = 0;
+    else if (y < centreY) side = 3;
+    if (drifting && (block.type == kBlockWater || block.type == kBlockHole)) return true;
+    switch (side) {
+    case 0: x = block.right + 33.0; break;
+    case 1: y = block.bottom + 33.0; break;
+    case 2: x = block.left - 33.0; break;
+    default: y = block.top - 33.0; break;
+    }
+    if (drifting) return false;
+    double pointX = 0.0, pointY = 0.0;
+    LinkPoint(map, block, pointX, pointY);
+    // Which side of the way to the goal the block's bulk lies on: run round
+    // the other side.
+    const double cross = (goalX - x) * (pointY - y) - (goalY - y) * (pointX - x);
+    std::int32_t run = 0;
+    if (side == 0 || side == 2) {
+        const bool bulkBelow = goalX >= x ? cross > 0.0 : cross < 0.0;
+        run = bulkBelow ? 3 : 1;
+    } else {
+        const bool bulkRight = goalY >= y ? cross < 0.0 : cross > 0.0;
+        run = bulkRight ? 2 : 0;
+    }
+    heading = run * kPi / 2;
+    detourHeading = 1 + run;
+    return false;
+}
+
+bool CMoveObj::FollowDetour(const CMapMode& map, bool drifting, double& heading) {
+    if (static_cast<std::size_t>(detourBlock) >= map.blocks.size()) {
+        DropDetour();
+        return true;
+    }
+    const std::int32_t ax = SegmentCoordinate(x), ay = SegmentCoordinate(y);
+    const std::int32_t bx = SegmentCoordinate(goalX), by = SegmentCoordinate(goalY);
+    const CMapBlock& detour = map.blocks[static_cast<std::size_t>(detourBlock)];
+    std::int32_t inTheWay = -1;
+    if (detour.link >= 0) {
+        const auto [first, last] = map.blockLinks.equal_range(detour.link);
+        for (auto it = first; it != last && inTheWay < 0; ++it) {
+            const std::int32_t number = it->second;
+            if (number < 0 || static_cast<std::size_t>(number) >= map.blocks.size()) continue;
+            if (SegmentHitsRect(map.blocks[static_cast<std::size_t>(number)], ax, ay, bx, by)) inTheWay = number;
+        }
+    } else if (SegmentHitsRect(detour, ax, ay, bx, by)) {
+        // A block of no link stands for itself.
+        inTheWay = detourBlock;
+    }
+    if (inTheWay < 0) {
+        detourBlock = -1;
+        detourHeading = 0;
+        return true;
+    }
+    SlideAlong(map, inTheWay, drifting, heading);
+    return FindBlockAt(map, x, y, cachedKind, drifting) < 0;
+}
+
+// While the animation counter runs, the pose; standing, frame 0 (a floating
+// object keeps beating); walking, the cycle 1, 0, 2, 0 or 0, 1, 2.
+std::int32_t CMoveObj::GetAnimFrame() const {
+    if (animationCounter > 0 && poseFrame >= 0) return poseFrame;
+    if (stepCounter < 0 && GetKind(nullptr) != 3) return 0;
+    const std::int32_t n = std::max(stepCounter, 0) / std::min(cellSize / 2 + 16, 128) ;
+    if ((spriteFlags & kSpriteThreeFrames) != 0) return n % 3;
+    constexpr std::int32_t kCycle[4] = {1, 0, 2, 0};
+    return kCycle[n % 4];
+}
 
 std::int32_t CMoveObj::Draw(double cameraX, double cameraY, double zoom) {
     if (active == 0) return -1;
@@ -44,6 +424,16 @@ void CMoveObj::DrawShadow(double cameraX, double cameraY, double zoom) {
 void CMoveObj::GetDrawPosition(double& outX, double& outY) const {
     CMapObj::GetDrawPosition(outX, outY);
     if ((spriteFlags & kSpriteTall) != 0) outY -= (cellSize - 32) / 2;
+}
+
+std::int32_t CMoveObj::UpdateSortKey() {
+    std::int32_t size = cellSize;
+    if ((spriteFlags & kSpriteHalfSort) != 0) size /= 2;
+    sortKey = static_cast<std::int32_t>(y);
+    if ((spriteFlags & kSpriteTall) == 0) sortKey += (size - 32) / 2;
+    if ((options & kSortFront) != 0) sortKey += 99999;
+    if ((options & kSortBack) != 0) sortKey -= 99999;
+    return sortKey;
 }
 
 bool CMoveObj::IsAnchored(std::int32_t, const CMapMode&) const { return false; }

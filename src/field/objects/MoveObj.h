@@ -1,6 +1,8 @@
 #pragma once
 // A map object that walks: the party's and the enemies' units, the ship and
-// the people of the events. Walking itself comes with the units.
+// the people of the events. It heads for a goal until it stands inside the
+// goal's arrival band, may keep away from a second point while there, and finds
+// its way round the map's blocks by sliding along their edges.
 #include <cstdint>
 
 #include "field/objects/MapObj.h"
@@ -11,16 +13,33 @@ class CMoveObj : public CMapObj {
 public:
     // Placed 16 pixels to the left.
     static constexpr std::uint32_t kShiftLeft = 0x800;
+    // Movement-flags bit: the walking cycle runs where the object stands.
+    static constexpr std::uint32_t kAnimateInPlace = 0x400;
+    // Sprite-flag bit: a three-frame walking cycle.
+    static constexpr std::uint32_t kSpriteThreeFrames = 1u << 23;
 
     CMoveObj() = default;
 
-    // Puts the object into play at a pixel position.
-    void Place(std::int32_t slot, std::uint32_t placeOptions, std::int32_t pixelX, std::int32_t pixelY);
+    // Puts the object into play at a pixel position, standing with its goal
+    // where it stands. Place and Init are the same operation.
+    void Init(std::int32_t eventCode, std::uint32_t placeOptions, std::int32_t pixelX, std::int32_t pixelY);
+    void Place(std::int32_t slot, std::uint32_t placeOptions, std::int32_t pixelX, std::int32_t pixelY) {
+        Init(slot, placeOptions, pixelX, pixelY);
+    }
+    // The goal is held inside the map (at least 1 pixel from its edges when a
+    // map is given); the outer radius is at least one tile and the inner one
+    // at most a tile less. A new goal past the detour block from the old one
+    // ends the detour.
+    void SetGoal(const CMapMode* map, double toX, double toY, double outer, double inner);
 
+    // One frame of walking; -1 while inactive or held.
+    std::int32_t Update(double cameraX, double cameraY, double zoom, CMapMode& map, std::int32_t held) override;
     // The walking frame for the facing, at the object's depth.
     std::int32_t Draw(double cameraX, double cameraY, double zoom) override;
     void DrawShadow(double cameraX, double cameraY, double zoom) override;
     void GetDrawPosition(double& outX, double& outY) const override;
+    // As the base, but never on top of everything and tall sprites sort by their foot.
+    std::int32_t UpdateSortKey() override;
 
     virtual std::int32_t GetAnimFrame() const;
     // Whether a block met on the first try keeps the object from the field
@@ -34,8 +53,44 @@ public:
     virtual bool GetForcedDrift(double& outAngle, double& outRate) const;
     virtual void ApplyFieldEffect(CMapMode& map);
 
+    std::uint32_t flagWord = 0;
+    std::uint32_t movementFlags = 0;
+    double speed = 3.0;          // tiles a second
+    double facingAngle = 0.0;    // radians in [0, 2 pi]
+    std::uint8_t walking = 0;    // takes effect from the next frame
+    std::int32_t stepCounter = 0;  // -1 standing
+    // The edge a detour runs along: 0 none, else 1 + the facing of the run.
+    std::int32_t detourHeading = 0;
+    std::int32_t detourBlock = -1;
+    std::int32_t radialStep = 0;    // +1 toward the goal's band, -1 out of it
+    std::int32_t sidewaysStep = 0;  // +1 or -1 round the goal
+    std::uint8_t spare = 0;
+    std::int32_t cachedKind = 0;
+    double extraHeight = 0.0;
+    double goalX = 1.0;
+    double goalY = 1.0;
+    double outerRadius = 1.0;  // tiles
+    double innerRadius = 0.0;  // tiles
+    std::uint8_t keepAway = 0;
+    std::uint8_t keepAwaySense = 0;
+    double secondX = 0.0;
+    double secondY = 0.0;
+    double lastFreeX = -1.0;
+    double lastFreeY = -1.0;
+    double lastSafeX = 0.0;
+    double lastSafeY = 0.0;
+    std::uint8_t hasSafePosition = 0;
     std::uint8_t busy = 0;
-    double speed = 3.0;
+
+private:
+    // Puts the object just outside the side of the block it stands at and
+    // turns it along that edge; true when a drifting object may cross.
+    bool SlideAlong(const CMapMode& map, std::int32_t block, bool drifting, double& heading);
+    // While a detour runs and the object stands on no block: ends the detour
+    // when the way to the goal misses the detour's blocks, else slides along
+    // the first one in the way. True when the tries may end.
+    bool FollowDetour(const CMapMode& map, bool drifting, double& heading);
+    void DropDetour();
 };
 
 }  // namespace qm

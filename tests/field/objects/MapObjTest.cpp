@@ -202,6 +202,7 @@ TEST(MapObjSpriteTest, AWalkingFrameIsCutFromItsFacingsRowAndStandsOnThePoint) {
     walker.x = 100.0;
     walker.y = 100.0;
     walker.sheetX = 0;
+    walker.stepCounter = -1;  // standing: frame 0
     const struct {
         std::int32_t facing;
         int srcX, srcY;

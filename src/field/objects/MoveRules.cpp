@@ -1,0 +1,85 @@
+#include "field/objects/MoveRules.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "field/map/MapMode.h"
+
+namespace qm {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// The distance between two angles round the circle.
+double AngleGap(double a, double b) {
+    double gap = std::fmod(std::fabs(a - b), 2.0 * kPi);
+    if (gap > kPi) gap = 2.0 * kPi - gap;
+    return gap;
+}
+
+}  // namespace
+
+std::int32_t AngleToDirection(double angle, std::int32_t current) {
+    if (!std::isfinite(angle)) return current;
+    for (std::int32_t k = 0; k < 4; ++k)
+        if (AngleGap(angle, k * kPi / 2.0) < 0.7) return k;
+    if (current >= 0 && current < 4) {
+        const std::int32_t opposite = (current + 2) % 4;
+        if (AngleGap(angle, opposite * kPi / 2.0) < 0.9) return opposite;
+    }
+    return current;
+}
+
+void DirectionStep(std::int32_t direction, std::int32_t& outDx, std::int32_t& outDy) {
+    outDx = 0;
+    outDy = 0;
+    switch (direction) {
+    case 0: outDx = 1; break;
+    case 1: outDy = 1; break;
+    case 2: outDx = -1; break;
+    case 3: outDy = -1; break;
+    default: break;
+    }
+}
+
+std::int32_t MarkerHopRaise(std::int32_t animationCounter) {
+    // |INT_MIN| does not exist: take the remainder first.
+    std::int32_t t = animationCounter % 96;
+    if (t < 0) t = -t;
+    std::int32_t length = 20;
+    while (t >= 1 && length >= 9) {
+        if (t < length) {
+            const std::int32_t half = length / 2;
+            const std::int32_t off = t > half ? t - half : half - t;
+            return static_cast<std::int32_t>((half * half - off * off) * 0.15);
+        }
+        t -= length;
+        length = static_cast<std::int32_t>(length * 0.8);
+    }
+    return 0;
+}
+
+std::int32_t FindBlockAt(const CMapMode& map, double x, double y, std::int32_t leastType, bool drifting) {
+    if (!std::isfinite(x) || !std::isfinite(y) || map.blockLayer.size() < kMapLayerCells) return -1;
+    // Far outside the layer nothing is near; this also keeps the casts defined.
+    if (x < -64.0 || y < -64.0 || x > kMapSide * 32.0 + 64.0 || y > kMapSide * 32.0 + 64.0) return -1;
+    const auto tx = static_cast<std::int32_t>(x / 32.0 - 1.0);
+    const auto ty = static_cast<std::int32_t>(y / 32.0 - 1.0);
+    std::int32_t remembered = -1;
+    for (std::int32_t cx = tx; cx < tx + 3; ++cx) {
+        if (cx < 0 || cx >= kMapSide) continue;
+        for (std::int32_t cy = ty; cy < ty + 3; ++cy) {
+            if (cy < 0 || cy >= kMapSide) continue;
+            const std::int32_t number = map.BlockAt(cx, cy);
+            if (number < 0 || static_cast<std::size_t>(number) >= map.blocks.size()) continue;
+            const std::int32_t type = map.blocks[static_cast<std::size_t>(number)].type;
+            if (type < leastType) continue;
+            if (!drifting || type > kBlockHole) return number;
+            if (remembered < 0) remembered = number;
+        }
+    }
+    return remembered;
+}
+
+}  // namespace qm
