@@ -152,10 +152,7 @@ TEST_F(PlayerUnitTest, OnlyGroundUnitsOfThePartysSideAreAnchored) {
     EXPECT_TRUE(enemy.IsAnchored(0, *map));
 }
 
-TEST(PartyUnitFactoryTest, PartySlotsHoldMembersUnitsPlacedOnlyForMembers) {
-    test::TempGameFolder folder;
-    auto map = std::make_unique<CMapMode>();
-    map->Setup(false);
+TEST_F(PlayerUnitTest, TheFactoryMakesMembersUnitsPlacedOnlyForMembers) {
     g_GameRecord.party[0].inUse = 1;
     g_GameRecord.party[0].hp.Set(30);
     g_GameRecord.party[0].maxHp.Set(45);
@@ -172,7 +169,6 @@ TEST(PartyUnitFactoryTest, PartySlotsHoldMembersUnitsPlacedOnlyForMembers) {
     ASSERT_TRUE(map->Factory().ReadUnitGauges(first, gauges));
     EXPECT_EQ(gauges.hp, 30);
     EXPECT_FALSE(map->Factory().ReadUnitGauges(map->Unit(1), gauges));
-    g_GameRecord = *std::make_unique<CGameRecord>();
 }
 
 }  // namespace
