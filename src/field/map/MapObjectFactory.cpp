@@ -1,13 +1,24 @@
 #include "field/map/MapObjectFactory.h"
 
+#include "field/units/PlayerObj.h"
+#include "game/character/PlayerCharacter.h"
+
 namespace qm {
 namespace {
 
-// Stand-in until the units and the map objects exist: every unit and object
-// is a plain one, active where it was placed.
+// Stand-in until the enemy units and the map objects exist: the party units
+// are the members' own; every other unit and object is a plain one, active
+// where it was placed.
 class CPlainObjectFactory final : public CMapObjectFactory {
+    static constexpr std::int32_t kPartySlots = 5;
+
 public:
-    std::unique_ptr<CMoveObj> MakeUnit(std::int32_t) override { return std::make_unique<CMoveObj>(); }
+    // Party slots hold the members' units; friends and enemies stay plain
+    // until the enemy units come.
+    std::unique_ptr<CMoveObj> MakeUnit(std::int32_t slot) override {
+        if (slot < kPartySlots) return std::make_unique<CPlayerObj>();
+        return std::make_unique<CMoveObj>();
+    }
     std::unique_ptr<CMapObj> MakeMovePoint(std::int32_t) override { return std::make_unique<CMapObj>(); }
 
     void SetupMovePoint(CMapMode&, CMapObj& point, std::int32_t number, std::int32_t pixelX,
@@ -19,7 +30,14 @@ public:
     void SetFriendViewRange(CMoveObj&, std::int32_t) override {}
     void PlacePartyUnit(CMapMode&, CMoveObj& unit, std::int32_t member, std::int32_t pixelX, std::int32_t pixelY,
                         std::uint32_t) override {
-        unit.Place(member, 0, pixelX, pixelY);
+        auto* player = dynamic_cast<CPlayerObj*>(&unit);
+        if (player == nullptr) {
+            unit.Place(member, 0, pixelX, pixelY);
+            return;
+        }
+        player->x = pixelX;
+        player->y = pixelY;
+        player->Setup(member, 0);
     }
     bool SetupEnemy(CMapMode&, CMoveObj& unit, std::int32_t slot, std::int32_t, std::int32_t pixelX,
                     std::int32_t pixelY, bool, bool, bool) override {
@@ -27,8 +45,17 @@ public:
         return true;
     }
 
-    // The plain units carry no battle values.
-    bool ReadUnitGauges(const CMoveObj&, MapUnitGauges&) const override { return false; }
+    bool ReadUnitGauges(const CMoveObj& unit, MapUnitGauges& out) const override {
+        const auto* player = dynamic_cast<const CPlayerObj*>(&unit);
+        if (player == nullptr || player->active == 0) return false;
+        out.name = player->member->name.c_str();
+        out.hp = player->GetHP();
+        out.maxHp = player->GetMaxHP();
+        out.mp = player->GetMP();
+        out.maxMp = player->GetMaxMP();
+        out.pendingMp = 0;  // MP held back by a charging action comes with the turn logic
+        return true;
+    }
 
     std::unique_ptr<CMapObj> MakeGatheringPoint(std::int32_t slot, std::int32_t pixelX,
                                                 std::int32_t pixelY) override {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "field/map/MapMode.h"
+#include "game/record/GameRecord.h"
 #include "support/TempGameFolder.h"
 #include "ui/MapMessageWindow.h"
 
@@ -68,14 +69,17 @@ TEST_F(MapViewTest, PartyMembersStandAroundTheCameraCentre) {
     map->cameraX = 100.7;
     map->cameraY = 200.2;
     const std::int32_t expected[5][2] = {{100, 200}, {115, 185}, {85, 185}, {115, 215}, {85, 215}};
+    for (std::int32_t member = 0; member < 5; ++member) g_GameRecord.party[static_cast<std::size_t>(member)].inUse = 1;
+    g_GameRecord.party[3].inUse = 0;  // an empty party place leaves its unit out
     for (std::int32_t member = 0; member < 5; ++member) {
         map->PlacePartyMember(member);
         EXPECT_EQ(map->Unit(member).x, expected[member][0]) << member;
         EXPECT_EQ(map->Unit(member).y, expected[member][1]) << member;
-        EXPECT_EQ(map->Unit(member).active, 1) << member;
+        EXPECT_EQ(map->Unit(member).active, member == 3 ? 0 : 1) << member;
     }
     map->PlacePartyMember(5);  // no sixth member: nothing moves
     EXPECT_EQ(map->Unit(5).active, 0);
+    for (auto& member : g_GameRecord.party) member.inUse = 0;
 }
 
 TEST(MapSortTest, SmallerKeysFirstEmptyEntriesLastTiesBySlot) {

@@ -1,0 +1,196 @@
+#pragma once
+// A fighter on the map: a party member's unit, an enemy or a guest ally. The
+// unit walks as a moving object and fights with the parameters of its
+// character, adjusted by the statuses it is under; it is also a compare
+// interface, so the menus sort and compare units like characters.
+//
+// Here the unit appears, fades out, goes down and walks. Not yet: choosing
+// and running actions by its tactics, statuses ticking, regeneration, terrain
+// and hazard damage; until the turn logic comes, the action state stays 0 and
+// the stand-ins named below do nothing.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "field/objects/MoveObj.h"
+#include "field/units/ModifierSet.h"
+#include "game/character/BattleCharacter.h"
+
+namespace qm {
+
+class CMapMode;
+
+class CBattleObj : public CMoveObj, public CCompareParamInterface {
+public:
+    // Ability flag bits.
+    static constexpr std::uint32_t kBoundToLink = 0x2000;
+    static constexpr std::uint32_t kOwnView = 0x200;
+    static constexpr std::uint32_t kNeverDown = 0x8000;
+    static constexpr std::uint32_t kDoubleRecovery = 0x400000;
+    // Body flag bits.
+    static constexpr std::uint32_t kBodyKindMask = 0xff;
+    static constexpr std::uint32_t kBodyBaseKindOne = 0x200;
+    static constexpr std::uint32_t kBodyKindOne = 0x1000;
+    // Frames the target mark shows.
+    static constexpr std::int32_t kTargetMarkFrames = 48;
+
+    CBattleObj();
+    ~CBattleObj() override;
+
+    // Places the unit at a pixel position in unit slot `slot`, every battle
+    // field at its start value, both modifier sets empty, then the flags.
+    void InitBattleState(std::int32_t slot, double pixelX, double pixelY);
+    // The ability and body flags from the character's auto skills.
+    void RefreshFlags();
+    // An inactive unit that has not begun appearing becomes active 17 updates later.
+    void StartAppearing();
+
+    // --- map object ------------------------------------------------------------
+    std::int32_t Update(double cameraX, double cameraY, double zoom, CMapMode& map, std::int32_t held) override;
+    std::int32_t GetLightRadius() const override;
+    bool IsVisible() const override { return visible != 0; }
+    void Deactivate() override;
+    bool HasHoverLabel() const override { return true; }
+    void ShowTargetMark() override;
+    std::int32_t GetBaseKind() const override;
+    std::int32_t GetKind(std::int32_t* out) const override;
+    double GetSpeed(const CMapMode* map) const override;
+    bool GetForcedDrift(double& outAngle, double& outRate) const override;
+    // Kind-0 units of the party's side stand anchored on a map of anchored
+    // formation (they ride).
+    bool IsAnchored(std::int32_t kind, const CMapMode& map) const override;
+
+    // --- unit operations ---------------------------------------------------------
+    // End of a battle for this unit, or leaving the field: the unit fades out.
+    // A unit in the middle of acting keeps its action, target and charge.
+    virtual void ResetBattleState(CMapMode& map);
+    virtual bool IsFighting(const CMapMode& map) const;
+    virtual void GetAnchorPosition(const CMapMode& map, double& outX, double& outY) const;
+    // The unit's defeat, once it has been down for 32 frames; false when the
+    // unit was revived. Revival comes with the turn logic: until then the
+    // base answers true.
+    virtual bool OnDefeated(CMapMode& map);
+    // The first frame down. Stand-in until the turn logic: nothing; 0.
+    virtual std::int32_t GoDown(CMapMode& map);
+    virtual bool IsHostile() const { return false; }
+    virtual bool IsFriend() const { return false; }
+    virtual std::string GetName() const;
+    virtual void SetOptionByte(std::uint8_t) {}
+    virtual void NotifyCondition(std::int32_t, std::int32_t) {}
+    virtual std::int32_t GetKillCount() const { return 0; }
+    virtual bool IsBoss() const { return false; }
+    virtual std::int32_t GetWeaponAttribute() const { return 0; }
+    virtual void ResetCondition() {}
+
+    // Ends the pending action and takes the set it lent off its target.
+    void EndSupportAction(CMapMode& map);
+
+    // --- parameters --------------------------------------------------------------
+    std::int32_t CompareMaxHp() const override;
+    std::int32_t CompareMaxMp() const override;
+    double CompareAttackRate() const override;
+    std::int32_t CompareDefence() const override;
+    std::int32_t CompareStrength() const override { return GetEffectiveParam4(); }
+    std::int32_t CompareMagic() const override { return GetEffectiveParam5(); }
+    std::int32_t CompareSpeed() const override { return GetEffectiveParam6(); }
+    double CompareMovement() const override { return GetMoveSpeed(); }
+    std::int32_t CompareMinRange() const override;
+    std::int32_t CompareMaxRange() const override;
+    std::int32_t CompareAccuracy() const override;
+    std::int32_t CompareEvasion() const override;
+    std::int32_t CompareCritical() const override;
+    const CBattleCharacter* GetCompareOwner() const override { return character; }
+
+    std::int32_t GetMaxHP() const { return CompareMaxHp(); }
+    std::int32_t GetMaxMP() const { return CompareMaxMp(); }
+    std::int32_t GetDefence() const { return CompareDefence(); }
+    std::int32_t GetEffectiveParam4() const;  // strength
+    std::int32_t GetEffectiveParam5() const;  // magic
+    std::int32_t GetEffectiveParam6() const;  // speed
+    double GetMoveSpeed() const;
+    std::int32_t GetEvasion() const { return CompareEvasion(); }
+    std::int32_t GetCriticalRate() const { return CompareCritical(); }
+    // Percent taken from attacks of element `element`.
+    std::int32_t GetElementRate(std::int32_t element) const;
+    // Percent chance of warding status `status` off.
+    std::int32_t GetStatusResistance(std::int32_t status) const;
+    double GetRecoveryFactor() const;
+
+    std::int32_t GetHP() const;
+    std::int32_t GetMP() const;
+    // HP plus the value of the set received from other units' support.
+    std::int32_t GetTotalHP() const;
+    std::int32_t GetTotalMP() const;
+    // The first per-level value of the light auto skill, plus the power of
+    // the light status.
+    std::int32_t GetLightValue() const;
+    // The auto skill's per-level value pair at the level held; (0, 0) when not held.
+    AutoSkillEffect GetSkillLevelValue(std::int32_t autoSkill) const;
+    // Power of status `status`; 0 when the character lacks it.
+    std::int32_t StatusPower(std::int32_t status) const;
+    bool HasStatus(std::int32_t status) const;
+
+    // --- state tests ---------------------------------------------------------------
+    bool IsPresent() const { return active != 0 || appearCounter >= 0; }
+    bool IsDown(bool strict) const;
+    bool IsAbsentOrDown(bool strict) const { return !IsPresent() || IsDown(strict); }
+    bool IsOutOfAction(bool strict) const;
+    bool CannotBeTargeted() const;
+    bool IsIncapacitated() const;
+    bool IsSighted() const;
+    // Charging an action that cannot be interrupted. The action table comes
+    // with the turn logic; until then no action is of that kind.
+    bool IsLockedCharging() const;
+    bool IsStatusGuarded(std::int32_t status) const;
+    bool IsGrantedBySupport(std::int32_t status) const;
+
+    // --- fields --------------------------------------------------------------------
+    CBattleCharacter* character = nullptr;  // not owned
+    TextureSlot overlaySheet = nullptr;
+    std::int32_t appearCounter = -1;
+    std::int32_t fadeCounter = -1;
+    std::int32_t downCounter = -1;
+    std::uint8_t standUpReady = 1;
+    std::int32_t useItemIndex = -1;
+    std::int32_t actionNumber = -1;
+    std::int32_t levelBlock = 0;
+    std::int32_t actionState = 0;  // 0 none, 1 charging, 2 acting
+    std::int32_t ruleIndex = -2;   // -2 none, -1 hold
+    std::int32_t targetSlot = -1;
+    std::int32_t chargeCounter = 0;
+    std::int32_t waiting = 0;
+    std::int32_t engagedFrames = -1;
+    std::int32_t countdown = -1;
+    std::int32_t targetMarkCountdown = -1;
+    std::int32_t liftCounter = -1;
+    std::int32_t reservedMp = 0;
+    std::uint8_t inView = 1;
+    std::uint8_t mayMove = 1;
+    std::uint8_t visible = 1;
+    std::int32_t lastDamage = 0;
+    std::uint8_t linkFlag = 0;
+    CModifierSet received;
+    CModifierSet granted;
+    const void* terrainAttribute = nullptr;
+    std::int32_t terrainFacing = -1;
+    double hpFlow = 0.0;
+    CBattleObj* linkedUnit = nullptr;
+    std::array<std::int32_t, 7> resolutionWords{0, -1, 0, 0, 0, 0, 0};
+    std::int32_t battleBlockA = 0;
+    std::int32_t battleBlockB = -1;
+    std::array<std::uint8_t, 16> ruleUseCounts{};
+    std::array<std::int32_t, 5> battleBlockWords{};
+    std::int32_t battleWord = 0;
+    std::int32_t pendingElement = -1;  // set by the angel-power status
+    std::int32_t largestRegeneration = -1;
+
+protected:
+    // The down test of the map frame: absent, or out of HP without a flag
+    // that keeps the unit standing.
+    bool IsDownNow() const;
+    // The 255 cap of strength, magic, speed and defence: party units keep
+    // more under the order state that lifts it, hostile units never.
+    std::int32_t CapAt255(std::int32_t value) const;
+};
+
+}  // namespace qm

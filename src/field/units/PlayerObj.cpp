@@ -1,0 +1,159 @@
+#include "field/units/PlayerObj.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "field/map/MapMode.h"
+#include "game/catalogue/JobData.h"
+#include "game/character/PlayerCharacter.h"
+#include "game/record/GameRecord.h"
+
+namespace qm {
+
+PartyUnitSettings g_PartyUnitSettings;
+
+namespace {
+
+constexpr std::uint32_t kDefeatColour = 0xffff00ffu;
+// Pixels to tiles for the walked-distance total.
+constexpr double kTilesPerPixel = 0.03125;
+
+std::string Format(const char* format, const std::string& name) {
+    char text[160];
+    std::snprintf(text, sizeof text, format, name.c_str());
+    return text;
+}
+
+}  // namespace
+
+CPlayerObj::CPlayerObj() {
+    member = &g_GameRecord.party[0];
+    character = member;
+}
+
+void CPlayerObj::Setup(std::int32_t memberNumber, std::int32_t key) {
+    memberIndex = std::clamp(memberNumber, 0, kPartySize - 1);
+    member = &g_GameRecord.party[static_cast<std::size_t>(memberIndex)];
+    character = member;
+    secondFlag = 0;
+    if (key != placementKey_) {
+        placementKey_ = key;
+        member->ComputeBaseParams(false);
+    }
+    if (member->inUse == 0) {
+        active = 0;
+        return;
+    }
+    InitBattleState(memberIndex, x, y);
+}
+
+std::int32_t CPlayerObj::Update(double cameraX, double cameraY, double zoom, CMapMode& map, std::int32_t held) {
+    if (active == 0) return CBattleObj::Update(cameraX, cameraY, zoom, map, held);
+    if (member->equipmentChanged != 0) RefreshFlags();
+    const bool inBattle = map.battleCounter > -32;
+    if (inBattle && (member->equipmentChanged != 0 || member->reevaluate != 0) && actionState != 2) {
+        // The default statuses come with the turn logic.
+        EndSupportAction(map);
+        useItemIndex = -1;
+        actionNumber = -1;
+        poseFrame = -1;
+        actionState = 0;
+        ruleIndex = -2;
+    }
+    if (member->equipmentChanged != 0) member->RefreshAutoStatuses();
+    member->equipmentChanged = 0;
+    member->reevaluate = 0;
+    // Walking to the selection, the rally point or the pointer comes with the
+    // walking goals of the moving objects.
+    const double startX = x;
+    const double startY = y;
+    const std::int32_t result = CBattleObj::Update(cameraX, cameraY, zoom, map, held);
+    double angle = 0.0;
+    double rate = 0.0;
+    if (secondFlag == 0 && !GetForcedDrift(angle, rate) && IsAnchored(GetKind(nullptr), map)) {
+        x = startX;
+        y = startY;
+    }
+    g_GameRecord.statistics.distanceWalked += std::hypot(x - startX, y - startY) * kTilesPerPixel;
+    return result;
+}
+
+std::int32_t CPlayerObj::GetLightRadius() const {
+    if (active == 0 && appearCounter < 0) return 0;
+    if (GetHP() <= 0 && !HasStatus(71)) return 0;
+    if (HasStatus(10) || HasStatus(79)) return 0;
+    return (GetLightValue() + 5) * 64;
+}
+
+void CPlayerObj::GetAnchorPosition(const CMapMode&, double& outX, double& outY) const {
+    const CMapObj& from = leader != nullptr ? *leader : *this;
+    outX = from.x;
+    outY = from.y;
+    if (memberIndex == 0) return;
+    outX += (memberIndex % 2) * 20 - 10;
+    outY += (memberIndex / 3) * 20 - 10;
+}
+
+std::string CPlayerObj::GetName() const {
+    if (g_PartyUnitSettings.numbering > 0) {
+        const char* job = member->jobRecord != nullptr ? member->jobRecord->name.c_str() : "";
+        char text[160];
+        std::snprintf(text, sizeof text, "[%d] %s", memberIndex + 1, job);
+        return text;
+    }
+    return member->GetName();
+}
+
+bool CPlayerObj::OnDefeated(CMapMode& map) {
+    const std::string name = GetName();
+    if (sacrificed != 0) {
+        member->LeaveParty(true);
+        Deactivate();
+        map.AddMapLog(Format("%s を生贄に捧げた . . .", name), kDefeatColour);
+        // Filling the party's gap comes with the party check.
+        return true;
+    }
+    if (!CBattleObj::OnDefeated(map)) return false;
+    map.AddMapLog(Format("%s は死んでしまった . . .", name), kDefeatColour);
+    return true;
+}
+
+double CPlayerObj::GetBaseSpeed(const CMapMode& map) const {
+    const PartyUnitSettings& settings = g_PartyUnitSettings;
+    if ((map.mapOption & kAnchoredFormation) != 0 && GetKind(nullptr) <= 0) {
+        return settings.fastShip != 0 ? 3.75 : 2.5;
+    }
+    double speedValue = member->CompareMovement();
+    if ((map.mapOption & kQuarterSpeed) != 0) speedValue *= 0.25;
+    if (map.battleCounter <= -32) {
+        if (settings.constantSpeed != 0) speedValue = settings.walkingSpeed;
+        speedValue += 4.0;
+        if (settings.dash != 0) speedValue += 4.0;
+    } else if (settings.battleTimer > 0 && settings.haste != 0) {
+        speedValue += 1.0;
+    }
+    return std::min(speedValue, kMaxSpeed);
+}
+
+double CPlayerObj::GetSpeed(const CMapMode* map) const {
+    if (map == nullptr) return CBattleObj::GetSpeed(map);
+    double value = GetBaseSpeed(*map);
+    if (map->battleCounter <= -32) {
+        double originX = 0.0;
+        double originY = 0.0;
+        map->GetViewOrigin(originX, originY);
+        const double reach = 64.0 + 8.0 * memberIndex;
+        const bool outOfView = x < originX - reach || y < originY - reach ||
+                               x > originX + 1024.0 / map->zoom + reach || y > originY + 768.0 / map->zoom + reach;
+        if (outOfView) value += 3.0;
+    }
+    return std::min(value, kMaxSpeed);
+}
+
+bool CPlayerObj::IsEngaged() const {
+    if (IsDownNow() || IsIncapacitated()) return false;
+    return actionState != 0 && targetSlot > 20;
+}
+
+}  // namespace qm

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "field/map/MapMode.h"
+#include "field/units/EnemyObj.h"
+#include "field/units/PlayerObj.h"
+#include "game/catalogue/JobData.h"
+#include "game/record/GameRecord.h"
+#include "support/TempGameFolder.h"
+
+namespace qm {
+namespace {
+
+class PlayerUnitTest : public ::testing::Test {
+protected:
+    PlayerUnitTest() {
+        map->Setup(false);
+        unit.memberIndex = 2;
+        unit.member = &g_GameRecord.party[2];
+        unit.character = unit.member;
+        unit.member->hp.Set(40);
+        unit.member->movement.Set(3.0);
+        unit.member->name = "アレン";
+        unit.InitBattleState(2, 0, 0);
+    }
+    ~PlayerUnitTest() override {
+        g_GameRecord = *std::make_unique<CGameRecord>();
+        g_PartyUnitSettings = PartyUnitSettings{};
+    }
+
+    test::TempGameFolder folder;
+    std::unique_ptr<CMapMode> map = std::make_unique<CMapMode>();
+    CPlayerObj unit;
+};
+
+TEST_F(PlayerUnitTest, FormationOffsetsFromTheLeader) {
+    CMapObj leader;
+    leader.x = 300;
+    leader.y = 200;
+    unit.leader = &leader;
+    const double expected[5][2] = {{300, 200}, {310, 190}, {290, 190}, {310, 210}, {290, 210}};
+    for (std::int32_t n = 0; n < 5; ++n) {
+        unit.memberIndex = n;
+        double x = 0, y = 0;
+        unit.GetAnchorPosition(*map, x, y);
+        EXPECT_EQ(x, expected[n][0]) << n;
+        EXPECT_EQ(y, expected[n][1]) << n;
+    }
+}
+
+TEST_F(PlayerUnitTest, NamedByJobAndNumberUnderTheNumberingOption) {
+    CJobData job;
+    job.name = "剣士";
+    unit.member->jobRecord = &job;
+    EXPECT_EQ(unit.GetName(), "アレン");
+    g_PartyUnitSettings.numbering = 1;
+    EXPECT_EQ(unit.GetName(), "[3] 剣士");
+}
+
+TEST_F(PlayerUnitTest, WalkingSpeedByFormationDashAndBattle) {
+    const struct {
+        std::uint32_t option;
+        std::int32_t battle;
+        double movement;
+        std::uint8_t fastShip, dash, constant, haste;
+        std::int32_t timer;
+        double speed;
+    } cases[] = {
+        {0x2, -33, 3.0, 0, 1, 0, 0, 0, 2.5},          // anchored: no dash bonus
+        {0x2, -33, 3.0, 1, 0, 0, 0, 0, 3.75},
+        {0x2, 5, 3.0, 0, 0, 0, 0, 0, 2.5},
+        {0, -33, 3.0, 0, 0, 0, 0, 0, 7.0},
+        {0, -33, 3.0, 0, 1, 0, 0, 0, 11.0},
+        {0, -33, 9.0, 0, 1, 0, 0, 0, 15.0},            // 17 held at 15
+        {0x40000000, -33, 3.0, 0, 0, 0, 0, 0, 4.75},   // a quarter, then + 4
+        {0, 5, 3.0, 0, 1, 0, 1, 1, 4.0},               // battle: + 1 with haste, no walking bonus
+        {0, 5, 3.0, 0, 0, 0, 1, 0, 3.0},
+        {0, -32, 3.0, 0, 0, 0, 0, 0, 7.0},             // -32 is no battle
+        {0, -33, 3.0, 0, 0, 1, 0, 0, 4.0},             // constant speed 0.0 set, + 4
+    };
+    for (const auto& c : cases) {
+        map->mapOption = c.option;
+        map->battleCounter = c.battle;
+        unit.member->movement.Set(c.movement);
+        g_PartyUnitSettings = PartyUnitSettings{};
+        g_PartyUnitSettings.fastShip = c.fastShip;
+        g_PartyUnitSettings.dash = c.dash;
+        g_PartyUnitSettings.constantSpeed = c.constant;
+        g_PartyUnitSettings.haste = c.haste;
+        g_PartyUnitSettings.battleTimer = c.timer;
+        EXPECT_DOUBLE_EQ(unit.GetBaseSpeed(*map), c.speed) << c.option << " " << c.battle << " " << c.movement;
+    }
+    // A flying unit (a body kind: kind 3) is no ship passenger.
+    map->mapOption = 0x2;
+    map->battleCounter = -33;
+    g_PartyUnitSettings = PartyUnitSettings{};
+    unit.bodyFlags = 0x2;
+    EXPECT_DOUBLE_EQ(unit.GetBaseSpeed(*map), 7.0);
+}
+
+TEST_F(PlayerUnitTest, AMemberLeftOutOfViewCatchesUpOutsideBattle) {
+    map->width = 64;
+    map->height = 64;
+    map->cameraX = 1024;
+    map->cameraY = 768;
+    double originX = 0, originY = 0;
+    map->GetViewOrigin(originX, originY);
+    unit.y = originY + 100;
+    unit.x = originX - 80;  // reach 64 + 8 x 2: not yet out
+    EXPECT_DOUBLE_EQ(unit.GetSpeed(map.get()), 7.0);
+    unit.x = originX - 81;
+    EXPECT_DOUBLE_EQ(unit.GetSpeed(map.get()), 10.0);
+    unit.x = originX + 1024 + 81;
+    EXPECT_DOUBLE_EQ(unit.GetSpeed(map.get()), 10.0);
+    g_PartyUnitSettings.dash = 1;
+    EXPECT_DOUBLE_EQ(unit.GetSpeed(map.get()), 14.0);
+    unit.member->movement.Set(6.0);
+    EXPECT_DOUBLE_EQ(unit.GetSpeed(map.get()), 15.0);
+    map->battleCounter = 5;
+    unit.member->movement.Set(3.0);
+    EXPECT_DOUBLE_EQ(unit.GetSpeed(map.get()), 3.0);
+}
+
+TEST_F(PlayerUnitTest, AFallenMemberIsLoggedOnceAfterThirtyTwoFrames) {
+    unit.member->hp.Set(0);
+    for (int frame = 1; frame <= 32; ++frame) unit.Update(0, 0, 1, *map, 0);
+    EXPECT_TRUE(map->log.empty());
+    for (int frame = 1; frame <= 40; ++frame) unit.Update(0, 0, 1, *map, 0);
+    ASSERT_EQ(map->log.size(), 1u);
+    EXPECT_EQ(map->log[0].message, "アレン は死んでしまった . . .");
+    EXPECT_EQ(map->log[0].colour, 0xffff00ffu);
+}
+
+TEST_F(PlayerUnitTest, PartyLightIsFiveAboveTheLightValue) {
+    EXPECT_EQ(unit.GetLightRadius(), 320);
+    unit.member->statuses[61] = StatusEntry{600, 2, 0};
+    EXPECT_EQ(unit.GetLightRadius(), 448);
+    unit.member->hp.Set(0);
+    EXPECT_EQ(unit.GetLightRadius(), 0);
+    EXPECT_EQ(unit.GetLightColour(), 0xff000000u);
+}
+
+TEST_F(PlayerUnitTest, OnlyGroundUnitsOfThePartysSideAreAnchored) {
+    EXPECT_FALSE(unit.IsAnchored(0, *map));
+    map->mapOption = 0x2;
+    EXPECT_TRUE(unit.IsAnchored(0, *map));
+    EXPECT_FALSE(unit.IsAnchored(3, *map));
+    CEnemyObj enemy;
+    EXPECT_FALSE(enemy.IsAnchored(0, *map));
+    enemy.notHostile = 1;
+    EXPECT_TRUE(enemy.IsAnchored(0, *map));
+}
+
+TEST_F(PlayerUnitTest, TheFactoryMakesMembersUnitsPlacedOnlyForMembers) {
+    g_GameRecord.party[0].inUse = 1;
+    g_GameRecord.party[0].hp.Set(30);
+    g_GameRecord.party[0].maxHp.Set(45);
+    for (std::int32_t slot = 0; slot < 5; ++slot)
+        EXPECT_NE(dynamic_cast<CPlayerObj*>(&map->Unit(slot)), nullptr) << slot;
+    EXPECT_EQ(dynamic_cast<CPlayerObj*>(&map->Unit(5)), nullptr);
+    map->PlacePartyMember(0);
+    map->PlacePartyMember(1);
+    auto& first = dynamic_cast<CPlayerObj&>(map->Unit(0));
+    EXPECT_EQ(first.member, &g_GameRecord.party[0]);
+    EXPECT_EQ(first.active, 1);
+    EXPECT_EQ(map->Unit(1).active, 0);
+    MapUnitGauges gauges;
+    ASSERT_TRUE(map->Factory().ReadUnitGauges(first, gauges));
+    EXPECT_EQ(gauges.hp, 30);
+    EXPECT_FALSE(map->Factory().ReadUnitGauges(map->Unit(1), gauges));
+}
+
+}  // namespace
+}  // namespace qm
