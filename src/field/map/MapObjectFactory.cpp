@@ -1,18 +1,25 @@
 #include "field/map/MapObjectFactory.h"
 
+#include "field/map/MapMode.h"
+#include "field/objects/MapPoints.h"
+#include "field/objects/Pickups.h"
+
 namespace qm {
 namespace {
 
-// Stand-in until the units and the map objects exist: every unit and object
-// is a plain one, active where it was placed.
+// The map objects are their own classes; the units stay plain moving objects,
+// active where they were placed, until the battle units exist.
 class CPlainObjectFactory final : public CMapObjectFactory {
 public:
     std::unique_ptr<CMoveObj> MakeUnit(std::int32_t) override { return std::make_unique<CMoveObj>(); }
-    std::unique_ptr<CMapObj> MakeMovePoint(std::int32_t) override { return std::make_unique<CMapObj>(); }
+    std::unique_ptr<CMapObj> MakeMovePoint(std::int32_t) override { return std::make_unique<CChangeMapObj>(); }
 
-    void SetupMovePoint(CMapMode&, CMapObj& point, std::int32_t number, std::int32_t pixelX,
+    void SetupMovePoint(CMapMode& map, CMapObj& point, std::int32_t number, std::int32_t pixelX,
                         std::int32_t pixelY) override {
-        Place(point, 85 + number, pixelX, pixelY);
+        if (auto* exit = dynamic_cast<CChangeMapObj*>(&point))
+            exit->Setup(map, number, pixelX, pixelY);
+        else
+            Place(point, kFirstMovePointSlot + number, pixelX, pixelY);
     }
     bool IsEnemyUnitFree(const CMoveObj& unit) const override { return unit.active == 0; }
     bool IsFriendUnitFree(const CMoveObj& unit) const override { return unit.active == 0; }
@@ -32,15 +39,21 @@ public:
 
     std::unique_ptr<CMapObj> MakeGatheringPoint(std::int32_t slot, std::int32_t pixelX,
                                                 std::int32_t pixelY) override {
-        return Placed(slot, pixelX, pixelY);
+        auto point = std::make_unique<CGrassObj>();
+        point->Setup(slot, pixelX, pixelY);
+        return point;
     }
-    std::unique_ptr<CMapObj> MakeTreasure(std::int32_t slot, std::int32_t, std::int32_t pixelX,
+    std::unique_ptr<CMapObj> MakeTreasure(std::int32_t slot, std::int32_t chestNumber, std::int32_t pixelX,
                                           std::int32_t pixelY) override {
-        return Placed(slot, pixelX, pixelY);
+        auto chest = std::make_unique<CTresureObj>();
+        chest->Setup(slot, chestNumber, pixelX, pixelY);
+        return chest;
     }
     std::unique_ptr<CMapObj> MakeLostProperty(std::int32_t slot, std::int32_t pixelX,
                                               std::int32_t pixelY) override {
-        return Placed(slot, pixelX, pixelY);
+        auto point = std::make_unique<CLegacyObj>();
+        point->Setup(slot, pixelX, pixelY);
+        return point;
     }
 
 private:
@@ -49,11 +62,6 @@ private:
         object.x = pixelX;
         object.y = pixelY;
         object.active = 1;
-    }
-    static std::unique_ptr<CMapObj> Placed(std::int32_t slot, std::int32_t pixelX, std::int32_t pixelY) {
-        auto object = std::make_unique<CMapObj>();
-        Place(*object, slot, pixelX, pixelY);
-        return object;
     }
 };
 

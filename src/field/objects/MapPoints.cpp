@@ -1,0 +1,117 @@
+#include "field/objects/MapPoints.h"
+
+#include "field/map/MapBattle.h"
+#include "field/map/MapMode.h"
+#include "field/objects/ObjectRecord.h"
+#include "game/catalogue/AreaData.h"
+#include "game/modes/Mode.h"
+#include "platform/Files.h"
+#include "sound/GameSound.h"
+#include "ui/MenuData.h"
+
+namespace qm {
+namespace {
+
+constexpr std::int32_t kNobodyUpSound = 11;
+constexpr std::int32_t kExitTrigger = 7;
+constexpr std::int32_t kWarpMenu = 89;
+constexpr std::int32_t kObjectSheet = 99;
+
+}  // namespace
+
+void PlayObjectSound(std::int32_t effect) {
+    if (g_ObjectRecord.playSound)
+        g_ObjectRecord.playSound(effect);
+    else
+        PlaySe(effect, false);
+}
+
+CMoveObj* FirstPartyUnitUp(CMapMode& map) {
+    for (std::int32_t slot = 0; slot < kPartyUnitCount; ++slot) {
+        CMoveObj& unit = map.Unit(slot);
+        if (map.unitSeam->IsPresent(unit) && !map.unitSeam->IsDown(unit)) return &unit;
+    }
+    return nullptr;
+}
+
+std::int32_t RegionOfArea(std::int32_t area) {
+    if (area < 0 || area >= kPlaceCount) return -1;
+    return g_AreaTable[static_cast<std::size_t>(area)].region;
+}
+
+void LoadObjectSheet(CMapObj& object) {
+    if (object.spriteSheet != nullptr || !TextureCacheExists()) return;
+    char name[32];
+    std::snprintf(name, sizeof name, "character\\%03d", static_cast<int>(kObjectSheet));
+    LoadTexture(MakeDataPath(name).c_str(), object.spriteSheet, kPictureColourKey);
+}
+
+// --- exits ----------------------------------------------------------------------------
+
+CChangeMapObj::CChangeMapObj() {
+    cellSize = 32;
+    magnification = 1;
+}
+
+void CChangeMapObj::Setup(const CMapMode& map, std::int32_t number, std::int32_t pixelX, std::int32_t pixelY) {
+    exitNumber = number;
+    index = kFirstMovePointSlot + number;
+    x = pixelX;
+    y = pixelY;
+    options = kSortFront;
+    cellSize = 48;
+    destination = -1;
+    destinationEntry = -1;
+    otherRegion = 0;
+    if (map.areaNumber >= 0 && map.areaNumber < kPlaceCount) {
+        if (const auto link = g_AreaTable[static_cast<std::size_t>(map.areaNumber)].FindLink(number)) {
+            destination = link->area;
+            destinationEntry = link->point;
+            otherRegion = RegionOfArea(destination) != RegionOfArea(map.areaNumber) ? 1 : 0;
+        }
+    }
+    active = g_ObjectRecord.hideExits != 0 ? 0 : 1;
+}
+
+bool CChangeMapObj::Activate(CMapMode& map, std::int32_t) {
+    if (FirstPartyUnitUp(map) == nullptr) {
+        PlayObjectSound(kNobodyUpSound);
+        return true;
+    }
+    if (destination < 0) return map.StartEventByTrigger(kExitTrigger, exitNumber, this) < 0;
+    if (map.battleCounter >= -(kBattleEndGap - 1)) map.EndBattle();
+    // The units' pending actions end with the battle units; until they come
+    // the units carry none.
+    ChangeMap(destination, map.areaNumber, destinationEntry);
+    return false;
+}
+
+std::string CChangeMapObj::DestinationLine() const {
+    if (destination < 0 || destination >= kPlaceCount) return "？？？";
+    if (otherRegion != 0) {
+        const std::int32_t region = RegionOfArea(destination);
+        if (region >= 0 && region < kRegionCount) return g_RegionTable[static_cast<std::size_t>(region)].name;
+        return "？？？";
+    }
+    return g_AreaTable[static_cast<std::size_t>(destination)].name;
+}
+
+// --- warp points ------------------------------------------------------------------------
+
+void CWarpObj::Setup(std::int32_t slot, std::int32_t pixelX, std::int32_t pixelY) {
+    index = slot;
+    x = pixelX;
+    y = pixelY;
+    options = kSortFront;
+    cellSize = 48;
+    sheetX = 96;
+    LoadObjectSheet(*this);
+    active = 1;
+}
+
+bool CWarpObj::Activate(CMapMode& map, std::int32_t) {
+    OpenMenu(nullptr, kWarpMenu, RegionOfArea(map.areaNumber));
+    return true;
+}
+
+}  // namespace qm

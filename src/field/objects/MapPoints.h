@@ -1,0 +1,53 @@
+#pragma once
+// The points that take the party elsewhere: the exits to other maps and the
+// warp points that open the warp menu.
+#include <cstdint>
+#include <string>
+
+#include "field/objects/MapObj.h"
+
+namespace qm {
+
+class CMoveObj;
+
+// An exit ("移動ポイント"): move point k of the map, in object slot 85 + k.
+class CChangeMapObj : public CMapObj {
+public:
+    CChangeMapObj();
+
+    // Puts exit `number` into play at a pixel position and looks its
+    // destination up in the current area's links.
+    void Setup(const CMapMode& map, std::int32_t number, std::int32_t pixelX, std::int32_t pixelY);
+    // With nobody up, sound 11 and nothing else; without a destination the
+    // exit's own event (trigger 7) runs; else the party leaves for the
+    // destination's entry.
+    bool Activate(CMapMode& map, std::int32_t unused) override;
+    bool HasHoverLabel() const override { return true; }
+    // The label's second line: the destination's name, its region's for
+    // another region, "？？？" without one.
+    std::string DestinationLine() const;
+
+    std::int32_t exitNumber = 0;
+    std::int32_t destination = -1;  // area number
+    std::int32_t destinationEntry = -1;
+    std::uint8_t otherRegion = 0;
+};
+
+// A warp point ("ワープポイント").
+class CWarpObj : public CMapObj {
+public:
+    void Setup(std::int32_t slot, std::int32_t pixelX, std::int32_t pixelY);
+    // Opens the warp menu on the current map's region.
+    bool Activate(CMapMode& map, std::int32_t unused) override;
+    std::uint32_t GetInteractFlags() const override { return 51; }
+    bool HasHoverLabel() const override { return true; }
+};
+
+// The first party unit that is up, or null.
+CMoveObj* FirstPartyUnitUp(CMapMode& map);
+// The region of an area number, or -1.
+std::int32_t RegionOfArea(std::int32_t area);
+// The shared sheet of the map objects: warp, gathering, chest and lost property cells.
+void LoadObjectSheet(CMapObj& object);
+
+}  // namespace qm
