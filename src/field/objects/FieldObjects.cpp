@@ -1,5 +1,6 @@
 #include "field/objects/FieldObjects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -7,6 +8,7 @@
 #include "field/objects/MoveRules.h"
 #include "field/objects/ObjectRecord.h"
 #include "platform/Framework.h"
+#include "platform/Random.h"
 
 namespace qm {
 namespace {
@@ -21,6 +23,71 @@ constexpr std::uint32_t kPlateOptions = 0x50000;                      // marker 
 double SnapToTile(double v) { return std::floor((v + kTile / 2) / kTile) * kTile; }
 
 }  // namespace
+
+// --- people ---------------------------------------------------------------------------
+
+void CPersonObj::Setup(std::int32_t code, std::uint32_t placeOptions, std::int32_t pixelX, std::int32_t pixelY,
+                       bool wanders, std::int32_t image) {
+    Init(code, placeOptions, pixelX, pixelY);
+    homeX = pixelX;
+    homeY = pixelY;
+    wander = wanders ? 1 : 0;
+    if ((placeOptions & kFaceUp) != 0)
+        direction = 3;
+    else if ((placeOptions & kFaceRight) != 0)
+        direction = 0;
+    else
+        direction = wanders ? RandInt(4) : 1;
+    speed = 2.0;
+    // An enemy's picture (option 0x20) comes with the enemy units' sheets;
+    // until then such a person takes image 0 of the people's sheets.
+    const std::int32_t number = (placeOptions & 0x20) != 0 ? 0 : std::max(image, 0);
+    imageFile = number % 1000;
+    sheetX = ((number / 1000) % 2) * 128;
+    sheetY = (number / 2000) * 128;
+}
+
+std::int32_t CPersonObj::Update(double cameraX, double cameraY, double zoom, CMapMode& map, std::int32_t held) {
+    if (active == 0) return -1;
+    if (talking == 0) {
+        if (wander != 0 && walking == 0 && RandInt(50) == 1) {
+            const double toY = homeY + RandInt(200) - 100;
+            const double toX = homeX + RandInt(200) - 100;
+            SetGoal(&map, toX, toY, 1.0, 0.0);
+        }
+    } else {
+        const CMoveObj* nearest = nullptr;
+        double best = 0.0;
+        for (std::int32_t slot = 0; slot < kPartyUnitCount; ++slot) {
+            const CMoveObj& unit = map.Unit(slot);
+            if (!map.unitSeam->IsPresent(unit)) continue;
+            const double d = (unit.x - x) * (unit.x - x) + (unit.y - y) * (unit.y - y);
+            if (nearest == nullptr || d < best) nearest = &unit, best = d;
+        }
+        if (nearest != nullptr) {
+            const double dx = nearest->x - x, dy = nearest->y - y;
+            if (std::abs(dx) >= std::abs(dy))
+                direction = dx >= 0 ? 0 : 2;
+            else
+                direction = dy >= 0 ? 1 : 3;
+        }
+    }
+    return CMoveObj::Update(cameraX, cameraY, zoom, map, held);
+}
+
+std::int32_t CPersonObj::Draw(double cameraX, double cameraY, double zoom) {
+    const std::int32_t result = CMoveObj::Draw(cameraX, cameraY, zoom);
+    if (result < 0) return result;
+    double atX = 0.0, atY = 0.0;
+    GetDrawPosition(atX, atY);
+    DrawMarker(atX - cameraX, atY - cameraY, zoom);
+    return result;
+}
+
+std::uint32_t CPersonObj::GetInteractFlags() const {
+    if ((options & kNoEvent) != 0) return 0;
+    return (options & kTalkable) != 0 ? 11 : 3;
+}
 
 // --- still objects ---------------------------------------------------------------------
 

@@ -1,13 +1,37 @@
 #pragma once
-// The things the events put on the map: still objects and pushable ice
-// blocks with the four plates the party pushes them by.
+// The things the events put on the map: people, still objects and pushable
+// ice blocks with the four plates the party pushes them by.
 #include <array>
 #include <cstdint>
 #include <memory>
 
-#include "field/objects/MapObj.h"
+#include "field/objects/MoveObj.h"
 
 namespace qm {
+
+// A person of the events: stands, or wanders in the 200 x 200 square round
+// its home, and turns to the party while it talks.
+class CPersonObj : public CMoveObj {
+public:
+    static constexpr std::uint32_t kFaceUp = 0x400;
+    static constexpr std::uint32_t kFaceRight = 0x8000;
+    static constexpr std::uint32_t kTalkable = 0x100;  // interact flags 11
+
+    // Puts the person at its home; image N is sheet N mod 1000 at
+    // ((N / 1000) mod 2 x 128, N / 2000 x 128).
+    void Setup(std::int32_t code, std::uint32_t placeOptions, std::int32_t pixelX, std::int32_t pixelY,
+               bool wanders, std::int32_t image);
+    std::int32_t Update(double cameraX, double cameraY, double zoom, CMapMode& map, std::int32_t held) override;
+    std::int32_t Draw(double cameraX, double cameraY, double zoom) override;
+    std::uint32_t GetInteractFlags() const override;
+    bool IsAvailable() const override { return wander != 0 && talking == 0; }
+
+    std::uint8_t wander = 0;
+    std::int32_t homeX = 0;
+    std::int32_t homeY = 0;
+    std::uint8_t talking = 0;  // set by the event commands while it talks
+    std::int32_t imageFile = 0;
+};
 
 // A still picture of the events; its frames run down columns of four.
 class CMapEventObj : public CMapObj {

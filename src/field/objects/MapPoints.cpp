@@ -1,10 +1,13 @@
 #include "field/objects/MapPoints.h"
 
+#include <cmath>
+
 #include "field/map/MapBattle.h"
 #include "field/map/MapMode.h"
 #include "field/objects/ObjectRecord.h"
 #include "game/catalogue/AreaData.h"
 #include "game/modes/Mode.h"
+#include "platform/Drawing.h"
 #include "platform/Files.h"
 #include "sound/GameSound.h"
 #include "ui/MenuData.h"
@@ -16,6 +19,17 @@ constexpr std::int32_t kNobodyUpSound = 11;
 constexpr std::int32_t kExitTrigger = 7;
 constexpr std::int32_t kWarpMenu = 89;
 constexpr std::int32_t kObjectSheet = 99;
+
+// Whether the tile under a point holds a block the ship cannot sail over
+// (above type 1), or lies off the map.
+bool StandsOnBlock(const CMapMode& map, double atX, double atY) {
+    const auto tileX = static_cast<std::int32_t>(std::floor(atX / 32));
+    const auto tileY = static_cast<std::int32_t>(std::floor(atY / 32));
+    if (tileX < 0 || tileY < 0 || tileX >= kMapSide || tileY >= kMapSide) return true;
+    const std::int32_t number = map.BlockAt(tileX, tileY);
+    if (number < 0 || number >= static_cast<std::int32_t>(map.blocks.size())) return false;
+    return map.blocks[static_cast<std::size_t>(number)].type > kBlockHole;
+}
 
 }  // namespace
 
@@ -94,6 +108,52 @@ std::string CChangeMapObj::DestinationLine() const {
         return "？？？";
     }
     return g_AreaTable[static_cast<std::size_t>(destination)].name;
+}
+
+// --- the ship ----------------------------------------------------------------------------
+
+CShipObj::CShipObj() { cellSize = 64; }
+
+std::int32_t CShipObj::Update(double followX, double followY, double zoom, CMapMode& map, std::int32_t held) {
+    if (active == 0) return -1;
+    double toX = followX, toY = followY;
+    if (map.selectedObject != nullptr && map.selectedObject != this &&
+        (map.selectedObject->GetInteractFlags() & 1) != 0) {
+        toX = map.selectedObject->x;
+        toY = map.selectedObject->y;
+    }
+    SetGoal(&map, toX, toY, 1.0, 0.0);
+    const double beforeX = x, beforeY = y;
+    const std::int32_t result = CMoveObj::Update(followX, followY, zoom, map, held);
+    if (result < 0 || held != 0) return result;
+    const double steppedX = x, steppedY = y;
+    velocityX = 0.975 * velocityX + 0.05 * (steppedX - beforeX);
+    velocityY = 0.975 * velocityY + 0.05 * (steppedY - beforeY);
+    const double top = g_ObjectRecord.fastShip != 0 ? kFastTopSpeed : kTopSpeed;
+    const double length = std::hypot(velocityX, velocityY);
+    if (length > top) {
+        velocityX *= top / length;
+        velocityY *= top / length;
+    }
+    x = beforeX + velocityX;
+    y = beforeY + velocityY;
+    // Run onto a block, the ship stops where its own step left it, clear of it.
+    if (StandsOnBlock(map, x, y)) {
+        x = steppedX;
+        y = steppedY;
+        velocityX = 0.0;
+        velocityY = 0.0;
+    }
+    return result;
+}
+
+std::int32_t CShipObj::GetSpriteRect(std::int32_t, std::uint32_t facing, std::int32_t& flip, std::int32_t& sourceX,
+                                     std::int32_t& sourceY, std::int32_t& size) const {
+    size = 64;
+    flip = facing == 0 ? kFlipHorizontal : 0;
+    sourceX = facing == 3 ? 64 : 0;
+    sourceY = facing == 1 ? 64 : 0;
+    return 0;
 }
 
 // --- warp points ------------------------------------------------------------------------

@@ -1,14 +1,13 @@
 #pragma once
-// The points that take the party elsewhere: the exits to other maps and the
-// warp points that open the warp menu.
+// What takes the party elsewhere: the exits to other maps, the warp points
+// that open the warp menu, and the ship.
 #include <cstdint>
 #include <string>
 
-#include "field/objects/MapObj.h"
+#include "field/objects/MoveObj.h"
 
 namespace qm {
 
-class CMoveObj;
 
 // An exit ("移動ポイント"): move point k of the map, in object slot 85 + k.
 class CChangeMapObj : public CMapObj {
@@ -41,6 +40,23 @@ public:
     bool Activate(CMapMode& map, std::int32_t unused) override;
     std::uint32_t GetInteractFlags() const override { return 51; }
     bool HasHoverLabel() const override { return true; }
+};
+
+// The ship: follows the point the map has it follow (the first two
+// arguments of its update), or the selected object that asks to be
+// approached, and keeps its way like a boat.
+class CShipObj : public CMoveObj {
+public:
+    static constexpr double kTopSpeed = 2.5;
+    static constexpr double kFastTopSpeed = 3.75;
+
+    CShipObj();
+    std::int32_t Update(double followX, double followY, double zoom, CMapMode& map, std::int32_t held) override;
+    std::int32_t GetSpriteRect(std::int32_t frame, std::uint32_t direction, std::int32_t& flip, std::int32_t& sourceX,
+                               std::int32_t& sourceY, std::int32_t& size) const override;
+
+    double velocityX = 0.0;
+    double velocityY = 0.0;
 };
 
 // The first party unit that is up, or null.

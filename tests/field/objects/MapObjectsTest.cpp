@@ -244,6 +244,94 @@ TEST_F(MapObjectsTest, LostPropertyGoesBackIntoTheSpoilsOnceAndThePointGoes) {
     EXPECT_TRUE(LogHas("遺失物を回収しました。"));
 }
 
+// --- people and the ship -----------------------------------------------------------------
+
+TEST_F(MapObjectsTest, APersonFacesByItsOptionsAndAnswersTheWalkerByThem) {
+    struct Case {
+        std::uint32_t options;
+        std::int32_t direction;
+        std::uint32_t interact;
+    } const cases[] = {
+        {0, 1, 3},
+        {CPersonObj::kFaceUp, 3, 3},
+        {CPersonObj::kFaceRight, 0, 3},
+        {CPersonObj::kFaceUp | CPersonObj::kFaceRight, 3, 3},
+        {CPersonObj::kTalkable, 1, 11},
+        {CMapObj::kNoEvent | CPersonObj::kTalkable, 1, 0},
+    };
+    for (const Case& c : cases) {
+        CPersonObj person;
+        person.Setup(100, c.options, 320, 320, false, 3005);
+        EXPECT_EQ(person.direction, c.direction) << std::hex << c.options;
+        EXPECT_EQ(person.GetInteractFlags(), c.interact) << std::hex << c.options;
+        EXPECT_FALSE(person.IsAvailable()) << "a standing person never walks";
+        EXPECT_EQ(person.imageFile, 5);
+        EXPECT_EQ(person.sheetX, 128);
+        EXPECT_EQ(person.sheetY, 128);
+        EXPECT_EQ(person.speed, 2.0);
+    }
+}
+
+TEST_F(MapObjectsTest, ATalkingPersonTurnsToTheNearestPartyUnit) {
+    CPersonObj person;
+    person.Setup(100, 0, 320, 320, true, 0);
+    EXPECT_TRUE(person.IsAvailable());
+    person.talking = 1;
+    EXPECT_FALSE(person.IsAvailable());
+    struct Case {
+        double x, y;
+        std::int32_t direction;
+    } const cases[] = {{400, 330, 0}, {250, 300, 2}, {330, 400, 1}, {310, 200, 3}};
+    CMoveObj& unit = map->Unit(0);
+    unit.active = 1;
+    for (const Case& c : cases) {
+        unit.x = c.x;
+        unit.y = c.y;
+        person.Update(0, 0, 1, *map, 0);
+        EXPECT_EQ(person.direction, c.direction) << c.x << ", " << c.y;
+    }
+}
+
+TEST_F(MapObjectsTest, TheShipKeepsItsWayUpToItsTopSpeed) {
+    struct Case {
+        std::uint8_t fast;
+        double x;
+    } const cases[] = {{0, 102.5}, {1, 103.75}};
+    for (const Case& c : cases) {
+        g_ObjectRecord.fastShip = c.fast;
+        CShipObj ship;
+        ship.Init(93, 0, 100, 100);
+        ship.velocityX = 10.0;  // 9.75 after the drag, over the top speed
+        ship.Update(100, 100, 1, *map, 0);
+        EXPECT_DOUBLE_EQ(ship.x, c.x);
+        EXPECT_DOUBLE_EQ(ship.y, 100);
+    }
+
+    // Run onto a wall it stops dead where its own step left it.
+    g_ObjectRecord.fastShip = 0;
+    map->AddBlock(3, 4, 0, 40, 0, 0, 0, 0, 0, 0, kBlockImpassable, -1);
+    CShipObj ship;
+    ship.Init(93, 0, 95, 100);
+    ship.velocityX = 2.5;
+    ship.Update(95, 100, 1, *map, 0);
+    EXPECT_LT(ship.x, 96);
+    EXPECT_EQ(ship.velocityX, 0.0);
+    EXPECT_EQ(ship.velocityY, 0.0);
+}
+
+TEST_F(MapObjectsTest, ShipCellsAreSixtyFourPixelsByFacing) {
+    CShipObj ship;
+    const std::int32_t cases[][4] = {{0, 0, 0, 1}, {1, 0, 64, 0}, {2, 0, 0, 0}, {3, 64, 0, 0}};
+    for (const auto& c : cases) {
+        std::int32_t flip = -1, sx = -1, sy = -1, size = -1;
+        ship.GetSpriteRect(0, static_cast<std::uint32_t>(c[0]), flip, sx, sy, size);
+        EXPECT_EQ(sx, c[1]) << "facing " << c[0];
+        EXPECT_EQ(sy, c[2]) << "facing " << c[0];
+        EXPECT_EQ(flip != 0, c[3] != 0) << "facing " << c[0];
+        EXPECT_EQ(size, 64);
+    }
+}
+
 // --- still objects ---------------------------------------------------------------------------
 
 TEST_F(MapObjectsTest, StillObjectFramesRunDownColumnsOfFour) {
