@@ -93,7 +93,11 @@ bool CChangeMapObj::Activate(CMapMode& map, std::int32_t) {
         return true;
     }
     if (destination < 0) return map.StartEventByTrigger(kExitTrigger, exitNumber, this) < 0;
-    if (map.battleCounter >= -(kBattleEndGap - 1)) map.EndBattle();
+    if (map.battleCounter >= -(kBattleEndGap - 1)) {
+        // Ended here, the battle must not end again when the quiet frames run out.
+        map.EndBattle();
+        map.battleCounter = -(kBattleEndGap + 1);
+    }
     // The units' pending actions end with the battle units; until they come
     // the units carry none.
     ChangeMap(destination, map.areaNumber, destinationEntry);

@@ -14,6 +14,7 @@
 #include "game/catalogue/ItemData.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
+#include "game/catalogue/AreaData.h"
 #include "support/CatalogueFixture.h"
 #include "support/FakeMapUnitSeam.h"
 
@@ -102,6 +103,40 @@ TEST_F(MapObjectsTest, AnExitWithoutALinkShowsQuestionMarksAndStartsItsTriggerSe
     g_ObjectRecord.hideExits = 1;
     map->PlaceMovePoint(2, 5, 6, -1);
     EXPECT_EQ(exit.active, 0) << "hidden exits stay out of play";
+}
+
+TEST_F(MapObjectsTest, AnExitWithALinkEndsTheBattleAndAsksForTheDestinationsEntry) {
+    AreaLink link{40, 3, 8, 2, 5, 0};
+    g_AreaTable[3].id = 3;
+    g_AreaTable[3].region = 1;
+    g_AreaTable[3].links = {&link};
+    g_AreaTable[8].id = 8;
+    g_AreaTable[8].name = "丘";
+    g_AreaTable[8].region = 1;
+    g_RegionTable[2].name = "港";
+    map->areaNumber = 3;
+    map->PlaceMovePoint(2, 5, 6, -1);
+    auto& exit = dynamic_cast<CChangeMapObj&>(map->MovePoint(2));
+    EXPECT_EQ(exit.destination, 8);
+    EXPECT_EQ(exit.otherRegion, 0);
+    EXPECT_EQ(exit.DestinationLine(), "丘");
+    g_AreaTable[8].region = 2;
+    map->PlaceMovePoint(2, 5, 6, -1);
+    EXPECT_EQ(exit.otherRegion, 1);
+    EXPECT_EQ(exit.DestinationLine(), "港");
+
+    map->Unit(0).active = 1;
+    map->battleCounter = 5;
+    const std::int32_t totalsBefore = g_GameRecord.battleTotalsIndex;
+    EXPECT_FALSE(exit.Activate(*map, 0));
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(g_ModeChangeRequest.pending);
+    EXPECT_EQ(g_ModeChangeRequest.target, 8);
+    EXPECT_EQ(g_ModeChangeRequest.sourceMap, 3);
+    EXPECT_EQ(g_ModeChangeRequest.entryArgument, 5);
+    EXPECT_EQ(g_GameRecord.battleTotalsIndex, (totalsBefore + 1) % kBattleTotalsCount) << "the battle was stored";
+    for (int frame = 0; frame < 40; ++frame) map->StepBattleCounter(false);
+    EXPECT_EQ(g_GameRecord.battleTotalsIndex, (totalsBefore + 1) % kBattleTotalsCount) << "and only once";
 }
 
 // --- gathering -------------------------------------------------------------------------------
