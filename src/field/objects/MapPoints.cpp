@@ -9,6 +9,8 @@
 #include "game/modes/Mode.h"
 #include "platform/Drawing.h"
 #include "platform/Files.h"
+#include "platform/Framework.h"
+#include "platform/SharedTextures.h"
 #include "sound/GameSound.h"
 #include "ui/MenuData.h"
 
@@ -68,6 +70,7 @@ CChangeMapObj::CChangeMapObj() {
 }
 
 void CChangeMapObj::Setup(const CMapMode& map, std::int32_t number, std::int32_t pixelX, std::int32_t pixelY) {
+    map_ = &map;
     exitNumber = number;
     index = kFirstMovePointSlot + number;
     x = pixelX;
@@ -102,6 +105,31 @@ bool CChangeMapObj::Activate(CMapMode& map, std::int32_t) {
     // the units carry none.
     ChangeMap(destination, map.areaNumber, destinationEntry);
     return false;
+}
+
+std::int32_t CChangeMapObj::Draw(double cameraX, double cameraY, double zoom) {
+    if (active == 0) return -1;
+    if (map_ == nullptr || map_->entryTimer < -16 || map_->entryTimer > 16) return 0;
+    std::uint32_t first = 0xff20ffff, second = 0xff2080ff;
+    if (highlighted != 0)
+        first = 0xffff4040, second = 0xffffb020;
+    else if (otherRegion != 0)
+        first = second = 0xff40ff40;
+    g_Framework.VertexDepth = 0.1f;
+    // The ring bobs by whole pixels; a counter past 64 keeps the lift in 0..3.
+    const std::int32_t lift = ((4 - animationCounter / 16) % 4 + 4) % 4;
+    const double left = zoom * (x - cameraX - 24);
+    const double top = zoom * (y - cameraY - lift);
+    const auto pair = [&](std::uint32_t base, std::uint32_t ring) {
+        DrawTextureRect(g_SystemTexture, 0, 48, 104, 48, 24, left, top, 48 * zoom, 24 * zoom,
+                        CornerColours{base, base, base, base});
+        DrawTextureRect(g_SystemTexture, 0, 48, 128, 48, 24, left, top, 48 * zoom, 24 * zoom,
+                        CornerColours{ring, ring, ring, ring});
+    };
+    pair(first, second);
+    const auto alpha = static_cast<std::uint32_t>(std::trunc((std::sin(animationCounter * 0.1) + 1.2) * 96));
+    pair((first & 0xffffff) | (alpha << 24), (second & 0xffffff) | (alpha << 24));
+    return 0;
 }
 
 std::string CChangeMapObj::DestinationLine() const {
@@ -162,7 +190,8 @@ std::int32_t CShipObj::GetSpriteRect(std::int32_t, std::uint32_t facing, std::in
 
 // --- warp points ------------------------------------------------------------------------
 
-void CWarpObj::Setup(std::int32_t slot, std::int32_t pixelX, std::int32_t pixelY) {
+void CWarpObj::Setup(const CMapMode& map, std::int32_t slot, std::int32_t pixelX, std::int32_t pixelY) {
+    map_ = &map;
     index = slot;
     x = pixelX;
     y = pixelY;
@@ -171,6 +200,18 @@ void CWarpObj::Setup(std::int32_t slot, std::int32_t pixelX, std::int32_t pixelY
     sheetX = 96;
     LoadObjectSheet(*this);
     active = 1;
+}
+
+std::int32_t CWarpObj::Draw(double cameraX, double cameraY, double zoom) {
+    if (active == 0) return -1;
+    static constexpr std::int32_t kFrames[4] = {0, 1, 0, 2};
+    const std::int32_t counter = map_ != nullptr ? map_->mapFrameCounter : 0;
+    g_Framework.VertexDepth = 0.98f;
+    double atX = 0.0, atY = 0.0;
+    GetDrawPosition(atX, atY);
+    DrawSprite(atX - cameraX, atY - cameraY, zoom, kFrames[((counter / 16) % 4 + 4) % 4], 2, 0xffffffff, 1.0, 1.0);
+    DrawMarker(atX - cameraX, atY - cameraY, zoom);
+    return 0;
 }
 
 bool CWarpObj::Activate(CMapMode& map, std::int32_t) {

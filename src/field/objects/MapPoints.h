@@ -21,6 +21,9 @@ public:
     // exit's own event (trigger 7) runs; else the party leaves for the
     // destination's entry.
     bool Activate(CMapMode& map, std::int32_t unused) override;
+    // A base and a ring, the pair again with a pulsing alpha; only while the
+    // map is in view (its transition counter within -16..16).
+    std::int32_t Draw(double cameraX, double cameraY, double zoom) override;
     bool HasHoverLabel() const override { return true; }
     // The label's second line: the destination's name, its region's for
     // another region, "？？？" without one.
@@ -30,16 +33,24 @@ public:
     std::int32_t destination = -1;  // area number
     std::int32_t destinationEntry = -1;
     std::uint8_t otherRegion = 0;
+
+private:
+    const CMapMode* map_ = nullptr;
 };
 
 // A warp point ("ワープポイント").
 class CWarpObj : public CMapObj {
 public:
-    void Setup(std::int32_t slot, std::int32_t pixelX, std::int32_t pixelY);
+    void Setup(const CMapMode& map, std::int32_t slot, std::int32_t pixelX, std::int32_t pixelY);
+    // Frames 0, 1, 0, 2 by the map's frame counter.
+    std::int32_t Draw(double cameraX, double cameraY, double zoom) override;
     // Opens the warp menu on the current map's region.
     bool Activate(CMapMode& map, std::int32_t unused) override;
     std::uint32_t GetInteractFlags() const override { return 51; }
     bool HasHoverLabel() const override { return true; }
+
+private:
+    const CMapMode* map_ = nullptr;
 };
 
 // The ship: follows the point the map has it follow (the first two

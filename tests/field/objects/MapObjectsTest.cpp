@@ -16,7 +16,11 @@
 #include "game/record/GameRecord.h"
 #include "game/catalogue/AreaData.h"
 #include "support/CatalogueFixture.h"
+#include "platform/Framework.h"
+#include "platform/SharedTextures.h"
+#include "platform/TextureCache.h"
 #include "support/FakeMapUnitSeam.h"
+#include "support/RecordingGraphicsDevice.h"
 
 namespace qm {
 namespace {
@@ -137,6 +141,62 @@ TEST_F(MapObjectsTest, AnExitWithALinkEndsTheBattleAndAsksForTheDestinationsEntr
     EXPECT_EQ(g_GameRecord.battleTotalsIndex, (totalsBefore + 1) % kBattleTotalsCount) << "the battle was stored";
     for (int frame = 0; frame < 40; ++frame) map->StepBattleCounter(false);
     EXPECT_EQ(g_GameRecord.battleTotalsIndex, (totalsBefore + 1) % kBattleTotalsCount) << "and only once";
+}
+
+class MapObjectsDrawingTest : public MapObjectsTest {
+protected:
+    void SetUp() override {
+        MapObjectsTest::SetUp();
+        g_Framework.Reset();
+        g_Framework.device = &device;
+        system = device.CreateTexture(256, 256, {});
+        AddTexture(g_SystemTexture, system, "system", 256, 256, false, 0);
+        device.ClearRecord();
+    }
+    void TearDown() override {
+        DestroyTextureCache();
+        g_SystemTexture = nullptr;
+        g_Framework.Reset();
+        MapObjectsTest::TearDown();
+    }
+    test::RecordingGraphicsDevice device;
+    TextureId system{};
+};
+
+TEST_F(MapObjectsDrawingTest, AnExitDrawsItsBaseAndRingTwiceTheSecondTimeWithAPulsingAlpha) {
+    struct Case {
+        std::int32_t counter;
+        std::uint8_t highlighted, otherRegion;
+        Colour first, second;
+        Colour alpha;  // trunc((sin(counter x 0.1) + 1.2) x 96)
+        int y;         // 300 less (4 - counter / 16) mod 4
+    } const cases[] = {
+        {0, 0, 0, 0xff20ffff, 0xff2080ff, 115, 300},
+        {20, 0, 0, 0xff20ffff, 0xff2080ff, 202, 297},
+        {40, 1, 1, 0xffff4040, 0xffffb020, 42, 298},  // sin 4 = -0.757
+        {50, 0, 1, 0xff40ff40, 0xff40ff40, 23, 299},  // sin 5 = -0.959
+    };
+    CChangeMapObj exit;
+    exit.Setup(*map, 1, 200, 300);
+    for (const Case& c : cases) {
+        exit.animationCounter = c.counter;
+        exit.highlighted = c.highlighted;
+        exit.otherRegion = c.otherRegion;
+        device.ClearRecord();
+        EXPECT_EQ(exit.Draw(0, 0, 1), 0);
+        const Colour a = c.alpha << 24;
+        const std::vector<test::DrawnQuad> expected{
+            {48, 104, c.first, 176, c.y},
+            {48, 128, c.second, 176, c.y},
+            {48, 104, (c.first & 0xffffff) | a, 176, c.y},
+            {48, 128, (c.second & 0xffffff) | a, 176, c.y},
+        };
+        EXPECT_EQ(device.QuadsFrom(system, 256, 256), expected) << "counter " << c.counter;
+    }
+    map->entryTimer = 17;
+    device.ClearRecord();
+    exit.Draw(0, 0, 1);
+    EXPECT_TRUE(device.QuadsFrom(system, 256, 256).empty()) << "hidden while the map changes";
 }
 
 // --- gathering -------------------------------------------------------------------------------
