@@ -12,6 +12,7 @@
 #include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
 #include "platform/Framework.h"
+#include "platform/Log.h"
 
 namespace qm {
 namespace {
@@ -127,9 +128,13 @@ std::int32_t CTresureObj::Draw(double cameraX, double cameraY, double zoom) {
 
 bool CTresureObj::Activate(CMapMode& map, std::int32_t) {
     if (IsOpened()) return false;
+    // A chest without an opened byte could never be marked, and would pay at every touch.
+    if (chestNumber < 0 || chestNumber >= kChestCount) {
+        Log(LogLevel::Warning, "Chest %d has no opened byte: it stays shut", static_cast<int>(chestNumber));
+        return false;
+    }
     // Marked before anything is paid, so that nothing below can pay twice.
-    if (chestNumber >= 0 && chestNumber < kChestCount)
-        g_ObjectRecord.chestOpened[static_cast<std::size_t>(chestNumber)] = 1;
+    g_ObjectRecord.chestOpened[static_cast<std::size_t>(chestNumber)] = 1;
     PlayObjectSound(kChestSound);
     map.StartEventByTrigger(kChestTrigger, chestNumber, this);
     map.AddMapLog("宝箱を見つけた！", 0xffff4000);

@@ -276,6 +276,14 @@ TEST_F(MapObjectsTest, AChestPaysOnceAndThenShowsItsOpenFrameWithoutAMarker) {
     EXPECT_EQ(chest->GetInteractFlags(), 0u);
     EXPECT_FALSE(chest->IsUnclaimed());
 
+    // A chest number beyond the opened bytes never pays.
+    g_ObjectRecord.chestRow = [](std::int32_t) { return ChestRow{kHerbId, 2, false}; };
+    CTresureObj stray;
+    stray.Setup(kLastHeapSlot - 2, kChestCount, 96, 96);
+    EXPECT_FALSE(stray.Activate(*map, 0));
+    EXPECT_FALSE(stray.Activate(*map, 0));
+    EXPECT_EQ(g_GameRecord.stock[kHerbId].Get(), before + 2);
+
     // The same chest placed again on a later visit is still open.
     CTresureObj again;
     again.Setup(kLastHeapSlot - 1, 7, 96, 96);
