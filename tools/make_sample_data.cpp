@@ -677,6 +677,18 @@ std::vector<SampleFile> SampleFiles() {
     // The first hunt entry's target (96-pixel cells) and the finished hunt's wings.
     files.push_back({"character\\100", 256, 256, kPictureColourKey, {{0, 0, 96, 96, 2, 0, 4, EnemyPainter(100)}}});
     files.push_back({"character\\angel_wing", 160, 96, kPictureColourKey, {Single(0, 0, 160, 96, PaintAngelWing)}});
+    // The map objects' sheet: gathering frames 0..2 (32 px) along the top (the
+    // lost property's 64-px cell and the later chests' row 0 read the same
+    // corner), the warp point's frames 0..2 (48 px) from x 96, and the chests'
+    // closed and open cells in rows 160 and 192.
+    files.push_back({"character\\099", 256, 256, kPictureColourKey,
+                     {{0, 0, 32, 32, 3, 0, 3, CharacterPainter(99)},
+                      {96, 0, 48, 48, 3, 3, 3, CharacterPainter(99)},
+                      {0, 160, 32, 32, 2, 6, 2, CharacterPainter(99)},
+                      {0, 192, 32, 32, 2, 8, 2, CharacterPainter(99)}}});
+    // The ship: 64-px cells, facing left at (0, 0), down at (0, 64), up at (64, 0).
+    files.push_back({"character\\097", 256, 256, kPictureColourKey,
+                     {{0, 0, 64, 64, 2, 0, 2, EnemyPainter(97)}, Single(0, 64, 64, 64, EnemyPainter(97))}});
     // The map-chip sheets: sixteen rows of sixteen 16 x 16 chips.
     for (int sheet = 0; sheet < qm::kChipSheetCount; ++sheet) {
         char name[32];

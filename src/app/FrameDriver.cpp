@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "field/map/MapMode.h"
+#include "field/objects/ObjectRecord.h"
 #include "field/Tutorial.h"
 #include "app/GlobalObjects.h"
 #include "game/macro/Macro.h"
@@ -192,10 +193,16 @@ void LinkLayers() {
 
     // The autosave writes a real slot; a loaded game goes to the village map.
     SetSaveSlotWriter(&SaveGame);
-    SetLoadedGameMapChange([] { ChangeMap(1, 1, 0); });
+    // The objects' stand-in record is not saved: it starts empty with each
+    // new or loaded game, so no game sees another's opened chests.
+    SetLoadedGameMapChange([] {
+        g_ObjectRecord.Reset();
+        ChangeMap(1, 1, 0);
+    });
 
     SetNewGameFieldReset([] {
         g_MapMode.runningActions.clear();
+        g_ObjectRecord.Reset();
         EndTutorial();
     });
 

@@ -6,6 +6,7 @@
 #include "battle/PlayerJobGroups.h"
 #include "data/DataTables.h"
 #include "field/map/MapMode.h"
+#include "field/objects/ObjectRecord.h"
 #include "field/script/ScriptWorld.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/record/GameRecord.h"
@@ -52,6 +53,9 @@ void ReleaseSlot() {
 
 void ResetGameRecord() { g_GameRecord = {}; }
 
+// The map objects' stand-in record of chests and flags.
+void ResetObjectRecord() { g_ObjectRecord.Reset(); }
+
 // The area table keeps its links beside it.
 void DefaultAreaRows() {
     g_AreaTable = {};
@@ -81,6 +85,7 @@ void EmptyItemPointers() { g_ItemTable.fill(nullptr); }
 constexpr GlobalObjectStep kSteps[] = {
     {"map mode", ResetMapMode, ResetMapMode},
     {"script registers", ResetScriptRegisters, ResetScriptRegisters},
+    {"object record", ResetObjectRecord, ResetObjectRecord},
     {"menu root", ResetMenuChain, ResetMenuChain},
     {"game record", ResetGameRecord, ResetGameRecord},
     {"input", ResetInput, Nothing},

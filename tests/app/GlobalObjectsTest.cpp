@@ -271,7 +271,7 @@ protected:
 TEST_F(GlobalObjectsTest, StepsRunInTheStartUpOrder) {
     // Objects this game does not have yet keep their place as named steps.
     const std::vector<std::string_view> expected = {
-        "map mode", "script registers", "menu root", "game record", "input",
+        "map mode", "script registers", "object record", "menu root", "game record", "input",
         "system texture", "item icon texture", "skill icon texture", "status icon texture", "light texture",
         "information windows", "scene snapshot texture", "terrain kinds", "job lists by weapon kind",
         "battle tactics sets", "menu picture texture", "name label cache", "party tab panels",

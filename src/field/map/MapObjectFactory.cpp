@@ -2,13 +2,16 @@
 
 #include "field/units/PlayerObj.h"
 #include "game/character/PlayerCharacter.h"
+#include "field/map/MapMode.h"
+#include "field/objects/MapPoints.h"
+#include "field/objects/Pickups.h"
 
 namespace qm {
 namespace {
 
-// Stand-in until the enemy units and the map objects exist: the party units
-// are the members' own; every other unit and object is a plain one, active
-// where it was placed.
+// The party units are the members' own and the map objects their own
+// classes; enemy and friend units stay plain moving objects, active where
+// they were placed, until the enemy units exist.
 class CPlainObjectFactory final : public CMapObjectFactory {
     static constexpr std::int32_t kPartySlots = 5;
 
@@ -19,11 +22,14 @@ public:
         if (slot < kPartySlots) return std::make_unique<CPlayerObj>();
         return std::make_unique<CMoveObj>();
     }
-    std::unique_ptr<CMapObj> MakeMovePoint(std::int32_t) override { return std::make_unique<CMapObj>(); }
+    std::unique_ptr<CMapObj> MakeMovePoint(std::int32_t) override { return std::make_unique<CChangeMapObj>(); }
 
-    void SetupMovePoint(CMapMode&, CMapObj& point, std::int32_t number, std::int32_t pixelX,
+    void SetupMovePoint(CMapMode& map, CMapObj& point, std::int32_t number, std::int32_t pixelX,
                         std::int32_t pixelY) override {
-        Place(point, 85 + number, pixelX, pixelY);
+        if (auto* exit = dynamic_cast<CChangeMapObj*>(&point))
+            exit->Setup(map, number, pixelX, pixelY);
+        else
+            Place(point, kFirstMovePointSlot + number, pixelX, pixelY);
     }
     bool IsEnemyUnitFree(const CMoveObj& unit) const override { return unit.active == 0; }
     bool IsFriendUnitFree(const CMoveObj& unit) const override { return unit.active == 0; }
@@ -59,15 +65,21 @@ public:
 
     std::unique_ptr<CMapObj> MakeGatheringPoint(std::int32_t slot, std::int32_t pixelX,
                                                 std::int32_t pixelY) override {
-        return Placed(slot, pixelX, pixelY);
+        auto point = std::make_unique<CGrassObj>();
+        point->Setup(slot, pixelX, pixelY);
+        return point;
     }
-    std::unique_ptr<CMapObj> MakeTreasure(std::int32_t slot, std::int32_t, std::int32_t pixelX,
+    std::unique_ptr<CMapObj> MakeTreasure(std::int32_t slot, std::int32_t chestNumber, std::int32_t pixelX,
                                           std::int32_t pixelY) override {
-        return Placed(slot, pixelX, pixelY);
+        auto chest = std::make_unique<CTresureObj>();
+        chest->Setup(slot, chestNumber, pixelX, pixelY);
+        return chest;
     }
     std::unique_ptr<CMapObj> MakeLostProperty(std::int32_t slot, std::int32_t pixelX,
                                               std::int32_t pixelY) override {
-        return Placed(slot, pixelX, pixelY);
+        auto point = std::make_unique<CLegacyObj>();
+        point->Setup(slot, pixelX, pixelY);
+        return point;
     }
 
 private:
@@ -76,11 +88,6 @@ private:
         object.x = pixelX;
         object.y = pixelY;
         object.active = 1;
-    }
-    static std::unique_ptr<CMapObj> Placed(std::int32_t slot, std::int32_t pixelX, std::int32_t pixelY) {
-        auto object = std::make_unique<CMapObj>();
-        Place(*object, slot, pixelX, pixelY);
-        return object;
     }
 };
 

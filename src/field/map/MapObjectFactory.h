@@ -1,10 +1,10 @@
 #pragma once
 // The one place where the map mode gets its objects: the embedded units and
 // move points it holds for the whole run, and the heap objects a map file
-// places. The units, exits, chests, gathering points and the lost-property
-// point have classes of their own that come with the units and the objects;
-// until then MakeMapObjectFactory gives plain moving and map objects placed
-// where the map asks.
+// places. MakeMapObjectFactory makes the exits, chests, gathering points and
+// the lost-property point of their own classes; the units have classes of
+// their own that come with the battle units, and until then are plain moving
+// objects placed where the map asks.
 #include <cstdint>
 #include <memory>
 

@@ -1,0 +1,187 @@
+#include "field/objects/Pickups.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "battle/resolution/DefeatRewards.h"
+#include "field/map/MapMode.h"
+#include "field/objects/MapPoints.h"
+#include "field/objects/ObjectRecord.h"
+#include "game/catalogue/ItemData.h"
+#include "game/record/AchievementEvents.h"
+#include "game/record/Expedition.h"
+#include "game/record/GameRecord.h"
+#include "platform/Framework.h"
+#include "platform/Log.h"
+
+namespace qm {
+namespace {
+
+constexpr std::int32_t kGatheringEffectKey = 0x8700;
+constexpr std::int32_t kGatheringBoostSkill = 23;  // x 1.5
+constexpr std::int32_t kGatheredSound = 41;
+constexpr std::int32_t kNothingGatheredSound = 10;
+constexpr std::int32_t kChestSound = 17;
+constexpr std::int32_t kChestTrigger = 6;
+constexpr std::int32_t kChestOpenedCondition = 3;
+constexpr std::int32_t kChestAchievement = 27;
+constexpr std::int32_t kLastCommonChestItem = 603;
+constexpr std::int32_t kFirstBonusChestItem = 684;
+constexpr std::uint32_t kWhite = 0xffffffff;
+
+const CUseItemData* UsableItem(std::int32_t itemId) {
+    if (itemId < kFirstUseItemId || itemId >= kFirstMaterialId) return nullptr;
+    return &g_UseItemTable[static_cast<std::size_t>(itemId - kFirstUseItemId)];
+}
+
+// Draws frame `frame` of the object's row at its place, facing left.
+void DrawStill(CMapObj& object, double cameraX, double cameraY, double zoom, std::int32_t frame) {
+    double atX = 0.0, atY = 0.0;
+    object.GetDrawPosition(atX, atY);
+    object.DrawSprite(atX - cameraX, atY - cameraY, zoom, frame, 2, kWhite, 1.0, 1.0);
+}
+
+}  // namespace
+
+std::int32_t GatheringLevel(std::int32_t effect) { return std::clamp(effect - 1, 0, 2); }
+
+// --- gathering points ----------------------------------------------------------------
+
+void CGrassObj::Setup(std::int32_t slot, std::int32_t pixelX, std::int32_t pixelY) {
+    index = slot;
+    x = pixelX;
+    y = pixelY;
+    cellSize = 32;
+    options = kSortBack;
+    LoadObjectSheet(*this);
+    active = 1;
+}
+
+std::int32_t CGrassObj::Draw(double cameraX, double cameraY, double zoom) {
+    if (active == 0) return -1;
+    g_Framework.VertexDepth = 0.98f;
+    DrawStill(*this, cameraX, cameraY, zoom, (g_GameRecord.clock / 16) % 3);
+    g_Framework.VertexDepth = 1.0f;
+    double atX = 0.0, atY = 0.0;
+    GetDrawPosition(atX, atY);
+    DrawMarker(atX - cameraX, atY - cameraY, zoom);
+    return 0;
+}
+
+bool CGrassObj::Activate(CMapMode& map, std::int32_t) {
+    map.AddMapLog("野草を採集した!", 0xff008000);
+    const std::int32_t level =
+        GatheringLevel(GetPartyEffect(g_GameRecord, kGatheringEffectKey, PartyEffectMode::Maximum).first);
+    const bool boosted = GetPartyMaxAutoSkillLevel(g_GameRecord, kGatheringBoostSkill) > 0;
+    bool changed = false;
+    for (int s = 0; s < g_GameRecord.consumableSlotsInUse && s < kConsumableSlotCount; ++s) {
+        const CConsumableSlot& slot = g_GameRecord.consumableSlots[static_cast<std::size_t>(s)];
+        const CUseItemData* item = UsableItem(slot.itemId);
+        if (slot.itemId == kNoItem || item == nullptr || item->grade < 0 || item->grade > 3) continue;
+        std::int32_t amount = kGatheringRecharge[static_cast<std::size_t>(level)][static_cast<std::size_t>(item->grade)];
+        if (boosted) amount = amount * 3 / 2;
+        const std::int32_t before = WholeOf(slot.charge);
+        const std::int32_t after = RechargeConsumableSlot(g_GameRecord, s, amount);
+        if (after < 0 || after == before) continue;
+        changed = true;
+        char line[160];
+        std::snprintf(line, sizeof line, "　%s : %d％ -> %d％", item->GetText(), static_cast<int>(before),
+                      static_cast<int>(after));
+        map.AddMapLog(line, 0xff008000);
+    }
+    if (changed) {
+        PlayObjectSound(kGatheredSound);
+        Deactivate();
+    } else {
+        PlayObjectSound(kNothingGatheredSound);
+        map.AddMapLog("しかし、持てるものは無かった･･･", 0xff008000);
+    }
+    return true;
+}
+
+// --- treasure chests -------------------------------------------------------------------
+
+void CTresureObj::Setup(std::int32_t slot, std::int32_t number, std::int32_t pixelX, std::int32_t pixelY) {
+    index = slot;
+    chestNumber = number;
+    x = pixelX;
+    y = pixelY;
+    cellSize = 32;
+    const ChestRow row = g_ObjectRecord.Chest(number);
+    sheetRow = row.rare ? kRareRow : row.itemId <= kLastCommonChestItem ? kCommonRow : kLaterRow;
+    LoadObjectSheet(*this);
+    active = 1;
+}
+
+bool CTresureObj::IsOpened() const { return g_ObjectRecord.IsChestOpened(chestNumber); }
+
+std::int32_t CTresureObj::Draw(double cameraX, double cameraY, double zoom) {
+    if (active == 0) return -1;
+    if (g_MapMarkersHidden != 0) return 0;
+    g_Framework.VertexDepth = static_cast<float>(GetSpriteDepth());
+    double atX = 0.0, atY = 0.0;
+    GetDrawPosition(atX, atY);
+    DrawSpriteScaled(atX - cameraX, atY - cameraY, zoom, 0, IsOpened() ? 32 : 0, sheetRow, 32, kWhite, 1.0, 1.0);
+    if (!IsOpened()) DrawMarker(atX - cameraX, atY - cameraY, zoom);
+    return 0;
+}
+
+bool CTresureObj::Activate(CMapMode& map, std::int32_t) {
+    if (IsOpened()) return false;
+    // A chest without an opened byte could never be marked, and would pay at every touch.
+    if (chestNumber < 0 || chestNumber >= kChestCount) {
+        Log(LogLevel::Warning, "Chest %d has no opened byte: it stays shut", static_cast<int>(chestNumber));
+        return false;
+    }
+    // Marked before anything is paid, so that nothing below can pay twice.
+    g_ObjectRecord.chestOpened[static_cast<std::size_t>(chestNumber)] = 1;
+    PlayObjectSound(kChestSound);
+    map.StartEventByTrigger(kChestTrigger, chestNumber, this);
+    map.AddMapLog("宝箱を見つけた！", 0xffff4000);
+    const ChestRow row = g_ObjectRecord.Chest(chestNumber);
+    std::int32_t count = row.count;
+    if (g_ObjectRecord.chestBonus != 0 && row.itemId >= kFirstBonusChestItem) count = count * 3 / 2;
+    ObtainItem(map, nullptr, row.itemId, count, 0, false);
+    ++g_ObjectRecord.chestsOpened;
+    ++g_GameRecord.statistics.chestsFound;
+    map.NotifySpCondEvent(kChestOpenedCondition, chestNumber);
+    NotifyAchievementEvent(g_GameRecord, kChestAchievement, chestNumber);
+    return true;
+}
+
+// --- lost property ----------------------------------------------------------------------
+
+void CLegacyObj::Setup(std::int32_t slot, std::int32_t pixelX, std::int32_t pixelY) {
+    index = slot;
+    x = pixelX;
+    y = pixelY;
+    options = kSortTop;
+    cellSize = 64;
+    LoadObjectSheet(*this);
+    active = 1;
+}
+
+std::int32_t CLegacyObj::Draw(double cameraX, double cameraY, double zoom) {
+    if (active == 0) return -1;
+    g_Framework.VertexDepth = static_cast<float>(GetSpriteDepth());
+    DrawStill(*this, cameraX, cameraY, zoom, 0);
+    double atX = 0.0, atY = 0.0;
+    GetDrawPosition(atX, atY);
+    DrawMarker(atX - cameraX, atY - cameraY, zoom);
+    return 0;
+}
+
+bool CLegacyObj::Activate(CMapMode& map, std::int32_t) {
+    map.AddMapLog("遺失物を回収しました。", 0xffffffff);
+    const auto entry = g_GameRecord.lostProperty.find(map.areaNumber);
+    if (entry != g_GameRecord.lostProperty.end()) {
+        CTrophy& spoils = g_GameRecord.spoilsBag;
+        for (const auto& [itemId, count] : entry->second.entries) spoils.Add(itemId, WholeOf(count));
+        spoils.total.Set(spoils.total.Get() + entry->second.total.Get());
+        g_GameRecord.lostProperty.erase(entry);
+    }
+    Deactivate();
+    return true;
+}
+
+}  // namespace qm
