@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "field/map/MapMode.h"
+#include "game/catalogue/ElementBits.h"
 #include "game/character/OrderStatus.h"
 #include "game/record/GameRecord.h"
 
@@ -66,12 +67,15 @@ constexpr int kCombineSum = 2;
 // The order state under which party units keep values above 255.
 constexpr int kOrderUncapped = 32;
 
-// Elements the angel-power status works through.
-constexpr std::int32_t kFire = 4;
-constexpr std::int32_t kHoly = 8;
-constexpr std::int32_t kDark = 9;
-constexpr std::int32_t kUndeadFamily = 19;
-constexpr std::int32_t kDivine = 27;
+// Elements the angel-power status works through, by their numbers.
+constexpr std::int32_t kFire = elements::IndexOf(elements::kFire);
+constexpr std::int32_t kIce = elements::IndexOf(elements::kIce);
+constexpr std::int32_t kWind = elements::IndexOf(elements::kWind);
+constexpr std::int32_t kEarth = elements::IndexOf(elements::kEarth);
+constexpr std::int32_t kHoly = elements::IndexOf(elements::kLight);
+constexpr std::int32_t kDark = elements::IndexOf(elements::kDark);
+constexpr std::int32_t kUndeadFamily = elements::IndexOf(elements::kUndead);
+constexpr std::int32_t kDivine = elements::IndexOf(elements::kDivine);
 
 std::int32_t Truncate(double value) { return static_cast<std::int32_t>(value); }
 
@@ -371,10 +375,10 @@ std::int32_t CBattleObj::GetElementRate(std::int32_t element) const {
         if (element == kDark) return 0;
     }
     const std::int32_t angel = pendingElement;
-    if (angel == kFire || angel == kFire + 2 || angel == kHoly) {
+    if (angel == kFire || angel == kWind || angel == kHoly) {
         if (element == angel) return 0;
         if (element == angel + 1) return 150;
-    } else if (angel == kFire + 1 || angel == kFire + 3 || angel == kDark) {
+    } else if (angel == kIce || angel == kEarth || angel == kDark) {
         if (element == angel) return 0;
         if (element == angel - 1) return 150;
     } else if (angel == kDivine && element >= kFire && element <= kDark) {
