@@ -205,8 +205,12 @@ public:
     // the `background` that touch (side or corner) one that is not.
     void Outline(Colour background, Colour colour) {
         std::vector<std::size_t> ring;
-        for (int y = clip_.y; y < clip_.y + clip_.h; ++y)
-            for (int x = clip_.x; x < clip_.x + clip_.w; ++x)
+        // A cell may reach past the sheet (a 64-pixel cell on a sheet that
+        // does not hold a whole row of them): only the sheet's part counts.
+        const int top = std::max(clip_.y, 0), bottom = std::min(clip_.y + clip_.h, height_);
+        const int left = std::max(clip_.x, 0), right = std::min(clip_.x + clip_.w, width_);
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
                 if (At(x, y) == background && TouchesMark(x, y, background))
                     ring.push_back(static_cast<std::size_t>(y) * width_ + x);
         for (std::size_t i : ring) pixels_[i] = colour;
