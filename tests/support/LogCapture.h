@@ -28,6 +28,14 @@ public:
         return false;
     }
 
+    // Lines of `level` or above (a missing picture's line is only
+    // information, and comes once per file whichever test asks first).
+    std::size_t CountAtLeast(LogLevel level) const {
+        std::size_t count = 0;
+        for (const LoggedLine& line : lines) count += line.level >= level ? 1 : 0;
+        return count;
+    }
+
     // Every line, one a line, for a failure message.
     std::string Text() const {
         std::string text;

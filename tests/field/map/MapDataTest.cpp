@@ -275,7 +275,7 @@ TEST_F(MapDataTest, DamagedFilesLoadWhatFitsWithOneLogLine) {
         EXPECT_EQ(map->blockLinks.count(9), 1u);  // the records after the cells are still found
         ASSERT_NE(map->objects[220], nullptr);  // chest 2 after the ignored chest 600
         EXPECT_EQ(map->objects[219], nullptr);
-        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), 1u) << log.Text();
     }
 }
 
@@ -295,7 +295,7 @@ TEST_F(MapDataTest, EveryCutOfAFileLoadsSafely) {
         Load(part);
         EXPECT_GE(map->width, 1);
         EXPECT_LE(map->blocks.size(), 5u);
-        EXPECT_LE(log.lines.size(), 1u) << cut;
+        EXPECT_LE(log.CountAtLeast(LogLevel::Warning), 1u) << cut;
     }
     EXPECT_EQ(map->Tile(0, 5, 4), 0x7fff);
     EXPECT_EQ(map->Tile(1, 2, 2), -1);
