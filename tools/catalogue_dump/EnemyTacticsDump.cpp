@@ -13,17 +13,6 @@
 namespace qm::dump {
 namespace {
 
-// The target words, as the tactics editor shows them.
-const char* const kTargetWords[kTacticsTargetCount] = {"味方に", "敵に", "敵味方に", "自分に"};
-
-// The control words, by control row; the rows 8 to 15 have none.
-const char* const kControlWords[kTacticsControlCount] = {
-    "無視",     "のみ",     "除く",     "かつ",     "いれば",   "いなければ", "優先",     "後回し",
-    "",         "",         "",         "",         "",         "",           "",         "",
-    "２行目へ", "３行目へ", "４行目へ", "５行目へ", "６行目へ", "７行目へ",   "８行目へ", "９行目へ",
-    "１０行目へ", "１１行目へ", "１２行目へ", "１３行目へ", "１４行目へ", "１５行目へ", "１６行目へ", "終了",
-};
-
 std::string Format(const char* format, auto... values) {
     char text[64];
     std::snprintf(text, sizeof text, format, values...);
@@ -57,7 +46,7 @@ std::string ActionText(const TacticsSlot& slot) {
     if (action >= kFirstUseItemAction && action < kFirstInvalidAction)
         return Format("道具 %d ", action) + ItemName(action);
     if (action >= kFirstControlAction && action < kFirstTacticsChangeAction)
-        return std::string("制御 ") + kControlWords[action - kFirstControlAction];
+        return std::string("制御 ") + g_TacticsControlTable[static_cast<std::size_t>(action - kFirstControlAction)].GetText();
     if (action >= 3000) {
         const std::string set = slot.value >= kEnemyTacticsCount ? "自分の作戦" : Format("%d", slot.value);
         return Format("作戦 %d に変更 -> ", action - 3000) + set;
@@ -66,7 +55,8 @@ std::string ActionText(const TacticsSlot& slot) {
 }
 
 std::string TargetText(std::int32_t target) {
-    return target >= 0 && target < kTacticsTargetCount ? kTargetWords[target] : Format("%d", target);
+    return target >= 0 && target < kTacticsTargetCount ? g_TacticsTargetTable[static_cast<std::size_t>(target)].GetText()
+                                                       : Format("%d", target);
 }
 
 }  // namespace

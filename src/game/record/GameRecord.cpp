@@ -119,11 +119,7 @@ void ResetJob(CGameRecord& record, std::size_t job) {
     record.village.cp[job].Set(0);
     for (std::size_t k = 0; k < skills.size(); ++k) levels[k].Set(FreeLevels(skills[k]));
 
-    CTacticsSet& tactics = record.jobTactics[job];
-    tactics.Reset();
-    // A job's default tactic uses its first skill, unless that is an auto skill.
-    if (!skills.empty() && skills.front().skillId < kFirstAutoSkillId)
-        tactics.slots[0] = {.enabled = 1, .condition = 1, .target = 1, .action = skills.front().skillId, .value = 1};
+    DefaultJobTactics(record, static_cast<int>(job));
     for (std::size_t b = job * kBookmarksPerJob; b < (job + 1) * kBookmarksPerJob; ++b) {
         record.bookmarkTactics[b].Reset();
         record.equipBookmarks[b].Clear();

@@ -82,16 +82,6 @@ void RecomputeMembers(CGameRecord& record) {
     UpdateConsumableSlotCount(record);
 }
 
-// The job's tactics as at a new game: one slot using its first skill, unless
-// that is an auto skill.
-void DefaultJobTactics(CGameRecord& record, int job) {
-    CTacticsSet& tactics = record.jobTactics[static_cast<std::size_t>(job)];
-    tactics.Reset();
-    const std::vector<JobSkillEntry>& skills = g_PlayerJobTable[static_cast<std::size_t>(job)].skills;
-    if (!skills.empty() && skills.front().skillId < kFirstAutoSkillId)
-        tactics.slots[0] = {.enabled = 1, .condition = 1, .target = 1, .action = skills.front().skillId, .value = 1};
-}
-
 bool Unbought(std::int32_t cost) { return cost == 0 || cost >= kEsotericCost; }
 
 struct Forgotten {
@@ -144,6 +134,16 @@ bool TeachEsotericSkill(CGameRecord& record, int job) {
 }
 
 }  // namespace
+
+// The job's tactics as at a new game: one slot using its first skill, unless
+// that is an auto skill.
+void DefaultJobTactics(CGameRecord& record, int job) {
+    CTacticsSet& tactics = record.jobTactics[static_cast<std::size_t>(job)];
+    tactics.Reset();
+    const std::vector<JobSkillEntry>& skills = g_PlayerJobTable[static_cast<std::size_t>(job)].skills;
+    if (!skills.empty() && skills.front().skillId < kFirstAutoSkillId)
+        tactics.slots[0] = {.enabled = 1, .condition = 1, .target = 1, .action = skills.front().skillId, .value = 1};
+}
 
 bool LearnSkill(CGameRecord& record, int job, int entry, bool pay) {
     if (!IsPlayerJob(job)) return false;

@@ -41,4 +41,8 @@ bool CheckEsotericLearn(CGameRecord& record, int firstJob, bool force);
 // its members' equipment returns to the stock, and the CP are refunded.
 std::int32_t ForgetMember(CGameRecord& record, int job, bool apply);
 
+// The job's tactics as at a new game: one slot using its first skill, unless
+// that is an auto skill.
+void DefaultJobTactics(CGameRecord& record, int job);
+
 }  // namespace qm
