@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/Action.h"
+#include "battle/core/Action.h"
 #include "battle/resolution/BattleMessage.h"
 #include "field/map/MapBlock.h"
 #include "field/map/MapDataReader.h"
