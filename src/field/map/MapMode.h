@@ -45,6 +45,25 @@ inline constexpr std::int32_t kLastHeapSlot = 220;
 inline constexpr std::int32_t kObjectSlotCount = 221;
 inline constexpr std::int32_t kMapChipSheetCount = 17;
 
+// The event picture laid over the map by the scripts: a plain picture fading
+// in over the last one, or a piece of the region's map with its arrow.
+struct CMapPicture {
+    std::int32_t frameCounter = 0;  // 0 none; counts up while shown
+    std::array<TextureSlot, 2> textures{};
+    std::int32_t current = 0;       // the slot shown now
+    std::uint8_t mapPicture = 0;    // a piece of the region's map
+    std::int32_t value = 0;
+    double scale = 1.0;
+    double sourceX = 0.0;
+    double sourceY = 0.0;
+    std::array<std::int32_t, 2> moveCounters{-1, -1};
+    std::int32_t stepLimit = 0;
+    double positionX = 0.0;
+    double positionY = 0.0;
+    double velocityX = 0.0;
+    double velocityY = 0.0;
+};
+
 class CMapMode final : public CMode {
 public:
     // Map option word bits acted on here.
@@ -239,6 +258,7 @@ public:
     std::int32_t defeatChain = 0;
     std::int32_t lastDefeatedKind = -1;
     std::int32_t chainBannerCounter = -1;
+    CMapPicture picture;
 
 private:
     void ResetIdleState();
