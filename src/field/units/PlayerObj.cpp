@@ -5,9 +5,11 @@
 #include <cstdio>
 
 #include "field/map/MapMode.h"
+#include "field/objects/ObjectRecord.h"
 #include "game/catalogue/JobData.h"
 #include "game/character/PlayerCharacter.h"
 #include "game/record/GameRecord.h"
+#include "platform/Input.h"
 
 namespace qm {
 
@@ -16,6 +18,10 @@ PartyUnitSettings g_PartyUnitSettings;
 namespace {
 
 constexpr std::uint32_t kDefeatColour = 0xffff00ffu;
+// Auto-skill effect of gathering: members without it leave gathering points alone.
+constexpr std::int32_t kGatheringEffect = 0x8700;
+// Pixels a unit keeps from the pointer while the party takes no commands.
+constexpr double kPointerClearance = 128.0;
 // Pixels to tiles for the walked-distance total.
 constexpr double kTilesPerPixel = 0.03125;
 
@@ -52,31 +58,96 @@ std::int32_t CPlayerObj::Update(double cameraX, double cameraY, double zoom, CMa
     if (active == 0) return CBattleObj::Update(cameraX, cameraY, zoom, map, held);
     if (member->equipmentChanged != 0) RefreshFlags();
     const bool inBattle = map.battleCounter > -32;
-    if (inBattle && (member->equipmentChanged != 0 || member->reevaluate != 0) && actionState != 2) {
+    if (inBattle) {
         // The default statuses come with the turn logic.
-        EndSupportAction(map);
-        useItemIndex = -1;
-        actionNumber = -1;
-        poseFrame = -1;
-        actionState = 0;
-        ruleIndex = -2;
+        if ((member->equipmentChanged != 0 || member->reevaluate != 0) && actionState != 2 && !IsLockedCharging()) {
+            CancelAction(map);
+        }
+        const CMapObj* selected = map.selectedObject;
+        if (selected != nullptr && (flagWord & (kKeepClose | kKeepFar)) != 0) {
+            keepAway = 1;
+            secondX = selected->x;
+            secondY = selected->y;
+            keepAwaySense = (flagWord & kKeepClose) != 0 ? 1 : 0;
+        } else {
+            keepAway = 0;
+        }
     }
     if (member->equipmentChanged != 0) member->RefreshAutoStatuses();
     member->equipmentChanged = 0;
     member->reevaluate = 0;
-    // Walking to the selection, the rally point or the pointer comes with the
-    // walking goals of the moving objects.
+    if (!WalkToSelection(map, inBattle)) RenewGoal(map, inBattle, held);
     const double startX = x;
     const double startY = y;
     const std::int32_t result = CBattleObj::Update(cameraX, cameraY, zoom, map, held);
     double angle = 0.0;
     double rate = 0.0;
     if (secondFlag == 0 && !GetForcedDrift(angle, rate) && IsAnchored(GetKind(nullptr), map)) {
+        stepCounter = -1;
         x = startX;
         y = startY;
     }
     g_GameRecord.statistics.distanceWalked += std::hypot(x - startX, y - startY) * kTilesPerPixel;
     return result;
+}
+
+void CPlayerObj::CancelAction(CMapMode& map) {
+    EndSupportAction(map);
+    radialStep = 0;
+    sidewaysStep = 0;
+    detourBlock = -1;
+    useItemIndex = -1;
+    actionNumber = -1;
+    poseFrame = -1;
+    actionState = 0;
+    ruleIndex = -2;
+}
+
+bool CPlayerObj::WalkToSelection(CMapMode& map, bool inBattle) {
+    const CMapObj* selected = map.selectedObject;
+    if (selected == nullptr) return false;
+    const std::uint32_t interact = selected->GetInteractFlags();
+    if ((interact & kWalkTo) == 0) return false;
+    if ((interact & kGatherersOnly) != 0 && member->PeekAutoSkillEffect(kGatheringEffect, 0).first == 0) {
+        return false;
+    }
+    if ((interact & kDropAction) != 0) CancelAction(map);
+    double footX = 0.0;
+    double footY = 0.0;
+    selected->GetFootPosition(map, footX, footY);
+    const double outer = inBattle ? memberIndex + 4.0 : memberIndex * 0.15 + 2.0;
+    SetGoal(&map, footX, footY, outer, 0.0);
+    return true;
+}
+
+void CPlayerObj::RenewGoal(CMapMode& map, bool inBattle, std::int32_t held) {
+    const bool takesCommands =
+        g_PartyUnitSettings.mapBusy == 0 && map.entryTimer >= -16 && map.entryTimer <= 16;
+    if (takesCommands && held == 0) {
+        // Deciding, and dropping an action whose target went out of reach,
+        // come with the turn logic; until then the unit never holds its goal
+        // for an action under way.
+        const CMapObj* selected = map.selectedObject;
+        if (inBattle && selected != nullptr && (flagWord & (kKeepClose | kKeepFar)) != 0) {
+            const double outer = (flagWord & kKeepClose) != 0 ? 1.0 : 100.0;
+            SetGoal(&map, selected->x, selected->y, outer, outer - 1.0);
+        } else {
+            SetGoal(&map, map.goalX, map.goalY, memberIndex / map.zoom + 1.0, 0.0);
+        }
+        return;
+    }
+    // The party takes no commands: it gathers at the middle of the view and
+    // steps aside from the pointer.
+    double originX = 0.0;
+    double originY = 0.0;
+    map.GetViewOrigin(originX, originY);
+    const double pointerX = originX + (g_Input != nullptr ? g_Input->mouseX : 0) / map.zoom;
+    const double pointerY = originY + (g_Input != nullptr ? g_Input->mouseY : 0) / map.zoom;
+    if (std::hypot(x - pointerX, y - pointerY) < kPointerClearance) {
+        SetGoal(&map, pointerX, pointerY, 5.0, 3.0);
+    } else {
+        SetGoal(&map, map.cameraX, map.cameraY, memberIndex / map.zoom * 1.5 + 3.0, 0.0);
+    }
 }
 
 std::int32_t CPlayerObj::GetLightRadius() const {
@@ -96,7 +167,7 @@ void CPlayerObj::GetAnchorPosition(const CMapMode&, double& outX, double& outY) 
 }
 
 std::string CPlayerObj::GetName() const {
-    if (g_PartyUnitSettings.numbering > 0) {
+    if (g_GameRecord.OptionWord(kNumberingOption) > 0) {
         const char* job = member->jobRecord != nullptr ? member->jobRecord->name.c_str() : "";
         char text[160];
         std::snprintf(text, sizeof text, "[%d] %s", memberIndex + 1, job);
@@ -122,7 +193,7 @@ bool CPlayerObj::OnDefeated(CMapMode& map) {
 double CPlayerObj::GetBaseSpeed(const CMapMode& map) const {
     const PartyUnitSettings& settings = g_PartyUnitSettings;
     if ((map.mapOption & kAnchoredFormation) != 0 && GetKind(nullptr) <= 0) {
-        return settings.fastShip != 0 ? 3.75 : 2.5;
+        return g_ObjectRecord.fastShip != 0 ? 3.75 : 2.5;
     }
     double speedValue = member->CompareMovement();
     if ((map.mapOption & kQuarterSpeed) != 0) speedValue *= 0.25;

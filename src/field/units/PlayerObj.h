@@ -11,18 +11,19 @@ namespace qm {
 
 class CPlayerCharacter;
 
-// Settings the party units read that the game record and the map do not
-// carry yet (the option flags by name, the dash and the constant walking
-// speed). Stand-in: plain values, all off, until the options and the map's
-// walking controls come.
+// What the party units read of the game record and the map that these do
+// not carry yet: the constant-speed and haste flags of the record, and the
+// map's dash byte, walking-speed setting, battle timer and busy byte.
+// Stand-in: plain values, all off, until the record's feature flags and the
+// map's walking controls come. (The numbering option is the record's
+// "ログ表示名" word; the fast-ship flag is the one the ship reads.)
 struct PartyUnitSettings {
-    std::uint8_t numbering = 0;        // units named "[%d] %s"
-    std::uint8_t fastShip = 0;
     std::uint8_t constantSpeed = 0;
     std::uint8_t haste = 0;
     std::uint8_t dash = 0;             // the map's dash byte
     double walkingSpeed = 0.0;         // the map's walking-speed setting
     std::int32_t battleTimer = 0;      // the map's battle timer
+    std::uint8_t mapBusy = 0;          // the map's busy byte: the party takes no commands
 };
 extern PartyUnitSettings g_PartyUnitSettings;
 
@@ -33,6 +34,17 @@ public:
     // Map option bit: everyone walks at a quarter of their speed.
     static constexpr std::uint32_t kQuarterSpeed = 0x40000000;
     static constexpr double kMaxSpeed = 15.0;
+    // Game-record option word of "ログ表示名": above 0 names units by number and job.
+    static constexpr int kNumberingOption = 8;
+    // Flag-word bits: in battle the unit keeps to the selected object, close
+    // (0x40) or at a distance (0x80).
+    static constexpr std::uint32_t kKeepClose = 0x40;
+    static constexpr std::uint32_t kKeepFar = 0x80;
+    // Interaction-flag values of the selected object: the party walks to it,
+    // dropping what it was doing, and only members able to gather go.
+    static constexpr std::uint32_t kWalkTo = 0x1;
+    static constexpr std::uint32_t kDropAction = 0x2;
+    static constexpr std::uint32_t kGatherersOnly = 0x4;
 
     CPlayerObj();
 
@@ -62,6 +74,14 @@ public:
     std::int32_t memberIndex = 0;
 
 private:
+    // Drops the pending action: the support it lent, side-steps, detour and
+    // the action fields.
+    void CancelAction(CMapMode& map);
+    // The goal of the frame: the selected object when the party walks to it
+    // (true), else nothing.
+    bool WalkToSelection(CMapMode& map, bool inBattle);
+    void RenewGoal(CMapMode& map, bool inBattle, std::int32_t held);
+
     std::int32_t placementKey_ = -1;
 };
 

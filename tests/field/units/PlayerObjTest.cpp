@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
+#include "data/DataTables.h"
 #include "field/map/MapMode.h"
 #include "field/units/EnemyObj.h"
 #include "field/units/PlayerObj.h"
 #include "game/catalogue/JobData.h"
+#include "field/objects/ObjectRecord.h"
 #include "game/record/GameRecord.h"
+#include "platform/Input.h"
+#include "support/CatalogueFixture.h"
 #include "support/TempGameFolder.h"
 
 namespace qm {
@@ -27,6 +32,9 @@ protected:
     ~PlayerUnitTest() override {
         g_GameRecord = *std::make_unique<CGameRecord>();
         g_PartyUnitSettings = PartyUnitSettings{};
+        g_ObjectRecord.Reset();
+        g_Input->mouseX = 0;
+        g_Input->mouseY = 0;
     }
 
     test::TempGameFolder folder;
@@ -54,7 +62,7 @@ TEST_F(PlayerUnitTest, NamedByJobAndNumberUnderTheNumberingOption) {
     job.name = "剣士";
     unit.member->jobRecord = &job;
     EXPECT_EQ(unit.GetName(), "アレン");
-    g_PartyUnitSettings.numbering = 1;
+    g_GameRecord.OptionWord(8) = 1;  // "ログ表示名": クラス名
     EXPECT_EQ(unit.GetName(), "[3] 剣士");
 }
 
@@ -84,7 +92,7 @@ TEST_F(PlayerUnitTest, WalkingSpeedByFormationDashAndBattle) {
         map->battleCounter = c.battle;
         unit.member->movement.Set(c.movement);
         g_PartyUnitSettings = PartyUnitSettings{};
-        g_PartyUnitSettings.fastShip = c.fastShip;
+        g_ObjectRecord.fastShip = c.fastShip;
         g_PartyUnitSettings.dash = c.dash;
         g_PartyUnitSettings.constantSpeed = c.constant;
         g_PartyUnitSettings.haste = c.haste;
@@ -169,6 +177,137 @@ TEST_F(PlayerUnitTest, TheFactoryMakesMembersUnitsPlacedOnlyForMembers) {
     ASSERT_TRUE(map->Factory().ReadUnitGauges(first, gauges));
     EXPECT_EQ(gauges.hp, 30);
     EXPECT_FALSE(map->Factory().ReadUnitGauges(map->Unit(1), gauges));
+}
+
+// Something on the map the party may be sent to, answering the given
+// interaction flags.
+struct Sign : CMapObj {
+    std::uint32_t flags = 0;
+    std::uint32_t GetInteractFlags() const override { return flags; }
+};
+
+class PartyGoalTest : public PlayerUnitTest {
+protected:
+    PartyGoalTest() {
+        map->width = 64;
+        map->height = 64;
+        map->cameraX = 1024;  // view origin (512, 384) at zoom 1
+        map->cameraY = 768;
+        map->goalX = 1000;
+        map->goalY = 700;
+        sign.active = 1;
+        sign.x = 400;
+        sign.y = 400;
+        // The sign stands on a block with free ground below: its foot is 36 lower.
+        map->blockLayer[12 * 256 + 12] = 0;
+        unit.x = unit.y = 1500;
+        InitAutoSkillTable();  // gathering is an auto skill's effect
+    }
+    void Frame(std::int32_t held = 0) { unit.Update(map->cameraX, map->cameraY, map->zoom, *map, held); }
+    void ExpectGoal(double x, double y, double outer, double inner, const char* what) {
+        EXPECT_DOUBLE_EQ(unit.goalX, x) << what;
+        EXPECT_DOUBLE_EQ(unit.goalY, y) << what;
+        EXPECT_DOUBLE_EQ(unit.outerRadius, outer) << what;
+        EXPECT_DOUBLE_EQ(unit.innerRadius, inner) << what;
+    }
+
+    test::CatalogueSnapshot tables_;
+    Sign sign;
+};
+
+TEST_F(PartyGoalTest, MembersWalkToTheSelectedObjectsFoot) {
+    const struct {
+        std::uint32_t flags;
+        std::int32_t battle;
+        std::int32_t gatherLevel;
+        double x, y, outer;
+        bool dropsAction;
+        const char* what;
+    } cases[] = {
+        {0x3, -33, 0, 400, 436, 2.3, true, "person, outside battle: 2 x 0.15 + 2"},
+        {0x3, 5, 0, 400, 436, 6.0, true, "person, in battle: 2 + 4"},
+        {0x1, -33, 0, 400, 436, 2.3, false, "walk without dropping the action"},
+        {0x7, -33, 1, 400, 436, 2.3, true, "gathering point, a gatherer"},
+        {0x7, -33, 0, 1000, 700, 3.0, false, "gathering point, no gatherer: the rally point, 2 / 1 + 1"},
+        {0x2, -33, 0, 1000, 700, 3.0, false, "no walk flag"},
+    };
+    map->selectedObject = &sign;
+    for (const auto& c : cases) {
+        sign.flags = c.flags;
+        map->battleCounter = c.battle;
+        unit.member->RemoveAutoSkill(7);
+        if (c.gatherLevel > 0) unit.member->AddAutoSkill(7, c.gatherLevel);  // 採集
+        unit.actionState = 1;
+        unit.actionNumber = 12;
+        Frame();
+        ExpectGoal(c.x, c.y, c.outer, 0.0, c.what);
+        EXPECT_EQ(unit.actionState, c.dropsAction ? 0 : 1) << c.what;
+        EXPECT_EQ(unit.actionNumber, c.dropsAction ? -1 : 12) << c.what;
+    }
+}
+
+TEST_F(PartyGoalTest, InBattleTheFlagWordKeepsMembersNearOrFarFromTheSelection) {
+    map->selectedObject = &sign;  // interaction flags 0: nothing to walk to
+    map->battleCounter = 5;
+    unit.flagWord = 0x40;
+    Frame();
+    ExpectGoal(400, 400, 1.0, 0.0, "close");
+    EXPECT_EQ(unit.keepAway, 1);
+    EXPECT_EQ(unit.keepAwaySense, 1);
+    EXPECT_DOUBLE_EQ(unit.secondX, 400);
+    EXPECT_DOUBLE_EQ(unit.secondY, 400);
+    unit.flagWord = 0x80;
+    Frame();
+    ExpectGoal(400, 400, 100.0, 99.0, "far");
+    EXPECT_EQ(unit.keepAwaySense, 0);
+    unit.flagWord = 0;
+    Frame();
+    ExpectGoal(1000, 700, 3.0, 0.0, "no keep-away bit: the rally point");
+    EXPECT_EQ(unit.keepAway, 0);
+    // Outside battle the flag word is not read.
+    unit.flagWord = 0x40;
+    map->battleCounter = -33;
+    map->zoom = 2.0;
+    Frame();
+    ExpectGoal(1000, 700, 2.0, 0.0, "rally point, 2 / 2 + 1");
+    EXPECT_EQ(unit.keepAway, 0);
+}
+
+TEST_F(PartyGoalTest, WithoutCommandsMembersGatherMidViewAndStepAsideFromThePointer) {
+    g_Input->mouseX = 100;  // the map point (612, 434)
+    g_Input->mouseY = 50;
+    const struct {
+        std::uint8_t busy;
+        std::int32_t entryTimer, held;
+        double unitX, unitY;
+        double x, y, outer, inner;
+        const char* what;
+    } cases[] = {
+        {1, 0, 0, 1500, 1500, 1024, 768, 6.0, 0.0, "busy: camera centre, 2 x 1.5 + 3"},
+        {0, 17, 0, 1500, 1500, 1024, 768, 6.0, 0.0, "entering the map"},
+        {0, -17, 0, 1500, 1500, 1024, 768, 6.0, 0.0, "leaving the map"},
+        {0, 0, 1, 1500, 1500, 1024, 768, 6.0, 0.0, "held frame"},
+        {1, 0, 0, 700, 500, 612, 434, 5.0, 3.0, "110 from the pointer: steps aside"},
+        {0, 16, 0, 700, 500, 1000, 700, 3.0, 0.0, "timer 16 still takes commands"},
+    };
+    for (const auto& c : cases) {
+        g_PartyUnitSettings.mapBusy = c.busy;
+        map->entryTimer = c.entryTimer;
+        unit.x = c.unitX;
+        unit.y = c.unitY;
+        Frame(c.held);
+        ExpectGoal(c.x, c.y, c.outer, c.inner, c.what);
+    }
+}
+
+TEST_F(PartyGoalTest, AMemberSentToTheRallyPointWalksThere) {
+    unit.x = 900;
+    unit.y = 700;
+    for (int frame = 0; frame < 60; ++frame) Frame();
+    // Speed 3 + 4 = 7: stops within 3 tiles of (1000, 700).
+    EXPECT_LE(std::hypot(unit.x - 1000, unit.y - 700), 3 * 32.0);
+    EXPECT_GT(unit.x, 900 + 5);
+    EXPECT_GT(g_GameRecord.statistics.distanceWalked, 0.0);
 }
 
 }  // namespace
