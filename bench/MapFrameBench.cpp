@@ -10,6 +10,7 @@
 // counter at work). px_walked is how far the units walked in all.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -86,6 +87,7 @@ public:
         PlaceUnits();
         PlaceHeapObjects();
         for (int frame = 0; frame < kWarmUpFrames; ++frame) Update();
+        FillDrawList();
     }
 
     ~WalkingMap() {
@@ -156,6 +158,16 @@ public:
     }
 
 private:
+    // The draw list as the frame update sorts it, made once here while the
+    // map's update does not make it yet, so that the drawing has every object
+    // to draw. Left alone once the update fills it.
+    void FillDrawList() {
+        if (map_->drawList[0] != nullptr) return;
+        map_->drawList = map_->objects;
+        std::sort(map_->drawList.begin(), map_->drawList.end(),
+                  [](const CMapObj* a, const CMapObj* b) { return CompareSortKey(a, b) < 0; });
+    }
+
     void SendOn(CMoveObj& unit) {
         unit.SetGoal(map_.get(), 48 + goals_.Next(38 * 32 - 32), 48 + goals_.Next(38 * 32 - 32), 1.0, 0.0);
     }
@@ -244,6 +256,7 @@ void RunMapFrame(benchmark::State& state, Part part) {
     const long setupAllocations = bench::AllocationCount() - setupBefore;
     scene.MarkStart();
     long allocations = 0;
+    const std::uint64_t trianglesBefore = gl->Stats().trianglesDrawn;
     for (auto _ : state) {
         const long before = bench::AllocationCount();
         if (part == Part::Objects) scene.UpdateObjects();
@@ -259,6 +272,8 @@ void RunMapFrame(benchmark::State& state, Part part) {
         if (part == Part::Draw || part == Part::Both) gl->Finish();
     }
     state.counters["objects"] = scene.ActiveObjects();
+    state.counters["quads_per_frame"] = benchmark::Counter(
+        static_cast<double>(gl->Stats().trianglesDrawn - trianglesBefore) / 2, benchmark::Counter::kAvgIterations);
     state.counters["allocs_setup"] = static_cast<double>(setupAllocations);
     state.counters["px_walked"] = scene.UnitTravel();
     state.counters["allocs_per_frame"] =
