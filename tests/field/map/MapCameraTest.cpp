@@ -3,8 +3,10 @@
 #include <cmath>
 #include <memory>
 
+#include "data/DataTables.h"
 #include "field/map/MapCamera.h"
 #include "field/map/MapMode.h"
+#include "game/catalogue/OptionSettingData.h"
 #include "game/record/GameRecord.h"
 #include "platform/Input.h"
 #include "support/FakeMapUnitSeam.h"
@@ -249,6 +251,32 @@ TEST_F(MapCameraTest, AGoalOnAWallIsPushedToTheFarEdgeOfTheFreeTileItLeansToward
     }
     EXPECT_FALSE(map->PushGoalOutOfBlock(-1, 10));
     EXPECT_FALSE(map->PushGoalOutOfBlock(11, 10));
+}
+
+TEST_F(MapCameraTest, TheCameraReadsTheWordsTheSettingsScreenEdits) {
+    InitOptionSettingTable();
+    auto row = [](std::size_t n) -> std::int32_t& { return *g_OptionTable[n].setting; };
+    PutMember(0, 1000.0, 1000.0, 3.0);
+    CMapObj& target = map->Unit(21);
+    target.active = 1;
+    target.x = 1100.0;
+    target.y = 1000.0;
+    map->selectedObject = &target;
+    row(1) = 0;    // "SE音量" off
+    row(2) = 100;  // "オートカメラ" at full strength: 8 pixels toward the selection
+    row(3) = 2;    // "スクロール方式": マウス
+    row(10) = 0;   // "ヘルプ文"
+    map->UpdateCamera(512, 384, 0);
+    EXPECT_DOUBLE_EQ(map->cameraX, 1008.0);
+    row(2) = 0;
+    row(3) = 1;    // キーボード: the pointer at the left edge scrolls nothing
+    map->selectedObject = nullptr;
+    map->cameraX = 1000.0;
+    map->UpdateCamera(80, 384, 0);
+    EXPECT_DOUBLE_EQ(map->cameraX, 1000.0);
+    row(3) = 0;    // 併用: 4 pixels left
+    map->UpdateCamera(80, 384, 0);
+    EXPECT_DOUBLE_EQ(map->cameraX, 996.0);
 }
 
 }  // namespace
