@@ -47,6 +47,9 @@ public:
     using CAction::AddEffect;
     using CAction::AttackPose;
     using CAction::EffectRef;
+    using CAction::FlipFor;
+    using CAction::PlaceOnUnit;
+    using CAction::RingPoint;
     using CAction::FinishWhenEmpty;
     using CAction::HoldActionWait;
     using CAction::HoldTimeStop;
@@ -318,6 +321,39 @@ TEST_F(ActionTest, TheAttackPoseWindsUpAndStrikesAtItsFrames) {
         EXPECT_EQ(user.poseFrame, c.pose) << "frame " << c.frame;
         EXPECT_EQ(user.animationCounter, c.counter) << "frame " << c.frame;
     }
+}
+
+TEST_F(ActionTest, RingPointsLieOnTheFlattenedGroundAndPicturesTurnTowardUnitsOnTheRight) {
+    double x = 0.0, y = 0.0;
+    ToolkitAction::RingPoint(100.0, 50.0, std::numbers::pi / 2.0, 30.0, x, y);
+    EXPECT_NEAR(x, 100.0, 1e-9);
+    EXPECT_NEAR(y, 70.0, 1e-9);  // 30 down, flattened to 20
+    ToolkitAction::RingPoint(100.0, 50.0, std::numbers::pi, 30.0, x, y);
+    EXPECT_NEAR(x, 70.0, 1e-9);
+    EXPECT_NEAR(y, 50.0, 1e-9);
+
+    CEnemyObj user, other;
+    user.x = 100.0;
+    ToolkitAction action;
+    action.actor = &user;
+    const struct {
+        double otherX;
+        std::int32_t flip;
+    } cases[] = {{100.5, 2}, {100.0, 0}, {40.0, 0}};
+    for (const auto& c : cases) {
+        other.x = c.otherX;
+        EXPECT_EQ(action.FlipFor(&other), c.flip) << c.otherX;
+    }
+    EXPECT_EQ(action.FlipFor(nullptr), 0);
+
+    other.x = 10.75;
+    other.y = 20.5;
+    double drawX = 0.0, drawY = 0.0;
+    other.GetDrawPosition(drawX, drawY);
+    ToolkitAction::PlaceOnUnit(other, x, y);
+    EXPECT_EQ(x, std::trunc(drawX));
+    EXPECT_EQ(y, std::trunc(drawY));
+    EXPECT_EQ(x, std::floor(x));
 }
 
 TEST_F(ActionTest, TheTargetPositionKeepsTheLastSeenPlaceAndStartsAtTheActor) {
