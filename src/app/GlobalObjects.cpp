@@ -3,7 +3,7 @@
 #include <array>
 #include <ranges>
 
-#include "battle/PlayerJobGroups.h"
+#include "battle/core/PlayerJobGroups.h"
 #include "data/DataTables.h"
 #include "field/map/MapMode.h"
 #include "field/objects/ObjectRecord.h"

@@ -3,9 +3,16 @@
 // The map mode owns it in its action list, updates it once a frame (the class's
 // own Update while it runs, the base one during the end countdown) and deletes
 // it when Update answers false. The action owns its effects.
+//
+// The factory builds a prototype with the public constructor (which gathers
+// the targets at once); every concrete class copies it first thing through
+// InitActionFromPrototype. The protected toolkit below holds the small steps
+// the concrete classes repeat: facing, poses, sounds, tints, random points,
+// effect handles and the map state an action borrows and must give back.
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "battle/effects/ActionEffect.h"
@@ -20,7 +27,15 @@ public:
     static constexpr std::size_t kMaxTargets = 85;
 
     CAction() = default;
-    virtual ~CAction() = default;
+    // The factory's prototype: every field at its start value and the targets
+    // gathered for the actor around the unit in `slot` (none when the slot is
+    // empty or outside the unit table).
+    CAction(CMapMode& map, CBattleObj* user, std::int32_t number, std::int32_t levelBlock, std::int32_t slot,
+            bool countsForTheRecord, bool blocks);
+    // Deletes the effects and puts back any map state the action set and did
+    // not clear itself, so an action dropped early (a map clear, a new game)
+    // leaves no time stop, blend word, shake, pause bit or held option behind.
+    virtual ~CAction();
     CAction(const CAction&) = delete;
     CAction& operator=(const CAction&) = delete;
 
@@ -51,6 +66,120 @@ public:
     std::array<std::int32_t, 3> statusResult{};
     bool countsForRecord = false;
     bool firstResolution = true;
+
+protected:
+    // A reference to one of this action's effects that reads as empty once
+    // the effect has gone (ended, or the action deleted it), even when a new
+    // effect later takes the same address.
+    template <class T>
+    struct EffectRef {
+        T* effect = nullptr;
+        std::uint32_t serial = 0;
+        explicit operator bool() const { return effect != nullptr; }
+    };
+
+    // The field-for-field copy of the factory's prototype that starts every
+    // concrete constructor. The prototype holds no effects; effects are never
+    // shared, so the copy starts with none.
+    void InitActionFromPrototype(const CAction& prototype);
+
+    // --- effects ---------------------------------------------------------------
+    // Appends an effect and answers a reference to it.
+    template <class T>
+    EffectRef<T> AddEffect(std::unique_ptr<T> effect) {
+        T* raw = effect.get();
+        const std::uint32_t serial = ++nextSerial_;
+        effects.push_back(std::move(effect));
+        liveRefs_.push_back({raw, serial});
+        return {raw, serial};
+    }
+    // The effect, or null once it has gone.
+    template <class T>
+    T* Resolve(const EffectRef<T>& ref) const {
+        return IsLive(ref.effect, ref.serial) ? ref.effect : nullptr;
+    }
+    // Finish when the effect list is empty.
+    void FinishWhenEmpty();
+
+    // --- the actor -------------------------------------------------------------
+    // The actor turns toward what it works on.
+    void FaceTarget(CMapMode& map);
+    // Pose `pose` for `frames` frames.
+    void SetPose(std::int32_t pose, std::int32_t frames);
+    // The wind-up (pose 4 for 8 frames) at `windUp` and the blow (pose 5 for
+    // 12 frames) at `blow`, as the frame counter reaches them.
+    void AttackPose(std::int32_t windUp, std::int32_t blow);
+
+    // --- sound and tint --------------------------------------------------------
+    // Plays sound `number` while the sound-effect option is on; numbers of 128
+    // and more mean silence.
+    static void PlayActionSound(std::int32_t number);
+    // Four corner colours onto this frame's screen tint.
+    static void TintCorners(CMapMode& map, std::uint32_t topLeft, std::uint32_t topRight, std::uint32_t bottomLeft,
+                            std::uint32_t bottomRight);
+    // One colour on every corner, faded in over L/2 frames, held until 3L/2
+    // and faded out by 2L of the action's frames.
+    void TintEnvelope(CMapMode& map, std::uint32_t colour, std::int32_t length) const;
+
+    // --- places and random points ------------------------------------------
+    // RandInt(512) / 512 of a turn (one draw).
+    static double RandomAngle();
+    // The point at `radius` and `angle` round (x, y), flattened to two thirds
+    // vertically as the map's ground ellipse.
+    static void RingPoint(double x, double y, double angle, double radius, double& outX, double& outY);
+    // A random point in the visible part of the map (x drawn first).
+    static void PointOverView(const CMapMode& map, double& outX, double& outY);
+    // Adds RandInt(2n + 1) - n to x, then, drawn separately, to y.
+    static void Jitter(double& x, double& y, std::int32_t spread);
+    // 2 when `unit` stands right of the actor (the picture turns), else 0.
+    std::int32_t FlipFor(const CBattleObj* unit) const;
+    // The unit's draw position, truncated to whole pixels.
+    static void PlaceOnUnit(const CBattleObj& unit, double& outX, double& outY);
+    // The draw position of what the action works on, kept as it was last seen
+    // while the unit stays; the actor's when there never was a target.
+    void TargetPosition(CMapMode& map, double& outX, double& outY);
+
+    // --- map state the action borrows ---------------------------------------
+    // Each setter records the map's value before the action's first change,
+    // and the destructor puts back whatever is still borrowed; the clearing
+    // setters give it back themselves.
+    void HoldTimeStop(CMapMode& map);
+    void ReleaseTimeStop(CMapMode& map);
+    void SetObjectBlend(CMapMode& map, std::uint32_t word);
+    void SetShake(CMapMode& map, std::int32_t dx, std::int32_t dy);
+    void SetEventPause(CMapMode& map, bool on);
+    void HoldActionWait(std::int32_t value);
+    void ReleaseActionWait();
+
+private:
+    struct LiveRef {
+        const CActionEffect* effect;
+        std::uint32_t serial;
+    };
+    // What the action changed on the map (and the action-wait option), so the
+    // destructor can undo what is left.
+    struct BorrowedState {
+        CMapMode* map = nullptr;
+        bool timeStop = false;
+        bool blend = false;
+        bool shake = false;
+        bool pause = false;
+        std::optional<std::int32_t> actionWait;  // the value before
+    };
+
+    bool IsLive(const CActionEffect* effect, std::uint32_t serial) const;
+    void ForgetEndedRefs();
+    void GiveBackMapState();
+
+    std::vector<LiveRef> liveRefs_;
+    std::uint32_t nextSerial_ = 0;
+    BorrowedState borrowed_;
+    bool targetSeen_ = false;
+    double lastTargetX_ = 0.0;
+    double lastTargetY_ = 0.0;
 };
+
+// A double as an int: truncated toward zero, held at the int's ends, NaN 0.
+std::int32_t SaturatingInt(double value);
 
 }  // namespace qm

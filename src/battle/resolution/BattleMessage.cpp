@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "field/map/MapMode.h"
+#include "field/units/BattleObj.h"
+#include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/ItemData.h"
 #include "platform/Drawing.h"
 #include "platform/Random.h"
 #include "platform/SharedTextures.h"
@@ -16,6 +19,12 @@ constexpr int kGlyphWidth = 8;
 constexpr int kGlyphHeight = 12;
 constexpr int kGlyphTop = 52;
 constexpr double kGlyphScale = 1.5;
+
+// The record's class bit for an action without a user: its line says "が".
+constexpr std::uint32_t kClassNoUser = 0x10;
+constexpr std::uint32_t kUseLineBlue = 0xff0000ff;
+constexpr std::uint32_t kUseLineRed = 0xffff0000;
+constexpr std::int32_t kItemLinkBase = 0x1000;
 
 }  // namespace
 
@@ -84,6 +93,29 @@ void AddUnitLog(CMapMode& map, const CMoveObj& unit, std::string_view text, std:
     std::string line = "　" + map.unitSeam->GetName(unit) + " -> ";
     line += text;
     map.AddMapLog(line, map.unitSeam->IsHostile(unit) ? enemyColour : partyColour, code, 0);
+}
+
+void LogActionUse(CMapMode& map, const CBattleObj& unit, std::int32_t actionNumber, std::int32_t level) {
+    const CComSkillData* record = actionNumber >= 0 && actionNumber < kComSkillCount
+                                      ? &g_ComSkillTable[static_cast<std::size_t>(actionNumber)]
+                                      : nullptr;
+    const bool itemUse = record != nullptr && (record->effectMask & kEffectItemUse) != 0 && unit.useItemIndex > 0;
+    const std::int32_t itemId = kFirstUseItemId + unit.useItemIndex;
+    const char* name = "";
+    if (itemUse) {
+        const CItemData* item = IsItemId(itemId) ? g_ItemTable[static_cast<std::size_t>(itemId)] : nullptr;
+        if (item != nullptr) name = item->text;
+    } else if (record != nullptr) {
+        name = record->text;
+    }
+    const bool noUser = record != nullptr && (record->skillClass & kClassNoUser) != 0;
+    std::string line = unit.GetName();
+    line += noUser ? " が " : " の ";
+    line += name;
+    line += " ！";
+    const std::uint32_t colour = unit.IsHostile() == noUser ? kUseLineBlue : kUseLineRed;
+    if (itemUse) map.AddMapLog(line, colour, kItemLinkBase + itemId, 0);
+    else map.AddMapLog(line, colour, actionNumber, level);
 }
 
 void UpdatePopups(std::vector<std::unique_ptr<CBattleMessage>>& popups) {

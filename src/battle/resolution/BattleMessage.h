@@ -11,6 +11,7 @@
 
 namespace qm {
 
+class CBattleObj;
 class CMapMode;
 class CMapObj;
 class CMoveObj;
@@ -54,6 +55,12 @@ void ShowUnitPopup(CMapMode& map, const CMoveObj& unit, const char* text, std::u
 // "　NAME -> TEXT" in the colour of the unit's side, value 0.
 void AddUnitLog(CMapMode& map, const CMoveObj& unit, std::string_view text, std::uint32_t partyColour,
                 std::uint32_t enemyColour, std::int32_t code);
+
+// The line announcing that `unit` uses action `actionNumber` at `level`:
+// "NAME が|の ACTION ！", naming the item for an item use, in blue when the
+// unit's side matches the record's "が" bit, else red; linked to the item, or
+// to the action with its level.
+void LogActionUse(CMapMode& map, const CBattleObj& unit, std::int32_t actionNumber, std::int32_t level);
 
 // Updates every pop-up and deletes those that ended (after the walk).
 void UpdatePopups(std::vector<std::unique_ptr<CBattleMessage>>& popups);

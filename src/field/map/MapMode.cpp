@@ -460,6 +460,8 @@ void CMapMode::ResetToStart() {
     areaNumber = -1;
     macroStarted = 0;
     flagWord = 0;
+    timeStopAction = nullptr;
+    objectBlendWord = 0;
     mapOption = 0;
     width = 0;
     height = 0;

@@ -77,6 +77,8 @@ public:
     static constexpr std::uint32_t kTerrainFromUpper = 0x800000;
     // The clock runs five ticks a frame.
     static constexpr std::uint32_t kFastTime = 0x10000000;
+    // State word bit: an event holds the map still.
+    static constexpr std::uint32_t kEventPause = 0x100;
     static constexpr std::size_t kMapLogLines = CMapLog::kCapacity;
 
     explicit CMapMode(std::unique_ptr<CMapObjectFactory> factory = MakeMapObjectFactory());
@@ -250,6 +252,10 @@ public:
     std::uint8_t blocksChanged = 0;
     std::uint8_t macroStarted = 0;  // a macro key started a macro on this map
     std::uint32_t flagWord = 0;
+    // While set, the frame runs only this action (not owned: the action list
+    // holds it, and the action clears it, at the latest when deleted).
+    CAction* timeStopAction = nullptr;
+    std::uint32_t objectBlendWord = 0;  // the blend word the map objects are drawn with
     std::uint32_t tileBlendMode = 0;  // the tiles' blend mode on a map with light
     // What the map reads from the units, the tutorial and the platform.
     std::unique_ptr<CMapUnitSeam> unitSeam = MakeStandInUnitSeam();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "field/map/MapMode.h"
+#include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ElementBits.h"
 #include "game/character/OrderStatus.h"
 #include "game/record/GameRecord.h"
@@ -420,6 +421,22 @@ double CBattleObj::GetRecoveryFactor() const {
     double factor = (100 - character->PeekAutoSkillEffect(kRecoveryEffect, kCombineSum).first) * 0.01 * silence;
     if ((abilityFlags & kDoubleRecovery) != 0) factor *= 2.0;
     return factor;
+}
+
+SkillRange CBattleObj::GetActionRange(const CBattleObj&, const CMapMode& map, std::int32_t action,
+                                      std::int32_t level) const {
+    if (character == nullptr) return {};
+    SkillRange range = character->GetSkillRange(action, level, false, false);
+    if (IsAnchored(GetKind(nullptr), map)) range.max += 1.0;
+    return range;
+}
+
+std::int32_t CBattleObj::GetActionChargeTime() const {
+    if (actionNumber < 0 || actionNumber >= kComSkillCount || levelBlock < 1 || levelBlock > kComSkillLevelCount)
+        return 0;
+    const CComSkillLevel& block =
+        g_ComSkillTable[static_cast<std::size_t>(actionNumber)].levels[static_cast<std::size_t>(levelBlock - 1)];
+    return block.chargeTime * 600;
 }
 
 std::int32_t CBattleObj::GetHP() const { return character != nullptr ? Truncate(character->hp.Get()) : 0; }

@@ -115,6 +115,14 @@ public:
     // Percent chance of warding status `status` off.
     std::int32_t GetStatusResistance(std::int32_t status) const;
     double GetRecoveryFactor() const;
+    // The reach in tiles of `action` at `level` toward `other`: the
+    // character's range of the skill, a tile more where the unit stands
+    // anchored. Stand-in until the turn logic: the other unit's character and
+    // the sides do not change the range yet.
+    SkillRange GetActionRange(const CBattleObj& other, const CMapMode& map, std::int32_t action,
+                              std::int32_t level) const;
+    // The charge the current action needs, in frames; 0 without one.
+    std::int32_t GetActionChargeTime() const;
 
     std::int32_t GetHP() const;
     std::int32_t GetMP() const;
@@ -183,6 +191,9 @@ public:
     std::int32_t battleWord = 0;
     std::int32_t pendingElement = -1;  // set by the angel-power status
     std::int32_t largestRegeneration = -1;
+    // What the unit's actions have dealt and healed (the amounts).
+    std::int32_t damageDealt = 0;
+    std::int32_t healingDone = 0;
 
 protected:
     // The down test of the map frame: absent, or out of HP without a flag

@@ -4,10 +4,14 @@
 
 #include "battle/resolution/BattleMessage.h"
 #include "field/map/MapMode.h"
+#include "field/units/EnemyObj.h"
+#include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/ItemData.h"
 #include "platform/Framework.h"
 #include "platform/Input.h"
 #include "platform/SharedTextures.h"
 #include "platform/TextureCache.h"
+#include "support/CatalogueFixture.h"
 #include "support/FakeMapUnitSeam.h"
 #include "support/RecordingGraphicsDevice.h"
 #include "support/TempGameFolder.h"
@@ -170,6 +174,57 @@ TEST_F(PopupListTest, AUnitLogLineNamesTheUnitInItsSidesColour) {
     EXPECT_EQ(map->log[1].value2, 0);
     EXPECT_EQ(map->log[0].message, "　Slime -> poison");
     EXPECT_EQ(map->log[0].colour, 0xffff0000u);
+}
+
+TEST_F(PopupListTest, AnActionsUseLineNamesUserAndActionInTheColourOfSideAgainstTheNoUserBit) {
+    test::CatalogueSnapshot tables;
+    constexpr std::int32_t kAction = 502;  // a row the table leaves unused
+    g_ComSkillTable[kAction] = CComSkillData{};
+    g_ComSkillTable[kAction].text = "ファイア";
+    g_UseItemTable[3].text = "ポーション";
+    g_ItemTable[kFirstUseItemId + 3] = &g_UseItemTable[3];
+    CEnemyObj unit;
+    unit.enemy.name = "Aina";
+    const struct {
+        bool hostile, noUserBit, itemKind;
+        std::int32_t item;
+        const char* line;
+        std::uint32_t colour;
+        std::int32_t code, value;
+    } cases[] = {
+        {false, false, false, -1, "Aina の ファイア ！", 0xff0000ff, kAction, 2},
+        {true, false, false, -1, "Aina の ファイア ！", 0xffff0000, kAction, 2},
+        {true, true, false, -1, "Aina が ファイア ！", 0xff0000ff, kAction, 2},
+        {false, true, false, -1, "Aina が ファイア ！", 0xffff0000, kAction, 2},
+        {false, false, true, 3, "Aina の ポーション ！", 0xff0000ff, 0x1000 + 575, 0},
+        {false, false, true, 0, "Aina の ファイア ！", 0xff0000ff, kAction, 2},  // item index 0: no item
+        {false, false, false, 3, "Aina の ファイア ！", 0xff0000ff, kAction, 2},  // not an item kind
+    };
+    for (const auto& c : cases) {
+        unit.notHostile = c.hostile ? 0 : 1;
+        g_ComSkillTable[kAction].skillClass = c.noUserBit ? 0x10 : 0;
+        g_ComSkillTable[kAction].effectMask = c.itemKind ? kEffectItemUse : 0;
+        unit.useItemIndex = c.item;
+        LogActionUse(*map, unit, kAction, 2);
+        const CBattleLog& line = map->log[0];
+        EXPECT_EQ(line.message, c.line);
+        EXPECT_EQ(line.colour, c.colour) << c.line;
+        EXPECT_EQ(line.id, c.code) << c.line;
+        EXPECT_EQ(line.value2, c.value) << c.line;
+    }
+    LogActionUse(*map, unit, -1, 1);
+    EXPECT_EQ(map->log[0].message, "Aina の  ！") << "no record: an empty name";
+}
+
+TEST_F(PopupListTest, ADeadUnitGetsNoPopupButItsLogLine) {
+    seam.units[4].name = "Aina";
+    seam.units[4].alive = false;
+    CMoveObj& unit = map->Unit(4);
+    ShowUnitPopup(*map, unit, "123", 0xffffffff);
+    AddUnitLog(*map, unit, "123", 0xff00ff00, 0xffff0000, 0x2819);
+    EXPECT_TRUE(map->popups.empty());
+    ASSERT_EQ(map->log.size(), 1u);
+    EXPECT_EQ(map->log[0].message, "　Aina -> 123");
 }
 
 }  // namespace

@@ -1,7 +1,0 @@
-#include "battle/PlayerJobGroups.h"
-
-namespace qm {
-
-void GroupPlayerJobs() {}
-
-}  // namespace qm
