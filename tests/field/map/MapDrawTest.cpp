@@ -152,7 +152,11 @@ TEST_F(MapDrawTest, ADarkMapDrawsEachLitObjectsLightThenTheTintCoversAll) {
     const auto lightDraw = DrawsWith(lightId);
     EXPECT_EQ(lightDraw[0]->state.blendOp, BlendOp::Max);
 
-    const RecordedCall* tint = device.Draws().back();
+    // The tint is the last draw at its depth; the marks and circles follow it.
+    const RecordedCall* tint = nullptr;
+    for (const RecordedCall* draw : device.Draws())
+        if (draw->vertices[0].z == 0.105f) tint = draw;
+    ASSERT_NE(tint, nullptr);
     EXPECT_EQ(tint->texture, 0u);
     EXPECT_EQ(tint->vertices[0].colour, 0x40102030u);
     EXPECT_FLOAT_EQ(tint->vertices[0].z, 0.105f);
