@@ -141,18 +141,18 @@ void DrawChainBanner(const CMapMode& map) {
                                  : 550;
     const std::int32_t left = 804 + ChainBannerOffset(k);
     FillRectangle(left, top, 1024, top + 50, CornerColours{0xb0ff4000, 0xb0ff4000, 0xb0ff4000, 0xb0ff4000});
-    static constexpr const char* kChain = "Chain !!　";
-    char count[24];
-    std::snprintf(count, sizeof count, "%d　", static_cast<int>(map.defeatChain));
-    int chainWidth = 0, chainHeight = 0;
-    MeasureString(6, kChain, chainWidth, chainHeight);
-    const int textY = top + (50 - chainHeight) / 2;
-    const int width = 1024 - left;
-    for (const Colour colour : {Colour{0x80000000}, Colour{0xffffd000}}) {
-        const int shift = colour == 0x80000000 ? 2 : 0;
-        DrawString(6, left + shift, textY + shift, width, -1, kChain, TextFormat::Right, colour);
-        DrawString(6, left + shift, textY + shift, width - chainWidth, -1, count, TextFormat::Right, colour);
-    }
+    // The count and "Chain !!" right-aligned as one line, so that they meet
+    // whatever the font's spacing.
+    char text[48];
+    std::snprintf(text, sizeof text, "%d　Chain !!　", static_cast<int>(map.defeatChain));
+    int textWidth = 0, textHeight = 0;
+    MeasureString(6, text, textWidth, textHeight);
+    const int textY = top + (50 - textHeight) / 2;
+    // Right-aligned against the band's right end, which slides with it; the
+    // count may reach left of the band.
+    const int width = 1024 + ChainBannerOffset(k);
+    DrawString(6, 2, textY + 2, width, -1, text, TextFormat::Right, 0x80000000);
+    DrawString(6, 0, textY, width, -1, text, TextFormat::Right, 0xffffd000);
 }
 
 void DrawEventPicture(const CMapMode& map) {
