@@ -182,6 +182,36 @@ TEST_F(MapOverlaysTest, TheTargetArrowSettingChoosesWhoseTargetLinesAreDrawn) {
     }
 }
 
+TEST_F(MapOverlaysTest, CursorsFrameTheHoveredAndTheSelectedObjectsSquares) {
+    AddTexture(g_SystemTexture, device.CreateTexture(256, 512, {}), "system", 256, 512, false, 0);
+    CMapObj hovered, selected;
+    selected.x = 100.0;
+    selected.y = 100.0;  // a 32-pixel square from (84, 84): corner cells at 84 and 116 - 14
+    hovered.x = 300.0;
+    hovered.y = 200.0;
+    hovered.cellSize = 64;  // from (268, 168)
+    map->zoom = 2.0;        // the origin stays (0, 0) on a 40 x 30 map
+    map->selectedObject = &selected;
+    map->hoveredObject = &hovered;
+    const auto cornersFrom = [&](float u) {
+        std::vector<test::DrawCorner> corners;
+        for (const RecordedCall* draw : device.Draws()) {
+            if (draw->texture != g_SystemTexture->texture || std::abs(draw->vertices[0].v * 512 - 32) > 15) continue;
+            const float left = std::min(draw->vertices[0].u, draw->vertices[1].u) * 256;
+            if (std::abs(left - u) < 0.5f) corners.push_back(test::TopLeftOf(*draw));
+        }
+        return corners;
+    };
+    DrawFrame();
+    // Each 14 x 14 cell at 2x, at the square's four corners.
+    EXPECT_EQ(cornersFrom(48), (std::vector<test::DrawCorner>{{168, 168}, {204, 168}, {168, 204}, {204, 204}}));
+    EXPECT_EQ(cornersFrom(32), (std::vector<test::DrawCorner>{{536, 336}, {636, 336}, {536, 436}, {636, 436}}));
+    map->hoveredObject = &selected;  // hovering the selection shows only its own cursor
+    DrawFrame();
+    EXPECT_EQ(cornersFrom(48).size(), 4u);
+    EXPECT_TRUE(cornersFrom(32).empty());
+}
+
 TEST_F(MapOverlaysTest, TheGatheringCircleTakesItsColourFromTheBattleCounter) {
     const struct {
         std::int32_t counter;
