@@ -609,6 +609,104 @@ Painter MapChipPainter(int sheet) {
     };
 }
 
+// --- the map's cells of the system sheet ---------------------------------------
+
+// A selection cursor's top-left corner bracket; the map mirrors it for the
+// other three corners. Cell 0 is the hovered cursor's, cell 1 the selected one's.
+void PaintCursorCorner(Canvas& canvas, const Cell& cell) {
+    const Rect& r = cell.rect;
+    const Colour colour = cell.number == 0 ? 0xffffffa0 : 0xffffa040;
+    canvas.FillRect(r.x, r.y, r.w, 4, kInk);
+    canvas.FillRect(r.x, r.y, 4, r.h, kInk);
+    canvas.FillRect(r.x + 1, r.y + 1, r.w - 2, 2, colour);
+    canvas.FillRect(r.x + 1, r.y + 1, 2, r.h - 2, colour);
+}
+
+// A selection marker row (48 x 16), pale so that the map's colour shows.
+void PaintMarkerBand(Canvas& canvas, const Cell& cell) {
+    const Rect& r = cell.rect;
+    canvas.FillRoundRect({r.x + 4, r.y + 2, r.w - 8, r.h - 4}, 5.0, kInk);
+    canvas.FillRoundRect({r.x + 5, r.y + 3, r.w - 10, r.h - 6}, 4.0, 0xffe8e8e8);
+    DrawNumber(canvas, cell, cell.CentreX(), cell.CentreY(), 1);
+}
+
+// The arrow under a marker, pointing down at the object.
+void PaintMarkerArrow(Canvas& canvas, const Cell& cell) {
+    const double x = cell.rect.x, y = cell.rect.y;
+    canvas.FillPolygon({{x + 4, y + 1}, {x + 28, y + 1}, {x + 16, y + 15}}, kInk);
+    canvas.FillPolygon({{x + 7, y + 2.5}, {x + 25, y + 2.5}, {x + 16, y + 12.5}}, 0xffe8e8e8);
+}
+
+void PaintShadow(Canvas& canvas, const Cell& cell) {
+    canvas.FillEllipse(cell.CentreX(), cell.CentreY(), cell.rect.w / 2.0 - 2, cell.rect.h / 2.0 - 4, 0x80000000);
+}
+
+// An exit's base (cell 0) and the ring over it (cell 1), seen at a slant.
+void PaintExitRing(Canvas& canvas, const Cell& cell) {
+    const double cx = cell.CentreX(), cy = cell.CentreY();
+    if (cell.number == 0) {
+        canvas.FillEllipse(cx, cy, 22, 10, 0xc04080ff);
+        return;
+    }
+    canvas.FillEllipse(cx, cy, 23, 11, 0xffa0d0ff);
+    canvas.FillEllipse(cx, cy, 19, 8, kPictureColourKey);
+}
+
+// The clock face: a dial with twelve marks and noon at the top.
+void PaintClockFace(Canvas& canvas, const Cell& cell) {
+    const double cx = cell.CentreX(), cy = cell.CentreY();
+    canvas.FillDisc(cx, cy, 60, kInk);
+    canvas.FillDisc(cx, cy, 57, 0xfff0e8d0);
+    for (int n = 0; n < 12; ++n) {
+        const double a = n * 3.14159265358979 / 6;
+        canvas.FillDisc(cx + 48 * std::sin(a), cy - 48 * std::cos(a), n % 3 == 0 ? 4.0 : 2.0, kInk);
+    }
+}
+
+// The hand: it turns about the cell's middle and points with its upper half.
+void PaintClockHand(Canvas& canvas, const Cell& cell) {
+    const Rect& r = cell.rect;
+    canvas.FillRect(r.x, r.y + 4, r.w, r.h / 2 - 4, 0xffc02020);
+    canvas.FillPolygon({{r.x + 0.0, r.y + 4.0}, {r.x + 3.0, r.y + 0.0}, {r.x + 6.0, r.y + 4.0}}, 0xffc02020);
+    canvas.FillRect(r.x + 1, r.y + r.h / 2 - 3, r.w - 2, 6, kInk);
+}
+
+// The day bar (cell 0, stretched) and its rounded end (cell 1).
+void PaintDayBar(Canvas& canvas, const Cell& cell) {
+    const Rect& r = cell.rect;
+    canvas.FillRect(r.x, r.y + 1, cell.number == 0 ? r.w : 4, r.h - 2, 0xffd0a040);
+    canvas.FillRect(r.x, r.y + 1, cell.number == 0 ? r.w : 4, 1, 0xfff0d080);
+}
+
+// The six month icons, numbered 0 to 5.
+void PaintMonthIcon(Canvas& canvas, const Cell& cell) {
+    canvas.FillDisc(cell.CentreX(), cell.CentreY(), 11, Hue(cell.number * 60));
+    DrawNumber(canvas, cell, cell.CentreX(), cell.CentreY(), 1);
+}
+
+// The corner map's frame: corner (cell 0), top edge (cell 1), left edge (cell 3).
+void PaintMiniMapFrame(Canvas& canvas, const Cell& cell) {
+    const Rect& r = cell.rect;
+    const Colour wood = 0xff805030;
+    if (cell.number == 0) {
+        canvas.FillRect(r.x, r.y, r.w, r.h, wood);
+        canvas.FillRect(r.x + 2, r.y + 2, 4, 4, 0xfff0d080);
+    } else if (cell.number == 1) {
+        canvas.FillRect(r.x, r.y + 1, r.w, 6, wood);
+        canvas.FillRect(r.x, r.y + 2, r.w, 1, 0xffb08050);
+    } else if (cell.number == 3) {
+        canvas.FillRect(r.x + 1, r.y, 6, r.h, wood);
+        canvas.FillRect(r.x + 2, r.y, 1, r.h, 0xffb08050);
+    }
+}
+
+// The plan's markers: an unopened chest (cell 0) and an exit (cell 2).
+void PaintPlanMarker(Canvas& canvas, const Cell& cell) {
+    if (cell.number == 1) return;
+    canvas.FillDisc(cell.CentreX(), cell.CentreY(), 3.5, kInk);
+    canvas.FillDisc(cell.CentreX(), cell.CentreY(), 2.5, cell.number == 0 ? 0xffffd000 : 0xff0080ff);
+}
+
 // --- the table of files ----------------------------------------------------------
 
 // Cells of one size laid out in rows of `columns` from (x, y); cell n sits at
@@ -659,7 +757,17 @@ std::vector<SampleFile> SampleFiles() {
           Single(0, 16, 16, 16, PaintFrameLeftEdge), Single(16, 16, 16, 16, PaintFrameCentre),
           Single(32, 0, 32, 32, PaintCursor), {16, 32, 16, 16, 1, 0, 2, PaintKnob},
           {208, 32, 16, 16, 1, 0, 2, PaintCheckMark},
-          {0, 52, 8, 12, 32, 32, 95, PaintFontCell}}},
+          {0, 52, 8, 12, 32, 32, 95, PaintFontCell},
+          // What the map draws from it: the cursors' corners, the marker rows
+          // and arrow, the shadow, the exit's base and ring, the clock panel
+          // (face, hand, day bar, month icons), the corner map's frame and
+          // the plan's markers.
+          {32, 32, 14, 14, 2, 0, 2, PaintCursorCorner}, {0, 112, 48, 16, 1, 0, 5, PaintMarkerBand},
+          Single(0, 192, 32, 16, PaintMarkerArrow), Single(192, 0, 64, 32, PaintShadow),
+          {48, 104, 48, 24, 1, 0, 2, PaintExitRing}, Single(96, 128, 128, 128, PaintClockFace),
+          Single(225, 137, 6, 110, PaintClockHand), {224, 128, 8, 8, 2, 0, 2, PaintDayBar},
+          {0, 208, 24, 24, 4, 0, 6, PaintMonthIcon}, {224, 112, 8, 8, 4, 0, 4, PaintMiniMapFrame},
+          {224, 104, 8, 8, 3, 0, 3, PaintPlanMarker}}},
         IconSheet("otherimg\\itemicon", IconShape::Square),
         IconSheet("otherimg\\skillicon", IconShape::Disc),
         IconSheet("otherimg\\sticon", IconShape::Diamond),
@@ -678,6 +786,8 @@ std::vector<SampleFile> SampleFiles() {
     // a new game keeps.
     for (int sheet = 0; sheet < 16; ++sheet) files.push_back(CharacterSheet(sheet));
     files.push_back(CharacterSheet(75));
+    // The last party job's sheet (the others share the demo's 0 to 15).
+    files.push_back(CharacterSheet(16));
     // The first hunt entry's target (96-pixel cells) and the finished hunt's wings.
     files.push_back({"character\\100", 256, 256, kPictureColourKey, {{0, 0, 96, 96, 2, 0, 4, EnemyPainter(100)}}});
     files.push_back({"character\\angel_wing", 160, 96, kPictureColourKey, {Single(0, 0, 160, 96, PaintAngelWing)}});

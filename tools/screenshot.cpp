@@ -12,6 +12,9 @@
 // of a help code (decimal) as a feature menu would.
 // map:FRAME:MAP:ENTRY enters map MAP at entrance ENTRY; zoom:FRAME:Z sets the
 // map's zoom; tint:FRAME:ARGB (hex) lays a screen tint over the map.
+// pause:FRAME pauses the map; chain:FRAME:N shows the chain banner of N
+// defeats; option:FRAME:WORD:VALUE sets an option word (20 "簡易マップ" shows
+// the corner map); seen:FRAME marks the whole current place seen.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,6 +24,7 @@
 #include "app/GlobalObjects.h"
 #include "field/map/MapMode.h"
 #include "game/modes/Mode.h"
+#include "game/record/GameRecord.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/FontEngine.h"
@@ -34,7 +38,7 @@
 namespace {
 
 struct ScriptedPress {
-    enum class Kind { Press, Mouse, Help, Map, Zoom, Tint };
+    enum class Kind { Press, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen };
     int frame;
     int key;  // 0 = left click
     Kind kind = Kind::Press;
@@ -81,6 +85,22 @@ bool ParsePress(const std::string& arg, ScriptedPress& press) {
         press = {frame, 0, ScriptedPress::Kind::Tint, 0, 0, 0, 0, 1.0, colour};
         return true;
     }
+    if (std::sscanf(arg.c_str(), "pause:%d", &frame) == 1) {
+        press = {frame, 0, ScriptedPress::Kind::Pause};
+        return true;
+    }
+    if (std::sscanf(arg.c_str(), "chain:%d:%d", &frame, &code) == 2) {
+        press = {frame, 0, ScriptedPress::Kind::Chain, 0, 0, code};
+        return true;
+    }
+    if (std::sscanf(arg.c_str(), "option:%d:%d:%d", &frame, &code, &entry) == 3 && code >= 1 && code <= 21) {
+        press = {frame, 0, ScriptedPress::Kind::Option, 0, 0, code, entry};
+        return true;
+    }
+    if (std::sscanf(arg.c_str(), "seen:%d", &frame) == 1) {
+        press = {frame, 0, ScriptedPress::Kind::Seen};
+        return true;
+    }
     return false;
 }
 
@@ -97,7 +117,8 @@ void Send(qm::WindowEventType keyType, qm::WindowEventType mouseType, const Scri
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <out.png> [frames] [click:FRAME]... [key:FRAME:CODE]... [mouse:FRAME:X:Y]... "
-                     "[help:FRAME:CODE]... [map:FRAME:MAP:ENTRY]... [zoom:FRAME:Z]... [tint:FRAME:ARGB]...\n", argv[0]);
+                     "[help:FRAME:CODE]... [map:FRAME:MAP:ENTRY]... [zoom:FRAME:Z]... [tint:FRAME:ARGB]... "
+                     "[pause:FRAME]... [chain:FRAME:N]... [option:FRAME:WORD:VALUE]... [seen:FRAME]...\n", argv[0]);
         return 2;
     }
     const std::string out = argv[1];
@@ -159,6 +180,30 @@ int main(int argc, char** argv) {
             }
             if (press.kind == ScriptedPress::Kind::Tint) {
                 qm::g_MapMode.SetScreenTint(press.colour);
+                continue;
+            }
+            if (press.kind == ScriptedPress::Kind::Pause) {
+                qm::g_MapMode.pauseFlag = 1;
+                continue;
+            }
+            if (press.kind == ScriptedPress::Kind::Chain) {
+                qm::g_MapMode.defeatChain = press.code;
+                qm::g_MapMode.chainBannerCounter = 40;  // standing in place
+                continue;
+            }
+            if (press.kind == ScriptedPress::Kind::Option) {
+                qm::g_GameRecord.OptionWord(press.code) = press.entry;
+                qm::g_MapMode.blocksChanged = 1;  // the corner map draws its plan anew
+                continue;
+            }
+            if (press.kind == ScriptedPress::Kind::Seen) {
+                const std::int32_t place = qm::g_MapMode.areaNumber;
+                if (place < 0 || place >= qm::kPlaceCount) continue;
+                auto& grid = qm::g_GameRecord.placeMaps[static_cast<std::size_t>(place)].emplace();
+                grid.width = (qm::g_MapMode.width + 4) / 5;
+                grid.height = (qm::g_MapMode.height + 4) / 5;
+                grid.cells.assign(static_cast<std::size_t>(grid.width * grid.height), 1);
+                qm::g_MapMode.blocksChanged = 1;
                 continue;
             }
             if (press.kind == ScriptedPress::Kind::Help) {

@@ -1,15 +1,19 @@
 // The map mode's frame drawing: the lights of a dark map, the two tile layers
 // with the depth buffer letting upper tiles cover objects, the sky, the
-// objects, the tint and the map windows.
+// objects and the tint, then what lies over them (MapOverlays, MiniMap,
+// MapBanners) and the map windows.
 #include <cmath>
 #include <cstdio>
 
 #include "data/ChipTerrainTable.h"
+#include "field/map/MapBanners.h"
 #include "field/map/MapMode.h"
+#include "field/map/MiniMap.h"
 #include "game/record/GameRecord.h"
 #include "platform/Device.h"
 #include "platform/Framework.h"
 #include "platform/SharedTextures.h"
+#include "platform/Text.h"
 
 namespace qm {
 
@@ -27,6 +31,15 @@ constexpr float kSkyDepth = 0.999f;
 constexpr float kObjectDepth = 0.99f;
 constexpr float kTintDepth = 0.105f;
 constexpr int kTextSpeedOption = 19;  // option word of "文字スピード"
+constexpr int kMiniMapOption = 20;    // option word of "簡易マップ"
+constexpr std::int32_t kSpecialUpperMap = 559;
+constexpr std::int32_t kMazeMap = 360;
+constexpr std::int32_t kFirstPictureChip = 10000;
+
+// The opening demo does not play on the map yet (the event command that
+// starts it comes with the map's event commands): until then the top layer
+// and the fade are always drawn.
+bool OpeningDemoOnMap() { return false; }
 
 float UpperLayerDepth(std::uint32_t mapOption) {
     if ((mapOption & CMapMode::kUpperCoversAll) != 0) return 0.11f;
@@ -73,15 +86,25 @@ void CMapMode::Draw() {
     double originX = 0.0, originY = 0.0;
     GetViewOrigin(originX, originY);
     const std::uint32_t baseColour = pauseFlag != 0 ? kPausedColour : 0xffffffff;
+    const bool busy = villageFlag != 0 || entryTimer < -16 || entryTimer > 16;
+    if (blocksChanged != 0 && g_GameRecord.OptionWord(kMiniMapOption) != 0 && !busy) {
+        RenderMiniMap(*this);
+        blocksChanged = 0;
+    }
     DrawLights(originX, originY);
     DrawTileLayers(originX, originY, baseColour);
     DrawSky();
     DrawObjects(originX, originY);
     DrawTint();
+    DrawMapMarks(*this, originX, originY);
     DrawPopups(popups, originX, originY, zoom);
-    DrawOverlays();
     DrawWindows();
-    for (const auto& window : itemGetWindows) window->Draw(0xffffffff);
+    DrawChainBanner(*this);
+    DrawEventPicture(*this);
+    messageWindow.DrawText(g_GameRecord.OptionWord(kTextSpeedOption));
+    if (OpeningDemoOnMap()) return;
+    DrawMapTopLayer(*this);
+    DrawMapChangeFade(*this);
 }
 
 void CMapMode::DrawLights(double originX, double originY) {
@@ -109,7 +132,10 @@ void CMapMode::DrawTileLayers(double originX, double originY, std::uint32_t base
     SetZEnable(true);
     SetZFunc(DepthFunc::Always);
     g_Framework.VertexDepth = UpperLayerDepth(mapOption);
-    DrawTileLayer(1, originX, originY, baseColour);
+    if (areaNumber == kSpecialUpperMap)
+        DrawSpecialUpperLayer(originX, originY);
+    else
+        DrawTileLayer(1, originX, originY, baseColour);
     SetZFunc(DepthFunc::LessEqual);
     g_Framework.VertexDepth = kLowerDepth;
     DrawTileLayer(0, originX, originY, baseColour);
@@ -134,6 +160,36 @@ void CMapMode::DrawTileLayer(std::int32_t layer, double originX, double originY,
             DrawTextureRect(mapChips[static_cast<std::size_t>(chip / kChipsPerSheet)], 0, cell % 16 * 16,
                             cell / 16 * 16, 16, 16, tx * side - originX * zoom, ty * side - originY * zoom, side, side,
                             corners);
+        }
+    }
+}
+
+// Map 559's upper layer mixes map chips with 32-pixel cells of the opening
+// demo's sheet, chip 10000 on; it takes no pause grey.
+void CMapMode::DrawSpecialUpperLayer(double originX, double originY) {
+    if (demoSheet == nullptr) LoadTexture("data_r\\otherimg\\op_demo", demoSheet, kPictureColourKey);
+    const double side = 32.0 * zoom;
+    const auto firstColumn = static_cast<std::int32_t>(originX / 32.0);
+    const auto firstRow = static_cast<std::int32_t>(originY / 32.0);
+    const auto endColumn = static_cast<std::int32_t>(kScreenWidth / side + firstColumn + 2);
+    const auto endRow = static_cast<std::int32_t>(kScreenHeight / side + firstRow + 2);
+    const std::int32_t cycle = mapFrameCounter / 32 % 3;
+    for (std::int32_t tx = std::max(firstColumn, 0); tx < endColumn && tx < kMapSide; ++tx) {
+        for (std::int32_t ty = std::max(firstRow, 0); ty < endRow && ty < kMapSide; ++ty) {
+            std::int32_t chip = Tile(1, tx, ty);
+            const double atX = tx * side - originX * zoom;
+            const double atY = ty * side - originY * zoom;
+            if (chip >= kFirstPictureChip) {
+                const std::int32_t cell = chip - kFirstPictureChip;
+                DrawTextureRect(demoSheet, 0, cell % 4 * 32, cell / 4 * 32, 32, 32, atX, atY, side, side);
+                continue;
+            }
+            if (chip <= 0 || chip >= kChipCount) continue;
+            chip += ChipSheetAnimationStep(chip / kChipsPerSheet) * cycle;
+            if (chip >= kChipCount) continue;
+            const std::int32_t cell = chip % kChipsPerSheet;
+            DrawTextureRect(mapChips[static_cast<std::size_t>(chip / kChipsPerSheet)], 0, cell % 16 * 16,
+                            cell / 16 * 16, 16, 16, atX, atY, side, side);
         }
     }
 }
@@ -171,22 +227,20 @@ void CMapMode::DrawTint() {
     g_Framework.VertexDepth = 1.0f;
 }
 
-void CMapMode::DrawOverlays() {}
-
 void CMapMode::DrawWindows() {
-    if (villageFlag == 0 && entryTimer >= -16 && entryTimer <= 16) {
-        paramWindow.DrawContents(*this);
-        logWindow.DrawContents(*this);
-        fieldWindow.DrawTexts();
-        if (shownValue != nullptr) {
-            valueWindow.Draw(0);
-            char text[16];
-            std::snprintf(text, sizeof text, "%4d", static_cast<int>(*shownValue));
-            DrawWindowBitmapText(valueWindow, text, 0, 0);
-        }
-        rareAlarm.Draw(0);
+    if (villageFlag != 0 || entryTimer < -16 || entryTimer > 16) return;
+    paramWindow.DrawContents(*this);
+    logWindow.DrawContents(*this);
+    fieldWindow.DrawTexts();
+    if (areaNumber == kMazeMap && partySkillFlags[3] != 0) DrawMazeHint(*this);
+    if (shownValue != nullptr) {
+        valueWindow.Draw(0);
+        char text[16];
+        std::snprintf(text, sizeof text, "%4d", static_cast<int>(*shownValue));
+        DrawWindowBitmapText(valueWindow, text, 0, 0);
     }
-    messageWindow.DrawText(g_GameRecord.OptionWord(kTextSpeedOption));
+    rareAlarm.Draw(0);
+    if (g_GameRecord.OptionWord(kMiniMapOption) != 0) DrawMiniMap(*this, static_cast<std::int32_t>(paramWindow.y) - 248);
 }
 
 }  // namespace qm

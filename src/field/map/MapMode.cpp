@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "data/ChipTerrainTable.h"
+#include "field/map/MiniMap.h"
 #include "game/catalogue/AreaData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/record/Calendar.h"
@@ -63,6 +64,8 @@ CMapMode::~CMapMode() {
     ClearMap();
     log.Clear();
     for (TextureSlot& sheet : mapChips) ReleaseTexture(sheet, nullptr);
+    ReleaseMiniMap(*this);
+    ReleaseTexture(demoSheet, nullptr);
 }
 
 void CMapMode::Setup(bool enterFirstMap) {
@@ -455,6 +458,8 @@ void CMapMode::ResetToStart() {
     log.Clear();
     // Before the texture cache goes, so that no sheet outlives it.
     for (TextureSlot& sheet : mapChips) ReleaseTexture(sheet, nullptr);
+    ReleaseMiniMap(*this);
+    ReleaseTexture(demoSheet, nullptr);
     for (std::int32_t slot = 0; slot < kPartyUnitCount; ++slot) units_[static_cast<std::size_t>(slot)]->Deactivate();
     ResetIdleState();
     areaNumber = -1;

@@ -19,6 +19,7 @@
 #include "field/map/MapDataReader.h"
 #include "field/map/MapLog.h"
 #include "field/map/MapObjectFactory.h"
+#include "field/map/MapOverlays.h"
 #include "field/map/MapUnitSeam.h"
 #include "field/map/MapWindows.h"
 #include "game/catalogue/AreaData.h"
@@ -265,6 +266,11 @@ public:
     std::int32_t lastDefeatedKind = -1;
     std::int32_t chainBannerCounter = -1;
     CMapPicture picture;
+    // Drawing's own: the corner map's render texture, the opening demo's
+    // sheet that map 559's upper layer draws from, and unit drawing's hooks.
+    TextureSlot miniMapTexture = nullptr;
+    TextureSlot demoSheet = nullptr;
+    CUnitDrawHooks unitDraw;
 
 private:
     void ResetIdleState();
@@ -281,8 +287,8 @@ private:
     void DrawSky();
     void DrawObjects(double originX, double originY);
     void DrawTint();
-    void DrawOverlays();
     void DrawWindows();
+    void DrawSpecialUpperLayer(double originX, double originY);
     void DrawTileLayer(std::int32_t layer, double originX, double originY, std::uint32_t colour);
 
     std::unique_ptr<CMapObjectFactory> factory_;

@@ -157,7 +157,7 @@ void CMapObj::DrawMarker(double atX, double atY, double zoom) {
     DrawTextureRect(g_SystemTexture, 0, 0, 192, 32, 16, zoom * (atX - 16), zoom * (atY - bob - 32), 32 * zoom,
                     16 * zoom, corners);
 }
-void CMapObj::DrawHoverLabel(std::int32_t, std::int32_t) {}
+void CMapObj::DrawHoverLabel(CMapMode&, const CPlaneWindow&) {}
 bool CMapObj::HasHoverLabel() const { return false; }
 void CMapObj::ShowTargetMark() {}
 std::uint32_t CMapObj::GetInteractFlags() const { return 0; }

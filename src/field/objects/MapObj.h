@@ -11,6 +11,7 @@
 namespace qm {
 
 class CMapMode;
+class CPlaneWindow;
 
 class CMapObj {
 public:
@@ -57,7 +58,9 @@ public:
                                   std::int32_t cellY, std::int32_t size, std::uint32_t colour, double scaleX,
                                   double scaleY);
     virtual void DrawMarker(double x, double y, double zoom);
-    virtual void DrawHoverLabel(std::int32_t first, std::int32_t second);
+    // The label or panel naming the object under the pointer, in or by the
+    // object information window.
+    virtual void DrawHoverLabel(CMapMode& map, const CPlaneWindow& window);
     virtual bool HasHoverLabel() const;
     virtual void ShowTargetMark();
     // Bit 0: the map marks the object's foot while it is selected.

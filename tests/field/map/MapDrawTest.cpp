@@ -152,11 +152,31 @@ TEST_F(MapDrawTest, ADarkMapDrawsEachLitObjectsLightThenTheTintCoversAll) {
     const auto lightDraw = DrawsWith(lightId);
     EXPECT_EQ(lightDraw[0]->state.blendOp, BlendOp::Max);
 
-    const RecordedCall* tint = device.Draws().back();
+    // The tint is the last draw at its depth; the marks and circles follow it.
+    const RecordedCall* tint = nullptr;
+    for (const RecordedCall* draw : device.Draws())
+        if (draw->vertices[0].z == 0.105f) tint = draw;
+    ASSERT_NE(tint, nullptr);
     EXPECT_EQ(tint->texture, 0u);
     EXPECT_EQ(tint->vertices[0].colour, 0x40102030u);
     EXPECT_FLOAT_EQ(tint->vertices[0].z, 0.105f);
     EXPECT_FALSE(g_Framework.renderState.zEnable);  // off for what is drawn over the map
+}
+
+TEST_F(MapDrawTest, Map559sUpperLayerMixesChipsWithCellsOfTheDemoSheetAndTakesNoPauseGrey) {
+    const TextureId demoId = device.CreateTexture(1024, 1024, {});
+    AddTexture(map->demoSheet, demoId, "demo", 1024, 1024, false, 0);
+    map->areaNumber = 559;
+    map->pauseFlag = 1;
+    SetTile(1, 2, 1, 10005);    // the demo sheet's cell 5: column 1, row 1 of 32-pixel cells
+    SetTile(1, 3, 1, 256 + 5);  // an ordinary chip
+    map->Draw();
+    const auto cells = device.QuadsFrom(demoId, 1024, 1024);
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0], (DrawnQuad{32, 32, 0xffffffff, 64, 32}));
+    const auto chips = device.QuadsFrom(sheetIds[1], 256, 256);
+    ASSERT_EQ(chips.size(), 1u);
+    EXPECT_EQ(chips[0], (DrawnQuad{80, 0, 0xffffffff, 96, 32}));
 }
 
 }  // namespace
