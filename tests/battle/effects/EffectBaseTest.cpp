@@ -7,12 +7,12 @@
 #include "battle/effects/PictureEffects.h"
 #include "battle/effects/ScaleEffects.h"
 #include "support/DrawBounds.h"
-#include "support/EffectFixture.h"
+#include "support/BattleEffectFixture.h"
 
 namespace qm {
 namespace {
 
-using test::EffectTest;
+using test::BattleEffectTest;
 
 TEST(EffectCurveTest, TheEnvelopeRisesOverAQuarterHoldsHalfAndFallsToZeroAtTwiceItsLength) {
     struct Case {
@@ -55,7 +55,7 @@ TEST(EffectCurveTest, FadeColourScalesRedGreenAndBlueAndKeepsTheAlpha) {
         EXPECT_EQ(FadeColourRGB(0x80ff8040, c.total, c.elapsed), c.expected) << c.total << " " << c.elapsed;
 }
 
-TEST_F(EffectTest, PicturesAreCentredOnTheirPointThroughTheViewOriginAndZoom) {
+TEST_F(BattleEffectTest, PicturesAreCentredOnTheirPointThroughTheViewOriginAndZoom) {
     // (100 - 10 - 33/2) x 2 = 148, (50 - 5 - 20/2) x 2 = 70; the fill's corners are cut to whole pixels.
     FillEffectRect(100, 50, 33, 20, SameCorners(0xffffffff), 10.25, 5, 2.0);
     DrawEffectLine(10.7, 20.2, 30.9, 20.2, 0.5, 0, 2.0, 1.5, 0xffffffff);
@@ -69,7 +69,7 @@ TEST_F(EffectTest, PicturesAreCentredOnTheirPointThroughTheViewOriginAndZoom) {
     EXPECT_NEAR(line.bottom - line.top, 3.0, 1e-4);
 }
 
-TEST_F(EffectTest, TwoEffectsOfOneImageHoldTwoUsesOfOneTextureAndOneLookupByName) {
+TEST_F(BattleEffectTest, TwoEffectsOfOneImageHoldTwoUsesOfOneTextureAndOneLookupByName) {
     WriteEffectImage("050", 64, 64);
     const std::int64_t lookups = BattleEffectImageNameLookups();
     auto first = std::make_unique<CFadeOutEffect>(0, 100, 100);
@@ -88,7 +88,7 @@ TEST_F(EffectTest, TwoEffectsOfOneImageHoldTwoUsesOfOneTextureAndOneLookupByName
     EXPECT_EQ(device.QuadsFrom(id, 64, 64).size(), 1u) << "the other's picture stays";
 }
 
-TEST_F(EffectTest, AKeptHandleWhoseRecordWentToAnotherPictureIsLookedUpAgain) {
+TEST_F(BattleEffectTest, AKeptHandleWhoseRecordWentToAnotherPictureIsLookedUpAgain) {
     WriteEffectImage("050", 64, 64);
     test::WriteGameImage("data_r\\other", test::RgbaPicture(2, 2, std::vector<Colour>(4, 0xff000000)));
     auto effect = std::make_unique<CFadeOutEffect>(0, 100, 100);
@@ -113,7 +113,7 @@ TEST_F(EffectTest, AKeptHandleWhoseRecordWentToAnotherPictureIsLookedUpAgain) {
     EXPECT_EQ(effect->texture->fileName, "data_r\\battleeffect\\050");
 }
 
-TEST_F(EffectTest, AMissingImageLeavesTheSlotEmptyAndTheEffectRunsInvisible) {
+TEST_F(BattleEffectTest, AMissingImageLeavesTheSlotEmptyAndTheEffectRunsInvisible) {
     CFadeInOutEffect effect(7, 0, 100, 100, 4, 0, 0xffffffff);
     EXPECT_EQ(effect.texture, nullptr);
     const std::int64_t lookups = BattleEffectImageNameLookups();
@@ -128,7 +128,7 @@ TEST_F(EffectTest, AMissingImageLeavesTheSlotEmptyAndTheEffectRunsInvisible) {
 }
 
 // Each of these used to divide by a length's half or quarter that can be 0.
-TEST_F(EffectTest, ShortLengthsHoldTheirDivisorsAtOne) {
+TEST_F(BattleEffectTest, ShortLengthsHoldTheirDivisorsAtOne) {
     CSpreadEffect spread(0, 100, 100, 0xc0ffffff, 2.0, 1);  // L/2 = 0
     EXPECT_EQ(spread.GetColour(), 0xc0ffffffu) << "full at frame 0: min(A, 1 x A / 1)";
 

@@ -2,15 +2,15 @@
 #include <numbers>
 
 #include "battle/effects/MoveEffects.h"
-#include "support/EffectFixture.h"
+#include "support/BattleEffectFixture.h"
 
 namespace qm {
 namespace {
 
-using test::EffectTest;
+using test::BattleEffectTest;
 constexpr double kPi = std::numbers::pi;
 
-TEST_F(EffectTest, AShotReachesAMovingTargetAtItsLengthAndFliesOn) {
+TEST_F(BattleEffectTest, AShotReachesAMovingTargetAtItsLengthAndFliesOn) {
     CMoveObj target;
     Stand(target, 300, 200);
     CShotEffect shot(9, 100, 100, &target, true, 2, 0xffffffff);
@@ -32,7 +32,7 @@ TEST_F(EffectTest, AShotReachesAMovingTargetAtItsLengthAndFliesOn) {
     EXPECT_EQ(more, 15) << "finished at frame 32, gone on the next update";
 }
 
-TEST_F(EffectTest, AGatheringPictureStartsInvisibleAtTwiceItsSizeAndIsGoneOnArrival) {
+TEST_F(BattleEffectTest, AGatheringPictureStartsInvisibleAtTwiceItsSizeAndIsGoneOnArrival) {
     CMoveObj unit;
     Stand(unit, 500, 400);
     const DsfmtState after = PoolAfter(1);
@@ -56,7 +56,7 @@ TEST_F(EffectTest, AGatheringPictureStartsInvisibleAtTwiceItsSizeAndIsGoneOnArri
 
 // The direction picture is chosen as the heading changes, never while drawing,
 // so a run that draws and one that does not stay the same.
-TEST_F(EffectTest, ADirectionPictureFollowsTheHeadingWhetherOrNotTheEffectIsDrawn) {
+TEST_F(BattleEffectTest, ADirectionPictureFollowsTheHeadingWhetherOrNotTheEffectIsDrawn) {
     WriteEffectImage("040", 64, 64);
     CMoveEffect drawn(40, 100, 100, 32, 32, 0, 0xffffffff, 4, 0, 0, 1.0, 30, false, false);
     CMoveEffect undrawn(40, 100, 100, 32, 32, 0, 0xffffffff, 4, 0, 0, 1.0, 30, false, false);
@@ -88,7 +88,7 @@ TEST_F(EffectTest, ADirectionPictureFollowsTheHeadingWhetherOrNotTheEffectIsDraw
     }
 }
 
-TEST_F(EffectTest, AnIronBallSwingsOutToTheTargetByItsLengthAndBackByTwiceIt) {
+TEST_F(BattleEffectTest, AnIronBallSwingsOutToTheTargetByItsLengthAndBackByTwiceIt) {
     CMoveObj source, target;
     Stand(source, 100, 100);
     Stand(target, 220, 40);

@@ -2,14 +2,14 @@
 
 #include "battle/effects/ParticleEffects.h"
 #include "battle/effects/PictureEffects.h"
-#include "support/EffectFixture.h"
+#include "support/BattleEffectFixture.h"
 
 namespace qm {
 namespace {
 
-using test::EffectTest;
+using test::BattleEffectTest;
 
-TEST_F(EffectTest, AnAnimationShowsFourCellsThreeFramesEachAndIsGoneAfterThirteenUpdates) {
+TEST_F(BattleEffectTest, AnAnimationShowsFourCellsThreeFramesEachAndIsGoneAfterThirteenUpdates) {
     WriteEffectImage("003", 128, 128);
     CAnimationEffect effect(3, 0, 200, 100, 0xffffffff, 0);
     ASSERT_NE(effect.texture, nullptr);
@@ -33,7 +33,7 @@ TEST_F(EffectTest, AnAnimationShowsFourCellsThreeFramesEachAndIsGoneAfterThirtee
     EXPECT_FALSE(effect.Update()) << "the thirteenth update ends it";
 }
 
-TEST_F(EffectTest, AFadeOutStartsHalfWayAtFullAlphaHoldsToThirtySixAndIsGoneAtFortyEight) {
+TEST_F(BattleEffectTest, AFadeOutStartsHalfWayAtFullAlphaHoldsToThirtySixAndIsGoneAtFortyEight) {
     WriteEffectImage("050", 64, 64);
     CFadeOutEffect effect(0, 100, 100);
     const TextureId id = effect.texture->texture;
@@ -61,7 +61,7 @@ TEST_F(EffectTest, AFadeOutStartsHalfWayAtFullAlphaHoldsToThirtySixAndIsGoneAtFo
     }
 }
 
-TEST_F(EffectTest, ABurstParticleWithoutGravityFliesStraightAndFadesToNothingAtItsLength) {
+TEST_F(BattleEffectTest, ABurstParticleWithoutGravityFliesStraightAndFadesToNothingAtItsLength) {
     // One draw: the direction, 512 steps round a ring flattened to two thirds.
     DsfmtState pool = g_Input->random;
     const std::int32_t step = static_cast<std::int32_t>((DsfmtNextDouble(pool) - 1.0) * 512);
@@ -82,7 +82,7 @@ TEST_F(EffectTest, ABurstParticleWithoutGravityFliesStraightAndFadesToNothingAtI
     EXPECT_FALSE(particle.Update());
 }
 
-TEST_F(EffectTest, SnowmanParticlesGatherFollowingTheUnitStopAtSixteenAndBurstAtSixtyFourLessTheDelay) {
+TEST_F(BattleEffectTest, SnowmanParticlesGatherFollowingTheUnitStopAtSixteenAndBurstAtSixtyFourLessTheDelay) {
     CMoveObj unit;
     Stand(unit, 400, 300);
     const DsfmtState after = PoolAfter(2);

@@ -4,12 +4,12 @@
 #include "battle/core/Action.h"
 #include "battle/effects/TrailEffects.h"
 #include "field/map/MapMode.h"
-#include "support/EffectFixture.h"
+#include "support/BattleEffectFixture.h"
 
 namespace qm {
 namespace {
 
-using test::EffectTest;
+using test::BattleEffectTest;
 
 // The alphas of the lines drawn, newest segment first.
 std::vector<Colour> LineAlphas(const test::RecordingGraphicsDevice& device) {
@@ -18,7 +18,7 @@ std::vector<Colour> LineAlphas(const test::RecordingGraphicsDevice& device) {
     return alphas;
 }
 
-TEST_F(EffectTest, ATrailKeepsAtMostEightyPointsAndAtLeastOne) {
+TEST_F(BattleEffectTest, ATrailKeepsAtMostEightyPointsAndAtLeastOne) {
     struct Case {
         std::int32_t count, kept;
         std::size_t linesAfterHundredUpdates;
@@ -33,7 +33,7 @@ TEST_F(EffectTest, ATrailKeepsAtMostEightyPointsAndAtLeastOne) {
     }
 }
 
-TEST_F(EffectTest, ATrailDrawsOnlyBetweenSetPointsFadingTowardItsOldEnd) {
+TEST_F(BattleEffectTest, ATrailDrawsOnlyBetweenSetPointsFadingTowardItsOldEnd) {
     CTailLineEffect trail(10, 10, 4, 5, 0, 0xff00ff00, 2.0);
     trail.Update();
     trail.Draw(0, 0, 1);
@@ -48,7 +48,7 @@ TEST_F(EffectTest, ATrailDrawsOnlyBetweenSetPointsFadingTowardItsOldEnd) {
     EXPECT_EQ(trail.newest, 3);
 }
 
-TEST_F(EffectTest, AFadingTrailLosesAThirtySecondAnUpdateAndEndsWhenItsCounterPassesThirtyOne) {
+TEST_F(BattleEffectTest, AFadingTrailLosesAThirtySecondAnUpdateAndEndsWhenItsCounterPassesThirtyOne) {
     CTailLineEffect trail(10, 10, 2, 5, 0, 0xff00ff00, 2.0);
     trail.Update();
     trail.StartFade();  // the first thirty-second gone
@@ -69,7 +69,7 @@ TEST_F(EffectTest, AFadingTrailLosesAThirtySecondAnUpdateAndEndsWhenItsCounterPa
     EXPECT_FALSE(trail.Update()) << "the counter reaches 32: the fade's thirty-second step ends it";
 }
 
-TEST_F(EffectTest, AWhirlwindStartsItsFadeAfterFrameTwentyFourAndEndsThirtyOneUpdatesLater) {
+TEST_F(BattleEffectTest, AWhirlwindStartsItsFadeAfterFrameTwentyFourAndEndsThirtyOneUpdatesLater) {
     CTornadeEffect whirl(300, 300, 0.0, 64);
     device.ClearRecord();
     whirl.Draw(0, 0, 1);
@@ -89,7 +89,7 @@ TEST_F(EffectTest, AWhirlwindStartsItsFadeAfterFrameTwentyFourAndEndsThirtyOneUp
     EXPECT_EQ(more, 29) << "the 56th update takes the counter past 31";
 }
 
-TEST_F(EffectTest, LightningOfEightBranchesIntoFiftyFiveBoltsAndAllEndByFrameTwentySix) {
+TEST_F(BattleEffectTest, LightningOfEightBranchesIntoFiftyFiveBoltsAndAllEndByFrameTwentySix) {
     CMapMode map;
     CAction action;
     // Bolts of length D: 1 + the bolts of D - f - 1 for f = 1..D, a Fibonacci count:
@@ -113,7 +113,7 @@ TEST_F(EffectTest, LightningOfEightBranchesIntoFiftyFiveBoltsAndAllEndByFrameTwe
     EXPECT_TRUE(action.effects.empty()) << "the first bolt ends at frame 26";
 }
 
-TEST_F(EffectTest, ABoltIsThinnestAtItsHeadAndSkipsSegmentsOfNoWidth) {
+TEST_F(BattleEffectTest, ABoltIsThinnestAtItsHeadAndSkipsSegmentsOfNoWidth) {
     CMapMode map;
     CAction action;
     action.effects.push_back(std::make_unique<CThunderEffect>(action, 400, 100, 3.0));

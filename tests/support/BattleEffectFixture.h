@@ -17,7 +17,7 @@
 
 namespace qm::test {
 
-class EffectTest : public ::testing::Test {
+class BattleEffectTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_Framework.Reset();
