@@ -707,6 +707,21 @@ void PaintPlanMarker(Canvas& canvas, const Cell& cell) {
     canvas.FillDisc(cell.CentreX(), cell.CentreY(), 2.5, cell.number == 0 ? 0xffffd000 : 0xff0080ff);
 }
 
+// A battle effect cell: a glowing disc in the image's hue under the image's
+// number, the cell's index in the corner. Effects that read 32-pixel cells
+// see the number and the disc's upper left quarter.
+Painter BattleEffectPainter(int image) {
+    return [image](Canvas& canvas, const Cell& cell) {
+        const Rect& r = cell.rect;
+        const double radius = std::min(r.w, r.h) * 0.42;
+        canvas.FillDisc(cell.CentreX(), cell.CentreY(), radius, Hue(image * 37));
+        canvas.FillDisc(cell.CentreX(), cell.CentreY(), radius * 0.5, Lighter(Hue(image * 37), 90));
+        const Cell numbered{r, image};
+        DrawNumber(canvas, numbered, r.x + 12, r.y + 6, 1);
+        DrawSmallNumber(canvas, r.x + r.w - 5, r.y + r.h - 7, cell.number, kWhite);
+    };
+}
+
 // --- the table of files ----------------------------------------------------------
 
 // Cells of one size laid out in rows of `columns` from (x, y); cell n sits at
@@ -803,6 +818,17 @@ std::vector<SampleFile> SampleFiles() {
     // The ship: 64-px cells, facing left at (0, 0), down at (0, 64), up at (64, 0).
     files.push_back({"character\\097", 256, 256, kPictureColourKey,
                      {{0, 0, 64, 64, 2, 0, 2, EnemyPainter(97)}, Single(0, 64, 64, 64, EnemyPainter(97))}});
+    // The battle effect images: four 64 x 64 cells in two columns (the cell
+    // animations' default sheet and the direction sheets), the stretched
+    // beam's 91 one 256 x 256 cell.
+    for (int image = 0; image <= 110; ++image) {
+        char name[32];
+        std::snprintf(name, sizeof name, "battleeffect\\%03d", image);
+        if (image == 91)
+            files.push_back({name, 256, 256, kPictureColourKey, {Single(0, 0, 256, 256, BattleEffectPainter(image))}});
+        else
+            files.push_back({name, 128, 128, kPictureColourKey, {{0, 0, 64, 64, 2, 0, 4, BattleEffectPainter(image)}}});
+    }
     // The map-chip sheets: sixteen rows of sixteen 16 x 16 chips.
     for (int sheet = 0; sheet < qm::kChipSheetCount; ++sheet) {
         char name[32];

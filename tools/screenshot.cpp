@@ -15,8 +15,11 @@
 // pause:FRAME pauses the map; chain:FRAME:N shows the chain banner of N
 // defeats; option:FRAME:WORD:VALUE sets an option word (20 "簡易マップ" shows
 // the corner map); seen:FRAME marks the whole current place seen.
+// effect:FRAME:NAME spawns battle effects of one class on party member 0
+// (EffectShowcase.h), updated and drawn over the frame from then on.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,12 +36,13 @@
 #include "platform/ImageFile.h"
 #include "platform/Window.h"
 #include "ui/MenuData.h"
+#include "EffectShowcase.h"
 #include "WindowShowcase.h"
 
 namespace {
 
 struct ScriptedPress {
-    enum class Kind { Press, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen };
+    enum class Kind { Press, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen, Effect };
     int frame;
     int key;  // 0 = left click
     Kind kind = Kind::Press;
@@ -47,6 +51,7 @@ struct ScriptedPress {
     int entry = 0;     // Map
     double zoom = 1.0;
     unsigned colour = 0;  // Tint
+    std::string name{};   // Effect
 };
 
 bool ParsePress(const std::string& arg, ScriptedPress& press) {
@@ -101,7 +106,28 @@ bool ParsePress(const std::string& arg, ScriptedPress& press) {
         press = {frame, 0, ScriptedPress::Kind::Seen};
         return true;
     }
+    char name[32] = {};
+    if (std::sscanf(arg.c_str(), "effect:%d:%31s", &frame, name) == 2) {
+        press = {frame, 0, ScriptedPress::Kind::Effect, 0, 0, 0, 0, 1.0, 0, name};
+        return true;
+    }
     return false;
+}
+
+// The effects shown by effect:FRAME:NAME run after the game's frame and draw over it.
+std::unique_ptr<qm::tools::EffectShowcase> g_effects;
+
+void UpdateWithEffects() {
+    qm::FrameUpdate();
+    if (g_effects) g_effects->action.Update(qm::g_MapMode);
+}
+
+void DrawWithEffects() {
+    qm::FrameDraw();
+    if (!g_effects) return;
+    double cameraX = 0.0, cameraY = 0.0;
+    qm::g_MapMode.GetViewOrigin(cameraX, cameraY);
+    g_effects->action.Draw(cameraX, cameraY, qm::g_MapMode.zoom, qm::g_MapMode);
 }
 
 void Send(qm::WindowEventType keyType, qm::WindowEventType mouseType, const ScriptedPress& press) {
@@ -118,7 +144,7 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <out.png> [frames] [click:FRAME]... [key:FRAME:CODE]... [mouse:FRAME:X:Y]... "
                      "[help:FRAME:CODE]... [map:FRAME:MAP:ENTRY]... [zoom:FRAME:Z]... [tint:FRAME:ARGB]... "
-                     "[pause:FRAME]... [chain:FRAME:N]... [option:FRAME:WORD:VALUE]... [seen:FRAME]...\n", argv[0]);
+                     "[pause:FRAME]... [chain:FRAME:N]... [option:FRAME:WORD:VALUE]... [seen:FRAME]... [effect:FRAME:NAME]...\n", argv[0]);
         return 2;
     }
     const std::string out = argv[1];
@@ -144,7 +170,7 @@ int main(int argc, char** argv) {
     const auto window = qm::CreateSdlWindow(1024, 768);
     const auto clock = qm::CreateSystemClock();
     const auto fonts = qm::CreateFreeTypeFontEngine();
-    const qm::GameHooks hooks{qm::InitGameData, qm::LoadResources, qm::FrameUpdate, qm::FrameDraw,
+    const qm::GameHooks hooks{qm::InitGameData, qm::LoadResources, UpdateWithEffects, DrawWithEffects,
                               qm::ShutdownGame};
     if (!qm::StartApplication({window.get(), clock.get(), fonts.get()}, hooks)) return 1;
     if (!showcase.empty() && !qm::tools::OpenShowcase(showcase)) {
@@ -206,6 +232,12 @@ int main(int argc, char** argv) {
                 qm::g_MapMode.blocksChanged = 1;
                 continue;
             }
+            if (press.kind == ScriptedPress::Kind::Effect) {
+                if (!g_effects) g_effects = std::make_unique<qm::tools::EffectShowcase>();
+                if (!qm::tools::SpawnShowcaseEffect(*g_effects, press.name))
+                    std::fprintf(stderr, "no effect '%s' or no party member 0 on the map\n", press.name.c_str());
+                continue;
+            }
             if (press.kind == ScriptedPress::Kind::Help) {
                 qm::OpenHelp(&qm::g_MenuRoot, press.code, 0);
                 continue;
@@ -220,6 +252,7 @@ int main(int argc, char** argv) {
     auto pixels = device.ReadPixels(0);
     for (qm::Colour& pixel : pixels) pixel |= 0xff000000u;
     const bool written = qm::WritePngFile(out, device.BackBufferWidth(), device.BackBufferHeight(), pixels);
+    g_effects.reset();
     qm::StopApplication(hooks);
     qm::ReleaseGlobalObjects();
     if (written) std::printf("wrote %s after %d frames\n", out.c_str(), frames);

@@ -16,6 +16,7 @@ namespace {
 // Slots point into the list, so its records never move and are never unlinked
 // while the game runs; a free record (count 0 or below) waits to be reused.
 std::list<CTextureRecord> g_records;
+std::uint64_t g_generation = 0;
 
 void DestroyDeviceTexture(TextureId texture) {
     if (texture != 0 && g_Framework.device != nullptr) g_Framework.device->DestroyTexture(texture);
@@ -116,6 +117,9 @@ void AddTexture(TextureSlot& slot, TextureId texture, const char* name, int widt
 void DestroyTextureCache() {
     for (const CTextureRecord& record : g_records) DestroyDeviceTexture(record.texture);
     g_records.clear();
+    ++g_generation;
 }
+
+std::uint64_t TextureCacheGeneration() { return g_generation; }
 
 }  // namespace qm

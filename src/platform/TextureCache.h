@@ -53,4 +53,8 @@ void AddTexture(TextureSlot& slot, TextureId texture, const char* name, int widt
 // Releases every device texture and forgets the cache (program exit, tests).
 void DestroyTextureCache();
 
+// Raised by every DestroyTextureCache: a record pointer kept from an earlier
+// generation points at nothing.
+std::uint64_t TextureCacheGeneration();
+
 }  // namespace qm

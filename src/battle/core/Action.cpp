@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "battle/core/ActionTargets.h"
+#include "battle/effects/EffectDrawing.h"
 #include "field/map/MapMode.h"
 #include "field/units/BattleObj.h"
 #include "game/record/GameRecord.h"
@@ -22,19 +23,6 @@ namespace {
 constexpr int kActionWaitOptionWord = 12;
 constexpr std::int32_t kSilentSoundFrom = 128;
 constexpr double kTurn = 6.283185307179586;
-
-// The alpha of `colour` faded in over L/2 frames, held until 3L/2 and faded
-// out by 2L; lengths below 2 count as 2, so nothing divides by zero.
-std::uint32_t EnvelopeColour(std::uint32_t colour, std::int32_t length, std::int32_t at) {
-    const std::int32_t l = std::max(length, 2);
-    const std::int32_t h = l / 2;
-    const std::int32_t a = static_cast<std::int32_t>(colour >> 24);
-    std::int32_t alpha = a;
-    if (at <= h) alpha = a * at / h;
-    else if (at > 3 * l / 2) alpha = a * (2 * l - at) / h;
-    alpha = std::clamp(alpha, 0, 255);
-    return (colour & 0x00ffffffu) | (static_cast<std::uint32_t>(alpha) << 24);
-}
 
 }  // namespace
 
@@ -160,7 +148,7 @@ void CAction::TintCorners(CMapMode& map, std::uint32_t topLeft, std::uint32_t to
 }
 
 void CAction::TintEnvelope(CMapMode& map, std::uint32_t colour, std::int32_t length) const {
-    const std::uint32_t c = EnvelopeColour(colour, length, frame);
+    const std::uint32_t c = EffectAlphaEnvelope(colour, length, frame);
     TintCorners(map, c, c, c, c);
 }
 

@@ -4,6 +4,8 @@
 // Update answers false; effects change nothing in the game.
 #include <cstdint>
 
+#include "platform/TextureCache.h"
+
 namespace qm {
 
 class CActionEffect {
@@ -33,5 +35,39 @@ public:
     double x = 0.0;          // map pixels, the picture's centre
     double y = 0.0;
 };
+
+// A picture effect: one effect image from the texture cache, drawn in a colour
+// and blend. The effect holds one use of the texture and gives it back when it goes.
+class CTextureEffect : public CActionEffect {
+public:
+    CTextureEffect() = default;
+    ~CTextureEffect() override;
+
+    TextureSlot texture = nullptr;
+    Colour colour = 0xffffffff;
+    std::int32_t flip = 0;
+    std::int32_t cellWidth = 0;
+    std::int32_t cellHeight = 0;
+    std::int32_t blend = 0;
+
+protected:
+    // Picture effects draw only while running; a finished one is invisible.
+    bool Running() const { return life < 0; }
+};
+
+// The colour the effect images are painted with where they show nothing.
+inline constexpr Colour kBattleEffectColourKey = 0xff008080;
+
+// Points the slot at effect image `number` ("battleeffect\NNN" under the data
+// folder). Each number keeps its cache handle, so a spawn formats no name and
+// searches no names; a handle that the cache has reused or lost is looked up
+// again. False, with the slot empty, when the picture is missing (the effect
+// then draws nothing); a missing picture is not looked for again until the
+// texture cache is rebuilt or the handles are forgotten.
+bool LoadBattleEffectImage(std::int32_t number, TextureSlot& slot);
+// Drops every kept handle (tests, a new game folder).
+void ForgetBattleEffectImages();
+// How often a load went to the texture cache by name since start (benchmarks).
+std::int64_t BattleEffectImageNameLookups();
 
 }  // namespace qm
