@@ -6,6 +6,7 @@
 
 #include "data/ChipTerrainTable.h"
 #include "field/map/MapRecordBytes.h"
+#include "field/map/MapScriptWorld.h"
 #include "game/catalogue/AreaData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/record/Calendar.h"
@@ -101,6 +102,8 @@ void CMapMode::Setup(bool enterFirstMap) {
 
     ResetIdleState();
     areaNumber = 0;
+    // The game's own map answers the scripts from now on.
+    if (this == &g_MapMode) g_ScriptWorld = &g_MapScriptWorld;
     if (enterFirstMap) EnterMap(1, 0);
 }
 

@@ -56,6 +56,7 @@ private:
 // camera and for reaching objects.
 constexpr std::int32_t kPetrifiedStatus = 10;
 constexpr std::int32_t kCarryingStatus = 79;
+constexpr std::int32_t kUnyieldingStatus = 71;  // 不撓不屈: up at 0 HP
 
 const CBattleObj* AsUnit(const CMoveObj& unit) { return dynamic_cast<const CBattleObj*>(&unit); }
 
@@ -113,6 +114,12 @@ bool CMapUnitSeam::IsOutOfAction(const CMoveObj& unit) const {
     const CBattleObj* b = AsUnit(unit);
     if (b != nullptr && b->character != nullptr) return b->IsOutOfAction(false);
     return !IsPresent(unit) || IsDown(unit);
+}
+
+bool CMapUnitSeam::KeepsAlive(const CMoveObj& unit) const {
+    if ((unit.abilityFlags & CBattleObj::kNeverDown) != 0) return true;
+    const CBattleObj* b = AsUnit(unit);
+    return b != nullptr && b->character != nullptr && b->HasStatus(kUnyieldingStatus);
 }
 
 bool CMapUnitSeam::HoldsAutoSkill(const CMoveObj& unit, std::int32_t skill) const {

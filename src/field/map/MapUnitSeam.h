@@ -80,6 +80,9 @@ public:
     virtual bool IsFighting(const CMoveObj& unit, const CMapMode& map) const;
     virtual bool IsIncapacitated(const CMoveObj& unit) const;
     virtual bool IsOutOfAction(const CMoveObj& unit) const;
+    // Exempt from the lifespan's hit-point test: the unit's never-down flag,
+    // or its character's keep-alive mark (the status that holds it up at 0 HP).
+    virtual bool KeepsAlive(const CMoveObj& unit) const;
     // The party unit holds auto skill `skill` at a level above 0.
     virtual bool HoldsAutoSkill(const CMoveObj& unit, std::int32_t skill) const;
     // The enemies' own tests the map change's extra enemies use, and the id
