@@ -7,8 +7,8 @@
 namespace qm {
 
 // Option words read by the camera.
-inline constexpr int kAutoCameraOption = 2;   // 0 off, else its strength
-inline constexpr int kScrollMethodOption = 3;  // 1 keyboard only, 2 mouse only, else both
+inline constexpr int kAutoCameraOption = 14;  // 0 off, else its strength
+inline constexpr int kScrollMethodOption = 15; // 1 keyboard only, 2 mouse only, else both
 
 // The automatic camera's dead zone in tiles: trunc((100 - strength) x 10 /
 // 100), not below 0.

@@ -33,6 +33,11 @@
 
 namespace qm {
 
+// Option words of the settings the map's frame reads.
+inline constexpr int kMapLogLinesOption = 4;     // "ログ表示数"
+inline constexpr int kPaceOption = 5;            // "歩調合せ"
+inline constexpr int kActionWaitOption = 12;     // "行動時ウェイト": 0 none, 1 hostile actions, 2 all
+
 // Object-table slots.
 inline constexpr std::int32_t kPartyUnitCount = 5;      // slots 0..4
 inline constexpr std::int32_t kFriendUnitCount = 16;    // slots 5..20

@@ -9,6 +9,7 @@
 #include "field/Tutorial.h"
 #include "field/map/MapMode.h"
 #include "field/map/MapRecordBytes.h"
+#include "field/objects/ObjectRecord.h"
 #include "field/units/BattleObj.h"
 #include "game/catalogue/AreaData.h"
 #include "game/record/AchievementEvents.h"
@@ -26,11 +27,7 @@ namespace qm {
 
 namespace {
 
-// Option words of the settings read here.
-constexpr int kEffectsOption = 2;     // sound effects, 0 off
-constexpr int kLogLinesOption = 4;    // "ログ表示数"
-constexpr int kPaceOption = 5;        // "歩調合せ"
-constexpr int kActionWaitOption = 12; // "行動時ウェイト": 0 none, 1 hostile actions, 2 all
+constexpr int kEffectsOption = 2;  // sound effects, 0 off
 
 // The map's own buttons beside decide and cancel.
 constexpr int kEscapeModeButton = 2;
@@ -56,7 +53,7 @@ bool Pressed(int button) { return g_Input->buttons[static_cast<std::size_t>(butt
 bool Held(int button) { return g_Input->buttons[static_cast<std::size_t>(button)] > 0; }
 
 void PlayEffect(std::int32_t effect) {
-    if (g_GameRecord.OptionWord(kEffectsOption) != 0) PlaySe(effect, false);
+    if (g_GameRecord.OptionWord(kEffectsOption) != 0) PlayObjectSound(effect);
 }
 
 CBattleObj* AsUnit(CMapObj* object) { return dynamic_cast<CBattleObj*>(object); }
@@ -343,7 +340,7 @@ void CMapMode::Update() {
     }
     fieldWindow.SetTerrainKind(GetTerrainKind(static_cast<std::int32_t>(mouseX), static_cast<std::int32_t>(mouseY)));
     // 10. Windows.
-    logWindow.MoveTo(10, 750 - 16 * g_GameRecord.OptionWord(kLogLinesOption));
+    logWindow.MoveTo(10, 750 - 16 * g_GameRecord.OptionWord(kMapLogLinesOption));
     paramWindow.Update();
     objectInfoWindow.Update();
     logWindow.Update();
