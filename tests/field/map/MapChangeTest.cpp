@@ -159,6 +159,19 @@ TEST_F(MapChangeTest, TheEntryScriptRunsOnceBeforeTheChangeEndsAndSeesTheMapInPl
     EXPECT_EQ(map->cameraY, 8 * 32 - 384);
 }
 
+// A script thread must not see its controller reloaded under it: a change
+// asked for while the threads run is made when their run is over.
+TEST_F(MapChangeTest, AChangeAskedForWhileTheScriptsRunWaitsForTheRunToEnd) {
+    map->EnterMap(41, 0);
+    map->runningScripts = true;  // as from inside a command
+    map->EnterMap(42, 3);
+    EXPECT_EQ(map->areaNumber, 41);
+    map->runningScripts = false;
+    map->Update();
+    EXPECT_EQ(map->areaNumber, 42);
+    EXPECT_EQ(map->entryArgument, 3);
+}
+
 // An enemy without a record has no kind to bring along: it is passed over
 // without the two draws of a place beside it.
 TEST_F(MapChangeTest, ExtraEnemiesPassOverAnEnemyWithoutARecord) {
