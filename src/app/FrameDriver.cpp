@@ -189,6 +189,13 @@ void LinkLayers() {
     record.fastTime = [] { return (g_MapMode.flagWord & CMapMode::kFastTime) != 0; };
     record.addMapLog = [](std::string_view text, std::uint32_t colour) { g_MapMode.AddMapLog(text, colour); };
     record.currentPlace = [] { return g_MapMode.areaNumber; };
+    record.placePartyMember = [](int slot) { g_MapMode.PlacePartyMember(slot); };
+    record.memberUnitInUse = [](int slot) {
+        return slot >= 0 && slot < kPartyUnitCount && g_MapMode.unitSeam->IsPresent(g_MapMode.Unit(slot));
+    };
+    record.memberUnitExempt = [](int slot) {
+        return slot >= 0 && slot < kPartyUnitCount && g_MapMode.unitSeam->KeepsAlive(g_MapMode.Unit(slot));
+    };
     SetRecordMapLinks(record);
 
     // The autosave writes a real slot; a loaded game goes to the village map.

@@ -9,6 +9,7 @@
 #include "game/modes/OPDemoMode.h"
 #include "game/modes/TitleMode.h"
 #include "game/record/GameRecord.h"
+#include "game/record/Membership.h"
 #include "game/save/GlobalSave.h"
 #include "menus/GameExitMenu.h"
 #include "platform/Cp932.h"
@@ -163,6 +164,8 @@ TEST_F(FrameDriverTest, ModeChangeFadesAndSwitchesInTheDarkestFrame) {
 
 TEST_F(FrameDriverTest, FadeDarkensToBlackAtTheMidpoint) {
     g_ModeChangeRequest.fadeCounter = 255;  // as after the title: the last fade has finished
+    // A party on the map: an empty one counts as wiped out, and its menu would stop the fade.
+    ASSERT_GE(AddPartyMember(g_GameRecord, 1, 0, 20, false), 0);
     ChangeMap(3, 0, 0);                     // a map: fade out, change, fade in
     std::vector<Colour> fadeColours;
     for (int i = 0; i < 41; ++i) {

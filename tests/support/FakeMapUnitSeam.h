@@ -15,6 +15,8 @@ public:
     struct Unit {
         bool down = false, blocked = false, exempt = false, keepsState = false, hostile = false;
         bool announce = false, second = false, third = false, alive = true;
+        bool fighting = false, incapacitated = false, counted = false, multiplies = false;
+        std::int32_t recordId = -1;
         double speed = 0.0;
         std::int32_t memberId = -1, kind = 0;
         std::string name;
@@ -63,6 +65,12 @@ public:
     bool IsAlive(const CMapObj& object) const override { return Of(object).alive; }
     std::string GetName(const CMoveObj& unit) const override { return Of(unit).name; }
     bool IsHostile(const CMoveObj& unit) const override { return Of(unit).hostile; }
+    bool IsFighting(const CMoveObj& unit, const CMapMode&) const override { return Of(unit).fighting; }
+    bool IsIncapacitated(const CMoveObj& unit) const override { return Of(unit).incapacitated; }
+    bool IsOutOfAction(const CMoveObj& unit) const override { return Of(unit).incapacitated || Of(unit).down; }
+    bool EnemyCountTest(const CMoveObj& enemy) const override { return Of(enemy).counted; }
+    bool EnemyMultiplyTest(const CMoveObj& enemy) const override { return Of(enemy).multiplies; }
+    std::int32_t EnemyRecordId(const CMoveObj& enemy) const override { return Of(enemy).recordId; }
     std::array<std::int32_t, 2> AutoSkillValues(const CMoveObj& unit, std::int32_t skill) const override {
         return skill == 57 ? Of(unit).dropSkill : std::array<std::int32_t, 2>{0, 0};
     }

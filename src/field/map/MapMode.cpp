@@ -6,6 +6,8 @@
 
 #include "data/ChipTerrainTable.h"
 #include "field/map/MiniMap.h"
+#include "field/map/MapRecordBytes.h"
+#include "field/map/MapScriptWorld.h"
 #include "game/catalogue/AreaData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/record/Calendar.h"
@@ -58,6 +60,9 @@ CMapMode::CMapMode(std::unique_ptr<CMapObjectFactory> factory)
     for (std::int32_t n = 0; n < kMovePointCount; ++n) movePoints_[static_cast<std::size_t>(n)] = factory_->MakeMovePoint(n);
     for (std::int32_t slot = 0; slot < kUnitSlotCount; ++slot)
         units_[static_cast<std::size_t>(slot)] = factory_->MakeUnit(slot);
+    startEventByTrigger = [this](std::int32_t kind, std::int32_t number, CMapObj* object) {
+        return eventController.StartEventByTrigger(kind, number, object);
+    };
 }
 
 CMapMode::~CMapMode() {
@@ -100,6 +105,8 @@ void CMapMode::Setup(bool enterFirstMap) {
 
     ResetIdleState();
     areaNumber = 0;
+    // The game's own map answers the scripts from now on.
+    if (this == &g_MapMode) g_ScriptWorld = &g_MapScriptWorld;
     if (enterFirstMap) EnterMap(1, 0);
 }
 
@@ -125,46 +132,6 @@ void CMapMode::ResetIdleState() {
     shakeY = 0;
     pendingTint = 0;
     updateStateC = 0;
-}
-
-// Until the map change is built, entering a map clears it, loads its file and
-// centres the view on the party's start tile.
-void CMapMode::EnterMap(std::int32_t target, std::int32_t entryArgument) {
-    ClearMap();
-    ResetIdleState();
-    areaNumber = target;
-    macroStarted = 0;
-    mapFlags.fill(0);
-    entryTimer = 0;
-    partyPace = 0.0;
-    shownValue = nullptr;
-    battleStartFrame = 0;
-    arrivalCountdown = -1;
-    if (target >= 0 && target < kPlaceCount) {
-        const CAreaData& area = g_AreaTable[static_cast<std::size_t>(target)];
-        mapOption = area.mapOptions;
-        outdoorFlag = area.outdoor;
-    } else {
-        mapOption = 0;
-        outdoorFlag = 0;
-    }
-    gatheringFlag = GetPartyEffect(g_GameRecord, kGatheringEffect, PartyEffectMode::Maximum).first != 0 ? 1 : 0;
-    RefreshPartySkills();
-    startX = 16;
-    startY = 11;
-    LoadMapData(target, entryArgument, true);
-    cameraX = startX * 32 + 16;
-    cameraY = startY * 32 + 16;
-    goalX = cameraX;
-    goalY = cameraY;
-}
-
-void CMapMode::Update() {
-    AdvanceClock(g_GameRecord);
-    if (inputLock == 0) UpdateCamera(g_Input->mouseX, g_Input->mouseY, g_Framework.mouseWheel);
-    UpdatePartyGoal();
-    UpdatePopups(popups);
-    for (auto& window : itemGetWindows) window->Update();
 }
 
 void CMapMode::ClearMap() {
@@ -467,6 +434,13 @@ void CMapMode::ResetToStart() {
     flagWord = 0;
     timeStopAction = nullptr;
     objectBlendWord = 0;
+    entryArgument = 0;
+    battleFlag = 0;
+    villageFlag = 0;
+    deferredMap = -1;
+    g_PendingBossEnemy = -1;
+    g_MapRecordBytes = {};
+    eventController.Clear();
     mapOption = 0;
     width = 0;
     height = 0;

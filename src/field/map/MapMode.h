@@ -24,6 +24,7 @@
 #include "field/map/MapWindows.h"
 #include "game/catalogue/AreaData.h"
 #include "field/objects/MoveObj.h"
+#include "field/script/MapEventController.h"
 #include "game/modes/Mode.h"
 #include "platform/TextureCache.h"
 #include "ui/InformationWindow.h"
@@ -32,6 +33,11 @@
 #include "windows/ItemGetWindow.h"
 
 namespace qm {
+
+// Option words of the settings the map's frame reads.
+inline constexpr int kMapLogLinesOption = 4;     // "ログ表示数"
+inline constexpr int kPaceOption = 5;            // "歩調合せ"
+inline constexpr int kActionWaitOption = 12;     // "行動時ウェイト": 0 none, 1 hostile actions, 2 all
 
 // Object-table slots.
 inline constexpr std::int32_t kPartyUnitCount = 5;      // slots 0..4
@@ -99,6 +105,16 @@ public:
     void RefreshPartySkills();
     // Back to the state of program start (start-up and the test harness).
     void ResetToStart();
+
+    // --- map change and frame (MapChange.cpp, MapUpdate.cpp) -------------------------
+    // Loads "event\event%04d" into the map's event controller.
+    void LoadMapEvents(std::int32_t mapNumber);
+    // Reveals the explored cells around a point (pixels); true when a cell was new.
+    bool RevealAreaMap(std::int32_t x, std::int32_t y, std::int32_t radius);
+    // The nearest member able to reach the object, or -1; see MapUpdate.cpp.
+    std::int32_t FindMemberInReach(CMapObj& object, std::uint32_t* outMask, bool withAbsent);
+    // The day and night tint of the clock on this map.
+    void UpdateDayNightTint(std::int32_t clock);
 
     // A line at the front of the map log, stamped with the game clock.
     void AddMapLog(std::string_view text, std::uint32_t colour, std::int32_t value1 = -1, std::int32_t value2 = 0);
@@ -259,7 +275,7 @@ public:
     std::uint32_t objectBlendWord = 0;  // the blend word the map objects are drawn with
     std::uint32_t tileBlendMode = 0;  // the tiles' blend mode on a map with light
     // What the map reads from the units, the tutorial and the platform.
-    std::unique_ptr<CMapUnitSeam> unitSeam = MakeStandInUnitSeam();
+    std::unique_ptr<CMapUnitSeam> unitSeam = MakeBattleUnitSeam();
     std::vector<std::unique_ptr<CBattleMessage>> popups;
     std::vector<std::unique_ptr<CItemGetWindow>> itemGetWindows;
     std::int32_t defeatChain = 0;
@@ -271,8 +287,28 @@ public:
     TextureSlot miniMapTexture = nullptr;
     TextureSlot demoSheet = nullptr;
     CUnitDrawHooks unitDraw;
+    // The map's scripts; their threads run once a frame.
+    CMapEventController eventController;
+    std::int32_t entryArgument = 0;  // of the last map change
+    // Whether any unit reported combat when it was last asked (paused and
+    // held frames keep the last answer).
+    std::uint8_t battleFlag = 0;
+    // A map change asked for while the script threads run: it waits until the
+    // run ends, so that no thread sees its controller reloaded under it.
+    bool runningScripts = false;
+    std::int32_t deferredMap = -1;
+    std::int32_t deferredEntry = 0;
+    // The music volume the wipe-out sequence set last, in percent.
+    std::int32_t wipeOutVolume = 100;
 
 private:
+    // The map change itself (EnterMap defers it while the scripts run).
+    void ChangeToMap(std::int32_t target, std::int32_t entry);
+    void SpawnExtraEnemies();
+    void RunActions();
+    void UpdatePointing(double mouseX, double mouseY, std::int32_t wheel, bool held, bool paused);
+    void CheckParty(bool held);
+    bool ActionHoldsFrame() const;
     void ResetIdleState();
     // The highest free heap slot from `from` down to 93, or -1.
     std::int32_t FreeHeapSlot(std::int32_t from) const;
@@ -296,9 +332,14 @@ private:
     std::array<std::unique_ptr<CMapObj>, kMovePointCount> movePoints_;
     std::array<std::unique_ptr<CMapObj>, kLastHeapSlot - kFirstHeapSlot + 1> heapObjects_;
     std::string damage_;  // the first flaw of the file being read
+    std::vector<std::uint8_t> actionEnded_;  // the action walk's marks, kept to spare allocations
 };
 
 extern CMapMode g_MapMode;
+
+// The enemy the boss rematch asks for on its arena, -1 none; the next map
+// change reads and clears it.
+extern std::int32_t g_PendingBossEnemy;
 
 // The draw-list order: the smaller sort key first, an empty entry after every
 // object, equal keys by object slot so that the order does not depend on the

@@ -3,13 +3,16 @@
 #include <map>
 
 #include "field/map/MapMode.h"
+#include "field/units/BattleObj.h"
+#include "field/units/PlayerObj.h"
+#include "game/character/PlayerCharacter.h"
 #include "platform/Log.h"
 
 namespace qm {
 
 namespace {
 
-class CStandInUnitSeam final : public CMapUnitSeam {
+class CStandInUnitSeam : public CMapUnitSeam {
 public:
     bool IsPresent(const CMoveObj& unit) const override { return unit.active != 0; }
     bool IsDown(const CMoveObj&) const override { return false; }
@@ -49,7 +52,82 @@ private:
     std::map<const CMoveObj*, BattleMemberTotals> blocks_;  // by unit, made on first use
 };
 
+// Statuses that hold a party member in place: it counts as absent for the
+// camera and for reaching objects.
+constexpr std::int32_t kPetrifiedStatus = 10;
+constexpr std::int32_t kCarryingStatus = 79;
+constexpr std::int32_t kUnyieldingStatus = 71;  // 不撓不屈: up at 0 HP
+
+const CBattleObj* AsUnit(const CMoveObj& unit) { return dynamic_cast<const CBattleObj*>(&unit); }
+
+class CBattleUnitSeam final : public CStandInUnitSeam {
+public:
+    bool IsPresent(const CMoveObj& unit) const override {
+        const CBattleObj* b = AsUnit(unit);
+        return b != nullptr ? b->IsPresent() : unit.active != 0;
+    }
+    bool IsDown(const CMoveObj& unit) const override {
+        const CBattleObj* b = AsUnit(unit);
+        return b != nullptr && b->character != nullptr && b->IsDown(true);
+    }
+    bool IsBlocked(const CMoveObj& unit) const override {
+        const CBattleObj* b = AsUnit(unit);
+        return b != nullptr && b->character != nullptr &&
+               (b->HasStatus(kPetrifiedStatus) || b->HasStatus(kCarryingStatus));
+    }
+    double WalkSpeed(const CMoveObj& unit, const CMapMode& map) const override { return unit.GetSpeed(&map); }
+    bool IsAlive(const CMapObj& object) const override {
+        const auto* b = dynamic_cast<const CBattleObj*>(&object);
+        if (b == nullptr || b->character == nullptr) return object.active != 0;
+        return object.active != 0 && !b->IsDown(false);
+    }
+    std::string GetName(const CMoveObj& unit) const override {
+        const CBattleObj* b = AsUnit(unit);
+        return b != nullptr && b->character != nullptr ? b->GetName() : std::string();
+    }
+    bool IsHostile(const CMoveObj& unit) const override {
+        const CBattleObj* b = AsUnit(unit);
+        return b != nullptr ? b->IsHostile() : CStandInUnitSeam::IsHostile(unit);
+    }
+    std::array<std::int32_t, 2> AutoSkillValues(const CMoveObj& unit, std::int32_t skill) const override {
+        const CBattleObj* b = AsUnit(unit);
+        if (b == nullptr || b->character == nullptr) return {0, 0};
+        const AutoSkillEffect value = b->GetSkillLevelValue(skill);
+        return {value.first, value.second};
+    }
+};
+
 }  // namespace
+
+bool CMapUnitSeam::IsFighting(const CMoveObj& unit, const CMapMode& map) const {
+    const CBattleObj* b = AsUnit(unit);
+    return b != nullptr && b->IsFighting(map);
+}
+
+bool CMapUnitSeam::IsIncapacitated(const CMoveObj& unit) const {
+    const CBattleObj* b = AsUnit(unit);
+    if (b != nullptr && b->character != nullptr) return b->IsIncapacitated();
+    return !IsPresent(unit) || IsDown(unit);
+}
+
+bool CMapUnitSeam::IsOutOfAction(const CMoveObj& unit) const {
+    const CBattleObj* b = AsUnit(unit);
+    if (b != nullptr && b->character != nullptr) return b->IsOutOfAction(false);
+    return !IsPresent(unit) || IsDown(unit);
+}
+
+bool CMapUnitSeam::KeepsAlive(const CMoveObj& unit) const {
+    if ((unit.abilityFlags & CBattleObj::kNeverDown) != 0) return true;
+    const CBattleObj* b = AsUnit(unit);
+    return b != nullptr && b->character != nullptr && b->HasStatus(kUnyieldingStatus);
+}
+
+bool CMapUnitSeam::HoldsAutoSkill(const CMoveObj& unit, std::int32_t skill) const {
+    const CBattleObj* b = AsUnit(unit);
+    return b != nullptr && b->character != nullptr && b->character->GetAutoSkillLevel(skill) > 0;
+}
+
+std::unique_ptr<CMapUnitSeam> MakeBattleUnitSeam() { return std::make_unique<CBattleUnitSeam>(); }
 
 std::unique_ptr<CMapUnitSeam> MakeStandInUnitSeam() { return std::make_unique<CStandInUnitSeam>(); }
 

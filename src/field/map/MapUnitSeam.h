@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "field/objects/MoveObj.h"
 #include "game/record/BattleTotals.h"
 
 namespace qm {
@@ -72,7 +73,31 @@ public:
     virtual bool IsHostile(const CMoveObj& unit) const = 0;
     // The two values of an auto skill the unit's character holds (0, 0 none).
     virtual std::array<std::int32_t, 2> AutoSkillValues(const CMoveObj& unit, std::int32_t skill) const = 0;
+
+    // --- the map's frame and the map change -------------------------------------
+    // Asked of the battle units themselves (a unit that is no battle unit:
+    // never fighting, and out of action or incapacitated unless present and up).
+    virtual bool IsFighting(const CMoveObj& unit, const CMapMode& map) const;
+    virtual bool IsIncapacitated(const CMoveObj& unit) const;
+    virtual bool IsOutOfAction(const CMoveObj& unit) const;
+    // Exempt from the lifespan's hit-point test: the unit's never-down flag,
+    // or its character's keep-alive mark (the status that holds it up at 0 HP).
+    virtual bool KeepsAlive(const CMoveObj& unit) const;
+    // The party unit holds auto skill `skill` at a level above 0.
+    virtual bool HoldsAutoSkill(const CMoveObj& unit, std::int32_t skill) const;
+    // The enemies' own tests the map change's extra enemies use, and the id
+    // of the enemy's record (-1 none). Until the enemy units come: the first
+    // test holds for an active unit, the second never, and no unit has a record.
+    virtual bool EnemyCountTest(const CMoveObj& enemy) const { return enemy.active != 0; }
+    virtual bool EnemyMultiplyTest(const CMoveObj&) const { return false; }
+    virtual std::int32_t EnemyRecordId(const CMoveObj&) const { return -1; }
 };
+
+// The real answers where the units give them: the party units' presence, HP,
+// blocking states, speed, names and auto skills are the units' own; what only
+// the enemy units will tell (record kinds, boss tests, making actions) stays
+// as in the stand-in below.
+std::unique_ptr<CMapUnitSeam> MakeBattleUnitSeam();
 
 // The stand-in: present and alive when active, never down nor blocked, its
 // own walking speed, no state bits, member id = slot for the party slots,

@@ -73,6 +73,8 @@ public:
     // Empties the controller, then loads the script at the game path. False,
     // leaving it empty, for a missing or damaged file.
     bool LoadEventScript(const char* gamePath);
+    // No script and no thread, as before any load.
+    void Clear() { Reset(); }
     // The same from the file's bytes.
     bool LoadEventScriptBytes(std::span<const std::uint8_t> bytes, const char* name);
 

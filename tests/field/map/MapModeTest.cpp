@@ -76,8 +76,9 @@ TEST_F(MapModeTest, EnteringAgainLeavesNothingOfTheLastMapButTheLog) {
     map->EnterMap(30, 0);
     EXPECT_EQ(map->areaNumber, 30);
     EXPECT_NE(map->objects[219], nullptr);
-    EXPECT_EQ(map->cameraX, 4 * 32 + 16);  // the start tile's centre
-    EXPECT_EQ(map->cameraY, 5 * 32 + 16);
+    // The start tile's corner, held by the upper bound on a map smaller than the view.
+    EXPECT_EQ(map->cameraX, 12 * 32 - 512);
+    EXPECT_EQ(map->cameraY, 10 * 32 - 384);
     map->AddMapLog("kept", 0xffffffff);
     map->runningActions.push_back(std::make_unique<CAction>());
     map->mapFlags[3] = 7;
@@ -89,9 +90,10 @@ TEST_F(MapModeTest, EnteringAgainLeavesNothingOfTheLastMapButTheLog) {
     EXPECT_EQ(map->blockLinks.count(4), 0u);
     EXPECT_EQ(map->blocks.size(), 4u);
     EXPECT_EQ(map->mapFlags[3], 0);
-    EXPECT_EQ(map->cameraX, 16 * 32 + 16);  // no entry point: the default start tile
-    ASSERT_EQ(map->log.size(), 1u);
-    EXPECT_EQ(map->log[0].message, "kept");
+    EXPECT_EQ(map->cameraX, 9 * 32 - 512);  // no entry point: the default start tile, held
+    // Behind the four lines of the move between the two fields.
+    ASSERT_EQ(map->log.size(), 9u);
+    EXPECT_EQ(map->log[4].message, "kept");
 }
 
 TEST_F(MapModeTest, AMissingMapIsLoggedAndEmpty) {

@@ -7,6 +7,7 @@
 #include "game/modes/OPDemoMode.h"
 #include "game/modes/TitleMode.h"
 #include "game/record/GameRecord.h"
+#include "game/record/Membership.h"
 #include "sound/GameSound.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
@@ -30,6 +31,8 @@ protected:
         g_RegionTable[1].village = 1;
         g_RegionTable[1].musicTrack = 7;
         g_RegionTable[2].musicTrack = 9;
+        // A party on the maps: an empty one counts as wiped out, and its menu would stop the fades.
+        ASSERT_GE(AddPartyMember(g_GameRecord, 1, 0, 20, false), 0);
     }
 
     // Runs frames until no change is pending (at most one fade).
@@ -113,11 +116,12 @@ TEST_F(ModeTest, VillageAndRegionHooksFollowTheRegionsCrossed) {
     };
     // The mark starts at 2, which neither a return (1) nor a save (0) leaves.
     // The spoils hold too little experience for the return-to-village menu,
-    // so coming home runs on at once.
+    // so coming home runs on at once. Once the map runs in a village, its
+    // frame answers a set mark with the autosave, which clears it.
     const Case cases[] = {
         {"setting out", 10, 20, true, true, 9, true, 0},  // departing saves too
-        {"coming home", 20, 10, true, true, 7, false, 1},
-        {"within the village", 10, 11, false, false, 7, false, 2},
+        {"coming home", 20, 10, true, true, 7, false, 0},
+        {"within the village", 10, 11, false, false, 7, false, 0},
         {"between two wilds", 20, 30, true, false, 0, false, 2},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "MapDataWriter.h"
+#include "battle/core/Action.h"
+#include "data/DataTables.h"
+#include "field/map/MapCamera.h"
+#include "field/map/MapMode.h"
+#include "game/catalogue/OptionSettingData.h"
+#include "field/map/MapRecordBytes.h"
+#include "field/objects/ObjectRecord.h"
+#include "game/catalogue/AreaData.h"
+#include "game/record/GameRecord.h"
+#include "platform/Files.h"
+#include "platform/Input.h"
+#include "support/CatalogueFixture.h"
+#include "support/FakeMapUnitSeam.h"
+#include "support/TempGameFolder.h"
+#include "ui/MenuData.h"
+
+namespace qm {
+namespace {
+
+std::vector<std::pair<std::int32_t, std::int32_t>>* g_opened = nullptr;
+
+// A field (place 41) of 40 x 30 tiles with move point 1 at tile (10, 10),
+// a fake unit seam, the sounds and opened menus heard, and the pointer's
+// buttons as the test sets them.
+class MapUpdateTest : public ::testing::Test {
+protected:
+    MapUpdateTest() {
+        g_AreaTable[41].region = 2;
+        g_RegionTable[2] = CRegionData();
+        tools::MapDataWriter field(40, 30, 1);
+        field.AddMovePoint(1, 10, 10);
+        char name[32];
+        std::snprintf(name, sizeof name, "mapdata\\%03d", 41);
+        EXPECT_TRUE(WriteGameFile(MakeDataPath(name).c_str(), field.Bytes()));
+        g_opened = &opened;
+        MenuChainLinks links;
+        links.createMenu = [](std::int32_t id, std::int32_t param) {
+            g_opened->emplace_back(id, param);
+            return std::make_unique<CMenuData>();
+        };
+        SetMenuChainLinks(links);
+        g_ObjectRecord.playSound = [this](std::int32_t effect) { sounds.push_back(effect); };
+        g_GameRecord.OptionWord(2) = 100;
+        map->Setup(false);
+        map->EnterMap(41, 0);
+        g_Input->buttons.fill(0);
+    }
+    ~MapUpdateTest() override {
+        g_Input->buttons.fill(0);
+        ResetMenuChain();
+        SetMenuChainLinks({});
+        g_ObjectRecord.Reset();
+        g_MapRecordBytes = {};
+        g_opened = nullptr;
+    }
+
+    // One frame with a button pressed in it and the pointer over a map point
+    // (the camera drifts toward the party, so the pointer follows it).
+    void PressAt(int button, double x, double y) {
+        double originX = 0.0, originY = 0.0;
+        map->GetViewOrigin(originX, originY);
+        g_Input->mouseX = static_cast<std::int32_t>(x - originX);
+        g_Input->mouseY = static_cast<std::int32_t>(y - originY);
+        g_Input->buttons[static_cast<std::size_t>(button)] = 1;
+        map->Update();
+        g_Input->buttons[static_cast<std::size_t>(button)] = 0;
+    }
+
+    test::TempGameFolder folder;
+    test::CatalogueSnapshot catalogue;
+    std::unique_ptr<CMapMode> map = std::make_unique<CMapMode>();
+    test::FakeMapUnitSeam& seam = test::InstallFakeSeam(*map);
+    std::vector<std::int32_t> sounds;
+    std::vector<std::pair<std::int32_t, std::int32_t>> opened;
+};
+
+// The map reads the settings by their words in the record: each must be the
+// word the settings screen edits under that name.
+TEST_F(MapUpdateTest, TheMapReadsTheWordsTheSettingsScreenEdits) {
+    InitOptionSettingTable();
+    const std::pair<const char*, int> words[] = {
+        {"オートカメラ", kAutoCameraOption}, {"スクロール方式", kScrollMethodOption}, {"ログ表示数", kMapLogLinesOption},
+        {"歩調合せ", kPaceOption},           {"行動時ウェイト", kActionWaitOption}, {"SE音量", 2},
+    };
+    for (const auto& [name, word] : words) {
+        SCOPED_TRACE(name);
+        const COptionSettingData* row = nullptr;
+        for (const COptionSettingData& r : g_OptionTable)
+            if (r.name == name) row = &r;
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->setting, &g_GameRecord.OptionWord(word));
+    }
+}
+
+TEST_F(MapUpdateTest, TheDayAndNightTintFollowsTheClock) {
+    struct Case {
+        const char* what;
+        std::int32_t clock;
+        std::uint8_t outdoor;
+        std::uint32_t option;
+        std::uint32_t tint;
+        std::uint8_t on;
+    };
+    const Case cases[] = {
+        {"17:30", 3450, 1, 0, 0x20ff8000, 1},
+        {"18:30", 3750, 1, 0, 0x50804040, 1},
+        {"midnight", 5400, 1, 0, 0x60000080, 1},
+        {"06:30 as 17:30", 150, 1, 0, 0x20ff8000, 1},
+        {"noon", 1800, 1, 0, 0, 0},
+        {"endless night", 1800, 1, 0x80, 0x60000080, 1},
+        {"indoors", 5400, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        map->outdoorFlag = c.outdoor;
+        map->mapOption = c.option;
+        map->screenTint.fill(0x12345678);
+        map->UpdateDayNightTint(c.clock);
+        for (std::uint32_t corner : map->screenTint) EXPECT_EQ(corner, c.tint);
+        EXPECT_EQ(map->tintSet, c.on);
+    }
+}
+
+TEST_F(MapUpdateTest, CombatWithin31QuietFramesKeepsTheBattleAndThe32ndQuietFrameEndsIt) {
+    seam.units[0].fighting = true;
+    for (int i = 0; i < 10; ++i) map->Update();
+    const std::int32_t start = map->battleStartFrame;
+    const std::int32_t index = g_GameRecord.battleTotalsIndex;
+    EXPECT_EQ(map->battleCounter, 10);
+    seam.units[0].fighting = false;
+    for (int i = 0; i < 20; ++i) map->Update();
+    seam.units[0].fighting = true;
+    map->Update();
+    EXPECT_EQ(map->battleCounter, 1);
+    EXPECT_EQ(map->battleStartFrame, start) << "the same battle goes on";
+    seam.units[0].fighting = false;
+    for (int i = 0; i < 31; ++i) map->Update();
+    EXPECT_EQ(g_GameRecord.battleTotalsIndex, index);
+    map->Update();
+    EXPECT_EQ(map->battleCounter, -32);
+    EXPECT_EQ(g_GameRecord.battleTotalsIndex, (index + 1) % 8) << "the battle was stored";
+}
+
+// The music fades with the wipe-out count; on the frame past 100 it would be
+// set to -1 percent.
+TEST_F(MapUpdateTest, TheWipeOutFadeNeverSetsTheMusicBelowSilenceAndARevivalBreaksItOff) {
+    for (std::int32_t m = 0; m < 5; ++m) seam.units[static_cast<std::size_t>(m)].incapacitated = true;
+    map->Update();
+    EXPECT_EQ(map->wipeOutCountdown, 1);
+    EXPECT_EQ(map->inputLock & 0x80, 0x80u);
+    for (int i = 0; i < 49; ++i) map->Update();
+    EXPECT_EQ(map->wipeOutVolume, 50);
+    seam.units[3].incapacitated = false;  // a member gets up
+    map->Update();
+    EXPECT_EQ(map->wipeOutCountdown, -1);
+    EXPECT_EQ(map->wipeOutVolume, 100);
+    EXPECT_EQ(map->inputLock & 0x80, 0u);
+
+    seam.units[3].incapacitated = true;
+    std::vector<std::int32_t> volumes;
+    for (int i = 0; i < 101; ++i) {
+        map->Update();
+        volumes.push_back(map->wipeOutVolume);
+    }
+    EXPECT_EQ(volumes[99], 0);   // count 100
+    EXPECT_EQ(volumes[100], 0);  // count 101: the wipe-out is handled
+    EXPECT_EQ(map->wipeOutCountdown, -1);
+}
+
+// Actions that test the walk: one appends another and ends; the appended one
+// notes whether the first was still there when it ran.
+struct WalkLog {
+    int appendedRuns = 0;
+    bool firstAliveWhenAppendedRan = false;
+    bool firstDeleted = false;
+    int ownUpdates = 0;
+};
+WalkLog* g_walk = nullptr;
+
+class AppendedAction final : public CAction {
+public:
+    bool Update(CMapMode& map) override {
+        ++g_walk->appendedRuns;
+        g_walk->firstAliveWhenAppendedRan = !g_walk->firstDeleted;
+        return CAction::Update(map);
+    }
+};
+class AppendingAction final : public CAction {
+public:
+    ~AppendingAction() override { g_walk->firstDeleted = true; }
+    bool Update(CMapMode& map) override {
+        map.runningActions.push_back(std::make_unique<AppendedAction>());
+        return false;
+    }
+};
+class CountingAction final : public CAction {
+public:
+    bool Update(CMapMode& map) override {
+        ++g_walk->ownUpdates;
+        return CAction::Update(map);
+    }
+};
+
+TEST_F(MapUpdateTest, AnActionAppendedDuringTheWalkRunsThatFrameAndOneThatEndsIsDeletedAfterIt) {
+    WalkLog walk;
+    g_walk = &walk;
+    map->runningActions.push_back(std::make_unique<AppendingAction>());
+    auto ending = std::make_unique<CountingAction>();
+    ending->endCountdown = 5;  // counting down: the base update runs, not its own
+    map->runningActions.push_back(std::move(ending));
+    map->Update();
+    EXPECT_EQ(walk.appendedRuns, 1);
+    EXPECT_TRUE(walk.firstAliveWhenAppendedRan);
+    EXPECT_TRUE(walk.firstDeleted);
+    EXPECT_EQ(walk.ownUpdates, 0);
+    ASSERT_EQ(map->runningActions.size(), 2u);
+    EXPECT_NE(dynamic_cast<CountingAction*>(map->runningActions[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<AppendedAction*>(map->runningActions[1].get()), nullptr);
+    map->runningActions.clear();
+    g_walk = nullptr;
+}
+
+TEST_F(MapUpdateTest, ClicksSelectAndDeselectAndCancelOpensTheMenuOfWhatIsUnderThePointer) {
+    // Member 0 stands far off, so no one reaches the exit and it stays selected.
+    CMoveObj& far = map->Unit(0);
+    far.active = 1;
+    far.x = far.goalX = 35 * 32;
+    far.y = far.goalY = 25 * 32;
+    const CMapObj& exit = map->MovePoint(1);
+    ASSERT_EQ(exit.active, 1);
+    PressAt(Button::Decide, exit.x, exit.y);
+    EXPECT_EQ(map->selectedObject, &exit);
+    PressAt(Button::Decide, exit.x, exit.y);
+    EXPECT_EQ(map->selectedObject, nullptr);
+    PressAt(Button::Decide, exit.x, exit.y);
+    PressAt(Button::Decide, exit.x + 200, exit.y);  // empty ground
+    EXPECT_EQ(map->selectedObject, nullptr);
+    EXPECT_EQ(sounds, (std::vector<std::int32_t>{9, 10, 9}));
+
+    CMoveObj& member = map->Unit(2);
+    member.active = 1;
+    member.x = member.goalX = 20 * 32;
+    member.y = member.goalY = 20 * 32;
+    double drawX = 0.0, drawY = 0.0;
+    member.GetDrawPosition(drawX, drawY);
+    PressAt(Button::Cancel, drawX, drawY);
+    PressAt(Button::Cancel, member.x + 300, member.y);
+    EXPECT_EQ(opened, (std::vector<std::pair<std::int32_t, std::int32_t>>{{30, 2}, {0, 0}}));
+    EXPECT_EQ(map->skillRefreshRequest, 1);
+}
+
+}  // namespace
+}  // namespace qm

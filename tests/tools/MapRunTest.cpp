@@ -1,0 +1,132 @@
+// A scripted run through the sample folder, with the whole game on test
+// doubles: out of the village by a house door's road and on across two
+// fields, as a player would click through them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "field/map/MapMode.h"
+#include "field/map/MapRecordBytes.h"
+#include "game/catalogue/AreaData.h"
+#include "game/modes/Mode.h"
+#include "game/record/GameRecord.h"
+#include "game/record/Membership.h"
+#include "platform/KeyCodes.h"
+#include "platform/Window.h"
+#include "support/GameHarness.h"
+
+namespace qm {
+namespace {
+
+bool WriteSampleFolder(const std::filesystem::path& folder) {
+    const std::string command = std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + folder.string() + "' > /dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+// The alpha of the full-screen black the frame drew last (0 none).
+unsigned FadeAlphaDrawn(const test::RecordingGraphicsDevice& device) {
+    unsigned alpha = 0;
+    for (const auto* draw : device.Draws())
+        if (draw->texture == 0 && draw->vertices.size() == 6 && draw->vertices[0].x == -0.5f &&
+            (draw->vertices[0].colour & 0xffffff) == 0)
+            alpha = draw->vertices[0].colour >> 24;
+    return alpha;
+}
+
+class MapRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
+        ASSERT_TRUE(game.Start());
+    }
+
+    // Puts the pointer over a map point and clicks it.
+    void ClickMapPoint(double x, double y) {
+        double originX = 0.0, originY = 0.0;
+        g_MapMode.GetViewOrigin(originX, originY);
+        game.window.events.push_back({.type = WindowEventType::MouseMove,
+                                      .x = static_cast<int>((x - originX) * g_MapMode.zoom),
+                                      .y = static_cast<int>((y - originY) * g_MapMode.zoom)});
+        game.Click();
+    }
+    // Frames until the change of map has faded in; the fade's alpha on the
+    // frame the map changed.
+    unsigned FinishMapChange() {
+        unsigned blackAtChange = 0;
+        const std::int32_t before = g_MapMode.areaNumber;
+        for (int i = 0; i < 60 && g_ModeChangeRequest.pending; ++i) {
+            game.device.ClearRecord();
+            game.Frame();
+            if (g_MapMode.areaNumber != before && blackAtChange == 0) blackAtChange = FadeAlphaDrawn(game.device);
+        }
+        EXPECT_FALSE(g_ModeChangeRequest.pending);
+        return blackAtChange;
+    }
+    std::vector<std::string> Log() const {
+        std::vector<std::string> lines;
+        for (std::size_t i = 0; i < g_MapMode.log.size(); ++i) lines.push_back(g_MapMode.log[i].message);
+        return lines;
+    }
+
+    test::GameHarness game;
+};
+
+TEST_F(MapRunTest, ThePartyLeavesTheVillageByItsRoadAndMovesOnBetweenTwoFields) {
+    for (int member = 0; member < 5; ++member) ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), member);
+    g_ModeChangeRequest.fadeCounter = 255;  // the opening demo shows: no fade runs
+    ChangeMap(0, 1, 0);
+    FinishMapChange();
+    ASSERT_EQ(g_CurrentMode, &g_MapMode);
+    ASSERT_EQ(g_MapMode.areaNumber, 0);
+
+    // The camera is steered right until the road's exit (point 4) is found.
+    const CMapObj& road = g_MapMode.MovePoint(4);
+    const auto link = g_AreaTable[0].FindLink(4);
+    ASSERT_TRUE(link.has_value());
+    ASSERT_EQ(link->area, 5);
+    game.KeyDown(Key::Right);
+    for (int i = 0; i < 120 && g_MapRecordBytes.knownLinks[static_cast<std::size_t>(link->linkId)] == 0; ++i)
+        game.Frame();
+    game.KeyUp(Key::Right);
+    game.Frames(2);
+    EXPECT_EQ(g_MapRecordBytes.knownLinks[static_cast<std::size_t>(link->linkId)], 1);
+    double originX = 0.0, originY = 0.0;
+    g_MapMode.GetViewOrigin(originX, originY);
+    EXPECT_GE(road.x - originX, 0.0);
+    EXPECT_LT(road.x - originX, 1024.0);
+
+    ClickMapPoint(road.x, road.y);
+    ASSERT_TRUE(g_ModeChangeRequest.pending);
+    EXPECT_EQ(FinishMapChange(), 255u) << "the map changed behind full black";
+    ASSERT_EQ(g_MapMode.areaNumber, 5);
+    const CMapObj& arrival = g_MapMode.MovePoint(0);
+    EXPECT_EQ(g_MapMode.Unit(0).x, arrival.x);
+    EXPECT_EQ(g_MapMode.Unit(0).y, arrival.y);
+    EXPECT_TRUE(Log().empty()) << "a village was left";
+    EXPECT_EQ(g_MapMode.mapFlags[0], 1) << "the entry script ran";
+    EXPECT_GT(g_MapMode.arrivalCountdown, 0) << "the region's banner counts";
+
+    // On through point 1. The party units do not walk to a clicked exit yet:
+    // the party is put beside it.
+    const CMapObj& onward = g_MapMode.MovePoint(1);
+    for (std::int32_t m = 0; m < kPartyUnitCount; ++m) {
+        CMoveObj& unit = g_MapMode.Unit(m);
+        unit.x = unit.goalX = onward.x - 32;
+        unit.y = unit.goalY = onward.y;
+    }
+    g_MapMode.cameraX = onward.x;
+    g_MapMode.cameraY = onward.y;
+    game.Frame();
+    ClickMapPoint(onward.x, onward.y);
+    ASSERT_TRUE(g_ModeChangeRequest.pending);
+    FinishMapChange();
+    ASSERT_EQ(g_MapMode.areaNumber, 6);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"===== エリア移動 =====", "　　千里の一歩", "　　　→小高い丘", ""}));
+    EXPECT_EQ(g_MapMode.mapFlags[0], 1);
+}
+
+}  // namespace
+}  // namespace qm
