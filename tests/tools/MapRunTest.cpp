@@ -109,18 +109,14 @@ TEST_F(MapRunTest, ThePartyLeavesTheVillageByItsRoadAndMovesOnBetweenTwoFields) 
     EXPECT_EQ(g_MapMode.mapFlags[0], 1) << "the entry script ran";
     EXPECT_GT(g_MapMode.arrivalCountdown, 0) << "the region's banner counts";
 
-    // On through point 1. The party units do not walk to a clicked exit yet:
-    // the party is put beside it.
+    // On through point 1: the camera is put over it, it is clicked, and the
+    // party walks to it until a member is in reach.
     const CMapObj& onward = g_MapMode.MovePoint(1);
-    for (std::int32_t m = 0; m < kPartyUnitCount; ++m) {
-        CMoveObj& unit = g_MapMode.Unit(m);
-        unit.x = unit.goalX = onward.x - 32;
-        unit.y = unit.goalY = onward.y;
-    }
     g_MapMode.cameraX = onward.x;
     g_MapMode.cameraY = onward.y;
     game.Frame();
     ClickMapPoint(onward.x, onward.y);
+    for (int i = 0; i < 1200 && !g_ModeChangeRequest.pending; ++i) game.Frame();
     ASSERT_TRUE(g_ModeChangeRequest.pending);
     FinishMapChange();
     ASSERT_EQ(g_MapMode.areaNumber, 6);

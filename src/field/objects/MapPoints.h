@@ -21,6 +21,9 @@ public:
     // exit's own event (trigger 7) runs; else the party leaves for the
     // destination's entry.
     bool Activate(CMapMode& map, std::int32_t unused) override;
+    // The party walks to it and drops its actions; it takes the whole party
+    // (5 tiles' reach), where a member with the skill to wait may stay behind.
+    std::uint32_t GetInteractFlags() const override { return 59; }
     // A base and a ring, the pair again with a pulsing alpha; only while the
     // map is in view (its transition counter within -16..16).
     std::int32_t Draw(double cameraX, double cameraY, double zoom) override;
