@@ -37,16 +37,14 @@ struct EffectShowcase {
 };
 
 // The party member's unit, put on the map round the view's centre when it is
-// not there yet (nothing else places the party on the map so far); an empty
-// party slot gets a new member first, as the window showcases do.
+// not there yet; an empty party slot gets a new member first, as the window
+// showcases do.
 inline CMoveObj* PartyWalker(std::int32_t slot) {
     CMoveObj& unit = g_MapMode.Unit(slot);
     if (unit.active != 0) return &unit;
     CPlayerCharacter& member = g_GameRecord.party[static_cast<std::size_t>(slot)];
     if (member.inUse == 0) member.CreateNew(slot, slot * 4, 10, 16 + slot, -1);
     g_MapMode.PlacePartyMember(slot);
-    // Units load no sheet of their own yet; the tinting effects redraw it.
-    if (unit.spriteSheet == nullptr) LoadTexture("data_r\\character\\000", unit.spriteSheet, kPictureColourKey);
     return &unit;
 }
 

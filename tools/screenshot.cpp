@@ -28,6 +28,7 @@
 #include "field/map/MapMode.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
+#include "game/record/Membership.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/FontEngine.h"
@@ -42,7 +43,7 @@
 namespace {
 
 struct ScriptedPress {
-    enum class Kind { Press, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen, Effect };
+    enum class Kind { Press, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen, Effect, Party, Clock };
     int frame;
     int key;  // 0 = left click
     Kind kind = Kind::Press;
@@ -106,6 +107,14 @@ bool ParsePress(const std::string& arg, ScriptedPress& press) {
         press = {frame, 0, ScriptedPress::Kind::Seen};
         return true;
     }
+    if (std::sscanf(arg.c_str(), "party:%d:%d", &frame, &code) == 2 && code >= 1 && code <= 5) {
+        press = {frame, 0, ScriptedPress::Kind::Party, 0, 0, code};
+        return true;
+    }
+    if (std::sscanf(arg.c_str(), "clock:%d:%d", &frame, &code) == 2 && code >= 0) {
+        press = {frame, 0, ScriptedPress::Kind::Clock, 0, 0, code};
+        return true;
+    }
     char name[32] = {};
     if (std::sscanf(arg.c_str(), "effect:%d:%31s", &frame, name) == 2) {
         press = {frame, 0, ScriptedPress::Kind::Effect, 0, 0, 0, 0, 1.0, 0, name};
@@ -144,7 +153,7 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <out.png> [frames] [click:FRAME]... [key:FRAME:CODE]... [mouse:FRAME:X:Y]... "
                      "[help:FRAME:CODE]... [map:FRAME:MAP:ENTRY]... [zoom:FRAME:Z]... [tint:FRAME:ARGB]... "
-                     "[pause:FRAME]... [chain:FRAME:N]... [option:FRAME:WORD:VALUE]... [seen:FRAME]... [effect:FRAME:NAME]...\n", argv[0]);
+                     "[pause:FRAME]... [chain:FRAME:N]... [option:FRAME:WORD:VALUE]... [seen:FRAME]... [party:FRAME:N]... [clock:FRAME:T]... [effect:FRAME:NAME]...\n", argv[0]);
         return 2;
     }
     const std::string out = argv[1];
@@ -230,6 +239,18 @@ int main(int argc, char** argv) {
                 grid.height = (qm::g_MapMode.height + 4) / 5;
                 grid.cells.assign(static_cast<std::size_t>(grid.width * grid.height), 1);
                 qm::g_MapMode.blocksChanged = 1;
+                continue;
+            }
+            if (press.kind == ScriptedPress::Kind::Party) {
+                // Jobs 0, 1, 2... into the free slots, as if they had joined.
+                for (int job = 0; job < press.code; ++job)
+                    if (qm::g_GameRecord.party[static_cast<std::size_t>(job)].inUse == 0)
+                        qm::AddPartyMember(qm::g_GameRecord, 10, job, 20, false);
+                for (std::int32_t m = 0; m < press.code; ++m) qm::g_MapMode.PlacePartyMember(m);
+                continue;
+            }
+            if (press.kind == ScriptedPress::Kind::Clock) {
+                qm::g_GameRecord.clock = press.code;
                 continue;
             }
             if (press.kind == ScriptedPress::Kind::Effect) {

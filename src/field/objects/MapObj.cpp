@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 #include "field/map/MapMode.h"
 #include "field/objects/MoveRules.h"
 #include "platform/Drawing.h"
 #include "platform/Framework.h"
+#include "platform/Files.h"
 #include "platform/SharedTextures.h"
+#include "platform/TextureCache.h"
 
 namespace qm {
 
@@ -258,6 +261,22 @@ bool SegmentHitsRect(const CMapBlock& block, std::int32_t x1, std::int32_t y1, s
         return false;
     return left <= std::max(ax, bx) && std::min(ax, bx) <= right && top <= std::max(ay, by) &&
            std::min(ay, by) <= bottom;
+}
+
+void LoadCharacterSprite(CMapObj& object, std::uint32_t code, std::int32_t fileNumber, std::int32_t offsetX,
+                         std::int32_t offsetY) {
+    if (TextureCacheExists()) {
+        if (object.spriteSheet != nullptr) ReleaseTexture(object.spriteSheet, nullptr);
+        char name[32];
+        std::snprintf(name, sizeof name, "character\\%03d", static_cast<int>(fileNumber));
+        LoadTexture(MakeDataPath(name).c_str(), object.spriteSheet, kPictureColourKey);
+    }
+    object.cellSize = static_cast<std::int32_t>(code & 0xfff);
+    const auto magnification = static_cast<std::int32_t>((code >> 12) & 7);
+    object.magnification = magnification == 0 ? 1 : magnification;
+    object.spriteFlags = code & 0xffff8000u;
+    object.sheetX = offsetX;
+    object.sheetY = offsetY;
 }
 
 }  // namespace qm

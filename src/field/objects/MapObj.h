@@ -109,6 +109,12 @@ public:
 // later; until then it is this global.
 inline std::uint8_t g_MapMarkersHidden = 0;
 
+// Loads sheet "character\%03d" into the object's sprite sheet and takes its
+// cell from the image code: side (low 12 bits), magnification (bits 12..14,
+// 0 read as 1), sprite flags (bits 15 up), and the cell's place in the sheet.
+void LoadCharacterSprite(CMapObj& object, std::uint32_t code, std::int32_t fileNumber, std::int32_t offsetX,
+                         std::int32_t offsetY);
+
 // One of a block's side values by facing: 0 gives b, 1 d, 2 a, 3 c, any other 0.
 std::int32_t GetBlockSideValue(const CMapBlock& block, std::int32_t direction);
 // The centre of a block's rectangle, each half taken in integers.

@@ -52,6 +52,11 @@ void CPlayerObj::Setup(std::int32_t memberNumber, std::int32_t key) {
         return;
     }
     InitBattleState(memberIndex, x, y);
+    if (member->playerJob != nullptr) {
+        const JobPicture& picture = member->playerJob->picture;
+        LoadCharacterSprite(*this, static_cast<std::uint32_t>(picture.cellWord), picture.number, picture.originX,
+                            picture.extra);
+    }
 }
 
 std::int32_t CPlayerObj::Update(double cameraX, double cameraY, double zoom, CMapMode& map, std::int32_t held) {

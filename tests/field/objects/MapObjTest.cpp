@@ -234,3 +234,29 @@ TEST(MapObjSpriteTest, AWalkingFrameIsCutFromItsFacingsRowAndStandsOnThePoint) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+// The image code packs the cell's side, its magnification and the sprite
+// flags; the sheet offsets come as given.
+TEST(MapObjTest, ACharacterSpriteTakesItsCellFromTheImageCode) {
+    struct Case {
+        std::uint32_t code;
+        std::int32_t side, magnification;
+        std::uint32_t flags;
+    };
+    for (const Case& c : {Case{0x2080, 128, 2, 0}, Case{0x20, 32, 1, 0}, Case{0x80000 | 0x1030, 48, 1, 0x80000},
+                          Case{0x807000 | 0x40, 64, 7, 0x800000}}) {
+        CMapObj object;
+        LoadCharacterSprite(object, c.code, 97, 64, 16);
+        EXPECT_EQ(object.cellSize, c.side) << std::hex << c.code;
+        EXPECT_EQ(object.magnification, c.magnification) << std::hex << c.code;
+        EXPECT_EQ(object.spriteFlags, c.flags) << std::hex << c.code;
+        EXPECT_EQ(object.sheetX, 64);
+        EXPECT_EQ(object.sheetY, 16);
+    }
+}
+
+}  // namespace
+}  // namespace qm
