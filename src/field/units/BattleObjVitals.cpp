@@ -294,7 +294,7 @@ StatusEntry* CBattleObj::InflictStatus(CMapMode& map, std::int32_t status, std::
         break;
     }
 
-    if (((kAilmentMask >> status) & 1u) != 0 && status < 32) {
+    if (status < 32 && ((kAilmentMask >> status) & 1u) != 0) {
         std::int32_t regeneration = GetSkillLevelValue(AutoSkill::kRegeneration).first;
         if (regeneration > 0) {
             if (status == Status::kFaint) regeneration /= 2;
