@@ -202,3 +202,84 @@ TEST_F(VitalsTest, AFallingUnitFreesThoseThatCarriedOrTauntedThroughIt) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+class StatusSideEffectTest : public test::BattleUnitFixture {
+protected:
+    // A charging action of skill 5, of skill kind `kind`, aimed at the enemy.
+    void Charge(std::uint32_t kind) {
+        g_ComSkillTable[5].skillClass = kind;
+        unit.actionState = 1;
+        unit.actionNumber = 5;
+        unit.levelBlock = 1;
+        unit.targetSlot = kEnemySlot;
+        unit.ruleIndex = 2;
+    }
+};
+
+TEST_F(StatusSideEffectTest, StatusesThatStopTheUnitCancelItsCharge) {
+    const struct {
+        std::int32_t status;
+        std::uint32_t skillKind;
+        bool cancelled, linked;
+    } cases[] = {
+        {0, 1, true, true},    // 睡眠
+        {7, 2, true, true},    // 気絶
+        {2, 1, true, false},   // 混乱
+        {4, 1, true, false},   // 麻痺 stops a physical action
+        {4, 2, false, false},  // ... not a spell
+        {5, 2, true, false},   // 沈黙 stops a spell
+        {5, 1, false, false},
+        {3, 1, false, false},
+    };
+    for (const auto& c : cases) {
+        character.statuses.clear();
+        character.RefreshStatusFlags();
+        unit.linkFlag = 0;
+        Charge(c.skillKind);
+        ASSERT_NE(unit.InflictStatus(*map, c.status, 10, 1, 0, false, true, false), nullptr) << c.status;
+        EXPECT_EQ(unit.actionNumber == -1, c.cancelled) << c.status << " kind " << c.skillKind;
+        EXPECT_EQ(unit.linkFlag == 1, c.linked) << c.status;
+    }
+}
+
+TEST_F(StatusSideEffectTest, StatusesChangeTheUnitAsTheyArePutOn) {
+    SetStatusFlags(61, 1);
+    SetStatusFlags(40, 1);
+    Put(character, 61, 1);
+    Put(character, 40, 1);
+    unit.InflictStatus(*map, 6, 10, 1, 0, false, true, false);   // 暗闇 ends 暗視
+    EXPECT_FALSE(unit.HasStatus(61));
+    unit.InflictStatus(*map, 28, 10, 1, 0, false, true, false);  // 解呪 ends the raised states
+    EXPECT_FALSE(unit.HasStatus(40));
+    unit.InflictStatus(*map, 75, 10, 1, 0, false, true, false);  // 不死者化
+    EXPECT_EQ(unit.GetMP(), 0);
+    unit.InflictStatus(*map, 92, 10, 7, 0, false, true, false);  // 天使の力 of element 7
+    EXPECT_EQ(unit.pendingElement, 7);
+    EXPECT_EQ(unit.sufferedMask, (1u << 6) | (1u << 28));        // the bad ones a party unit suffered
+    enemy.InflictStatus(*map, 3, 10, 1, 0, false, true, false);
+    EXPECT_EQ(enemy.sufferedMask, 0u);
+    EXPECT_EQ(enemy.InflictStatus(*map, 81, 10, 1, 0, false, true, false), nullptr);  // 帰還 never on a foe
+}
+
+TEST_F(StatusSideEffectTest, ATauntTurnsTheUnitOntoTheTaunterOfItsTargetsSide) {
+    CEnemyObj taunter;
+    taunter.enemy.hp.Set(10);
+    taunter.character = &taunter.enemy;
+    taunter.InitBattleState(22, 0, 0);
+    CMoveObj* saved = map->unitTable[22];
+    map->unitTable[22] = &taunter;
+    Charge(1);
+    unit.InflictStatus(*map, 26, 10, 22, 0, false, true, false);
+    EXPECT_EQ(unit.targetSlot, 22);
+    EXPECT_EQ(unit.targetMarkCountdown, CBattleObj::kTargetMarkFrames);
+    // A negative taunter takes the taunt off again.
+    EXPECT_EQ(unit.InflictStatus(*map, 26, 10, -1, 0, false, true, false), nullptr);
+    EXPECT_FALSE(unit.HasStatus(26));
+    map->unitTable[22] = saved;
+}
+
+}  // namespace
+}  // namespace qm
