@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "battle/resolution/BattleMessage.h"
+#include "battle/resolution/HitResolution.h"
 #include "field/map/MapMode.h"
+#include "field/units/BattleObj.h"
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/ItemIds.h"
 #include "game/record/AchievementEvents.h"
@@ -100,6 +102,63 @@ void ObtainItem(CMapMode& map, const CMoveObj* unit, std::int32_t itemId, std::i
                   record != nullptr ? record->GetText() : "", static_cast<int>(count));
     map.AddMapLog(line, kObtainLogColour, kItemLogCode + itemId, 0);
     ShowItemNotice(map, itemId, count);
+}
+
+// --- leaving units ----------------------------------------------------------------------
+
+namespace {
+
+constexpr std::int32_t kTaunt = 26;         // 挑発
+constexpr std::int32_t kCover = 59;         // かばう
+constexpr std::int32_t kDominated = 76;     // 支配
+constexpr std::int32_t kCarrying = 79;      // 担ぐ
+constexpr std::int32_t kCarried = 80;       // 担ぎ中
+constexpr std::int32_t kSeeker = 91;        // 求道
+constexpr std::int32_t kSeekerOnFall = 204; // auto skill
+constexpr std::int32_t kCarryAction = 239;
+
+// Frees `unit` from `status` when the status's first value names `slot`.
+void ReleaseIfFrom(CMapMode& map, CBattleObj& unit, std::int32_t status, std::int32_t slot) {
+    const StatusEntry* entry = unit.character != nullptr ? unit.character->FindStatus(status) : nullptr;
+    if (entry != nullptr && entry->power == slot) ReleaseStatus(map, unit, status);
+}
+
+}  // namespace
+
+void ReleaseTauntAndCover(CMapMode& map, std::int32_t slot) {
+    CBattleObj* leaving = CBattleObj::UnitInSlot(map, slot);
+    if (leaving == nullptr || leaving->linkFlag == 0) return;
+    for (std::int32_t other = 0; other < kUnitSlotCount; ++other) {
+        CBattleObj* unit = CBattleObj::UnitInSlot(map, other);
+        if (unit == nullptr || !unit->IsPresent()) continue;
+        ReleaseIfFrom(map, *unit, kTaunt, slot);
+        ReleaseIfFrom(map, *unit, kCover, slot);
+    }
+    leaving->linkFlag = 0;
+}
+
+void ReleaseUnitLinks(CMapMode& map, std::int32_t slot, bool fallen) {
+    CBattleObj* leaving = CBattleObj::UnitInSlot(map, slot);
+    for (std::int32_t other = 0; other < kUnitSlotCount; ++other) {
+        CBattleObj* unit = CBattleObj::UnitInSlot(map, other);
+        if (unit == nullptr || !unit->IsPresent()) continue;
+        ReleaseIfFrom(map, *unit, kCarrying, slot);
+        ReleaseIfFrom(map, *unit, kCarried, slot);
+        if (!fallen) continue;
+        ReleaseIfFrom(map, *unit, kDominated, slot);
+        if (leaving != nullptr && unit->IsHostile() == leaving->IsHostile() && unit->character != nullptr &&
+            unit->character->HoldsAutoSkill(kSeekerOnFall)) {
+            ResolveStatus(map, nullptr, nullptr, *unit, kSeeker, 100, 0, 99999, 1, 0, 0);
+        }
+    }
+    if (leaving == nullptr) return;
+    leaving->RemoveStatus(map, kCarried);
+    if (leaving->actionNumber == kCarryAction && leaving->actionState != 2) {
+        leaving->EndSupportAction(map);
+        leaving->targetSlot = -1;
+        leaving->actionNumber = -1;
+        leaving->useItemIndex = -1;
+    }
 }
 
 }  // namespace qm

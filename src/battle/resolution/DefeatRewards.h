@@ -26,4 +26,14 @@ void CountDefeatChain(CMapMode& map, std::int32_t enemyKind);
 void ObtainItem(CMapMode& map, const CMoveObj* unit, std::int32_t itemId, std::int32_t count, std::int32_t grade,
                 bool chainBonus);
 
+// A unit that leaves the fight ends the links others hold toward its slot.
+// When the unit in `slot` is marked as a link source, every present unit loses
+// the taunts and covers aimed from this slot, and the mark is cleared.
+void ReleaseTauntAndCover(CMapMode& map, std::int32_t slot);
+// Every present unit is freed from carrying and being carried by the unit in
+// `slot`; when it `fallen`, also from its domination, and units on its side
+// that hold the seeker's skill take up the path. The unit itself stops being
+// carried, and drops a pending carry action.
+void ReleaseUnitLinks(CMapMode& map, std::int32_t slot, bool fallen);
+
 }  // namespace qm

@@ -78,6 +78,9 @@ constexpr std::int32_t kDark = elements::IndexOf(elements::kDark);
 constexpr std::int32_t kUndeadFamily = elements::IndexOf(elements::kUndead);
 constexpr std::int32_t kDivine = elements::IndexOf(elements::kDivine);
 
+// Kind-mask bit of a leaping action, which cannot be interrupted while it charges.
+constexpr std::uint64_t kLeapingAction = 0x8000000;
+
 std::int32_t Truncate(double value) { return static_cast<std::int32_t>(value); }
 
 }  // namespace
@@ -162,7 +165,7 @@ std::int32_t CBattleObj::Update(double cameraX, double cameraY, double zoom, CMa
         if (downCounter <= 32) {
             ++downCounter;
             if (downCounter == 1) GoDown(map);
-            if (downCounter == 32) OnDefeated(map);
+            if (downCounter == 32) OnDefeated(cameraX, cameraY, zoom, map);
             return -1;
         }
         if (held != 0) return -1;
@@ -253,20 +256,7 @@ void CBattleObj::GetAnchorPosition(const CMapMode&, double& outX, double& outY) 
     outY = y;
 }
 
-bool CBattleObj::OnDefeated(CMapMode&) { return true; }
-
-std::int32_t CBattleObj::GoDown(CMapMode&) { return 0; }
-
 std::string CBattleObj::GetName() const { return character != nullptr ? character->GetName() : std::string(); }
-
-void CBattleObj::EndSupportAction(CMapMode& map) {
-    if (!granted.IsEmpty() && targetSlot >= 0 && targetSlot < kUnitSlotCount) {
-        if (auto* target = dynamic_cast<CBattleObj*>(map.unitTable[static_cast<std::size_t>(targetSlot)])) {
-            target->received.Subtract(granted);
-        }
-    }
-    granted.Clear();
-}
 
 // --- parameters ------------------------------------------------------------------
 
@@ -490,7 +480,10 @@ bool CBattleObj::IsSighted() const {
     return !HasStatus(Status::kSleep) && !HasStatus(Status::kDarkness) && !HasStatus(Status::kFaint) && visible != 0;
 }
 
-bool CBattleObj::IsLockedCharging() const { return false; }
+bool CBattleObj::IsLockedCharging() const {
+    if (actionState != 1 || chargeCounter == 0 || actionNumber < 0 || actionNumber >= kComSkillCount) return false;
+    return (g_ComSkillTable[static_cast<std::size_t>(actionNumber)].effectMask & kLeapingAction) != 0;
+}
 
 bool CBattleObj::IsStatusGuarded(std::int32_t status) const {
     return status >= 0 && status < 32 && (received.guardMask & (1u << status)) != 0;

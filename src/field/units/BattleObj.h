@@ -66,12 +66,15 @@ public:
     virtual void ResetBattleState(CMapMode& map);
     virtual bool IsFighting(const CMapMode& map) const;
     virtual void GetAnchorPosition(const CMapMode& map, double& outX, double& outY) const;
-    // The unit's defeat, once it has been down for 32 frames; false when the
-    // unit was revived. Revival comes with the turn logic: until then the
-    // base answers true.
-    virtual bool OnDefeated(CMapMode& map);
-    // The first frame down. Stand-in until the turn logic: nothing; 0.
-    virtual std::int32_t GoDown(CMapMode& map);
+    // The unit's defeat, once it has been down for 32 frames: ends its
+    // action, tries the phoenix and the revival skill, else takes it off the
+    // map (party units, units awaiting revival and units that stay down keep
+    // their place). True when the unit is out, false when it was revived.
+    virtual bool OnDefeated(double viewX, double viewY, double viewZoom, CMapMode& map);
+    // The first frame down: stands the unit up once through the unyielding
+    // status, else reports the fall, releases its links and clears the
+    // statuses that do not outlast a fall. False when it stood up.
+    virtual bool GoDown(CMapMode& map);
     virtual bool IsHostile() const { return false; }
     virtual bool IsFriend() const { return false; }
     virtual std::string GetName() const;
@@ -82,8 +85,66 @@ public:
     virtual std::int32_t GetWeaponAttribute() const { return 0; }
     virtual void ResetCondition() {}
 
-    // Ends the pending action and takes the set it lent off its target.
+    // --- HP, MP and statuses --------------------------------------------------
+    // Every change to a unit's HP, MP and statuses goes through these: they
+    // gate on the unit's state and carry out what a status does to the unit.
+    HpChange DamageHP(std::int32_t amount);
+    // With `report`, a fall with the revival-wait skill puts the wait on.
+    HpChange ApplyHPChange(CMapMode& map, double amount, bool report);
+    void SpendMP(double amount);
+    // Spends MP, drawing on the charging action's reserve when MP runs
+    // short; true when the reserve was used (the action is then cancelled).
+    bool ConsumeMP(CMapMode& map, double amount);
+    // Heal flags: 0x10000000 passes the no-healing skill, 0x40000000 the
+    // no-recovery skill, 0x2000000 revives (frees the unit from the
+    // unyielding status first and heals it at 0 HP).
+    HpChange HealHP(CMapMode& map, double amount, std::uint32_t flags);
+    std::int32_t RestoreMP(bool force, double amount);
+    std::int32_t SetHP(std::int32_t value);
+    std::int32_t SetMP(std::int32_t value);
+    // Puts status `status` on the unit; the entry, or null when refused.
+    StatusEntry* InflictStatus(CMapMode& map, std::int32_t status, std::int32_t seconds, std::int32_t power,
+                               std::int32_t third, bool skipAutoSkill, bool mayRefresh, bool accumulate);
+    StatusEntry* InflictStatusDefault(CMapMode& map, std::int32_t status);
+    // False when an auto skill keeps the status on.
+    bool RemoveStatus(CMapMode& map, std::int32_t status);
+    // Removes the entry at `position` unless an auto skill keeps it (then
+    // steps past it); the next position.
+    CBattleCharacter::StatusMap::iterator RemoveAllStatuses(CMapMode& map,
+                                                            CBattleCharacter::StatusMap::iterator position,
+                                                            bool report);
+    void OnStatusRemoved(CMapMode& map, std::int32_t status, bool report);
+    // Sets the charge to `percent` of the full charge (of the current one
+    // with `fromCurrent`); the charge in percent, -1 without an action.
+    std::int32_t SetChargePercent(std::int32_t percent, bool fromCurrent);
+
+    // --- action gates, commit and start -------------------------------------------
+    bool CanUseAction(CMapMode& map, std::int32_t level, std::int32_t action, std::int32_t useItem);
+    bool PayActionCost(std::int32_t level, bool pay, std::int32_t action);
+    // Whether this unit's action would do anything to the unit in `candidateSlot`.
+    bool WouldAffect(CMapMode& map, std::int32_t action, std::int32_t useItem, std::int32_t level,
+                     std::int32_t candidateSlot);
+    // Whether this unit may take `status` from `actor` at `power`, `seconds`.
+    bool CanReceiveStatus(const CBattleObj& actor, const CMapMode& map, std::int32_t power, std::int32_t seconds,
+                          std::int32_t status) const;
+    // Whether special result `result` (0..12) would work on this unit.
+    bool CanReceiveSpecialResult(const CBattleObj& actor, std::int32_t result) const;
+    bool CommitTacticsRule(CMapMode& map, std::int32_t slot, std::int32_t rule, bool forced, bool check);
+    void StartAction(CMapMode& map);
+    // Ends the pending action: the reserved MP goes back and the set it lent
+    // comes off its target.
     void EndSupportAction(CMapMode& map);
+    void CancelAction(CMapMode& map, bool force);
+    void ClearActionState(CMapMode& map, bool reevaluate, double viewX, double viewY, double viewZoom);
+    void AbortAction(double viewX, double viewY, double viewZoom, CMapMode& map, bool reevaluate, bool force);
+    void SetTarget(std::int32_t slot);
+    void RestoreGrantedSet(CMapMode& map);
+    void ResetGrantedSet(CMapMode& map, bool clear);
+    // The unit in `slot` of the map's unit table, or null.
+    static CBattleObj* UnitInSlot(const CMapMode& map, std::int32_t slot);
+    // Every action field back to none: goal steps, target, mark, pose, item,
+    // action, state, rule, charge and reserved MP.
+    void ResetActionFields();
 
     // --- parameters --------------------------------------------------------------
     std::int32_t CompareMaxHp() const override;
@@ -146,8 +207,7 @@ public:
     bool CannotBeTargeted() const;
     bool IsIncapacitated() const;
     bool IsSighted() const;
-    // Charging an action that cannot be interrupted. The action table comes
-    // with the turn logic; until then no action is of that kind.
+    // Charging a leaping action: it cannot be interrupted.
     bool IsLockedCharging() const;
     bool IsStatusGuarded(std::int32_t status) const;
     bool IsGrantedBySupport(std::int32_t status) const;
@@ -194,6 +254,11 @@ public:
     // What the unit's actions have dealt and healed (the amounts).
     std::int32_t damageDealt = 0;
     std::int32_t healingDone = 0;
+    // For party units: bit n set once the unit has suffered bad status n.
+    std::uint32_t sufferedMask = 0;
+    std::int32_t spriteTimer = 0;
+    std::int32_t actingAction = -1;
+    std::int32_t actingTarget = -1;
 
 protected:
     // The down test of the map frame: absent, or out of HP without a flag

@@ -66,7 +66,7 @@ std::int32_t CPlayerObj::Update(double cameraX, double cameraY, double zoom, CMa
     if (inBattle) {
         // The default statuses come with the turn logic.
         if ((member->equipmentChanged != 0 || member->reevaluate != 0) && actionState != 2 && !IsLockedCharging()) {
-            CancelAction(map);
+            DropAction(map);
         }
         const CMapObj* selected = map.selectedObject;
         if (selected != nullptr && (flagWord & (kKeepClose | kKeepFar)) != 0) {
@@ -96,7 +96,7 @@ std::int32_t CPlayerObj::Update(double cameraX, double cameraY, double zoom, CMa
     return result;
 }
 
-void CPlayerObj::CancelAction(CMapMode& map) {
+void CPlayerObj::DropAction(CMapMode& map) {
     EndSupportAction(map);
     radialStep = 0;
     sidewaysStep = 0;
@@ -116,7 +116,7 @@ bool CPlayerObj::WalkToSelection(CMapMode& map, bool inBattle) {
     if ((interact & kGatherersOnly) != 0 && member->PeekAutoSkillEffect(kGatheringEffect, 0).first == 0) {
         return false;
     }
-    if ((interact & kDropAction) != 0) CancelAction(map);
+    if ((interact & kDropAction) != 0) DropAction(map);
     double footX = 0.0;
     double footY = 0.0;
     selected->GetFootPosition(map, footX, footY);
@@ -181,7 +181,7 @@ std::string CPlayerObj::GetName() const {
     return member->GetName();
 }
 
-bool CPlayerObj::OnDefeated(CMapMode& map) {
+bool CPlayerObj::OnDefeated(double viewX, double viewY, double viewZoom, CMapMode& map) {
     const std::string name = GetName();
     if (sacrificed != 0) {
         member->LeaveParty(true);
@@ -190,7 +190,7 @@ bool CPlayerObj::OnDefeated(CMapMode& map) {
         // Filling the party's gap comes with the party check.
         return true;
     }
-    if (!CBattleObj::OnDefeated(map)) return false;
+    if (!CBattleObj::OnDefeated(viewX, viewY, viewZoom, map)) return false;
     map.AddMapLog(Format("%s は死んでしまった . . .", name), kDefeatColour);
     return true;
 }

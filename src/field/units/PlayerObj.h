@@ -59,7 +59,7 @@ public:
     std::uint32_t GetLightColour() const override { return 0xff000000u; }
     void GetAnchorPosition(const CMapMode& map, double& outX, double& outY) const override;
     std::string GetName() const override;
-    bool OnDefeated(CMapMode& map) override;
+    bool OnDefeated(double viewX, double viewY, double viewZoom, CMapMode& map) override;
     double GetSpeed(const CMapMode* map) const override;
     // The walking speed before the catch-up of a member left out of view.
     virtual double GetBaseSpeed(const CMapMode& map) const;
@@ -76,7 +76,7 @@ public:
 private:
     // Drops the pending action: the support it lent, side-steps, detour and
     // the action fields.
-    void CancelAction(CMapMode& map);
+    void DropAction(CMapMode& map);
     // The goal of the frame: the selected object when the party walks to it
     // (true), else nothing.
     bool WalkToSelection(CMapMode& map, bool inBattle);

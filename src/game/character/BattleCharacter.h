@@ -119,6 +119,9 @@ public:
 
     // --- virtual getters -----------------------------------------------------
     virtual bool UseItem(std::int32_t useItemIndex, bool inBattle);
+    // In battle: whether use item `useItemIndex` is in stock, taking one with
+    // `take`. Characters without a stock always have it.
+    virtual bool TakeUseItem(std::int32_t /*useItemIndex*/, bool /*take*/) { return true; }
     virtual std::int32_t GetAttackSkill() const { return -1; }
     virtual std::int32_t GetAttackLevel() const { return 1; }
     virtual std::string GetName() const { return name; }

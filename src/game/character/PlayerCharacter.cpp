@@ -740,6 +740,15 @@ bool CPlayerCharacter::UseItem(std::int32_t useItemIndex, bool inBattle) {
     return UseConsumableCharge(g_GameRecord, useItemIndex, saving, true);
 }
 
+bool CPlayerCharacter::TakeUseItem(std::int32_t useItemIndex, bool take) {
+    if (take) return UseItem(useItemIndex, true);
+    if (HasStatus(kItemsByMpStatus) && useItemIndex >= 0 && useItemIndex < kUseItemCount) {
+        const CUseItemData& item = g_UseItemTable[static_cast<std::size_t>(useItemIndex)];
+        if (mp.Get() >= static_cast<double>((std::int64_t{item.grade} + 1) * item.useCost / 10)) return true;
+    }
+    return UseConsumableCharge(g_GameRecord, useItemIndex, HeldAutoSkillValues(kSavingSkill).first, false);
+}
+
 std::int32_t CPlayerCharacter::GetAttackSkill() const {
     if (HoldsAutoSkill(kEngineerSkill)) return kEngineerAttack;
     if (HoldsAutoSkill(kFreeSpaceSkill)) return g_GameRecord.chosenAttackSkill;

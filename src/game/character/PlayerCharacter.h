@@ -101,6 +101,7 @@ public:
     // cost is paid when MP suffices; otherwise a consumable slot pays a charge
     // (less by the saving auto skill).
     bool UseItem(std::int32_t useItemIndex, bool inBattle) override;
+    bool TakeUseItem(std::int32_t useItemIndex, bool take) override;
     std::int32_t GetAttackSkill() const override;
     std::int32_t GetAttackLevel() const override;
     // The row of the player job table; -1 without a job.
