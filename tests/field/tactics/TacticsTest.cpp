@@ -325,5 +325,45 @@ TEST_F(EvaluationTest, AnOrderedActionTakesTheClickedUnitFirst) {
     EXPECT_EQ(me->targetSlot, 22);
 }
 
+TEST_F(EvaluationTest, ScoresPreferTargetsAStatusWouldStillChangeThenNearness) {
+    // One status (3): a target that has it scores k = 0, one it is on its
+    // way to k = 1, others k = 2; each score is 1e8 - d + k x 1e8.
+    CComSkillData& record = g_ComSkillTable[kAttack];
+    record.effectMask = 0x4;
+    record.levels[0].effectParams[0x4] = SkillEffect{0, {3}};
+    CEnemyObj& has = Put(21, 10, 0, true, 10);
+    CEnemyObj& coming = Put(22, 20, 0, true, 10);
+    CEnemyObj& free = Put(23, 30, 0, true, 10);
+    has.enemy.statuses[3] = StatusEntry{};
+    coming.received.entries.set(3);
+    const auto score = [&](CEnemyObj& unit) {
+        return me->ScoreCandidate(kAttack, 1, -1, {.unit = &unit, .word = 0, .key = 0.0, .distance = unit.x * unit.x});
+    };
+    EXPECT_DOUBLE_EQ(score(has), 100000000.0 - 100.0);
+    EXPECT_DOUBLE_EQ(score(coming), 200000000.0 - 400.0);
+    EXPECT_DOUBLE_EQ(score(free), 300000000.0 - 900.0);
+    // Healing: the lowest HP with support on its way counted.
+    record.effectMask = 0x8;
+    coming.received.value = 5;
+    EXPECT_DOUBLE_EQ(score(coming), 2147483647.0 - 5.0 - 10.0);
+}
+
+TEST_F(EvaluationTest, ATauntedUnitSeesItsTaunterAndTheTaunterSideNoMore) {
+    CEnemyObj& taunter = Put(21, 200, 0, true, 10);
+    Put(22, 32, 0, true, 10);      // the taunter's side: left out
+    Put(1, 64, 0, false, 10);      // the other side: kept
+    me->enemy.statuses[26] = StatusEntry{60, 21, 0};
+    TacticsCandidateList found{};
+    Slots slots;
+    const std::int32_t n = me->CollectCandidates(*map, 0.0, 0.0, 1.0, found);
+    for (std::int32_t i = 0; i < n; ++i) slots.push_back(found[static_cast<std::size_t>(i)].unit->index);
+    EXPECT_EQ(slots, (Slots{0, 1, 21}));
+    taunter.x = 1000;  // out of sight: the taunt does nothing
+    slots.clear();
+    const std::int32_t all = me->CollectCandidates(*map, 0.0, 0.0, 1.0, found);
+    for (std::int32_t i = 0; i < all; ++i) slots.push_back(found[static_cast<std::size_t>(i)].unit->index);
+    EXPECT_EQ(slots, (Slots{0, 1, 22}));
+}
+
 }  // namespace
 }  // namespace qm
