@@ -19,8 +19,9 @@ struct TacticsConditionType {
     // An ordering: the first affected candidate in list order is taken
     // instead of the best score.
     std::uint8_t firstWins = 0;
-    // 0: decided for the whole list (a change of target never re-runs the
-    // rule); 2: decided per target; 1: neither.
+    // 0: orders, chances and distance bands: reaching the rule being
+    // followed keeps it; 2: a test of each target: the rule being followed
+    // is walked again (its target may no longer pass); 1: neither.
     std::int32_t scope = 1;
     std::int32_t parameter = 0;
     std::int32_t flag = 1;
