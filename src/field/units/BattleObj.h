@@ -13,7 +13,9 @@
 #include <string>
 
 #include "field/objects/MoveObj.h"
+#include "field/tactics/TacticsCandidate.h"
 #include "field/units/ModifierSet.h"
+#include "game/catalogue/TacticsSet.h"
 #include "game/character/BattleCharacter.h"
 
 namespace qm {
@@ -211,6 +213,48 @@ public:
     bool IsLockedCharging() const;
     bool IsStatusGuarded(std::int32_t status) const;
     bool IsGrantedBySupport(std::int32_t status) const;
+
+    // --- tactics: choosing a rule and a target (src/field/tactics) -------------
+    // Walks the rules of the set in force and commits the first usable one;
+    // the rule index, or -1. Forced runs the equipment-action set.
+    std::int32_t EvaluateTactics(CMapMode& map, bool forced, double viewX, double viewY, double viewZoom);
+    // Confused or dominated units follow the confused set, berserk ones the
+    // berserk set, others their character's; null without one.
+    const CTacticsSet* GetActiveTactics() const;
+    std::int32_t CollectCandidates(const CMapMode& map, double viewX, double viewY, double viewZoom,
+                                   TacticsCandidateList& out) const;
+    // Whether this unit may be a candidate of `evaluator` searching round
+    // (centerX, centerY) within the squared radius.
+    bool IsCandidate(const CMapMode& map, const CBattleObj& evaluator, bool evaluatorIsPlayer, double centerX,
+                     double centerY, double squaredRadius) const;
+    std::int32_t FilterByTargetSide(const TacticsSlot& rule, TacticsCandidateList& list, std::int32_t count) const;
+    std::int32_t FilterByActionTarget(const TacticsSlot& rule, TacticsCandidateList& list, std::int32_t count) const;
+    double ScoreCandidate(std::int32_t action, std::int32_t level, std::int32_t useItem,
+                          const TacticsCandidate& entry) const;
+    // Uses skill, own choice or item `number` at once through a two-rule set:
+    // the clicked unit, else the best of its side; whether a rule was chosen.
+    bool ComputeEquipmentAction(CMapMode& map, std::int32_t number);
+    // Where the unit looks for candidates: the centre and radius (pixels)
+    // for a view at (viewX, viewY, viewZoom). The base keeps the view's centre
+    // and a radius of (10 / zoom + 0.5) tiles.
+    virtual void GetViewTarget(const CMapMode& map, double viewX, double viewY, double viewZoom, double& outX,
+                               double& outY, double& outRadius) const;
+    // Always seen, or strictly within 10 / zoom tiles of the view centre.
+    bool IsRevealed(const CMapMode& map) const;
+    virtual bool IsAllied() const { return false; }
+    // What the unit's conditions remember of its last action while idle:
+    // the action, the frame it started and the element bits it used, and
+    // the use items it has used (bit per item).
+    std::int32_t lastAction = -1;
+    std::int32_t lastActionFrame = 0;
+    std::uint32_t usedElements = 0;
+    std::uint32_t usedItemBits = 0;
+    // Action gates the evaluation asks.
+    bool CanUseAction(CMapMode& map, std::int32_t level, std::int32_t action, std::int32_t useItem);
+    bool WouldAffect(CMapMode& map, std::int32_t action, std::int32_t useItem, std::int32_t level,
+                     std::int32_t slot);
+    bool CommitTacticsRule(CMapMode& map, std::int32_t slot, std::int32_t rule, bool forced, bool check);
+    void AbortAction(double viewX, double viewY, double viewZoom, CMapMode& map, bool reevaluate, bool force);
 
     // --- fields --------------------------------------------------------------------
     CBattleCharacter* character = nullptr;  // not owned

@@ -232,4 +232,15 @@ bool CPlayerObj::IsEngaged() const {
     return actionState != 0 && targetSlot > 20;
 }
 
+void CPlayerObj::GetViewTarget(const CMapMode& map, double viewX, double viewY, double viewZoom, double& outX,
+                               double& outY, double& outRadius) const {
+    if ((abilityFlags & kOwnView) == 0) {
+        CBattleObj::GetViewTarget(map, viewX, viewY, viewZoom, outX, outY, outRadius);
+        return;
+    }
+    outX = x;
+    outY = y;
+    outRadius = 480.0;
+}
+
 }  // namespace qm

@@ -63,6 +63,9 @@ public:
     double GetSpeed(const CMapMode* map) const override;
     // The walking speed before the catch-up of a member left out of view.
     virtual double GetBaseSpeed(const CMapMode& map) const;
+    // Members with a view of their own look round themselves, 480 pixels.
+    void GetViewTarget(const CMapMode& map, double viewX, double viewY, double viewZoom, double& outX, double& outY,
+                       double& outRadius) const override;
 
     // Engaged with an enemy: up and acting on an enemy unit.
     bool IsEngaged() const;
