@@ -471,7 +471,7 @@ std::int32_t CBattleObj::EvaluateTactics(CMapMode& map, bool forced, double view
             next(1, true);
             continue;
         }
-        if (useItem > 0 && !TakeUseItem(*character, useItem, false)) {
+        if (useItem > 0 && !character->TakeUseItem(useItem, false)) {
             next(1, true);
             continue;
         }

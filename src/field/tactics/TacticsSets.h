@@ -16,13 +16,3 @@ inline constexpr std::int32_t kControlActionEnd = 2032;
 inline constexpr std::int32_t kTacticsChangeAction = 3000;
 
 }  // namespace qm
-
-namespace qm {
-
-class CBattleCharacter;
-
-// Whether the character holds use item `useItemIndex` (1..31); with `take`,
-// one is taken.
-bool TakeUseItem(CBattleCharacter& character, std::int32_t useItemIndex, bool take);
-
-}  // namespace qm

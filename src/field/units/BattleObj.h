@@ -249,12 +249,6 @@ public:
     std::int32_t lastActionFrame = 0;
     std::uint32_t usedElements = 0;
     std::uint32_t usedItemBits = 0;
-    // Action gates the evaluation asks.
-    bool CanUseAction(CMapMode& map, std::int32_t level, std::int32_t action, std::int32_t useItem);
-    bool WouldAffect(CMapMode& map, std::int32_t action, std::int32_t useItem, std::int32_t level,
-                     std::int32_t slot);
-    bool CommitTacticsRule(CMapMode& map, std::int32_t slot, std::int32_t rule, bool forced, bool check);
-    void AbortAction(double viewX, double viewY, double viewZoom, CMapMode& map, bool reevaluate, bool force);
 
     // --- fields --------------------------------------------------------------------
     CBattleCharacter* character = nullptr;  // not owned

@@ -11,6 +11,8 @@
 #include "battle/resolution/BattleMessage.h"
 #include "battle/resolution/FormulaOperand.h"
 #include "field/map/MapMode.h"
+#include "field/tactics/TacticsCondition.h"
+#include "field/tactics/TacticsSets.h"
 #include "field/units/BattleObj.h"
 #include "field/units/UnitStatusIds.h"
 #include "game/catalogue/ComSkillData.h"
@@ -105,12 +107,12 @@ bool MayCure(const CBattleObj& actor, const CBattleObj& target, std::int32_t sta
     return (actor.abilityFlags & kIgnoresImmunity) != 0 || !target.IsStatusGuarded(status);
 }
 
-// The tactics set a committed rule is read from. Stand-in until the tactics
-// evaluation lands: the character's own set; the equipment-action set is not
-// built yet, so a forced commit finds no rule.
+// The tactics set a committed rule is read from: the ordered action's when
+// forced, else the one the unit follows now (its own, or the confused or
+// berserk set).
 const CTacticsSet* CommitSet(const CBattleObj& unit, bool forced) {
-    if (forced || unit.character == nullptr) return nullptr;
-    return unit.character->tactics;
+    if (forced) return &g_EquipmentActionTactics;
+    return unit.GetActiveTactics();
 }
 
 }  // namespace
@@ -344,8 +346,7 @@ bool CBattleObj::CommitTacticsRule(CMapMode& map, std::int32_t slot, std::int32_
     const CTacticsSet* set = CommitSet(*this, forced);
     if (set == nullptr || rule < 0 || rule >= kTacticsSlotCount) return false;
     const TacticsSlot& tacticsSlot = set->slots[static_cast<std::size_t>(rule)];
-    const TacticsActor actor{character->HeldAutoSkillLevel(123), character->HoldsAutoSkill(141),
-                             character->GetAttackSkill(), character->GetAttackLevel()};
+    const TacticsActor actor = MakeTacticsActor(*this);
     const std::int32_t action = GetTacticsActionId(&actor, tacticsSlot);
     const std::int32_t level = GetTacticsActionTarget(&actor, tacticsSlot);
     const std::int32_t useItem = tacticsSlot.action > kOwnChoiceAction && tacticsSlot.action <= kLastUseItemAction
