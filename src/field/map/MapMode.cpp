@@ -6,6 +6,7 @@
 
 #include "data/ChipTerrainTable.h"
 #include "field/map/MiniMap.h"
+#include "field/units/BattleObjDraw.h"
 #include "game/catalogue/AreaData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/record/Calendar.h"
@@ -58,6 +59,7 @@ CMapMode::CMapMode(std::unique_ptr<CMapObjectFactory> factory)
     for (std::int32_t n = 0; n < kMovePointCount; ++n) movePoints_[static_cast<std::size_t>(n)] = factory_->MakeMovePoint(n);
     for (std::int32_t slot = 0; slot < kUnitSlotCount; ++slot)
         units_[static_cast<std::size_t>(slot)] = factory_->MakeUnit(slot);
+    unitDraw = MakeBattleUnitDrawHooks();
 }
 
 CMapMode::~CMapMode() {
@@ -476,6 +478,5 @@ void CMapMode::ResetToStart() {
 
 void ResetMapMode() { g_MapMode.ResetToStart(); }
 
-void LoadWeaponImage() {}
 
 }  // namespace qm
