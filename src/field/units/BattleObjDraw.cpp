@@ -42,8 +42,8 @@ constexpr std::uint32_t kAdditiveBlend = 2;
 constexpr std::uint32_t kDarkBlend = 5;
 
 // Game-record option words.
-constexpr int kHpBarOption = 17;     // "HPバーの表示"
-constexpr int kEmphasisOption = 18;  // "行動の強調"
+constexpr int kHpBarOption = 16;     // "HPバーの表示": 1 on
+constexpr int kEmphasisOption = 18;  // "行動の強調": 2 all, 1 hostile units, 0 none
 
 // Action record bits.
 constexpr std::uint32_t kGlowingAction = 0x2;
