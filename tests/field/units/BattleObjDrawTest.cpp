@@ -3,6 +3,8 @@
 // changes nothing of the unit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "support/FakeFont.h"
 #include "support/GameHarness.h"
 #include "support/RecordingGraphicsDevice.h"
+#include "ui/PlaneWindow.h"
 
 namespace qm {
 namespace {
@@ -184,6 +187,63 @@ TEST_F(BattleUnitDrawTest, TheTargetMarkShowsAtAlpha96ThenFadesBySixPerFrame) {
     EXPECT_EQ(DrawsFrom(system)[0]->vertices[0].colour, 0x60ff4040u);
 }
 
+// A unit whose weapon attribute the test sets.
+class SwingingUnit : public CBattleObj {
+public:
+    std::int32_t GetWeaponAttribute() const override { return attribute; }
+    std::int32_t attribute = 0;
+};
+
+TEST_F(BattleUnitDrawTest, TheWeaponCellFlipAndLayerFollowTheKindPoseAndFacing) {
+    const TextureId weapons = device.CreateTexture(64, 64, {});
+    AddTexture(g_WeaponSheet, weapons, "weapons", 64, 64, false, 0);
+    SwingingUnit swinger;
+    AddTexture(swinger.spriteSheet, sheet, "unit", 256, 256, false, 0);
+    const struct {
+        std::uint32_t facing;
+        std::int32_t frame, attribute;
+        std::uint32_t weaponBits;
+        bool drawn;
+        int cellX, cellY, flip;  // flip: 2 across, 1 upside down
+        bool inFront;
+    } cases[] = {
+        {1, 4, 1, 1, true, 0, 0, 0, false},
+        {1, 5, 2, 1, true, 42, 21, 1, true},   // swung down: the second column, over the body
+        {0, 4, 4, 1, true, 0, 21, 0, false},   // facing right the flip 2 is toggled off
+        {2, 4, 8, 1, true, 42, 42, 2, false},
+        {3, 5, 16, 1, true, 21, 42, 0, false},
+        {3, 4, 32, 4, true, 42, 42, 3, false},  // 32: the sprite's own kind, 1 << (4 - 1)
+        {0, 5, 32, 1, true, 0, 0, 2, false},
+        {1, 3, 1, 1, false, 0, 0, 0, false},    // not an attack pose
+        {1, 4, 3, 1, false, 0, 0, 0, false},    // no such weapon kind
+        {1, 4, 1, 0, false, 0, 0, 0, false},    // the sprite carries no weapon
+    };
+    for (const auto& c : cases) {
+        swinger.attribute = c.attribute;
+        swinger.spriteFlags = c.weaponBits << 24;
+        device.ClearRecord();
+        swinger.DrawSprite(100.0, 100.0, 1.0, c.frame, c.facing, 0xffffffff, 1.0, 1.0);
+        const auto label = ::testing::Message() << "facing " << c.facing << " frame " << c.frame << " kind "
+                                                << c.attribute;
+        const auto draws = device.Draws();
+        std::vector<std::size_t> weaponAt;
+        for (std::size_t n = 0; n < draws.size(); ++n)
+            if (draws[n]->texture == weapons) weaponAt.push_back(n);
+        ASSERT_EQ(weaponAt.size(), c.drawn ? 1u : 0u) << label;
+        if (!c.drawn) continue;
+        const RecordedCall& weapon = *draws[weaponAt[0]];
+        float minU = 1.0f, minV = 1.0f;
+        for (const Vertex& v : weapon.vertices) minU = std::min(minU, v.u), minV = std::min(minV, v.v);
+        EXPECT_EQ(std::lround(minU * 64), c.cellX) << label;
+        EXPECT_EQ(std::lround(minV * 64), c.cellY) << label;
+        const int flip = (weapon.vertices[0].u > minU + 0.01f ? 2 : 0) | (weapon.vertices[0].v > minV + 0.01f ? 1 : 0);
+        EXPECT_EQ(flip, c.flip) << label;
+        EXPECT_EQ(weaponAt[0] == draws.size() - 1, c.inFront) << label;  // the body is the other draw
+    }
+    ReleaseTexture(swinger.spriteSheet, nullptr);
+    ReleaseTexture(g_WeaponSheet, nullptr);
+}
+
 TEST_F(BattleUnitDrawTest, TheHpBarFillsItsShareOfThirtyTwoPixelsWhenTheOptionIsOn) {
     const auto greens = [&] {
         std::vector<test::DrawBounds> out;
@@ -213,6 +273,28 @@ TEST(BattleUnitPanelTest, NumbersShowWholeBelowATenThousandFoldAbove) {
     } cases[] = {{0, true, "0"},          {99999, true, "99999"},   {100000, true, "10万"},
                  {123456, true, "12万"},  {123456, false, "? ? ?"}, {7, false, "? ? ?"}};
     for (const auto& c : cases) EXPECT_EQ(FormatGaugeValue(c.value, c.known), c.text) << c.value;
+}
+
+TEST_F(BattleUnitDrawTest, TheHoverPanelSaysWaitingInGreyOnlyWithoutAnAction) {
+    CPlaneWindow panel;
+    panel.Setup(100, 100, 380, 128, CPlaneWindow::kOpenFrame);
+    const auto greyGlyphs = [&] {
+        device.ClearRecord();
+        unit.DrawHoverLabel(*map, panel);
+        EndTextBatch();
+        int count = 0;
+        for (const RecordedCall* draw : device.Draws())
+            for (const Vertex& v : draw->vertices) count += draw->texture != 0 && v.colour == 0xff808080 ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(greyGlyphs(), 0);
+    unit.actionNumber = 1;
+    unit.levelBlock = 1;
+    unit.actionState = 1;
+    EXPECT_EQ(greyGlyphs(), 0);
+    panel.frame = 8;  // closing: nothing drawn
+    unit.actionNumber = -1;
+    EXPECT_EQ(greyGlyphs(), 0);
 }
 
 TEST_F(BattleUnitDrawTest, DrawingChangesNothingTheUpdateReads) {
