@@ -110,6 +110,8 @@ public:
     // its vanished and glow flags: never.
     bool IsVanished() const { return false; }
     bool IsGlowing() const { return false; }
+    // The block of at least type `kind` under the unit, or -1.
+    std::int32_t FindBlockUnder(const CMapMode& map, std::int32_t kind) const;
 
     // --- parameters --------------------------------------------------------------
     std::int32_t CompareMaxHp() const override;

@@ -375,13 +375,20 @@ void CBattleObj::GetChargeGauge(std::uint32_t& outColour, std::int32_t& outValue
     if (outMaximum == 0) outMaximum = 1;
 }
 
-std::string CBattleObj::GetActionDisplayName() const {
-    const CComSkillData* record = ActionRecord(actionNumber);
+namespace {
+
+// The action's shown name, without copying it (the panel is drawn every frame).
+const char* ActionDisplayText(std::int32_t action, std::int32_t useItemIndex) {
+    const CComSkillData* record = ActionRecord(action);
     if (record == nullptr) return "";
     if ((record->effectMask & kEffectItemUse) != 0 && useItemIndex > 0 && useItemIndex < kUseItemCount)
         return g_UseItemTable[static_cast<std::size_t>(useItemIndex)].text;
     return record->text;
 }
+
+}  // namespace
+
+std::string CBattleObj::GetActionDisplayName() const { return ActionDisplayText(actionNumber, useItemIndex); }
 
 void CBattleObj::DrawGaugeRow(const CPlaneWindow& panel, const char* label, std::int32_t value, std::int32_t maximum,
                               bool known, std::int32_t atY, std::uint32_t colour) const {
@@ -409,12 +416,13 @@ void CBattleObj::DrawHoverLabel(CMapMode& map, const CPlaneWindow& panel) {
         DrawWindowText(panel, 0, "待機中...", 0, 76, 0xff808080, TextFormat::Left);
         return;
     }
-    std::string line = GetActionDisplayName() + " >> ";
-    if (targetSlot >= 0 && targetSlot < kUnitSlotCount) {
-        if (const auto* target = dynamic_cast<const CBattleObj*>(map.unitTable[static_cast<std::size_t>(targetSlot)]))
-            line += target->GetName();
-    }
-    DrawWindowText(panel, 0, line.c_str(), 0, 76, kText, TextFormat::Left);
+    const CBattleObj* target = nullptr;
+    if (targetSlot >= 0 && targetSlot < kUnitSlotCount)
+        target = dynamic_cast<const CBattleObj*>(map.unitTable[static_cast<std::size_t>(targetSlot)]);
+    const std::string targetName = target != nullptr ? target->GetName() : std::string();
+    char line[160];
+    std::snprintf(line, sizeof line, "%s >> %s", ActionDisplayText(actionNumber, useItemIndex), targetName.c_str());
+    DrawWindowText(panel, 0, line, 0, 76, kText, TextFormat::Left);
     std::uint32_t colour = 0;
     std::int32_t value = 0, maximum = 1;
     GetChargeGauge(colour, value, maximum);

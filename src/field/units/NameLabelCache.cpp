@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "field/map/MapMode.h"
+#include "field/objects/MoveRules.h"
+#include "field/units/BattleObj.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ItemData.h"
 #include "platform/Device.h"
@@ -67,6 +69,7 @@ void CNameLabelCache::RenderLabel(std::int32_t key, Entry& entry) {
     if (texture != nullptr && SetRenderTexture(&texture)) {
         const CellRect cell = CellOf(entry.cell);
         const std::uint32_t blend = g_Framework.drawingStateWord;
+        const bool alphaTest = g_Framework.renderState.alphaTest;
         SetAlphaTest(false);
         SetBlendMode(1);
         // Cleared within the cell only: a name wider than the cell must not
@@ -74,7 +77,7 @@ void CNameLabelCache::RenderLabel(std::int32_t key, Entry& entry) {
         const int clearRight = cell.x + std::min(width + 1, kCellWidth);
         FillRectangle(cell.x, cell.y, clearRight, cell.y + kCellHeight,
                       CornerColours{0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff});
-        SetAlphaTest(true);
+        SetAlphaTest(alphaTest);
         SetBlendMode(0);
         DrawString(kLabelFont, cell.x, cell.y, kCellWidth, kCellHeight, text, TextFormat::Left, 0);
         EndTextBatch();
@@ -83,6 +86,17 @@ void CNameLabelCache::RenderLabel(std::int32_t key, Entry& entry) {
         SetRenderTexture(restore != nullptr ? &restore : nullptr);
     }
     nextCell = (nextCell + 1) % kCellCount;
+}
+
+std::int32_t CBattleObj::FindBlockUnder(const CMapMode& map, std::int32_t kind) const {
+    return FindBlockAt(map, x, y, kind, false);
+}
+
+void ResetUnitDrawingResources() {
+    g_NameLabelCache.labels.clear();
+    g_NameLabelCache.nextCell = 0;
+    ReleaseTexture(g_NameLabelCache.texture, nullptr);
+    ReleaseTexture(g_WeaponSheet, nullptr);
 }
 
 void LoadWeaponImage() {

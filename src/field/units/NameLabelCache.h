@@ -34,6 +34,7 @@ public:
     CNameLabelCache& operator=(const CNameLabelCache&) = delete;
 
     // Makes the label texture (once) and starts handing out cells at 0.
+    // Without a texture no label is rendered; each still takes its cell.
     void Setup();
     // The label of a use item when `useItemIndex` is above 0, else of the
     // action: cached, or rendered into the next cell, evicting its holder.
@@ -56,5 +57,9 @@ private:
 
 extern CNameLabelCache g_NameLabelCache;
 extern TextureSlot g_WeaponSheet;
+
+// Forgets every label and gives back the label texture and the weapon sheet
+// (program end, and the tests' fresh start).
+void ResetUnitDrawingResources();
 
 }  // namespace qm
