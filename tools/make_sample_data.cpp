@@ -722,6 +722,32 @@ Painter BattleEffectPainter(int image) {
     };
 }
 
+// --- the battle units' cells ---------------------------------------------------
+
+// A grave (32 x 16): cell 0 a party unit's, cell 1 a hostile unit's.
+void PaintGrave(Canvas& canvas, const Cell& cell) {
+    const Rect& r = cell.rect;
+    canvas.FillEllipse(cell.CentreX(), r.y + 12, 14, 4, 0xff6a5a40);
+    canvas.FillRoundRect({r.x + 11, r.y + 1, 10, 12}, 3.0, kInk);
+    canvas.FillRoundRect({r.x + 12, r.y + 2, 8, 10}, 2.0, cell.number == 0 ? 0xffc8c8d0 : 0xffd08080);
+}
+
+// The target arrow's head (30 x 16), pointing up; the map turns it along the line.
+void PaintTargetArrow(Canvas& canvas, const Cell& cell) {
+    const double x = cell.rect.x, y = cell.rect.y;
+    canvas.FillPolygon({{x + 15, y + 1}, {x + 29, y + 15}, {x + 15, y + 9}, {x + 1, y + 15}}, kWhite);
+}
+
+// A weapon cell (20 x 20) on the 21-pixel grid: a blade across the cell in
+// the cell's colour, numbered by its place (column + row x 3).
+void PaintWeapon(Canvas& canvas, const Cell& cell) {
+    const double x = cell.rect.x, y = cell.rect.y;
+    canvas.FillPolygon({{x + 2, y + 16}, {x + 15, y + 3}, {x + 18, y + 2}, {x + 17, y + 5}, {x + 4, y + 18}},
+                       NumberColour(cell.number));
+    canvas.FillRect(static_cast<int>(x) + 2, static_cast<int>(y) + 14, 5, 5, kInk);
+    DrawSmallNumber(canvas, static_cast<int>(x) + 1, static_cast<int>(y) + 1, cell.number, kInk);
+}
+
 // --- the table of files ----------------------------------------------------------
 
 // Cells of one size laid out in rows of `columns` from (x, y); cell n sits at
@@ -782,7 +808,9 @@ std::vector<SampleFile> SampleFiles() {
           {48, 104, 48, 24, 1, 0, 2, PaintExitRing}, Single(96, 128, 128, 128, PaintClockFace),
           Single(225, 137, 6, 110, PaintClockHand), {224, 128, 8, 8, 2, 0, 2, PaintDayBar},
           {0, 208, 24, 24, 4, 0, 6, PaintMonthIcon}, {224, 112, 8, 8, 4, 0, 4, PaintMiniMapFrame},
-          {224, 104, 8, 8, 3, 0, 3, PaintPlanMarker}}},
+          {224, 104, 8, 8, 3, 0, 3, PaintPlanMarker},
+          // The battle units' graves and the target arrow's head.
+          {224, 32, 32, 16, 1, 0, 2, PaintGrave}, Single(177, 32, 30, 16, PaintTargetArrow)}},
         IconSheet("otherimg\\itemicon", IconShape::Square),
         IconSheet("otherimg\\skillicon", IconShape::Disc),
         IconSheet("otherimg\\sticon", IconShape::Diamond),
@@ -815,6 +843,27 @@ std::vector<SampleFile> SampleFiles() {
                       {96, 0, 48, 48, 3, 3, 3, CharacterPainter(99)},
                       {0, 160, 32, 32, 2, 6, 2, CharacterPainter(99)},
                       {0, 192, 32, 32, 2, 8, 2, CharacterPainter(99)}}});
+    // The weapons the units swing: 20 x 20 cells on a 21-pixel grid, three by three.
+    files.push_back({"character\\weapons", 64, 64, kPictureColourKey, {{0, 0, 21, 21, 3, 0, 9, PaintWeapon}}});
+    // Enemy sheets of 32-pixel kinds: up to three kinds side by side at x 0,
+    // 128 and 256, each with its walking rows (four 32-pixel frames, rows left,
+    // down, up) and below them its pose cells (two 48-pixel cells a row).
+    for (const int sheet : {101, 103, 104, 105, 106, 107, 108, 109, 110}) {
+        char name[32];
+        std::snprintf(name, sizeof name, "character\\%03d", sheet);
+        SampleFile file{name, 384, 256, kPictureColourKey, {}};
+        for (int kind = 0; kind < 3; ++kind) {
+            file.regions.push_back({128 * kind, 0, 32, 32, 4, 0, 12, EnemyPainter(sheet)});
+            file.regions.push_back({128 * kind, 96, 48, 48, 2, 0, 6, EnemyPainter(sheet)});
+        }
+        files.push_back(std::move(file));
+    }
+    // The 48-pixel kind's sheet: walking rows of four 48-pixel frames, then
+    // 64-pixel poses facing down and up from y 144 and sideways from x 192.
+    files.push_back({"character\\102", 256, 256, kPictureColourKey,
+                     {{0, 0, 48, 48, 4, 0, 12, EnemyPainter(102)},
+                      {0, 144, 64, 64, 4, 0, 4, EnemyPainter(102)},
+                      {192, 0, 64, 64, 1, 0, 2, EnemyPainter(102)}}});
     // The ship: 64-px cells, facing left at (0, 0), down at (0, 64), up at (64, 0).
     files.push_back({"character\\097", 256, 256, kPictureColourKey,
                      {{0, 0, 64, 64, 2, 0, 2, EnemyPainter(97)}, Single(0, 64, 64, 64, EnemyPainter(97))}});

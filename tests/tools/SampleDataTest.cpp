@@ -82,6 +82,11 @@ std::vector<ExpectedPicture> ExpectedPictures() {
         std::snprintf(name, sizeof name, "data_r\\character\\%03d", sheet);
         pictures.push_back({name, 256, 256});
     }
+    // The weapons (three by three cells on a 21-pixel grid) and the enemies'
+    // sheets: three 32-pixel kinds side by side, or one of 48 pixels.
+    pictures.push_back({"data_r\\character\\weapons", 64, 64});
+    pictures.push_back({"data_r\\character\\101", 384, 256});
+    pictures.push_back({"data_r\\character\\102", 256, 256});
     // The map-chip sheets 0 to 16: sixteen rows of sixteen 16-pixel chips.
     for (int sheet = 0; sheet < 17; ++sheet) {
         char name[32];
@@ -149,6 +154,12 @@ constexpr CellGrid kNumberedCells[] = {
     // The digits of the 8 x 12 bitmap font: '0' is character 48, column 16 of row 1.
     {"font digits", "data_r\\otherimg\\system", 0, 52, 8, 12, 32, '0', 10},
     {"scroll knob at rest and dragged", "data_r\\otherimg\\system", 16, 32, 16, 16, 1, 0, 2},
+    // The graves of party and hostile units, one under the other.
+    {"graves", "data_r\\otherimg\\system", 224, 32, 32, 16, 1, 0, 2},
+    // Weapon cells: 20 x 20 on a 21-pixel grid, three by three.
+    {"weapons", "data_r\\character\\weapons", 0, 0, 21, 21, 3, 0, 9},
+    // Walking frames of the middle kind of a shared enemy sheet.
+    {"enemy frames", "data_r\\character\\101", 128, 0, 32, 32, 4, 0, 12},
     // Markers: x 960, y 128 + kind x 192 + frame x 64, kinds and frames 0 to 2.
     {"map markers", "data_r\\otherimg\\op_demo", 960, 128, 64, 64, 1, 0, 9},
     // Title choices: 320 x 64 at x 640, y 736, 800 and 864.
