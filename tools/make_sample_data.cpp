@@ -17,6 +17,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -25,7 +28,11 @@
 #include "HelpFileWriter.h"
 #include "SampleMaps.h"
 #include "data/ChipTerrainTable.h"
+#include "data/DataTables.h"
 #include "event_asm/EventAssembler.h"
+#include "field/objects/MapObj.h"
+#include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/JobData.h"
 #include "platform/ImageFile.h"
 #include "platform/TextureCache.h"
 
@@ -299,15 +306,20 @@ struct Cell {
 
 using Painter = std::function<void(Canvas&, const Cell&)>;
 
-// White digits ringed in ink: the mark of a numbered cell.
-void DrawNumber(Canvas& canvas, const Cell& cell, double cx, double cy, int scale) {
+// White text ringed in ink, centred on (cx, cy) and kept inside the cell.
+void DrawMark(Canvas& canvas, const Cell& cell, double cx, double cy, std::string_view text, int scale) {
     const Rect clip = cell.rect;
     Canvas mark(clip.w, clip.h, kPictureColourKey);
-    mark.DrawTextCentred(cx - clip.x, cy - clip.y, std::to_string(cell.number), scale, kWhite);
+    mark.DrawTextCentred(cx - clip.x, cy - clip.y, text, scale, kWhite);
     mark.Outline(kPictureColourKey, kInk);
     for (int y = 0; y < clip.h; ++y)
         for (int x = 0; x < clip.w; ++x)
             if (mark.At(x, y) != kPictureColourKey) canvas.Put(clip.x + x, clip.y + y, mark.At(x, y));
+}
+
+// White digits ringed in ink: the mark of a numbered cell.
+void DrawNumber(Canvas& canvas, const Cell& cell, double cx, double cy, int scale) {
+    DrawMark(canvas, cell, cx, cy, std::to_string(cell.number), scale);
 }
 
 // Window skin: seen from the window's outer edge inwards, a dark rim, a brown
@@ -512,6 +524,21 @@ Painter CharacterPainter(int sheet) {
         canvas.FillDisc(r.x + 20, r.y + 9, 5.5, 0xfff0d0b0);
         canvas.Outline(kPictureColourKey, kInk);
         DrawNumber(canvas, cell, r.x + 7, r.y + 5, 1);
+    };
+}
+
+// A party job's walking cell: a figure standing in the middle of the cell,
+// whatever its size, marked with the facing and the frame ("D1": facing down,
+// frame 1), so a screenshot shows which cell the map drew. Its colour tells
+// the sheet and the column apart.
+Painter WalkerPainter(Colour colour, std::string label) {
+    return [colour, label = std::move(label)](Canvas& canvas, const Cell& cell) {
+        const Rect& r = cell.rect;
+        const int scale = std::max(1, r.w / 32);
+        canvas.FillRoundRect({r.x + r.w * 3 / 10, r.y + r.h * 7 / 16, r.w * 2 / 5, r.h / 2}, r.w / 8.0, colour);
+        canvas.FillDisc(cell.CentreX(), r.y + r.h * 0.27, r.w * 0.17, 0xfff0d0b0);
+        canvas.Outline(kPictureColourKey, kInk);
+        DrawMark(canvas, cell, cell.CentreX(), r.y + r.h * 0.69, label, scale);
     };
 }
 
@@ -780,13 +807,59 @@ SampleFile IconSheet(const char* name, IconShape shape) {
             {{0, 0, 24, 24, 10, 0, 100, IconPainter(shape)}, {0, 224, 16, 16, 16, 0, 32, PaintBadge}}};
 }
 
-SampleFile CharacterSheet(int number) {
+// A character sheet of the given regions; by default sixty-four numbered
+// 32-pixel cells.
+SampleFile CharacterSheet(int number, std::vector<Region> regions) {
     char name[32];
     std::snprintf(name, sizeof name, "character\\%03d", number);
-    return {name, 256, 256, kPictureColourKey, {{0, 0, 32, 32, 8, 0, 64, CharacterPainter(number)}}};
+    return {name, 256, 256, kPictureColourKey, std::move(regions)};
 }
 
-std::vector<SampleFile> SampleFiles() {
+SampleFile CharacterSheet(int number) {
+    return CharacterSheet(number, {{0, 0, 32, 32, 8, 0, 64, CharacterPainter(number)}});
+}
+
+// The cells a walking party member of the job reads: the job's picture set on
+// a map object as a party unit loads it, then the object's own cell rule for
+// frames 0 to 2 facing down, left and up (facing right reads the left cells
+// mirrored).
+std::vector<Region> WalkingCells(const qm::JobPicture& picture) {
+    qm::CMapObj walker;
+    qm::LoadCharacterSprite(walker, static_cast<std::uint32_t>(picture.cellWord), picture.number, picture.originX,
+                            picture.extra);
+    struct Facing {
+        std::uint32_t direction;
+        char letter;
+    };
+    constexpr Facing kFacings[] = {{1, 'D'}, {2, 'L'}, {3, 'U'}};
+    const Colour colour = Hue(picture.number * 67 + 20 + picture.originX);
+    std::vector<Region> cells;
+    for (const Facing& facing : kFacings)
+        for (int frame = 0; frame < 3; ++frame) {
+            std::int32_t flip = 0, x = 0, y = 0, size = 0;
+            walker.GetSpriteRect(frame, facing.direction, flip, x, y, size);
+            cells.push_back(Single(walker.sheetX + x, walker.sheetY + y, size, size,
+                                   WalkerPainter(colour, facing.letter + std::to_string(frame))));
+        }
+    return cells;
+}
+
+// The first cell of the regions that meets the rectangle.
+std::optional<Rect> Underneath(const std::vector<Region>& regions, const Rect& rect) {
+    for (const Region& region : regions)
+        for (int n = region.first; n < region.first + region.count; ++n) {
+            const int x = region.x + n % region.columns * region.cellWidth;
+            const int y = region.y + n / region.columns * region.cellHeight;
+            if (x < rect.x + rect.w && rect.x < x + region.cellWidth && y < rect.y + rect.h &&
+                rect.y < y + region.cellHeight)
+                return Rect{x, y, region.cellWidth, region.cellHeight};
+        }
+    return std::nullopt;
+}
+
+// Every picture; `consistent` turns false when a job's cells would land on
+// another user's cells or off the sheet.
+std::vector<SampleFile> SampleFiles(bool& consistent) {
     std::vector<SampleFile> files = {
         // The system sheet: window skin in the top-left 32 x 32, the mouse
         // cursor at (32, 0), the list's scroll knob at (16, 32) and (16, 48),
@@ -825,14 +898,42 @@ std::vector<SampleFile> SampleFiles() {
           Single(960, 32, 16, 16, PaintTrailDot), {960, 128, 64, 64, 1, 0, 9, PaintMapMarker},
           Single(0, 730, 640, 294, PaintTitleLogo), {640, 736, 320, 64, 1, 0, 3, PaintTitleChoice}}},
     };
-    // The sixteen sheets the opening demo and the ending load, and the picture
-    // a new game keeps.
-    for (int sheet = 0; sheet < 16; ++sheet) files.push_back(CharacterSheet(sheet));
-    files.push_back(CharacterSheet(75));
-    // The last party job's sheet (the others share the demo's 0 to 15).
-    files.push_back(CharacterSheet(16));
-    // The first hunt entry's target (96-pixel cells) and the finished hunt's wings.
-    files.push_back({"character\\100", 256, 256, kPictureColourKey, {{0, 0, 96, 96, 2, 0, 4, EnemyPainter(100)}}});
+    // The sixteen sheets the opening demo and the ending load, the picture a
+    // new game keeps, and every party job's sheet. A job's sheet holds only
+    // the cells a walking member reads (the ending draws the first of them);
+    // a sheet no job draws from is a grid of numbered 32-pixel cells.
+    std::map<int, SampleFile> sheets;
+    for (int sheet = 0; sheet < 16; ++sheet) sheets.emplace(sheet, CharacterSheet(sheet));
+    sheets.emplace(75, CharacterSheet(75));
+    // The first hunt entry's target is the 96-pixel cell at (0, 0) of sheet
+    // 100; the picture-test job's column at x 128 lies beside it.
+    sheets.emplace(100, SampleFile{"character\\100", 256, 256, kPictureColourKey,
+                                   {Single(0, 0, 96, 96, EnemyPainter(100))}});
+    std::set<int> jobSheets;
+    for (const qm::CPlayerJobData& job : qm::g_PlayerJobTable) {
+        if (job.picture.CellSize() == 0) continue;  // a row that holds no job
+        const int number = job.picture.number;
+        if (jobSheets.insert(number).second && number != 100)
+            sheets.insert_or_assign(number, CharacterSheet(number, {}));
+        SampleFile& sheet = sheets.at(number);
+        for (Region& cell : WalkingCells(job.picture)) {
+            const Rect rect{cell.x, cell.y, cell.cellWidth, cell.cellHeight};
+            // Two jobs of one picture share their cells; any other cell under
+            // one would be painted over.
+            const bool inside = rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= sheet.width &&
+                                rect.y + rect.h <= sheet.height;
+            const std::optional<Rect> under = Underneath(sheet.regions, rect);
+            const bool shared = under && under->x == rect.x && under->y == rect.y && under->w == rect.w;
+            if (!inside || (under && !shared)) {
+                std::fprintf(stderr, "%s: job %d's cell at (%d, %d) %s\n", sheet.name.c_str(), job.id, rect.x, rect.y,
+                             inside ? "overlaps another picture's cell" : "reaches past the sheet");
+                consistent = false;
+            }
+            sheet.regions.push_back(std::move(cell));
+        }
+    }
+    for (auto& [number, sheet] : sheets) files.push_back(std::move(sheet));
+    // The finished hunt's wings.
     files.push_back({"character\\angel_wing", 160, 96, kPictureColourKey, {Single(0, 0, 160, 96, PaintAngelWing)}});
     // The map objects' sheet: gathering frames 0..2 (32 px) along the top (the
     // lost property's 64-px cell and the later chests' row 0 read the same
@@ -1037,7 +1138,10 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     bool written = true;
-    for (const SampleFile& file : SampleFiles()) written = Write(folder, file) && written;
+    qm::InitPlayerJobTable();
+    bool consistent = true;
+    for (const SampleFile& file : SampleFiles(consistent)) written = Write(folder, file) && written;
+    written = consistent && written;
     for (const SampleHelpFile& file : SampleHelpFiles()) written = WriteHelp(folder, file) && written;
     for (const char* stem : kSampleScripts) written = WriteScript(folder, stem) && written;
     written = WriteSampleMaps(folder) && written;
