@@ -176,6 +176,15 @@ public:
     // The block of at least type `kind` under the unit, or -1.
     std::int32_t FindBlockUnder(const CMapMode& map, std::int32_t kind) const;
 
+    // --- elements and experience ------------------------------------------------
+    // `mask` with the weapon-element bit replaced by the unit's own attack
+    // elements (and the element its status 39 names); unchanged without it.
+    std::int32_t ResolveAttackElements(std::int32_t mask) const;
+    // A party unit's share of a defeat: the victory recovery of MP (and then
+    // HP) unless the unit is incapacitated, then the experience. True when
+    // the member's level rose; other units gain nothing.
+    bool GainExperience(std::int32_t amount);
+
     // --- parameters --------------------------------------------------------------
     std::int32_t CompareMaxHp() const override;
     std::int32_t CompareMaxMp() const override;
