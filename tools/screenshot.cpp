@@ -17,6 +17,8 @@
 // the corner map); seen:FRAME marks the whole current place seen.
 // effect:FRAME:NAME spawns battle effects of one class on party member 0
 // (EffectShowcase.h), updated and drawn over the frame from then on.
+// tutorial:FRAME makes the tutorial as the title's choice does (a map entered
+// after it starts the map's lesson).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -25,6 +27,7 @@
 
 #include "app/FrameDriver.h"
 #include "app/GlobalObjects.h"
+#include "field/Tutorial.h"
 #include "field/map/MapMode.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
@@ -43,7 +46,7 @@
 namespace {
 
 struct ScriptedPress {
-    enum class Kind { Press, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen, Effect, Party, Clock };
+    enum class Kind { Press, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen, Effect, Party, Clock, Tutorial };
     int frame;
     int key;  // 0 = left click
     Kind kind = Kind::Press;
@@ -115,6 +118,10 @@ bool ParsePress(const std::string& arg, ScriptedPress& press) {
         press = {frame, 0, ScriptedPress::Kind::Clock, 0, 0, code};
         return true;
     }
+    if (std::sscanf(arg.c_str(), "tutorial:%d", &frame) == 1) {
+        press = {frame, 0, ScriptedPress::Kind::Tutorial};
+        return true;
+    }
     char name[32] = {};
     if (std::sscanf(arg.c_str(), "effect:%d:%31s", &frame, name) == 2) {
         press = {frame, 0, ScriptedPress::Kind::Effect, 0, 0, 0, 0, 1.0, 0, name};
@@ -153,7 +160,7 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <out.png> [frames] [click:FRAME]... [key:FRAME:CODE]... [mouse:FRAME:X:Y]... "
                      "[help:FRAME:CODE]... [map:FRAME:MAP:ENTRY]... [zoom:FRAME:Z]... [tint:FRAME:ARGB]... "
-                     "[pause:FRAME]... [chain:FRAME:N]... [option:FRAME:WORD:VALUE]... [seen:FRAME]... [party:FRAME:N]... [clock:FRAME:T]... [effect:FRAME:NAME]...\n", argv[0]);
+                     "[pause:FRAME]... [chain:FRAME:N]... [option:FRAME:WORD:VALUE]... [seen:FRAME]... [party:FRAME:N]... [clock:FRAME:T]... [effect:FRAME:NAME]... [tutorial:FRAME]...\n", argv[0]);
         return 2;
     }
     const std::string out = argv[1];
@@ -257,6 +264,10 @@ int main(int argc, char** argv) {
                 if (!g_effects) g_effects = std::make_unique<qm::tools::EffectShowcase>();
                 if (!qm::tools::SpawnShowcaseEffect(*g_effects, press.name))
                     std::fprintf(stderr, "no effect '%s' or no party member 0 on the map\n", press.name.c_str());
+                continue;
+            }
+            if (press.kind == ScriptedPress::Kind::Tutorial) {
+                qm::g_Tutorial = std::make_unique<qm::CTutorial>();
                 continue;
             }
             if (press.kind == ScriptedPress::Kind::Help) {
