@@ -339,3 +339,28 @@ TEST(TutorialRun, TheSampleLessonRunsThroughTheFrameDriver) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+// A message speed of 0 shows the whole message at once instead of dividing
+// by it; a slow speed shows none of it yet. Told apart by what a frame draws.
+TEST(TutorialRun, AMessageSpeedOf0ShowsTheWholeMessage) {
+    std::size_t vertices[2] = {};
+    const std::int32_t speeds[2] = {0, 1000};
+    for (int i = 0; i < 2; ++i) {
+        test::GameHarness game;
+        ASSERT_TRUE(game.Start());
+        g_Tutorial = std::make_unique<CTutorial>();
+        g_GameRecord.OptionWord(19) = speeds[i];
+        g_Tutorial->messageWindow.SetText("abcdefghij");
+        game.Frames(20);
+        game.device.ClearRecord();
+        game.Frame();
+        for (const test::RecordedCall* call : game.device.Draws()) vertices[i] += call->vertices.size();
+    }
+    EXPECT_GT(vertices[0], vertices[1]);
+}
+
+}  // namespace
+}  // namespace qm
