@@ -108,9 +108,11 @@ TEST_F(TutorialTest, ScriptedKeysReadOneForAFrameOrWhileHeld) {
         EXPECT_EQ(input.buttons[Button::Escape], frames[f].escape);
         EXPECT_EQ(input.buttons[Button::Right], frames[f].right);
         EXPECT_EQ(input.buttons[Button::Cancel], frames[f].cancel);
-        for (int b = 0; b < kButtonCount; ++b)
-            if (b != Button::Escape && b != Button::Right && b != Button::Cancel)
+        for (int b = 0; b < kButtonCount; ++b) {
+            if (b != Button::Escape && b != Button::Right && b != Button::Cancel) {
                 EXPECT_EQ(input.buttons[static_cast<std::size_t>(b)], 0) << "button " << b;
+            }
+        }
     }
     for (const bool held : Tutorial().input.held) EXPECT_FALSE(held);
 }
@@ -138,7 +140,9 @@ TEST_F(TutorialTest, SetMesClosesOnTheRealDecideButtonNotTheScriptedOne) {
         Tutorial().input.held[Button::Decide] = true;  // the lesson "clicks" all along
         g_GlobalInput.buttons[Button::Decide] = real[f];
         Frames(1);
-        if (f > 0) EXPECT_EQ(Tutorial().input.buttons[Button::Decide], 1);  // frame 1 takes the controls
+        if (f > 0) {  // frame 1 takes the controls
+            EXPECT_EQ(Tutorial().input.buttons[Button::Decide], 1);
+        }
         const bool closed = f + 1 == std::size(real);
         EXPECT_EQ(Tutorial().titleCounter, closed ? 0 : -1);
         // Up into view while it waits, back home below the screen once closed.
@@ -293,8 +297,11 @@ TEST(TutorialRun, TheSampleLessonRunsThroughTheFrameDriver) {
         ASSERT_TRUE(script.ok) << stem;
         ASSERT_TRUE(WriteGameFile(MakeDataPath((std::string("event\\") + stem).c_str()).c_str(), script.bytes));
     }
-    for (const auto& [number, map] : tools::SampleMaps())
-        if (number == 545) ASSERT_TRUE(WriteGameFile(MakeDataPath("mapdata\\545").c_str(), map.Bytes()));
+    for (const auto& [number, map] : tools::SampleMaps()) {
+        if (number == 545) {
+            ASSERT_TRUE(WriteGameFile(MakeDataPath("mapdata\\545").c_str(), map.Bytes()));
+        }
+    }
     ASSERT_TRUE(game.Start());
     g_Tutorial = std::make_unique<CTutorial>();
     g_GameRecord.stock[5].Set(0);
