@@ -309,6 +309,7 @@ TEST(TutorialRun, TheSampleLessonRunsThroughTheFrameDriver) {
 
     int tookControls = 0, flashPeak = 0, gaveBack = 0, demoAsked = 0, titleFrames = 0;
     int rightHeld = 0, rightMax = 0;
+    bool lockedOnStart = false, lockedAfterGivingBack = false;
     for (int frame = 1; frame <= 400 && demoAsked == 0; ++frame) {
         game.device.ClearRecord();
         // The player clicks for each message: held from frame to frame while
@@ -321,8 +322,11 @@ TEST(TutorialRun, TheSampleLessonRunsThroughTheFrameDriver) {
         if (!waiting) game.MouseUp(0);
         game.Frame();
         if (g_Tutorial == nullptr) break;
+        const bool locked = (g_MapMode.inputLock & CTutorial::kLessonLock) != 0;
+        if (tookControls == 0 && g_Tutorial->controller.FirstThread() != nullptr && locked) lockedOnStart = true;
         if (tookControls == 0 && g_Input == &g_Tutorial->input) tookControls = frame;
         if (tookControls != 0 && gaveBack == 0 && g_Input == &g_GlobalInput) gaveBack = frame;
+        if (gaveBack != 0 && locked) lockedAfterGivingBack = true;
         if (g_Tutorial->titleCounter >= 0 && g_Tutorial->titleCounter < CTutorial::kTitleFrames) ++titleFrames;
         if (g_Tutorial->input.buttons[Button::Right] == 1) ++rightHeld;
         rightMax = std::max(rightMax, g_Tutorial->input.buttons[Button::Right]);
@@ -333,6 +337,8 @@ TEST(TutorialRun, TheSampleLessonRunsThroughTheFrameDriver) {
     }
     EXPECT_EQ(g_MapMode.areaNumber, 545);
     EXPECT_GT(tookControls, 0) << "TGetCtrl 1 made the scripted input current";
+    EXPECT_TRUE(lockedOnStart) << "SetTutorial marks the lesson with the lock until TGetCtrl 1";
+    EXPECT_TRUE(lockedAfterGivingBack) << "TGetCtrl 0 locks the map until the lesson ends";
     EXPECT_GT(gaveBack, tookControls) << "TGetCtrl 0 gave the real input back";
     EXPECT_GT(flashPeak, tookControls) << "the flash box reached alpha 176";
     EXPECT_GT(titleFrames, 0);
