@@ -310,6 +310,7 @@ TEST(TutorialRun, TheSampleLessonRunsThroughTheFrameDriver) {
     int tookControls = 0, flashPeak = 0, gaveBack = 0, demoAsked = 0, titleFrames = 0;
     int rightHeld = 0, rightMax = 0;
     bool lockedOnStart = false, lockedAfterGivingBack = false;
+    int flashX = -1, flashY = -1, flashWidth = 0, flashHeight = 0, cursorX = -1, cursorY = -1;
     for (int frame = 1; frame <= 400 && demoAsked == 0; ++frame) {
         game.device.ClearRecord();
         // The player clicks for each message: held from frame to frame while
@@ -327,6 +328,15 @@ TEST(TutorialRun, TheSampleLessonRunsThroughTheFrameDriver) {
         if (tookControls == 0 && g_Input == &g_Tutorial->input) tookControls = frame;
         if (tookControls != 0 && gaveBack == 0 && g_Input == &g_GlobalInput) gaveBack = frame;
         if (gaveBack != 0 && locked) lockedAfterGivingBack = true;
+        if (g_Tutorial->flashBox.counter == 0) {
+            const CTutorial::FlashBox& box = g_Tutorial->flashBox;
+            flashX = box.x;
+            flashY = box.y;
+            flashWidth = box.width;
+            flashHeight = box.height;
+            cursorX = g_Tutorial->input.mouseX;
+            cursorY = g_Tutorial->input.mouseY;
+        }
         if (g_Tutorial->titleCounter >= 0 && g_Tutorial->titleCounter < CTutorial::kTitleFrames) ++titleFrames;
         if (g_Tutorial->input.buttons[Button::Right] == 1) ++rightHeld;
         rightMax = std::max(rightMax, g_Tutorial->input.buttons[Button::Right]);
@@ -341,6 +351,14 @@ TEST(TutorialRun, TheSampleLessonRunsThroughTheFrameDriver) {
     EXPECT_TRUE(lockedAfterGivingBack) << "TGetCtrl 0 locks the map until the lesson ends";
     EXPECT_GT(gaveBack, tookControls) << "TGetCtrl 0 gave the real input back";
     EXPECT_GT(flashPeak, tookControls) << "the flash box reached alpha 176";
+    // The yard is exactly one screen, so its view starts at (0, 0): the door
+    // tile (15, 8) has its centre at (496, 272); the house's box is 6 x 4 tiles.
+    EXPECT_EQ(cursorX, 496);
+    EXPECT_EQ(cursorY, 272);
+    EXPECT_EQ(flashX, 12);
+    EXPECT_EQ(flashY, 4);
+    EXPECT_EQ(flashWidth, 192);
+    EXPECT_EQ(flashHeight, 128);
     EXPECT_GT(titleFrames, 0);
     EXPECT_EQ(rightMax, 1) << "a held scripted key never counts up";
     EXPECT_GE(rightHeld, 30);
