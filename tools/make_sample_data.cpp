@@ -554,6 +554,24 @@ Painter EnemyPainter(int sheet) {
     };
 }
 
+// The tutorial's click marker: a small "click" badge beside its cursor.
+void PaintClickMarker(Canvas& canvas, const Cell& cell) {
+    const Rect& r = cell.rect;
+    canvas.FillRoundRect({r.x, r.y, r.w, r.h}, 5.0, kInk);
+    canvas.FillRoundRect({r.x + 1, r.y + 1, r.w - 2, r.h - 2}, 4.0, 0xffffe060);
+    canvas.FillRect(r.x + 6, r.y + 5, r.w - 12, 2, kInk);
+    canvas.FillRect(r.x + 6, r.y + 9, r.w - 16, 2, kInk);
+}
+
+// A tutorial picture: a framed card in the picture's colour, numbered.
+void PaintTutorialCard(Canvas& canvas, const Cell& cell) {
+    const Rect& r = cell.rect;
+    canvas.FillRoundRect({r.x, r.y, r.w, r.h}, 10.0, kInk);
+    canvas.FillRoundRect({r.x + 3, r.y + 3, r.w - 6, r.h - 6}, 8.0, Hue(cell.number * 90 + 200));
+    canvas.FillRect(r.x + 20, r.y + r.h - 30, r.w - 40, 6, 0xfff0f0f0);
+    DrawNumber(canvas, cell, cell.CentreX(), cell.CentreY() - 10, 4);
+}
+
 // The wings shown behind the figure of a finished hunt: two pale lobes.
 void PaintAngelWing(Canvas& canvas, const Cell& cell) {
     const Rect& r = cell.rect;
@@ -883,7 +901,9 @@ std::vector<SampleFile> SampleFiles(bool& consistent) {
           {0, 208, 24, 24, 4, 0, 6, PaintMonthIcon}, {224, 112, 8, 8, 4, 0, 4, PaintMiniMapFrame},
           {224, 104, 8, 8, 3, 0, 3, PaintPlanMarker},
           // The battle units' graves and the target arrow's head.
-          {224, 32, 32, 16, 1, 0, 2, PaintGrave}, Single(177, 32, 30, 16, PaintTargetArrow)}},
+          {224, 32, 32, 16, 1, 0, 2, PaintGrave}, Single(177, 32, 30, 16, PaintTargetArrow),
+          // The tutorial cursor's click marker.
+          Single(128, 40, 32, 16, PaintClickMarker)}},
         IconSheet("otherimg\\itemicon", IconShape::Square),
         IconSheet("otherimg\\skillicon", IconShape::Disc),
         IconSheet("otherimg\\sticon", IconShape::Diamond),
@@ -898,6 +918,12 @@ std::vector<SampleFile> SampleFiles(bool& consistent) {
           Single(960, 32, 16, 16, PaintTrailDot), {960, 128, 64, 64, 1, 0, 9, PaintMapMarker},
           Single(0, 730, 640, 294, PaintTitleLogo), {640, 736, 320, 64, 1, 0, 3, PaintTitleChoice}}},
     };
+    // The tutorial's pictures 00 to 03 (numbered cards, 256 x 128).
+    for (int picture = 0; picture < 4; ++picture) {
+        char name[32];
+        std::snprintf(name, sizeof name, "tutorial\\%02d", picture);
+        files.push_back({name, 256, 128, kPictureColourKey, {{0, 0, 256, 128, 1, picture, 1, PaintTutorialCard}}});
+    }
     // The sixteen sheets the opening demo and the ending load, the picture a
     // new game keeps, and every party job's sheet. A job's sheet holds only
     // the cells a walking member reads (the ending draws the first of them);

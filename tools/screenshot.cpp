@@ -20,6 +20,8 @@
 // battle:FRAME:ACTION puts party members 0 and 1 on the map, member 0
 // charging action ACTION at member 1 with its target mark, both hurt, with
 // the HP bars on.
+// tutorial:FRAME makes the tutorial as the title's choice does (a map entered
+// after it starts the map's lesson).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -28,6 +30,7 @@
 
 #include "app/FrameDriver.h"
 #include "app/GlobalObjects.h"
+#include "field/Tutorial.h"
 #include "field/map/MapMode.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
@@ -46,7 +49,7 @@
 namespace {
 
 struct ScriptedPress {
-    enum class Kind { Press, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen, Effect, Party, Clock, Battle };
+    enum class Kind { Press, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen, Effect, Party, Clock, Battle, Tutorial };
     int frame;
     int key;  // 0 = left click
     Kind kind = Kind::Press;
@@ -122,6 +125,10 @@ bool ParsePress(const std::string& arg, ScriptedPress& press) {
         press = {frame, 0, ScriptedPress::Kind::Battle, 0, 0, code};
         return true;
     }
+    if (std::sscanf(arg.c_str(), "tutorial:%d", &frame) == 1) {
+        press = {frame, 0, ScriptedPress::Kind::Tutorial};
+        return true;
+    }
     char name[32] = {};
     if (std::sscanf(arg.c_str(), "effect:%d:%31s", &frame, name) == 2) {
         press = {frame, 0, ScriptedPress::Kind::Effect, 0, 0, 0, 0, 1.0, 0, name};
@@ -182,7 +189,7 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <out.png> [frames] [click:FRAME]... [key:FRAME:CODE]... [mouse:FRAME:X:Y]... "
                      "[help:FRAME:CODE]... [map:FRAME:MAP:ENTRY]... [zoom:FRAME:Z]... [tint:FRAME:ARGB]... "
-                     "[pause:FRAME]... [chain:FRAME:N]... [option:FRAME:WORD:VALUE]... [seen:FRAME]... [party:FRAME:N]... [clock:FRAME:T]... [effect:FRAME:NAME]... [battle:FRAME:ACTION]...\n", argv[0]);
+                     "[pause:FRAME]... [chain:FRAME:N]... [option:FRAME:WORD:VALUE]... [seen:FRAME]... [party:FRAME:N]... [clock:FRAME:T]... [effect:FRAME:NAME]... [battle:FRAME:ACTION]... [tutorial:FRAME]...\n", argv[0]);
         return 2;
     }
     const std::string out = argv[1];
@@ -291,6 +298,10 @@ int main(int argc, char** argv) {
             if (press.kind == ScriptedPress::Kind::Battle) {
                 g_unitsShown = qm::tools::ShowUnitInBattle(press.code);
                 if (!g_unitsShown) std::fprintf(stderr, "no party members 0 and 1 on the map\n");
+                continue;
+            }
+            if (press.kind == ScriptedPress::Kind::Tutorial) {
+                qm::g_Tutorial = std::make_unique<qm::CTutorial>();
                 continue;
             }
             if (press.kind == ScriptedPress::Kind::Help) {

@@ -1,22 +1,57 @@
 #include "field/TutorialInput.h"
 
-#include "platform/InputDevices.h"
+#include "platform/Drawing.h"
+#include "platform/SharedTextures.h"
 
 namespace qm {
 
+namespace {
+
+bool IsButton(std::int32_t button) { return button >= 0 && button < kButtonCount; }
+
+}  // namespace
+
 void CTutorialInput::Update() {
-    for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i] = StepHoldCounter(buttons[i], scripted[i] != 0);
+    const std::int32_t oldX = mouseX;
+    const std::int32_t oldY = mouseY;
+    ++frame;
+    for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i] = held[i] ? 1 : 0;
+    if (framesLeft > 0) {
+        mouseX += (targetX - mouseX) / framesLeft;
+        mouseY += (targetY - mouseY) / framesLeft;
+        --framesLeft;
+    }
+    UpdateMouseMove(oldX, oldY);
+}
+
+void CTutorialInput::DrawCursor() {
+    CInput::DrawCursor();
+    if ((frame / 16) % 2 != 0) DrawTextureRect(g_SystemTexture, 0, 128, 40, 32, 16, mouseX + 16, mouseY + 16, 32, 16);
 }
 
 void CTutorialInput::Reset() {
     frame = 0;
     mouseX = g_GlobalInput.mouseX;
     mouseY = g_GlobalInput.mouseY;
-    scripted.fill(0);
+    held.fill(false);
     targetX = 512;
     targetY = 384;
-    stepCount = 24;
+    framesLeft = 24;
     buttons.fill(0);
+}
+
+void CTutorialInput::Press(std::int32_t button) {
+    if (IsButton(button)) buttons[static_cast<std::size_t>(button)] = 1;
+}
+
+void CTutorialInput::Hold(std::int32_t button, bool down) {
+    if (IsButton(button)) held[static_cast<std::size_t>(button)] = down;
+}
+
+void CTutorialInput::GlideTo(std::int32_t x, std::int32_t y, std::int32_t frames) {
+    targetX = x;
+    targetY = y;
+    framesLeft = frames;
 }
 
 }  // namespace qm

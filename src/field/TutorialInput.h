@@ -1,9 +1,9 @@
 #pragma once
-// The tutorial's scripted input: a CInput whose buttons come from
-// the tutorial's script instead of the devices. While the tutorial runs,
-// g_Input points at it, so the game's logic reads its buttons and draws its
-// random numbers from its own state; the frame driver still updates the global
-// input (g_GlobalInput) from the devices every frame.
+// The tutorial's scripted input: a CInput whose buttons and cursor come from
+// the tutorial's script instead of the devices. While the script holds the
+// controls, g_Input points at it, so the game's logic reads its buttons and
+// draws its random numbers from its own state; the frame driver still updates
+// the global input (g_GlobalInput) from the devices every frame.
 #include <array>
 #include <cstdint>
 
@@ -16,23 +16,32 @@ public:
     // As CInput: its own random state, seeded from the calendar time.
     CTutorialInput() = default;
 
-    // The minimal scripted update: each of the 22 scripted bytes drives its
-    // button as a key drives its hold counter (a non-zero byte counts as held:
-    // 1 on the first frame, then 2, 3...; when it drops to 0 the button shows
-    // -1 for one frame, then 0). Nothing else changes: the frame counter, the
-    // target point, the step count and the cursor are left to the tutorial.
+    // One frame of scripted input: the frame counter counts; each button reads
+    // 1 while its held byte is set and 0 otherwise (a scripted button never
+    // shows a held-frames count or the release value -1); the cursor glides a
+    // 1 / (frames left) share of the way to its target.
     void Update() override;
+    // The ordinary cursor, then the click marker beside it while
+    // (frame counter / 16) is odd.
+    void DrawCursor() override;
 
-    // Prepares the scripted input: frame counter 0, position = the global
-    // input's position, scripted bytes 0, target (512, 384), step count 24,
-    // all 22 buttons 0.
+    // Takes over from the real input: frame counter 0, position = the global
+    // input's position, held bytes clear, target (512, 384), 24 frames left,
+    // every button 0.
     void Reset();
 
+    // Button 0..21 reads 1 for this frame only. Other numbers change nothing.
+    void Press(std::int32_t button);
+    // Button 0..21 held (it reads 1 from the next update on) or let go.
+    void Hold(std::int32_t button, bool held);
+    // The cursor glides to (x, y) over `frames` updates (1: at once).
+    void GlideTo(std::int32_t x, std::int32_t y, std::int32_t frames);
+
     std::int32_t frame = 0;
-    std::array<std::uint8_t, kButtonCount> scripted{};
     std::int32_t targetX = 512;
     std::int32_t targetY = 384;
-    std::int32_t stepCount = 24;
+    std::int32_t framesLeft = 24;
+    std::array<bool, kButtonCount> held{};
 };
 
 }  // namespace qm

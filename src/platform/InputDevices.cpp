@@ -66,6 +66,10 @@ void ReleaseHeldInput() {
     fw.mousePressLatch.fill(false);
 }
 
+void PlaceSystemCursor(int x, int y) {
+    if (g_Framework.window != nullptr) g_Framework.window->PlaceCursor(x, y);
+}
+
 void UpdateInputDevices() {
     CFramework& fw = g_Framework;
     switch (fw.inputFocusState) {

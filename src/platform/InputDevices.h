@@ -22,6 +22,10 @@ void NoteMouseButtonEvent(int button, bool down);
 // window lost the focus).
 void ReleaseHeldInput();
 
+// Puts the system cursor on a logical point through the window (its scale
+// and letterbox), where the next raw read finds it.
+void PlaceSystemCursor(int x, int y);
+
 // One step of a hold counter.
 constexpr int StepHoldCounter(int counter, bool down) {
     if (down) return counter + 1;

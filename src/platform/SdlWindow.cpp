@@ -192,6 +192,7 @@ public:
     bool PollEvent(WindowEvent& event) override;
     IGraphicsDevice* Device() override { return device_.get(); }
     void ClientToLogical(int clientX, int clientY, int& x, int& y) const override;
+    void PlaceCursor(int x, int y) override;
     bool ReadJoystick(JoystickState& state) override;
 
 private:
@@ -453,6 +454,15 @@ void SdlWindow::ClientToLogical(int clientX, int clientY, int& x, int& y) const 
     MapClientToLogical(clientX, clientY, w, h, logicalWidth_, logicalHeight_, layout_.fullScreen, g_WindowScale, x, y);
 }
 
+void SdlWindow::PlaceCursor(int x, int y) {
+    if (window_ == nullptr) return;
+    int w = layout_.clientWidth, h = layout_.clientHeight;
+    SDL_GetWindowSize(window_, &w, &h);
+    int clientX = 0, clientY = 0;
+    MapLogicalToClient(x, y, w, h, logicalWidth_, logicalHeight_, layout_.fullScreen, g_WindowScale, clientX, clientY);
+    SDL_WarpMouseInWindow(window_, clientX, clientY);
+}
+
 }  // namespace
 
 int GameKeyFromScancode(int scancode) {
@@ -477,6 +487,23 @@ void MapClientToLogical(int clientX, int clientY, int clientWidth, int clientHei
     if (box.width <= 0 || box.height <= 0) return;
     x = static_cast<int>(std::floor(static_cast<double>(clientX - box.x) * logicalWidth / box.width));
     y = static_cast<int>(std::floor(static_cast<double>(clientY - box.y) * logicalHeight / box.height));
+}
+
+void MapLogicalToClient(int x, int y, int clientWidth, int clientHeight, int logicalWidth, int logicalHeight,
+                        bool fullScreen, double windowScale, int& clientX, int& clientY) {
+    if (!fullScreen) {
+        const double scale = windowScale > 0.0 ? windowScale : 1.0;
+        clientX = static_cast<int>(std::ceil(x / scale));
+        clientY = static_cast<int>(std::ceil(y / scale));
+        return;
+    }
+    clientX = x;
+    clientY = y;
+    if (clientWidth <= 0 || clientHeight <= 0 || logicalWidth <= 0 || logicalHeight <= 0) return;
+    const LetterboxRect box = ComputeLetterbox(clientWidth, clientHeight, logicalWidth, logicalHeight);
+    if (box.width <= 0 || box.height <= 0) return;
+    clientX = box.x + static_cast<int>(std::ceil(static_cast<double>(x) * box.width / logicalWidth));
+    clientY = box.y + static_cast<int>(std::ceil(static_cast<double>(y) * box.height / logicalHeight));
 }
 
 int JoystickAxisFromSdl(int sdlValue) {

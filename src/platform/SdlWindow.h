@@ -18,6 +18,12 @@ void MapClientToLogical(int clientX, int clientY, int clientWidth, int clientHei
                         int logicalWidth, int logicalHeight, bool fullScreen, double windowScale,
                         int& x, int& y);
 
+// Client position of a logical position, the inverse of MapClientToLogical:
+// the first client pixel that maps onto it (windowed: the logical position
+// divided by the window scale, rounded up).
+void MapLogicalToClient(int x, int y, int clientWidth, int clientHeight, int logicalWidth, int logicalHeight,
+                        bool fullScreen, double windowScale, int& clientX, int& clientY);
+
 // A joystick axis value of SDL (-32768..32767) in the game's range -1000..1000.
 int JoystickAxisFromSdl(int sdlValue);
 

@@ -69,6 +69,9 @@ public:
     // Maps a client position to logical 1024 x 768 pixels through the window's
     // scale and, in full screen, its letterbox.
     virtual void ClientToLogical(int clientX, int clientY, int& x, int& y) const = 0;
+    // Moves the system cursor onto a logical point (the inverse of
+    // ClientToLogical). A window without a pointer of its own ignores it.
+    virtual void PlaceCursor(int /*x*/, int /*y*/) {}
 
     // The state of the first attached joystick now, read once a frame; false
     // when none is attached.

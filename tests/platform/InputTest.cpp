@@ -631,34 +631,36 @@ TEST(TutorialInput, ResetPreparesTheScriptedInput) {
     tutorial.frame = 77;
     tutorial.mouseX = 5;
     tutorial.mouseY = 6;
-    tutorial.scripted.fill(1);
+    tutorial.held.fill(true);
     tutorial.targetX = tutorial.targetY = 1;
-    tutorial.stepCount = 3;
+    tutorial.framesLeft = 3;
     tutorial.buttons.fill(9);
     tutorial.Reset();
     EXPECT_EQ(tutorial.frame, 0);
     EXPECT_EQ(tutorial.mouseX, 300);
     EXPECT_EQ(tutorial.mouseY, 200);
-    for (const auto b : tutorial.scripted) EXPECT_EQ(b, 0);
+    for (const auto b : tutorial.held) EXPECT_FALSE(b);
     EXPECT_EQ(tutorial.targetX, 512);
     EXPECT_EQ(tutorial.targetY, 384);
-    EXPECT_EQ(tutorial.stepCount, 24);
+    EXPECT_EQ(tutorial.framesLeft, 24);
     for (const auto b : tutorial.buttons) EXPECT_EQ(b, 0);
     g_GlobalInput = savedGlobal;
 }
 
-TEST(TutorialInput, ScriptedBytesCountLikeKeys) {
+// A scripted button reads 1 while its byte is held and 0 otherwise: never a
+// held-frames count, never the release value -1.
+TEST(TutorialInput, HeldBytesReadOneNeverACount) {
     CTutorialInput tutorial;
     tutorial.Reset();
     const struct {
-        std::uint8_t decide, escape;  // scripted bytes of buttons 0 and 9 for this update
+        bool decide, escape;  // held bytes of buttons 0 and 9 for this update
         int wantDecide, wantEscape;
     } frames[] = {
-        {1, 0, 1, 0}, {1, 255, 2, 1}, {1, 1, 3, 2}, {0, 1, -1, 3}, {0, 0, 0, -1}, {0, 0, 0, 0},
+        {true, false, 1, 0}, {true, true, 1, 1}, {true, true, 1, 1}, {false, true, 0, 1}, {false, false, 0, 0},
     };
     for (const auto& f : frames) {
-        tutorial.scripted[Button::Decide] = f.decide;
-        tutorial.scripted[Button::Escape] = f.escape;
+        tutorial.held[Button::Decide] = f.decide;
+        tutorial.held[Button::Escape] = f.escape;
         tutorial.Update();
         EXPECT_EQ(tutorial.buttons[Button::Decide], f.wantDecide);
         EXPECT_EQ(tutorial.buttons[Button::Escape], f.wantEscape);
@@ -668,7 +670,7 @@ TEST(TutorialInput, ScriptedBytesCountLikeKeys) {
             }
         }
     }
-    EXPECT_EQ(tutorial.frame, 0) << "the frame counter is the tutorial's";
+    EXPECT_EQ(tutorial.frame, 5) << "each update counts a frame";
 }
 
 TEST(TutorialInput, ReplacesTheDeviceInputWhileGInputPointsAtIt) {
@@ -688,7 +690,7 @@ TEST(TutorialInput, ReplacesTheDeviceInputWhileGInputPointsAtIt) {
     game.Frames(2);
 
     // Escape in the script: the game reacts.
-    tutorial.scripted[Button::Escape] = 1;
+    tutorial.held[Button::Escape] = true;
     tutorial.Update();
     game.Frame();
     EXPECT_NE(FindGameExitMenu(), nullptr);

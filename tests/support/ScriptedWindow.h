@@ -34,6 +34,10 @@ public:
         x = clientX;
         y = clientY;
     }
+    void PlaceCursor(int x, int y) override {
+        placedCursorX = x;
+        placedCursorY = y;
+    }
 
     bool ReadJoystick(JoystickState& state) override {
         state = joystick.value_or(JoystickState{});
@@ -46,6 +50,8 @@ public:
     std::optional<JoystickState> joystick;  // the attached joystick's state now; none when empty
     bool failCreation = false;
     bool cursorShown = true;
+    int placedCursorX = -1;  // the last logical point the game put the system cursor on
+    int placedCursorY = -1;
     int creations = 0;
     int applications = 0;
 

@@ -43,6 +43,8 @@ constexpr BannerStyle kBossFirstLine{0, 250, 15, 20, 20, 0xffff4040, false, 180,
 constexpr BannerStyle kBossName{0, 300, 40, 25, 20, 0xffff4040, true, 170, 4};
 constexpr BannerStyle kBossLastLine{800, 380, 15, 20, 20, 0xffff4040, false, 160, 5};
 constexpr BannerStyle kEscapeBanner{200, 120, 10, 10, 32, 0xffffff40, false, 64, 1};
+// The tutorial's title: the entry banner's look, lower down in blue.
+constexpr BannerStyle kTitleBanner{0, 250, 40, 25, 60, 0xff4080ff, false, 240, 4};
 
 void DrawBanner(const char* text, const BannerStyle& style, std::int32_t frame) {
     const BannerStep step = GetBannerStep(frame, style.fade, style.duration, style.x);
@@ -195,6 +197,8 @@ void DrawMapTopLayer(CMapMode& map) {
     }
     if (map.pauseFlag != 0) DrawPauseText();
 }
+
+void DrawTitleBanner(const char* text, std::int32_t frame) { DrawBanner(text, kTitleBanner, frame); }
 
 void DrawMapChangeFade(const CMapMode& map) {
     const std::int32_t alpha = MapChangeFadeAlpha(map.entryTimer);

@@ -34,6 +34,8 @@ void DrawEventPicture(const CMapMode& map);
 void DrawMapTopLayer(CMapMode& map);
 // The black of a map change, last of all.
 void DrawMapChangeFade(const CMapMode& map);
+// The tutorial's title as a banner at (0, 250), frame f of its 240.
+void DrawTitleBanner(const char* text, std::int32_t frame);
 // The maze hint of map 360 in the special-map window.
 void DrawMazeHint(CMapMode& map);
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "field/Tutorial.h"
 #include "field/map/MapMode.h"
 #include "field/units/BattleObj.h"
 #include "field/units/PlayerObj.h"
@@ -20,7 +21,7 @@ public:
     bool IsCameraExempt(const CMoveObj&) const override { return false; }
     double WalkSpeed(const CMoveObj& unit, const CMapMode& map) const override { return unit.GetSpeed(&map); }
     bool HasFastCameraFeature() const override { return false; }
-    bool TutorialHoldsCamera() const override { return false; }
+    bool TutorialHoldsCamera() const override { return g_Tutorial != nullptr && !g_Tutorial->scrollFlag; }
     std::int32_t MouseStateWord() const override { return 2; }
 
     BattleMemberTotals& TotalsBlock(CMoveObj& unit) override { return blocks_[&unit]; }
