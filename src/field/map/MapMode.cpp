@@ -399,6 +399,12 @@ void CMapMode::DeleteObject(std::int32_t slot) {
     heapObjects_[static_cast<std::size_t>(slot - kFirstHeapSlot)].reset();
 }
 
+void CMapMode::PutEventObject(std::int32_t slot, std::unique_ptr<CMapObj> object) {
+    if (slot < kFirstHeapSlot || slot > kLastHeapSlot) return;
+    DeleteObject(slot);
+    if (object != nullptr) PutHeapObject(slot, std::move(object));
+}
+
 std::int32_t CMapMode::GetTerrainKind(std::int32_t x, std::int32_t y) const {
     const std::int32_t tx = x / 32;
     std::int32_t ty = y / 32;
