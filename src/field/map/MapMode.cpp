@@ -447,6 +447,11 @@ void CMapMode::ResetToStart() {
     g_PendingBossEnemy = -1;
     g_MapRecordBytes = {};
     eventController.Clear();
+    eventChoices.clear();
+    demandedItems.clear();
+    tacticsNotices.clear();
+    enemyInfoNotices.clear();
+    eventSaveArea = {};
     mapOption = 0;
     width = 0;
     height = 0;

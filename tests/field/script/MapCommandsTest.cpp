@@ -20,6 +20,7 @@
 #include "field/script/ScriptWorld.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
+#include "game/record/Membership.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "support/CatalogueFixture.h"
@@ -459,6 +460,32 @@ TEST_F(MapCommandsTest, SetIceBlockUsesFiveSlotsAndAReplacedObjectIsForgottenByI
     Frames(2);
     EXPECT_EQ(map->selectedObject, nullptr) << "the replaced person is no longer selected";
     EXPECT_EQ(map->objects[94]->x, 4 * 32 + 16.0);
+}
+
+TEST_F(MapCommandsTest, LvUpRaisesEachMemberLogsTheLineAndShowsThePopUp) {
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0);
+    const std::string name = g_GameRecord.party[0].GetName();
+    Run("LvUp 2\n");
+    Frames(1);
+    EXPECT_EQ(g_GameRecord.party[0].level.Get(), 12);
+    ASSERT_GE(map->log.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(map->log[i].message, "　　" + name + " のレベルが上がった！");
+        EXPECT_EQ(map->log[i].colour, 0xffff4000u);
+    }
+    ASSERT_EQ(map->popups.size(), 2u);
+    EXPECT_EQ(sounds, (std::vector<std::int32_t>{30, 30}));
+}
+
+TEST_F(MapCommandsTest, ALockOutlivesItsKilledThreadUntilTheMapIsEnteredAgain) {
+    Run("Select \"title\", 0\nEnd\n");
+    Frames(1);
+    EXPECT_EQ(map->inputLock, kLockSelect);
+    Run("End\n");  // a new script: the waiting thread is gone
+    Frames(2);
+    EXPECT_EQ(map->inputLock, kLockSelect) << "kept as the game always had it";
+    map->EnterMap(41, 0);
+    EXPECT_EQ(map->inputLock, 0u);
 }
 
 }  // namespace
