@@ -28,7 +28,6 @@ namespace qm {
 namespace {
 
 constexpr std::int32_t kDone = -1;
-constexpr std::int32_t kMoved = -2;
 constexpr std::int32_t kEnds = 2;
 
 constexpr std::int32_t kMessageSound = 52;
@@ -303,7 +302,9 @@ std::int32_t CMapEventController::ExecuteMenuOrParty(CEventThread& thread, CEven
             ResumeEventScript(map_, target);
             return kEnds;
         }
-        const std::int32_t param = ((command.index + 1) * 4096 + (target & 0xfff)) * 256 + (hunt & 0xff);
+        const auto param = static_cast<std::int32_t>(
+            (static_cast<std::uint32_t>(command.index + 1) * 4096u + static_cast<std::uint32_t>(target & 0xfff)) * 256u +
+            static_cast<std::uint32_t>(hunt & 0xff));
         OpenMenu(&g_MenuRoot, kStartQuestMenuId, param);
         map_.inputLock |= kLockMenu;
         wait = true;
@@ -357,7 +358,8 @@ std::int32_t CMapEventController::ExecuteMenuOrParty(CEventThread& thread, CEven
     }
     case 405: {  // DemandItemMenu
         const std::int32_t target = command.Argument(0);
-        const std::int32_t param = (command.index + 1) * 65536 + (target & 0xffff);
+        const auto param = static_cast<std::int32_t>(static_cast<std::uint32_t>(command.index + 1) * 65536u +
+                                                     static_cast<std::uint32_t>(target & 0xffff));
         return OpenMenuAndWait(thread, wait, kDemandItemMenuId, param, kLockMenu, kEnds);
     }
     default:

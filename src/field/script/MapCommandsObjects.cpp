@@ -21,8 +21,9 @@ constexpr std::uint32_t kTalkEndSet = 0x40000;
 constexpr std::int32_t kEventObjectSide = 32;
 
 bool ScriptObjectInRange(std::int32_t n, std::int32_t slotsUsed = 1) {
-    return n >= 0 && n + slotsUsed <= kScriptObjectCount;
+    return n >= 0 && n <= kScriptObjectCount - slotsUsed;
 }
+bool TilesInRange(std::int32_t x, std::int32_t y) { return x >= 0 && x < kMapSide && y >= 0 && y < kMapSide; }
 std::int32_t PixelOfTile(std::int32_t tile) { return tile * 32 + 16; }
 
 }  // namespace
@@ -53,7 +54,7 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
     if (!handled) return kDone;
     const std::int32_t n = command.Argument(0);
     const bool inRange = ScriptObjectInRange(n);
-    const std::int32_t slot = kFirstHeapSlot + n;
+    const std::int32_t slot = inRange ? kFirstHeapSlot + n : -1;
     CMapObj* object = inRange ? map_.objects[static_cast<std::size_t>(slot)] : nullptr;
     auto* moving = dynamic_cast<CMoveObj*>(object);
     switch (command.opcode) {
@@ -79,7 +80,7 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
         const std::int32_t frequency = command.Argument(3);
         const std::int32_t image = command.Argument(4);
         const std::int32_t option = command.Argument(5);
-        if (!inRange) return kDone;
+        if (!inRange || !TilesInRange(x, y)) return kDone;
         RemoveScriptObject(slot);
         auto person = std::make_unique<CPersonObj>();
         person->Setup(slot, static_cast<std::uint32_t>(option), PixelOfTile(x), PixelOfTile(y), frequency != 0, image);
@@ -93,7 +94,7 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
     case 202: {  // SetObjPos
         const std::int32_t x = command.Argument(1);
         const std::int32_t y = command.Argument(2);
-        if (object != nullptr) {
+        if (object != nullptr && TilesInRange(x, y)) {
             object->x = PixelOfTile(x);
             object->y = PixelOfTile(y);
         }
@@ -117,7 +118,7 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
     }
     case 209:  // SelectObj
         if (thread.waitCounter != 0) return kDone;
-        if (n >= 0 && slot > kLastHeapSlot) {
+        if (n >= kScriptObjectCount) {
             map_.selectedObject = nullptr;
         } else if (object != nullptr) {
             map_.selectedObject = object;
@@ -145,7 +146,7 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
         const std::int32_t image = command.Argument(4);
         const std::int32_t option = command.Argument(5);
         const std::int32_t side = command.opcode == 215 ? command.Argument(6) : kEventObjectSide;
-        if (!inRange) return kDone;
+        if (!inRange || !TilesInRange(x, y)) return kDone;
         RemoveScriptObject(slot);
         auto still = std::make_unique<CMapEventObj>();
         LoadCharacterSprite(*still, static_cast<std::uint32_t>(side) & 0xfff, image, 0, 0);
@@ -157,7 +158,7 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
     case 213: {  // SetEnemy
         const std::int32_t x = command.Argument(1);
         const std::int32_t y = command.Argument(2);
-        map_.SpawnEnemy(n, x, y, 0, false, false, true);
+        if (TilesInRange(x, y)) map_.SpawnEnemy(n, x, y, 0, false, false, true);
         return kDone;
     }
     case 214:  // DelTresure
@@ -174,7 +175,7 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
         const std::int32_t success = command.Argument(4);
         const std::int32_t failure = command.Argument(5);
         const std::int32_t option = command.Argument(6);
-        if (!ScriptObjectInRange(n, kIceBlockSlots)) return kDone;
+        if (!ScriptObjectInRange(n, kIceBlockSlots) || !TilesInRange(x, y)) return kDone;
         RemoveScriptObject(slot);
         auto block = std::make_unique<CIceBlockObj>(map_, success, failure);
         LoadCharacterSprite(*block, static_cast<std::uint32_t>(CIceBlockObj::kTiles * 32), image, 0, 0);

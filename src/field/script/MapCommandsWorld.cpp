@@ -22,6 +22,8 @@ constexpr std::int32_t kSetPieceLeave = -32;
 constexpr std::int32_t kSetPieceBack = -16;
 constexpr double kMinPictureScale = 0.7111111111111111;
 constexpr double kMaxPictureScale = 2.0;
+constexpr std::int32_t kPicturePointLimit = 1 << 20;
+constexpr std::int32_t kMapPixels = kMapSide * 32;
 
 bool TileInRange(std::int32_t layer, std::int32_t x, std::int32_t y) {
     return layer >= 0 && layer <= 1 && x >= 0 && x < kMapSide && y >= 0 && y < kMapSide;
@@ -55,6 +57,10 @@ std::int32_t CMapEventController::ExecuteWorld(CEventThread& thread, CEventComma
         const std::int32_t top = command.Argument(2);
         const std::int32_t right = command.Argument(3);
         const std::int32_t bottom = command.Argument(4);
+        if (!TileInRange(0, left, top) || !TileInRange(0, right, bottom)) {
+            g_EventRet = -1;
+            return kDone;
+        }
         // The target point mixes tiles and pixels as it always has (a block
         // from column 2 to 4 aims at x 50); the scripts are written for it.
         const std::int32_t targetX = ((right + 1 - left) * 32) / 2 + left;
@@ -206,7 +212,7 @@ void CMapEventController::SetMapPicture(std::int32_t x1, std::int32_t y1, std::i
     picture.mapPicture = 1;
     // Two equal points would divide by zero: they count as one pixel apart,
     // the closest view.
-    const std::int32_t span = std::max({std::abs(x1 - x2), std::abs(y1 - y2), 1});
+    const std::int64_t span = std::max({std::abs(std::int64_t{x1} - x2), std::abs(std::int64_t{y1} - y2), std::int64_t{1}});
     picture.scale = std::clamp((768 / span) * 0.5, kMinPictureScale, kMaxPictureScale);
     EndTutorial();
     char path[64];
@@ -220,7 +226,9 @@ void CMapEventController::SetMapPicture(std::int32_t x1, std::int32_t y1, std::i
     const double pictureHeight = slot != nullptr ? slot->height : side;
     picture.sourceX = std::clamp((x1 + x2) / 2.0 - side / 2.0, 0.0, std::max(pictureWidth - side, 0.0));
     picture.sourceY = std::clamp((y1 + y2) / 2.0 - side / 2.0, 0.0, std::max(pictureHeight - side, 0.0));
-    StartMapArrow(picture.arrow, x1, y1, 0xffffff, x2, y2);
+    // Points far outside any picture are held where the arrow's sums stay exact.
+    const auto hold = [](std::int32_t v) { return std::clamp(v, -kPicturePointLimit, kPicturePointLimit); };
+    StartMapArrow(picture.arrow, hold(x1), hold(y1), 0xffffff, hold(x2), hold(y2));
     picture.moveCounters = {0, 0};
 }
 
@@ -238,26 +246,29 @@ std::int32_t CMapEventController::StartEvent(CEventThread& thread, CEventCommand
         wait = true;
         return kDone;
     }
-    std::int32_t px = 0, py = 0;
+    std::int64_t px = 0, py = 0;
     if (x == 0) {
-        px = static_cast<std::int32_t>(map_.cameraX);
-        py = static_cast<std::int32_t>(map_.cameraY);
+        px = static_cast<std::int64_t>(map_.cameraX);
+        py = static_cast<std::int64_t>(map_.cameraY);
     } else {
-        px = (x % 1000) * 32 + (x <= 1000 ? 16 : 0);
-        py = y * 32 + 16;
+        px = (x % 1000) * std::int64_t{32} + (x <= 1000 ? 16 : 0);
+        py = y * std::int64_t{32} + 16;
     }
+    // A point off the map lines the party up at its nearest edge.
+    px = std::clamp<std::int64_t>(px, 0, kMapPixels);
+    py = std::clamp<std::int64_t>(py, 0, kMapPixels);
     for (std::int32_t i = 0; i < kPartyUnitCount; ++i) {
         CMoveObj& unit = map_.Unit(i);
         if (unit.active == 0) continue;
         map_.eventSaveArea.positions[static_cast<std::size_t>(i)] = {static_cast<std::int32_t>(unit.x),
                                                                     static_cast<std::int32_t>(unit.y)};
-        const std::int32_t k = (i + 1) / 2;
-        const std::int32_t s = i % 2 == 0 ? -1 : 1;
+        const std::int64_t k = (i + 1) / 2;
+        const std::int64_t s = i % 2 == 0 ? -1 : 1;
         switch (d) {
-        case 0: unit.x = px - 16 * k; unit.y = py + 16 * s * k; break;
-        case 1: unit.x = px + 16 * s * k; unit.y = py - 16 * k; break;
-        case 2: unit.x = px + 16 * k; unit.y = py + 16 * s * k; break;
-        case 3: unit.x = px + 16 * s * k; unit.y = py + 16 * k; break;
+        case 0: unit.x = static_cast<double>(px - 16 * k); unit.y = static_cast<double>(py + 16 * s * k); break;
+        case 1: unit.x = static_cast<double>(px + 16 * s * k); unit.y = static_cast<double>(py - 16 * k); break;
+        case 2: unit.x = static_cast<double>(px + 16 * k); unit.y = static_cast<double>(py + 16 * s * k); break;
+        case 3: unit.x = static_cast<double>(px + 16 * s * k); unit.y = static_cast<double>(py + 16 * k); break;
         default: break;
         }
         unit.direction = d;
@@ -266,8 +277,8 @@ std::int32_t CMapEventController::StartEvent(CEventThread& thread, CEventCommand
     map_.eventSaveArea.cameraY = static_cast<std::int32_t>(map_.cameraY);
     std::int32_t dx = 0, dy = 0;
     DirectionStep(d, dx, dy);
-    map_.cameraX = px + 64 * dx;
-    map_.cameraY = py + 64 * dy;
+    map_.cameraX = static_cast<double>(px + 64 * dx);
+    map_.cameraY = static_cast<double>(py + 64 * dy);
     map_.zoom = 1.0;
     return kDone;
 }

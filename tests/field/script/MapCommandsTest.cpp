@@ -440,10 +440,13 @@ TEST_F(MapCommandsTest, ObjectCommandsOutsideTheirRangesTouchNothing) {
         "StopObj 0 - 1, 1\nEndTalk 999\nSetObjPos 128, 1, 1\nSetObjDir 0 - 1, 1\nSetObjParam 128, 1\n"
         "SetObjStretch 128, 50, 50\nDelMoveObj 8\nDelMoveObj 0 - 1\nResetMoveObj 8\nSelectObj 0 - 1\n"
         "DelBlock 9999\nSetBlockType 0 - 1, 3\nGetBlockSize 9999, Flag[7], Flag[7], Flag[7], Flag[7]\n"
+        "SetIceBlock 0x7fffffff, 1, 1, 0, 0, 0, 0\nSetPerson 0x7fffffff, 1, 1, 0, 0, 0\nSetPerson 3, 0x7fffffff, 1, 0, 0, 0\n"
+        "SetBlock 3, 0x7ffffffe, 0, 0x7fffffff, 0\nStore Flag[8], Ret\nSetMap 0 - 0x7fffffff, 0, 0x7fffffff, 0\n"
         "Store Flag[0], 1\n");
     Frames(3);
     EXPECT_EQ(Flag(0), 1);
     EXPECT_EQ(Flag(7), 12345);
+    EXPECT_EQ(Flag(8), -1) << "no block was added";
     EXPECT_EQ(map->tiles, tiles);
     for (std::int32_t slot = kFirstHeapSlot; slot <= kLastHeapSlot; ++slot)
         EXPECT_EQ(map->objects[static_cast<std::size_t>(slot)], nullptr) << slot;
