@@ -96,6 +96,10 @@ TEST_F(VillageScriptRunTest, TheEldersChoiceOpensTheChoiceMenuAndTheGiftOpensThe
 
     ASSERT_GE(g_MapMode.StartEventByTrigger(kTriggerObject, 0, g_MapMode.objects[93]), 0);
     ASSERT_TRUE(FramesUntilLocked(kLockSelect | kLockStopObj, 3));
+    auto* elder = dynamic_cast<CPersonObj*>(g_MapMode.objects[93]);
+    ASSERT_NE(elder, nullptr);
+    EXPECT_EQ(elder->talking, 1) << "StopObj holds the elder while he talks";
+    EXPECT_EQ(elder->busy, 1);
     ASSERT_EQ(g_MapMode.eventChoices.size(), 4u);
     EXPECT_EQ(g_MapMode.eventChoices[3].target, -1) << "the title comes last";
     const CPlaceholderMenu* menu = TopMenu();
@@ -117,6 +121,9 @@ TEST_F(VillageScriptRunTest, TheEldersChoiceOpensTheChoiceMenuAndTheGiftOpensThe
     EXPECT_EQ(g_MapMode.Tile(0, 30, 14), kPathChip);
     HoldDecideTwoFrames();
     EXPECT_EQ(g_MapMode.inputLock & (kLockMessage | kLockStopObj), 0u) << "EndTalk lets the elder go";
+    EXPECT_EQ(elder->talking, 0);
+    EXPECT_EQ(elder->busy, 0);
+    EXPECT_EQ(elder->options & 0x40000u, 0x40000u);
 }
 
 TEST_F(VillageScriptRunTest, TheShopkeeperOpensTheShopAndTheScriptWaitsUntilItCloses) {

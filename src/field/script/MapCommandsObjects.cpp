@@ -60,7 +60,11 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
     switch (command.opcode) {
     case 102: {  // StopObj
         const std::int32_t flag = command.Argument(1);
-        if (n != 100 && moving != nullptr) moving->SetBusy(flag != 0 ? 1 : 0);
+        if (n != 100 && moving != nullptr) {
+            moving->SetBusy(flag != 0 ? 1 : 0);
+            // A person stopped by its event talks: it turns to the party.
+            if (auto* person = dynamic_cast<CPersonObj*>(moving)) person->talking = flag != 0 ? 1 : 0;
+        }
         if (flag != 0)
             map_.inputLock |= kLockStopObj;
         else
@@ -70,6 +74,7 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
     case 138:  // EndTalk
         if (moving != nullptr) {
             moving->SetBusy(0);
+            if (auto* person = dynamic_cast<CPersonObj*>(moving)) person->talking = 0;
             moving->options = (moving->options & ~kTalkEndClear) | kTalkEndSet;
         }
         map_.inputLock &= ~kLockStopObj;
