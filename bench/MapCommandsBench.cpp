@@ -93,14 +93,18 @@ void BM_BlockScriptFrame(benchmark::State& state) {
     map.entryTimer = 0;
     map.eventController.SpawnScriptThread(nullptr, 0, 0, 0, nullptr);
     const auto blocksBefore = static_cast<std::int64_t>(map.blocks.size());
+    std::int64_t redraws = 0;
     for (auto _ : state) {
         map.Update();
+        const bool changed = map.blocksChanged != 0;
         BeginFrame();
         map.Draw();
         EndFrame();
+        redraws += changed && map.blocksChanged == 0 ? 1 : 0;
         bench::SharedBenchDevice()->Finish();
     }
     state.counters["blocks_added"] = static_cast<double>(static_cast<std::int64_t>(map.blocks.size()) - blocksBefore);
+    state.counters["minimap_redraws"] = static_cast<double>(redraws);
 }
 
 void BM_SearchMapChip256(benchmark::State& state) {
