@@ -81,6 +81,14 @@ TEST_F(MapRunTest, ThePartyLeavesTheVillageByItsRoadAndMovesOnBetweenTwoFields) 
     FinishMapChange();
     ASSERT_EQ(g_CurrentMode, &g_MapMode);
     ASSERT_EQ(g_MapMode.areaNumber, 0);
+    // The village greets a party that comes for the first time: the message
+    // holds the map until the decide button closes it, then the set piece ends.
+    for (int i = 0; i < 120 && (g_MapMode.inputLock & 0x2) == 0; ++i) game.Frame();
+    game.MouseDown(0);
+    game.Frames(2);
+    game.MouseUp(0);
+    for (int i = 0; i < 60 && (g_MapMode.entryTimer != 0 || g_MapMode.inputLock != 0); ++i) game.Frame();
+    ASSERT_EQ(g_MapMode.inputLock, 0u);
 
     // The camera is steered right until the road's exit (point 4) is found.
     const CMapObj& road = g_MapMode.MovePoint(4);

@@ -401,6 +401,12 @@ void CMapMode::DeleteObject(std::int32_t slot) {
     heapObjects_[static_cast<std::size_t>(slot - kFirstHeapSlot)].reset();
 }
 
+void CMapMode::PutEventObject(std::int32_t slot, std::unique_ptr<CMapObj> object) {
+    if (slot < kFirstHeapSlot || slot > kLastHeapSlot) return;
+    DeleteObject(slot);
+    if (object != nullptr) PutHeapObject(slot, std::move(object));
+}
+
 std::int32_t CMapMode::GetTerrainKind(std::int32_t x, std::int32_t y) const {
     const std::int32_t tx = x / 32;
     std::int32_t ty = y / 32;
@@ -443,6 +449,11 @@ void CMapMode::ResetToStart() {
     g_PendingBossEnemy = -1;
     g_MapRecordBytes = {};
     eventController.Clear();
+    eventChoices.clear();
+    demandedItems.clear();
+    tacticsNotices.clear();
+    enemyInfoNotices.clear();
+    eventSaveArea = {};
     mapOption = 0;
     width = 0;
     height = 0;

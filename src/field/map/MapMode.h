@@ -26,6 +26,7 @@
 #include "field/objects/MoveObj.h"
 #include "field/script/MapEventController.h"
 #include "game/modes/Mode.h"
+#include "game/modes/OPDemoMode.h"
 #include "platform/TextureCache.h"
 #include "ui/InformationWindow.h"
 #include "ui/MapMessageWindow.h"
@@ -63,12 +64,15 @@ struct CMapPicture {
     double scale = 1.0;
     double sourceX = 0.0;
     double sourceY = 0.0;
-    std::array<std::int32_t, 2> moveCounters{-1, -1};
+    std::array<std::int32_t, 2> moveCounters{-1, -1};  // the arrow's two animation counters
     std::int32_t stepLimit = 0;
     double positionX = 0.0;
     double positionY = 0.0;
     double velocityX = 0.0;
     double velocityY = 0.0;
+    // The world map's arrow and marker, from the start point to the end.
+    CMapArrow arrow;
+    CMapMarker marker;
 };
 
 class CMapMode final : public CMode {
@@ -141,6 +145,8 @@ public:
     void PlaceLostProperty(std::int32_t x, std::int32_t y);
     // Deletes the heap object of a slot (93..220; other slots do nothing).
     void DeleteObject(std::int32_t slot);
+    // Puts an event object into a heap slot (93..220), deleting what stood there.
+    void PutEventObject(std::int32_t slot, std::unique_ptr<CMapObj> object);
     bool IsBossBattle() const { return bossBannerCounter > 0 || bossFlag != 0; }
 
     // --- view, tint, placement ----------------------------------------------------
@@ -288,7 +294,14 @@ public:
     TextureSlot demoSheet = nullptr;
     CUnitDrawHooks unitDraw;
     // The map's scripts; their threads run once a frame.
-    CMapEventController eventController;
+    CMapEventController eventController{*this};
+    // What the event commands leave for the menus they open, which read and
+    // empty the lists; and where the set pieces keep what they put back.
+    std::vector<CEventChoice> eventChoices;
+    std::vector<CDemandedItem> demandedItems;
+    std::vector<std::int32_t> tacticsNotices;
+    std::vector<CEnemyInfoNotice> enemyInfoNotices;
+    CEventSaveArea eventSaveArea;
     std::int32_t entryArgument = 0;  // of the last map change
     // Whether any unit reported combat when it was last asked (paused and
     // held frames keep the last answer).

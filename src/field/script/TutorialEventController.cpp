@@ -5,6 +5,7 @@
 
 #include "field/Tutorial.h"
 #include "field/map/MapMode.h"
+#include "field/script/MapEventController.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "platform/Cp932.h"
@@ -47,11 +48,6 @@ void CopyTitle(const std::string& text, std::array<char, CTutorial::kTitleBytes 
 }
 
 }  // namespace
-
-bool MessageDecideCloses(std::int32_t held) {
-    if (held > 20) held = held % 3 + 1;
-    return held == 2;
-}
 
 void CTutorialEventController::SetMes(CEventThread& thread, bool& wait) {
     CEventCommand& command = *thread.current;

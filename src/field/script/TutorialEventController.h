@@ -26,9 +26,4 @@ private:
     CTutorial& owner_;
 };
 
-// Whether a message waiting for the decide button closes at held count
-// `held` of the real input: on the second held frame, then every third frame
-// from the twenty-second on (22, 25, 28...).
-bool MessageDecideCloses(std::int32_t held);
-
 }  // namespace qm

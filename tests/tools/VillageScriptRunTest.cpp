@@ -1,0 +1,149 @@
+// The sample village's script run through the whole game on test doubles:
+// the greeting set piece on the first entry, the elder's choice and gift,
+// the shopkeeper's shop. Menus are the factory's placeholders; where a real
+// menu would answer the script, the test answers as that menu does.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "field/map/MapMode.h"
+#include "field/objects/FieldObjects.h"
+#include "field/script/MapEventController.h"
+#include "game/modes/Mode.h"
+#include "game/record/GameRecord.h"
+#include "game/record/Membership.h"
+#include "menus/PlaceholderMenu.h"
+#include "support/GameHarness.h"
+#include "ui/MenuData.h"
+
+namespace qm {
+namespace {
+
+constexpr std::int32_t kTriggerObject = 2;
+constexpr std::int32_t kPathChip = 256 + 0x22;
+constexpr std::int32_t kRockChip = 0xfa;
+
+class VillageScriptRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string command = std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + game.folder.Path().string() +
+                                    "' > /dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        ASSERT_TRUE(game.Start());
+        for (int member = 0; member < 5; ++member) ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), member);
+        g_ModeChangeRequest.fadeCounter = 255;  // the opening demo shows: no fade runs
+        ChangeMap(0, 1, 0);
+        for (int i = 0; i < 60 && g_ModeChangeRequest.pending; ++i) game.Frame();
+        ASSERT_EQ(g_MapMode.areaNumber, 0);
+    }
+
+    // Frames until the lock bits are all set, at most `limit`.
+    bool FramesUntilLocked(std::uint32_t bits, int limit = 120) {
+        for (int i = 0; i < limit && (g_MapMode.inputLock & bits) != bits; ++i) game.Frame();
+        return (g_MapMode.inputLock & bits) == bits;
+    }
+    // The decide button held for two frames, as a player closes a message.
+    void HoldDecideTwoFrames() {
+        game.MouseDown(0);
+        game.Frames(2);
+        game.MouseUp(0);
+        game.Frame();
+    }
+    const CPlaceholderMenu* TopMenu() const {
+        const CMenuData* menu = &g_MenuRoot;
+        while (menu->next != nullptr) menu = menu->next.get();
+        return dynamic_cast<const CPlaceholderMenu*>(menu);
+    }
+
+    test::GameHarness game;
+};
+
+TEST_F(VillageScriptRunTest, TheFirstEntryGreetsThePartyInASetPieceAndPutsItBack) {
+    const CMoveObj& leader = g_MapMode.Unit(0);
+    const double startX = leader.x, startY = leader.y;
+    ASSERT_TRUE(FramesUntilLocked(kLockMessage));
+    // StartEvent 20, 16, 3: member 0 on (20 x 32 + 16, 16 x 32 + 16), facing
+    // up; member 1 a half tile left and below; the camera 64 pixels up.
+    EXPECT_EQ(leader.x, 656.0);
+    EXPECT_EQ(leader.y, 528.0);
+    EXPECT_EQ(leader.direction, 3);
+    EXPECT_EQ(g_MapMode.Unit(1).x, 672.0);
+    EXPECT_EQ(g_MapMode.Unit(1).y, 544.0);
+    EXPECT_EQ(g_MapMode.cameraX, 656.0);
+    EXPECT_EQ(g_MapMode.cameraY, 464.0);
+    EXPECT_EQ(g_MapMode.picture.frameCounter > 0, true) << "the picture shows";
+    EXPECT_EQ(g_GameRecord.eventVariables[0], 1);
+    // The people and the fence of every entry.
+    EXPECT_NE(dynamic_cast<CPersonObj*>(g_MapMode.objects[93]), nullptr);
+    EXPECT_NE(dynamic_cast<CPersonObj*>(g_MapMode.objects[94]), nullptr);
+    EXPECT_EQ(g_MapMode.BlockAt(31, 15), g_MapMode.mapFlags[1]);
+    EXPECT_EQ(g_MapMode.Tile(0, 30, 14), kRockChip);
+
+    HoldDecideTwoFrames();
+    EXPECT_EQ(g_MapMode.inputLock & kLockMessage, 0u);
+    for (int i = 0; i < 60 && g_MapMode.entryTimer != 0; ++i) game.Frame();
+    EXPECT_EQ(leader.x, static_cast<double>(static_cast<std::int32_t>(startX))) << "EndEvent puts the party back";
+    EXPECT_EQ(leader.y, static_cast<double>(static_cast<std::int32_t>(startY)));
+    EXPECT_LT(g_MapMode.picture.frameCounter, 1) << "the picture fades out";
+}
+
+TEST_F(VillageScriptRunTest, TheEldersChoiceOpensTheChoiceMenuAndTheGiftOpensTheRoad) {
+    ASSERT_TRUE(FramesUntilLocked(kLockMessage));
+    HoldDecideTwoFrames();
+    for (int i = 0; i < 60 && g_MapMode.entryTimer != 0; ++i) game.Frame();
+
+    ASSERT_GE(g_MapMode.StartEventByTrigger(kTriggerObject, 0, g_MapMode.objects[93]), 0);
+    ASSERT_TRUE(FramesUntilLocked(kLockSelect | kLockStopObj, 3));
+    auto* elder = dynamic_cast<CPersonObj*>(g_MapMode.objects[93]);
+    ASSERT_NE(elder, nullptr);
+    EXPECT_EQ(elder->talking, 1) << "StopObj holds the elder while he talks";
+    EXPECT_EQ(elder->busy, 1);
+    ASSERT_EQ(g_MapMode.eventChoices.size(), 4u);
+    EXPECT_EQ(g_MapMode.eventChoices[3].target, -1) << "the title comes last";
+    const CPlaceholderMenu* menu = TopMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->Id(), 95);
+    EXPECT_EQ(menu->Param(), 2) << "the cancel row";
+
+    // The choice menu reads and empties the list and answers with row 1.
+    const std::vector<CEventChoice> rows = std::move(g_MapMode.eventChoices);
+    g_MapMode.eventChoices.clear();
+    ResumeEventScript(g_MapMode, EventChoiceTarget(rows, 1));
+    CloseAllMenus(&g_MenuRoot);
+    const std::int32_t potionsBefore = g_GameRecord.stock[1].Get();
+    ASSERT_TRUE(FramesUntilLocked(kLockMessage));
+    EXPECT_EQ(g_MapMode.inputLock & kLockSelect, 0u) << "the Select thread went on";
+    EXPECT_EQ(g_GameRecord.eventVariables[1], 1);
+    EXPECT_EQ(g_GameRecord.stock[1].Get(), potionsBefore + 3);
+    EXPECT_EQ(g_MapMode.BlockAt(31, 15), -1) << "the fence is gone";
+    EXPECT_EQ(g_MapMode.Tile(0, 30, 14), kPathChip);
+    HoldDecideTwoFrames();
+    EXPECT_EQ(g_MapMode.inputLock & (kLockMessage | kLockStopObj), 0u) << "EndTalk lets the elder go";
+    EXPECT_EQ(elder->talking, 0);
+    EXPECT_EQ(elder->busy, 0);
+    EXPECT_EQ(elder->options & 0x40000u, 0x40000u);
+}
+
+TEST_F(VillageScriptRunTest, TheShopkeeperOpensTheShopAndTheScriptWaitsUntilItCloses) {
+    ASSERT_TRUE(FramesUntilLocked(kLockMessage));
+    HoldDecideTwoFrames();
+    for (int i = 0; i < 60 && g_MapMode.entryTimer != 0; ++i) game.Frame();
+
+    ASSERT_GE(g_MapMode.StartEventByTrigger(kTriggerObject, 1, g_MapMode.objects[94]), 0);
+    ASSERT_TRUE(FramesUntilLocked(kLockMessage));
+    HoldDecideTwoFrames();
+    ASSERT_TRUE(FramesUntilLocked(kLockMenu, 3));
+    const CPlaceholderMenu* menu = TopMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->Id(), 32);
+    EXPECT_EQ(menu->Param(), 0);
+    g_MenuRoot.next->Close();  // the player leaves the shop
+    for (int i = 0; i < 20 && g_MenuRoot.next != nullptr; ++i) game.Frame();
+    game.Frames(2);
+    EXPECT_EQ(g_MapMode.inputLock & kLockMenu, 0u);
+}
+
+}  // namespace
+}  // namespace qm
