@@ -1,13 +1,12 @@
 #include "battle/core/RecordingAction.h"
 
+#include "battle/resolution/ActionHit.h"
+
 #include "field/map/MapMode.h"
 #include "field/units/BattleObj.h"
-#include "game/catalogue/ComSkillData.h"
 
 namespace qm {
 namespace {
-
-constexpr std::uint64_t kHealKind = 0x8;
 
 std::vector<RecordedAction>& Record() {
     static std::vector<RecordedAction> record;
@@ -28,26 +27,10 @@ bool CRecordingAction::Update(CMapMode& map) {
     const bool running = CAction::Update(map);
     if (frame == kResolveFrame && !resolved) {
         resolved = true;
-        ResolvePlainHit(map, *this);
+        ResolveActionHit(*this, map, nullptr);
         Finish();
     }
     return running;
-}
-
-void ResolvePlainHit(CMapMode& map, CAction& action) {
-    CBattleObj* actor = action.actor;
-    if (actor == nullptr) return;
-    const bool heals = action.actionNumber >= 0 && action.actionNumber < kComSkillCount &&
-                       (g_ComSkillTable[static_cast<std::size_t>(action.actionNumber)].effectMask & kHealKind) != 0;
-    for (std::int32_t i = 0; i < action.targetCount; ++i) {
-        CBattleObj* target = action.targets[static_cast<std::size_t>(i)];
-        if (target == nullptr) continue;
-        if (heals) {
-            target->HealHP(map, static_cast<double>(actor->GetEffectiveParam5()) * action.level, 0);
-        } else if (target->IsHostile() != actor->IsHostile()) {
-            target->ApplyHPChange(map, static_cast<double>(actor->GetEffectiveParam4()) * action.level, true);
-        }
-    }
 }
 
 const std::vector<RecordedAction>& RecordedActions() { return Record(); }

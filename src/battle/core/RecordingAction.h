@@ -2,9 +2,7 @@
 // The stand-in action the factory makes for an action number whose class is
 // not built yet. It records what was asked (frame, actor, number, level,
 // target, the three words), runs the base life cycle and, once at frame 8,
-// deals the declared plain hit through the units' own operations: the actor's
-// strength x level off each target on the other side, or, for an action with
-// the heal kind, its magic x level healed on each target.
+// resolves its hit through the action record (ResolveActionHit).
 #include <cstdint>
 #include <vector>
 
@@ -35,9 +33,6 @@ public:
 
     bool resolved = false;
 };
-
-// The plain hit of an action that has no class yet.
-void ResolvePlainHit(CMapMode& map, CAction& action);
 
 // What the recording actions logged, oldest first; the oldest go once the
 // capacity is reached.

@@ -17,8 +17,11 @@ std::vector<std::int32_t> RunToTheEnd(CMapMode& map, CAction& action, const CBat
     return hp;
 }
 
-TEST_F(ActionFactoryTest, TheRecordingActionLogsAndHitsOnceAtFrameEight) {
-    g_ComSkillTable[3].levelCount = 2;
+TEST_F(ActionFactoryTest, TheRecordingActionLogsAndResolvesItsHitOnceAtFrameEight) {
+    // Strength x 200 % without spread at level 2: 24 off.
+    const ComSkillLevelDef one{0, 0, 0, 0, 5, 0, 0, {100, 0x40100, 0, 0, -1}};
+    const ComSkillLevelDef two{0, 0, 0, 0, 5, 0, 0, {200, 0x40100, 0, 0, -1}};
+    g_ComSkillTable[3].Set(3, 0x100, 0, "hit", 0x1, {one, two});
     character.strength.Set(12);
     map->mapFrameCounter = 77;
     ClearRecordedActions();
@@ -36,10 +39,10 @@ TEST_F(ActionFactoryTest, TheRecordingActionLogsAndHitsOnceAtFrameEight) {
     EXPECT_EQ(hp.size(), 24u);  // the end countdown of 24 - 8 runs out after frame 24
 }
 
-TEST_F(ActionFactoryTest, AHealingActionHealsMagicTimesLevel) {
-    g_ComSkillTable[4].levelCount = 1;
-    g_ComSkillTable[4].effectMask = 0x8;
-    g_ComSkillTable[4].targetRule = CComSkillData::kSideEnemies;
+TEST_F(ActionFactoryTest, AHealingActionHealsByItsRecord) {
+    std::vector<std::int32_t> heal(static_cast<std::size_t>(EffectParamCount(3)), 0);
+    heal[0] = 9;
+    g_ComSkillTable[4].Set(4, 0x200, CComSkillData::kSideEnemies, "heal", 0x8, {{0, 0, 0, 0, 5, 0, 0, heal}});
     character.magic.Set(9);
     CAction* action = CreateAction(*map, &unit, 4, 1, kEnemySlot, 0, 0, 0);
     ASSERT_NE(action, nullptr);

@@ -1,0 +1,88 @@
+#pragma once
+// The battle's one damage routine and the follow-ups of a hit: the evasion
+// roll, counter attacks, pain sharing, weapon breaking and the number pop-ups.
+#include <cstdint>
+#include <vector>
+
+namespace qm {
+
+class CAction;
+class CBattleObj;
+class CMapMode;
+
+// What a damage kind's parameters mean, in list order.
+struct DamageParams {
+    std::int32_t power = 0;
+    std::uint32_t flags = 0;
+    std::int32_t elements = 0;
+    std::uint32_t options = 0;
+    std::int32_t hitKind = -1;
+};
+
+// Results other than an amount.
+inline constexpr std::int32_t kDamageNoEffect = -2;
+inline constexpr std::int32_t kDamageEvaded = -1;
+inline constexpr std::int32_t kDamageDefeatedBit = 0x10000000;
+
+// Medal effects the damage reads. Stand-in until the record keeps the medal
+// effects: all off.
+struct DamageMedals {
+    bool halveCriticalTaken = false;   // 被CRT発生率半減
+    bool criticalIgnoresDefence = false;  // CRT時防御力無視
+    bool halveTerrainDamage = false;   // 地形・環境ダメージ半減
+    bool halveDrowning = false;        // 水没ダメージ半減
+    bool halveConfusedDamage = false;  // 混乱時の与ダメージ半減
+    bool petBoost = false;             // ペットのダメージ+25％
+    bool mpDamageBoost = false;        // MPへのダメージ+20％
+    bool criticalMpRecovery = false;   // CRT時MP回復
+    bool ignoreFlyingEvasion = false;  // 飛行回避無視
+};
+extern DamageMedals g_DamageMedals;
+
+// The five values of a damage kind's list; a short list reads 0 for what is
+// missing (logged once per call).
+DamageParams ReadDamageParams(const std::vector<std::int32_t>& list);
+
+// HP (or MP) damage from `user` (none for recoil and user-less actions) to
+// `target`: -2 no effect, -1 evaded, else the HP applied (0 for MP damage),
+// with bit 0x10000000 when it defeated the target.
+std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBattleObj* target,
+                           std::int32_t power, std::uint32_t flags, std::int32_t elements, std::uint32_t options,
+                           std::int32_t hitKind, bool isMpDamage, std::int32_t reach);
+// The damage kind's worker.
+std::int32_t ApplyDamageEffect(CMapMode& map, CAction* action, CBattleObj* user, CBattleObj& target,
+                               bool isMpDamage, std::int32_t reach, const std::vector<std::int32_t>& list);
+
+// Whether the hit lands (one draw unless it is decided before the roll).
+bool RollDamageHit(CBattleObj* user, CBattleObj& target, std::uint32_t options, std::int32_t reach, bool sureHit);
+// The percent of an experience-scaled hit on a kind: start value `a`, end
+// value `b`, kill bounds `low` and `high`, `kills` defeated so far; 100 when
+// the start value is 0 (nothing to scale by).
+std::int32_t ExperienceScaledPercent(std::int32_t a, std::int32_t b, std::int32_t low, std::int32_t high,
+                                     std::int32_t kills);
+
+bool TryCounterAttack(CMapMode& map, CBattleObj& target, CBattleObj& attacker);
+bool ApplyPainShare(CMapMode& map, CAction* action, CBattleObj& bearer, CBattleObj& attacker, std::int32_t amount,
+                    std::int32_t reach);
+void ResolveWeaponBreak(CMapMode& map, CBattleObj& unit, std::int32_t itemId);
+
+void ShowNumberPopup(CMapMode& map, std::int32_t number, const char* suffix, std::int32_t x, std::int32_t y,
+                     std::uint32_t colour);
+void ShowUnitNumberPopup(CMapMode& map, const CBattleObj& unit, std::int32_t number, const char* suffix,
+                         std::uint32_t colour);
+
+// A follow-up action made from inside a resolution: it starts with its
+// first-resolution byte clear, and past the nesting cap none is made (one log
+// line). The depth of resolutions running now.
+inline constexpr std::int32_t kMaxResolutionDepth = 8;
+std::int32_t ResolutionDepth();
+struct ResolutionScope {
+    ResolutionScope();
+    ~ResolutionScope();
+    ResolutionScope(const ResolutionScope&) = delete;
+    ResolutionScope& operator=(const ResolutionScope&) = delete;
+};
+void StartFollowUpAction(CMapMode& map, CBattleObj& user, std::int32_t number, std::int32_t level,
+                         std::int32_t slot, bool showName);
+
+}  // namespace qm
