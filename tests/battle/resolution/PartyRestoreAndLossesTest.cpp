@@ -100,6 +100,12 @@ TEST_F(PartyLossesTest, AskingForFewerDrainsThatManyOneDrawEach) {
     EXPECT_EQ((ChargeOf(0) == 0) + (ChargeOf(1) == 0) + (ChargeOf(2) == 0), 2);
 }
 
+TEST_F(PartyLossesTest, OnlyAPartyUnitLosesEquipmentAndOthersHearNothing) {
+    EXPECT_FALSE(StealEquipment(*map, enemy, unit, 0, true));
+    EXPECT_FALSE(StealEquipment(*map, unit, enemy, 0, true)) << "a unit that is no party member's";
+    EXPECT_EQ(map->log.size(), 0u);
+}
+
 TEST(RandomBrightColourTest, ChannelsTakeTheirValuesInDrawOrderAndShareByOr) {
     const struct {
         int blueGreenRed[3];
