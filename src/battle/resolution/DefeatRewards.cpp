@@ -218,6 +218,28 @@ void AwardExperience(CMapMode& map, const CEnemyObj& enemy, bool specialDrop) {
     }
 }
 
+// --- restoring the party ----------------------------------------------------------------
+
+namespace {
+
+constexpr std::int32_t kRestoredStatuses = 32;  // 0..31: the ailments
+constexpr double kFullHeal = 99999;
+constexpr double kFullMpHeal = 999;
+constexpr std::uint32_t kReviveNoSpread = 0x22000000;
+constexpr std::uint32_t kNoSpread = 0x20000000;
+
+}  // namespace
+
+void RestoreParty(CMapMode& map) {
+    for (std::int32_t slot = 0; slot < kPartyUnitCount; ++slot) {
+        CBattleObj* unit = CBattleObj::UnitInSlot(map, slot);
+        if (unit == nullptr || !unit->IsPresent()) continue;
+        for (std::int32_t status = 0; status < kRestoredStatuses; ++status) ReleaseStatus(map, *unit, status);
+        ResolveHeal(map, nullptr, nullptr, *unit, kFullHeal, kReviveNoSpread, false, 0);
+        ResolveHeal(map, nullptr, nullptr, *unit, kFullMpHeal, kNoSpread, true, 0);
+    }
+}
+
 // --- leaving units ----------------------------------------------------------------------
 
 namespace {

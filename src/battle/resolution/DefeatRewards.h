@@ -44,6 +44,11 @@ extern ExperienceMedals g_ExperienceMedals;
 // whose level rose is announced.
 void AwardExperience(CMapMode& map, const CEnemyObj& enemy, bool specialDrop);
 
+// The whole party back on its feet after a sacrifice: every present party
+// unit is freed from statuses 0 to 31, then healed to full HP (reviving a
+// fallen one, without spread) and MP. Absent slots are left alone.
+void RestoreParty(CMapMode& map);
+
 // A unit that leaves the fight ends the links others hold toward its slot.
 // When the unit in `slot` is marked as a link source, every present unit loses
 // the taunts and covers aimed from this slot, and the mark is cleared.

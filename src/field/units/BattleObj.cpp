@@ -117,6 +117,7 @@ void CBattleObj::InitBattleState(std::int32_t slot, double pixelX, double pixelY
     terrainFacing = -1;
     hpFlow = 0.0;
     linkedUnit = nullptr;
+    owner = nullptr;
     resolutionWords = {0, -1, 0, 0, 0, 0, 0};
     battleBlockA = 0;
     battleBlockB = -1;

@@ -1,0 +1,142 @@
+#include "battle/resolution/Summons.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+
+#include "battle/core/Action.h"
+#include "field/map/MapMode.h"
+#include "field/units/BattleObj.h"
+#include "field/units/UnitStatusIds.h"
+#include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/EnemyJobData.h"
+#include "game/character/EnemyCharacter.h"
+#include "platform/Random.h"
+
+namespace qm {
+
+namespace {
+
+constexpr std::uint32_t kCreatedLogColour = 0xff800000;
+constexpr std::int32_t kCreatedLogCode = 0x4000;
+constexpr std::int32_t kTileSide = 32;
+constexpr std::int32_t kAngleSteps = 512;
+constexpr std::int32_t kOptionLifeSeconds = 30;
+constexpr double kTurn = 2.0 * std::numbers::pi;
+
+// The enemy kind (0..351) of a unit made from an enemy record, else -1.
+std::int32_t EnemyKindOf(const CBattleObj& unit) {
+    const auto* enemy = dynamic_cast<const CEnemyCharacter*>(unit.character);
+    if (enemy == nullptr || enemy->enemyRecord == nullptr) return -1;
+    return enemy->enemyRecord->EnemyNumber();
+}
+
+std::int32_t CountPresentOfKind(const CMapMode& map, std::int32_t kind) {
+    std::int32_t count = 0;
+    for (std::int32_t slot = kFirstEnemySlot; slot < kFirstEnemySlot + kEnemyUnitCount; ++slot) {
+        const CBattleObj* unit = CBattleObj::UnitInSlot(map, slot);
+        if (unit != nullptr && unit->IsPresent() && EnemyKindOf(*unit) == kind) ++count;
+    }
+    return count;
+}
+
+void List(CreatedUnits* out, CBattleObj* unit) {
+    if (out == nullptr || unit == nullptr) return;
+    if (out->count >= 0 && static_cast<std::size_t>(out->count) < out->slots.size())
+        out->slots[static_cast<std::size_t>(out->count++)] = unit;
+}
+
+void LogCreated(CMapMode& map, const char* format, const std::string& name, std::int32_t kind) {
+    char line[256];
+    std::snprintf(line, sizeof line, format, name.c_str());
+    map.AddMapLog(line, kCreatedLogColour, kCreatedLogCode + kind, 0);
+}
+
+// One summoning try at a tile: the enemy slot (0..63) filled, or -1. The map's
+// spawner answers its start slot when it refuses, so a placement into slot 0
+// is told from a refusal by slot 0 having been free before.
+std::int32_t TrySpawn(CMapMode& map, std::int32_t kind, std::int32_t tileX, std::int32_t tileY) {
+    const bool firstWasFree = map.Factory().IsEnemyUnitFree(map.Unit(kFirstEnemySlot));
+    const std::int32_t slot = map.SpawnEnemy(kind, tileX, tileY, 0, false, false, false);
+    if (slot < 0 || slot >= kEnemyUnitCount) return -1;
+    if (slot == 0 && (!firstWasFree || map.Factory().IsEnemyUnitFree(map.Unit(kFirstEnemySlot)))) return -1;
+    return slot;
+}
+
+}  // namespace
+
+std::int32_t ActionReachTiles(const CAction& action) {
+    if (action.actionNumber < 0 || action.actionNumber >= kComSkillCount) return 0;
+    if (action.level < 1 || action.level > kComSkillLevelCount) return 0;
+    const CComSkillData& skill = g_ComSkillTable[static_cast<std::size_t>(action.actionNumber)];
+    return skill.levels[static_cast<std::size_t>(action.level - 1)].maxRange;
+}
+
+std::int32_t SummonEnemies(CMapMode& map, std::int32_t count, CreatedUnits* out, const CBattleObj* summoner,
+                           std::int32_t kind, std::int32_t radius, std::int32_t offsetY) {
+    if (summoner == nullptr) return 0;
+    if (kind >= kEnemyJobCount) kind = EnemyKindOf(*summoner);
+    // A swarm grows into its big kind once too many of it are out, except in
+    // a boss fight.
+    if (kind == kSwarmKind && map.bossFlag == 0 && map.bossBannerCounter <= 0 &&
+        CountPresentOfKind(map, kSwarmKind) + count >= kSwarmLimit)
+        kind = kSwarmBigKind;
+
+    std::int32_t placed = 0;
+    for (std::int32_t n = 0; n < count; ++n) {
+        for (std::int32_t attempt = 0; attempt <= radius; ++attempt) {
+            const std::int32_t r = RandInt(kAngleSteps);
+            const double angle = kTurn * r / kAngleSteps;
+            const auto tileX = static_cast<std::int32_t>((std::cos(angle) * radius + summoner->x) / kTileSide);
+            const auto tileY =
+                static_cast<std::int32_t>((std::sin(angle) * radius + summoner->y + offsetY) / kTileSide);
+            const std::int32_t slot = TrySpawn(map, kind, tileX, tileY);
+            if (slot < 0) continue;
+            ++placed;
+            LogCreated(map, "　%sがあらわれた！", g_EnemyJobTable[static_cast<std::size_t>(kind)].name, kind);
+            CBattleObj* unit = CBattleObj::UnitInSlot(map, kFirstEnemySlot + slot);
+            if (unit != nullptr && (unit->abilityFlags & CBattleObj::kBoundToLink) != 0) unit->owner = summoner;
+            List(out, unit);
+            break;
+        }
+    }
+    return placed;
+}
+
+std::int32_t ApplySummonEffect(CMapMode& map, const CAction& action, const CBattleObj* summoner, CreatedUnits* out,
+                               const SummonParams& params) {
+    return SummonEnemies(map, params.count, out, summoner, params.kind, ActionReachTiles(action) * kTileSide, 0);
+}
+
+std::int32_t LaunchOptions(CMapMode& map, const CAction& action, const CBattleObj* launcher, CreatedUnits* out,
+                           const LaunchParams& params) {
+    if (launcher == nullptr) return 0;
+    // One volley out at a time: the last one is taken back first.
+    for (std::int32_t slot = kFirstFriendSlot; slot < kFirstFriendSlot + kFriendUnitCount; ++slot) {
+        CBattleObj* unit = CBattleObj::UnitInSlot(map, slot);
+        if (unit != nullptr && unit->active != 0 && unit->owner == launcher) unit->Deactivate();
+    }
+    if (params.count <= 0) return 0;
+
+    const double radius = ActionReachTiles(action) * kTileSide;
+    std::int32_t placed = 0;
+    for (std::int32_t i = 0; i < params.count; ++i) {
+        const double angle = kTurn * i / params.count;
+        const auto tileX = static_cast<std::int32_t>((launcher->x + std::cos(angle) * radius) / kTileSide);
+        const auto tileY = static_cast<std::int32_t>((launcher->y + std::sin(angle) * radius) / kTileSide);
+        // Nothing changes between tries at the same tile, so one try decides.
+        const std::int32_t slot = map.AddEnemyAt(params.optionClass, tileX, tileY);
+        if (slot < 0 || slot >= kFriendUnitCount) continue;
+        ++placed;
+        CBattleObj* option = CBattleObj::UnitInSlot(map, kFirstFriendSlot + slot);
+        LogCreated(map, "　%sを射出！", option != nullptr ? option->GetName() : std::string(), params.optionClass);
+        if (option == nullptr) continue;
+        option->owner = launcher;
+        option->InflictStatus(map, unit_ids::Status::kDeathSentence, kOptionLifeSeconds, 0, 0, true, false, false);
+        List(out, option);
+    }
+    return placed;
+}
+
+}  // namespace qm
