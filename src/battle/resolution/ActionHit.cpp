@@ -9,6 +9,7 @@
 #include "battle/resolution/DefeatRewards.h"
 #include "battle/resolution/HitResolution.h"
 #include "battle/resolution/HitResolutionParts.h"
+#include "battle/resolution/Summons.h"
 #include "field/map/MapMode.h"
 #include "field/units/BattleObj.h"
 #include "field/units/PlayerObj.h"
@@ -177,10 +178,16 @@ CBattleObj* ResolveActionHit(CAction& action, CMapMode& map, CBattleObj* given) 
     ActionTargetList list{};
     std::int32_t count = 0;
     if ((mask & kSummon) != 0) {
-        count = ApplySummonEffect(map, actor, &list, params(kSummon));
+        const KindParams& values = params(kSummon);
+        CreatedUnits made{list, 0};
+        count = ApplySummonEffect(map, action, actor, &made,
+                                  SummonParams{values.size() > 0 ? values[0] : 0, values.size() > 1 ? values[1] : 0});
         missAllowed = false;
     } else if ((mask & kLaunch) != 0) {
-        count = LaunchOptions(map, &action, actor, &list, params(kLaunch));
+        const KindParams& values = params(kLaunch);
+        CreatedUnits made{list, 0};
+        count = LaunchOptions(map, action, actor, &made,
+                              LaunchParams{values.size() > 0 ? values[0] : 0, values.size() > 1 ? values[1] : 0});
         missAllowed = false;
     } else {
         count = CollectEligibleTargets(action, list);

@@ -31,8 +31,5 @@ double ApplyExtraMpCost(CMapMode& map, CAction* action, CBattleObj& user, CBattl
                         const KindParams& params);
 double ApplyExtraHpCost(CMapMode& map, CAction* action, CBattleObj& user, CBattleObj* slotUnit,
                         const KindParams& params);
-std::int32_t ApplySummonEffect(CMapMode& map, CBattleObj* summoner, ActionTargetList* out, const KindParams& params);
-std::int32_t LaunchOptions(CMapMode& map, CAction* action, CBattleObj* launcher, ActionTargetList* out,
-                           const KindParams& params);
 
 }  // namespace qm

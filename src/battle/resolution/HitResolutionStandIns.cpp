@@ -28,7 +28,5 @@ bool ResolveChargeTime(CMapMode&, CAction*, CBattleObj*, CBattleObj&, const Kind
 bool ResolveParameterSet(CMapMode&, CAction*, CBattleObj*, CBattleObj&, bool, const KindParams&) { return false; }
 double ApplyExtraMpCost(CMapMode&, CAction*, CBattleObj&, CBattleObj*, const KindParams&) { return 1.0; }
 double ApplyExtraHpCost(CMapMode&, CAction*, CBattleObj&, CBattleObj*, const KindParams&) { return 1.0; }
-std::int32_t ApplySummonEffect(CMapMode&, CBattleObj*, ActionTargetList*, const KindParams&) { return 0; }
-std::int32_t LaunchOptions(CMapMode&, CAction*, CBattleObj*, ActionTargetList*, const KindParams&) { return 0; }
 
 }  // namespace qm
