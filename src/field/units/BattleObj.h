@@ -331,6 +331,7 @@ public:
     // What the unit's actions have dealt and healed (the amounts).
     std::int32_t damageDealt = 0;
     std::int32_t healingDone = 0;
+    std::int32_t healingAdded = 0;  // the HP those heals actually added
     // For party units: bit n set once the unit has suffered bad status n.
     std::uint32_t sufferedMask = 0;
     std::int32_t spriteTimer = 0;
