@@ -1,6 +1,7 @@
 #include "battle/resolution/ActionHit.h"
 
 #include <array>
+#include <vector>
 
 #include "battle/core/Action.h"
 #include "battle/core/ActionTargets.h"
@@ -8,7 +9,8 @@
 #include "battle/resolution/DamageResolution.h"
 #include "battle/resolution/DefeatRewards.h"
 #include "battle/resolution/HitResolution.h"
-#include "battle/resolution/HitResolutionParts.h"
+#include "battle/resolution/HealResolution.h"
+#include "battle/resolution/StatusResolution.h"
 #include "battle/resolution/Summons.h"
 #include "field/map/MapMode.h"
 #include "field/units/BattleObj.h"
@@ -21,6 +23,9 @@
 #include "platform/sound/GGSound.h"
 
 namespace qm {
+
+// A kind's parameter list as the skill table gives it.
+using KindParams = std::vector<std::int32_t>;
 
 using namespace hit_kinds;
 
@@ -164,9 +169,9 @@ CBattleObj* ResolveActionHit(CAction& action, CMapMode& map, CBattleObj* given) 
     bool missAllowed = true;
     CBattleObj* slotUnit = UnitInSlot(map, action.targetSlot);
     if ((mask & kExtraMpCost) != 0)
-        action.mpCostRatio = ApplyExtraMpCost(map, &action, *actor, slotUnit, params(kExtraMpCost));
+        action.mpCostRatio = ApplyExtraMpCost(map, &action, actor, slotUnit, params(kExtraMpCost));
     if ((mask & kExtraHpCost) != 0)
-        action.hpCostRatio = ApplyExtraHpCost(map, &action, *actor, slotUnit, params(kExtraHpCost));
+        action.hpCostRatio = ApplyExtraHpCost(map, &action, actor, slotUnit, params(kExtraHpCost));
     if ((mask & kFieldEffect) != 0) {
         map.AddMapLog("　フィールドが特殊な力に包まれた！", 0xff800000u, -1, 0);
         const KindParams field = GetSkillEffectParams(block, kFieldEffect, -1);

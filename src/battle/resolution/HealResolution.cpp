@@ -8,7 +8,7 @@
 #include "battle/core/Action.h"
 #include "battle/resolution/BattleMessage.h"
 #include "battle/resolution/FormulaOperand.h"
-#include "battle/resolution/HealResolutionParts.h"
+#include "battle/resolution/DamageResolution.h"
 #include "battle/resolution/StatusResolution.h"
 #include "field/map/MapMode.h"
 #include "field/units/BattleObj.h"
@@ -129,7 +129,7 @@ std::int32_t ResolveHeal(CMapMode& map, CAction* action, CBattleObj* healer, CBa
         return amount;
     }
     if (taker->HasStatus(kReversal) && (flags & kHealIgnoresReversal) == 0) {
-        return ResolveDamage(map, action, giver, *taker, amount, kReversalFlags, 0, kReversalOptions, kReversalHitKind,
+        return ResolveDamage(map, action, giver, taker, amount, kReversalFlags, 0, kReversalOptions, kReversalHitKind,
                              false, reach);
     }
     const std::int32_t missing = taker->GetMaxHP() - taker->GetHP();
@@ -252,7 +252,7 @@ double ApplyExtraMpCost(CMapMode& map, CAction* action, CBattleObj* user, CBattl
     const std::int32_t cost = Operand(KindParameter(parameters, 1), user, slotUnit, action, KindParameter(parameters, 0));
     if (cost <= 0) return 1.0;
     const std::int32_t paid = std::clamp(user->GetMP(), 0, cost);
-    ResolveDamage(map, action, user, *user, paid, kCostMpFlags, 0, 0, -1, true, 1);
+    ResolveDamage(map, action, user, user, paid, kCostMpFlags, 0, 0, -1, true, 1);
     return static_cast<double>(paid) / cost;
 }
 
@@ -265,7 +265,7 @@ double ApplyExtraHpCost(CMapMode& map, CAction* action, CBattleObj* user, CBattl
     // nothing and the action works in full.
     if (cost <= 0 || user->GetHP() <= 0) return 1.0;
     const std::int32_t paid = std::clamp(user->GetHP() - 1, 0, cost);
-    ResolveDamage(map, action, user, *user, paid, kCostHpFlags, 0, kCostHpOptions, -1, false, 1);
+    ResolveDamage(map, action, user, user, paid, kCostHpFlags, 0, kCostHpOptions, -1, false, 1);
     return static_cast<double>(paid) / cost;
 }
 
