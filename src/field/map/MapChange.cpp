@@ -80,32 +80,18 @@ void CMapMode::ChangeToMap(std::int32_t target, std::int32_t entry) {
     const CRegionData* region = RegionOf(area);
 
     // The per-map state.
-    zoom = 1.0;
+    ResetPerMapCounters();
     areaNumber = target;
     entryArgument = entry;
     startX = 16;
     startY = 11;
-    skillRefreshRequest = 0;
     arrivalCountdown = g_GameRecord.mapModeBytes[0] != 0 ? 0 : -1;
-    bossFlag = 0;
     blocksChanged = 1;
-    mapFrameCounter = 0;
-    wipeOutCountdown = -1;
-    bossBannerCounter = -1;
-    bossObject = nullptr;
-    inputLock = 0;
-    battleCounter = -33;
-    slideCounter = 0;
-    pauseFlag = 0;
     picture.frameCounter = 0;
     for (TextureSlot& slot : picture.textures)
         if (slot != nullptr) ReleaseTexture(slot, nullptr);
     picture.value = 0;
     picture.mapPicture = 0;
-    shakeX = 0;
-    shakeY = 0;
-    pendingTint = 0;
-    updateStateC = 0;
     mapFlags.fill(0);
     macroStarted = 0;
 

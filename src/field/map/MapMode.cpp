@@ -116,10 +116,14 @@ void CMapMode::ResetIdleState() {
     blocksChanged = 0;
     updateStateA = 0;
     updateStateB = -1;
-    zoom = 1.0;
     hoveredObject = nullptr;
     selectedObject = nullptr;
     selectionLock = 0;
+    ResetPerMapCounters();
+}
+
+void CMapMode::ResetPerMapCounters() {
+    zoom = 1.0;
     skillRefreshRequest = 0;
     bossFlag = 0;
     mapFrameCounter = 0;

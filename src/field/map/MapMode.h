@@ -323,6 +323,8 @@ private:
     void CheckParty(bool held);
     bool ActionHoldsFrame() const;
     void ResetIdleState();
+    // The counters, flags and view state every map starts from.
+    void ResetPerMapCounters();
     // The highest free heap slot from `from` down to 93, or -1.
     std::int32_t FreeHeapSlot(std::int32_t from) const;
     void PutHeapObject(std::int32_t slot, std::unique_ptr<CMapObj> object);

@@ -47,7 +47,9 @@ TEST_F(ActionFactoryTest, AHealingActionHealsByItsRecord) {
     CAction* action = CreateAction(*map, &unit, 4, 1, kEnemySlot, 0, 0, 0);
     ASSERT_NE(action, nullptr);
     RunToTheEnd(*map, *action, enemy);
-    EXPECT_EQ(enemy.GetHP(), 59);
+    // 9 healed, spread by 0.95 to 1.05 and truncated (8 or 9), plus 0 or 1.
+    EXPECT_GE(enemy.GetHP(), 58);
+    EXPECT_LE(enemy.GetHP(), 60);
 }
 
 }  // namespace
