@@ -57,6 +57,7 @@ public:
 
     // Engaged in a fight: up, able and hostile, and acting on the party.
     bool IsEngaged(const CMapMode& map) const;
+    bool IsFighting(const CMapMode& map) const override { return IsEngaged(map); }
     // The first frame down; true.
     bool DownStep(CMapMode& map);
 
