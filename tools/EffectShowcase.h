@@ -25,6 +25,7 @@
 #include "battle/effects/TrailEffects.h"
 #include "battle/effects/UnitColourEffects.h"
 #include "field/map/MapMode.h"
+#include "field/units/BattleObj.h"
 #include "game/record/GameRecord.h"
 
 namespace qm::tools {
@@ -46,6 +47,27 @@ inline CMoveObj* PartyWalker(std::int32_t slot) {
     if (member.inUse == 0) member.CreateNew(slot, slot * 4, 10, 16 + slot, -1);
     g_MapMode.PlacePartyMember(slot);
     return &unit;
+}
+
+// Members 0 and 1 on the map, hurt; member 0 charging `action` at member 1
+// with its target mark shown; the HP bars on. False without the two members.
+inline bool ShowUnitInBattle(std::int32_t action) {
+    auto* unit = dynamic_cast<CBattleObj*>(PartyWalker(0));
+    auto* other = dynamic_cast<CBattleObj*>(PartyWalker(1));
+    if (unit == nullptr || other == nullptr || unit->active == 0 || other->active == 0) return false;
+    g_GameRecord.OptionWord(16) = 1;  // "HPバーの表示"
+    // Apart, so that the target line shows.
+    other->x = unit->x + 160;
+    other->y = unit->y + 64;
+    for (CBattleObj* member : {unit, other})
+        if (member->character != nullptr) member->character->hp.Set(member->GetMaxHP() * 0.6);
+    unit->actionNumber = action;
+    unit->levelBlock = 1;
+    unit->actionState = 1;
+    unit->targetSlot = other->index;
+    unit->chargeCounter = unit->GetActionChargeTime() / 2;
+    unit->targetMarkCountdown = 20;  // the units do not count it down yet: part-way along
+    return true;
 }
 
 // Spawns the named class's effects; false for an unknown name or no party member 0.

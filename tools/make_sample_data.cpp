@@ -17,6 +17,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -25,7 +28,11 @@
 #include "HelpFileWriter.h"
 #include "SampleMaps.h"
 #include "data/ChipTerrainTable.h"
+#include "data/DataTables.h"
 #include "event_asm/EventAssembler.h"
+#include "field/objects/MapObj.h"
+#include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/JobData.h"
 #include "platform/ImageFile.h"
 #include "platform/TextureCache.h"
 
@@ -299,15 +306,20 @@ struct Cell {
 
 using Painter = std::function<void(Canvas&, const Cell&)>;
 
-// White digits ringed in ink: the mark of a numbered cell.
-void DrawNumber(Canvas& canvas, const Cell& cell, double cx, double cy, int scale) {
+// White text ringed in ink, centred on (cx, cy) and kept inside the cell.
+void DrawMark(Canvas& canvas, const Cell& cell, double cx, double cy, std::string_view text, int scale) {
     const Rect clip = cell.rect;
     Canvas mark(clip.w, clip.h, kPictureColourKey);
-    mark.DrawTextCentred(cx - clip.x, cy - clip.y, std::to_string(cell.number), scale, kWhite);
+    mark.DrawTextCentred(cx - clip.x, cy - clip.y, text, scale, kWhite);
     mark.Outline(kPictureColourKey, kInk);
     for (int y = 0; y < clip.h; ++y)
         for (int x = 0; x < clip.w; ++x)
             if (mark.At(x, y) != kPictureColourKey) canvas.Put(clip.x + x, clip.y + y, mark.At(x, y));
+}
+
+// White digits ringed in ink: the mark of a numbered cell.
+void DrawNumber(Canvas& canvas, const Cell& cell, double cx, double cy, int scale) {
+    DrawMark(canvas, cell, cx, cy, std::to_string(cell.number), scale);
 }
 
 // Window skin: seen from the window's outer edge inwards, a dark rim, a brown
@@ -512,6 +524,21 @@ Painter CharacterPainter(int sheet) {
         canvas.FillDisc(r.x + 20, r.y + 9, 5.5, 0xfff0d0b0);
         canvas.Outline(kPictureColourKey, kInk);
         DrawNumber(canvas, cell, r.x + 7, r.y + 5, 1);
+    };
+}
+
+// A party job's walking cell: a figure standing in the middle of the cell,
+// whatever its size, marked with the facing and the frame ("D1": facing down,
+// frame 1), so a screenshot shows which cell the map drew. Its colour tells
+// the sheet and the column apart.
+Painter WalkerPainter(Colour colour, std::string label) {
+    return [colour, label = std::move(label)](Canvas& canvas, const Cell& cell) {
+        const Rect& r = cell.rect;
+        const int scale = std::max(1, r.w / 32);
+        canvas.FillRoundRect({r.x + r.w * 3 / 10, r.y + r.h * 7 / 16, r.w * 2 / 5, r.h / 2}, r.w / 8.0, colour);
+        canvas.FillDisc(cell.CentreX(), r.y + r.h * 0.27, r.w * 0.17, 0xfff0d0b0);
+        canvas.Outline(kPictureColourKey, kInk);
+        DrawMark(canvas, cell, cell.CentreX(), r.y + r.h * 0.69, label, scale);
     };
 }
 
@@ -722,6 +749,32 @@ Painter BattleEffectPainter(int image) {
     };
 }
 
+// --- the battle units' cells ---------------------------------------------------
+
+// A grave (32 x 16): cell 0 a party unit's, cell 1 a hostile unit's.
+void PaintGrave(Canvas& canvas, const Cell& cell) {
+    const Rect& r = cell.rect;
+    canvas.FillEllipse(cell.CentreX(), r.y + 12, 14, 4, 0xff6a5a40);
+    canvas.FillRoundRect({r.x + 11, r.y + 1, 10, 12}, 3.0, kInk);
+    canvas.FillRoundRect({r.x + 12, r.y + 2, 8, 10}, 2.0, cell.number == 0 ? 0xffc8c8d0 : 0xffd08080);
+}
+
+// The target arrow's head (30 x 16), pointing up; the map turns it along the line.
+void PaintTargetArrow(Canvas& canvas, const Cell& cell) {
+    const double x = cell.rect.x, y = cell.rect.y;
+    canvas.FillPolygon({{x + 15, y + 1}, {x + 29, y + 15}, {x + 15, y + 9}, {x + 1, y + 15}}, kWhite);
+}
+
+// A weapon cell (20 x 20) on the 21-pixel grid: a blade across the cell in
+// the cell's colour, numbered by its place (column + row x 3).
+void PaintWeapon(Canvas& canvas, const Cell& cell) {
+    const double x = cell.rect.x, y = cell.rect.y;
+    canvas.FillPolygon({{x + 2, y + 16}, {x + 15, y + 3}, {x + 18, y + 2}, {x + 17, y + 5}, {x + 4, y + 18}},
+                       NumberColour(cell.number));
+    canvas.FillRect(static_cast<int>(x) + 2, static_cast<int>(y) + 14, 5, 5, kInk);
+    DrawSmallNumber(canvas, static_cast<int>(x) + 1, static_cast<int>(y) + 1, cell.number, kInk);
+}
+
 // --- the table of files ----------------------------------------------------------
 
 // Cells of one size laid out in rows of `columns` from (x, y); cell n sits at
@@ -754,13 +807,59 @@ SampleFile IconSheet(const char* name, IconShape shape) {
             {{0, 0, 24, 24, 10, 0, 100, IconPainter(shape)}, {0, 224, 16, 16, 16, 0, 32, PaintBadge}}};
 }
 
-SampleFile CharacterSheet(int number) {
+// A character sheet of the given regions; by default sixty-four numbered
+// 32-pixel cells.
+SampleFile CharacterSheet(int number, std::vector<Region> regions) {
     char name[32];
     std::snprintf(name, sizeof name, "character\\%03d", number);
-    return {name, 256, 256, kPictureColourKey, {{0, 0, 32, 32, 8, 0, 64, CharacterPainter(number)}}};
+    return {name, 256, 256, kPictureColourKey, std::move(regions)};
 }
 
-std::vector<SampleFile> SampleFiles() {
+SampleFile CharacterSheet(int number) {
+    return CharacterSheet(number, {{0, 0, 32, 32, 8, 0, 64, CharacterPainter(number)}});
+}
+
+// The cells a walking party member of the job reads: the job's picture set on
+// a map object as a party unit loads it, then the object's own cell rule for
+// frames 0 to 2 facing down, left and up (facing right reads the left cells
+// mirrored).
+std::vector<Region> WalkingCells(const qm::JobPicture& picture) {
+    qm::CMapObj walker;
+    qm::LoadCharacterSprite(walker, static_cast<std::uint32_t>(picture.cellWord), picture.number, picture.originX,
+                            picture.extra);
+    struct Facing {
+        std::uint32_t direction;
+        char letter;
+    };
+    constexpr Facing kFacings[] = {{1, 'D'}, {2, 'L'}, {3, 'U'}};
+    const Colour colour = Hue(picture.number * 67 + 20 + picture.originX);
+    std::vector<Region> cells;
+    for (const Facing& facing : kFacings)
+        for (int frame = 0; frame < 3; ++frame) {
+            std::int32_t flip = 0, x = 0, y = 0, size = 0;
+            walker.GetSpriteRect(frame, facing.direction, flip, x, y, size);
+            cells.push_back(Single(walker.sheetX + x, walker.sheetY + y, size, size,
+                                   WalkerPainter(colour, facing.letter + std::to_string(frame))));
+        }
+    return cells;
+}
+
+// The first cell of the regions that meets the rectangle.
+std::optional<Rect> Underneath(const std::vector<Region>& regions, const Rect& rect) {
+    for (const Region& region : regions)
+        for (int n = region.first; n < region.first + region.count; ++n) {
+            const int x = region.x + n % region.columns * region.cellWidth;
+            const int y = region.y + n / region.columns * region.cellHeight;
+            if (x < rect.x + rect.w && rect.x < x + region.cellWidth && y < rect.y + rect.h &&
+                rect.y < y + region.cellHeight)
+                return Rect{x, y, region.cellWidth, region.cellHeight};
+        }
+    return std::nullopt;
+}
+
+// Every picture; `consistent` turns false when a job's cells would land on
+// another user's cells or off the sheet.
+std::vector<SampleFile> SampleFiles(bool& consistent) {
     std::vector<SampleFile> files = {
         // The system sheet: window skin in the top-left 32 x 32, the mouse
         // cursor at (32, 0), the list's scroll knob at (16, 32) and (16, 48),
@@ -782,7 +881,9 @@ std::vector<SampleFile> SampleFiles() {
           {48, 104, 48, 24, 1, 0, 2, PaintExitRing}, Single(96, 128, 128, 128, PaintClockFace),
           Single(225, 137, 6, 110, PaintClockHand), {224, 128, 8, 8, 2, 0, 2, PaintDayBar},
           {0, 208, 24, 24, 4, 0, 6, PaintMonthIcon}, {224, 112, 8, 8, 4, 0, 4, PaintMiniMapFrame},
-          {224, 104, 8, 8, 3, 0, 3, PaintPlanMarker}}},
+          {224, 104, 8, 8, 3, 0, 3, PaintPlanMarker},
+          // The battle units' graves and the target arrow's head.
+          {224, 32, 32, 16, 1, 0, 2, PaintGrave}, Single(177, 32, 30, 16, PaintTargetArrow)}},
         IconSheet("otherimg\\itemicon", IconShape::Square),
         IconSheet("otherimg\\skillicon", IconShape::Disc),
         IconSheet("otherimg\\sticon", IconShape::Diamond),
@@ -797,14 +898,42 @@ std::vector<SampleFile> SampleFiles() {
           Single(960, 32, 16, 16, PaintTrailDot), {960, 128, 64, 64, 1, 0, 9, PaintMapMarker},
           Single(0, 730, 640, 294, PaintTitleLogo), {640, 736, 320, 64, 1, 0, 3, PaintTitleChoice}}},
     };
-    // The sixteen sheets the opening demo and the ending load, and the picture
-    // a new game keeps.
-    for (int sheet = 0; sheet < 16; ++sheet) files.push_back(CharacterSheet(sheet));
-    files.push_back(CharacterSheet(75));
-    // The last party job's sheet (the others share the demo's 0 to 15).
-    files.push_back(CharacterSheet(16));
-    // The first hunt entry's target (96-pixel cells) and the finished hunt's wings.
-    files.push_back({"character\\100", 256, 256, kPictureColourKey, {{0, 0, 96, 96, 2, 0, 4, EnemyPainter(100)}}});
+    // The sixteen sheets the opening demo and the ending load, the picture a
+    // new game keeps, and every party job's sheet. A job's sheet holds only
+    // the cells a walking member reads (the ending draws the first of them);
+    // a sheet no job draws from is a grid of numbered 32-pixel cells.
+    std::map<int, SampleFile> sheets;
+    for (int sheet = 0; sheet < 16; ++sheet) sheets.emplace(sheet, CharacterSheet(sheet));
+    sheets.emplace(75, CharacterSheet(75));
+    // The first hunt entry's target is the 96-pixel cell at (0, 0) of sheet
+    // 100; the picture-test job's column at x 128 lies beside it.
+    sheets.emplace(100, SampleFile{"character\\100", 256, 256, kPictureColourKey,
+                                   {Single(0, 0, 96, 96, EnemyPainter(100))}});
+    std::set<int> jobSheets;
+    for (const qm::CPlayerJobData& job : qm::g_PlayerJobTable) {
+        if (job.picture.CellSize() == 0) continue;  // a row that holds no job
+        const int number = job.picture.number;
+        if (jobSheets.insert(number).second && number != 100)
+            sheets.insert_or_assign(number, CharacterSheet(number, {}));
+        SampleFile& sheet = sheets.at(number);
+        for (Region& cell : WalkingCells(job.picture)) {
+            const Rect rect{cell.x, cell.y, cell.cellWidth, cell.cellHeight};
+            // Two jobs of one picture share their cells; any other cell under
+            // one would be painted over.
+            const bool inside = rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= sheet.width &&
+                                rect.y + rect.h <= sheet.height;
+            const std::optional<Rect> under = Underneath(sheet.regions, rect);
+            const bool shared = under && under->x == rect.x && under->y == rect.y && under->w == rect.w;
+            if (!inside || (under && !shared)) {
+                std::fprintf(stderr, "%s: job %d's cell at (%d, %d) %s\n", sheet.name.c_str(), job.id, rect.x, rect.y,
+                             inside ? "overlaps another picture's cell" : "reaches past the sheet");
+                consistent = false;
+            }
+            sheet.regions.push_back(std::move(cell));
+        }
+    }
+    for (auto& [number, sheet] : sheets) files.push_back(std::move(sheet));
+    // The finished hunt's wings.
     files.push_back({"character\\angel_wing", 160, 96, kPictureColourKey, {Single(0, 0, 160, 96, PaintAngelWing)}});
     // The map objects' sheet: gathering frames 0..2 (32 px) along the top (the
     // lost property's 64-px cell and the later chests' row 0 read the same
@@ -815,6 +944,27 @@ std::vector<SampleFile> SampleFiles() {
                       {96, 0, 48, 48, 3, 3, 3, CharacterPainter(99)},
                       {0, 160, 32, 32, 2, 6, 2, CharacterPainter(99)},
                       {0, 192, 32, 32, 2, 8, 2, CharacterPainter(99)}}});
+    // The weapons the units swing: 20 x 20 cells on a 21-pixel grid, three by three.
+    files.push_back({"character\\weapons", 64, 64, kPictureColourKey, {{0, 0, 21, 21, 3, 0, 9, PaintWeapon}}});
+    // Enemy sheets of 32-pixel kinds: up to three kinds side by side at x 0,
+    // 128 and 256, each with its walking rows (four 32-pixel frames, rows left,
+    // down, up) and below them its pose cells (two 48-pixel cells a row).
+    for (const int sheet : {101, 103, 104, 105, 106, 107, 108, 109, 110}) {
+        char name[32];
+        std::snprintf(name, sizeof name, "character\\%03d", sheet);
+        SampleFile file{name, 384, 256, kPictureColourKey, {}};
+        for (int kind = 0; kind < 3; ++kind) {
+            file.regions.push_back({128 * kind, 0, 32, 32, 4, 0, 12, EnemyPainter(sheet)});
+            file.regions.push_back({128 * kind, 96, 48, 48, 2, 0, 6, EnemyPainter(sheet)});
+        }
+        files.push_back(std::move(file));
+    }
+    // The 48-pixel kind's sheet: walking rows of four 48-pixel frames, then
+    // 64-pixel poses facing down and up from y 144 and sideways from x 192.
+    files.push_back({"character\\102", 256, 256, kPictureColourKey,
+                     {{0, 0, 48, 48, 4, 0, 12, EnemyPainter(102)},
+                      {0, 144, 64, 64, 4, 0, 4, EnemyPainter(102)},
+                      {192, 0, 64, 64, 1, 0, 2, EnemyPainter(102)}}});
     // The ship: 64-px cells, facing left at (0, 0), down at (0, 64), up at (64, 0).
     files.push_back({"character\\097", 256, 256, kPictureColourKey,
                      {{0, 0, 64, 64, 2, 0, 2, EnemyPainter(97)}, Single(0, 64, 64, 64, EnemyPainter(97))}});
@@ -988,7 +1138,10 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     bool written = true;
-    for (const SampleFile& file : SampleFiles()) written = Write(folder, file) && written;
+    qm::InitPlayerJobTable();
+    bool consistent = true;
+    for (const SampleFile& file : SampleFiles(consistent)) written = Write(folder, file) && written;
+    written = consistent && written;
     for (const SampleHelpFile& file : SampleHelpFiles()) written = WriteHelp(folder, file) && written;
     for (const char* stem : kSampleScripts) written = WriteScript(folder, stem) && written;
     written = WriteSampleMaps(folder) && written;

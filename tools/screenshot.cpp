@@ -17,6 +17,9 @@
 // the corner map); seen:FRAME marks the whole current place seen.
 // effect:FRAME:NAME spawns battle effects of one class on party member 0
 // (EffectShowcase.h), updated and drawn over the frame from then on.
+// battle:FRAME:ACTION puts party members 0 and 1 on the map, member 0
+// charging action ACTION at member 1 with its target mark, both hurt, with
+// the HP bars on.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -43,7 +46,7 @@
 namespace {
 
 struct ScriptedPress {
-    enum class Kind { Press, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen, Effect, Party, Clock };
+    enum class Kind { Press, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen, Effect, Party, Clock, Battle };
     int frame;
     int key;  // 0 = left click
     Kind kind = Kind::Press;
@@ -115,6 +118,10 @@ bool ParsePress(const std::string& arg, ScriptedPress& press) {
         press = {frame, 0, ScriptedPress::Kind::Clock, 0, 0, code};
         return true;
     }
+    if (std::sscanf(arg.c_str(), "battle:%d:%d", &frame, &code) == 2) {
+        press = {frame, 0, ScriptedPress::Kind::Battle, 0, 0, code};
+        return true;
+    }
     char name[32] = {};
     if (std::sscanf(arg.c_str(), "effect:%d:%31s", &frame, name) == 2) {
         press = {frame, 0, ScriptedPress::Kind::Effect, 0, 0, 0, 0, 1.0, 0, name};
@@ -131,8 +138,30 @@ void UpdateWithEffects() {
     if (g_effects) g_effects->action.Update(qm::g_MapMode);
 }
 
+// Set by battle:FRAME:ACTION. The map's frame does not list the units for
+// drawing yet, so the two members are drawn over the frame, with their marks
+// through the map's unit hooks.
+bool g_unitsShown = false;
+
+void DrawShownUnits() {
+    double cameraX = 0.0, cameraY = 0.0;
+    qm::g_MapMode.GetViewOrigin(cameraX, cameraY);
+    const double zoom = qm::g_MapMode.zoom;
+    for (std::int32_t slot : {0, 1}) {
+        qm::CMoveObj& unit = qm::g_MapMode.Unit(slot);
+        unit.DrawShadow(cameraX, cameraY, zoom);
+        unit.Draw(cameraX, cameraY, zoom);
+    }
+    for (std::int32_t slot : {0, 1}) {
+        qm::CMoveObj& unit = qm::g_MapMode.Unit(slot);
+        qm::g_MapMode.unitDraw.targetMark(unit, cameraX, cameraY, zoom, qm::g_MapMode);
+        qm::g_MapMode.unitDraw.overlay(unit, cameraX, cameraY, zoom, qm::g_MapMode);
+    }
+}
+
 void DrawWithEffects() {
     qm::FrameDraw();
+    if (g_unitsShown) DrawShownUnits();
     if (!g_effects) return;
     double cameraX = 0.0, cameraY = 0.0;
     qm::g_MapMode.GetViewOrigin(cameraX, cameraY);
@@ -153,7 +182,7 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <out.png> [frames] [click:FRAME]... [key:FRAME:CODE]... [mouse:FRAME:X:Y]... "
                      "[help:FRAME:CODE]... [map:FRAME:MAP:ENTRY]... [zoom:FRAME:Z]... [tint:FRAME:ARGB]... "
-                     "[pause:FRAME]... [chain:FRAME:N]... [option:FRAME:WORD:VALUE]... [seen:FRAME]... [party:FRAME:N]... [clock:FRAME:T]... [effect:FRAME:NAME]...\n", argv[0]);
+                     "[pause:FRAME]... [chain:FRAME:N]... [option:FRAME:WORD:VALUE]... [seen:FRAME]... [party:FRAME:N]... [clock:FRAME:T]... [effect:FRAME:NAME]... [battle:FRAME:ACTION]...\n", argv[0]);
         return 2;
     }
     const std::string out = argv[1];
@@ -257,6 +286,11 @@ int main(int argc, char** argv) {
                 if (!g_effects) g_effects = std::make_unique<qm::tools::EffectShowcase>();
                 if (!qm::tools::SpawnShowcaseEffect(*g_effects, press.name))
                     std::fprintf(stderr, "no effect '%s' or no party member 0 on the map\n", press.name.c_str());
+                continue;
+            }
+            if (press.kind == ScriptedPress::Kind::Battle) {
+                g_unitsShown = qm::tools::ShowUnitInBattle(press.code);
+                if (!g_unitsShown) std::fprintf(stderr, "no party members 0 and 1 on the map\n");
                 continue;
             }
             if (press.kind == ScriptedPress::Kind::Help) {

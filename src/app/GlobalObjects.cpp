@@ -7,6 +7,7 @@
 #include "data/DataTables.h"
 #include "field/map/MapMode.h"
 #include "field/objects/ObjectRecord.h"
+#include "field/units/NameLabelCache.h"
 #include "field/script/ScriptWorld.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/record/GameRecord.h"
@@ -104,7 +105,7 @@ constexpr GlobalObjectStep kSteps[] = {
     {"battle tactics sets", Nothing, Nothing},
     {"menu picture texture", Nothing, ReleaseSlot<g_MenuPictureTexture>},
     // Built with the name labels that the map draws.
-    {"name label cache", Nothing, Nothing},
+    {"name label cache", ResetUnitDrawingResources, ResetUnitDrawingResources},
     {"party tab panels", ResetPartyTabPanels, ResetPartyTabPanels},
     {"spare texture", Nothing, ReleaseSlot<g_SpareTexture>},
     // Built with the settings screen's category list (constant rows).

@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "data/DataTables.h"
 #include "field/map/MapDataReader.h"
+#include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/JobData.h"
 #include "platform/Files.h"
 #include "platform/ImageFile.h"
 #include "platform/KeyCodes.h"
@@ -82,6 +85,11 @@ std::vector<ExpectedPicture> ExpectedPictures() {
         std::snprintf(name, sizeof name, "data_r\\character\\%03d", sheet);
         pictures.push_back({name, 256, 256});
     }
+    // The weapons (three by three cells on a 21-pixel grid) and the enemies'
+    // sheets: three 32-pixel kinds side by side, or one of 48 pixels.
+    pictures.push_back({"data_r\\character\\weapons", 64, 64});
+    pictures.push_back({"data_r\\character\\101", 384, 256});
+    pictures.push_back({"data_r\\character\\102", 256, 256});
     // The map-chip sheets 0 to 16: sixteen rows of sixteen 16-pixel chips.
     for (int sheet = 0; sheet < 17; ++sheet) {
         char name[32];
@@ -149,6 +157,12 @@ constexpr CellGrid kNumberedCells[] = {
     // The digits of the 8 x 12 bitmap font: '0' is character 48, column 16 of row 1.
     {"font digits", "data_r\\otherimg\\system", 0, 52, 8, 12, 32, '0', 10},
     {"scroll knob at rest and dragged", "data_r\\otherimg\\system", 16, 32, 16, 16, 1, 0, 2},
+    // The graves of party and hostile units, one under the other.
+    {"graves", "data_r\\otherimg\\system", 224, 32, 32, 16, 1, 0, 2},
+    // Weapon cells: 20 x 20 on a 21-pixel grid, three by three.
+    {"weapons", "data_r\\character\\weapons", 0, 0, 21, 21, 3, 0, 9},
+    // Walking frames of the middle kind of a shared enemy sheet.
+    {"enemy frames", "data_r\\character\\101", 128, 0, 32, 32, 4, 0, 12},
     // Markers: x 960, y 128 + kind x 192 + frame x 64, kinds and frames 0 to 2.
     {"map markers", "data_r\\otherimg\\op_demo", 960, 128, 64, 64, 1, 0, 9},
     // Title choices: 320 x 64 at x 640, y 736, 800 and 864.
@@ -157,6 +171,8 @@ constexpr CellGrid kNumberedCells[] = {
     {"map chips of sheet 0", "data_r\\mapchip\\00", 0, 0, 16, 16, 16, 0, 256},
     {"map chips of sheet 6", "data_r\\mapchip\\06", 0, 0, 16, 16, 16, 0, 256},
     {"map chips of sheet 16", "data_r\\mapchip\\16", 0, 0, 16, 16, 16, 0, 256},
+    // The first hunt entry's target: one 96-pixel cell at the corner of sheet 100.
+    {"hunt target", "data_r\\character\\100", 0, 0, 96, 96, 1, 0, 1},
 };
 
 TEST_F(SampleDataTest, NumberedCellsArePaintedAndToldApart) {
@@ -172,6 +188,41 @@ TEST_F(SampleDataTest, NumberedCellsArePaintedAndToldApart) {
             EXPECT_TRUE(seen.insert(cell).second) << "cell " << n << " repeats an earlier one";
         }
     }
+}
+
+// A walking party member reads frames 0 to 2 of three rows (facing left,
+// down, up) of cells of its job's size from the job's column: a 48-pixel
+// job's frame 1 facing left is the cell at (originX + 48, 0). Each of those
+// cells has something in its middle, and no two are the same.
+TEST_F(SampleDataTest, EveryPartyJobsWalkingCellsArePainted) {
+    InitPlayerJobTable();
+    int jobs = 0, wideJobs = 0;
+    for (const CPlayerJobData& job : g_PlayerJobTable) {
+        const int side = job.picture.CellSize();
+        if (side == 0) continue;  // a row that holds no job
+        ++jobs;
+        wideJobs += side == 48 ? 1 : 0;
+        char name[32];
+        std::snprintf(name, sizeof name, "data_r\\character\\%03d", job.picture.number);
+        SCOPED_TRACE(std::string(name) + " job " + std::to_string(job.id) + " x " +
+                     std::to_string(job.picture.originX));
+        const std::optional<Image> sheet = ReadPicture(name);
+        ASSERT_TRUE(sheet.has_value());
+        std::set<std::vector<Colour>> seen;
+        for (int row = 0; row < 3; ++row)
+            for (int frame = 0; frame < 3; ++frame) {
+                const Area cell{job.picture.originX + frame * side, job.picture.extra + row * side, side, side};
+                ASSERT_LE(cell.x + side, sheet->width);
+                ASSERT_LE(cell.y + side, sheet->height);
+                const Colour middle =
+                    sheet->pixels[static_cast<std::size_t>(cell.y + side / 2) * sheet->width + cell.x + side / 2];
+                EXPECT_NE(middle, kPictureColourKey) << "row " << row << " frame " << frame;
+                EXPECT_TRUE(seen.insert(PixelsOf(*sheet, cell)).second) << "row " << row << " frame " << frame;
+            }
+    }
+    // Rows 25 to 28 hold no job; 騎士, 弓騎兵, 海賊, タコ魔術師 and 竜騎士 draw 48-pixel cells.
+    EXPECT_EQ(jobs, 28);
+    EXPECT_EQ(wideJobs, 5);
 }
 
 // Sheet 6 animates: the map draws chip c, c + 4, c + 8 in turn, so those

@@ -16,6 +16,18 @@ CTextureEffect::~CTextureEffect() {
     if (texture != nullptr) ReleaseTexture(texture, nullptr);
 }
 
+void CTextureEffect::SetPicture(std::int32_t image, std::int32_t newFlip, double atX, double atY, std::int32_t width,
+                                std::int32_t height, std::int32_t newBlend, Colour newColour) {
+    LoadBattleEffectImage(image, texture);
+    flip = newFlip;
+    x = atX;
+    y = atY;
+    cellWidth = width;
+    cellHeight = height;
+    blend = newBlend;
+    colour = newColour;
+}
+
 namespace {
 
 // Three digits name 1000 images; numbers outside are looked up by name each time.

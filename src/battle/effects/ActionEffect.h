@@ -53,6 +53,9 @@ public:
 protected:
     // Picture effects draw only while running; a finished one is invisible.
     bool Running() const { return life < 0; }
+    // Effect image `image` with its cell, place, drawing state and colour.
+    void SetPicture(std::int32_t image, std::int32_t newFlip, double atX, double atY, std::int32_t width,
+                    std::int32_t height, std::int32_t newBlend, Colour newColour);
 };
 
 // The colour the effect images are painted with where they show nothing.

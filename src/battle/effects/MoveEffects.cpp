@@ -29,13 +29,7 @@ CMoveEffect::CMoveEffect(std::int32_t image, double atX, double atY, std::int32_
                          double newScale, std::int32_t newLength, bool newTurn, bool newFade)
     : length(std::max(newLength, 1)), turn(newTurn), velocityX(vx), velocityY(vy), fade(newFade), spin(newSpin),
       scale(newScale) {
-    LoadBattleEffectImage(image, texture);
-    x = atX;
-    y = atY;
-    cellWidth = cellW;
-    cellHeight = cellH;
-    blend = newBlend;
-    colour = newColour;
+    SetPicture(image, 0, atX, atY, cellW, cellH, newBlend, newColour);
     PickDirection();
 }
 

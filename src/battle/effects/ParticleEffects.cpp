@@ -40,13 +40,7 @@ CParticleEffect::CParticleEffect(std::int32_t image, std::int32_t atX, std::int3
                                  std::int32_t cellH, std::int32_t newBlend, Colour newColour, std::int32_t newLength,
                                  double vx, double vy, double newGravity)
     : length(newLength == 0 ? 1 : newLength), velocityX(vx), velocityY(vy), gravity(newGravity) {
-    LoadBattleEffectImage(image, texture);
-    x = atX;
-    y = atY;
-    cellWidth = cellW;
-    cellHeight = cellH;
-    blend = newBlend;
-    colour = newColour;
+    SetPicture(image, 0, atX, atY, cellW, cellH, newBlend, newColour);
 }
 
 bool CParticleEffect::ParticleStep() {

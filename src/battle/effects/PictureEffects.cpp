@@ -9,18 +9,6 @@ namespace qm {
 
 namespace {
 
-void SetUpPicture(CTextureEffect& effect, std::int32_t image, std::int32_t flip, std::int32_t atX, std::int32_t atY,
-                  std::int32_t width, std::int32_t height, std::int32_t blend, Colour colour) {
-    LoadBattleEffectImage(image, effect.texture);
-    effect.flip = flip;
-    effect.x = atX;
-    effect.y = atY;
-    effect.cellWidth = width;
-    effect.cellHeight = height;
-    effect.blend = blend;
-    effect.colour = colour;
-}
-
 void DrawWholeCell(const CTextureEffect& effect, Colour colour, double cameraX, double cameraY, double zoom) {
     DrawEffectCell(effect.texture, effect.flip, 0, 0, effect.cellWidth, effect.cellHeight,
                    static_cast<int>(effect.x), static_cast<int>(effect.y), effect.cellWidth, effect.cellHeight,
@@ -33,14 +21,14 @@ void DrawWholeCell(const CTextureEffect& effect, Colour colour, double cameraX, 
 
 CAnimationEffect::CAnimationEffect(std::int32_t image, std::int32_t newFlip, std::int32_t atX, std::int32_t atY,
                                    Colour newColour, std::int32_t newBlend) {
-    SetUpPicture(*this, image, newFlip, atX, atY, 64, 64, newBlend, newColour);
+    SetPicture(image, newFlip, atX, atY, 64, 64, newBlend, newColour);
 }
 
 CAnimationEffect::CAnimationEffect(std::int32_t image, std::int32_t newFlip, std::int32_t atX, std::int32_t atY,
                                    std::int32_t width, std::int32_t height, std::int32_t cells, std::int32_t newBlend,
                                    std::int32_t perCell)
     : cellCount(std::max(cells, 1)), framesPerCell(perCell == 0 ? 1 : perCell) {
-    SetUpPicture(*this, image, newFlip, atX, atY, width, height, newBlend, 0xffffffff);
+    SetPicture(image, newFlip, atX, atY, width, height, newBlend, 0xffffffff);
 }
 
 bool CAnimationEffect::Update() {
@@ -61,7 +49,7 @@ void CAnimationEffect::Draw(double cameraX, double cameraY, double zoom) {
 // --- stretched picture ------------------------------------------------------------------
 
 CStretchEffect::CStretchEffect(std::int32_t atX, std::int32_t atY, double newAngle) : angle(newAngle) {
-    SetUpPicture(*this, 91, 0, atX, atY, 256, 256, 4, 0xffffffff);
+    SetPicture(91, 0, atX, atY, 256, 256, 4, 0xffffffff);
 }
 
 void CStretchEffect::Set(double atX, double atY, std::int32_t width, std::int32_t height, double newAngle) {
@@ -84,12 +72,12 @@ void CStretchEffect::Draw(double cameraX, double cameraY, double zoom) {
 CFadeInOutEffect::CFadeInOutEffect(std::int32_t image, std::int32_t newFlip, std::int32_t atX, std::int32_t atY,
                                    std::int32_t newLength, std::int32_t newBlend, Colour newColour)
     : length(newLength) {
-    SetUpPicture(*this, image, newFlip, atX, atY, 64, 64, newBlend, newColour);
+    SetPicture(image, newFlip, atX, atY, 64, 64, newBlend, newColour);
 }
 
 void CFadeInOutEffect::Set(std::int32_t image, std::int32_t atX, std::int32_t atY, std::int32_t width,
                            std::int32_t height, std::int32_t newLength, std::int32_t newBlend, Colour newColour) {
-    SetUpPicture(*this, image, flip, atX, atY, width, height, newBlend, newColour);
+    SetPicture(image, flip, atX, atY, width, height, newBlend, newColour);
     length = newLength;
 }
 
@@ -106,7 +94,7 @@ void CFadeInOutEffect::Draw(double cameraX, double cameraY, double zoom) {
 }
 
 CFadeOutEffect::CFadeOutEffect(std::int32_t newFlip, std::int32_t atX, std::int32_t atY) {
-    SetUpPicture(*this, 50, newFlip, atX, atY, 64, 64, 0, 0xffffffff);
+    SetPicture(50, newFlip, atX, atY, 64, 64, 0, 0xffffffff);
     length = 24;
     frame = 24;
 }
@@ -121,7 +109,7 @@ void CFadeOutEffect::Set(std::int32_t image, std::int32_t atX, std::int32_t atY,
 
 CWeaponRainEffect::CWeaponRainEffect(std::int32_t image, std::int32_t atX, std::int32_t atY, std::int32_t newBlend,
                                      Colour newColour) {
-    SetUpPicture(*this, image, 1, atX, atY, 32, 32, newBlend, newColour);
+    SetPicture(image, 1, atX, atY, 32, 32, newBlend, newColour);
     y -= length * fallSpeed;
 }
 

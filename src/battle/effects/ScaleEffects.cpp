@@ -47,14 +47,7 @@ CSpreadEffect::CSpreadEffect(std::int32_t image, std::int32_t newFlip, std::int3
                              std::int32_t cellW, std::int32_t cellH, std::int32_t newBlend, Colour newColour,
                              double scale, std::int32_t newLength)
     : length(newLength == 0 ? 1 : newLength), finalScale(scale) {
-    LoadBattleEffectImage(image, texture);
-    flip = newFlip;
-    x = atX;
-    y = atY;
-    cellWidth = cellW;
-    cellHeight = cellH;
-    blend = newBlend;
-    colour = newColour;
+    SetPicture(image, newFlip, atX, atY, cellW, cellH, newBlend, newColour);
 }
 
 bool CSpreadEffect::Update() {
@@ -89,13 +82,7 @@ CBambooEffect::CBambooEffect(std::int32_t image, std::int32_t atX, std::int32_t 
                              std::int32_t cellH, std::int32_t newBlend, Colour newColour, double scale,
                              std::int32_t newLength)
     : length(newLength == 0 ? 1 : newLength), finalScale(scale) {
-    LoadBattleEffectImage(image, texture);
-    x = atX;
-    y = atY;
-    cellWidth = cellW;
-    cellHeight = cellH;
-    blend = newBlend;
-    colour = newColour;
+    SetPicture(image, 0, atX, atY, cellW, cellH, newBlend, newColour);
 }
 
 bool CBambooEffect::Update() {

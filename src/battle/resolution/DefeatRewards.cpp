@@ -1,14 +1,21 @@
 #include "battle/resolution/DefeatRewards.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <cstdio>
 
 #include "battle/resolution/BattleMessage.h"
 #include "battle/resolution/HitResolution.h"
 #include "field/map/MapMode.h"
 #include "field/units/BattleObj.h"
+#include "field/units/EnemyObj.h"
+#include "field/units/PlayerObj.h"
+#include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/ItemIds.h"
+#include "game/catalogue/JobData.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
@@ -102,6 +109,113 @@ void ObtainItem(CMapMode& map, const CMoveObj* unit, std::int32_t itemId, std::i
                   record != nullptr ? record->GetText() : "", static_cast<int>(count));
     map.AddMapLog(line, kObtainLogColour, kItemLogCode + itemId, 0);
     ShowItemNotice(map, itemId, count);
+}
+
+// --- experience --------------------------------------------------------------------------
+
+ExperienceMedals g_ExperienceMedals;
+
+namespace {
+
+constexpr std::int32_t kExperiencePerLevelValue = 5;
+constexpr std::int32_t kExperienceBonusEffect = 0x9600;
+constexpr int kCombineSum = 2;
+constexpr std::int32_t kPastPhantoms = 194;  // auto skill: the job's past adventurers help
+constexpr std::int32_t kPastPhantomsPerYear = 3;
+constexpr std::int32_t kPastPhantomsMost = 150;
+// The job word of members that never age (the calendar leaves them out too).
+constexpr std::int32_t kNonAgeingJobWord = 7;
+constexpr std::int32_t kYouthAge = 20;
+constexpr std::int32_t kYouthBonusPerYear = 4;
+constexpr double kLevelScalingStep = 0.15;
+constexpr std::uint32_t kExperienceLogColour = 0xff008000;
+constexpr std::uint32_t kLevelUpColour = 0xffffff00;
+constexpr std::uint32_t kLevelUpLogColour = 0xffff4000;
+constexpr std::int32_t kLevelUpSound = 30;
+constexpr std::int32_t kLevelAchievement = 70;
+
+CPlayerObj* PartyUnitThatIsUp(const CMapMode& map, std::int32_t slot) {
+    auto* unit = dynamic_cast<CPlayerObj*>(CBattleObj::UnitInSlot(map, slot));
+    if (unit == nullptr || unit->member == nullptr || unit->IsOutOfAction(false)) return nullptr;
+    return unit;
+}
+
+// The member's bonus on its share, in percent.
+std::int32_t ExperienceBonus(CPlayerCharacter& member, bool specialDrop) {
+    std::int32_t bonus = member.GetAutoSkillEffect(kExperienceBonusEffect, kCombineSum).first;
+    if (g_ExperienceMedals.plus15) bonus += 15;
+    if (g_ExperienceMedals.plus50) bonus += 50;
+    if (member.GetAutoSkillLevel(kPastPhantoms) > 0) {
+        // The count kept for the job: the years its finished adventurers served.
+        const int job = member.JobNumber();
+        const std::int32_t years = IsPlayerJob(job) ? g_GameRecord.serviceYears[static_cast<std::size_t>(job)] : 0;
+        bonus += std::min(kPastPhantomsPerYear * years, kPastPhantomsMost);
+    }
+    if (specialDrop && g_ExperienceMedals.specialDropPlus30) bonus += 30;
+    if (member.playerJob == nullptr || member.playerJob->sexAndClass != kNonAgeingJobWord) {
+        const int age = member.GetAge();
+        if (age < kYouthAge) bonus += (kYouthAge - age) * kYouthBonusPerYear;
+    }
+    return bonus;
+}
+
+// An ordinary kind (its unique number, the record's scaling field, negative)
+// gives 15 percent more a level it stands above the member.
+std::int32_t ScaleByLevel(const CEnemyJobData& kind, const CPlayerCharacter& member, std::int32_t exp) {
+    const auto memberLevel = static_cast<std::int32_t>(member.level.Get());
+    if (kind.uniqueNumber >= 0 || kind.recommendedLevel <= memberLevel) return exp;
+    return static_cast<std::int32_t>((1 + kLevelScalingStep * (kind.recommendedLevel - memberLevel)) * exp);
+}
+
+}  // namespace
+
+void AwardExperience(CMapMode& map, const CEnemyObj& enemy, bool specialDrop) {
+    const CEnemyJobData* kind = enemy.enemy.enemyRecord;
+    if (kind == nullptr) return;
+    const EnemyExperience worth = kind->GetLevelColour(kind->Progress(g_GameRecord));
+    const std::int32_t base = kExperiencePerLevelValue * worth.experience;
+
+    std::int32_t upCount = 0;
+    for (std::int32_t slot = 0; slot < kPartyUnitCount; ++slot)
+        if (PartyUnitThatIsUp(map, slot) != nullptr) ++upCount;
+    upCount = std::max(upCount, 1);
+    const std::int32_t share = base / upCount;
+
+    std::int64_t total = 0;
+    std::array<bool, kPartyUnitCount> rose{};
+    for (std::int32_t slot = 0; slot < kPartyUnitCount; ++slot) {
+        CPlayerObj* unit = PartyUnitThatIsUp(map, slot);
+        if (unit == nullptr) continue;
+        CPlayerCharacter& member = *unit->member;
+        const std::int64_t percent = ExperienceBonus(member, specialDrop) + 100;
+        auto exp = static_cast<std::int32_t>(percent * share / 100);
+        exp = std::max(ScaleByLevel(*kind, member, exp), 0);
+        rose[static_cast<std::size_t>(slot)] = unit->GainExperience(exp);
+        total += exp;
+    }
+
+    const auto average = static_cast<std::int32_t>(total / upCount);
+    char text[64];
+    std::snprintf(text, sizeof text, "%d%s", static_cast<int>(average), " EXP");
+    double x = 0.0, y = 0.0;
+    enemy.GetDrawPosition(x, y);
+    ShowPopupText(map, text, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), worth.colour);
+    char line[128];
+    std::snprintf(line, sizeof line, "　平均 %dpt の経験値を獲得！", static_cast<int>(average));
+    map.AddMapLog(line, kExperienceLogColour, -1, 0);
+    g_GameRecord.spoilsBag.total.Set(g_GameRecord.spoilsBag.total.Get() + static_cast<double>(total));
+
+    // The roster card already keeps the new level (the member's level-up does).
+    for (std::int32_t slot = 0; slot < kPartyUnitCount; ++slot) {
+        if (!rose[static_cast<std::size_t>(slot)]) continue;
+        auto& unit = static_cast<CPlayerObj&>(*CBattleObj::UnitInSlot(map, slot));
+        NotifyAchievementEvent(g_GameRecord, kLevelAchievement, static_cast<std::int32_t>(unit.member->level.Get()),
+                               {.memberMask = 1 << slot});
+        PlaySe(kLevelUpSound, false);
+        ShowUnitPopup(map, unit, "LEVEL UP !", kLevelUpColour);
+        const std::string levelLine = "　　" + unit.GetName() + " のレベルが上がった！";
+        map.AddMapLog(levelLine, kLevelUpLogColour, -1, 0);
+    }
 }
 
 // --- leaving units ----------------------------------------------------------------------

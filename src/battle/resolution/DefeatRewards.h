@@ -1,10 +1,12 @@
 #pragma once
-// What a defeat brings: the chain of consecutive defeats of one enemy kind and
-// the items the party obtains (drops, chests, gathering, event gifts).
+// What a defeat brings: the chain of consecutive defeats of one enemy kind,
+// the items the party obtains (drops, chests, gathering, event gifts) and the
+// experience the party shares.
 #include <cstdint>
 
 namespace qm {
 
+class CEnemyObj;
 class CMapMode;
 class CMoveObj;
 
@@ -25,6 +27,22 @@ void CountDefeatChain(CMapMode& map, std::int32_t enemyKind);
 // the item-get notice.
 void ObtainItem(CMapMode& map, const CMoveObj* unit, std::int32_t itemId, std::int32_t count, std::int32_t grade,
                 bool chainBonus);
+
+// The medal effects the experience reads. A stand-in until the game record
+// keeps the medal effects: all off, set only by tests.
+struct ExperienceMedals {
+    bool plus15 = false;             // 獲得経験値+15％
+    bool plus50 = false;             // 獲得経験値+50％
+    bool specialDropPlus30 = false;  // 特殊ドロップ時EXP+30％
+};
+extern ExperienceMedals g_ExperienceMedals;
+
+// The experience of defeating `enemy`, shared among the party units that are
+// up, each share raised by the member's bonuses (and by the level scaling of
+// an ordinary kind above the member's level); the average pops up over the
+// enemy and goes to the log, the total to the expedition, and every member
+// whose level rose is announced.
+void AwardExperience(CMapMode& map, const CEnemyObj& enemy, bool specialDrop);
 
 // A unit that leaves the fight ends the links others hold toward its slot.
 // When the unit in `slot` is marked as a link source, every present unit loses

@@ -8,6 +8,7 @@
 #include "field/map/MiniMap.h"
 #include "field/map/MapRecordBytes.h"
 #include "field/map/MapScriptWorld.h"
+#include "field/units/BattleObjDraw.h"
 #include "game/catalogue/AreaData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/record/Calendar.h"
@@ -63,6 +64,7 @@ CMapMode::CMapMode(std::unique_ptr<CMapObjectFactory> factory)
     startEventByTrigger = [this](std::int32_t kind, std::int32_t number, CMapObj* object) {
         return eventController.StartEventByTrigger(kind, number, object);
     };
+    unitDraw = MakeBattleUnitDrawHooks();
 }
 
 CMapMode::~CMapMode() {
@@ -450,6 +452,5 @@ void CMapMode::ResetToStart() {
 
 void ResetMapMode() { g_MapMode.ResetToStart(); }
 
-void LoadWeaponImage() {}
 
 }  // namespace qm

@@ -352,7 +352,7 @@ std::uint32_t BlendTintColour(std::uint32_t current, std::uint32_t added);
 // and the test harness).
 void ResetMapMode();
 
-// Loads the battle units' weapon picture sheet.
+// Loads the battle units' weapon sheet and makes their name-label texture.
 void LoadWeaponImage();
 
 }  // namespace qm

@@ -148,6 +148,43 @@ public:
     // action, state, rule, charge and reserved MP.
     void ResetActionFields();
 
+    // --- drawing: sprite, weapon, wings, target mark, marks and bars, hover panel
+    std::int32_t Draw(double cameraX, double cameraY, double zoom) override;
+    void DrawShadow(double cameraX, double cameraY, double zoom) override;
+    std::int32_t DrawSprite(double x, double y, double zoom, std::int32_t frame, std::uint32_t direction,
+                            std::uint32_t colour, double scaleX, double scaleY) override;
+    // One 20 x 20 cell of the weapon sheet at (x + offset) times the zoom;
+    // `mirror` toggles the flip code's bit 2.
+    void DrawWeapon(std::int32_t cellX, std::int32_t cellY, std::int32_t offsetX, std::int32_t offsetY, bool mirror,
+                    double x, double y, double zoom, std::int32_t flip);
+    // Mode: the facing; 0 leaves out the right-hand wing, 2 the left-hand one.
+    void DrawWings(std::int32_t mode, double x, double y, double zoom, std::uint32_t colour, std::uint32_t blend);
+    void DrawTargetMark(CMapMode& map, double cameraX, double cameraY, double zoom);
+    void DrawOverlay(CMapMode& map, double cameraX, double cameraY, double zoom);
+    // The action's name centred over screen point (x, y) on a background of
+    // half the alpha, with the charge bar under it when asked.
+    void DrawActionLabel(double x, double y, double zoom, std::int32_t alpha, bool withCharge);
+    void GetChargeGauge(std::uint32_t& outColour, std::int32_t& outValue, std::int32_t& outMaximum) const;
+    void DrawHoverLabel(CMapMode& map, const CPlaneWindow& window) override;
+    void DrawGaugeRow(const CPlaneWindow& panel, const char* label, std::int32_t value, std::int32_t maximum,
+                      bool known, std::int32_t y, std::uint32_t colour) const;
+    std::string GetActionDisplayName() const;
+    // Character states the look reads. Stand-ins until the character carries
+    // its vanished and glow flags: never.
+    bool IsVanished() const { return false; }
+    bool IsGlowing() const { return false; }
+    // The block of at least type `kind` under the unit, or -1.
+    std::int32_t FindBlockUnder(const CMapMode& map, std::int32_t kind) const;
+
+    // --- elements and experience ------------------------------------------------
+    // `mask` with the weapon-element bit replaced by the unit's own attack
+    // elements (and the element its status 39 names); unchanged without it.
+    std::int32_t ResolveAttackElements(std::int32_t mask) const;
+    // A party unit's share of a defeat: the victory recovery of MP (and then
+    // HP) unless the unit is incapacitated, then the experience. True when
+    // the member's level rose; other units gain nothing.
+    bool GainExperience(std::int32_t amount);
+
     // --- parameters --------------------------------------------------------------
     std::int32_t CompareMaxHp() const override;
     std::int32_t CompareMaxMp() const override;

@@ -30,6 +30,7 @@ TEST_F(GatesTest, ForbiddenStatusBarsAnActionOrAUseItemByItsPower) {
 }
 
 TEST_F(GatesTest, ForbiddingTheChargingActionCancelsIt) {
+    SetStatusFlags(87, 0);  // a plain row: a second infliction replaces the first
     unit.actionState = 1;
     unit.actionNumber = 7;
     unit.targetSlot = kEnemySlot;

@@ -1,0 +1,341 @@
+// How a battle unit draws: its look while appearing, down and defeated, the
+// target mark, the bars over it, the hover panel's numbers, and that drawing
+// changes nothing of the unit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "field/map/MapMode.h"
+#include "field/units/BattleObj.h"
+#include "field/units/BattleObjDraw.h"
+#include "field/units/EnemyObj.h"
+#include "field/units/NameLabelCache.h"
+#include "game/record/GameRecord.h"
+#include "platform/Framework.h"
+#include "platform/Input.h"
+#include "platform/SharedTextures.h"
+#include "platform/Text.h"
+#include "support/DrawBounds.h"
+#include "support/FakeFont.h"
+#include "support/GameHarness.h"
+#include "support/RecordingGraphicsDevice.h"
+#include "ui/PlaneWindow.h"
+
+namespace qm {
+namespace {
+
+using test::RecordedCall;
+
+class BattleUnitDrawTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ResetGlobals();
+        g_Framework.device = &device;
+        g_Framework.fontEngine = &fonts;
+        g_Framework.renderWidth = 1024;
+        g_Framework.renderHeight = 768;
+        ASSERT_TRUE(CreateFontSlot(0, 16, 400, false, nullptr));
+        system = device.CreateTexture(256, 256, {});
+        AddTexture(g_SystemTexture, system, "system", 256, 256, false, 0);
+        sheet = device.CreateTexture(256, 256, {});
+        AddTexture(unit.spriteSheet, sheet, "unit", 256, 256, false, 0);
+        character.hp.Set(50);
+        character.maxHp.Set(100);
+        unit.character = &character;
+        unit.InitBattleState(3, 100, 100);
+        unit.active = 1;
+        enemy.enemy.hp.Set(10);
+        enemy.enemy.maxHp.Set(10);
+        enemy.InitBattleState(21, 300, 100);
+        enemy.active = 1;
+        map->unitTable[3] = &unit;
+        map->unitTable[21] = &enemy;
+        device.ClearRecord();
+    }
+    void TearDown() override {
+        EndTextBatch();
+        map->unitTable.fill(nullptr);
+        g_NameLabelCache.labels.clear();
+        ReleaseTexture(g_NameLabelCache.texture, nullptr);
+        ReleaseTexture(unit.spriteSheet, nullptr);
+        g_SystemTexture = nullptr;
+        test::ResetGlobals();
+    }
+    std::vector<const RecordedCall*> DrawsFrom(TextureId texture) const {
+        std::vector<const RecordedCall*> out;
+        for (const RecordedCall* draw : device.Draws())
+            if (draw->texture == texture) out.push_back(draw);
+        return out;
+    }
+
+    test::RecordingGraphicsDevice device;
+    test::FakeFontEngine fonts;
+    TextureId system{}, sheet{};
+    CBattleCharacter character;
+    CBattleObj unit;
+    CEnemyObj enemy;
+    std::unique_ptr<CMapMode> map = std::make_unique<CMapMode>();
+};
+
+TEST_F(BattleUnitDrawTest, TheLookFollowsTheAppearFadeAndDownCounters) {
+    const struct {
+        std::uint8_t active;
+        std::int32_t appear, fade, down;
+        UnitLook::Kind kind;
+        std::uint32_t colour;
+        double scaleX, scaleY;
+    } cases[] = {
+        {0, 8, -1, -1, UnitLook::Sprite, 0xff7f7f7f, 0.5, 1.5},    // half grown: grey 8 x 255 / 16
+        {0, 0, -1, -1, UnitLook::Sprite, 0xff000000, 0.0, 2.0},    // a thin tall line
+        {0, 17, 4, -1, UnitLook::Sprite, 0xffbfbfbf, 0.75, 1.25},  // fading: t = 16 - 4
+        {0, 17, 0, -1, UnitLook::Sprite, 0xffffffff, 1.0, 1.0},    // fade just begun: still whole
+        {1, 17, -1, -1, UnitLook::Sprite, 0xffffffff, 1.0, 1.0},
+        {1, 17, -1, 0, UnitLook::Sprite, 0xffffffff, 1.0, 1.0},    // c 255, alpha capped
+        {1, 17, -1, 16, UnitLook::Sprite, 0xfe7f7fff, 1.0, 1.0},   // c 127, alpha 254
+        {1, 17, -1, 31, UnitLook::Sprite, 0x0e0707ff, 1.0, 1.0},   // c 7, alpha 14
+        {1, 17, -1, 32, UnitLook::Grave, 0xffffffff, 1.0, 1.0},
+    };
+    for (const auto& c : cases) {
+        unit.active = c.active;
+        unit.appearCounter = c.appear;
+        unit.fadeCounter = c.fade;
+        unit.downCounter = c.down;
+        const UnitLook look = ComputeUnitLook(unit);
+        const auto label = ::testing::Message() << c.appear << " " << c.fade << " " << c.down;
+        EXPECT_EQ(look.kind, c.kind) << label;
+        EXPECT_EQ(look.colour, c.colour) << label;
+        EXPECT_DOUBLE_EQ(look.scaleX, c.scaleX) << label;
+        EXPECT_DOUBLE_EQ(look.scaleY, c.scaleY) << label;
+    }
+    unit.downCounter = -1;
+    character.statuses[10] = StatusEntry{600, 0x808080, 0};  // petrified: the power is the colour
+    EXPECT_EQ(ComputeUnitLook(unit).colour, 0xff808080u);
+}
+
+TEST_F(BattleUnitDrawTest, AnAppearingUnitIsDrawnGreyAtHalfWidthAndOneAndAHalfHeight) {
+    unit.active = 0;
+    unit.appearCounter = 8;
+    unit.stepCounter = -1;
+    ASSERT_EQ(unit.Draw(0.0, 0.0, 1.0), 0);
+    const auto sprites = DrawsFrom(sheet);
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_EQ(sprites[0]->vertices[0].colour, 0xff7f7f7fu);
+    // A 32-pixel cell at (100, 100): 16 wide round x, 48 high up to 16 below y.
+    EXPECT_EQ(test::BoundsOf(*sprites[0]), (test::DrawBounds{92, 68, 108, 116}));
+
+    unit.active = 0;
+    unit.appearCounter = -1;
+    unit.fadeCounter = -1;
+    EXPECT_EQ(unit.Draw(0.0, 0.0, 1.0), -1);
+}
+
+TEST_F(BattleUnitDrawTest, ADefeatedUnitIsOnlyItsGraveAndAnEnemysIsTheOtherGrave) {
+    test::DrawnQuad quads[2]{};
+    int n = 0;
+    for (CBattleObj* fallen : {static_cast<CBattleObj*>(&unit), static_cast<CBattleObj*>(&enemy)}) {
+        fallen->downCounter = 40;
+        device.ClearRecord();
+        EXPECT_EQ(fallen->Draw(0.0, 0.0, 1.0), 0);
+        EXPECT_TRUE(DrawsFrom(sheet).empty());
+        const auto graves = device.QuadsFrom(system, 256, 256);
+        ASSERT_EQ(graves.size(), 1u);
+        quads[n++] = graves[0];
+    }
+    EXPECT_EQ(quads[0], (test::DrawnQuad{224, 32, 0xffffffff, 84, 92}));   // 32 x 16 round (100, 100)
+    EXPECT_EQ(quads[1], (test::DrawnQuad{224, 48, 0xffffffff, 284, 92}));  // round (300, 100)
+}
+
+TEST_F(BattleUnitDrawTest, TheTargetMarkShowsAtAlpha96ThenFadesBySixPerFrame) {
+    unit.targetSlot = 21;
+    const struct {
+        std::int32_t countdown;
+        std::uint32_t heads[3];  // first pass: 4/4, 3/4, 2/4 of the base, low bits cleared
+        std::uint32_t brightTip;  // the additive pass's tip: the base doubled
+    } cases[] = {{48, {96, 72, 48}, 192}, {17, {96, 72, 48}, 192}, {16, {96, 72, 48}, 192},
+                 {10, {60, 44, 28}, 120}, {1, {4, 4, 0}, 12}};
+    for (const auto& c : cases) {
+        unit.targetMarkCountdown = c.countdown;
+        device.ClearRecord();
+        map->unitDraw.targetMark(unit, 0.0, 0.0, 1.0, *map);
+        const auto heads = DrawsFrom(system);
+        ASSERT_EQ(heads.size(), 6u) << c.countdown;  // two passes of three
+        for (int n = 0; n < 3; ++n) {
+            const Colour colour = heads[static_cast<std::size_t>(n)]->vertices[0].colour;
+            EXPECT_EQ(colour >> 24, c.heads[n]) << c.countdown << " head " << n;
+            EXPECT_EQ(colour & 0xffffff, 0x4040ffu);  // a party unit aiming at an enemy
+        }
+        // The additive pass doubles the base.
+        EXPECT_EQ(heads[3]->vertices[0].colour >> 24, c.brightTip) << c.countdown;
+    }
+    // Not drawn at a countdown below 0, or aiming at itself.
+    unit.targetMarkCountdown = -1;
+    device.ClearRecord();
+    map->unitDraw.targetMark(unit, 0.0, 0.0, 1.0, *map);
+    EXPECT_TRUE(device.Draws().empty());
+    unit.targetMarkCountdown = 30;
+    unit.targetSlot = 3;
+    map->unitDraw.targetMark(unit, 0.0, 0.0, 1.0, *map);
+    EXPECT_TRUE(device.Draws().empty());
+    // An enemy aiming at a party unit.
+    enemy.targetSlot = 3;
+    enemy.targetMarkCountdown = 30;
+    map->unitDraw.targetMark(enemy, 0.0, 0.0, 1.0, *map);
+    ASSERT_FALSE(DrawsFrom(system).empty());
+    EXPECT_EQ(DrawsFrom(system)[0]->vertices[0].colour, 0x60ff4040u);
+}
+
+// A unit whose weapon attribute the test sets.
+class SwingingUnit : public CBattleObj {
+public:
+    std::int32_t GetWeaponAttribute() const override { return attribute; }
+    std::int32_t attribute = 0;
+};
+
+TEST_F(BattleUnitDrawTest, TheWeaponCellFlipAndLayerFollowTheKindPoseAndFacing) {
+    const TextureId weapons = device.CreateTexture(64, 64, {});
+    AddTexture(g_WeaponSheet, weapons, "weapons", 64, 64, false, 0);
+    SwingingUnit swinger;
+    AddTexture(swinger.spriteSheet, sheet, "unit", 256, 256, false, 0);
+    const struct {
+        std::uint32_t facing;
+        std::int32_t frame, attribute;
+        std::uint32_t weaponBits;
+        bool drawn;
+        int cellX, cellY, flip;  // flip: 2 across, 1 upside down
+        bool inFront;
+    } cases[] = {
+        {1, 4, 1, 1, true, 0, 0, 0, false},
+        {1, 5, 2, 1, true, 42, 21, 1, true},   // swung down: the second column, over the body
+        {0, 4, 4, 1, true, 0, 21, 0, false},   // facing right the flip 2 is toggled off
+        {2, 4, 8, 1, true, 42, 42, 2, false},
+        {3, 5, 16, 1, true, 21, 42, 0, false},
+        {3, 4, 32, 4, true, 42, 42, 3, false},  // 32: the sprite's own kind, 1 << (4 - 1)
+        {0, 5, 32, 1, true, 0, 0, 2, false},
+        {1, 3, 1, 1, false, 0, 0, 0, false},    // not an attack pose
+        {1, 4, 3, 1, false, 0, 0, 0, false},    // no such weapon kind
+        {1, 4, 1, 0, false, 0, 0, 0, false},    // the sprite carries no weapon
+    };
+    for (const auto& c : cases) {
+        swinger.attribute = c.attribute;
+        swinger.spriteFlags = c.weaponBits << 24;
+        device.ClearRecord();
+        swinger.DrawSprite(100.0, 100.0, 1.0, c.frame, c.facing, 0xffffffff, 1.0, 1.0);
+        const auto label = ::testing::Message() << "facing " << c.facing << " frame " << c.frame << " kind "
+                                                << c.attribute;
+        const auto draws = device.Draws();
+        std::vector<std::size_t> weaponAt;
+        for (std::size_t n = 0; n < draws.size(); ++n)
+            if (draws[n]->texture == weapons) weaponAt.push_back(n);
+        ASSERT_EQ(weaponAt.size(), c.drawn ? 1u : 0u) << label;
+        if (!c.drawn) continue;
+        const RecordedCall& weapon = *draws[weaponAt[0]];
+        float minU = 1.0f, minV = 1.0f;
+        for (const Vertex& v : weapon.vertices) minU = std::min(minU, v.u), minV = std::min(minV, v.v);
+        EXPECT_EQ(std::lround(minU * 64), c.cellX) << label;
+        EXPECT_EQ(std::lround(minV * 64), c.cellY) << label;
+        const int flip = (weapon.vertices[0].u > minU + 0.01f ? 2 : 0) | (weapon.vertices[0].v > minV + 0.01f ? 1 : 0);
+        EXPECT_EQ(flip, c.flip) << label;
+        EXPECT_EQ(weaponAt[0] == draws.size() - 1, c.inFront) << label;  // the body is the other draw
+    }
+    ReleaseTexture(swinger.spriteSheet, nullptr);
+    ReleaseTexture(g_WeaponSheet, nullptr);
+}
+
+TEST_F(BattleUnitDrawTest, TheHpBarFillsItsShareOfThirtyTwoPixelsWhenTheOptionIsOn) {
+    const auto greens = [&] {
+        std::vector<test::DrawBounds> out;
+        for (const RecordedCall* draw : DrawsFrom(0))
+            if (draw->vertices[0].colour == 0xff00d000) out.push_back(test::BoundsOf(*draw));
+        return out;
+    };
+    map->unitDraw.overlay(unit, 0.0, 0.0, 1.0, *map);
+    EXPECT_TRUE(greens().empty());  // option off
+    g_GameRecord.OptionWord(16) = 1;
+    device.ClearRecord();
+    map->unitDraw.overlay(unit, 0.0, 0.0, 1.0, *map);
+    ASSERT_EQ(greens().size(), 1u);
+    const test::DrawBounds bar = greens()[0];
+    EXPECT_FLOAT_EQ(bar.right - bar.left, 16.5f);  // 32 x 50 / 100, from the -0.5 corner
+    unit.abilityFlags = 0x2000;
+    device.ClearRecord();
+    map->unitDraw.overlay(unit, 0.0, 0.0, 1.0, *map);
+    EXPECT_TRUE(greens().empty());
+}
+
+TEST(BattleUnitPanelTest, NumbersShowWholeBelowATenThousandFoldAbove) {
+    const struct {
+        std::int32_t value;
+        bool known;
+        const char* text;
+    } cases[] = {{0, true, "0"},          {99999, true, "99999"},   {100000, true, "10万"},
+                 {123456, true, "12万"},  {123456, false, "? ? ?"}, {7, false, "? ? ?"}};
+    for (const auto& c : cases) EXPECT_EQ(FormatGaugeValue(c.value, c.known), c.text) << c.value;
+}
+
+TEST_F(BattleUnitDrawTest, TheHoverPanelSaysWaitingInGreyOnlyWithoutAnAction) {
+    CPlaneWindow panel;
+    panel.Setup(100, 100, 380, 128, CPlaneWindow::kOpenFrame);
+    const auto greyGlyphs = [&] {
+        device.ClearRecord();
+        unit.DrawHoverLabel(*map, panel);
+        EndTextBatch();
+        int count = 0;
+        for (const RecordedCall* draw : device.Draws())
+            for (const Vertex& v : draw->vertices) count += draw->texture != 0 && v.colour == 0xff808080 ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(greyGlyphs(), 0);
+    unit.actionNumber = 1;
+    unit.levelBlock = 1;
+    unit.actionState = 1;
+    EXPECT_EQ(greyGlyphs(), 0);
+    panel.frame = 8;  // closing: nothing drawn
+    unit.actionNumber = -1;
+    EXPECT_EQ(greyGlyphs(), 0);
+}
+
+TEST_F(BattleUnitDrawTest, DrawingChangesNothingTheUpdateReads) {
+    // One run updates only, the other draws every frame too; the unit appears,
+    // aims, is struck down and lies defeated.
+    const auto run = [&](bool draw) {
+        std::vector<double> trace;
+        g_Input = &g_GlobalInput;
+        g_GlobalInput.random.idx = 0;
+        character.hp.Set(50);
+        unit.InitBattleState(3, 100, 100);
+        unit.Deactivate();
+        unit.StartAppearing();
+        unit.targetSlot = 21;
+        g_GameRecord.OptionWord(16) = 1;
+        g_GameRecord.OptionWord(18) = 2;
+        map->objectInfoWindow.OpenNow();
+        for (int frame = 0; frame < 70; ++frame) {
+            if (frame == 20) unit.ShowTargetMark();
+            if (frame == 30) character.hp.Set(0);
+            unit.Update(0.0, 0.0, 1.0, *map, 0);
+            if (draw) {
+                unit.DrawShadow(0.0, 0.0, 1.0);
+                unit.Draw(0.0, 0.0, 1.0);
+                map->unitDraw.targetMark(unit, 0.0, 0.0, 1.0, *map);
+                map->unitDraw.overlay(unit, 0.0, 0.0, 1.0, *map);
+                unit.DrawHoverLabel(*map, map->objectInfoWindow);
+            }
+            trace.insert(trace.end(), {double(unit.active), double(unit.appearCounter), double(unit.fadeCounter),
+                                       double(unit.downCounter), double(unit.targetMarkCountdown),
+                                       double(unit.countdown), unit.x, unit.y, unit.height, double(unit.GetHP()),
+                                       double(g_GlobalInput.random.idx)});
+        }
+        return trace;
+    };
+    const std::vector<double> updateOnly = run(false);
+    device.ClearRecord();
+    const std::vector<double> withDraw = run(true);
+    EXPECT_FALSE(device.Draws().empty());
+    EXPECT_EQ(updateOnly, withDraw);
+}
+
+}  // namespace
+}  // namespace qm
