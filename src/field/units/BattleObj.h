@@ -298,8 +298,8 @@ public:
     void TickStatuses(CMapMode& map);
     bool StatusTicksNow(std::int32_t status, std::uint8_t timeStop) const;
     // The map's hazard for this unit; the out flag is cleared by a rate of 200 or more.
-    std::int32_t GetHazardDamage(std::uint32_t options, bool& outFlag) const;
-    std::int32_t GetElementDamage(std::int32_t amount, std::int32_t element, bool& outFlag) const;
+    std::int32_t GetHazardDamage(std::uint32_t options, bool& outFlag);
+    std::int32_t GetElementDamage(std::int32_t amount, std::int32_t element, bool& outFlag);
     void TryLateRevival(CMapMode& map);
     void ApplyMapOption(CMapMode& map, std::uint32_t options);
     // Within (10 / zoom + extra) tiles of the view centre, or with a view of its own.

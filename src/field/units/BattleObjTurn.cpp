@@ -9,6 +9,7 @@
 
 #include "battle/core/ActionFactory.h"
 #include "battle/resolution/DefeatRewards.h"
+#include "battle/resolution/ElementRate.h"
 #include "battle/resolution/HitResolution.h"
 #include "field/map/MapMode.h"
 #include "field/map/MapDataReader.h"
@@ -549,7 +550,7 @@ bool CBattleObj::StatusTicksNow(std::int32_t status, std::uint8_t timeStop) cons
     return true;
 }
 
-std::int32_t CBattleObj::GetHazardDamage(std::uint32_t mapOptions, bool& outFlag) const {
+std::int32_t CBattleObj::GetHazardDamage(std::uint32_t mapOptions, bool& outFlag) {
     if ((mapOptions & kHazardByDayOnly) != 0) {
         const std::int32_t hour = ((g_GameRecord.clock % 7200) / 300 + 6) % 24;
         if (hour < 6 || hour > 17) return 0;
@@ -559,9 +560,11 @@ std::int32_t CBattleObj::GetHazardDamage(std::uint32_t mapOptions, bool& outFlag
     return GetElementDamage(amount, element, outFlag);
 }
 
-std::int32_t CBattleObj::GetElementDamage(std::int32_t amount, std::int32_t element, bool& outFlag) const {
-    if (element < 0) return amount;
-    const std::int32_t rate = GetElementRate(element);
+std::int32_t CBattleObj::GetElementDamage(std::int32_t amount, std::int32_t element, bool& outFlag) {
+    if (element < 0 || element >= 31) return amount;
+    std::int32_t elements = static_cast<std::int32_t>(1u << element);
+    std::int32_t rawRate = 0;
+    const std::int32_t rate = ComputeElementRate(nullptr, *this, elements, rawRate);
     if (rate >= 200) outFlag = false;
     return rate * amount / 100;
 }

@@ -78,13 +78,9 @@ const CEnemyJobData* KindRecord(std::int32_t number) {
     return &g_EnemyJobTable[static_cast<std::size_t>(number)];
 }
 
-// What a defeat is worth to the party and to the kind's information. Stand-in
-// until the experience award lands: the kind's experience at the party's
-// progress against it, which only the enemy information counts; no member
-// gains from it yet.
-std::int32_t AwardDefeatExperience(const CEnemyJobData& kind) {
-    return kind.GetLevelColour(kind.Progress(g_GameRecord)).experience;
-}
+// What a defeat counts for in the kind's information: its experience at the
+// party's progress against it.
+std::int32_t DefeatWorth(const CEnemyJobData& kind) { return kind.GetLevelColour(kind.Progress(g_GameRecord)).experience; }
 
 }  // namespace
 
@@ -326,7 +322,9 @@ bool CEnemyObj::OnDefeated(double viewX, double viewY, double viewZoom, CMapMode
     map.AddMapLog(GetName() + " を倒した！", kDefeatColour, record->id + kLogValueBase, 0);
     // 4. What the defeat counts for.
     const bool met = DropConditionMet();
-    RecordEnemyDefeat(g_GameRecord, AwardDefeatExperience(*record), n);
+    const std::int32_t worth = DefeatWorth(*record);
+    AwardExperience(map, *this, met);
+    RecordEnemyDefeat(g_GameRecord, worth, n);
     CountDefeatChain(map, n);
     // 5. The normal drop.
     ObtainItem(map, this, record->normalDrop, 1, kDropNormal, true);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "battle/resolution/ElementRate.h"
 #include "field/units/BattleTurnSwitches.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ElementBits.h"
+#include "game/record/Calendar.h"
 #include "support/BattleUnitFixture.h"
 
 namespace qm {
@@ -220,7 +222,13 @@ TEST_F(TurnTest, StatusesTickUnlessTimeStandsStillOrTheyKeepNoTime) {
 }
 
 TEST_F(TurnTest, HazardDamageByAmountElementRateAndDaylight) {
-    constexpr std::int32_t kFireIndex = elements::IndexOf(elements::kFire);
+    // An element the month neither favours nor opposes at these clocks.
+    std::int32_t kFireIndex = elements::IndexOf(elements::kFire);
+    for (std::int32_t e : {elements::IndexOf(elements::kIce), elements::IndexOf(elements::kWind)}) {
+        const int month = GetMonth(0);  // the month of every clock below
+        if (kFireIndex != FavouredElementOfMonth(month) && kFireIndex != OpposedElementOfMonth(month)) break;
+        kFireIndex = e;
+    }
     const auto option = [](std::uint32_t amount, std::int32_t element, bool dayOnly) {
         return (amount << 8) | (static_cast<std::uint32_t>(element + 1) << 16) | (dayOnly ? 0x100000u : 0u);
     };

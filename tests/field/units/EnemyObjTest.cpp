@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
@@ -42,6 +43,11 @@ protected:
     }
     bool SetUp(std::int32_t kind, bool ignoreClass = false) {
         return enemy.Setup(0, kind, 1000, 1000, map.get(), false, ignoreClass, true, false, false);
+    }
+    bool Logged(const std::string& line) const {
+        for (std::size_t i = 0; i < map->log.size(); ++i)
+            if (map->log[i].message == line) return true;
+        return false;
     }
     void Frame(std::int32_t frame) {
         map->mapFrameCounter = frame;
@@ -158,7 +164,7 @@ TEST_F(EnemyTest, OnlyABossDefeatTouchesItsHuntingRequest) {
         enemy.enemy.hp.Set(0);
         EXPECT_TRUE(enemy.OnDefeated(0, 0, 1, *map));
         EXPECT_EQ(g_GameRecord.stock[kFirstHuntEntryId + 3].Get(), c.stockAfter) << c.unique << " " << c.quest;
-        EXPECT_EQ(NewestLog(), enemy.GetName() + " を倒した！");
+        EXPECT_TRUE(Logged(enemy.GetName() + " を倒した！"));
         EXPECT_EQ(enemy.active, 0);
     }
 }
@@ -171,7 +177,7 @@ TEST_F(EnemyTest, AFallenGuestSaysSo) {
     EXPECT_FALSE(guest->IsHostile());
     guest->enemy.hp.Set(0);
     EXPECT_TRUE(guest->OnDefeated(0, 0, 1, *map));
-    EXPECT_EQ(NewestLog(), guest->GetName() + " はやられてしまった！");
+    EXPECT_TRUE(Logged(guest->GetName() + " はやられてしまった！"));
 }
 
 }  // namespace
