@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/RareInfoData.h"
+#include "game/catalogue/TacticsData.h"
 #include "support/BattleUnitFixture.h"
 #include "support/ScriptedDraws.h"
 
@@ -139,6 +141,37 @@ TEST_F(EnemyTest, AnIdleEnemyWandersRoundHomeDrawingYBeforeX) {
     test::ScriptDraws({{1, 50}, {10, 300}, {290, 300}});
     Frame(1);
     EXPECT_DOUBLE_EQ(enemy.goalX, 1000) << "a stationary enemy stays";
+}
+
+// An enemy decides when (frame x 7) mod P equals its slot mod P: P is 32, or
+// 8 for a boss. Slot 21 from frame 4: 7 x 11 = 77 = 2 x 32 + 13 = 9 x 8 + 5
+// (boss, 21 mod 8 = 5) at frame 11; 7 x 35 = 245 = 7 x 32 + 21 at frame 35.
+TEST_F(EnemyTest, AnEnemyDecidesAtItsRhythmFasterWhenABoss) {
+    constexpr std::int32_t kStrike = 500;
+    constexpr std::int32_t kNearest = 500;
+    CComSkillData& strike = g_ComSkillTable[kStrike];
+    strike = CComSkillData{};
+    strike.targetRule = CComSkillData::kSideEnemies;
+    strike.effectMask = 0x1;
+    strike.levelCount = 1;
+    strike.levels[0].chargeTime = 100;
+    strike.levels[0].maxRange = 2;
+    g_TacticsDataTable[kNearest].conditionType = 2;
+    g_TacticsDataTable[kNearest].parameters = {0, 0};
+    for (const auto& [unique, frame] : {std::pair{-1, 35}, std::pair{5, 11}}) {
+        CEnemyJobData& row = Shape(kKind);
+        row.uniqueNumber = unique;
+        row.tactics.slots[0] = TacticsSlot{.enabled = 1, .condition = kNearest, .target = 1, .action = kStrike, .value = 1};
+        ASSERT_TRUE(enemy.Setup(0, kKind, 96, 96, map.get(), false, false, true, false, false));
+        enemy.flagWord = CEnemyObj::kStationary;
+        int decided = -1;
+        for (std::int32_t f = 4; f < 64 && decided < 0; ++f) {
+            Frame(f);
+            if (enemy.actionState != 0) decided = f;
+        }
+        EXPECT_EQ(decided, frame) << unique;
+        EXPECT_EQ(enemy.targetSlot, kUnitSlot) << unique;
+    }
 }
 
 // Defeat: the log line, and for bosses only the hunting request; an index
