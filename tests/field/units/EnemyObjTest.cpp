@@ -35,6 +35,7 @@ protected:
     }
     static CEnemyJobData& Shape(std::int32_t kind) {
         CEnemyJobData& row = g_EnemyJobTable[static_cast<std::size_t>(kind)];
+        row.id = kFirstEnemyId + kind;
         row.appearance = {kAppearAlways, 0, 0};
         row.specialDropCondition = {};
         row.uniqueNumber = -1;
