@@ -318,8 +318,6 @@ std::int32_t CBattleObj::Update(double cameraX, double cameraY, double zoom, CMa
             x = carrier->x;
             y = carrier->y;
             height = std::trunc(carrier->height);
-            wanderX = carrier->wanderX;
-            wanderY = carrier->wanderY;
             poseFrame = 3;
             switch (carrier->direction) {
             case 0: x -= 16; y -= 1; break;
@@ -357,7 +355,6 @@ void CBattleObj::UpdateCharging(CMapMode& map, double cameraX, double cameraY, d
         if (index < kPartyUnitCount && !target->IsVisible()) valid = false;
     }
     if (valid) {
-        if (engagedFrames < 0) engagedFrames = 0;
         ++engagedFrames;
         const SkillRange range = GetActionRange(*target, map, actionNumber, levelBlock);
         KeepRange(map, static_cast<std::int32_t>(target->x), static_cast<std::int32_t>(target->y), range.max,
