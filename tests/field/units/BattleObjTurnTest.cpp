@@ -254,6 +254,45 @@ TEST_F(TurnTest, HazardDamageByAmountElementRateAndDaylight) {
     }
 }
 
+// A new map option cancels the party side's charging of an action of the kind
+// it forbids: physical (kind 1) under 0x10, magic (kind 2) under 0x20000000.
+TEST_F(TurnTest, AMapOptionCancelsTheChargingOfTheKindItForbids) {
+    const struct {
+        bool enemySide;
+        std::uint32_t kind;
+        std::uint32_t option;
+        bool cancelled;
+    } cases[] = {
+        {false, 1, 0x10, true},        {false, 1, 0x20000000, false}, {false, 2, 0x20000000, true},
+        {false, 2, 0x10, false},       {true, 1, 0x10, false},
+    };
+    for (const auto& c : cases) {
+        CBattleObj& who = c.enemySide ? static_cast<CBattleObj&>(enemy) : unit;
+        g_ComSkillTable[kAction].skillClass = c.kind;
+        Charge(who, c.enemySide ? kUnitSlot : kEnemySlot);
+        who.ApplyMapOption(*map, c.option);
+        EXPECT_EQ(who.actionState, c.cancelled ? 0 : 1) << c.enemySide << " " << c.kind << " " << c.option;
+    }
+}
+
+// A unit down for 3600 frames past its defeat is healed by 1, unless petrified.
+TEST_F(TurnTest, LateRevivalAfterAnHourOfFramesDown) {
+    const struct {
+        std::int32_t downCounter;
+        std::int32_t status;
+        std::int32_t hpAfter;
+    } cases[] = {{32 + 3599, -1, 0}, {32 + 3600, -1, 1}, {32 + 3600, 10, 0}};
+    for (const auto& c : cases) {
+        character.statuses.clear();
+        if (c.status >= 0) Put(character, c.status, 0);
+        character.RefreshStatusFlags();
+        character.hp.Set(0);
+        unit.downCounter = c.downCounter;
+        unit.TryLateRevival(*map);
+        EXPECT_EQ(unit.GetHP(), c.hpAfter) << c.downCounter << " " << c.status;
+    }
+}
+
 // While the map is paused the two frame timers still run down.
 TEST_F(TurnTest, PausedFramesCountTheTimersDown) {
     auto* own = dynamic_cast<CBattleObj*>(&map->Unit(kFirstFriendSlot));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "field/map/MapUnitSeam.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
@@ -106,6 +107,29 @@ TEST_F(EnemyTest, ARefusedEnemyOnABlockStaysOut) {
     EXPECT_EQ(enemy.active, 0);
     EXPECT_EQ(enemy.Record(), nullptr);
     EXPECT_TRUE(enemy.Setup(0, kKind, 1000, 1000, map.get(), false, false, true, false, false));
+}
+
+// The map reads the enemies through its unit seam: the class is the record
+// kind; hidden classes are announced, 6 with the second music, 5 stays down.
+TEST_F(EnemyTest, TheMapsSeamAsksTheEnemyItself) {
+    const struct {
+        std::int32_t type;
+        bool announce, second, third, multiplies;
+    } cases[] = {
+        {2, false, false, false, true}, {4, true, false, false, false},
+        {5, true, false, true, false},  {6, true, true, true, false},
+    };
+    CMapUnitSeam& seam = *map->unitSeam;
+    for (const auto& c : cases) {
+        Shape(kKind).appearance.type = c.type;
+        ASSERT_TRUE(SetUp(kKind));
+        EXPECT_EQ(seam.EnemyRecordKind(enemy), c.type);
+        EXPECT_EQ(seam.AnnounceTest(enemy), c.announce) << c.type;
+        EXPECT_EQ(seam.SecondTest(enemy), c.second) << c.type;
+        EXPECT_EQ(seam.ThirdTest(enemy), c.third) << c.type;
+        EXPECT_EQ(seam.EnemyMultiplyTest(enemy), c.multiplies) << c.type;
+        EXPECT_EQ(seam.EnemyRecordId(enemy), kFirstEnemyId + kKind);
+    }
 }
 
 // A hidden enemy whose condition is met looks only on every 64th frame.
