@@ -8,6 +8,13 @@
 // objects' own updates as the frame update calls them, and the heap
 // allocations a steady frame makes (allocs_per_frame; allocs_setup shows the
 // counter at work). px_walked is how far the units walked in all.
+//
+// The fighting variants put the 85 units in one crowd round the camera, the
+// party and the guests against the enemies, each deciding by a one-rule
+// tactics set (strike the nearest of the other side) and taking its turn:
+// charging, starting its action (a recording action while no action class is
+// built), acting and choosing again. Their HP is high enough that nobody
+// falls while measured; starts counts the actions started.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,6 +31,9 @@
 #include "field/objects/ObjectRecord.h"
 #include "field/units/EnemyObj.h"
 #include "field/units/PlayerObj.h"
+#include "battle/core/RecordingAction.h"
+#include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/TacticsData.h"
 #include "game/record/GameRecord.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -44,6 +54,8 @@ using namespace qm;
 constexpr std::int32_t kHillMap = 6;
 constexpr const char* kSheetName = "bench map sprites";
 constexpr int kWarmUpFrames = 120;
+constexpr std::int32_t kStrike = 500;      // a skill row the table leaves unused
+constexpr std::int32_t kNearestRow = 500;  // a condition row the table leaves unused
 
 // A small deterministic generator for the walkers' goals.
 struct Lcg {
@@ -56,7 +68,7 @@ struct Lcg {
 
 class WalkingMap {
 public:
-    WalkingMap() {
+    explicit WalkingMap(bool fighting = false) : fighting_(fighting) {
         folder_ = std::filesystem::temp_directory_path() / "qm-map-frame-bench";
         SetGameFolder(folder_);
         for (const auto& [number, writer] : tools::SampleMaps()) {
@@ -84,6 +96,7 @@ public:
         map_->LoadMapData(kHillMap, 0, false);
         map_->cameraX = map_->goalX = 20 * 32;
         map_->cameraY = map_->goalY = 20 * 32;
+        if (fighting_) PrepareTactics();
         PlaceUnits();
         PlaceHeapObjects();
         for (int frame = 0; frame < kWarmUpFrames; ++frame) Update();
@@ -106,6 +119,10 @@ public:
     // walker that has arrived sent on.
     void Update() {
         ++frame_;
+        if (fighting_) {
+            map_->Update();
+            return;
+        }
         const double angle = frame_ * 0.01;
         map_->cameraX = 640 + 320 * std::cos(angle);
         map_->cameraY = 640 + 320 * std::sin(angle);
@@ -157,7 +174,23 @@ public:
         return count;
     }
 
+    std::int32_t ActionsStarted() const { return static_cast<std::int32_t>(RecordedActions().size()); }
+
 private:
+    void PrepareTactics() {
+        CComSkillData& strike = g_ComSkillTable[kStrike];
+        strike = CComSkillData{};
+        strike.targetRule = CComSkillData::kSideEnemies;
+        strike.effectMask = 0x1;
+        strike.levelCount = 1;
+        strike.levels[0].chargeTime = 10;
+        strike.levels[0].actionTime = 5;
+        strike.levels[0].maxRange = 2;
+        g_TacticsDataTable[kNearestRow].conditionType = 2;  // nearest first
+        tactics_.slots[0] = {.enabled = 1, .condition = kNearestRow, .target = 1, .action = kStrike, .value = 1};
+        ClearRecordedActions();
+    }
+
     // The draw list as the frame update sorts it, made once here while the
     // map's update does not make it yet, so that the drawing has every object
     // to draw. Left alone once the update fills it.
@@ -181,26 +214,48 @@ private:
         for (std::int32_t n = 0; n < kPartyUnitCount; ++n) {
             CPlayerCharacter& member = g_GameRecord.party[static_cast<std::size_t>(n)];
             member.inUse = 1;
-            member.hp.Set(100);
-            member.maxHp.Set(100);
+            member.hp.Set(fighting_ ? 1e7 : 100);
+            member.maxHp.Set(fighting_ ? 1e7 : 100);
             member.movement.Set(2.0 + n * 0.5);
+            if (fighting_) {
+                member.strength.Set(1);
+                member.speed.Set(60);
+                member.tactics = &tactics_;
+            }
             auto& unit = dynamic_cast<CPlayerObj&>(map_->Unit(n));
             unit.memberIndex = n;
             unit.member = &member;
             unit.character = &member;
             unit.InitBattleState(n, 600 + n * 20, 600);
+            if (fighting_) {
+                // Above the ground: no change of terrain recomputes the
+                // members from their (empty) jobs.
+                unit.bodyFlags |= 0x800;
+                member.terrainKind = -2;
+            }
             Dress(unit);
         }
         for (std::int32_t slot = kFirstFriendSlot; slot < kUnitSlotCount; ++slot) {
             // Enemy and guest units are what the map's factory makes of them:
             // battle units once the enemies come, plain walkers until then.
             CMoveObj& unit = map_->Unit(slot);
-            const std::int32_t x = 48 + goals_.Next(38 * 32 - 32);
-            const std::int32_t y = 48 + goals_.Next(38 * 32 - 32);
+            std::int32_t x = 48 + goals_.Next(38 * 32 - 32);
+            std::int32_t y = 48 + goals_.Next(38 * 32 - 32);
+            if (fighting_) {
+                // A crowd of 10 x 9 places round the camera, the enemies below.
+                x = 640 - 5 * 40 + (slot % 10) * 40;
+                y = 640 - 4 * 40 + (slot / 10) * 40;
+            }
             if (auto* enemy = dynamic_cast<CEnemyObj*>(&unit)) {
-                enemy->enemy.hp.Set(100);
-                enemy->enemy.maxHp.Set(100);
+                enemy->enemy.hp.Set(fighting_ ? 1e7 : 100);
+                enemy->enemy.maxHp.Set(fighting_ ? 1e7 : 100);
                 enemy->enemy.movement.Set(1.0 + slot % 4);
+                if (fighting_) {
+                    enemy->enemy.strength.Set(1);
+                    enemy->enemy.speed.Set(40 + slot % 30);
+                    enemy->enemy.tactics = &tactics_;
+                    enemy->flagWord = CEnemyObj::kStationary;
+                }
                 enemy->InitBattleState(slot, x, y);
             } else {
                 unit.Place(slot, 0, x, y);
@@ -208,7 +263,7 @@ private:
             }
             unit.active = 1;
             Dress(unit);
-            SendOn(unit);
+            if (!fighting_) SendOn(unit);
         }
     }
 
@@ -241,18 +296,20 @@ private:
     Lcg goals_;
     std::int64_t frame_ = 0;
     std::array<std::array<double, 2>, kUnitSlotCount> start_{};
+    bool fighting_ = false;
+    CTacticsSet tactics_;
 };
 
 enum class Part { Update, Draw, Both, Objects };
 
-void RunMapFrame(benchmark::State& state, Part part) {
+void RunMapFrame(benchmark::State& state, Part part, bool fighting = false) {
     GlGraphicsDevice* gl = bench::SharedBenchDevice();
     if (gl == nullptr) {
         state.SkipWithError("no OpenGL 3.3 context (SDL_VIDEODRIVER=offscreen needs Mesa's llvmpipe)");
         return;
     }
     const long setupBefore = bench::AllocationCount();
-    WalkingMap scene;
+    WalkingMap scene(fighting);
     const long setupAllocations = bench::AllocationCount() - setupBefore;
     scene.MarkStart();
     long allocations = 0;
@@ -278,6 +335,7 @@ void RunMapFrame(benchmark::State& state, Part part) {
     state.counters["px_walked"] = scene.UnitTravel();
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    if (fighting) state.counters["starts"] = scene.ActionsStarted();
 }
 
 void BM_MapFrameUpdate(benchmark::State& state) { RunMapFrame(state, Part::Update); }
@@ -285,7 +343,12 @@ void BM_MapFrameDraw(benchmark::State& state) { RunMapFrame(state, Part::Draw); 
 void BM_MapFrameUpdateAndDraw(benchmark::State& state) { RunMapFrame(state, Part::Both); }
 void BM_MapFrameObjects(benchmark::State& state) { RunMapFrame(state, Part::Objects); }
 
+void BM_MapFrameFightingUpdate(benchmark::State& state) { RunMapFrame(state, Part::Update, true); }
+void BM_MapFrameFightingUpdateAndDraw(benchmark::State& state) { RunMapFrame(state, Part::Both, true); }
+
 BENCHMARK(BM_MapFrameUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapFrameFightingUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapFrameFightingUpdateAndDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MapFrameDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MapFrameUpdateAndDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MapFrameObjects)->Unit(benchmark::kMicrosecond);

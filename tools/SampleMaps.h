@@ -97,7 +97,11 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
     field.AddMovePoint(1, 46, 18);
     field.AddMovePoint(2, 10, 34);
     field.AddGatheringPoint(8, 8);
-    field.AddEnemy(0, 30, 10);
+    // Three enemies in the south-west corner, away from the road between the
+    // two exits, and one across the river.
+    field.AddEnemy(0, 6, 32);
+    field.AddEnemy(1, 9, 33);
+    field.AddEnemy(2, 12, 32);
     maps.emplace_back(5, field);
 
     // 006 the hill: rocks scattered over grass.

@@ -34,6 +34,7 @@
 #include "field/map/MapMode.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
+#include "game/record/JobSkills.h"
 #include "game/record/Membership.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -280,8 +281,10 @@ int main(int argc, char** argv) {
             if (press.kind == ScriptedPress::Kind::Party) {
                 // Jobs 0, 1, 2... into the free slots, as if they had joined.
                 for (int job = 0; job < press.code; ++job)
-                    if (qm::g_GameRecord.party[static_cast<std::size_t>(job)].inUse == 0)
+                    if (qm::g_GameRecord.party[static_cast<std::size_t>(job)].inUse == 0) {
                         qm::AddPartyMember(qm::g_GameRecord, 10, job, 20, false);
+                        qm::DefaultJobTactics(qm::g_GameRecord, job);  // as a new game has them
+                    }
                 for (std::int32_t m = 0; m < press.code; ++m) qm::g_MapMode.PlacePartyMember(m);
                 continue;
             }

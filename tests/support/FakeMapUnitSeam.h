@@ -48,7 +48,7 @@ public:
     bool KeepsStateAfterBattle(const CMoveObj& unit) const override { return Of(unit).keepsState; }
     void ClearPerBattleByte(CMoveObj& unit) override { ++Of(unit).perBattleClears; }
     void ResetCharacterAfterBattle(CMoveObj& unit) override { ++Of(unit).resets; }
-    void ApplyMapOption(CMoveObj& unit, std::uint32_t option) override { Of(unit).options.push_back(option); }
+    void ApplyMapOption(CMapMode&, CMoveObj& unit, std::uint32_t option) override { Of(unit).options.push_back(option); }
     std::int32_t EnemyRecordKind(const CMoveObj& enemy) const override { return Of(enemy).kind; }
     void NotifyCondition(CMoveObj& enemy, std::int32_t code, std::int32_t value) override {
         notices.emplace_back(enemy.index, code, value);

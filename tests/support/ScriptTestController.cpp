@@ -54,8 +54,11 @@ void ScriptTestController::OnCommandRun(const qm::CEventThread& thread, const qm
     trace += " cache-hits " + std::to_string(JumpCacheHits()) + "\n";
 }
 
-void ExpectGolden(const std::string& name, const std::string& text) {
-    const std::string path = std::string(QM_TEST_SOURCE_DIR) + "/field/script/goldens/" + name;
+void ExpectGolden(const std::string& name, const std::string& text) { ExpectGoldenFile("field/script/goldens/" + name, text); }
+
+void ExpectGoldenFile(const std::string& relativePath, const std::string& text) {
+    const std::string path = std::string(QM_TEST_SOURCE_DIR) + "/" + relativePath;
+    const std::string& name = relativePath;
     const char* update = std::getenv("QM_UPDATE_GOLDENS");
     if (update != nullptr && std::string(update) == "1") {
         std::ofstream(path, std::ios::binary) << text;

@@ -13,6 +13,10 @@ class CBattleObj;
 class CSpCond {
 public:
     virtual ~CSpCond() = default;
+    // Whether the condition holds now.
+    virtual bool IsSatisfied() const { return false; }
+    // A battle event (code, value) the map hands to its listeners.
+    virtual void Notify(std::int32_t /*code*/, std::int32_t /*value*/) {}
 };
 
 // The condition of `type` with its two parameters for `owner`; none yet.

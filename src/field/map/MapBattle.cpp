@@ -111,7 +111,7 @@ bool CMapMode::OnBossDefeated(CMoveObj& enemy) {
 void CMapMode::SetMapOption(std::uint32_t word) {
     mapOption = word;
     for (CMoveObj* unit : unitTable)
-        if (unit != nullptr && unit->active != 0) unitSeam->ApplyMapOption(*unit, word);
+        if (unit != nullptr && unit->active != 0) unitSeam->ApplyMapOption(*this, *unit, word);
     CHelpText& text = fieldWindow.effectText;
     text.Reset(200, -5);
     HelpPen pen;

@@ -1,5 +1,6 @@
 #include "field/map/MapObjectFactory.h"
 
+#include "field/units/EnemyObj.h"
 #include "field/units/PlayerObj.h"
 #include "game/character/PlayerCharacter.h"
 #include "field/map/MapMode.h"
@@ -9,18 +10,17 @@
 namespace qm {
 namespace {
 
-// The party units are the members' own and the map objects their own
-// classes; enemy and friend units stay plain moving objects, active where
-// they were placed, until the enemy units exist.
+// The party units are the members' own, the friend and enemy slots hold
+// guest and enemy units, and the map objects are of their own classes.
 class CPlainObjectFactory final : public CMapObjectFactory {
     static constexpr std::int32_t kPartySlots = 5;
+    static constexpr std::int32_t kFriendSlotsEnd = 21;
 
 public:
-    // Party slots hold the members' units; friends and enemies stay plain
-    // until the enemy units come.
     std::unique_ptr<CMoveObj> MakeUnit(std::int32_t slot) override {
         if (slot < kPartySlots) return std::make_unique<CPlayerObj>();
-        return std::make_unique<CMoveObj>();
+        if (slot < kFriendSlotsEnd) return std::make_unique<CFriendObj>();
+        return std::make_unique<CEnemyObj>();
     }
     std::unique_ptr<CMapObj> MakeMovePoint(std::int32_t) override { return std::make_unique<CChangeMapObj>(); }
 
@@ -31,9 +31,22 @@ public:
         else
             Place(point, kFirstMovePointSlot + number, pixelX, pixelY);
     }
-    bool IsEnemyUnitFree(const CMoveObj& unit) const override { return unit.active == 0; }
-    bool IsFriendUnitFree(const CMoveObj& unit) const override { return unit.active == 0; }
-    void SetFriendViewRange(CMoveObj&, std::int32_t) override {}
+    // Free: out of play and not appearing, and plain, or fallen for good.
+    bool IsEnemyUnitFree(const CMoveObj& unit) const override {
+        if (unit.active != 0) return false;
+        const auto* enemy = dynamic_cast<const CEnemyObj*>(&unit);
+        if (enemy == nullptr) return true;
+        if (enemy->appearCounter >= 0) return false;
+        return enemy->IsPlain() || ((enemy->abilityFlags & CBattleObj::kNeverDown) == 0 && enemy->GetHP() < 1 &&
+                                    !enemy->HasStatus(kKeepStandingStatus));
+    }
+    bool IsFriendUnitFree(const CMoveObj& unit) const override {
+        const auto* friendUnit = dynamic_cast<const CFriendObj*>(&unit);
+        return unit.active == 0 && (friendUnit == nullptr || friendUnit->appearCounter < 0);
+    }
+    void SetFriendViewRange(CMoveObj& unit, std::int32_t tiles) override {
+        if (auto* friendUnit = dynamic_cast<CFriendObj*>(&unit)) friendUnit->viewValue = tiles;
+    }
     void PlacePartyUnit(CMapMode&, CMoveObj& unit, std::int32_t member, std::int32_t pixelX, std::int32_t pixelY,
                         std::uint32_t) override {
         auto* player = dynamic_cast<CPlayerObj*>(&unit);
@@ -45,10 +58,14 @@ public:
         player->y = pixelY;
         player->Setup(member, 0);
     }
-    bool SetupEnemy(CMapMode&, CMoveObj& unit, std::int32_t slot, std::int32_t, std::int32_t pixelX,
-                    std::int32_t pixelY, bool, bool, bool) override {
-        unit.Place(slot + 21, 0, pixelX, pixelY);  // friends -16..-1 sit at 5..20
-        return true;
+    bool SetupEnemy(CMapMode& map, CMoveObj& unit, std::int32_t slot, std::int32_t enemyIndex, std::int32_t pixelX,
+                    std::int32_t pixelY, bool passThrough, bool byChance, bool forced) override {
+        auto* enemy = dynamic_cast<CEnemyObj*>(&unit);
+        if (enemy == nullptr) {
+            unit.Place(slot + 21, 0, pixelX, pixelY);  // friends -16..-1 sit at 5..20
+            return true;
+        }
+        return enemy->Setup(slot, enemyIndex, pixelX, pixelY, &map, passThrough, byChance, false, forced, true);
     }
 
     bool ReadUnitGauges(const CMoveObj& unit, MapUnitGauges& out) const override {
@@ -83,6 +100,8 @@ public:
     }
 
 private:
+    static constexpr std::int32_t kKeepStandingStatus = 71;  // 不撓不屈: up at 0 HP
+
     static void Place(CMapObj& object, std::int32_t slot, std::int32_t pixelX, std::int32_t pixelY) {
         object.index = slot;
         object.x = pixelX;

@@ -1,10 +1,9 @@
 #pragma once
 // The one place where the map mode gets its objects: the embedded units and
 // move points it holds for the whole run, and the heap objects a map file
-// places. MakeMapObjectFactory makes the exits, chests, gathering points and
-// the lost-property point of their own classes; the units have classes of
-// their own that come with the battle units, and until then are plain moving
-// objects placed where the map asks.
+// places. MakeMapObjectFactory makes the party's, the guests' and the
+// enemies' units, and the exits, chests, gathering points and the
+// lost-property point of their own classes.
 #include <cstdint>
 #include <memory>
 

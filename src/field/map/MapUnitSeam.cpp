@@ -4,7 +4,9 @@
 
 #include "field/Tutorial.h"
 #include "field/map/MapMode.h"
+#include "battle/core/ActionFactory.h"
 #include "field/units/BattleObj.h"
+#include "field/units/EnemyObj.h"
 #include "field/units/PlayerObj.h"
 #include "game/character/PlayerCharacter.h"
 #include "platform/Log.h"
@@ -31,7 +33,7 @@ public:
     bool KeepsStateAfterBattle(const CMoveObj&) const override { return false; }
     void ClearPerBattleByte(CMoveObj&) override {}
     void ResetCharacterAfterBattle(CMoveObj&) override {}
-    void ApplyMapOption(CMoveObj&, std::uint32_t) override {}
+    void ApplyMapOption(CMapMode&, CMoveObj&, std::uint32_t) override {}
 
     std::int32_t EnemyRecordKind(const CMoveObj&) const override { return 0; }
     void NotifyCondition(CMoveObj&, std::int32_t, std::int32_t) override {}
@@ -96,6 +98,56 @@ public:
         const AutoSkillEffect value = b->GetSkillLevelValue(skill);
         return {value.first, value.second};
     }
+    void ApplyMapOption(CMapMode& map, CMoveObj& unit, std::uint32_t option) override {
+        if (auto* b = dynamic_cast<CBattleObj*>(&unit)) b->ApplyMapOption(map, option);
+    }
+
+    // --- the enemies answer for themselves -------------------------------------
+    std::int32_t EnemyRecordKind(const CMoveObj& enemy) const override {
+        const CEnemyObj* e = AsEnemy(enemy);
+        return e != nullptr ? e->GetClass() : 0;
+    }
+    void NotifyCondition(CMoveObj& enemy, std::int32_t code, std::int32_t value) override {
+        if (auto* b = dynamic_cast<CBattleObj*>(&enemy)) b->NotifyCondition(code, value);
+    }
+    // Hidden enemies are the bosses and hunted ones the map announces.
+    bool AnnounceTest(const CMoveObj& enemy) const override {
+        const CEnemyObj* e = AsEnemy(enemy);
+        return e != nullptr && e->IsHidden();
+    }
+    bool SecondTest(const CMoveObj& enemy) const override {
+        const CEnemyObj* e = AsEnemy(enemy);
+        return e != nullptr && e->UsesSecondBossMusic();
+    }
+    bool ThirdTest(const CMoveObj& enemy) const override {
+        const CEnemyObj* e = AsEnemy(enemy);
+        return e != nullptr && e->StaysDown();
+    }
+    void OpenInfoAndMarkFound(CMoveObj& enemy, std::int32_t flag, std::int32_t region) override {
+        auto* e = dynamic_cast<CEnemyObj*>(&enemy);
+        if (e == nullptr) return;
+        e->enemy.OpenInfo(flag);
+        e->enemy.MarkFoundInRegion(region, true);
+    }
+    void CreateAction(CMapMode& map, CMoveObj& unit, std::int32_t action, std::int32_t level) override {
+        auto* b = dynamic_cast<CBattleObj*>(&unit);
+        if (b == nullptr) {
+            CStandInUnitSeam::CreateAction(map, unit, action, level);
+            return;
+        }
+        qm::CreateAction(map, b, action, level, b->index, 0, 0, 1);
+    }
+    bool EnemyMultiplyTest(const CMoveObj& enemy) const override {
+        const CEnemyObj* e = AsEnemy(enemy);
+        return e != nullptr && e->IsPlain();
+    }
+    std::int32_t EnemyRecordId(const CMoveObj& enemy) const override {
+        const CEnemyObj* e = AsEnemy(enemy);
+        return e != nullptr ? e->RecordNumber() : -1;
+    }
+
+private:
+    static const CEnemyObj* AsEnemy(const CMoveObj& unit) { return dynamic_cast<const CEnemyObj*>(&unit); }
 };
 
 }  // namespace

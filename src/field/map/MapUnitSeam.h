@@ -51,7 +51,7 @@ public:
     // after-battle reset.
     virtual void ClearPerBattleByte(CMoveObj& unit) = 0;
     virtual void ResetCharacterAfterBattle(CMoveObj& unit) = 0;
-    virtual void ApplyMapOption(CMoveObj& unit, std::uint32_t option) = 0;
+    virtual void ApplyMapOption(CMapMode& map, CMoveObj& unit, std::uint32_t option) = 0;
 
     // --- enemies --------------------------------------------------------------
     // The kind in the enemy's record (2 and 3 never listen for conditions).

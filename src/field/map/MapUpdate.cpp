@@ -386,7 +386,10 @@ void CMapMode::Update() {
     StepBattleCounter(battleFlag != 0);
 
     if (paused) {
-        // 15. Only the time-stopping action runs (unless the player paused).
+        // 15. The units' two frame timers run on; only the time-stopping
+        // action runs (unless the player paused).
+        for (CMoveObj* unit : unitTable)
+            if (CBattleObj* battleUnit = AsUnit(unit)) battleUnit->CountDownTimers();
         if (pauseFlag == 0 && fieldAction != nullptr) fieldAction->Update(*this);
     } else {
         // 16. Pace matching: the party walks at its slowest member's speed.

@@ -144,42 +144,6 @@ void CBattleObj::StartAppearing() {
     if (active == 0 && appearCounter < 0) appearCounter = 0;
 }
 
-std::int32_t CBattleObj::Update(double cameraX, double cameraY, double zoom, CMapMode& map, std::int32_t held) {
-    hpFlow = 0.0;
-    --countdown;
-    --targetMarkCountdown;
-    if (active == 0) {
-        if (fadeCounter >= 0) {
-            if (++fadeCounter >= 16) fadeCounter = -1;
-            return -1;
-        }
-        if (appearCounter < 0) return -1;
-        if (++appearCounter <= 16) return -1;
-        active = 1;
-    }
-    // A unit bound to another falls with it.
-    if ((abilityFlags & kBoundToLink) != 0 && linkedUnit != nullptr && linkedUnit->IsDownNow() &&
-        character != nullptr) {
-        character->hp.Set(0);
-    }
-    if (IsDownNow()) {
-        if (downCounter <= 32) {
-            ++downCounter;
-            if (downCounter == 1) GoDown(map);
-            if (downCounter == 32) OnDefeated(cameraX, cameraY, zoom, map);
-            return -1;
-        }
-        if (held != 0) return -1;
-        ++downCounter;
-        height = 0.0;
-        return -1;
-    }
-    downCounter = -1;
-    if (GetHP() > 0) standUpReady = 1;
-    if (HasStatus(Status::kPetrified)) return -1;
-    return CMoveObj::Update(cameraX, cameraY, zoom, map, held);
-}
-
 std::int32_t CBattleObj::GetLightRadius() const {
     if (active == 0 && appearCounter < 0) return 0;
     if (IsDownNow()) return 0;

@@ -287,6 +287,35 @@ public:
     std::uint32_t usedElements = 0;
     std::uint32_t usedItemBits = 0;
 
+    // --- turn: one frame of the unit's fight (BattleObjTurn.cpp) ----------------------
+    // Action state 1: walks into range, gathers charge, starts the action, or
+    // retargets by its rule when the target is lost.
+    void UpdateCharging(CMapMode& map, double cameraX, double cameraY, double zoom);
+    // Action state 2: waits the action's recovery out, then chooses again.
+    void UpdateActing(CMapMode& map, double cameraX, double cameraY, double zoom);
+    // The walk goal for the action toward (targetX, targetY), within the range.
+    void KeepRange(CMapMode& map, std::int32_t targetX, std::int32_t targetY, double maximum, double minimum);
+    void TickStatuses(CMapMode& map);
+    bool StatusTicksNow(std::int32_t status, std::uint8_t timeStop) const;
+    // The map's hazard for this unit; the out flag is cleared by a rate of 200 or more.
+    std::int32_t GetHazardDamage(std::uint32_t options, bool& outFlag);
+    std::int32_t GetElementDamage(std::int32_t amount, std::int32_t element, bool& outFlag);
+    void TryLateRevival(CMapMode& map);
+    void ApplyMapOption(CMapMode& map, std::uint32_t options);
+    // Within (10 / zoom + extra) tiles of the view centre, or with a view of its own.
+    bool IsNear(double viewX, double viewY, double viewZoom, double extra) const;
+    // The two frame timers (the countdown and the target mark's), counted
+    // back on frames the map is paused.
+    void CountDownTimers();
+    // The moving part's idle walking that the drawing reads: two wander
+    // values, the wander byte and its frame.
+    std::int32_t wanderX = 0;
+    std::int32_t wanderY = 0;
+    std::uint8_t wanderByte = 0;
+    std::int32_t wanderFrame = 0;
+    // The option word the unit last applied.
+    std::uint32_t appliedOption = 0;
+
     // --- fields --------------------------------------------------------------------
     CBattleCharacter* character = nullptr;  // not owned
     TextureSlot overlaySheet = nullptr;

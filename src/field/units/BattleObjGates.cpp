@@ -458,11 +458,10 @@ void CBattleObj::CancelAction(CMapMode& map, bool force) {
     ResetActionFields();
 }
 
-// The tactics are not evaluated again yet: that comes with the tactics
-// evaluation, which the turn logic calls itself on the next decision.
-void CBattleObj::ClearActionState(CMapMode& map, bool, double, double, double) {
+void CBattleObj::ClearActionState(CMapMode& map, bool reevaluate, double viewX, double viewY, double viewZoom) {
     ResetGrantedSet(map, true);
     ResetActionFields();
+    if (reevaluate) EvaluateTactics(map, false, viewX, viewY, viewZoom);
 }
 
 void CBattleObj::AbortAction(double viewX, double viewY, double viewZoom, CMapMode& map, bool reevaluate,

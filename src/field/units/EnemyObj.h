@@ -1,32 +1,112 @@
 #pragma once
-// The enemy units and the guest allies made from enemy records. Shells for
-// now: each carries its own character and answers hostility; placing them
-// from the enemy table, their special conditions, drops and tactics come
-// with the enemies.
+// The enemy units and the guest allies made from enemy records. Each carries
+// its own character, set from its kind's row of the enemy table, and two
+// special conditions: the first decides whether the special drop is paid
+// out, the second whether the enemy appears at all and what class it is.
 #include <cstdint>
+#include <memory>
 
+#include "battle/core/SpecialCondition.h"
 #include "field/units/BattleObj.h"
 #include "game/character/EnemyCharacter.h"
 
 namespace qm {
 
+class CEnemyJobData;
+
 class CEnemyObj : public CBattleObj {
 public:
-    CEnemyObj() { character = &enemy; }
+    // Classes by the second condition's type.
+    static constexpr std::int32_t kClassPlain = 2;
+    static constexpr std::int32_t kClassAllied = 3;
+    static constexpr std::int32_t kClassHiddenFirst = 4;
+    static constexpr std::int32_t kClassStaysDownFirst = 5;
+    static constexpr std::int32_t kClassSecondMusic = 6;
+    // Flag-word bits.
+    static constexpr std::uint32_t kDecidesWhileBusy = 0x8;
+    static constexpr std::uint32_t kStationary = 0x1000;
+    static constexpr std::uint32_t kRides = 0x2000;
+    // Sprite flag bits of the record.
+    static constexpr std::uint32_t kSpriteWings = 0x20000;
+    static constexpr std::uint32_t kSpriteFacesDown = 0x10000;
+    static constexpr std::uint32_t kSpriteShiftRight = 0x80000;
 
-    // Hostile unless marked friendly.
+    CEnemyObj() { character = &enemy; }
+    ~CEnemyObj() override;
+
+    // Sets the unit up as enemy `kind` (0..351) in enemy slot `slot` (the
+    // unit index is slot + 21; friends use -16..-1) with its home at
+    // (homeX, homeY). False, with the unit inactive, when refused.
+    bool Setup(std::int32_t slot, std::int32_t kind, std::int32_t homeX, std::int32_t homeY, CMapMode* map,
+               bool refuseOnBlock, bool ignoreClass, bool appearAtOnce, bool forceAppearance, bool loadSprite);
+
+    std::int32_t Update(double cameraX, double cameraY, double zoom, CMapMode& map, std::int32_t held) override;
+    void Deactivate() override;
+    void ResetBattleState(CMapMode& map) override;
+    bool OnDefeated(double viewX, double viewY, double viewZoom, CMapMode& map) override;
+    // Hostile unless marked friendly (a guest ally, or a test's stand-in of one).
     bool IsHostile() const override { return notHostile == 0; }
+    bool IsAllied() const override;
+    bool IsBoss() const override;
+    std::int32_t GetKillCount() const override;
+    void ResetCondition() override;
+    void NotifyCondition(std::int32_t code, std::int32_t value) override;
+    double GetSpeed(const CMapMode* map) const override;
+    void GetViewTarget(const CMapMode& map, double viewX, double viewY, double viewZoom, double& outX, double& outY,
+                       double& outRadius) const override;
+
+    // Engaged in a fight: up, able and hostile, and acting on the party.
+    bool IsEngaged(const CMapMode& map) const;
+    bool IsFighting(const CMapMode& map) const override { return IsEngaged(map); }
+    // The first frame down; true.
+    bool DownStep(CMapMode& map);
+
+    // The class tests.
+    bool IsPlain() const;
+    bool IsHidden() const;
+    bool StaysDown() const;
+    bool UsesSecondBossMusic() const;
+    // The second condition's type; -1 without a record.
+    std::int32_t GetClass() const;
+    const CEnemyJobData* Record() const { return enemy.enemyRecord; }
+    // The record number (enemy kind + 32); -1 without a record.
+    std::int32_t RecordNumber() const;
 
     CEnemyCharacter enemy;
     std::uint8_t notHostile = 0;
+    std::uint8_t setUp = 0;
+    std::int32_t enemyKind = -1;
+    std::int32_t homeX = 0;
+    std::int32_t homeY = 0;
+    std::unique_ptr<CSpCond> dropCondition;
+    std::unique_ptr<CSpCond> appearCondition;
+    std::uint8_t alliedFlag = 0;
+    std::uint8_t noBoss = 0;
+    std::uint8_t sureRare = 0;
+    // The unit it rides on (flag-word bit 0x2000), or null.
+    CBattleObj* mount = nullptr;
+    // The decision byte, and its value before this frame.
+    std::uint8_t decisionByte = 0;
+    std::uint8_t previousDecision = 0;
+    // The view radius in tiles of a friend (the map sets it).
+    std::int32_t viewValue = 32;
+    TextureSlot wingSheet = nullptr;
+
+protected:
+    // The conditions' answers: a missing condition is never satisfied.
+    bool AppearConditionMet() const;
+    bool DropConditionMet() const;
+    bool IsUpForTests() const;
 };
 
 // A guest ally: an enemy record fighting on the party's side.
 class CFriendObj : public CEnemyObj {
 public:
     CFriendObj() { notHostile = 1; }
-
     bool IsFriend() const override { return true; }
+    bool OnDefeated(double viewX, double viewY, double viewZoom, CMapMode& map) override;
+    void GetViewTarget(const CMapMode& map, double viewX, double viewY, double viewZoom, double& outX, double& outY,
+                       double& outRadius) const override;
 };
 
 }  // namespace qm

@@ -81,6 +81,11 @@ std::int32_t CPlayerObj::Update(double cameraX, double cameraY, double zoom, CMa
     if (member->equipmentChanged != 0) member->RefreshAutoStatuses();
     member->equipmentChanged = 0;
     member->reevaluate = 0;
+    // The decision: one member a frame, while the map takes commands.
+    if (g_PartyUnitSettings.mapBusy == 0 && map.entryTimer >= -16 && map.entryTimer <= 16 && held == 0 &&
+        !IsLockedCharging() && map.mapFrameCounter % kPartyUnitCount == memberIndex) {
+        EvaluateTactics(map, false, cameraX, cameraY, zoom);
+    }
     if (!WalkToSelection(map, inBattle)) RenewGoal(map, inBattle, held);
     const double startX = x;
     const double startY = y;

@@ -69,6 +69,7 @@ public:
 
     // Engaged with an enemy: up and acting on an enemy unit.
     bool IsEngaged() const;
+    bool IsFighting(const CMapMode&) const override { return IsEngaged(); }
 
     CPlayerCharacter* member = nullptr;  // also the unit's character
     std::uint8_t sacrificed = 0;

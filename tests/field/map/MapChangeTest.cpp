@@ -10,6 +10,7 @@
 #include "field/map/MapMode.h"
 #include "field/map/MapRecordBytes.h"
 #include "field/map/MapScriptWorld.h"
+#include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/AreaData.h"
 #include "game/record/GameRecord.h"
 #include "platform/Files.h"
@@ -181,6 +182,10 @@ TEST_F(MapChangeTest, ExtraEnemiesPassOverAnEnemyWithoutARecord) {
         int draws;
     };
     const Case cases[] = {{"no record", -1, 2}, {"a record", 33, 6}};
+    // The kind brought along is a hunted one whose request is not running, so
+    // it stays away and draws nothing of its own: only the spawner draws.
+    g_EnemyJobTable[1].appearance.type = kAppearAlways;
+    g_EnemyJobTable[1].rareEntry = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::FakeMapUnitSeam& seam = test::InstallFakeSeam(*map);

@@ -542,6 +542,7 @@ TEST_F(IceBlockTest, ASlidingBlockRunsOverSmallEnemiesInItsSquare) {
     floating.x = 330;
     floating.y = 400;
     floating.options = CMapObj::kFloating;  // kind 3
+    floating.bodyFlags = 1;                 // a battle unit's kind comes from its body: 3
     CMoveObj& down = map->Unit(kFirstEnemySlot + 2);
     down.active = 1;
     down.x = 330;

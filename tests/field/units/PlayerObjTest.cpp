@@ -202,6 +202,10 @@ protected:
         map->blockLayer[12 * 256 + 12] = 0;
         unit.x = unit.y = 1500;
         InitAutoSkillTable();  // gathering is an auto skill's effect
+        // The member already stands on the map's ground: no change of ground
+        // recomputes its parameters (and the movement set above stays).
+        unit.member->terrainKind = map->GetTerrainKind(1000, 700);
+        unit.member->maxHp.Set(40);  // full health, not above the maximum
     }
     void Frame(std::int32_t held = 0) { unit.Update(map->cameraX, map->cameraY, map->zoom, *map, held); }
     void ExpectGoal(double x, double y, double outer, double inner, const char* what) {
@@ -232,9 +236,16 @@ TEST_F(PartyGoalTest, MembersWalkToTheSelectedObjectsFoot) {
         {0x2, -33, 0, 1000, 700, 3.0, false, "no walk flag"},
     };
     map->selectedObject = &sign;
+    // The action aims at a far enemy the member has not yet come near: it
+    // charges on without a walk of its own.
+    CMoveObj& foe = map->Unit(kFirstEnemySlot);
+    foe.active = 1;
+    foe.x = foe.y = 3000;
     for (const auto& c : cases) {
         sign.flags = c.flags;
         map->battleCounter = c.battle;
+        unit.targetSlot = kFirstEnemySlot;
+        unit.inView = 0;
         unit.member->RemoveAutoSkill(7);
         if (c.gatherLevel > 0) unit.member->AddAutoSkill(7, c.gatherLevel);  // 採集
         unit.actionState = 1;

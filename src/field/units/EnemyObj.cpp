@@ -1,0 +1,413 @@
+// Enemy and guest units: set-up from an enemy record, the per-frame rhythm
+// (appearing, deciding, wandering round home) and what a defeat brings.
+#include "field/units/EnemyObj.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "battle/resolution/DefeatRewards.h"
+#include "field/map/MapDataReader.h"
+#include "field/map/MapMode.h"
+#include "field/units/UnitStatusIds.h"
+#include "game/catalogue/EnemyJobData.h"
+#include "game/catalogue/RareInfoData.h"
+#include "game/record/AchievementEvents.h"
+#include "game/record/EnemyInformation.h"
+#include "game/record/Expedition.h"
+#include "game/record/GameRecord.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/TextureCache.h"
+#include "ui/MenuData.h"
+
+namespace qm {
+namespace {
+
+using namespace unit_ids;
+
+namespace Skill {
+constexpr std::int32_t kAllied = 51;
+constexpr std::int32_t kWounded = 52;
+constexpr std::int32_t kDrained = 86;
+constexpr std::int32_t kFused = 144;
+constexpr std::int32_t kPeaceful = 83;
+constexpr std::int32_t kDrawsAggression = 145;
+constexpr std::int32_t kAlwaysEngaged = 153;
+constexpr std::int32_t kRareLure = 191;
+}  // namespace Skill
+
+constexpr std::int32_t kFarSight = 86;  // 千里眼
+constexpr std::int32_t kNeverBossFirst = 239;
+constexpr std::int32_t kNeverBossSecond = 240;
+constexpr std::int32_t kSpecialMarkKind = 211;
+constexpr std::int32_t kFirstEnemyUnitSlot = 21;
+constexpr std::int32_t kAppearCheckFrames = 64;
+
+// Battle events handed to the special conditions.
+constexpr std::int32_t kEnemyDestroyedEvent = 4;
+constexpr std::int32_t kFriendDestroyedEvent = 5;
+constexpr std::int32_t kEnemyDefeatedTrigger = 5;
+
+// Enemy information pieces a defeat opens.
+constexpr std::int32_t kInfoNormalDrop = 13;
+constexpr std::int32_t kInfoSpecialDrop = 14;
+constexpr std::int32_t kInfoRareDrop = 15;
+constexpr std::int32_t kInfoSpecialCondition = 16;
+
+// Achievement categories.
+constexpr std::int32_t kFirstBossKillEvent = 2;
+constexpr std::int32_t kSpecialDefeatEvent = 26;
+constexpr std::int32_t kBossKindEvent = 43;
+constexpr std::int32_t kBossDefeatEvent = 62;
+
+constexpr std::int32_t kRareDropEffect = 0x9500;
+constexpr std::int32_t kRareBonusFrom = 684;
+constexpr std::int32_t kHuntReportMenu = 69;
+constexpr std::uint32_t kDefeatColour = 0xffff4000;
+constexpr std::uint32_t kFriendLostColour = 0xffff80ff;
+constexpr std::int32_t kLogValueBase = 0x3fe0;
+constexpr std::uint32_t kWingColourKey = 0xff008080;
+
+// The game record's rare-bonus flag. Stand-in: clear until the record carries it.
+constexpr bool kRareBonusFlag = false;
+
+const CEnemyJobData* KindRecord(std::int32_t number) {
+    if (number < 0 || number >= kEnemyJobCount) return nullptr;
+    return &g_EnemyJobTable[static_cast<std::size_t>(number)];
+}
+
+// What a defeat counts for in the kind's information: its experience at the
+// party's progress against it.
+std::int32_t DefeatWorth(const CEnemyJobData& kind) { return kind.GetLevelColour(kind.Progress(g_GameRecord)).experience; }
+
+}  // namespace
+
+CEnemyObj::~CEnemyObj() { CEnemyObj::Deactivate(); }
+
+std::int32_t CEnemyObj::RecordNumber() const { return Record() != nullptr ? Record()->id : -1; }
+
+std::int32_t CEnemyObj::GetClass() const { return Record() != nullptr ? Record()->appearance.type : -1; }
+
+bool CEnemyObj::IsPlain() const { return Record() == nullptr || GetClass() == kClassPlain; }
+bool CEnemyObj::IsHidden() const { return GetClass() >= kClassHiddenFirst && GetClass() <= kClassSecondMusic; }
+bool CEnemyObj::StaysDown() const { return GetClass() >= kClassStaysDownFirst && GetClass() <= kClassSecondMusic; }
+bool CEnemyObj::UsesSecondBossMusic() const { return GetClass() == kClassSecondMusic; }
+
+bool CEnemyObj::IsAllied() const { return Record() != nullptr && (alliedFlag != 0 || GetClass() == kClassAllied); }
+
+bool CEnemyObj::IsBoss() const { return Record() != nullptr && noBoss == 0 && Record()->uniqueNumber >= 0; }
+
+std::int32_t CEnemyObj::GetKillCount() const {
+    if (enemyKind < 0 || enemyKind >= kEnemyRecordCount) return 0;
+    return g_GameRecord.enemyInfo[static_cast<std::size_t>(enemyKind)].defeatCount;
+}
+
+bool CEnemyObj::AppearConditionMet() const { return appearCondition != nullptr && appearCondition->IsSatisfied(); }
+bool CEnemyObj::DropConditionMet() const { return dropCondition != nullptr && dropCondition->IsSatisfied(); }
+
+void CEnemyObj::ResetCondition() {
+    dropCondition.reset();
+    if (const CEnemyJobData* record = Record()) {
+        const SpecialCondition& c = record->specialDropCondition;
+        dropCondition = CreateSpCond(c.type, this, c.first, c.second);
+    }
+}
+
+void CEnemyObj::NotifyCondition(std::int32_t code, std::int32_t value) {
+    if (dropCondition != nullptr) dropCondition->Notify(code, value);
+    if (appearCondition != nullptr) appearCondition->Notify(code, value);
+}
+
+bool CEnemyObj::Setup(std::int32_t slot, std::int32_t kind, std::int32_t atX, std::int32_t atY, CMapMode* map,
+                      bool refuseOnBlock, bool ignoreClass, bool appearAtOnce, bool forceAppearance,
+                      bool loadSprite) {
+    // 1. The character and the battle state.
+    if (!enemy.SetEnemyJob(kind + kFirstEnemyId, map != nullptr ? map->mapOption : 0)) {
+        Log(LogLevel::Warning, "enemy: no enemy kind %d in the table; the unit stays out", static_cast<int>(kind));
+        Deactivate();
+        return false;
+    }
+    character = &enemy;
+    enemyKind = kind;
+    InitBattleState(slot + kFirstEnemyUnitSlot, atX, atY);
+    homeX = atX;
+    homeY = atY;
+    // 2. Refused on a block.
+    if (refuseOnBlock && map != nullptr) {
+        const std::int32_t tileX = atX / 32;
+        const std::int32_t tileY = atY / 32;
+        if (tileX >= 0 && tileY >= 0 && tileX < kMapSide && tileY < kMapSide && map->BlockAt(tileX, tileY) >= 0) {
+            Deactivate();
+            return false;
+        }
+    }
+    // 3. The conditions.
+    const CEnemyJobData& record = *Record();
+    dropCondition = CreateSpCond(record.specialDropCondition.type, this, record.specialDropCondition.first,
+                                 record.specialDropCondition.second);
+    appearCondition =
+        CreateSpCond(record.appearance.type, this, record.appearance.first, record.appearance.second);
+    noBoss = 0;
+    active = 0;
+    // Until the conditions are built no enemy has one: it shows.
+    bool show = appearCondition == nullptr || appearCondition->IsSatisfied();
+    // 4. The class.
+    if (!ignoreClass) {
+        if (!IsHidden()) show = true;
+        if (kind == kNeverBossFirst || kind == kNeverBossSecond) noBoss = 1;
+    }
+    // 5. Into play.
+    if (forceAppearance || show) {
+        if (map == nullptr) {
+            active = 1;
+        } else {
+            map->AnnounceBoss(*this);
+            if (map->mapFrameCounter < 2 || appearAtOnce)
+                active = 1;
+            else
+                StartAppearing();
+        }
+    }
+    if (map != nullptr) map->RegisterSpCondEnemy(*this);
+    // 6. Allied.
+    alliedFlag = enemy.HoldsAutoSkill(Skill::kAllied) ? 1 : 0;
+    sureRare = 0;
+    // 7. Starting wounds.
+    if (enemy.HoldsAutoSkill(Skill::kWounded)) {
+        HpChange change;
+        enemy.TakeDamage(enemy.CompareMaxHp() * 0.01 * GetSkillLevelValue(Skill::kWounded).first, change);
+    }
+    if (enemy.HoldsAutoSkill(Skill::kDrained))
+        enemy.SpendMP(enemy.CompareMaxMp() * 0.01 * GetSkillLevelValue(Skill::kDrained).first);
+    if (enemy.HoldsAutoSkill(Skill::kFused) && map != nullptr)
+        InflictStatus(*map, Status::kFusion, 99999, GetSkillLevelValue(Skill::kFused).first, 0, false, true, false);
+    // 8. The sprite.
+    if (loadSprite) {
+        LoadCharacterSprite(*this, static_cast<std::uint32_t>(record.imageCode), record.sprite, record.sheetX,
+                            record.sheetY);
+        if ((spriteFlags & kSpriteWings) != 0 && TextureCacheExists()) {
+            if (wingSheet != nullptr) ReleaseTexture(wingSheet, nullptr);
+            LoadTexture(MakeDataPath("character\\angel_wing").c_str(), wingSheet, kWingColourKey);
+        }
+        if ((spriteFlags & kSpriteShiftRight) != 0) x += 16;
+        if ((spriteFlags & kSpriteFacesDown) != 0) direction = 1;
+    }
+    // 9. Done.
+    setUp = 1;
+    return true;
+}
+
+std::int32_t CEnemyObj::Update(double cameraX, double cameraY, double zoom, CMapMode& map, std::int32_t held) {
+    if (held != 0) return CBattleObj::Update(cameraX, cameraY, zoom, map, held);
+    const CEnemyJobData* record = Record();
+    // 1. A hidden enemy looks whether it may appear.
+    if (active == 0) {
+        if (map.mapFrameCounter % kAppearCheckFrames == 0 && appearCounter < 0 && fadeCounter < 0 &&
+            (GetHP() > 0 || HasStatus(Status::kUnyielding)) && AppearConditionMet()) {
+            StartAppearing();
+            map.AnnounceBoss(*this);
+        }
+    } else {
+        // 2. The decision byte.
+        previousDecision = decisionByte;
+        decisionByte = 1;
+        // 3. The decision rhythm: bosses decide four times as often.
+        const std::int64_t period = record != nullptr && record->uniqueNumber >= 0 ? 8 : 32;
+        if ((static_cast<std::int64_t>(map.mapFrameCounter) * 7) % period == index % period &&
+            (actionState == 0 || (flagWord & kDecidesWhileBusy) != 0)) {
+            EvaluateTactics(map, false, cameraX, cameraY, zoom);
+            if (actionState != 0) alliedFlag = 0;
+        }
+        if (actionState == 0 && (flagWord & kRides) != 0 && mount != nullptr)
+            SetGoal(&map, mount->x, mount->y, 2.0, 1.0);
+        // 4. Wandering round home: y is drawn before x.
+        if ((flagWord & kStationary) == 0) {
+            if (walking == 0) {
+                if (RandInt(50) == 1) {
+                    const std::int32_t toY = homeY + RandInt(300) - 150;
+                    const std::int32_t toX = homeX + RandInt(300) - 150;
+                    SetGoal(&map, toX, toY, 1.0, 0.0);
+                }
+            } else if (actionState == 0 && detourHeading != 0) {
+                SetGoal(&map, x, y, 1.0, 0.0);
+            }
+        }
+    }
+    // 5. An enemy that stays down skips its turn while down.
+    const bool down = (active == 0 && appearCounter < 0) ||
+                      (GetHP() <= 0 && (abilityFlags & kNeverDown) == 0 && !HasStatus(Status::kUnyielding));
+    if (StaysDown() && down) {
+        if (downCounter < 0) {
+            DownStep(map);
+            downCounter = 0;
+        }
+        CountDownTimers();
+        return -1;
+    }
+    // 6. The unit's turn.
+    return CBattleObj::Update(cameraX, cameraY, zoom, map, held);
+}
+
+void CEnemyObj::Deactivate() {
+    CBattleObj::Deactivate();
+    targetSlot = -1;
+    actingTarget = -1;
+    enemy.enemyRecord = nullptr;
+    enemy.jobRecord = nullptr;
+    dropCondition.reset();
+    appearCondition.reset();
+    if (wingSheet != nullptr && TextureCacheExists()) ReleaseTexture(wingSheet, nullptr);
+    wingSheet = nullptr;
+}
+
+void CEnemyObj::ResetBattleState(CMapMode& map) {
+    CBattleObj::ResetBattleState(map);
+    appearCondition.reset();
+}
+
+bool CEnemyObj::DownStep(CMapMode& map) {
+    GoDown(map);
+    return true;
+}
+
+bool CEnemyObj::IsUpForTests() const {
+    if (active == 0 && appearCounter < 0) return false;
+    return GetHP() > 0 || (abilityFlags & kNeverDown) != 0 || HasStatus(Status::kUnyielding);
+}
+
+bool CEnemyObj::IsEngaged(const CMapMode& map) const {
+    if (!IsUpForTests() || IsIncapacitated() || !IsHostile()) return false;
+    if (enemy.HoldsAutoSkill(Skill::kAlwaysEngaged)) return true;
+    if (enemy.HoldsAutoSkill(Skill::kPeaceful) || actionState == 0 || targetSlot > 20) return false;
+    if (targetSlot > 4) {
+        const CBattleObj* target = UnitInSlot(map, targetSlot);
+        return target != nullptr && target->character != nullptr &&
+               target->character->HoldsAutoSkill(Skill::kDrawsAggression);
+    }
+    return true;
+}
+
+double CEnemyObj::GetSpeed(const CMapMode* map) const {
+    if ((flagWord & kRides) != 0 && mount != nullptr && mount->active != 0) return mount->GetSpeed(map);
+    return GetMoveSpeed();
+}
+
+void CEnemyObj::GetViewTarget(const CMapMode& map, double, double, double, double& outX, double& outY,
+                              double& outRadius) const {
+    outX = x;
+    outY = y;
+    double r = 10.0;
+    if (HasStatus(kFarSight)) r = 512.0;
+    if (map.battleCounter > -32) {
+        r *= 1.4;
+    } else if (!IsBoss()) {
+        r = r * map.partyEffectValue / 100.0;
+    }
+    outRadius = r * 32.0;
+}
+
+bool CEnemyObj::OnDefeated(double viewX, double viewY, double viewZoom, CMapMode& map) {
+    // 1. The phoenix and the other revivals come first.
+    if (!CBattleObj::OnDefeated(viewX, viewY, viewZoom, map)) return false;
+    const CEnemyJobData* record = Record();
+    if (record == nullptr) return true;
+    // 2. The event.
+    const std::int32_t n = record->id - kFirstEnemyId;
+    const bool boss = IsBoss();
+    map.NotifySpCondEvent(kEnemyDestroyedEvent, n);
+    map.StartEventByTrigger(kEnemyDefeatedTrigger, n, this);
+    // 3. The log.
+    map.AddMapLog(GetName() + " を倒した！", kDefeatColour, record->id + kLogValueBase, 0);
+    // 4. What the defeat counts for.
+    const bool met = DropConditionMet();
+    const std::int32_t worth = DefeatWorth(*record);
+    AwardExperience(map, *this, met);
+    RecordEnemyDefeat(g_GameRecord, worth, n);
+    CountDefeatChain(map, n);
+    // 5. The normal drop.
+    ObtainItem(map, this, record->normalDrop, 1, kDropNormal, true);
+    enemy.OpenInfo(kInfoNormalDrop);
+    // 6. The special drop.
+    bool specialMark = false;
+    if (met) {
+        ObtainItem(map, this, record->specialDrop, 1, kDropSpecial, false);
+        enemy.OpenInfo(kInfoSpecialDrop);
+        enemy.OpenInfo(kInfoSpecialCondition);
+        ++g_GameRecord.statistics.specialDrops;
+        NotifyAchievementEvent(g_GameRecord, kSpecialDefeatEvent, g_GameRecord.statistics.specialDrops);
+        if (enemyKind == kSpecialMarkKind) specialMark = true;
+    }
+    // 7. The rare drop.
+    std::int32_t p = GetPartyEffect(g_GameRecord, kRareDropEffect, PartyEffectMode::Sum).first;
+    std::int32_t rareItem = record->rareDrop;
+    if (sureRare != 0) {
+        p = 100;
+        sureRare = 0;
+    } else if (rareItem >= kRareBonusFrom && kRareBonusFlag) {
+        p += 5;
+    }
+    if (enemy.HoldsAutoSkill(Skill::kRareLure)) {
+        const AutoSkillEffect lure = GetSkillLevelValue(Skill::kRareLure);
+        if (lure.first > 0) p *= lure.first;
+        if (const CEnemyJobData* other = KindRecord(lure.second - kFirstEnemyId)) rareItem = other->rareDrop;
+    }
+    if (RandInt(100) < p) {
+        ObtainItem(map, this, rareItem, 1, kDropRare, false);
+        enemy.OpenInfo(kInfoRareDrop);
+    }
+    // 9. The rest is for bosses only.
+    if (!boss) return true;
+    // 10. The first kill of a boss.
+    if (!IsHidden() && GetKillCount() == 1) {
+        ++g_GameRecord.statistics.huntTargetsDefeated;
+        NotifyAchievementEvent(g_GameRecord, kFirstBossKillEvent, g_GameRecord.statistics.huntTargetsDefeated);
+    }
+    // 11. The boss's kind, for the party and each member present.
+    if (enemyKind != kSpecialMarkKind || specialMark) {
+        NotifyAchievementEvent(g_GameRecord, kBossKindEvent, enemyKind);
+        for (std::int32_t m = 0; m < kPartyUnitCount; ++m) {
+            const CBattleObj* member = UnitInSlot(map, m);
+            if (member == nullptr || !member->IsPresent() || member->character == nullptr ||
+                member->character->jobRecord == nullptr)
+                continue;
+            const std::int32_t job = member->character->jobRecord->id;
+            if (job >= 0 && job < 31) NotifyAchievementEvent(g_GameRecord, kBossKindEvent, 1 << job);
+        }
+    }
+    NotifyAchievementEvent(g_GameRecord, kBossDefeatEvent, enemyKind);
+    // 13. The hunting request the boss answers; an index outside the table is passed over.
+    const std::int32_t quest = record->rareEntry;
+    if (quest >= 0 && quest < kRareInfoCount) {
+        const CRareInfoData& row = g_RareInfoTable[static_cast<std::size_t>(quest)];
+        if (row.informationFlag == 0) {
+            g_GameRecord.stock[static_cast<std::size_t>(kFirstHuntEntryId + quest)].Set(HuntState::kUnreported);
+            if (row.reportFlag != 0) OpenMenu(nullptr, kHuntReportMenu, quest);
+        }
+    }
+    return true;
+}
+
+bool CFriendObj::OnDefeated(double viewX, double viewY, double viewZoom, CMapMode& map) {
+    if (!CBattleObj::OnDefeated(viewX, viewY, viewZoom, map)) return false;
+    const std::int32_t number = RecordNumber();
+    map.NotifySpCondEvent(kFriendDestroyedEvent, number - kFirstEnemyId);
+    map.AddMapLog(GetName() + " はやられてしまった！", kFriendLostColour, number + kLogValueBase, 0);
+    return true;
+}
+
+void CFriendObj::GetViewTarget(const CMapMode&, double viewX, double viewY, double viewZoom, double& outX,
+                               double& outY, double& outRadius) const {
+    if ((flagWord & kRides) != 0) {
+        outX = viewX;
+        outY = viewY;
+        outRadius = (10.0 / viewZoom + 0.5) * 32.0;
+        return;
+    }
+    outX = x;
+    outY = y;
+    outRadius = 32.0 * viewValue;
+}
+
+}  // namespace qm

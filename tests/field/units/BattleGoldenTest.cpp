@@ -1,0 +1,239 @@
+// One whole battle on the first field, frame by frame, against a committed
+// transcript (QM_UPDATE_GOLDENS=1 rewrites it): five party members against
+// three enemies with a fixed seed at noon, zoom 1.0 and the default options.
+// Each frame lists the rules committed (unit, rule, target, action, level),
+// the actions started, the HP that changed and, when it changes, the number
+// of objects in the draw list. Running the frames with and without drawing
+// gives the same transcript.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "SampleMaps.h"
+#include "battle/core/RecordingAction.h"
+#include "data/DataTables.h"
+#include "field/map/MapMode.h"
+#include "field/units/BattleObj.h"
+#include "field/units/EnemyObj.h"
+#include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/EnemyJobData.h"
+#include "game/catalogue/JobData.h"
+#include "game/catalogue/TacticsData.h"
+#include "game/record/GameRecord.h"
+#include "game/record/Membership.h"
+#include "platform/Files.h"
+#include "platform/Framework.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "platform/TextureCache.h"
+#include "support/CatalogueFixture.h"
+#include "support/RecordingGraphicsDevice.h"
+#include "support/ScriptTestController.h"
+#include "support/TempGameFolder.h"
+
+namespace qm {
+namespace {
+
+constexpr std::int32_t kArea = 5;
+constexpr std::int32_t kStrike = 500;      // a skill row the tables leave unused
+constexpr std::int32_t kNearestRow = 500;  // a condition row the tables leave unused
+constexpr std::int32_t kNoon = 1800;       // (1800 / 300 + 6) = hour 12
+constexpr std::uint32_t kSeed = 20240;
+constexpr int kFrameLimit = 6000;
+
+// The catalogue rows of the battle: one strike (a tenth-second charge, reach
+// two tiles, no cost) that every unit uses on the nearest unit of the other
+// side, three enemy kinds of 150, 180 and 200 HP, and the party's jobs 0 to 4.
+class BattleGolden : public ::testing::Test {
+protected:
+    BattleGolden() {
+        g_Input = &g_GlobalInput;
+        InitAutoSkillTable();
+        InitStatusTable();
+        InitPlayerJobTable();
+        InitWeaponTable();
+        InitArmorTable();
+        InitAccessoryTable();
+        test::InitEnemyJobTableAndItsSources();
+
+        CComSkillData& strike = g_ComSkillTable[kStrike];
+        strike = CComSkillData{};
+        strike.targetRule = CComSkillData::kSideEnemies;
+        strike.effectMask = 0x1;
+        strike.levelCount = 1;
+        strike.levels[0].chargeTime = 10;
+        strike.levels[0].actionTime = 5;
+        strike.levels[0].minRange = 0;
+        strike.levels[0].maxRange = 2;
+        // Damage: the user's strength at full power, no element, no option,
+        // no hit sound.
+        strike.levels[0].effectParams[0x1] = SkillEffect{0, {100, 0x100, 0, 0, -1}};
+        CTacticsData& nearest = g_TacticsDataTable[kNearestRow];
+        nearest.conditionType = 2;  // nearest first
+        nearest.parameters = {0, 0};
+
+        tactics.slots[0] = TacticsSlot{.enabled = 1, .condition = kNearestRow, .target = 1, .action = kStrike, .value = 1};
+        const std::array<std::int32_t, 3> hp{150, 180, 200};
+        for (std::size_t kind = 0; kind < hp.size(); ++kind) {
+            CEnemyJobData& row = g_EnemyJobTable[kind];
+            row.appearance = {kAppearAlways, 0, 0};
+            row.specialDropCondition = {};
+            row.uniqueNumber = -1;
+            row.rareEntry = -1;
+            row.normalDrop = row.specialDrop = row.rareDrop = kNoDrop;
+            row.maxHp = hp[kind];
+            row.maxMp = 0;
+            row.strength = 40;
+            row.magic = 1;
+            row.speed = 40;
+            row.move = 0.2;
+            row.range = 2;
+            row.attributes.clear();
+            row.tactics = tactics;
+        }
+        for (const auto& [number, writer] : tools::SampleMaps()) {
+            if (number != kArea) continue;
+            char name[32];
+            std::snprintf(name, sizeof name, "mapdata\\%03d", static_cast<int>(number));
+            EXPECT_TRUE(WriteGameFile(MakeDataPath(name).c_str(), writer.Bytes()));
+        }
+        ClearRecordedActions();
+    }
+    ~BattleGolden() override {
+        map->ResetToStart();
+        DestroyTextureCache();
+        g_Framework.Reset();
+        g_GameRecord = *std::make_unique<CGameRecord>();
+        ClearRecordedActions();
+    }
+
+    CBattleObj* UnitAt(std::int32_t slot) const {
+        return dynamic_cast<CBattleObj*>(map->unitTable[static_cast<std::size_t>(slot)]);
+    }
+    bool EnemiesFallen() const {
+        for (std::int32_t slot = kFirstEnemySlot; slot < kFirstEnemySlot + 3; ++slot) {
+            const CBattleObj* unit = UnitAt(slot);
+            if (unit == nullptr || unit->active != 0 || unit->GetHP() > 0) return false;
+        }
+        return true;
+    }
+
+    // The battle from the map's entry until the enemies have fallen and the
+    // battle has ended; with `draw` every frame is drawn too.
+    std::string Run(bool draw) {
+        g_GameRecord = *std::make_unique<CGameRecord>();
+        SeedRandomState(g_GlobalInput.random, kSeed);
+        for (int job = 0; job < 5; ++job) g_GameRecord.jobTactics[static_cast<std::size_t>(job)] = tactics;
+        g_GameRecord.clock = kNoon;
+        for (int job = 0; job < 5; ++job) AddPartyMember(g_GameRecord, 10, job, 20, false);
+        ClearRecordedActions();
+        map = std::make_unique<CMapMode>();
+        if (draw) g_Framework.device = &device;
+        map->Setup(false);
+        map->zoom = 1.0;
+        map->EnterMap(kArea, 0);
+        // The field's three enemies wait in a corner: they are brought a few
+        // tiles east of where the party comes in.
+        const std::array<std::array<std::int32_t, 2>, 3> near{{{12, 17}, {14, 20}, {10, 21}}};
+        for (std::size_t i = 0; i < near.size(); ++i) {
+            auto* enemy = dynamic_cast<CEnemyObj*>(UnitAt(kFirstEnemySlot + static_cast<std::int32_t>(i)));
+            if (enemy == nullptr) continue;
+            enemy->x = enemy->goalX = enemy->homeX = near[i][0] * 32;
+            enemy->y = enemy->goalY = enemy->homeY = near[i][1] * 32;
+        }
+        std::string text;
+        char line[160];
+        for (std::int32_t slot = 0; slot < kFirstEnemySlot + 3; ++slot) {
+            const CBattleObj* unit = UnitAt(slot);
+            if (unit == nullptr || unit->active == 0) continue;
+            std::snprintf(line, sizeof line, "unit %d at %d,%d hp %d\n", slot, static_cast<int>(unit->x),
+                          static_cast<int>(unit->y), unit->GetHP());
+            text += line;
+        }
+        struct Seen {
+            std::int32_t state = 0, action = -1, target = -1, hp = 0;
+        };
+        std::array<Seen, kUnitSlotCount> seen{};
+        std::size_t started = RecordedActions().size();
+        int lastDraws = -1;
+        int endedAt = -1;
+        const std::int32_t ringBefore = g_GameRecord.battleTotalsIndex;
+        for (int frame = 0; frame < kFrameLimit; ++frame) {
+            for (std::int32_t slot = 0; slot < kUnitSlotCount; ++slot) {
+                if (const CBattleObj* unit = UnitAt(slot))
+                    seen[static_cast<std::size_t>(slot)] = {unit->actionState, unit->actionNumber, unit->targetSlot,
+                                                            unit->GetHP()};
+            }
+            map->Update();
+            if (draw) {
+                map->Draw();
+                device.ClearRecord();
+            }
+            const std::int32_t f = map->mapFrameCounter;
+            for (std::int32_t slot = 0; slot < kUnitSlotCount; ++slot) {
+                const CBattleObj* unit = UnitAt(slot);
+                if (unit == nullptr) continue;
+                const Seen& before = seen[static_cast<std::size_t>(slot)];
+                if (unit->actionState == 1 && (before.state != 1 || before.action != unit->actionNumber ||
+                                               before.target != unit->targetSlot)) {
+                    std::snprintf(line, sizeof line, "%d commit unit %d rule %d target %d action %d level %d\n", f,
+                                  slot, unit->ruleIndex, unit->targetSlot, unit->actionNumber, unit->levelBlock);
+                    text += line;
+                }
+                if (unit->GetHP() != before.hp) {
+                    std::snprintf(line, sizeof line, "%d hp unit %d %d -> %d\n", f, slot, before.hp, unit->GetHP());
+                    text += line;
+                }
+            }
+            const auto& actions = RecordedActions();
+            for (; started < actions.size(); ++started) {
+                const RecordedAction& a = actions[started];
+                std::snprintf(line, sizeof line, "%d start unit %d action %d level %d target %d\n", a.frame,
+                              a.actorSlot, a.number, a.level, a.targetSlot);
+                text += line;
+            }
+            int draws = 0;
+            for (const CMapObj* object : map->drawList)
+                if (object != nullptr && object->active != 0) ++draws;
+            if (draws != lastDraws) {
+                std::snprintf(line, sizeof line, "%d draws %d\n", f, draws);
+                text += line;
+                lastDraws = draws;
+            }
+            if (endedAt < 0 && EnemiesFallen()) endedAt = frame;
+            if (endedAt >= 0 && g_GameRecord.battleTotalsIndex != ringBefore) break;
+        }
+        EXPECT_GE(endedAt, 0) << "the enemies did not fall";
+        const CBattleTotals& record =
+            g_GameRecord.battleTotals[static_cast<std::size_t>(g_GameRecord.battleTotalsIndex)];
+        EXPECT_NE(g_GameRecord.battleTotalsIndex, ringBefore) << "the battle's record is in the ring";
+        std::snprintf(line, sizeof line, "ended; ring slot %d, length %d\n", g_GameRecord.battleTotalsIndex,
+                      record.word);
+        text += line;
+        if (draw) g_Framework.device = nullptr;
+        return text;
+    }
+
+    test::TempGameFolder folder;
+    test::CatalogueSnapshot tables;
+    test::RecordingGraphicsDevice device;
+    CTacticsSet tactics;
+    std::unique_ptr<CMapMode> map = std::make_unique<CMapMode>();
+};
+
+TEST_F(BattleGolden, ThreeEnemiesFallToThePartyOnTheFirstField) {
+    const std::string transcript = Run(false);
+    test::ExpectGoldenFile("field/units/goldens/battle.trace", transcript);
+}
+
+TEST_F(BattleGolden, DrawingTheFramesChangesNothing) {
+    const std::string updateOnly = Run(false);
+    const std::string drawn = Run(true);
+    EXPECT_EQ(updateOnly, drawn);
+}
+
+}  // namespace
+}  // namespace qm

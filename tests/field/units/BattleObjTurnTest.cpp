@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include "battle/resolution/ElementRate.h"
+#include "field/units/BattleTurnSwitches.h"
+#include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/ElementBits.h"
+#include "game/record/Calendar.h"
+#include "support/BattleUnitFixture.h"
+
+namespace qm {
+namespace {
+
+constexpr std::int32_t kAction = 40;  // a row the tests shape for themselves
+constexpr std::uint64_t kLeaping = 0x8000000;
+
+class TurnTest : public test::BattleUnitFixture {
+protected:
+    TurnTest() {
+        map->width = 64;
+        map->height = 64;
+        CComSkillData& skill = g_ComSkillTable[kAction];
+        skill.skillClass = 0;
+        skill.targetRule = 0;
+        skill.effectMask = 0;
+        skill.levelCount = 1;
+        skill.levels[0].minRange = 0;
+        skill.levels[0].maxRange = 2;
+        skill.levels[0].chargeTime = 10;
+        skill.levels[0].mpCost = 0;
+        // Both already stand on the map's ground: no change of ground recomputes them.
+        character.terrainKind = enemy.enemy.terrainKind = map->GetTerrainKind(64, 96);
+    }
+    ~TurnTest() override { g_BattleTurnSwitches = BattleTurnSwitches{}; }
+
+    void Frame(CBattleObj& who) { who.Update(map->cameraX, map->cameraY, map->zoom, *map, 0); }
+    void Charge(CBattleObj& who, std::int32_t target) {
+        who.actionNumber = kAction;
+        who.levelBlock = 1;
+        who.actionState = 1;
+        who.targetSlot = target;
+        who.chargeCounter = 0;
+        who.waiting = 0;
+    }
+};
+
+// HP above the maximum decays by 1.072 on every sixth frame for the party's
+// side while the switch is on; an enemy is clipped at once.
+TEST_F(TurnTest, ExcessHpDecaysForThePartysSideAndIsClippedForEnemies) {
+    const struct {
+        bool enemySide;
+        bool keep;
+        std::int32_t frame;
+        std::int32_t hpAfter;
+        const char* what;
+    } cases[] = {
+        {false, true, 6, 193, "100 / 1.072 + 100 = 193.28"},
+        {false, true, 7, 200, "not a sixth frame"},
+        {false, false, 7, 100, "switch off: clipped"},
+        {true, true, 7, 100, "an enemy: clipped whatever the switch"},
+    };
+    for (const auto& c : cases) {
+        CBattleObj& who = c.enemySide ? static_cast<CBattleObj&>(enemy) : unit;
+        CBattleCharacter& whose = c.enemySide ? static_cast<CBattleCharacter&>(enemy.enemy) : character;
+        whose.hp.Set(200);
+        g_BattleTurnSwitches.keepExcessHp = c.keep ? 1 : 0;
+        map->mapFrameCounter = c.frame;
+        Frame(who);
+        EXPECT_EQ(who.GetHP(), c.hpAfter) << c.what;
+    }
+    // The decay goes on from what is left: 93.28 / 1.072 + 100 = 187.02.
+    character.hp.Set(200);
+    g_BattleTurnSwitches.keepExcessHp = 1;
+    map->mapFrameCounter = 6;
+    Frame(unit);
+    map->mapFrameCounter = 12;
+    Frame(unit);
+    EXPECT_EQ(unit.GetHP(), 187);
+}
+
+// A leap lifts the unit 24 pixels a frame; once it ends the lift comes down
+// from at most 34 steps (816 pixels).
+TEST_F(TurnTest, TheLiftRisesWhileLeapingAndFallsFromAtMostThirtyFour) {
+    g_ComSkillTable[kAction].effectMask = kLeaping;
+    const struct {
+        std::int32_t before;
+        bool leaping;
+        std::int32_t after;
+        double height;
+    } cases[] = {
+        {-1, true, 0, 0.0}, {5, true, 6, 144.0}, {40, false, 34, 816.0}, {34, false, 33, 792.0}, {0, false, -1, 0.0},
+    };
+    for (const auto& c : cases) {
+        unit.liftCounter = c.before;
+        unit.extraHeight = 0.0;
+        unit.actionNumber = c.leaping ? kAction : -1;
+        unit.actionState = c.leaping ? 1 : 0;
+        unit.chargeCounter = c.leaping ? 5 : 0;
+        unit.targetSlot = -1;
+        Frame(unit);
+        EXPECT_EQ(unit.liftCounter, c.after) << c.before;
+        EXPECT_DOUBLE_EQ(unit.extraHeight, c.height) << c.before;
+    }
+}
+
+// Out of range the unit waits 480 frames before it gives the action up; one
+// whose body walks above the ground counts five a frame: 96 frames.
+TEST_F(TurnTest, OutOfRangeTheActionIsGivenUpAfter480Or96Frames) {
+    enemy.x = 64 + 3000;
+    for (const auto& [body, frames] : {std::pair{0u, 480}, std::pair{0x800u, 96}}) {
+        unit.bodyFlags = body;
+        Charge(unit, kEnemySlot);
+        int n = 0;
+        while (unit.actionState == 1 && n < 1000) {
+            unit.UpdateCharging(*map, map->cameraX, map->cameraY, map->zoom);
+            ++n;
+        }
+        EXPECT_EQ(n, frames) << body;
+        EXPECT_EQ(unit.actionNumber, -1) << body;
+    }
+}
+
+// In range the charge grows by the speed each frame (twice with 瞬迅) and the
+// action starts once it passes the charge the action needs (10 tenths = 6000).
+TEST_F(TurnTest, InRangeChargeGrowsBySpeedUntilTheActionStarts) {
+    character.speed.Set(100);
+    enemy.x = unit.x + 32;
+    Charge(unit, kEnemySlot);
+    unit.UpdateCharging(*map, map->cameraX, map->cameraY, map->zoom);
+    EXPECT_EQ(unit.chargeCounter, 100);
+    Put(character, 60, 0);
+    unit.UpdateCharging(*map, map->cameraX, map->cameraY, map->zoom);
+    EXPECT_EQ(unit.chargeCounter, 300);
+    unit.chargeCounter = 6000;
+    unit.UpdateCharging(*map, map->cameraX, map->cameraY, map->zoom);
+    EXPECT_EQ(unit.actionState, 2);
+    EXPECT_EQ(unit.actingTarget, kEnemySlot);
+}
+
+// A target that is gone ends the action, and the unit chooses again.
+TEST_F(TurnTest, ALostTargetEndsTheAction) {
+    Charge(unit, kEnemySlot);
+    enemy.active = 0;
+    unit.UpdateCharging(*map, map->cameraX, map->cameraY, map->zoom);
+    EXPECT_EQ(unit.actionState, 0);
+    EXPECT_EQ(unit.targetSlot, -1);
+    EXPECT_EQ(unit.ruleIndex, -2);
+}
+
+// Acting: the charge runs on by the speed until it passes the wait, then the
+// action state clears; the last action and its frame are remembered.
+TEST_F(TurnTest, ActingRemembersTheActionAndEndsAfterTheWait) {
+    character.speed.Set(50);
+    Charge(unit, kEnemySlot);
+    unit.actionState = 2;
+    map->mapFrameCounter = 77;
+    const std::int32_t wait = character.GetSkillWaitTime(kAction, 1);
+    unit.chargeCounter = wait - 50;
+    unit.UpdateActing(*map, map->cameraX, map->cameraY, map->zoom);
+    EXPECT_EQ(unit.actionState, 2) << "exactly the wait is not past it";
+    EXPECT_EQ(unit.lastAction, kAction);
+    EXPECT_EQ(unit.lastActionFrame, 77);
+    unit.UpdateActing(*map, map->cameraX, map->cameraY, map->zoom);
+    EXPECT_EQ(unit.actionState, 0);
+    EXPECT_EQ(unit.actionNumber, -1);
+}
+
+TEST_F(TurnTest, StatusTicksPoisonAndTheBlowingAway) {
+    // Blown away: power x (remaining - 1) / remaining after the tick.
+    for (const auto& [frames, powerAfter] : {std::pair{4, 600}, std::pair{2, 0}}) {
+        character.statuses.clear();
+        character.statuses[25] = StatusEntry{frames, 900, 0};
+        character.RefreshStatusFlags();
+        unit.TickStatuses(*map);
+        ASSERT_TRUE(unit.HasStatus(25)) << frames;
+        EXPECT_EQ(character.FindStatus(25)->framesLeft, frames - 1);
+        EXPECT_EQ(character.FindStatus(25)->power, powerAfter) << frames;
+    }
+    // Poison takes 2 % of maximum HP (100) on every sixth frame, half again
+    // from the party's side under the stronger-poison switch.
+    const struct {
+        bool enemySide;
+        bool stronger;
+        std::int32_t frame;
+        double flow;
+    } cases[] = {
+        {false, false, 6, -2.0}, {false, false, 7, 0.0}, {false, true, 6, -3.0}, {true, true, 6, -2.0},
+    };
+    for (const auto& c : cases) {
+        CBattleObj& who = c.enemySide ? static_cast<CBattleObj&>(enemy) : unit;
+        CBattleCharacter& whose = c.enemySide ? static_cast<CBattleCharacter&>(enemy.enemy) : character;
+        whose.statuses.clear();
+        Put(whose, 3, 0);
+        g_BattleTurnSwitches.strongerPoison = c.stronger ? 1 : 0;
+        map->mapFrameCounter = c.frame;
+        who.hpFlow = 0.0;
+        who.TickStatuses(*map);
+        EXPECT_DOUBLE_EQ(who.hpFlow, c.flow) << c.enemySide << c.stronger << c.frame;
+    }
+    // An expiring status goes.
+    character.statuses.clear();
+    character.statuses[3] = StatusEntry{1, 0, 0};
+    character.RefreshStatusFlags();
+    unit.TickStatuses(*map);
+    EXPECT_FALSE(unit.HasStatus(3));
+}
+
+TEST_F(TurnTest, StatusesTickUnlessTimeStandsStillOrTheyKeepNoTime) {
+    const struct {
+        std::uint32_t flags;
+        std::uint8_t timeStop;
+        bool ticks;
+    } cases[] = {
+        {0, 0, true},        // a bad status
+        {0, 1, false},       // time stands still
+        {2, 1, true},        // ... but not for a special one
+        {0x80, 0, false},    // keeps no time
+    };
+    for (const auto& c : cases) {
+        SetStatusFlags(5, c.flags);
+        EXPECT_EQ(unit.StatusTicksNow(5, c.timeStop), c.ticks) << c.flags << " " << int(c.timeStop);
+    }
+}
+
+TEST_F(TurnTest, HazardDamageByAmountElementRateAndDaylight) {
+    // An element the month neither favours nor opposes at these clocks.
+    std::int32_t kFireIndex = elements::IndexOf(elements::kFire);
+    for (std::int32_t e : {elements::IndexOf(elements::kIce), elements::IndexOf(elements::kWind)}) {
+        const int month = GetMonth(0);  // the month of every clock below
+        if (kFireIndex != FavouredElementOfMonth(month) && kFireIndex != OpposedElementOfMonth(month)) break;
+        kFireIndex = e;
+    }
+    const auto option = [](std::uint32_t amount, std::int32_t element, bool dayOnly) {
+        return (amount << 8) | (static_cast<std::uint32_t>(element + 1) << 16) | (dayOnly ? 0x100000u : 0u);
+    };
+    const struct {
+        std::uint32_t options;
+        double rate;
+        std::int32_t clock;
+        std::int32_t damage;
+        bool flag;
+    } cases[] = {
+        {option(20, -1, false), 150, 0, 20, true},          // no element: the amount
+        {option(20, kFireIndex, false), 150, 0, 30, true},  // 150 % of 20
+        {option(20, kFireIndex, false), 200, 0, 40, false}, // 200 % clears the flag
+        {option(20, -1, true), 100, 1800, 20, true},        // hour 12: by day
+        {option(20, -1, true), 100, 4200, 0, true},         // hour 20: night, none
+    };
+    for (const auto& c : cases) {
+        character.elementRates[static_cast<std::size_t>(kFireIndex)].Set(c.rate);
+        g_GameRecord.clock = c.clock;
+        bool flag = true;
+        EXPECT_EQ(unit.GetHazardDamage(c.options, flag), c.damage) << c.options << " " << c.clock;
+        EXPECT_EQ(flag, c.flag) << c.options;
+    }
+}
+
+// A new map option cancels the party side's charging of an action of the kind
+// it forbids: physical (kind 1) under 0x10, magic (kind 2) under 0x20000000.
+TEST_F(TurnTest, AMapOptionCancelsTheChargingOfTheKindItForbids) {
+    const struct {
+        bool enemySide;
+        std::uint32_t kind;
+        std::uint32_t option;
+        bool cancelled;
+    } cases[] = {
+        {false, 1, 0x10, true},        {false, 1, 0x20000000, false}, {false, 2, 0x20000000, true},
+        {false, 2, 0x10, false},       {true, 1, 0x10, false},
+    };
+    for (const auto& c : cases) {
+        CBattleObj& who = c.enemySide ? static_cast<CBattleObj&>(enemy) : unit;
+        g_ComSkillTable[kAction].skillClass = c.kind;
+        Charge(who, c.enemySide ? kUnitSlot : kEnemySlot);
+        who.ApplyMapOption(*map, c.option);
+        EXPECT_EQ(who.actionState, c.cancelled ? 0 : 1) << c.enemySide << " " << c.kind << " " << c.option;
+    }
+}
+
+// A unit down for 3600 frames past its defeat is healed by 1, unless petrified.
+TEST_F(TurnTest, LateRevivalAfterAnHourOfFramesDown) {
+    const struct {
+        std::int32_t downCounter;
+        std::int32_t status;
+        std::int32_t hpAfter;
+    } cases[] = {{32 + 3599, -1, 0}, {32 + 3600, -1, 1}, {32 + 3600, 10, 0}};
+    for (const auto& c : cases) {
+        character.statuses.clear();
+        if (c.status >= 0) Put(character, c.status, 0);
+        character.RefreshStatusFlags();
+        character.hp.Set(0);
+        unit.downCounter = c.downCounter;
+        unit.TryLateRevival(*map);
+        EXPECT_EQ(unit.GetHP(), c.hpAfter) << c.downCounter << " " << c.status;
+    }
+}
+
+// While the map is paused the two frame timers still run down.
+TEST_F(TurnTest, PausedFramesCountTheTimersDown) {
+    auto* own = dynamic_cast<CBattleObj*>(&map->Unit(kFirstFriendSlot));
+    ASSERT_NE(own, nullptr);
+    own->countdown = 10;
+    own->targetMarkCountdown = 20;
+    map->pauseFlag = 1;
+    map->Update();
+    EXPECT_EQ(own->countdown, 9);
+    EXPECT_EQ(own->targetMarkCountdown, 19);
+}
+
+}  // namespace
+}  // namespace qm

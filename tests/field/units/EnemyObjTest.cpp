@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "field/map/MapUnitSeam.h"
+#include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/EnemyJobData.h"
+#include "game/catalogue/ItemData.h"
+#include "game/catalogue/RareInfoData.h"
+#include "game/catalogue/TacticsData.h"
+#include "support/BattleUnitFixture.h"
+#include "support/ScriptedDraws.h"
+
+namespace qm {
+namespace {
+
+constexpr std::int32_t kKind = 10;  // a row the tests shape for themselves
+
+// A condition that answers what the test says.
+class FixedCondition final : public CSpCond {
+public:
+    explicit FixedCondition(bool met) : met_(met) {}
+    bool IsSatisfied() const override { return met_; }
+
+private:
+    bool met_;
+};
+
+class EnemyTest : public test::BattleUnitFixture {
+protected:
+    EnemyTest() {
+        map->width = 64;
+        map->height = 64;
+        Shape(kKind);
+    }
+    static CEnemyJobData& Shape(std::int32_t kind) {
+        CEnemyJobData& row = g_EnemyJobTable[static_cast<std::size_t>(kind)];
+        row.id = kFirstEnemyId + kind;
+        row.appearance = {kAppearAlways, 0, 0};
+        row.specialDropCondition = {};
+        row.uniqueNumber = -1;
+        row.rareEntry = -1;
+        row.normalDrop = row.specialDrop = row.rareDrop = kNoDrop;
+        row.maxHp = 100;
+        return row;
+    }
+    bool SetUp(std::int32_t kind, bool ignoreClass = false) {
+        return enemy.Setup(0, kind, 1000, 1000, map.get(), false, ignoreClass, true, false, false);
+    }
+    bool Logged(const std::string& line) const {
+        for (std::size_t i = 0; i < map->log.size(); ++i)
+            if (map->log[i].message == line) return true;
+        return false;
+    }
+    void Frame(std::int32_t frame) {
+        map->mapFrameCounter = frame;
+        enemy.Update(map->cameraX, map->cameraY, map->zoom, *map, 0);
+    }
+};
+
+TEST_F(EnemyTest, KindsTwoThirtyNineAndTwoFortyAreNeverBosses) {
+    const struct {
+        std::int32_t kind;
+        std::int32_t unique;
+        bool ignoreClass;
+        bool boss;
+    } cases[] = {
+        {239, 5, false, false}, {240, 5, false, false}, {238, 5, false, true}, {kKind, -1, false, false},
+    };
+    for (const auto& c : cases) {
+        Shape(c.kind).uniqueNumber = c.unique;
+        ASSERT_TRUE(SetUp(c.kind, c.ignoreClass)) << c.kind;
+        EXPECT_EQ(enemy.IsBoss(), c.boss) << c.kind;
+        EXPECT_EQ(enemy.index, kEnemySlot);
+        EXPECT_EQ(enemy.active, 1) << "appears at once";
+    }
+}
+
+TEST_F(EnemyTest, ClassesFollowTheAppearanceType) {
+    const struct {
+        std::int32_t type;
+        bool plain, allied, hidden, staysDown, secondMusic;
+    } cases[] = {
+        {2, true, false, false, false, false}, {3, false, true, false, false, false},
+        {4, false, false, true, false, false}, {5, false, false, true, true, false},
+        {6, false, false, true, true, true},   {0, false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        Shape(kKind).appearance.type = c.type;
+        ASSERT_TRUE(SetUp(kKind));
+        EXPECT_EQ(enemy.IsPlain(), c.plain) << c.type;
+        EXPECT_EQ(enemy.IsAllied(), c.allied) << c.type;
+        EXPECT_EQ(enemy.IsHidden(), c.hidden) << c.type;
+        EXPECT_EQ(enemy.StaysDown(), c.staysDown) << c.type;
+        EXPECT_EQ(enemy.UsesSecondBossMusic(), c.secondMusic) << c.type;
+    }
+    // Without a record every test fails but the plain one.
+    enemy.Deactivate();
+    EXPECT_TRUE(enemy.IsPlain());
+    EXPECT_FALSE(enemy.IsHidden() || enemy.IsAllied() || enemy.IsBoss());
+}
+
+TEST_F(EnemyTest, ARefusedEnemyOnABlockStaysOut) {
+    map->blockLayer[31 * 256 + 31] = 0;  // tile of (1000, 1000)
+    EXPECT_FALSE(enemy.Setup(0, kKind, 1000, 1000, map.get(), true, false, true, false, false));
+    EXPECT_EQ(enemy.active, 0);
+    EXPECT_EQ(enemy.Record(), nullptr);
+    EXPECT_TRUE(enemy.Setup(0, kKind, 1000, 1000, map.get(), false, false, true, false, false));
+}
+
+// The map reads the enemies through its unit seam: the class is the record
+// kind; hidden classes are announced, 6 with the second music, 5 stays down.
+TEST_F(EnemyTest, TheMapsSeamAsksTheEnemyItself) {
+    const struct {
+        std::int32_t type;
+        bool announce, second, third, multiplies;
+    } cases[] = {
+        {2, false, false, false, true}, {4, true, false, false, false},
+        {5, true, false, true, false},  {6, true, true, true, false},
+    };
+    CMapUnitSeam& seam = *map->unitSeam;
+    for (const auto& c : cases) {
+        Shape(kKind).appearance.type = c.type;
+        ASSERT_TRUE(SetUp(kKind));
+        EXPECT_EQ(seam.EnemyRecordKind(enemy), c.type);
+        EXPECT_EQ(seam.AnnounceTest(enemy), c.announce) << c.type;
+        EXPECT_EQ(seam.SecondTest(enemy), c.second) << c.type;
+        EXPECT_EQ(seam.ThirdTest(enemy), c.third) << c.type;
+        EXPECT_EQ(seam.EnemyMultiplyTest(enemy), c.multiplies) << c.type;
+        EXPECT_EQ(seam.EnemyRecordId(enemy), kFirstEnemyId + kKind);
+    }
+}
+
+// A hidden enemy whose condition is met looks only on every 64th frame.
+TEST_F(EnemyTest, AHiddenEnemyChecksItsConditionEverySixtyFourFrames) {
+    ASSERT_TRUE(SetUp(kKind));
+    enemy.active = 0;
+    enemy.appearCondition = std::make_unique<FixedCondition>(true);
+    for (std::int32_t frame = 1; frame < 64; ++frame) {
+        Frame(frame);
+        ASSERT_EQ(enemy.appearCounter, -1) << frame;
+    }
+    Frame(64);
+    EXPECT_EQ(enemy.appearCounter, 1) << "started, and counted on the same frame";
+    // Not met: it stays out.
+    enemy.appearCounter = -1;
+    enemy.appearCondition = std::make_unique<FixedCondition>(false);
+    Frame(128);
+    EXPECT_EQ(enemy.appearCounter, -1);
+}
+
+// An idle enemy draws a new goal once RandInt(50) gives 1: y first, then x,
+// in the 300-pixel square round home.
+TEST_F(EnemyTest, AnIdleEnemyWandersRoundHomeDrawingYBeforeX) {
+    ASSERT_TRUE(SetUp(kKind));
+    enemy.walking = 0;
+    test::ScriptDraws({{1, 50}, {10, 300}, {290, 300}});
+    Frame(1);  // not the enemy's decision frame
+    EXPECT_DOUBLE_EQ(enemy.goalY, 1000 + 10 - 150);
+    EXPECT_DOUBLE_EQ(enemy.goalX, 1000 + 290 - 150);
+
+    enemy.goalX = enemy.goalY = 1000;
+    enemy.walking = 0;
+    enemy.flagWord = CEnemyObj::kStationary;
+    test::ScriptDraws({{1, 50}, {10, 300}, {290, 300}});
+    Frame(1);
+    EXPECT_DOUBLE_EQ(enemy.goalX, 1000) << "a stationary enemy stays";
+}
+
+// An enemy decides when (frame x 7) mod P equals its slot mod P: P is 32, or
+// 8 for a boss. Slot 21 from frame 4: 7 x 11 = 77 = 2 x 32 + 13 = 9 x 8 + 5
+// (boss, 21 mod 8 = 5) at frame 11; 7 x 35 = 245 = 7 x 32 + 21 at frame 35.
+TEST_F(EnemyTest, AnEnemyDecidesAtItsRhythmFasterWhenABoss) {
+    constexpr std::int32_t kStrike = 500;
+    constexpr std::int32_t kNearest = 500;
+    CComSkillData& strike = g_ComSkillTable[kStrike];
+    strike = CComSkillData{};
+    strike.targetRule = CComSkillData::kSideEnemies;
+    strike.effectMask = 0x1;
+    strike.levelCount = 1;
+    strike.levels[0].chargeTime = 100;
+    strike.levels[0].maxRange = 2;
+    g_TacticsDataTable[kNearest].conditionType = 2;
+    g_TacticsDataTable[kNearest].parameters = {0, 0};
+    for (const auto& [unique, frame] : {std::pair{-1, 35}, std::pair{5, 11}}) {
+        CEnemyJobData& row = Shape(kKind);
+        row.uniqueNumber = unique;
+        row.tactics.slots[0] = TacticsSlot{.enabled = 1, .condition = kNearest, .target = 1, .action = kStrike, .value = 1};
+        ASSERT_TRUE(enemy.Setup(0, kKind, 96, 96, map.get(), false, false, true, false, false));
+        enemy.flagWord = CEnemyObj::kStationary;
+        int decided = -1;
+        for (std::int32_t f = 4; f < 64 && decided < 0; ++f) {
+            Frame(f);
+            if (enemy.actionState != 0) decided = f;
+        }
+        EXPECT_EQ(decided, frame) << unique;
+        EXPECT_EQ(enemy.targetSlot, kUnitSlot) << unique;
+    }
+}
+
+// Defeat: the log line, and for bosses only the hunting request; an index
+// outside the request table is passed over.
+TEST_F(EnemyTest, OnlyABossDefeatTouchesItsHuntingRequest) {
+    const struct {
+        std::int32_t unique;
+        std::int32_t quest;
+        std::int32_t stockAfter;
+    } cases[] = {
+        {-1, 3, 1},  // not a boss: untouched
+        {7, 3, 2},   // a boss: the request waits to be reported
+        {7, 500, 1}, // no such request
+    };
+    for (const auto& c : cases) {
+        CEnemyJobData& row = Shape(kKind);
+        row.uniqueNumber = c.unique;
+        row.rareEntry = c.quest;
+        g_RareInfoTable[3].informationFlag = 0;
+        g_RareInfoTable[3].reportFlag = 0;
+        g_GameRecord.stock[kFirstHuntEntryId + 3].Set(1);
+        ASSERT_TRUE(SetUp(kKind));
+        enemy.enemy.hp.Set(0);
+        EXPECT_TRUE(enemy.OnDefeated(0, 0, 1, *map));
+        EXPECT_EQ(g_GameRecord.stock[kFirstHuntEntryId + 3].Get(), c.stockAfter) << c.unique << " " << c.quest;
+        EXPECT_TRUE(Logged(enemy.GetName() + " を倒した！"));
+        EXPECT_EQ(enemy.active, 0);
+    }
+}
+
+TEST_F(EnemyTest, AFallenGuestSaysSo) {
+    Shape(kKind);
+    auto guest = std::make_unique<CFriendObj>();
+    ASSERT_TRUE(guest->Setup(-16, kKind, 1000, 1000, map.get(), false, false, true, false, false));
+    EXPECT_EQ(guest->index, 5);
+    EXPECT_FALSE(guest->IsHostile());
+    guest->enemy.hp.Set(0);
+    EXPECT_TRUE(guest->OnDefeated(0, 0, 1, *map));
+    EXPECT_TRUE(Logged(guest->GetName() + " はやられてしまった！"));
+}
+
+}  // namespace
+}  // namespace qm
