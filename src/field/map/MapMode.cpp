@@ -440,6 +440,10 @@ void CMapMode::ResetToStart() {
     ReleaseMiniMap(*this);
     ReleaseTexture(demoSheet, nullptr);
     for (std::int32_t slot = 0; slot < kPartyUnitCount; ++slot) units_[static_cast<std::size_t>(slot)]->Deactivate();
+    // The units and move points live as long as the map mode; their sheets
+    // must not outlive the texture cache.
+    for (auto& unit : units_) ReleaseTexture(unit->spriteSheet, nullptr);
+    for (auto& point : movePoints_) ReleaseTexture(point->spriteSheet, nullptr);
     ResetIdleState();
     areaNumber = -1;
     macroStarted = 0;

@@ -37,6 +37,9 @@ std::vector<std::int32_t>* g_sounds = nullptr;
 class MapCommandsTest : public ::testing::Test {
 protected:
     MapCommandsTest() {
+        // Every test starts from a new game's record: the script flags the
+        // commands write live there.
+        g_GameRecord = *std::make_unique<CGameRecord>();
         tools::MapDataWriter field(40, 30, 1);
         for (std::int32_t point = 0; point < 3; ++point) field.AddMovePoint(point, 5 + point, 5);
         EXPECT_TRUE(WriteGameFile(MakeDataPath("mapdata\\041").c_str(), field.Bytes()));
@@ -59,6 +62,7 @@ protected:
         ResetMenuChain();
         SetMenuChainLinks({});
         g_MapRecordBytes = {};
+        g_GameRecord = *std::make_unique<CGameRecord>();
         g_StandInScriptWorld.Clear();
         g_ModeChangeRequest = {};
         g_opened = nullptr;

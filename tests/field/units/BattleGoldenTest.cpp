@@ -30,6 +30,7 @@
 #include "platform/Random.h"
 #include "platform/TextureCache.h"
 #include "support/CatalogueFixture.h"
+#include "support/GameHarness.h"
 #include "support/RecordingGraphicsDevice.h"
 #include "support/ScriptTestController.h"
 #include "support/TempGameFolder.h"
@@ -50,6 +51,9 @@ constexpr int kFrameLimit = 6000;
 class BattleGolden : public ::testing::Test {
 protected:
     BattleGolden() {
+        // The game as it starts, layers linked: what an earlier test left
+        // (a link set or not) must not change the fight.
+        test::ResetGlobals();
         g_Input = &g_GlobalInput;
         InitAutoSkillTable();
         InitStatusTable();
@@ -108,6 +112,7 @@ protected:
         g_Framework.Reset();
         g_GameRecord = *std::make_unique<CGameRecord>();
         ClearRecordedActions();
+        test::ResetGlobals();
     }
 
     CBattleObj* UnitAt(std::int32_t slot) const {
@@ -125,10 +130,12 @@ protected:
     // battle has ended; with `draw` every frame is drawn too.
     std::string Run(bool draw) {
         g_GameRecord = *std::make_unique<CGameRecord>();
-        SeedRandomState(g_GlobalInput.random, kSeed);
         for (int job = 0; job < 5; ++job) g_GameRecord.jobTactics[static_cast<std::size_t>(job)] = tactics;
         g_GameRecord.clock = kNoon;
         for (int job = 0; job < 5; ++job) AddPartyMember(g_GameRecord, 10, job, 20, false);
+        // Seeded after the party joins: a joining member is also put on the
+        // game's own map when the layers are linked, which may draw.
+        SeedRandomState(g_GlobalInput.random, kSeed);
         ClearRecordedActions();
         map = std::make_unique<CMapMode>();
         if (draw) g_Framework.device = &device;
