@@ -449,14 +449,8 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
                 ResolveHeal(map, action, user, *user, static_cast<double>(static_cast<std::int64_t>(drain) * amount / 100),
                             0x10000000, false, reach);
             if (Holds(*user, kSkillRepdigit) && amount > 0) {
-                std::int32_t step = 11111111, k = 600;
-                for (; k >= 100; step /= 10, k -= 100) {
-                    if (amount % step == 0) {
-                        ResolveStatus(map, action, user, target, kDeath, amount / step == 7 ? 1000 : k, 0, 0, 0, 0, 0);
-                        break;
-                    }
-                    if (step < amount) break;
-                }
+                if (const std::int32_t chance = RepdigitDeathChance(amount); chance > 0)
+                    ResolveStatus(map, action, user, target, kDeath, chance, 0, 0, 0, 0, 0);
             }
             user->damageDealt += amount;
         }
@@ -501,6 +495,16 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
     (void)lost;
     if (isMp) return 0;
     return defeated ? (amount | kDamageDefeatedBit) : amount;
+}
+
+std::int32_t RepdigitDeathChance(std::int32_t amount) {
+    if (amount <= 0) return 0;
+    std::int32_t step = 11111111;
+    for (std::int32_t k = 600; k >= 100; step /= 10, k -= 100) {
+        if (amount % step == 0) return amount / step == 7 ? 1000 : k;
+        if (step < amount) break;
+    }
+    return 0;
 }
 
 bool TryCounterAttack(CMapMode& map, CBattleObj& target, CBattleObj& attacker) {

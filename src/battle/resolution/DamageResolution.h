@@ -61,6 +61,13 @@ bool RollDamageHit(CBattleObj* user, CBattleObj& target, std::uint32_t options, 
 std::int32_t ExperienceScaledPercent(std::int32_t a, std::int32_t b, std::int32_t low, std::int32_t high,
                                      std::int32_t kills);
 
+// The chance of 即死 a hit of `amount` carries for a user holding the
+// repdigit auto-skill: walking 11111111, 1111111 .. 111 with chances 600 down
+// to 100, the first that divides the amount decides (1000 when the amount is
+// seven of it); the walk ends after the first step below the amount. 0 when
+// none divides it.
+std::int32_t RepdigitDeathChance(std::int32_t amount);
+
 bool TryCounterAttack(CMapMode& map, CBattleObj& target, CBattleObj& attacker);
 bool ApplyPainShare(CMapMode& map, CAction* action, CBattleObj& bearer, CBattleObj& attacker, std::int32_t amount,
                     std::int32_t reach);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/resolution/DamageResolution.h"
+#include "data/DataTables.h"
+#include "field/units/PlayerObj.h"
 #include "platform/Input.h"
 #include "support/BattleUnitFixture.h"
 #include "support/ScriptedDraws.h"
@@ -85,6 +87,70 @@ TEST(ExperienceScaledPercentTest, CutsByKillsAndNeverBelowAQuarter) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ExperienceScaledPercent(c.a, c.b, c.low, c.high, c.kills), c.expected) << c.kills;
+}
+
+
+TEST(RepdigitDeathChanceTest, WalksFromEightDigitsDownAndStopsBelowTheAmount) {
+    struct Case { int amount, chance; };
+    const Case cases[] = {
+        {7777, 1000},     // seven times 1111
+        {2222, 200},      // the walk's 200 for four digits
+        {77777777, 1000}, {22222222, 600}, {5555555, 500}, {444444, 400}, {33333, 300}, {999, 100},
+        {99, 0},          // two digits: the walk ends at 111
+        {8888, 200},      // eight times 1111: not seven, the step's own chance
+        {2220, 0},        // 1111 is below it and does not divide it: the walk ends
+        {0, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RepdigitDeathChance(c.amount), c.chance) << c.amount;
+}
+
+TEST_F(DamageResolutionTest, RepdigitHitOnAHolderGivesInstantDeath) {
+    InitAutoSkillTable();
+    ASSERT_TRUE(character.AddAutoSkill(140, 1));
+    enemy.enemy.maxHp.Set(99999);
+    struct Case { int power; bool death; };
+    for (const Case c : {Case{7777, true}, Case{2222, true}, Case{2223, false}}) {
+        enemy.enemy.hp.Set(50000);
+        enemy.enemy.RemoveStatus(11);
+        enemy.enemy.RefreshStatusFlags();
+        ScriptDraws({{0, 33}, {0, 33}});
+        EXPECT_EQ(ResolveDamage(*map, nullptr, &unit, &enemy, c.power, kNoSpread, 0, 0, -1, false, 1), c.power);
+        EXPECT_EQ(enemy.HasStatus(11), c.death) << c.power;
+    }
+}
+
+// Heavy damage on a party unit (100 HP at most) rolls wounds: n = amount x 100
+// / HP left + 25, n / 100 wounds at chance 100 and one at n mod 100; each
+// wound is 7 + RandInt(3).
+TEST_F(DamageResolutionTest, HeavyDamageOnThePartyRollsWounds) {
+    CBattleCharacter whose;
+    whose.maxHp.Set(100);
+    CPlayerObj member;
+    member.character = &whose;
+    member.InitBattleState(4, 64, 96);
+    member.active = 1;
+    // A fallen unit shows no pop-up (no position draws) and takes no status.
+    struct Case { const char* name; int hp, power; std::uint32_t flags; int draws; bool armWound; };
+    const Case cases[] = {
+        {"the HP left: 125, wounds at 100 and 25", 50, 25, 0, 2 + 2, true},
+        {"40 left: 50, one at 50", 50, 10, 0, 2 + 1, true},
+        {"none left: 1000, ten at 100 and one at 0", 50, 60, 0, 11, false},
+        {"at half or more: none", 100, 10, 0, 2, false},
+        {"no wounds flag", 50, 25, 0x8000000, 2, false},
+    };
+    for (const Case& c : cases) {
+        whose.hp.Set(c.hp);
+        whose.RemoveStatus(8);
+        whose.RefreshStatusFlags();
+        // pop-up x and y, then the wounds: all arm wounds (8); the stand-in
+        // status resolution draws nothing of its own
+        std::vector<std::pair<int, int>> draws = {{0, 33}, {0, 33}};
+        for (int i = 0; i < 12; ++i) draws.push_back({1, 3});
+        ScriptDraws(draws);
+        ResolveDamage(*map, nullptr, nullptr, &member, c.power, kNoSpread | c.flags, 0, 0, -1, false, 1);
+        EXPECT_EQ(g_GlobalInput.random.idx, c.draws) << c.name;
+        EXPECT_EQ(whose.HasStatus(8), c.armWound) << c.name;
+    }
 }
 
 }  // namespace
