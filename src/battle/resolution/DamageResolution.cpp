@@ -18,6 +18,7 @@
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/character/PlayerCharacter.h"
+#include "game/record/AchievementEvents.h"
 #include "game/record/GameRecord.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -68,6 +69,7 @@ constexpr double kHugeDamage = 99999999.0;
 constexpr std::int32_t kDrowning = 36;
 constexpr std::int32_t kSoundCritical = 51, kSoundMpShort = 37, kSoundBreak = 56;
 constexpr std::int32_t kForever = 99999;
+constexpr std::int32_t kAchievementOneHit = 10, kAchievementTotalDamage = 11;
 
 
 std::int32_t g_depth = 0;
@@ -89,6 +91,13 @@ AutoSkillEffect Effect(const CBattleObj& unit, std::int32_t key, int mode) {
     return unit.character != nullptr ? unit.character->PeekAutoSkillEffect(key, mode) : AutoSkillEffect{};
 }
 bool IsParty(const CBattleObj& unit) { return dynamic_cast<const CPlayerObj*>(&unit) != nullptr; }
+// The enemy kind behind a unit (its job id less 32), -1 for anyone else.
+std::int32_t EnemyKindOf(const CBattleObj& unit) {
+    const auto* enemy = dynamic_cast<const CEnemyObj*>(&unit);
+    const CEnemyJobData* record = enemy != nullptr ? enemy->enemy.enemyRecord : nullptr;
+    if (record < g_EnemyJobTable.data() || record >= g_EnemyJobTable.data() + g_EnemyJobTable.size()) return -1;
+    return static_cast<std::int32_t>(record - g_EnemyJobTable.data());
+}
 bool SoundOn() { return g_GameRecord.OptionWord(kSeVolumeWord) != 0; }
 void Sound(std::int32_t number) {
     if (number >= 0 && number < 128 && SoundOn()) GGSound_Play(static_cast<unsigned>(number), false);
@@ -350,6 +359,7 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
     std::int32_t amount = ToInt(d);
     if ((map.mapOption & kMapCap255) != 0) amount = std::min(amount, 255);
 
+    const bool party = IsParty(target);
     bool defeated = false, mpShort = false;
     std::int32_t lost = 0;
     if (isMp) {
@@ -373,7 +383,23 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
         lost = std::min(amount, std::max(hpBefore, 0));
         target.NotifyCondition(8, amount);
         target.NotifyCondition(9, elements);
-        if (user != nullptr && IsParty(*user)) map.NotifySpCondEvent(2, elements);
+        if (user != nullptr && IsParty(*user)) {
+            std::int32_t& total = g_GameRecord.statistics.totalDamage;
+            total = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{total} + amount, INT32_MAX));
+            NotifyAchievementTotal(g_GameRecord, kAchievementTotalDamage, total / 10000);
+            const std::int32_t slot = user->index;
+            NotifyAchievementTotal(g_GameRecord, kAchievementOneHit, amount,
+                                   {.memberMask = slot >= 0 && slot < 5 ? 1 << slot : 0, .meritForAll = true});
+            map.NotifySpCondEvent(2, elements);
+        }
+        if (party) {
+            target.damageTaken = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{target.damageTaken} + amount, INT32_MAX));
+            if (amount > target.largestHit) {
+                target.largestHit = amount;
+                target.largestHitKind = user != nullptr ? EnemyKindOf(*user) : -1;
+                target.largestHitAction = action != nullptr ? action->actionNumber : -1;
+            }
+        }
         if (target.IsDown(false)) {
             defeated = true;
             target.NotifyCondition(11, amount);
@@ -391,7 +417,6 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
         }
     }
     // Display.
-    const bool party = IsParty(target);
     std::uint32_t colour;
     if (isMp) {
         colour = party ? 0xffff00ffu : 0xffff8080u;
@@ -452,7 +477,8 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
                 if (const std::int32_t chance = RepdigitDeathChance(amount); chance > 0)
                     ResolveStatus(map, action, user, target, kDeath, chance, 0, 0, 0, 0, 0);
             }
-            user->damageDealt += amount;
+            user->damageDealt = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{user->damageDealt} + amount, INT32_MAX));
+            user->hpTakenDealt = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{user->hpTakenDealt} + lost, INT32_MAX));
         }
         if ((options & kOptNoMpRecovery) == 0 && user != nullptr && user->IsHostile() != target.IsHostile() &&
             amount > 0) {
@@ -492,7 +518,6 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
         const AutoSkillEffect reply = Effect(target, kEffectReplyAction, 0);
         if (reply.first > 0) StartFollowUpAction(map, target, reply.first, reply.second, user->index, false);
     }
-    (void)lost;
     if (isMp) return 0;
     return defeated ? (amount | kDamageDefeatedBit) : amount;
 }

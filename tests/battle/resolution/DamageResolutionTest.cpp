@@ -3,6 +3,8 @@
 #include "battle/resolution/DamageResolution.h"
 #include "data/DataTables.h"
 #include "field/units/PlayerObj.h"
+#include "game/catalogue/EnemyJobData.h"
+#include "game/record/GameRecord.h"
 #include "platform/Input.h"
 #include "support/BattleUnitFixture.h"
 #include "support/ScriptedDraws.h"
@@ -151,6 +153,35 @@ TEST_F(DamageResolutionTest, HeavyDamageOnThePartyRollsWounds) {
         EXPECT_EQ(g_GlobalInput.random.idx, c.draws) << c.name;
         EXPECT_EQ(whose.HasStatus(8), c.armWound) << c.name;
     }
+}
+
+
+TEST_F(DamageResolutionTest, TotalsKeepTheDamageDealtTakenAndTheLargestHit) {
+    CBattleCharacter whose;
+    whose.maxHp.Set(1000);
+    whose.hp.Set(1000);
+    CPlayerObj member;
+    member.character = &whose;
+    member.InitBattleState(4, 64, 96);
+    member.active = 1;
+    enemy.enemy.enemyRecord = &g_EnemyJobTable[5];
+    enemy.enemy.maxHp.Set(99999);
+    enemy.enemy.hp.Set(99999);
+    struct Hit { CBattleObj* user; CBattleObj* target; int power; };
+    const Hit hits[] = {{&enemy, &member, 30}, {&enemy, &member, 20}, {&enemy, &member, 40},
+                        {&member, &enemy, 100}, {&member, &enemy, 25}};
+    for (const Hit& h : hits) {
+        ScriptDraws({{0, 33}, {0, 33}});
+        ResolveDamage(*map, nullptr, h.user, h.target, h.power, kNoSpread | 0x1000000, 0, 0, -1, false, 1);
+    }
+    EXPECT_EQ(member.damageTaken, 90);
+    EXPECT_EQ(member.largestHit, 40);
+    EXPECT_EQ(member.largestHitKind, 5);
+    EXPECT_EQ(member.largestHitAction, -1);
+    EXPECT_EQ(enemy.damageDealt, 90);
+    EXPECT_EQ(enemy.damageTaken, 0);  // only party units keep it
+    EXPECT_EQ(g_GameRecord.statistics.totalDamage, 125);  // a party user's hits only
+    EXPECT_EQ(member.damageDealt, 125);
 }
 
 }  // namespace
