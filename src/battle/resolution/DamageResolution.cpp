@@ -569,8 +569,18 @@ void ResolveWeaponBreak(CMapMode& map, CBattleObj& unit, std::int32_t itemId) {
     ShowUnitPopup(map, unit, "BREAK!", 0xffff8000u);
     AddUnitLog(map, unit, "武器破壊", 0xffff0000u, 0xffff0000u, -1);
     Sound(kSoundBreak);
+    // A spare from the stock takes the broken one's place, and the member is
+    // kept from changing equipment for a while once the battle is on.
+    const auto stockIndex = static_cast<std::size_t>(itemId);
+    if (member->GetEquipChangeBlock() == 0 && itemId >= 0 && stockIndex < g_GameRecord.stock.size() &&
+        g_GameRecord.stock[stockIndex].Get() > 0) {
+        g_GameRecord.stock[stockIndex].Set(g_GameRecord.stock[stockIndex].Get() - 1);
+        g_GameRecord.newItemMarks[stockIndex] = 0;
+        *it = itemId;
+        member->ComputeBaseParams();
+        if (map.battleCounter > -32) unit.InflictStatusDefault(map, kNoEquipChange);
+    }
     member->RefreshAutoStatuses();
-    (void)kNoEquipChange;
 }
 
 void ShowNumberPopup(CMapMode& map, std::int32_t number, const char* suffix, std::int32_t x, std::int32_t y,

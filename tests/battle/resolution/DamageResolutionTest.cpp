@@ -3,6 +3,9 @@
 #include "battle/resolution/DamageResolution.h"
 #include "data/DataTables.h"
 #include "field/units/PlayerObj.h"
+#include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/ItemIds.h"
+#include "game/character/PlayerCharacter.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/record/GameRecord.h"
 #include "platform/Input.h"
@@ -182,6 +185,44 @@ TEST_F(DamageResolutionTest, TotalsKeepTheDamageDealtTakenAndTheLargestHit) {
     EXPECT_EQ(enemy.damageTaken, 0);  // only party units keep it
     EXPECT_EQ(g_GameRecord.statistics.totalDamage, 125);  // a party user's hits only
     EXPECT_EQ(member.damageDealt, 125);
+}
+
+
+TEST_F(DamageResolutionTest, BrokenWeaponComesBackFromTheStockWithTheEquipmentLock) {
+    InitAutoSkillTable();
+    InitPlayerJobTable();
+    InitWeaponTable();
+    InitArmorTable();
+    InitAccessoryTable();
+    InitStatusTable();
+    constexpr std::int32_t kSword = 0;
+    CPlayerCharacter& whose = g_GameRecord.party[0];
+    CPlayerObj member;
+    member.character = &whose;
+    member.InitBattleState(4, 64, 96);
+    member.active = 1;
+    struct Case { const char* name; int stock, battleCounter; std::int32_t slotAfter; int stockAfter; bool locked; };
+    const Case cases[] = {
+        {"no spare", 0, -33, kNoItem, 0, false},
+        {"a spare before the battle", 2, -33, kSword, 1, false},
+        {"a spare in the battle", 2, 0, kSword, 1, true},
+    };
+    for (const Case& c : cases) {
+        whose.equipment.items[0] = kSword;
+        whose.ComputeBaseParams();
+        whose.hp.Set(100);  // a member without a job has no HP of its own
+        whose.RemoveStatus(64);
+        g_GameRecord.stock[kSword].Set(c.stock);
+        g_GameRecord.newItemMarks[kSword] = 1;
+        map->battleCounter = c.battleCounter;
+        map->log.Clear();
+        ResolveWeaponBreak(*map, member, kSword);
+        EXPECT_EQ(whose.equipment.items[0], c.slotAfter) << c.name;
+        EXPECT_EQ(static_cast<int>(g_GameRecord.stock[kSword].Get()), c.stockAfter) << c.name;
+        EXPECT_EQ(member.HasStatus(64), c.locked) << c.name;
+        EXPECT_NE(NewestLog().find("武器破壊"), std::string::npos) << c.name;
+        EXPECT_EQ(g_GameRecord.newItemMarks[kSword], c.stock > 0 ? 0 : 1) << c.name;
+    }
 }
 
 }  // namespace
