@@ -17,6 +17,7 @@
 #include "field/units/PlayerObj.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/EnemyJobData.h"
+#include "game/catalogue/StatusData.h"
 #include "game/character/PlayerCharacter.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/GameRecord.h"
@@ -70,6 +71,9 @@ constexpr std::int32_t kDrowning = 36;
 constexpr std::int32_t kSoundCritical = 51, kSoundMpShort = 37, kSoundBreak = 56;
 constexpr std::int32_t kForever = 99999;
 constexpr std::int32_t kAchievementOneHit = 10, kAchievementTotalDamage = 11;
+constexpr std::int32_t kDefaultValue = 0x7fffffff;  // a status value taken from the status record
+constexpr std::uint32_t kStatusAmountFirst = 0x10000;  // status flag: a status attack's first value is the damage
+constexpr std::int32_t kStatusAttackInfo = 55;
 
 
 std::int32_t g_depth = 0;
@@ -133,6 +137,8 @@ void RecoverMpFrom(CBattleObj& unit, std::int32_t key) {
 }
 
 }  // namespace
+
+std::int32_t StatusAttackValue(const CBattleObj&, std::int32_t) { return 0; }
 
 std::int32_t ResolutionDepth() { return g_depth; }
 ResolutionScope::ResolutionScope() { ++g_depth; }
@@ -493,7 +499,17 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
         const std::int32_t rateForStatus =
             (flags & kFlagWeapon) != 0 ? 100
                                        : First(*user, (flags & kFlagMagic) != 0 ? kSkillStatusMagic : kSkillStatusAttack);
-        (void)rateForStatus;  // the users' status-attack values come with the equipment's attack statuses
+        for (std::int32_t s = 0; rateForStatus > 0 && s < 32; ++s) {
+            if (target.IsDown(false) || Has(target, kPetrified) || Has(target, kCarrying)) break;
+            const auto chance =
+                static_cast<std::int32_t>(std::int64_t{StatusAttackValue(*user, s)} * rateForStatus / 100);
+            if (chance <= 0) continue;
+            const bool amountFirst = (g_StatusTable[static_cast<std::size_t>(s)].statusFlags & kStatusAmountFirst) != 0;
+            if (ResolveStatus(map, action, user, target, s, chance, 0, kDefaultValue, amountFirst ? amount : kDefaultValue,
+                              kDefaultValue, 0) &&
+                user->character != nullptr)
+                user->character->OpenInfo(kStatusAttackInfo + s);
+        }
         if ((flags & kFlagWeapon) != 0) {
             const AutoSkillEffect chain = Effect(*user, kEffectChainAction, 0);
             if (chain.second > 0) StartFollowUpAction(map, *user, chain.first, chain.second, target.index, false);

@@ -39,6 +39,11 @@ struct DamageMedals {
 };
 extern DamageMedals g_DamageMedals;
 
+// The chance out of 100 with which `user`'s attacks put bad status `status`
+// (0..31) on what they hit. Stand-in until the equipment's attack statuses
+// are kept: 0 for every user and status.
+std::int32_t StatusAttackValue(const CBattleObj& user, std::int32_t status);
+
 // The five values of a damage kind's list; a short list reads 0 for what is
 // missing (logged once per call).
 DamageParams ReadDamageParams(const std::vector<std::int32_t>& list);
