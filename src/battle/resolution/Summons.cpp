@@ -12,6 +12,7 @@
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/character/EnemyCharacter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 namespace qm {
@@ -83,6 +84,12 @@ std::int32_t SummonEnemies(CMapMode& map, std::int32_t count, CreatedUnits* out,
         CountPresentOfKind(map, kSwarmKind) + count >= kSwarmLimit)
         kind = kSwarmBigKind;
 
+    // No more can be out than there are enemy slots: a larger count from the
+    // data would only spin through tries that cannot place anything.
+    if (count > kEnemyUnitCount) {
+        Log(LogLevel::Warning, "summon of %d units cut to the %d enemy slots", count, kEnemyUnitCount);
+        count = kEnemyUnitCount;
+    }
     std::int32_t placed = 0;
     for (std::int32_t n = 0; n < count; ++n) {
         for (std::int32_t attempt = 0; attempt <= radius; ++attempt) {

@@ -173,7 +173,7 @@ TEST_F(SummonsTest, TriesAreRadiusPlusOnePerUnitEachOneDrawAndRadiusZeroIsTheOwn
     factory->full = true;
     const struct {
         std::int32_t count, radius, draws;
-    } cases[] = {{3, 0, 3}, {2, 2, 6}, {2, -1, 0}};
+    } cases[] = {{3, 0, 3}, {2, 2, 6}, {2, -1, 0}, {1000000, 0, 64}};  // no more than the 64 enemy slots
     for (const auto& c : cases) {
         DsfmtState expected = g_Input->random;
         DsfmtDiscard(expected, c.draws);
