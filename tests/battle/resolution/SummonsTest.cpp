@@ -240,5 +240,14 @@ TEST_F(SummonsTest, OptionsFormAnEvenRingAndASecondVolleyReplacesTheFirst) {
     EXPECT_EQ(LaunchOptions(*map, action, nullptr, nullptr, LaunchParams{kOption, 2}), 0);
 }
 
+TEST_F(SummonsTest, AVolleyLargerThanTheGuestSlotsTriesOnlyAsManyAsFit) {
+    SetReach(2);
+    EXPECT_EQ(LaunchOptions(*map, action, &user, nullptr, LaunchParams{kOption, 40}), 16);
+    ASSERT_EQ(factory->placements.size(), 16u);
+    // The ring is spread over the 16 that fit: the fifth at 90 degrees, (320, 384).
+    EXPECT_EQ(factory->placements[4].tileX, 10);
+    EXPECT_EQ(factory->placements[4].tileY, 12);
+}
+
 }  // namespace
 }  // namespace qm
