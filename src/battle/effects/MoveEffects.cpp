@@ -206,6 +206,10 @@ CAccelarateEffect::CAccelarateEffect(double atX, double atY, std::int32_t newBle
                       newFade),
       accelerationX(ax), accelerationY(ay) {}
 
+CAccelarateEffect::CAccelarateEffect(std::int32_t image, double atX, double atY, std::int32_t newBlend,
+                                     Colour newColour, double vx, double vy, double ax, double ay)
+    : CFadeMoveEffect(image, atX, atY, newBlend, newColour, vx, vy, 0.0, 1.0), accelerationX(ax), accelerationY(ay) {}
+
 bool CAccelarateEffect::Update() {
     velocityX += accelerationX;
     velocityY += accelerationY;

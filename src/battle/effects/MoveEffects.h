@@ -126,6 +126,10 @@ public:
     CAccelarateEffect(double atX, double atY, std::int32_t blend, double velocityX, double velocityY,
                       double accelerationX, double accelerationY, double spin, double scale, std::int32_t length,
                       bool turn, bool fade);
+    // Effect image `image` made as a plain moving picture, then given its
+    // acceleration.
+    CAccelarateEffect(std::int32_t image, double atX, double atY, std::int32_t blend, Colour colour, double velocityX,
+                      double velocityY, double accelerationX, double accelerationY);
     bool Update() override;
 
     double accelerationX = 0.0;

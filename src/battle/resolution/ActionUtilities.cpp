@@ -1,8 +1,13 @@
 #include "battle/resolution/ActionUtilities.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <memory>
+#include <numbers>
 
+#include "battle/core/Action.h"
+#include "battle/effects/MoveEffects.h"
 #include "battle/resolution/BattleMessage.h"
 #include "field/map/MapMode.h"
 #include "field/units/PlayerObj.h"
@@ -19,6 +24,8 @@ namespace qm {
 namespace {
 
 constexpr std::uint32_t kOpaque = 0xff000000;
+// Angles are drawn in 512ths of a turn.
+constexpr double kAngleStep = 2.0 * std::numbers::pi / 512.0;
 constexpr std::array<std::uint32_t, 3> kBrightValues{32, 128, 255};
 constexpr std::uint32_t kDrainLogColour = 0xff800000;
 constexpr std::uint32_t kStolenPartyColour = 0xff800000;
@@ -31,6 +38,23 @@ const char* ItemName(std::int32_t itemId) {
 }
 
 }  // namespace
+
+void SpawnAccelarateEffect(CAction& action, std::int32_t image, std::int32_t spread, std::int32_t blend,
+                           std::uint32_t colour, double x, double y, double speed, double acceleration) {
+    const double flight = RandInt(512) * kAngleStep;
+    const double push = RandInt(512) * kAngleStep;
+    const std::int32_t pushSize = RandInt(256);
+    const double size = (256 + pushSize) * acceleration / 512;
+    const std::int32_t aside = RandInt(192);
+    const double back = flight + (aside - 96) * kAngleStep;
+    const std::int32_t distance = RandInt(512);
+    const double d = static_cast<double>(distance) * spread / 512;
+    const double startX = std::trunc(x - std::cos(back) * d);
+    const double startY = std::trunc(y - std::sin(back) * d);
+    action.effects.push_back(std::make_unique<CAccelarateEffect>(image, startX, startY, blend, colour,
+                                                                 speed * std::cos(flight), speed * std::sin(flight),
+                                                                 size * std::cos(push), size * std::sin(push)));
+}
 
 std::uint32_t RandomBrightColour() {
     std::uint32_t colour = kOpaque;

@@ -1,12 +1,21 @@
 #pragma once
-// Small services several actions share: a random bright colour, draining the
+// Small services several actions share: an accelerating particle, a random bright colour, draining the
 // party's consumables and taking a piece of a party unit's equipment.
 #include <cstdint>
 
 namespace qm {
 
+class CAction;
 class CBattleObj;
 class CMapMode;
+
+// Appends to the action's effects one particle of effect image `image` that
+// starts up to `spread` pixels behind (x, y), roughly opposite its flight,
+// flies through it at `speed` and speeds up by half to all of
+// `acceleration` in a direction of its own. Five draws: the flight's angle,
+// the acceleration's angle and size, the start's angle and distance.
+void SpawnAccelarateEffect(CAction& action, std::int32_t image, std::int32_t spread, std::int32_t blend,
+                           std::uint32_t colour, double x, double y, double speed, double acceleration);
 
 // Opaque black with 32, 128 and 255 put, in this order, into channels drawn
 // one by one (0 blue, 1 green, 2 red); two values in one channel are ORed.

@@ -17,7 +17,9 @@
 #include "field/units/PlayerObj.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/EnemyJobData.h"
+#include "game/catalogue/StatusData.h"
 #include "game/character/PlayerCharacter.h"
+#include "game/record/AchievementEvents.h"
 #include "game/record/GameRecord.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -68,6 +70,10 @@ constexpr double kHugeDamage = 99999999.0;
 constexpr std::int32_t kDrowning = 36;
 constexpr std::int32_t kSoundCritical = 51, kSoundMpShort = 37, kSoundBreak = 56;
 constexpr std::int32_t kForever = 99999;
+constexpr std::int32_t kAchievementOneHit = 10, kAchievementTotalDamage = 11;
+constexpr std::int32_t kDefaultValue = 0x7fffffff;  // a status value taken from the status record
+constexpr std::uint32_t kStatusAmountFirst = 0x10000;  // status flag: a status attack's first value is the damage
+constexpr std::int32_t kStatusAttackInfo = 55;
 
 
 std::int32_t g_depth = 0;
@@ -89,6 +95,13 @@ AutoSkillEffect Effect(const CBattleObj& unit, std::int32_t key, int mode) {
     return unit.character != nullptr ? unit.character->PeekAutoSkillEffect(key, mode) : AutoSkillEffect{};
 }
 bool IsParty(const CBattleObj& unit) { return dynamic_cast<const CPlayerObj*>(&unit) != nullptr; }
+// The enemy kind behind a unit (its job id less 32), -1 for anyone else.
+std::int32_t EnemyKindOf(const CBattleObj& unit) {
+    const auto* enemy = dynamic_cast<const CEnemyObj*>(&unit);
+    const CEnemyJobData* record = enemy != nullptr ? enemy->enemy.enemyRecord : nullptr;
+    if (record < g_EnemyJobTable.data() || record >= g_EnemyJobTable.data() + g_EnemyJobTable.size()) return -1;
+    return static_cast<std::int32_t>(record - g_EnemyJobTable.data());
+}
 bool SoundOn() { return g_GameRecord.OptionWord(kSeVolumeWord) != 0; }
 void Sound(std::int32_t number) {
     if (number >= 0 && number < 128 && SoundOn()) GGSound_Play(static_cast<unsigned>(number), false);
@@ -124,6 +137,8 @@ void RecoverMpFrom(CBattleObj& unit, std::int32_t key) {
 }
 
 }  // namespace
+
+std::int32_t StatusAttackValue(const CBattleObj&, std::int32_t) { return 0; }
 
 std::int32_t ResolutionDepth() { return g_depth; }
 ResolutionScope::ResolutionScope() { ++g_depth; }
@@ -350,6 +365,7 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
     std::int32_t amount = ToInt(d);
     if ((map.mapOption & kMapCap255) != 0) amount = std::min(amount, 255);
 
+    const bool party = IsParty(target);
     bool defeated = false, mpShort = false;
     std::int32_t lost = 0;
     if (isMp) {
@@ -373,7 +389,23 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
         lost = std::min(amount, std::max(hpBefore, 0));
         target.NotifyCondition(8, amount);
         target.NotifyCondition(9, elements);
-        if (user != nullptr && IsParty(*user)) map.NotifySpCondEvent(2, elements);
+        if (user != nullptr && IsParty(*user)) {
+            std::int32_t& total = g_GameRecord.statistics.totalDamage;
+            total = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{total} + amount, INT32_MAX));
+            NotifyAchievementTotal(g_GameRecord, kAchievementTotalDamage, total / 10000);
+            const std::int32_t slot = user->index;
+            NotifyAchievementTotal(g_GameRecord, kAchievementOneHit, amount,
+                                   {.memberMask = slot >= 0 && slot < 5 ? 1 << slot : 0, .meritForAll = true});
+            map.NotifySpCondEvent(2, elements);
+        }
+        if (party) {
+            target.damageTaken = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{target.damageTaken} + amount, INT32_MAX));
+            if (amount > target.largestHit) {
+                target.largestHit = amount;
+                target.largestHitKind = user != nullptr ? EnemyKindOf(*user) : -1;
+                target.largestHitAction = action != nullptr ? action->actionNumber : -1;
+            }
+        }
         if (target.IsDown(false)) {
             defeated = true;
             target.NotifyCondition(11, amount);
@@ -391,7 +423,6 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
         }
     }
     // Display.
-    const bool party = IsParty(target);
     std::uint32_t colour;
     if (isMp) {
         colour = party ? 0xffff00ffu : 0xffff8080u;
@@ -449,16 +480,11 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
                 ResolveHeal(map, action, user, *user, static_cast<double>(static_cast<std::int64_t>(drain) * amount / 100),
                             0x10000000, false, reach);
             if (Holds(*user, kSkillRepdigit) && amount > 0) {
-                std::int32_t step = 11111111, k = 600;
-                for (; k >= 100; step /= 10, k -= 100) {
-                    if (amount % step == 0) {
-                        ResolveStatus(map, action, user, target, kDeath, amount / step == 7 ? 1000 : k, 0, 0, 0, 0, 0);
-                        break;
-                    }
-                    if (step < amount) break;
-                }
+                if (const std::int32_t chance = RepdigitDeathChance(amount); chance > 0)
+                    ResolveStatus(map, action, user, target, kDeath, chance, 0, 0, 0, 0, 0);
             }
-            user->damageDealt += amount;
+            user->damageDealt = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{user->damageDealt} + amount, INT32_MAX));
+            user->hpTakenDealt = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{user->hpTakenDealt} + lost, INT32_MAX));
         }
         if ((options & kOptNoMpRecovery) == 0 && user != nullptr && user->IsHostile() != target.IsHostile() &&
             amount > 0) {
@@ -473,7 +499,17 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
         const std::int32_t rateForStatus =
             (flags & kFlagWeapon) != 0 ? 100
                                        : First(*user, (flags & kFlagMagic) != 0 ? kSkillStatusMagic : kSkillStatusAttack);
-        (void)rateForStatus;  // the users' status-attack values come with the equipment's attack statuses
+        for (std::int32_t s = 0; rateForStatus > 0 && s < 32; ++s) {
+            if (target.IsDown(false) || Has(target, kPetrified) || Has(target, kCarrying)) break;
+            const auto chance =
+                static_cast<std::int32_t>(std::int64_t{StatusAttackValue(*user, s)} * rateForStatus / 100);
+            if (chance <= 0) continue;
+            const bool amountFirst = (g_StatusTable[static_cast<std::size_t>(s)].statusFlags & kStatusAmountFirst) != 0;
+            if (ResolveStatus(map, action, user, target, s, chance, 0, kDefaultValue, amountFirst ? amount : kDefaultValue,
+                              kDefaultValue, 0) &&
+                user->character != nullptr)
+                user->character->OpenInfo(kStatusAttackInfo + s);
+        }
         if ((flags & kFlagWeapon) != 0) {
             const AutoSkillEffect chain = Effect(*user, kEffectChainAction, 0);
             if (chain.second > 0) StartFollowUpAction(map, *user, chain.first, chain.second, target.index, false);
@@ -498,9 +534,18 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
         const AutoSkillEffect reply = Effect(target, kEffectReplyAction, 0);
         if (reply.first > 0) StartFollowUpAction(map, target, reply.first, reply.second, user->index, false);
     }
-    (void)lost;
     if (isMp) return 0;
     return defeated ? (amount | kDamageDefeatedBit) : amount;
+}
+
+std::int32_t RepdigitDeathChance(std::int32_t amount) {
+    if (amount <= 0) return 0;
+    std::int32_t step = 11111111;
+    for (std::int32_t k = 600; k >= 100; step /= 10, k -= 100) {
+        if (amount % step == 0) return amount / step == 7 ? 1000 : k;
+        if (step < amount) break;
+    }
+    return 0;
 }
 
 bool TryCounterAttack(CMapMode& map, CBattleObj& target, CBattleObj& attacker) {
@@ -540,8 +585,18 @@ void ResolveWeaponBreak(CMapMode& map, CBattleObj& unit, std::int32_t itemId) {
     ShowUnitPopup(map, unit, "BREAK!", 0xffff8000u);
     AddUnitLog(map, unit, "武器破壊", 0xffff0000u, 0xffff0000u, -1);
     Sound(kSoundBreak);
+    // A spare from the stock takes the broken one's place, and the member is
+    // kept from changing equipment for a while once the battle is on.
+    const auto stockIndex = static_cast<std::size_t>(itemId);
+    if (member->GetEquipChangeBlock() == 0 && itemId >= 0 && stockIndex < g_GameRecord.stock.size() &&
+        g_GameRecord.stock[stockIndex].Get() > 0) {
+        g_GameRecord.stock[stockIndex].Set(g_GameRecord.stock[stockIndex].Get() - 1);
+        g_GameRecord.newItemMarks[stockIndex] = 0;
+        *it = itemId;
+        member->ComputeBaseParams();
+        if (map.battleCounter > -32) unit.InflictStatusDefault(map, kNoEquipChange);
+    }
     member->RefreshAutoStatuses();
-    (void)kNoEquipChange;
 }
 
 void ShowNumberPopup(CMapMode& map, std::int32_t number, const char* suffix, std::int32_t x, std::int32_t y,

@@ -39,6 +39,11 @@ struct DamageMedals {
 };
 extern DamageMedals g_DamageMedals;
 
+// The chance out of 100 with which `user`'s attacks put bad status `status`
+// (0..31) on what they hit. Stand-in until the equipment's attack statuses
+// are kept: 0 for every user and status.
+std::int32_t StatusAttackValue(const CBattleObj& user, std::int32_t status);
+
 // The five values of a damage kind's list; a short list reads 0 for what is
 // missing (logged once per call).
 DamageParams ReadDamageParams(const std::vector<std::int32_t>& list);
@@ -60,6 +65,13 @@ bool RollDamageHit(CBattleObj* user, CBattleObj& target, std::uint32_t options, 
 // the start value is 0 (nothing to scale by).
 std::int32_t ExperienceScaledPercent(std::int32_t a, std::int32_t b, std::int32_t low, std::int32_t high,
                                      std::int32_t kills);
+
+// The chance of 即死 a hit of `amount` carries for a user holding the
+// repdigit auto-skill: walking 11111111, 1111111 .. 111 with chances 600 down
+// to 100, the first that divides the amount decides (1000 when the amount is
+// seven of it); the walk ends after the first step below the amount. 0 when
+// none divides it.
+std::int32_t RepdigitDeathChance(std::int32_t amount);
 
 bool TryCounterAttack(CMapMode& map, CBattleObj& target, CBattleObj& attacker);
 bool ApplyPainShare(CMapMode& map, CAction* action, CBattleObj& bearer, CBattleObj& attacker, std::int32_t amount,

@@ -12,6 +12,7 @@
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/character/EnemyCharacter.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 namespace qm {
@@ -83,6 +84,12 @@ std::int32_t SummonEnemies(CMapMode& map, std::int32_t count, CreatedUnits* out,
         CountPresentOfKind(map, kSwarmKind) + count >= kSwarmLimit)
         kind = kSwarmBigKind;
 
+    // No more can be out than there are enemy slots: a larger count from the
+    // data would only spin through tries that cannot place anything.
+    if (count > kEnemyUnitCount) {
+        Log(LogLevel::Warning, "summon of %d units cut to the %d enemy slots", count, kEnemyUnitCount);
+        count = kEnemyUnitCount;
+    }
     std::int32_t placed = 0;
     for (std::int32_t n = 0; n < count; ++n) {
         for (std::int32_t attempt = 0; attempt <= radius; ++attempt) {
@@ -119,10 +126,17 @@ std::int32_t LaunchOptions(CMapMode& map, const CAction& action, const CBattleOb
     }
     if (params.count <= 0) return 0;
 
+    // No more fit than there are guest slots: a larger count from the data
+    // is cut to them, the ring spread over the options that can be out.
+    std::int32_t count = params.count;
+    if (count > kFriendUnitCount) {
+        Log(LogLevel::Warning, "launch of %d options cut to the %d guest slots", count, kFriendUnitCount);
+        count = kFriendUnitCount;
+    }
     const double radius = ActionReachTiles(action) * kTileSide;
     std::int32_t placed = 0;
-    for (std::int32_t i = 0; i < params.count; ++i) {
-        const double angle = kTurn * i / params.count;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const double angle = kTurn * i / count;
         const auto tileX = static_cast<std::int32_t>((launcher->x + std::cos(angle) * radius) / kTileSide);
         const auto tileY = static_cast<std::int32_t>((launcher->y + std::sin(angle) * radius) / kTileSide);
         // Nothing changes between tries at the same tile, so one try decides.

@@ -361,6 +361,13 @@ public:
     std::int32_t damageDealt = 0;
     std::int32_t healingDone = 0;
     std::int32_t healingAdded = 0;  // the HP those heals actually added
+    std::int32_t hpTakenDealt = 0;  // the part of damageDealt that took HP actually held
+    // For party units: the damage taken, and the largest single hit with the
+    // enemy kind that dealt it (-1 none) and its action number (-1 none).
+    std::int32_t damageTaken = 0;
+    std::int32_t largestHit = 0;
+    std::int32_t largestHitKind = -1;
+    std::int32_t largestHitAction = -1;
     // For party units: bit n set once the unit has suffered bad status n.
     std::uint32_t sufferedMask = 0;
     std::int32_t spriteTimer = 0;

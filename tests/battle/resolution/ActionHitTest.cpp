@@ -2,6 +2,7 @@
 
 #include "battle/core/Action.h"
 #include "battle/resolution/ActionHit.h"
+#include "data/DataTables.h"
 #include "game/catalogue/ComSkillData.h"
 #include "platform/Input.h"
 #include "support/BattleUnitFixture.h"
@@ -28,10 +29,12 @@ protected:
         action.targets[0] = &enemy;
         action.targetCount = 1;
     }
-    bool Missed() const {
+    bool Missed() const { return Count("ミス！") > 0; }
+    int Count(const std::string& line) const {
+        int n = 0;
         for (std::size_t i = 0; i < map->log.size(); ++i)
-            if (map->log[i].message.find("ミス！") != std::string::npos) return true;
-        return false;
+            if (map->log[i].message.find(line) != std::string::npos) ++n;
+        return n;
     }
     CAction action;
 };
@@ -53,6 +56,107 @@ TEST_F(ActionHitTest, CovererTakesTheHit) {
     ResolveActionHit(action, *map, nullptr);
     EXPECT_EQ(enemy.GetHP(), 500);
     EXPECT_EQ(unit.GetHP(), 0);  // 100 off the coverer's 50, no spread
+}
+
+
+// Damage 100 (evadable, no spread), then status 19 for 600 s at chance 100.
+// (A negative value would end the level's list: the hit kind is 0.)
+const std::vector<std::int32_t> kHitThenStatus = {100, 0x44000, 0, 0, 0, 19, 100, 0, 600, 3, 0};
+
+TEST_F(ActionHitTest, StatusKindsRunAfterAnEvasionButNotAfterNoEffect) {
+    struct Case { const char* name; std::uint32_t extraFlags; bool statusTaken; };
+    const Case cases[] = {
+        {"evaded (-1)", 0, true},
+        {"evaded counting as no effect (-2)", 0x80000, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::int32_t> values = kHitThenStatus;
+        values[1] |= static_cast<std::int32_t>(c.extraFlags);
+        Define(0x1 | 0x4, values);
+        enemy.enemy.RemoveStatus(19);
+        map->log.Clear();
+        ScriptDraws({{99, 100}, {16, 33}, {16, 33}});
+        EXPECT_EQ(ResolveActionHit(action, *map, nullptr), &enemy) << c.name;
+        EXPECT_EQ(enemy.GetHP(), 500) << c.name;
+        EXPECT_EQ(enemy.HasStatus(19), c.statusTaken) << c.name;
+        EXPECT_EQ(Missed(), !c.statusTaken) << c.name;
+    }
+}
+
+// A defeated unit takes no status, so the stop shows against the same hit
+// without it.
+TEST_F(ActionHitTest, StopKindStopsLaterKindsAfterAHitThatDoesNotDefeat) {
+    struct Case { const char* name; std::uint64_t stop; bool statusTaken; };
+    for (const Case c : {Case{"with the stop", 0x1000000, false}, Case{"without", 0, true}}) {
+        Define(0x1 | 0x4 | c.stop, {100, 0x40000, 0, 0, 0, 19, 100, 0, 600, 3, 0});
+        enemy.enemy.hp.Set(500);
+        enemy.enemy.RemoveStatus(19);
+        ScriptDraws({{16, 33}, {16, 33}});
+        ResolveActionHit(action, *map, nullptr);
+        EXPECT_EQ(enemy.GetHP(), 400) << c.name;
+        EXPECT_EQ(enemy.HasStatus(19), c.statusTaken) << c.name;
+        EXPECT_FALSE(Missed()) << c.name;
+    }
+}
+
+TEST_F(ActionHitTest, ReflectionResolvesOnTheActorAndCountsDown) {
+    Define(0x1, {10, 0x40000, 0, 0, -1}, 0x2);
+    Put(enemy.enemy, 47, 2);
+    struct Step { int actorHp; bool reflectLeft; int countLeft; };
+    for (const Step s : {Step{40, true, 1}, Step{30, false, 0}}) {
+        ScriptDraws({{16, 33}, {16, 33}, {16, 33}, {16, 33}});
+        EXPECT_EQ(ResolveActionHit(action, *map, nullptr), &enemy);
+        EXPECT_EQ(unit.GetHP(), s.actorHp);
+        EXPECT_EQ(enemy.GetHP(), 500);
+        ASSERT_EQ(enemy.HasStatus(47), s.reflectLeft);
+        if (s.reflectLeft) {
+            EXPECT_EQ(enemy.enemy.FindStatus(47)->power, s.countLeft);
+        }
+    }
+    EXPECT_EQ(Count("魔法を反射！"), 2);
+}
+
+TEST_F(ActionHitTest, DoubleResolutionShowsAMissForEachAndAllMissedGivesGuidance) {
+    InitAutoSkillTable();
+    ASSERT_TRUE(character.AddAutoSkill(125, 1));
+    ASSERT_TRUE(character.AddAutoSkill(201, 1));
+    Define(0x1, {100, 0x44000, 0, 0, -1});
+    ScriptDraws({{99, 100}, {99, 100}, {16, 33}, {16, 33}, {16, 33}, {16, 33}});
+    ResolveActionHit(action, *map, nullptr);
+    // One hit roll and one MISS! position (x, y) per resolution, then the
+    // guidance status's roll and its pop-up position.
+    EXPECT_EQ(g_GlobalInput.random.idx, 2 * 3 + 3);
+    EXPECT_EQ(Count("ミス！"), 2);
+    EXPECT_EQ(enemy.GetHP(), 500);
+    EXPECT_TRUE(unit.HasStatus(54));
+}
+
+TEST_F(ActionHitTest, OneTargetKindKeepsOneUnit) {
+    CEnemyObj away;
+    away.character = &away.enemy;
+    away.active = 0;  // out of the battle: excluded
+    struct Case { const char* name; CBattleObj* given; int pick; CBattleObj* answer; int enemyHp, unitHp, draws; };
+    const Case cases[] = {
+        {"drawn: the second", nullptr, 1, &unit, 500, 40, 3},
+        {"drawn: the first", nullptr, 0, &enemy, 490, 50, 3},
+        {"given", &enemy, 0, &enemy, 490, 50, 2},
+        {"given but excluded", &away, 0, nullptr, 500, 50, 0},
+    };
+    for (const Case& c : cases) {
+        Define(0x1 | 0x2000000, {10, 0x40000, 0, 0, -1});
+        action.targets[1] = &unit;
+        action.targetCount = 2;
+        enemy.enemy.hp.Set(500);
+        character.hp.Set(50);
+        action.firstResolution = true;
+        ScriptDraws({{c.pick, 2}, {16, 33}, {16, 33}});
+        if (c.given != nullptr) ScriptDraws({{16, 33}, {16, 33}});
+        EXPECT_EQ(ResolveActionHit(action, *map, c.given), c.answer) << c.name;
+        EXPECT_EQ(enemy.GetHP(), c.enemyHp) << c.name;
+        EXPECT_EQ(unit.GetHP(), c.unitHp) << c.name;
+        EXPECT_EQ(g_GlobalInput.random.idx, c.draws) << c.name;
+        EXPECT_EQ(action.firstResolution, c.answer == nullptr) << c.name;
+    }
 }
 
 }  // namespace

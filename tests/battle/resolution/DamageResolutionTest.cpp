@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "battle/resolution/DamageResolution.h"
+#include "data/DataTables.h"
+#include "field/units/PlayerObj.h"
+#include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/ItemIds.h"
+#include "game/character/PlayerCharacter.h"
+#include "game/catalogue/EnemyJobData.h"
+#include "game/record/GameRecord.h"
 #include "platform/Input.h"
 #include "support/BattleUnitFixture.h"
 #include "support/ScriptedDraws.h"
@@ -85,6 +92,138 @@ TEST(ExperienceScaledPercentTest, CutsByKillsAndNeverBelowAQuarter) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ExperienceScaledPercent(c.a, c.b, c.low, c.high, c.kills), c.expected) << c.kills;
+}
+
+
+TEST(RepdigitDeathChanceTest, WalksFromEightDigitsDownAndStopsBelowTheAmount) {
+    struct Case { int amount, chance; };
+    const Case cases[] = {
+        {7777, 1000},     // seven times 1111
+        {2222, 200},      // the walk's 200 for four digits
+        {77777777, 1000}, {22222222, 600}, {5555555, 500}, {444444, 400}, {33333, 300}, {999, 100},
+        {99, 0},          // two digits: the walk ends at 111
+        {8888, 200},      // eight times 1111: not seven, the step's own chance
+        {2220, 0},        // 1111 is below it and does not divide it: the walk ends
+        {0, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RepdigitDeathChance(c.amount), c.chance) << c.amount;
+}
+
+TEST_F(DamageResolutionTest, RepdigitHitOnAHolderGivesInstantDeath) {
+    InitAutoSkillTable();
+    ASSERT_TRUE(character.AddAutoSkill(140, 1));
+    enemy.enemy.maxHp.Set(99999);
+    struct Case { int power; bool death; };
+    for (const Case c : {Case{7777, true}, Case{2222, true}, Case{2223, false}}) {
+        enemy.enemy.hp.Set(50000);
+        enemy.enemy.RemoveStatus(11);
+        enemy.enemy.RefreshStatusFlags();
+        ScriptDraws({{0, 33}, {0, 33}});
+        EXPECT_EQ(ResolveDamage(*map, nullptr, &unit, &enemy, c.power, kNoSpread, 0, 0, -1, false, 1), c.power);
+        EXPECT_EQ(enemy.HasStatus(11), c.death) << c.power;
+    }
+}
+
+// Heavy damage on a party unit (100 HP at most) rolls wounds: n = amount x 100
+// / HP left + 25, n / 100 wounds at chance 100 and one at n mod 100; each
+// wound is 7 + RandInt(3), then the status roll of RandInt(1000) against ten
+// times the chance, and a wound that takes shows its pop-up (x and y). Every
+// draw here reads 1 of 3: wound 8 (an arm wound) and a roll of 500.
+TEST_F(DamageResolutionTest, HeavyDamageOnThePartyRollsWounds) {
+    CBattleCharacter whose;
+    whose.maxHp.Set(100);
+    CPlayerObj member;
+    member.character = &whose;
+    member.InitBattleState(4, 64, 96);
+    member.active = 1;
+    // A fallen unit shows no pop-up (no position draws) and takes no status.
+    struct Case { const char* name; int hp, power; std::uint32_t flags; int draws; bool armWound; };
+    const Case cases[] = {
+        {"the HP left: 125, wounds at 100 (taken) and 25 (missed)", 50, 25, 0, 2 + 4 + 2, true},
+        {"40 left: 50, one at 50 that the roll of 500 misses", 50, 10, 0, 2 + 2, false},
+        {"none left: 1000, ten at 100 and one at 0, none taken by the fallen", 50, 60, 0, 11 * 2, false},
+        {"at half or more: none", 100, 10, 0, 2, false},
+        {"no wounds flag", 50, 25, 0x8000000, 2, false},
+    };
+    for (const Case& c : cases) {
+        whose.hp.Set(c.hp);
+        whose.RemoveStatus(8);
+        whose.RefreshStatusFlags();
+        // pop-up x and y, then the wounds and their rolls
+        std::vector<std::pair<int, int>> draws = {{0, 33}, {0, 33}};
+        for (int i = 0; i < 24; ++i) draws.push_back({1, 3});
+        ScriptDraws(draws);
+        ResolveDamage(*map, nullptr, nullptr, &member, c.power, kNoSpread | c.flags, 0, 0, -1, false, 1);
+        EXPECT_EQ(g_GlobalInput.random.idx, c.draws) << c.name;
+        EXPECT_EQ(whose.HasStatus(8), c.armWound) << c.name;
+    }
+}
+
+
+TEST_F(DamageResolutionTest, TotalsKeepTheDamageDealtTakenAndTheLargestHit) {
+    CBattleCharacter whose;
+    whose.maxHp.Set(1000);
+    whose.hp.Set(1000);
+    CPlayerObj member;
+    member.character = &whose;
+    member.InitBattleState(4, 64, 96);
+    member.active = 1;
+    enemy.enemy.enemyRecord = &g_EnemyJobTable[5];
+    enemy.enemy.maxHp.Set(99999);
+    enemy.enemy.hp.Set(99999);
+    struct Hit { CBattleObj* user; CBattleObj* target; int power; };
+    const Hit hits[] = {{&enemy, &member, 30}, {&enemy, &member, 20}, {&enemy, &member, 40},
+                        {&member, &enemy, 100}, {&member, &enemy, 25}};
+    for (const Hit& h : hits) {
+        ScriptDraws({{0, 33}, {0, 33}});
+        ResolveDamage(*map, nullptr, h.user, h.target, h.power, kNoSpread | 0x1000000, 0, 0, -1, false, 1);
+    }
+    EXPECT_EQ(member.damageTaken, 90);
+    EXPECT_EQ(member.largestHit, 40);
+    EXPECT_EQ(member.largestHitKind, 5);
+    EXPECT_EQ(member.largestHitAction, -1);
+    EXPECT_EQ(enemy.damageDealt, 90);
+    EXPECT_EQ(enemy.damageTaken, 0);  // only party units keep it
+    EXPECT_EQ(g_GameRecord.statistics.totalDamage, 125);  // a party user's hits only
+    EXPECT_EQ(member.damageDealt, 125);
+}
+
+
+TEST_F(DamageResolutionTest, BrokenWeaponComesBackFromTheStockWithTheEquipmentLock) {
+    InitAutoSkillTable();
+    InitPlayerJobTable();
+    InitWeaponTable();
+    InitArmorTable();
+    InitAccessoryTable();
+    InitStatusTable();
+    constexpr std::int32_t kSword = 0;
+    CPlayerCharacter& whose = g_GameRecord.party[0];
+    CPlayerObj member;
+    member.character = &whose;
+    member.InitBattleState(4, 64, 96);
+    member.active = 1;
+    struct Case { const char* name; int stock, battleCounter; std::int32_t slotAfter; int stockAfter; bool locked; };
+    const Case cases[] = {
+        {"no spare", 0, -33, kNoItem, 0, false},
+        {"a spare before the battle", 2, -33, kSword, 1, false},
+        {"a spare in the battle", 2, 0, kSword, 1, true},
+    };
+    for (const Case& c : cases) {
+        whose.equipment.items[0] = kSword;
+        whose.ComputeBaseParams();
+        whose.hp.Set(100);  // a member without a job has no HP of its own
+        whose.RemoveStatus(64);
+        g_GameRecord.stock[kSword].Set(c.stock);
+        g_GameRecord.newItemMarks[kSword] = 1;
+        map->battleCounter = c.battleCounter;
+        map->log.Clear();
+        ResolveWeaponBreak(*map, member, kSword);
+        EXPECT_EQ(whose.equipment.items[0], c.slotAfter) << c.name;
+        EXPECT_EQ(static_cast<int>(g_GameRecord.stock[kSword].Get()), c.stockAfter) << c.name;
+        EXPECT_EQ(member.HasStatus(64), c.locked) << c.name;
+        EXPECT_NE(NewestLog().find("武器破壊"), std::string::npos) << c.name;
+        EXPECT_EQ(g_GameRecord.newItemMarks[kSword], c.stock > 0 ? 0 : 1) << c.name;
+    }
 }
 
 }  // namespace

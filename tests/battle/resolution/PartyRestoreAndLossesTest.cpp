@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle/core/Action.h"
+#include "battle/effects/MoveEffects.h"
 #include "battle/resolution/ActionUtilities.h"
 #include "battle/resolution/DefeatRewards.h"
 #include "game/catalogue/ItemData.h"
@@ -118,6 +120,36 @@ TEST(RandomBrightColourTest, ChannelsTakeTheirValuesInDrawOrderAndShareByOr) {
     for (const auto& c : cases) {
         test::ScriptDraws({{c.blueGreenRed[0], 3}, {c.blueGreenRed[1], 3}, {c.blueGreenRed[2], 3}});
         EXPECT_EQ(RandomBrightColour(), c.colour) << std::hex << c.colour;
+    }
+}
+
+
+// Image 7, spread 64, at (100, 50), speed 3, acceleration 2. Angles in 512ths
+// of a turn: flight 0 (along +x), push 256 (along -x) of (256 + 128) x 2 / 512
+// = 1.5; the start 32 pixels (256 x 64 / 512) back along the flight turned
+// by (aside - 96) 512ths.
+TEST(SpawnAccelarateEffectTest, StartsBehindThePointAndFliesThroughIt) {
+    struct Case { int aside; double startX, startY; };
+    const Case cases[] = {
+        {96, 68, 50},  // straight behind
+        {0, 87, 79},   // turned -67.5 degrees: 100 - 32 cos, 50 + 32 sin, truncated
+    };
+    for (const Case& c : cases) {
+        CAction action;
+        test::ScriptDraws({{0, 512}, {256, 512}, {128, 256}, {c.aside, 192}, {256, 512}});
+        SpawnAccelarateEffect(action, 7, 64, 2, 0xff204080u, 100.0, 50.0, 3.0, 2.0);
+        EXPECT_EQ(g_GlobalInput.random.idx, 5);
+        ASSERT_EQ(action.effects.size(), 1u);
+        const auto* made = dynamic_cast<const CAccelarateEffect*>(action.effects[0].get());
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->x, c.startX) << c.aside;
+        EXPECT_EQ(made->y, c.startY) << c.aside;
+        EXPECT_NEAR(made->velocityX, 3.0, 1e-9);
+        EXPECT_NEAR(made->velocityY, 0.0, 1e-9);
+        EXPECT_NEAR(made->accelerationX, -1.5, 1e-9);
+        EXPECT_NEAR(made->accelerationY, 0.0, 1e-9);
+        EXPECT_EQ(made->colour, 0xff204080u);
+        EXPECT_EQ(made->blend, 2);
     }
 }
 

@@ -173,7 +173,7 @@ TEST_F(SummonsTest, TriesAreRadiusPlusOnePerUnitEachOneDrawAndRadiusZeroIsTheOwn
     factory->full = true;
     const struct {
         std::int32_t count, radius, draws;
-    } cases[] = {{3, 0, 3}, {2, 2, 6}, {2, -1, 0}};
+    } cases[] = {{3, 0, 3}, {2, 2, 6}, {2, -1, 0}, {1000000, 0, 64}};  // no more than the 64 enemy slots
     for (const auto& c : cases) {
         DsfmtState expected = g_Input->random;
         DsfmtDiscard(expected, c.draws);
@@ -238,6 +238,15 @@ TEST_F(SummonsTest, OptionsFormAnEvenRingAndASecondVolleyReplacesTheFirst) {
     EXPECT_EQ(LaunchOptions(*map, action, &user, nullptr, LaunchParams{kOption, 0}), 0);
     EXPECT_EQ(ActiveOptionsOf(user), 0) << "even an empty volley takes the last one back";
     EXPECT_EQ(LaunchOptions(*map, action, nullptr, nullptr, LaunchParams{kOption, 2}), 0);
+}
+
+TEST_F(SummonsTest, AVolleyLargerThanTheGuestSlotsTriesOnlyAsManyAsFit) {
+    SetReach(2);
+    EXPECT_EQ(LaunchOptions(*map, action, &user, nullptr, LaunchParams{kOption, 40}), 16);
+    ASSERT_EQ(factory->placements.size(), 16u);
+    // The ring is spread over the 16 that fit: the fifth at 90 degrees, (320, 384).
+    EXPECT_EQ(factory->placements[4].tileX, 10);
+    EXPECT_EQ(factory->placements[4].tileY, 12);
 }
 
 }  // namespace
