@@ -11,10 +11,7 @@
 #include "field/map/MapMode.h"
 #include "field/units/EnemyObj.h"
 #include "game/catalogue/ComSkillData.h"
-
-namespace qm::bench {
-long AllocationCount();
-}  // namespace qm::bench
+#include "BenchSupport.h"
 
 namespace qm {
 namespace {

@@ -19,38 +19,11 @@
 #include "platform/Framework.h"
 #include "platform/GlGraphicsDevice.h"
 #include "platform/TextureCache.h"
-
-namespace qm::bench {
-GlGraphicsDevice* SharedBenchDevice();
-long AllocationCount();
-}
+#include "BenchSupport.h"
 
 namespace {
 
 using namespace qm;
-
-class CountingDevice final : public IGraphicsDevice {
-public:
-    int BackBufferWidth() const override { return 1024; }
-    int BackBufferHeight() const override { return 768; }
-    TextureId CreateTexture(int, int, std::span<const Colour>) override { return next_++; }
-    void UpdateTexture(TextureId, int, int, int, int, std::span<const Colour>) override {}
-    TextureId CreateRenderTarget(int, int) override { return next_++; }
-    void DestroyTexture(TextureId) override {}
-    void SetRenderTarget(TextureId) override {}
-    void Clear(Colour) override {}
-    void DrawTriangles(std::span<const Vertex> vertices, TextureId, const RenderState&) override {
-        quads += static_cast<long>(vertices.size() / 6);
-    }
-    void BeginFrame() override {}
-    void Present() override {}
-    std::vector<Colour> ReadPixels(TextureId) override { return {}; }
-
-    long quads = 0;
-
-private:
-    TextureId next_ = 1;
-};
 
 enum class Load { Particles, Lightning, Tornadoes };
 
@@ -81,7 +54,7 @@ void TopUp(CAction& action, Load load, int frame) {
 
 void BM_EffectFrame(benchmark::State& state, Load load, bool software) {
     IGraphicsDevice* previous = g_Framework.device;
-    CountingDevice counter;
+    bench::CountingDevice counter;
     if (software) {
         GlGraphicsDevice* gl = bench::SharedBenchDevice();
         if (gl == nullptr) {

@@ -18,6 +18,7 @@
 #include "platform/Text.h"
 #include "platform/TextureCache.h"
 #include "platform/Window.h"
+#include "BenchSupport.h"
 
 namespace {
 

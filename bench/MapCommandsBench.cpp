@@ -21,10 +21,7 @@
 #include "platform/GlGraphicsDevice.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
-
-namespace qm::bench {
-GlGraphicsDevice* SharedBenchDevice();
-}  // namespace qm::bench
+#include "BenchSupport.h"
 
 namespace {
 

@@ -14,41 +14,11 @@
 #include "platform/Framework.h"
 #include "platform/GlGraphicsDevice.h"
 #include "platform/TextureCache.h"
-
-namespace qm::bench {
-GlGraphicsDevice* SharedBenchDevice();
-}
+#include "BenchSupport.h"
 
 namespace {
 
 using namespace qm;
-
-// Counts the quads drawn and how often the texture changes between draws.
-class CountingDevice final : public IGraphicsDevice {
-public:
-    int BackBufferWidth() const override { return 1024; }
-    int BackBufferHeight() const override { return 768; }
-    TextureId CreateTexture(int, int, std::span<const Colour>) override { return next_++; }
-    void UpdateTexture(TextureId, int, int, int, int, std::span<const Colour>) override {}
-    TextureId CreateRenderTarget(int, int) override { return next_++; }
-    void DestroyTexture(TextureId) override {}
-    void SetRenderTarget(TextureId) override {}
-    void Clear(Colour) override {}
-    void DrawTriangles(std::span<const Vertex> vertices, TextureId texture, const RenderState&) override {
-        quads += static_cast<long>(vertices.size() / 6);
-        if (texture != bound_) ++binds;
-        bound_ = texture;
-    }
-    void BeginFrame() override {}
-    void Present() override {}
-    std::vector<Colour> ReadPixels(TextureId) override { return {}; }
-
-    long quads = 0, binds = 0;
-
-private:
-    TextureId next_ = 1;
-    TextureId bound_ = 0;
-};
 
 void FillMap(CMapMode& map) {
     map.width = 64;
@@ -78,7 +48,7 @@ void BM_MapFrameBothLayers(benchmark::State& state) {
     FillMap(*map);
 
     // The counting pass.
-    CountingDevice counter;
+    bench::CountingDevice counter;
     g_Framework.device = &counter;
     LoadSheets(*map);
     map->Draw();

@@ -41,11 +41,7 @@
 #include "platform/GlGraphicsDevice.h"
 #include "platform/Input.h"
 #include "platform/TextureCache.h"
-
-namespace qm::bench {
-GlGraphicsDevice* SharedBenchDevice();
-long AllocationCount();
-}  // namespace qm::bench
+#include "BenchSupport.h"
 
 namespace {
 

@@ -10,10 +10,7 @@
 #include "field/units/EnemyObj.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/TacticsData.h"
-
-namespace qm::bench {
-long AllocationCount();
-}  // namespace qm::bench
+#include "BenchSupport.h"
 
 namespace qm {
 namespace {

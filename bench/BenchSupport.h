@@ -1,0 +1,44 @@
+#pragma once
+// What the benchmarks share: the one hidden GL device of the program, the
+// count of its heap allocations, and a device that only counts what it is
+// handed (the drawing's own cost, without the renderer's).
+#include <span>
+#include <vector>
+
+#include "platform/GlGraphicsDevice.h"
+#include "platform/GraphicsDevice.h"
+
+namespace qm::bench {
+
+GlGraphicsDevice* SharedBenchDevice();
+// Heap allocations of the program so far.
+long AllocationCount();
+
+// Counts the quads drawn and how often the texture changes between draws.
+class CountingDevice final : public IGraphicsDevice {
+public:
+    int BackBufferWidth() const override { return 1024; }
+    int BackBufferHeight() const override { return 768; }
+    TextureId CreateTexture(int, int, std::span<const Colour>) override { return next_++; }
+    void UpdateTexture(TextureId, int, int, int, int, std::span<const Colour>) override {}
+    TextureId CreateRenderTarget(int, int) override { return next_++; }
+    void DestroyTexture(TextureId) override {}
+    void SetRenderTarget(TextureId) override {}
+    void Clear(Colour) override {}
+    void DrawTriangles(std::span<const Vertex> vertices, TextureId texture, const RenderState&) override {
+        quads += static_cast<long>(vertices.size() / 6);
+        if (texture != bound_) ++binds;
+        bound_ = texture;
+    }
+    void BeginFrame() override {}
+    void Present() override {}
+    std::vector<Colour> ReadPixels(TextureId) override { return {}; }
+
+    long quads = 0, binds = 0;
+
+private:
+    TextureId next_ = 1;
+    TextureId bound_ = 0;
+};
+
+}  // namespace qm::bench
