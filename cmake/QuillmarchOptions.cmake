@@ -13,7 +13,7 @@ target_include_directories(qm_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 # One static library per subsystem folder; an empty folder is an interface library
 # until its first source arrives.
 function(qm_subsystem_library name folder)
-  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*/*.cpp ${folder}/*/*/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC qm_options ${ARGN})
