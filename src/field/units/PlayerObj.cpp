@@ -24,6 +24,9 @@ constexpr std::int32_t kGatheringEffect = 0x8700;
 constexpr double kPointerClearance = 128.0;
 // Pixels to tiles for the walked-distance total.
 constexpr double kTilesPerPixel = 0.03125;
+// Pixels a target may stand beyond an action's reach and still count as in it.
+constexpr double kRangeMargin = 16.0;
+constexpr double kTilePixels = 32.0;
 
 std::string Format(const char* format, const std::string& name) {
     char text[160];
@@ -81,12 +84,7 @@ std::int32_t CPlayerObj::Update(double cameraX, double cameraY, double zoom, CMa
     if (member->equipmentChanged != 0) member->RefreshAutoStatuses();
     member->equipmentChanged = 0;
     member->reevaluate = 0;
-    // The decision: one member a frame, while the map takes commands.
-    if (g_PartyUnitSettings.mapBusy == 0 && map.entryTimer >= -16 && map.entryTimer <= 16 && held == 0 &&
-        !IsLockedCharging() && map.mapFrameCounter % kPartyUnitCount == memberIndex) {
-        EvaluateTactics(map, false, cameraX, cameraY, zoom);
-    }
-    if (!WalkToSelection(map, inBattle)) RenewGoal(map, inBattle, held);
+    if (!WalkToSelection(map, inBattle)) RenewGoal(map, inBattle, held, cameraX, cameraY, zoom);
     const double startX = x;
     const double startY = y;
     const std::int32_t result = CBattleObj::Update(cameraX, cameraY, zoom, map, held);
@@ -130,13 +128,21 @@ bool CPlayerObj::WalkToSelection(CMapMode& map, bool inBattle) {
     return true;
 }
 
-void CPlayerObj::RenewGoal(CMapMode& map, bool inBattle, std::int32_t held) {
+void CPlayerObj::RenewGoal(CMapMode& map, bool inBattle, std::int32_t held, double cameraX, double cameraY,
+                           double zoom) {
     const bool takesCommands =
         g_PartyUnitSettings.mapBusy == 0 && map.entryTimer >= -16 && map.entryTimer <= 16;
     if (takesCommands && held == 0) {
-        // Deciding, and dropping an action whose target went out of reach,
-        // come with the turn logic; until then the unit never holds its goal
-        // for an action under way.
+        // One member decides a frame.
+        if (!IsLockedCharging()) {
+            previousDecision = decisionByte;
+            if (decisionByte != 0 && map.mapFrameCounter % kPartyUnitCount == memberIndex)
+                EvaluateTactics(map, false, cameraX, cameraY, zoom);
+            decisionByte = IsOutOfAction(false) ? 0 : 1;
+        }
+        CheckActionRange(map, cameraX, cameraY, zoom);
+        // A unit acting by its own decision holds its place.
+        if (actionState == 2 && decisionByte != 0) return;
         const CMapObj* selected = map.selectedObject;
         if (inBattle && selected != nullptr && (flagWord & (kKeepClose | kKeepFar)) != 0) {
             const double outer = (flagWord & kKeepClose) != 0 ? 1.0 : 100.0;
@@ -158,6 +164,24 @@ void CPlayerObj::RenewGoal(CMapMode& map, bool inBattle, std::int32_t held) {
     } else {
         SetGoal(&map, map.cameraX, map.cameraY, memberIndex / map.zoom * 1.5 + 3.0, 0.0);
     }
+}
+
+void CPlayerObj::CheckActionRange(CMapMode& map, double cameraX, double cameraY, double zoom) {
+    if (actionState != 1 || targetSlot < 0 || (abilityFlags & kOwnView) != 0) return;
+    const CBattleObj* target = UnitInSlot(map, targetSlot);
+    if (target == nullptr || target == this) return;
+    // The reach is measured from the ground the member chooses its targets
+    // in (the player's view), not from where the member stands: a member
+    // walks up to any target it chose there, and drops one that has left
+    // that ground by more than the action reaches. (Measured from the member
+    // itself, no member would ever close on a target it cannot yet reach.)
+    double centreX = 0.0;
+    double centreY = 0.0;
+    double radius = 0.0;
+    GetViewTarget(map, cameraX, cameraY, zoom, centreX, centreY, radius);
+    const SkillRange range = GetActionRange(*target, map, actionNumber, levelBlock);
+    const double reach = radius + range.max * kTilePixels + kRangeMargin;
+    if (std::hypot(target->x - centreX, target->y - centreY) >= reach) CancelAction(map, false);
 }
 
 std::int32_t CPlayerObj::GetLightRadius() const {

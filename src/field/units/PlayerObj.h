@@ -76,6 +76,11 @@ public:
     std::uint8_t secondFlag = 0;
     const CMapObj* leader = nullptr;
     std::int32_t memberIndex = 0;
+    // The decision byte (the unit may choose and holds its place while it
+    // acts) and its value before this frame's refresh. What refreshes it is
+    // a guess: it is set while the member is not out of action.
+    std::uint8_t decisionByte = 1;
+    std::uint8_t previousDecision = 1;
 
 private:
     // Drops the pending action: the support it lent, side-steps, detour and
@@ -84,7 +89,10 @@ private:
     // The goal of the frame: the selected object when the party walks to it
     // (true), else nothing.
     bool WalkToSelection(CMapMode& map, bool inBattle);
-    void RenewGoal(CMapMode& map, bool inBattle, std::int32_t held);
+    void RenewGoal(CMapMode& map, bool inBattle, std::int32_t held, double cameraX, double cameraY, double zoom);
+    // Drops a charging action whose target has gone beyond the action's
+    // reach of the ground the member picks its targets in.
+    void CheckActionRange(CMapMode& map, double cameraX, double cameraY, double zoom);
 
     std::int32_t placementKey_ = -1;
 };

@@ -7,6 +7,7 @@
 #include "field/map/MapMode.h"
 #include "field/units/EnemyObj.h"
 #include "field/units/PlayerObj.h"
+#include "game/catalogue/Catalogue.h"
 #include "game/catalogue/JobData.h"
 #include "field/objects/ObjectRecord.h"
 #include "game/record/GameRecord.h"
@@ -232,12 +233,12 @@ TEST_F(PartyGoalTest, MembersWalkToTheSelectedObjectsFoot) {
         {0x3, 5, 0, 400, 436, 6.0, true, "person, in battle: 2 + 4"},
         {0x1, -33, 0, 400, 436, 2.3, false, "walk without dropping the action"},
         {0x7, -33, 1, 400, 436, 2.3, true, "gathering point, a gatherer"},
-        {0x7, -33, 0, 1000, 700, 3.0, false, "gathering point, no gatherer: the rally point, 2 / 1 + 1"},
-        {0x2, -33, 0, 1000, 700, 3.0, false, "no walk flag"},
+        {0x7, -33, 0, 1000, 700, 3.0, true, "gathering point, no gatherer: the rally point, 2 / 1 + 1; the far foe is dropped"},
+        {0x2, -33, 0, 1000, 700, 3.0, true, "no walk flag: the far foe is dropped"},
     };
     map->selectedObject = &sign;
-    // The action aims at a far enemy the member has not yet come near: it
-    // charges on without a walk of its own.
+    // The action aims at a far enemy the member has not yet come near: a walk
+    // to the selection keeps it, a member left to the rally point drops it.
     CMoveObj& foe = map->Unit(kFirstEnemySlot);
     foe.active = 1;
     foe.x = foe.y = 3000;
@@ -319,6 +320,69 @@ TEST_F(PartyGoalTest, AMemberSentToTheRallyPointWalksThere) {
     EXPECT_LE(std::hypot(unit.x - 1000, unit.y - 700), 3 * 32.0);
     EXPECT_GT(unit.x, 900 + 5);
     EXPECT_GT(g_GameRecord.statistics.distanceWalked, 0.0);
+}
+
+TEST_F(PartyGoalTest, AChargingMemberClosesOnItsTargetAndDropsOneThatLeftTheView) {
+    // Action 12 reaches 2 tiles: 64 pixels and a margin of 16. The view
+    // centre is (1024, 768) and the member picks its targets within
+    // (10 / 1 + 0.5) x 32 = 336 pixels of it: a target is kept up to
+    // 336 + 64 + 16 = 416 pixels from the centre.
+    g_ComSkillTable[12].levels[0].minRange = 0;
+    g_ComSkillTable[12].levels[0].maxRange = 2;
+    g_ComSkillTable[12].levels[0].chargeTime = 100;  // no start within the frame
+    CMoveObj& foe = map->Unit(kFirstEnemySlot);
+    foe.active = 1;
+    map->battleCounter = 5;
+    const struct {
+        double fromCentre;
+        std::uint32_t abilities;
+        bool keeps;
+        const char* what;
+    } cases[] = {
+        {300, 0, true, "in view, 331 pixels from the member: it walks there"},
+        {415, 0, true, "just inside 416"},
+        {416, 0, false, "on the edge: dropped"},
+        {1000, 0, false, "far off"},
+        {1000, CBattleObj::kOwnView, true, "a member with its own view keeps it"},
+    };
+    for (const auto& c : cases) {
+        unit.x = 1000;
+        unit.y = 700;
+        foe.x = 1024 + c.fromCentre;
+        foe.y = 768;
+        unit.abilityFlags = c.abilities;
+        unit.targetSlot = kFirstEnemySlot;
+        unit.actionState = 1;
+        unit.actionNumber = 12;
+        unit.levelBlock = 1;
+        unit.chargeCounter = 0;
+        map->mapFrameCounter = 1;  // not this member's turn to decide
+        Frame();
+        EXPECT_EQ(unit.actionState, c.keeps ? 1 : 0) << c.what;
+        // A kept target is walked to, not the rally point (1000, 700).
+        if (c.keeps) EXPECT_DOUBLE_EQ(unit.goalX, 1024 + c.fromCentre) << c.what;
+    }
+}
+
+TEST_F(PartyGoalTest, AnActingMemberHoldsItsPlaceWhileItMayDecide) {
+    unit.x = 1500;
+    unit.y = 1500;
+    unit.actionState = 2;
+    unit.actionNumber = 12;
+    unit.levelBlock = 1;
+    unit.targetSlot = 2;
+    unit.goalX = unit.goalY = 1500;
+    map->mapFrameCounter = 1;
+    Frame();
+    EXPECT_EQ(unit.decisionByte, 1);
+    EXPECT_DOUBLE_EQ(unit.goalX, 1500) << "acting: no rally point";
+    // A fallen member may not decide: it goes back to the rally point.
+    unit.member->hp.Set(0);
+    unit.actionState = 2;
+    Frame();
+    EXPECT_EQ(unit.decisionByte, 0);
+    EXPECT_EQ(unit.previousDecision, 1);
+    EXPECT_DOUBLE_EQ(unit.goalX, 1000);
 }
 
 }  // namespace
