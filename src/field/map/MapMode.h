@@ -221,6 +221,8 @@ public:
     std::array<std::int32_t, 32> mapFlags{};
     std::array<CMapObj*, kObjectSlotCount> objects{};
     std::array<CMapObj*, kObjectSlotCount> drawList{};
+    // Cleared when a fallen enemy calls more of its kind.
+    std::uint8_t summonByte = 0;
     std::array<CMoveObj*, kUnitSlotCount> unitTable{};
     CMapObj* lostProperty = nullptr;
     std::int32_t updateStateA = 0;

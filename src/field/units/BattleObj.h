@@ -315,6 +315,9 @@ public:
     std::int32_t wanderFrame = 0;
     // The option word the unit last applied.
     std::uint32_t appliedOption = 0;
+    // The ground's own action under the unit (falling into water, lava, a
+    // hole): the terrain kind's first action entry starts with its value.
+    void ApplyFieldEffect(CMapMode& map) override;
 
     // --- fields --------------------------------------------------------------------
     CBattleCharacter* character = nullptr;  // not owned

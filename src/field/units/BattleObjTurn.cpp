@@ -71,6 +71,7 @@ constexpr std::uint64_t kKeepsWalking = 0x800000;
 constexpr std::uint64_t kLeapingAction = 0x8000000;
 
 constexpr std::int32_t kTerrainStepActionNumber = 261;
+constexpr std::int32_t kGroundActionNumber = 6;
 constexpr std::int32_t kLiftSound = 33;
 constexpr std::int32_t kLiftCap = 34;
 constexpr double kLiftStep = 24.0;
@@ -587,6 +588,14 @@ void CBattleObj::ApplyMapOption(CMapMode& map, std::uint32_t mapOptions) {
             character->ComputeBaseParams(false);
         }
     }
+}
+
+void CBattleObj::ApplyFieldEffect(CMapMode& map) {
+    if (!IsPresent() || IsDownNow()) return;
+    const std::int32_t terrain = map.GetTerrainKind(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
+    if (terrain < 0 || terrain >= kFieldKindCount) return;
+    if (const FieldAttribute* entry = g_FieldTable[static_cast<std::size_t>(terrain)].FindAttribute(kTerrainAction))
+        CreateAction(map, this, kGroundActionNumber, entry->value, index, 0, 1, 1);
 }
 
 bool CBattleObj::IsNear(double viewX, double viewY, double viewZoom, double extra) const {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/resolution/DefeatRewards.h"
+#include "battle/resolution/Summons.h"
 #include "field/map/MapDataReader.h"
 #include "field/map/MapMode.h"
 #include "field/units/UnitStatusIds.h"
@@ -36,6 +37,8 @@ constexpr std::int32_t kPeaceful = 83;
 constexpr std::int32_t kDrawsAggression = 145;
 constexpr std::int32_t kAlwaysEngaged = 153;
 constexpr std::int32_t kRareLure = 191;
+constexpr std::int32_t kRobber = 149;
+constexpr std::int32_t kEndlessRebirth = 195;
 }  // namespace Skill
 
 constexpr std::int32_t kFarSight = 86;  // 千里眼
@@ -44,6 +47,8 @@ constexpr std::int32_t kNeverBossSecond = 240;
 constexpr std::int32_t kSpecialMarkKind = 211;
 constexpr std::int32_t kFirstEnemyUnitSlot = 21;
 constexpr std::int32_t kAppearCheckFrames = 64;
+constexpr std::int32_t kFieldEffectFrames = 8;
+constexpr std::uint32_t kAnchoredMap = 0x2;
 
 // Battle events handed to the special conditions.
 constexpr std::int32_t kEnemyDestroyedEvent = 4;
@@ -72,6 +77,18 @@ constexpr std::uint32_t kWingColourKey = 0xff008080;
 
 // The game record's rare-bonus flag. Stand-in: clear until the record carries it.
 constexpr bool kRareBonusFlag = false;
+
+// Endless rebirth calls the fallen enemy's own kind (352 and up stands for
+// it) within two tiles; how many is the skill's value at its level. (The
+// radius is a guess: the nearest ring where a summon finds free ground.)
+constexpr std::int32_t kOwnKind = 352;
+constexpr std::int32_t kRebirthRadius = 64;
+
+// The map's operation for a fallen robber at its tile with the skill's level,
+// and the map's action for an enemy that goes down. Stand-ins: nothing, until
+// the map carries them (what they do is the map's own).
+void RunRobberOperation(CMapMode&, std::int32_t, std::int32_t, std::int32_t) {}
+void RunEnemyDownAction(CMapMode&, CEnemyObj&) {}
 
 const CEnemyJobData* KindRecord(std::int32_t number) {
     if (number < 0 || number >= kEnemyJobCount) return nullptr;
@@ -213,6 +230,14 @@ std::int32_t CEnemyObj::Update(double cameraX, double cameraY, double zoom, CMap
         // 2. The decision byte.
         previousDecision = decisionByte;
         decisionByte = 1;
+        // The ground acts on a walking enemy every 8 frames: where the map
+        // lets it stand anchored, or where a block of its kind lies under it.
+        // (Which character flag lets the ground act is a guess: a unit that
+        // walks on it, below the flying kinds.)
+        if (map.mapFrameCounter % kFieldEffectFrames == 0 && GetKind(nullptr) < 2 && (movementFlags & 0xff) != 0 &&
+            ((map.mapOption & kAnchoredMap) != 0 || FindBlockUnder(map, GetKind(nullptr)) >= 0)) {
+            ApplyFieldEffect(map);
+        }
         // 3. The decision rhythm: bosses decide four times as often.
         const std::int64_t period = record != nullptr && record->uniqueNumber >= 0 ? 8 : 32;
         if ((static_cast<std::int64_t>(map.mapFrameCounter) * 7) % period == index % period &&
@@ -265,10 +290,11 @@ void CEnemyObj::Deactivate() {
 void CEnemyObj::ResetBattleState(CMapMode& map) {
     CBattleObj::ResetBattleState(map);
     appearCondition.reset();
+    RunEnemyDownAction(map, *this);
 }
 
 bool CEnemyObj::DownStep(CMapMode& map) {
-    GoDown(map);
+    if (GoDown(map)) RunEnemyDownAction(map, *this);
     return true;
 }
 
@@ -357,6 +383,11 @@ bool CEnemyObj::OnDefeated(double viewX, double viewY, double viewZoom, CMapMode
         ObtainItem(map, this, rareItem, 1, kDropRare, false);
         enemy.OpenInfo(kInfoRareDrop);
     }
+    // 8. A robber leaves what it took where it fell.
+    if (enemy.HoldsAutoSkill(Skill::kRobber)) {
+        RunRobberOperation(map, static_cast<std::int32_t>(x) / 32, static_cast<std::int32_t>(y) / 32,
+                           enemy.HeldAutoSkillLevel(Skill::kRobber));
+    }
     // 9. The rest is for bosses only.
     if (!boss) return true;
     // 10. The first kill of a boss.
@@ -377,6 +408,13 @@ bool CEnemyObj::OnDefeated(double viewX, double viewY, double viewZoom, CMapMode
         }
     }
     NotifyAchievementEvent(g_GameRecord, kBossDefeatEvent, enemyKind);
+    // 12. Endless rebirth: unless its special condition was met, more of its
+    // kind come where it fell.
+    if (!met && enemy.HoldsAutoSkill(Skill::kEndlessRebirth)) {
+        map.summonByte = 0;
+        SummonEnemies(map, GetSkillLevelValue(Skill::kEndlessRebirth).first, nullptr, this, kOwnKind,
+                      kRebirthRadius, 0);
+    }
     // 13. The hunting request the boss answers; an index outside the table is passed over.
     const std::int32_t quest = record->rareEntry;
     if (quest >= 0 && quest < kRareInfoCount) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "battle/core/Action.h"
 #include "battle/resolution/ElementRate.h"
 #include "field/units/BattleTurnSwitches.h"
+#include "game/catalogue/AreaData.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ElementBits.h"
 #include "game/record/Calendar.h"
@@ -303,6 +307,51 @@ TEST_F(TurnTest, PausedFramesCountTheTimersDown) {
     map->Update();
     EXPECT_EQ(own->countdown, 9);
     EXPECT_EQ(own->targetMarkCountdown, 19);
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// The ground's action: the first action entry of the terrain kind under the
+// unit starts action 6 with the entry's value, on the unit itself, its name
+// shown and holding the clock; a fallen unit and ground without the entry
+// start nothing.
+TEST_F(TurnTest, TheGroundStartsItsActionOnAStandingUnit) {
+    const std::int32_t kind = map->GetTerrainKind(64, 96);
+    ASSERT_GE(kind, 0);
+    const struct {
+        std::vector<FieldAttribute> attributes;
+        std::int32_t hp;
+        std::int32_t level;  // -1: no action
+        const char* what;
+    } cases[] = {
+        {{{129, 5, 0}, {128, 3, 0}, {128, 1, 0}}, 40, 3, "the first entry of its kind: a hole"},
+        {{{128, 1, 0}}, 0, -1, "a fallen unit"},
+        {{{129, 5, 0}}, 40, -1, "no action entry"},
+    };
+    for (const auto& c : cases) {
+        g_FieldTable[static_cast<std::size_t>(kind)].attributes = c.attributes;
+        character.hp.Set(c.hp);
+        unit.x = 64;
+        unit.y = 96;
+        map->runningActions.clear();
+        unit.ApplyFieldEffect(*map);
+        if (c.level < 0) {
+            EXPECT_TRUE(map->runningActions.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(map->runningActions.size(), 1u) << c.what;
+        const CAction& action = *map->runningActions[0];
+        EXPECT_EQ(action.actor, &unit) << c.what;
+        EXPECT_EQ(action.actionNumber, 6) << c.what;
+        EXPECT_EQ(action.level, c.level) << c.what;
+        EXPECT_EQ(action.targetSlot, kUnitSlot) << c.what;
+        EXPECT_TRUE(action.blocking) << c.what;
+    }
+    map->runningActions.clear();
 }
 
 }  // namespace
