@@ -177,14 +177,14 @@ void CMapMode::AddMapLog(std::string_view text, std::uint32_t colour, std::int32
 
 // --- map data ---------------------------------------------------------------------
 
-std::int32_t CMapMode::LoadMapData(std::int32_t mapNumber, std::int32_t entryArgument, bool spawnEnemies) {
+std::int32_t CMapMode::LoadMapData(std::int32_t mapNumber, std::int32_t arrivalPoint, bool spawnEnemies) {
     std::fill(tiles.begin(), tiles.end(), 0);
     std::fill(blockLayer.begin(), blockLayer.end(), -1);
     char name[32];
     std::snprintf(name, sizeof name, "mapdata\\%03d", static_cast<int>(mapNumber));
     const std::string path = MakeDataPath(name);
     if (const auto bytes = ReadGameFile(path.c_str(), "Map data")) {
-        ParseMapData(*bytes, entryArgument, spawnEnemies);
+        ParseMapData(*bytes, arrivalPoint, spawnEnemies);
         if (!damage_.empty())
             Log(LogLevel::Warning, "Map data %s is damaged (%s); only what the map holds was read", path.c_str(),
                 damage_.c_str());
@@ -204,7 +204,7 @@ void CMapMode::NoteDamage(const char* what, std::int32_t value) {
     damage_ = text;
 }
 
-void CMapMode::ParseMapData(std::span<const std::uint8_t> bytes, std::int32_t entryArgument, bool spawnEnemies) {
+void CMapMode::ParseMapData(std::span<const std::uint8_t> bytes, std::int32_t arrivalPoint, bool spawnEnemies) {
     const MapFileContents file = ReadMapData(bytes, tiles);
     damage_ = file.problem;
     width = HoldMapSide(file.width);
@@ -231,7 +231,7 @@ void CMapMode::ParseMapData(std::span<const std::uint8_t> bytes, std::int32_t en
             NoteDamage("chest", number);
             continue;
         }
-        heapSlot = PlaceMapPoint(heapSlot, point.code, point.x, point.y, entryArgument);
+        heapSlot = PlaceMapPoint(heapSlot, point.code, point.x, point.y, arrivalPoint);
     }
 }
 
@@ -272,13 +272,13 @@ void CMapMode::SetBlockType(std::int32_t number, std::int32_t type) {
 }
 
 std::int32_t CMapMode::PlaceMapPoint(std::int32_t previousSlot, std::int32_t code, std::int32_t x, std::int32_t y,
-                                     std::int32_t entryArgument) {
+                                     std::int32_t arrivalPoint) {
     if (previousSlot == 0) previousSlot = kLastHeapSlot;
     const std::int32_t kind = code / 65536;
     const std::int32_t number = code % 65536;
     switch (kind) {
     case 0:
-        PlaceMovePoint(number, x, y, entryArgument);
+        PlaceMovePoint(number, x, y, arrivalPoint);
         return previousSlot;
     case 1: {
         const bool leftOut = GatheringFeature() ? RandInt(4) == 1 : RandInt(2) == 1;
@@ -291,11 +291,11 @@ std::int32_t CMapMode::PlaceMapPoint(std::int32_t previousSlot, std::int32_t cod
 }
 
 std::int32_t CMapMode::PlaceMovePoint(std::int32_t number, std::int32_t x, std::int32_t y,
-                                      std::int32_t entryArgument) {
+                                      std::int32_t arrivalPoint) {
     if (number < 0 || number >= kMovePointCount) return -1;
     factory_->SetupMovePoint(*this, *movePoints_[static_cast<std::size_t>(number)], number, TilesToPixels(x),
                              TilesToPixels(y));
-    if (number == entryArgument) {
+    if (number == arrivalPoint) {
         startX = x;
         startY = y;
     }

@@ -126,17 +126,17 @@ public:
     // --- map data ---------------------------------------------------------------
     // Empties the layers, reads "mapdata\%03d" when it exists and adds the four
     // edge blocks; the number of the last edge block.
-    std::int32_t LoadMapData(std::int32_t mapNumber, std::int32_t entryArgument, bool spawnEnemies);
+    std::int32_t LoadMapData(std::int32_t mapNumber, std::int32_t arrivalPoint, bool spawnEnemies);
     // The same from the file's bytes (the layers already emptied).
-    void ParseMapData(std::span<const std::uint8_t> bytes, std::int32_t entryArgument, bool spawnEnemies);
+    void ParseMapData(std::span<const std::uint8_t> bytes, std::int32_t arrivalPoint, bool spawnEnemies);
     std::int32_t AddBlock(std::int32_t left, std::int32_t right, std::int32_t top, std::int32_t bottom,
                           std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t targetX,
                           std::int32_t targetY, std::int32_t type, std::int32_t link);
     void DelBlock(std::int32_t number);
     void SetBlockType(std::int32_t number, std::int32_t type);
     std::int32_t PlaceMapPoint(std::int32_t previousSlot, std::int32_t code, std::int32_t x, std::int32_t y,
-                               std::int32_t entryArgument);
-    std::int32_t PlaceMovePoint(std::int32_t number, std::int32_t x, std::int32_t y, std::int32_t entryArgument);
+                               std::int32_t arrivalPoint);
+    std::int32_t PlaceMovePoint(std::int32_t number, std::int32_t x, std::int32_t y, std::int32_t arrivalPoint);
     std::int32_t PlaceGrassObj(std::int32_t slot, std::int32_t x, std::int32_t y);
     std::int32_t PlaceTreasure(std::int32_t slot, std::int32_t chestNumber, std::int32_t x, std::int32_t y);
     std::int32_t SpawnEnemy(std::int32_t enemyIndex, std::int32_t x, std::int32_t y, std::int32_t startSlot,

@@ -360,7 +360,9 @@ TEST_F(PartyGoalTest, AChargingMemberClosesOnItsTargetAndDropsOneThatLeftTheView
         Frame();
         EXPECT_EQ(unit.actionState, c.keeps ? 1 : 0) << c.what;
         // A kept target is walked to, not the rally point (1000, 700).
-        if (c.keeps) EXPECT_DOUBLE_EQ(unit.goalX, 1024 + c.fromCentre) << c.what;
+        if (c.keeps) {
+            EXPECT_DOUBLE_EQ(unit.goalX, 1024 + c.fromCentre) << c.what;
+        }
     }
 }
 
