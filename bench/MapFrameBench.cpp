@@ -31,7 +31,7 @@
 #include "field/objects/ObjectRecord.h"
 #include "field/units/EnemyObj.h"
 #include "field/units/PlayerObj.h"
-#include "battle/core/RecordingAction.h"
+#include "battle/core/ActionFactory.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/TacticsData.h"
 #include "game/record/GameRecord.h"
@@ -170,7 +170,7 @@ public:
         return count;
     }
 
-    std::int32_t ActionsStarted() const { return static_cast<std::int32_t>(RecordedActions().size()); }
+    std::int32_t ActionsStarted() const { return static_cast<std::int32_t>(CreatedActions().size()); }
 
 private:
     void PrepareTactics() {
@@ -184,7 +184,7 @@ private:
         strike.levels[0].maxRange = 2;
         g_TacticsDataTable[kNearestRow].conditionType = 2;  // nearest first
         tactics_.slots[0] = {.enabled = 1, .condition = kNearestRow, .target = 1, .action = kStrike, .value = 1};
-        ClearRecordedActions();
+        ClearCreatedActions();
     }
 
     // The draw list as the frame update sorts it, made once here while the

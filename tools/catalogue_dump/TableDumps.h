@@ -33,5 +33,6 @@ void PrintConditions(std::ostream& out);
 void PrintTargets(std::ostream& out);
 void PrintControls(std::ostream& out);
 void PrintCategories(std::ostream& out);
+void PrintActions(std::ostream& out);
 
 }  // namespace qm::dump

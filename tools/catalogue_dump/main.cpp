@@ -43,6 +43,7 @@ constexpr Table kTables[] = {
     {"targets", qm::dump::PrintTargets},
     {"controls", qm::dump::PrintControls},
     {"categories", qm::dump::PrintCategories},
+    {"actions", qm::dump::PrintActions},
 };
 
 void Usage(const char* program) {

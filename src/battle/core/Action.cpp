@@ -117,6 +117,17 @@ void CAction::FinishWhenEmpty() {
     if (effects.empty()) Finish();
 }
 
+bool CAction::SharedUpdate(CMapMode& map) {
+    FaceTarget(map);
+    FinishWhenEmpty();
+    return CAction::Update(map);
+}
+
+bool CAction::AttackUpdate(CMapMode& map) {
+    AttackPose(0, 6);
+    return SharedUpdate(map);
+}
+
 // --- the actor -------------------------------------------------------------------
 
 void CAction::FaceTarget(CMapMode& map) {

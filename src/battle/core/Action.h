@@ -100,6 +100,12 @@ protected:
     }
     // Finish when the effect list is empty.
     void FinishWhenEmpty();
+    // The shared Update of the generic actions: facing, finish when the
+    // effect list is empty, then the base Update.
+    bool SharedUpdate(CMapMode& map);
+    // The attack Update: the attack pose (wind-up at frame 0, blow at 6),
+    // then the shared Update.
+    bool AttackUpdate(CMapMode& map);
 
     // --- the actor -------------------------------------------------------------
     // The actor turns toward what it works on.

@@ -1,31 +1,118 @@
 #include "battle/core/ActionFactory.h"
 
+#include <array>
+
+#include "battle/actions/ActionMakers.h"
+#include "battle/actions/StandInAction.h"
 #include "battle/core/Action.h"
-#include "battle/core/RecordingAction.h"
+#include "battle/core/ActionTargets.h"
+#include "battle/resolution/BattleMessage.h"
 #include "field/map/MapMode.h"
+#include "field/units/BattleObj.h"
+#include "game/catalogue/ComSkillData.h"
+#include "game/record/GameRecord.h"
+#include "platform/Log.h"
+#include "platform/sound/GGSound.h"
 
 namespace qm {
+namespace {
 
-std::array<ActionMaker, kActionNumberCount>& ActionMakers() {
-    static std::array<ActionMaker, kActionNumberCount> makers{};
-    return makers;
+// The number whose first level sends the fall's event before it is built.
+constexpr std::int32_t kFallAction = 6;
+// Special-condition events the factory sends.
+constexpr std::int32_t kPartyActionEvent = 0;
+constexpr std::int32_t kHostileActionEvent = 1;
+constexpr std::int32_t kFallEvent = 6;
+constexpr std::int32_t kFellowAttackEvent = 7;
+constexpr std::int32_t kActionStartCondition = 0x11;
+constexpr std::uint32_t kAttackBit = 0x100;
+constexpr std::int32_t kPartySlots = 5;
+
+std::vector<CreatedAction>& CreationLog() {
+    static std::vector<CreatedAction> log = [] {
+        std::vector<CreatedAction> out;
+        out.reserve(kCreationLogCapacity);
+        return out;
+    }();
+    return log;
+}
+
+void Remember(const CreatedAction& made) {
+    auto& log = CreationLog();
+    if (log.size() >= kCreationLogCapacity) log.erase(log.begin());
+    log.push_back(made);
+}
+
+constexpr std::array<FamilyActionMaker, 6> kFamilies = {MakeGenericAction, MakeParticleFamilyAction,
+                                                        MakeShotFamilyAction, MakeMagicAction,
+                                                        MakeBodyAction,    MakeSpecialAction};
+
+}  // namespace
+
+const std::vector<CreatedAction>& CreatedActions() { return CreationLog(); }
+
+void ClearCreatedActions() { CreationLog().clear(); }
+
+std::unique_ptr<CAction> MakeActionOfClass(ActionClass cls, const ActionLiterals& literals, const CAction& prototype,
+                                           CMapMode& map) {
+    for (const FamilyActionMaker family : kFamilies) {
+        if (std::unique_ptr<CAction> made = family(cls, literals, prototype, map)) return made;
+    }
+    return std::make_unique<CStandInAction>(prototype, cls);
 }
 
 CAction* CreateAction(CMapMode& map, CBattleObj* actor, std::int32_t number, std::int32_t level,
                       std::int32_t targetSlot, std::int32_t countsForRecord, std::int32_t showName,
                       std::int32_t blocking) {
     if (actor == nullptr) return nullptr;
+    if (number < 0 || number >= kActionNumberCount) {
+        Log(LogLevel::Warning, "action %d of slot %d not made: no such action", static_cast<int>(number),
+            static_cast<int>(actor->index));
+        return nullptr;
+    }
+    // Every number reads the record's level block, so a level outside it
+    // builds nothing (the recipe table has no class for it either).
+    if (level < 1 || level > 3) {
+        Log(LogLevel::Warning, "action %d of slot %d not made: level %d is not 1 to 3", static_cast<int>(number),
+            static_cast<int>(actor->index), static_cast<int>(level));
+        return nullptr;
+    }
+    if (showName != 0) LogActionUse(map, *actor, number, level);
+
     const CAction prototype(map, actor, number, level, targetSlot, countsForRecord != 0, blocking != 0);
-    std::unique_ptr<CAction> action;
-    if (number >= 0 && number < kActionNumberCount) {
-        if (const ActionMaker maker = ActionMakers()[static_cast<std::size_t>(number)]) action = maker(map, prototype);
+    ActionRecipeLevel recipe;  // the empty rows build the no-effect action
+    std::int16_t sound = kNoBuildSound;
+    bool endsEarly = false;
+    if (number < kActionRecipeCount) {
+        const ActionRecipe& row = ActionRecipeFor(number);
+        recipe = row.levels[static_cast<std::size_t>(level - 1)];
+        sound = row.sound;
+        endsEarly = row.blockingEndsEarly;
     }
-    if (action == nullptr) {
-        const std::int32_t flags = (countsForRecord != 0 ? 1 : 0) | (showName != 0 ? 2 : 0) | (blocking != 0 ? 4 : 0);
-        action = std::make_unique<CRecordingAction>(map, prototype, flags);
-    }
+    if (sound != kNoBuildSound && g_GameRecord.OptionWord(kSeVolumeWord) != 0)
+        GGSound_Play(static_cast<unsigned>(sound), false);
+    if (number == kFallAction && level == 1) map.NotifySpCondEvent(kFallEvent, targetSlot);
+
+    std::unique_ptr<CAction> action = MakeActionOfClass(recipe.cls, recipe.literals, prototype, map);
+    if (endsEarly) action->blockingEndsEarly = true;
+    const bool standIn = dynamic_cast<const CStandInAction*>(action.get()) != nullptr;
+    const std::int32_t flags = (countsForRecord != 0 ? 1 : 0) | (showName != 0 ? 2 : 0) | (blocking != 0 ? 4 : 0);
+    Remember({map.mapFrameCounter, actor->index, number, level, targetSlot, flags, recipe.cls, standIn});
+
     CAction* made = action.get();
     map.runningActions.push_back(std::move(action));
+
+    actor->NotifyCondition(kActionStartCondition, number);
+    if (actor->IsHostile()) {
+        map.NotifySpCondEvent(kHostileActionEvent, number);
+    } else {
+        const CComSkillData* record = ActionRecord(number);
+        const std::uint32_t word = record != nullptr ? record->skillClass : 0;
+        const auto flagWord = static_cast<std::int32_t>(word);
+        map.NotifySpCondEvent(kPartyActionEvent, flagWord);
+        if (targetSlot >= 0 && targetSlot < kPartySlots && targetSlot != actor->index && (word & kAttackBit) != 0)
+            map.NotifySpCondEvent(kFellowAttackEvent, flagWord);
+    }
     return made;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // The action factory: makes the battle action of an action number for a unit
-// and appends it to the map's action list. Each number has a maker slot; a
-// number whose class is not built yet gets a recording action, which logs
-// what was asked, runs the base life cycle and deals one plain hit (see
-// RecordingAction.h). No number has a maker yet.
-#include <array>
+// and appends it to the map's action list. The recipe table names the class
+// and its literals; the family makers build it, and a class none of them
+// builds yet becomes the declared stand-in (battle/actions/StandInAction.h).
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "data/ActionRecipeTable.h"
 
 namespace qm {
 
@@ -14,19 +15,41 @@ class CAction;
 class CBattleObj;
 class CMapMode;
 
+// The skill table's rows: 0 to 486 in use, 487 to 511 empty (they build the
+// no-effect action).
 inline constexpr std::int32_t kActionNumberCount = 512;
 
-// Makes the concrete action from the factory's prototype (which has gathered
-// the targets).
-using ActionMaker = std::unique_ptr<CAction> (*)(CMapMode& map, const CAction& prototype);
+// One action the factory made, oldest first in the creation log.
+struct CreatedAction {
+    std::int32_t frame = 0;  // the map's frame counter
+    std::int32_t actorSlot = -1;
+    std::int32_t number = 0;
+    std::int32_t level = 0;
+    std::int32_t targetSlot = -1;
+    std::int32_t flags = 0;  // the three words, one bit each: record 1, name 2, blocking 4
+    ActionClass cls = ActionClass::NoEffectAction;  // the class the recipe names
+    bool standIn = false;                           // built as the stand-in for that class
 
-// The maker of each action number; empty slots make a recording action.
-std::array<ActionMaker, kActionNumberCount>& ActionMakers();
+    bool operator==(const CreatedAction&) const = default;
+};
 
-// Makes action `number` of `actor` at level block `level` toward the unit in
-// `targetSlot` and appends it to the map's running actions. The three words:
-// counts for the battle record, shows the action's name, holds the clock
-// while it runs. Returns the action (owned by the map), or null for no actor.
+inline constexpr std::size_t kCreationLogCapacity = 4096;
+
+// What the factory made, oldest first; the oldest go once the capacity is reached.
+const std::vector<CreatedAction>& CreatedActions();
+void ClearCreatedActions();
+
+// Builds class `cls` from the prototype through the family makers in turn; a
+// class no family builds yet becomes the stand-in. Never null.
+std::unique_ptr<CAction> MakeActionOfClass(ActionClass cls, const ActionLiterals& literals, const CAction& prototype,
+                                           CMapMode& map);
+
+// Makes action `number` of `actor` at level block `level` (1 to 3) toward the
+// unit in `targetSlot` and appends it to the map's running actions, then tells
+// the special conditions. The three words: counts for the battle record,
+// writes the use line first, holds the clock while it runs. Returns the action
+// (owned by the map; keep it for this frame only), or null: no actor, a number
+// outside the skill table, a level outside 1 to 3.
 CAction* CreateAction(CMapMode& map, CBattleObj* actor, std::int32_t number, std::int32_t level,
                       std::int32_t targetSlot, std::int32_t countsForRecord, std::int32_t showName,
                       std::int32_t blocking);

@@ -1,55 +1,172 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
+#include "battle/actions/StandInAction.h"
+#include "battle/actions/generic/PlainActions.h"
 #include "battle/core/ActionFactory.h"
-#include "battle/core/RecordingAction.h"
+#include "data/DataTables.h"
 #include "game/catalogue/ComSkillData.h"
 #include "support/BattleUnitFixture.h"
+#include "support/FakeMapUnitSeam.h"
+#include "support/RunActions.h"
 
 namespace qm {
 namespace {
 
-using ActionFactoryTest = test::BattleUnitFixture;
+using Notice = std::tuple<std::int32_t, std::int32_t, std::int32_t>;  // listener slot, event, value
 
-// Runs the action as the map does until it ends; the enemy's HP after each update.
-std::vector<std::int32_t> RunToTheEnd(CMapMode& map, CAction& action, const CBattleObj& watched) {
-    std::vector<std::int32_t> hp;
-    while (action.Update(map) && hp.size() < 100) hp.push_back(watched.GetHP());
-    return hp;
+class ActionFactoryTest : public test::BattleUnitFixture {
+protected:
+    ActionFactoryTest() : seam(test::InstallFakeSeam(*map)) {
+        // The enemy listens for the map's special-condition events.
+        map->spCondListeners.push_back(&enemy);
+    }
+    // The events the listener heard, as (event, value).
+    std::vector<std::pair<std::int32_t, std::int32_t>> Heard() const {
+        std::vector<std::pair<std::int32_t, std::int32_t>> out;
+        for (const auto& [slot, code, value] : seam.notices) out.emplace_back(code, value);
+        return out;
+    }
+    static void GiveRecord(std::int32_t number, std::uint32_t flagWord) {
+        g_ComSkillTable[static_cast<std::size_t>(number)].Set(number, flagWord, 0, "x", 0, {{0, 0, 0, 0, 5, 0, 0, {}}});
+    }
+
+    test::FakeMapUnitSeam& seam;
+};
+
+TEST_F(ActionFactoryTest, PartyAndEnemyActionsSendTheirEventsByTargetSlotAndFlagWord) {
+    struct Case {
+        const char* what;
+        bool enemyActs;
+        std::uint32_t flagWord;
+        std::int32_t targetSlot;
+        std::vector<std::pair<std::int32_t, std::int32_t>> heard;
+    };
+    const std::vector<Case> cases = {
+        {"attack on another party slot", false, 0x101, 1, {{0, 0x101}, {7, 0x101}}},
+        {"attack on its own slot", false, 0x101, kUnitSlot, {{0, 0x101}}},
+        {"attack on an enemy slot", false, 0x101, 5, {{0, 0x101}}},
+        {"healing on another party slot", false, 0x202, 1, {{0, 0x202}}},
+        {"an enemy's attack on a party slot", true, 0x101, 1, {{1, 8}}},
+    };
+    for (const Case& c : cases) {
+        seam.notices.clear();
+        map->runningActions.clear();
+        GiveRecord(8, c.flagWord);
+        CBattleObj& actor = c.enemyActs ? static_cast<CBattleObj&>(enemy) : unit;
+        ASSERT_NE(CreateAction(*map, &actor, 8, 1, c.targetSlot, 0, 0, 0), nullptr) << c.what;
+        EXPECT_EQ(Heard(), c.heard) << c.what;
+        EXPECT_EQ(map->runningActions.size(), 1u) << c.what;
+    }
 }
 
-TEST_F(ActionFactoryTest, TheRecordingActionLogsAndResolvesItsHitOnceAtFrameEight) {
-    // Strength x 200 % without spread at level 2: 24 off.
-    const ComSkillLevelDef one{0, 0, 0, 0, 5, 0, 0, {100, 0x40100, 0, 0, -1}};
-    const ComSkillLevelDef two{0, 0, 0, 0, 5, 0, 0, {200, 0x40100, 0, 0, -1}};
-    g_ComSkillTable[3].Set(3, 0x100, 0, "hit", 0x1, {one, two});
-    character.strength.Set(12);
-    map->mapFrameCounter = 77;
-    ClearRecordedActions();
-    CAction* action = CreateAction(*map, &unit, 3, 2, kEnemySlot, 1, 0, 0);
-    ASSERT_NE(action, nullptr);
-    ASSERT_EQ(map->runningActions.size(), 1u);
-    EXPECT_EQ(RecordedActions().front(), (RecordedAction{77, kUnitSlot, 3, 2, kEnemySlot, 1}));
-    ASSERT_EQ(action->targetCount, 1);
+TEST_F(ActionFactoryTest, TheFallChoosesByLevelAndSendsItsEventFirst) {
+    GiveRecord(6, 0x8);
+    ClearCreatedActions();
+    ASSERT_NE(CreateAction(*map, &unit, 6, 1, kEnemySlot, 0, 0, 0), nullptr);
+    EXPECT_EQ(Heard(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{6, kEnemySlot}, {0, 0x8}}));
+    EXPECT_EQ(CreatedActions().back().cls, ActionClass::ParticleAction);
 
-    const std::vector<std::int32_t> hp = RunToTheEnd(*map, *action, enemy);
-    ASSERT_GE(hp.size(), 8u);
-    for (std::size_t frame = 1; frame < 8; ++frame) EXPECT_EQ(hp[frame - 1], 50) << frame;
-    EXPECT_EQ(hp[7], 26);    // 12 x 2 off
-    EXPECT_EQ(hp.back(), 26);  // and no more
-    EXPECT_EQ(hp.size(), 24u);  // the end countdown of 24 - 8 runs out after frame 24
+    seam.notices.clear();
+    CAction* third = CreateAction(*map, &unit, 6, 3, kEnemySlot, 0, 0, 0);
+    EXPECT_NE(dynamic_cast<CNoEffectAction*>(third), nullptr);
+    EXPECT_EQ(Heard(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 0x8}}));
+
+    // A level outside the record's three builds nothing and tells nobody, for
+    // every number.
+    seam.notices.clear();
+    const std::size_t running = map->runningActions.size();
+    for (const std::int32_t number : {6, 8, 261}) {
+        for (const std::int32_t level : {0, 4}) {
+            EXPECT_EQ(CreateAction(*map, &unit, number, level, kEnemySlot, 0, 0, 0), nullptr) << number << " " << level;
+        }
+    }
+    EXPECT_TRUE(seam.notices.empty());
+    EXPECT_EQ(map->runningActions.size(), running);
 }
 
-TEST_F(ActionFactoryTest, AHealingActionHealsByItsRecord) {
-    std::vector<std::int32_t> heal(static_cast<std::size_t>(EffectParamCount(3)), 0);
-    heal[0] = 9;
-    g_ComSkillTable[4].Set(4, 0x200, CComSkillData::kSideEnemies, "heal", 0x8, {{0, 0, 0, 0, 5, 0, 0, heal}});
-    character.magic.Set(9);
-    CAction* action = CreateAction(*map, &unit, 4, 1, kEnemySlot, 0, 0, 0);
-    ASSERT_NE(action, nullptr);
-    RunToTheEnd(*map, *action, enemy);
-    // 9 healed, spread by 0.95 to 1.05 and truncated (8 or 9), plus 0 or 1.
-    EXPECT_GE(enemy.GetHP(), 58);
-    EXPECT_LE(enemy.GetHP(), 60);
+TEST_F(ActionFactoryTest, TheRisingLightIsBuiltAtItsFirstLevelOnly) {
+    const std::array<ActionClass, 3> expected{ActionClass::UpParticleAction, ActionClass::NoEffectAction,
+                                              ActionClass::NoEffectAction};
+    for (std::int32_t level = 1; level <= 3; ++level) {
+        ClearCreatedActions();
+        ASSERT_NE(CreateAction(*map, &unit, 261, level, kEnemySlot, 0, 0, 0), nullptr);
+        EXPECT_EQ(CreatedActions().back().cls, expected[static_cast<std::size_t>(level - 1)]) << level;
+    }
+}
+
+TEST_F(ActionFactoryTest, NumbersOutsideTheSkillTableBuildNothingAndTheEmptyRowsBuildNoEffect) {
+    for (const std::int32_t number : {-1, 512, 100000}) {
+        EXPECT_EQ(CreateAction(*map, &unit, number, 1, kEnemySlot, 0, 0, 0), nullptr) << number;
+    }
+    EXPECT_TRUE(map->runningActions.empty());
+    EXPECT_TRUE(seam.notices.empty());
+    for (const std::int32_t number : {487, 511}) {
+        CAction* made = CreateAction(*map, &unit, number, 2, kEnemySlot, 0, 0, 0);
+        EXPECT_NE(dynamic_cast<CNoEffectAction*>(made), nullptr) << number;
+    }
+}
+
+TEST_F(ActionFactoryTest, AnEmptyTargetSlotGivesAnEmptyTargetList) {
+    GiveRecord(8, 0x101);
+    CAction* made = CreateAction(*map, &unit, 8, 1, 40, 0, 0, 0);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->targetCount, 0);
+    EXPECT_TRUE(made->effects.empty());
+}
+
+TEST_F(ActionFactoryTest, TheUseLineComesBeforeTheActionAndTheSoundOptionChangesNothingBuilt) {
+    GiveRecord(21, 0x101);  // a shrinking attack with a build sound
+    for (const std::int32_t option : {0, 50}) {
+        g_GameRecord.OptionWord(kSeVolumeWord) = option;
+        map->runningActions.clear();
+        const std::size_t lines = map->log.size();
+        CAction* made = CreateAction(*map, &unit, 21, 1, kEnemySlot, 1, 1, 1);
+        ASSERT_NE(made, nullptr) << option;
+        EXPECT_EQ(map->log.size(), lines + 1) << option;
+        EXPECT_EQ(made->effects.size(), 1u) << option;  // the shrinking picture on the enemy
+        EXPECT_TRUE(made->blocking && made->countsForRecord) << option;
+    }
+}
+
+TEST_F(ActionFactoryTest, AClassNoFamilyBuildsBecomesTheStandInNamingIt) {
+    // The meteor's family has not landed: its stand-in resolves at once and
+    // its trace names the class it stands for.
+    ClearCreatedActions();
+    CAction* made = CreateAction(*map, &unit, 147, 1, kEnemySlot, 0, 0, 0);
+    const auto* standIn = dynamic_cast<CStandInAction*>(made);
+    if (standIn == nullptr) GTEST_SKIP() << "the meteor is built";
+    EXPECT_EQ(standIn->StandsForName(), "CAction_Meteor");
+    EXPECT_TRUE(CreatedActions().back().standIn);
+    EXPECT_TRUE(made->Update(*map));
+    EXPECT_EQ(made->endCountdown, 23);  // finished at frame 0: 24 frames, one gone
+}
+
+TEST_F(ActionFactoryTest, EveryNumberAtEveryLevelBuildsItsClassOrNothing) {
+    InitComSkillTable();
+    for (std::int32_t number = 0; number < kActionNumberCount; ++number) {
+        for (std::int32_t level = 0; level <= 4; ++level) {
+            ClearCreatedActions();
+            map->runningActions.clear();
+            CAction* made = CreateAction(*map, &unit, number, level, kEnemySlot, 0, 0, 0);
+            if (level < 1 || level > 3) {
+                EXPECT_EQ(made, nullptr) << number << " " << level;
+                continue;
+            }
+            ASSERT_NE(made, nullptr) << number << " " << level;
+            const ActionClass expected = number < kActionRecipeCount
+                                             ? ActionRecipeFor(number).levels[static_cast<std::size_t>(level - 1)].cls
+                                             : ActionClass::NoEffectAction;
+            EXPECT_EQ(CreatedActions().back().cls, expected) << number << " " << level;
+            // Run it as the map does until it ends.
+            for (int frame = 0; frame < 600 && !map->runningActions.empty(); ++frame) test::RunActionsOnce(*map);
+            EXPECT_TRUE(map->runningActions.empty()) << number << " " << level << " never ended";
+        }
+        enemy.character->hp.Set(50);
+        unit.character->hp.Set(50);
+    }
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "SampleMaps.h"
-#include "battle/core/RecordingAction.h"
+#include "battle/core/ActionFactory.h"
 #include "data/DataTables.h"
 #include "field/map/MapMode.h"
 #include "field/units/BattleObj.h"
@@ -104,14 +104,14 @@ protected:
             std::snprintf(name, sizeof name, "mapdata\\%03d", static_cast<int>(number));
             EXPECT_TRUE(WriteGameFile(MakeDataPath(name).c_str(), writer.Bytes()));
         }
-        ClearRecordedActions();
+        ClearCreatedActions();
     }
     ~BattleGolden() override {
         map->ResetToStart();
         DestroyTextureCache();
         g_Framework.Reset();
         g_GameRecord = *std::make_unique<CGameRecord>();
-        ClearRecordedActions();
+        ClearCreatedActions();
         test::ResetGlobals();
     }
 
@@ -136,7 +136,7 @@ protected:
         // Seeded after the party joins: a joining member is also put on the
         // game's own map when the layers are linked, which may draw.
         SeedRandomState(g_GlobalInput.random, kSeed);
-        ClearRecordedActions();
+        ClearCreatedActions();
         map = std::make_unique<CMapMode>();
         if (draw) g_Framework.device = &device;
         map->Setup(false);
@@ -164,7 +164,7 @@ protected:
             std::int32_t state = 0, action = -1, target = -1, hp = 0;
         };
         std::array<Seen, kUnitSlotCount> seen{};
-        std::size_t started = RecordedActions().size();
+        std::size_t started = CreatedActions().size();
         int lastDraws = -1;
         int endedAt = -1;
         const std::int32_t ringBefore = g_GameRecord.battleTotalsIndex;
@@ -195,11 +195,12 @@ protected:
                     text += line;
                 }
             }
-            const auto& actions = RecordedActions();
+            const auto& actions = CreatedActions();
             for (; started < actions.size(); ++started) {
-                const RecordedAction& a = actions[started];
-                std::snprintf(line, sizeof line, "%d start unit %d action %d level %d target %d\n", a.frame,
-                              a.actorSlot, a.number, a.level, a.targetSlot);
+                const CreatedAction& a = actions[started];
+                const std::string cls(ActionClassName(a.cls));
+                std::snprintf(line, sizeof line, "%d start unit %d action %d level %d target %d %s%s\n", a.frame,
+                              a.actorSlot, a.number, a.level, a.targetSlot, cls.c_str(), a.standIn ? " (stand-in)" : "");
                 text += line;
             }
             int draws = 0;
