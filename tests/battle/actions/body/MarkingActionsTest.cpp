@@ -5,6 +5,7 @@
 #include "battle/effects/MoveEffects.h"
 #include "battle/effects/ParticleEffects.h"
 #include "field/map/MapMode.h"
+#include "game/catalogue/EnemyJobData.h"
 #include "field/units/PlayerObj.h"
 #include "game/character/PlayerCharacter.h"
 #include "support/ScriptedDraws.h"
@@ -53,6 +54,38 @@ TEST_F(MarkingActionsTest, TheFlightResolvesOnceAtThirtyTwoMarkingTheEnemyWhileP
     EXPECT_EQ(pictures, every3);
     EXPECT_EQ(enemy.sureRare, 1);
     EXPECT_TRUE(action.flight.empty());
+}
+
+TEST_F(MarkingActionsTest, TwoMarksLeaveOneFlagThatTheDefeatSpendsOnASureRareDrop) {
+    constexpr std::int32_t kKind = 10, kRareItem = 100;
+    CEnemyJobData& row = g_EnemyJobTable[kKind];
+    row.id = kFirstEnemyId + kKind;
+    row.appearance = {kAppearAlways, 0, 0};
+    row.specialDropCondition = {};
+    row.uniqueNumber = -1;
+    row.rareEntry = -1;
+    row.normalDrop = row.specialDrop = kNoDrop;
+    row.rareDrop = kRareItem;
+    row.maxHp = 100;
+    map->width = 64;
+    map->height = 64;
+    // Without the mark the party's rare chance (none here) decides: no drop.
+    for (const int marks : {0, 2}) {
+        ASSERT_TRUE(enemy.Setup(0, kKind, 1000, 1000, map.get(), false, false, true, false, false));
+        g_GameRecord.stock[kRareItem].Set(0);
+        for (int m = 0; m < marks; ++m) {
+            auto prototype = Prototype(46);
+            Define(46, kSpecialKind);
+            CAction_46 action(*prototype, *map);
+            while (Step(action)) {
+            }
+        }
+        EXPECT_EQ(enemy.sureRare, marks > 0 ? 1 : 0);
+        enemy.enemy.hp.Set(0);
+        EXPECT_TRUE(enemy.OnDefeated(0, 0, 1, *map));
+        EXPECT_EQ(g_GameRecord.stock[kRareItem].Get(), marks > 0 ? 1 : 0) << marks << " marks";
+        EXPECT_EQ(enemy.sureRare, 0) << "spent";
+    }
 }
 
 TEST_F(MarkingActionsTest, ASparkDrawsJitterXThenJitterYThenItsSpeed) {
