@@ -260,8 +260,15 @@ void CAction::ReleaseActionWait() {
     borrowed_.actionWait.reset();
 }
 
+void CAction::HoldActor(bool on) {
+    if (actor == nullptr) return;
+    actor->SetHeld(on ? 1 : 0);
+    borrowed_.actorHeld = on;
+}
+
 void CAction::GiveBackMapState() {
     ReleaseActionWait();
+    if (borrowed_.actorHeld) HoldActor(false);
     CMapMode* map = borrowed_.map;
     if (map == nullptr) return;
     if (borrowed_.timeStop) ReleaseTimeStop(*map);

@@ -156,6 +156,9 @@ protected:
     void SetEventPause(CMapMode& map, bool on);
     void HoldActionWait(std::int32_t value);
     void ReleaseActionWait();
+    // Holds the actor off its anchor point while the action carries it
+    // (`SetHeld`); the destructor lets go of an actor still held.
+    void HoldActor(bool on);
 
 private:
     struct LiveRef {
@@ -170,6 +173,7 @@ private:
         bool blend = false;
         bool shake = false;
         bool pause = false;
+        bool actorHeld = false;
         std::optional<std::int32_t> actionWait;  // the value before
     };
 

@@ -86,6 +86,9 @@ public:
     virtual bool IsBoss() const { return false; }
     virtual std::int32_t GetWeaponAttribute() const { return 0; }
     virtual void ResetCondition() {}
+    // Held by an action that carries the unit across the field: a party unit
+    // is then not put back on its anchor point; other units ignore it.
+    virtual void SetHeld(std::uint8_t) {}
 
     // --- HP, MP and statuses --------------------------------------------------
     // Every change to a unit's HP, MP and statuses goes through these: they

@@ -59,6 +59,7 @@ public:
     std::uint32_t GetLightColour() const override { return 0xff000000u; }
     void GetAnchorPosition(const CMapMode& map, double& outX, double& outY) const override;
     std::string GetName() const override;
+    void SetHeld(std::uint8_t on) override { secondFlag = on; }
     bool OnDefeated(double viewX, double viewY, double viewZoom, CMapMode& map) override;
     double GetSpeed(const CMapMode* map) const override;
     // The walking speed before the catch-up of a member left out of view.

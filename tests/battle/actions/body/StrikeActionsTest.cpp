@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "BodyActionFixture.h"
+#include "battle/actions/body/StrikeActions.h"
+#include "battle/effects/MoveEffects.h"
+#include "battle/effects/ParticleEffects.h"
+#include "battle/effects/PictureEffects.h"
+#include "support/ScriptedDraws.h"
+
+namespace qm::test {
+namespace {
+
+using StrikeActionsTest = BodyActionFixture;
+
+std::vector<std::int32_t> Every(std::int32_t from, std::int32_t step, std::int32_t count) {
+    std::vector<std::int32_t> out;
+    for (std::int32_t i = 0; i < count; ++i) out.push_back(from + i * step);
+    return out;
+}
+
+TEST_F(StrikeActionsTest, EachSeriesHitsOnItsBeatsAndShowsItsPictures) {
+    using Make = std::function<std::unique_ptr<CAction>(const CAction&)>;
+    const struct {
+        const char* name;
+        std::int32_t number, level;
+        Make make;
+        std::vector<std::int32_t> hits, pictures;
+    } cases[] = {
+        {"133", 133, 1, [&](const CAction& p) { return std::make_unique<CAction_133>(p, *map, Strike133Params{34, 8}); },
+         Every(0, 4, 8), Every(0, 4, 8)},
+        {"484", 484, 1, [&](const CAction& p) { return std::make_unique<CAction_133>(p, *map, Strike133Params{34, 88}); },
+         Every(0, 4, 88), Every(0, 4, 88)},
+        {"191 at level 3", 191, 3,
+         [&](const CAction& p) { return std::make_unique<CAction_191>(p, *map, Strike191Params{4, 6, 0}); },
+         {0, 6, 12, 18}, {0, 6, 12, 18}},
+        {"362", 362, 1, [&](const CAction& p) { return std::make_unique<CAction_191>(p, *map, Strike191Params{16, 3, 1}); },
+         Every(0, 3, 16), Every(0, 3, 16)},
+        {"124", 124, 1, [&](const CAction& p) { return std::make_unique<CAction_124>(p, *map); }, {16}, {0, 8, 16}},
+        {"135", 135, 1, [&](const CAction& p) { return std::make_unique<CAction_135>(p, *map); }, {12}, {0, 4, 8, 12}},
+        {"314", 314, 1, [&](const CAction& p) { return std::make_unique<CAction_314>(p, *map); }, {7}, {}},
+        {"386", 386, 1, [&](const CAction& p) { return std::make_unique<CAction_386>(p, *map); }, {7}, {}},
+    };
+    for (const auto& c : cases) {
+        auto prototype = Prototype(c.number, c.level);
+        auto action = c.make(*prototype);
+        std::vector<std::int32_t> hits, pictures;
+        for (int i = 0; i < 600; ++i) {
+            const std::int32_t f = action->frame;
+            const int before = HitLines();
+            const bool alive = Step(*action);
+            for (int n = HitLines() - before; n > 0; --n) hits.push_back(f);
+            if (!Fresh<CAnimationEffect>(*action).empty()) pictures.push_back(f);
+            if (!alive) break;
+        }
+        EXPECT_EQ(hits, c.hits) << c.name;
+        EXPECT_EQ(pictures, c.pictures) << c.name;
+    }
+}
+
+TEST_F(StrikeActionsTest, WithNoEligibleTargetTheSeriesResolvesOnceAndEndsTheCountdownQuietly) {
+    // Finished at frame 0 (countdown 24): the map runs only the base update
+    // from then on, so the beats inside the countdown do not strike.
+    enemy.active = 0;
+    auto prototype = Prototype(133);
+    CAction_133 action(*prototype, *map, {34, 8});
+    EXPECT_EQ(HitFrames(action), (std::vector<std::int32_t>{0}));
+    EXPECT_EQ(action.frame, 25);
+}
+
+TEST_F(StrikeActionsTest, TheBallSoundsOnceWhenItsSwingIsOver) {
+    SoundLibraryLog log{folder.Path() / "sound.log"};
+    g_GameRecord.OptionWord(kSeVolumeWord) = 50;
+    auto prototype = Prototype(314);
+    CAction_314 action(*prototype, *map);
+    EXPECT_EQ(action.effects.size(), 8u) << "seven links and the ball";
+    EXPECT_EQ(Plays(log, 50), 1);
+    while (Step(action)) {
+    }
+    EXPECT_EQ(Plays(log, 55), 1);
+    EXPECT_EQ(unit.poseFrame, 4);
+}
+
+TEST_F(StrikeActionsTest, TheStreamsAlternatePlusAndCrossThenBurstWithTheHit) {
+    auto prototype = Prototype(258);
+    CAction_258 action(*prototype, *map);
+    std::vector<std::int32_t> streams;
+    std::vector<double> firstAngles;
+    for (int i = 0; i < 49; ++i) {
+        const std::int32_t f = action.frame;
+        // The first particle of the frame straight along its arm at speed 4.
+        ScriptDraws({{64, 129}, {0, 64}});
+        Step(action);
+        const auto made = Fresh<CParticleEffect>(action);
+        if (made.empty()) continue;
+        streams.push_back(f);
+        EXPECT_EQ(made.size(), 96u) << f;
+        firstAngles.push_back(std::atan2(made[0]->velocityY, made[0]->velocityX));
+        EXPECT_NEAR(std::hypot(made[0]->velocityX, made[0]->velocityY), 4.0, 1e-9);
+    }
+    EXPECT_EQ(streams, (std::vector<std::int32_t>{1, 17, 33}));
+    ASSERT_EQ(firstAngles.size(), 3u);
+    EXPECT_NEAR(firstAngles[0], 0.0, 1e-9);
+    EXPECT_NEAR(firstAngles[1], 3.14159265358979323846 / 4, 1e-9);
+    EXPECT_NEAR(firstAngles[2], 0.0, 1e-9);
+    EXPECT_EQ(HitLines(), 1) << "the hit at 48";
+}
+
+}  // namespace
+}  // namespace qm::test
