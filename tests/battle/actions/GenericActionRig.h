@@ -41,8 +41,8 @@ protected:
     }
 
     // The factory's prototype: the party unit aims `number` at the enemy.
-    std::unique_ptr<CAction> Prototype(std::int32_t number = kHitNumber, std::int32_t level = 1) {
-        return std::make_unique<CAction>(*map, &unit, number, level, kEnemySlot, false, false);
+    std::unique_ptr<CAction> Prototype(std::int32_t number = kHitNumber, std::int32_t slot = kEnemySlot) {
+        return std::make_unique<CAction>(*map, &unit, number, 1, slot, false, false);
     }
 
     // One frame as the map runs it: the class's update until the end
@@ -66,8 +66,8 @@ protected:
         int finishUpdate = -1;
         int lastUpdate = 0;
     };
-    Schedule RunSchedule(const ActionMaker& make) {
-        auto prototype = Prototype();
+    Schedule RunSchedule(const ActionMaker& make, std::int32_t slot = kEnemySlot) {
+        auto prototype = Prototype(kHitNumber, slot);
         TakeHits();
         auto action = make(*prototype, *map);
         Schedule s;
