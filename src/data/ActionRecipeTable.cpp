@@ -6,6 +6,10 @@
 // chooses. EndsEarly: blocking stops after frame 64; BaseBuilt: built by the
 // base class's constructor, then its own type.
 //
+// Magic rows (fire, ice, wind, holy and healing): each literal is the
+// number's own value, none is filled by a rule; 76's size value is its level,
+// stored three times.
+//
 // Literal rules: none filled yet (every tuple empty).
 #include "data/ActionRecipeTable.h"
 
@@ -127,7 +131,7 @@ constexpr std::array<ActionRecipe, kActionRecipeCount> kRecipes = {{
     /*  73 */ Row(C::MultiSpreadAction, kSilent, {}),
     /*  74 */ Row(C::UpParticleAction, kSilent, {}),
     /*  75 */ Row(C::UpParticleAction, kSilent, {}),
-    /*  76 */ Row(C::Action_Miracle, kSilent, {}),
+    /*  76 */ ByLevel(kSilent, {C::Action_Miracle, {1, 0x80ffffff}}, {C::Action_Miracle, {2, 0x80ffffff}}, {C::Action_Miracle, {3, 0x80ffffff}}),
     /*  77 */ Row(C::UpParticleAction, kSilent, {}),
     /*  78 */ Row(C::UpParticleAction, kSilent, {}),
     /*  79 */ Row(C::UpParticleAction, kSilent, {}),
@@ -145,9 +149,9 @@ constexpr std::array<ActionRecipe, kActionRecipeCount> kRecipes = {{
     /*  91 */ Row(C::ParticleAction, kSilent, {}),
     /*  92 */ Row(C::SpreadAction, 46, {}),
     /*  93 */ Row(C::ShotAction, kSilent, {}),
-    /*  94 */ Row(C::Action_BM_Fire1, kSilent, {}),
-    /*  95 */ Row(C::Action_BM_Ice1, kSilent, {}),
-    /*  96 */ Row(C::Action_BM_Wind1, kSilent, {}),
+    /*  94 */ Row(C::Action_BM_Fire1, kSilent, {13}),
+    /*  95 */ Row(C::Action_BM_Ice1, kSilent, {27, 0}),
+    /*  96 */ Row(C::Action_BM_Wind1, kSilent, {160, 3, 31, 2, 0xff808080}),
     /*  97 */ Row(C::Action_BM_Earth1, kSilent, {}),
     /*  98 */ Row(C::Action_BM_Fire2, kSilent, {}),
     /*  99 */ Row(C::Action_BM_Ice2, kSilent, {}, BaseBuilt),
@@ -307,7 +311,7 @@ constexpr std::array<ActionRecipe, kActionRecipeCount> kRecipes = {{
     /* 253 */ Row(C::SpotLightAction, 16, {}),
     /* 254 */ Row(C::Action_Phoenix, 16, {}),
     /* 255 */ Row(C::ParticleAction, kSilent, {}),
-    /* 256 */ Row(C::Action_BM_Fire1, kSilent, {}),
+    /* 256 */ Row(C::Action_BM_Fire1, kSilent, {81}),
     /* 257 */ Row(C::SpinShotAction, kSilent, {}),
     /* 258 */ Row(C::Action_258, kSilent, {}),
     /* 259 */ Row(C::Action_259, kSilent, {}),
@@ -386,14 +390,14 @@ constexpr std::array<ActionRecipe, kActionRecipeCount> kRecipes = {{
     /* 332 */ Row(C::SpreadAction, kSilent, {}),
     /* 333 */ Row(C::SpreadAction, kSilent, {}),
     /* 334 */ Row(C::SpreadAttack, kSilent, {}),
-    /* 335 */ Row(C::Action_BM_Wind1, kSilent, {}),
+    /* 335 */ Row(C::Action_BM_Wind1, kSilent, {128, 5, 98, 0, 0xffffffff}),
     /* 336 */ Row(C::NoEffectAction, 80, {}),
     /* 337 */ Row(C::Action_337, kSilent, {}),
     /* 338 */ Row(C::Action_338, kSilent, {}),
     /* 339 */ Row(C::Action_339, kSilent, {}),
     /* 340 */ Row(C::NoEffectAction, kSilent, {}),
     /* 341 */ Row(C::Action_58, kSilent, {}),
-    /* 342 */ Row(C::Action_CureWave, kSilent, {}),
+    /* 342 */ Row(C::Action_CureWave, kSilent, {0x40808080}),
     /* 343 */ Row(C::ShotAction, 26, {}),
     /* 344 */ Row(C::Action_344, kSilent, {}),
     /* 345 */ Row(C::Action_344, kSilent, {}),
@@ -420,7 +424,7 @@ constexpr std::array<ActionRecipe, kActionRecipeCount> kRecipes = {{
     /* 366 */ Row(C::Action_366, kSilent, {}),
     /* 367 */ Row(C::Action_367, kSilent, {}),
     /* 368 */ Row(C::ShotAttack, 26, {}),
-    /* 369 */ Row(C::Action_BM_Ice1, kSilent, {}),
+    /* 369 */ Row(C::Action_BM_Ice1, kSilent, {96, 2}),
     /* 370 */ Row(C::Action_370, kSilent, {}, BaseBuilt),
     /* 371 */ Row(C::Action_371, kSilent, {}, BaseBuilt),
     /* 372 */ Row(C::Action_372, kSilent, {}),
@@ -454,13 +458,13 @@ constexpr std::array<ActionRecipe, kActionRecipeCount> kRecipes = {{
     /* 400 */ Row(C::SpinShotAction, 31, {}),
     /* 401 */ Row(C::ShortenAttack, 16, {}),
     /* 402 */ Row(C::NormalAction, kSilent, {}),
-    /* 403 */ Row(C::Action_CureWave, kSilent, {}),
+    /* 403 */ Row(C::Action_CureWave, kSilent, {0x3080ffff}),
     /* 404 */ Row(C::SpreadAttack, kSilent, {}),
     /* 405 */ Row(C::NoEffectAction, 16, {}),
     /* 406 */ Row(C::BreathAction, kSilent, {}),
     /* 407 */ Row(C::Action_407, kSilent, {}, EndsEarly),
     /* 408 */ Row(C::NoEffectAction, 41, {}),
-    /* 409 */ Row(C::Action_Miracle, kSilent, {}),
+    /* 409 */ Row(C::Action_Miracle, kSilent, {4, 0xff80ff80}),
     /* 410 */ Row(C::ParticleAttack, kSilent, {}),
     /* 411 */ Row(C::UpParticleAction, 44, {}),
     /* 412 */ Row(C::Action_Phoenix, 16, {}),
