@@ -35,6 +35,10 @@ TEST_F(HolyActionsTest, TenJudgementsOnOneEligibleUnitStrikeItEveryEightFramesFr
     EXPECT_EQ(trace.missFrames, Every(24, 96, 8)) << "the strikes' hits, each on the enemy";
     EXPECT_GT(trace.finishFrame, 96);
     EXPECT_NE(trace.lastFrame, -1);
+    // Dropped mid-way with four strikes running, it frees them (the sanitizer
+    // build sees a leak or a second free).
+    CAction_MultiPunish dropped(*prototype, *map);
+    Run(dropped, 30);
 }
 
 TEST_F(HolyActionsTest, TenJudgementsWithNobodyEligibleDrawNothing) {
