@@ -31,7 +31,7 @@ private:
 };
 
 // The orientation flag (2 when the target stands right of the actor, else 0)
-// is fixed when the action is made; `Way()` is +1 or -1 along x.
+// is fixed when the action is made and turns the streaks, cuts and tornadoes.
 class CAction_BM_Wind2 : public CAction {
 public:
     CAction_BM_Wind2(const CAction& prototype, CMapMode& map);
