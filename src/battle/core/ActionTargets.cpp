@@ -67,7 +67,7 @@ bool WorksOnActor(const CComSkillData& record) { return (record.targetRule & kRu
 
 CBattleObj* UnitInSlot(const CMapMode& map, std::int32_t slot) {
     if (slot < 0 || slot >= kUnitSlotCount) return nullptr;
-    return dynamic_cast<CBattleObj*>(map.unitTable[static_cast<std::size_t>(slot)]);
+    return BattleUnitOf(map.unitTable[static_cast<std::size_t>(slot)]);
 }
 
 CBattleObj* GetActionTarget(const CAction& action, const CMapMode& map) {

@@ -56,7 +56,7 @@ void PlayEffect(std::int32_t effect) {
     if (g_GameRecord.OptionWord(kEffectsOption) != 0) PlayObjectSound(effect);
 }
 
-CBattleObj* AsUnit(CMapObj* object) { return dynamic_cast<CBattleObj*>(object); }
+CBattleObj* AsUnit(CMapObj* object) { return BattleUnitOf(object); }
 
 bool RevivalGuard(const CMoveObj& unit) { return (unit.abilityFlags & CBattleObj::kNeverDown) != 0; }
 
@@ -160,7 +160,7 @@ std::int32_t CMapMode::FindMemberInReach(CMapObj& object, std::uint32_t* outMask
             continue;
         }
         if ((flags & 0x4) != 0) {
-            const auto* b = dynamic_cast<const CBattleObj*>(&unit);
+            const auto* b = BattleUnitOf(&unit);
             if (b == nullptr || b->character == nullptr || b->character->GetAutoSkillEffect(kPartyEffect, 0).first == 0)
                 continue;
         }

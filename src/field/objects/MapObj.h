@@ -10,6 +10,7 @@
 
 namespace qm {
 
+class CBattleObj;
 class CMapMode;
 class CPlaneWindow;
 
@@ -40,6 +41,11 @@ public:
     virtual ~CMapObj();
     CMapObj(const CMapObj&) = delete;
     CMapObj& operator=(const CMapObj&) = delete;
+
+    // The battle unit this object is, or null. Units are asked this for every
+    // slot every frame, where a dynamic_cast would walk the class tree.
+    virtual CBattleObj* AsBattleObj() { return nullptr; }
+    virtual const CBattleObj* AsBattleObj() const { return nullptr; }
 
     virtual std::int32_t GetLightRadius() const;
     virtual bool IsVisible() const;
@@ -123,5 +129,11 @@ void GetRectCentre(const CMapBlock& block, double& outX, double& outY);
 // Worked in 64 bits: block targets carry the edge marks near 2^24, whose
 // products overflow 32 bits.
 bool SegmentHitsRect(const CMapBlock& block, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+
+// The battle unit `object` is, or null (also for no object).
+inline CBattleObj* BattleUnitOf(CMapObj* object) { return object != nullptr ? object->AsBattleObj() : nullptr; }
+inline const CBattleObj* BattleUnitOf(const CMapObj* object) {
+    return object != nullptr ? object->AsBattleObj() : nullptr;
+}
 
 }  // namespace qm

@@ -55,6 +55,8 @@ public:
     bool HasHoverLabel() const override { return true; }
     void ShowTargetMark() override;
     std::int32_t GetBaseKind() const override;
+    CBattleObj* AsBattleObj() override { return this; }
+    const CBattleObj* AsBattleObj() const override { return this; }
     std::int32_t GetKind(std::int32_t* out) const override;
     double GetSpeed(const CMapMode* map) const override;
     bool GetForcedDrift(double& outAngle, double& outRate) const override;

@@ -244,7 +244,7 @@ std::int32_t TargetMarkAlpha(std::int32_t countdown) { return countdown <= 16 ? 
 
 void CBattleObj::DrawTargetMark(CMapMode& map, double cameraX, double cameraY, double zoom) {
     if (!IsVisible() || targetMarkCountdown < 0 || targetSlot < 0 || targetSlot >= kUnitSlotCount) return;
-    auto* target = dynamic_cast<CBattleObj*>(map.unitTable[static_cast<std::size_t>(targetSlot)]);
+    auto* target = BattleUnitOf(map.unitTable[static_cast<std::size_t>(targetSlot)]);
     if (target == nullptr || target == this) return;
     std::uint32_t colour = 0;
     if (IsHostile()) colour = target->IsHostile() ? 0xffff00 : 0xff4040;
@@ -418,7 +418,7 @@ void CBattleObj::DrawHoverLabel(CMapMode& map, const CPlaneWindow& panel) {
     }
     const CBattleObj* target = nullptr;
     if (targetSlot >= 0 && targetSlot < kUnitSlotCount)
-        target = dynamic_cast<const CBattleObj*>(map.unitTable[static_cast<std::size_t>(targetSlot)]);
+        target = BattleUnitOf(map.unitTable[static_cast<std::size_t>(targetSlot)]);
     const std::string targetName = target != nullptr ? target->GetName() : std::string();
     char line[160];
     std::snprintf(line, sizeof line, "%s >> %s", ActionDisplayText(actionNumber, useItemIndex), targetName.c_str());
@@ -432,10 +432,10 @@ void CBattleObj::DrawHoverLabel(CMapMode& map, const CPlaneWindow& panel) {
 CUnitDrawHooks MakeBattleUnitDrawHooks() {
     CUnitDrawHooks hooks;
     hooks.targetMark = [](CMoveObj& unit, double originX, double originY, double zoom, CMapMode& map) {
-        if (auto* battle = dynamic_cast<CBattleObj*>(&unit)) battle->DrawTargetMark(map, originX, originY, zoom);
+        if (auto* battle = BattleUnitOf(&unit)) battle->DrawTargetMark(map, originX, originY, zoom);
     };
     hooks.overlay = [](CMoveObj& unit, double originX, double originY, double zoom, CMapMode& map) {
-        if (auto* battle = dynamic_cast<CBattleObj*>(&unit)) battle->DrawOverlay(map, originX, originY, zoom);
+        if (auto* battle = BattleUnitOf(&unit)) battle->DrawOverlay(map, originX, originY, zoom);
     };
     return hooks;
 }

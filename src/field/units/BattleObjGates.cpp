@@ -119,7 +119,7 @@ const CTacticsSet* CommitSet(const CBattleObj& unit, bool forced) {
 
 CBattleObj* CBattleObj::UnitInSlot(const CMapMode& map, std::int32_t slot) {
     if (slot < 0 || slot >= kUnitSlotCount) return nullptr;
-    return dynamic_cast<CBattleObj*>(map.unitTable[static_cast<std::size_t>(slot)]);
+    return BattleUnitOf(map.unitTable[static_cast<std::size_t>(slot)]);
 }
 
 // --- gates ----------------------------------------------------------------------------------
