@@ -40,14 +40,14 @@ CSpotLightAction::CSpotLightAction(const CAction& prototype, CMapMode& map, cons
     tintColour = params.tintColour;
     if (params.oneTarget) {
         if (CBattleObj* target = GetActionTarget(*this, map))
-            AddEffect(std::make_unique<CSpotLightEffect>(target, params.blend, params.lightColour));
+            effects.push_back(std::make_unique<CSpotLightEffect>(target, params.blend, params.lightColour));
         return;
     }
     ActionTargetList list{};
     const std::int32_t n = CollectEligibleTargets(*this, list);
     for (std::int32_t i = 0; i < n; ++i)
-        AddEffect(std::make_unique<CSpotLightEffect>(list[static_cast<std::size_t>(i)], params.blend,
-                                                     params.lightColour));
+        effects.push_back(
+            std::make_unique<CSpotLightEffect>(list[static_cast<std::size_t>(i)], params.blend, params.lightColour));
 }
 
 bool CSpotLightAction::Update(CMapMode& map) {
@@ -121,8 +121,8 @@ bool CAction_155::Update(CMapMode& map) {
         double fromX = 0.0, fromY = 0.0, toX = 0.0, toY = 0.0;
         if (actor != nullptr) actor->GetDrawPosition(fromX, fromY);
         TargetPosition(map, toX, toY);
-        streak = AddEffect(std::make_unique<CTailLineEffect>(fromX, fromY, 24, toX - fromX, toY - fromY,
-                                                             0x80ffff20, 2.0));
+        streak =
+            AddEffect(std::make_unique<CTailLineEffect>(fromX, fromY, 24, toX - fromX, toY - fromY, 0x80ffff20, 2.0));
         ResolveActionHit(*this, map, nullptr);
     }
     const std::int32_t i = frame - kDischarge;
@@ -146,7 +146,7 @@ BeamParams BeamParams::From(const ActionLiterals& literals) { return {literals.I
 
 CAction_Beam::CAction_Beam(const CAction& prototype, CMapMode& map, const BeamParams& params) {
     InitActionFromPrototype(prototype);
-    AddEffect(std::make_unique<CBeamEffect>(actor, GetActionTarget(*this, map), params.image, params.stretch));
+    effects.push_back(std::make_unique<CBeamEffect>(actor, GetActionTarget(*this, map), params.image, params.stretch));
     ResolveActionHit(*this, map, nullptr);
 }
 
@@ -162,8 +162,7 @@ SilentWorldParams SilentWorldParams::From(const ActionLiterals& literals) {
     return {literals.Int(0), literals.Colour(1), literals.Colour(2)};
 }
 
-CAction_SilentWorld::CAction_SilentWorld(const CAction& prototype, CMapMode& /*map*/,
-                                         const SilentWorldParams& params) {
+CAction_SilentWorld::CAction_SilentWorld(const CAction& prototype, CMapMode& /*map*/, const SilentWorldParams& params) {
     InitActionFromPrototype(prototype);
     tintColour = params.tintColour;
     length = params.length;
@@ -171,8 +170,8 @@ CAction_SilentWorld::CAction_SilentWorld(const CAction& prototype, CMapMode& /*m
     ActionTargetList list{};
     const std::int32_t n = CollectEligibleTargets(*this, list);
     for (std::int32_t i = 0; i < n; ++i)
-        AddEffect(std::make_unique<CObjColorFadeEffect>(list[static_cast<std::size_t>(i)], colourLength, 256,
-                                                        params.unitColour));
+        effects.push_back(std::make_unique<CObjColorFadeEffect>(list[static_cast<std::size_t>(i)], colourLength, 256,
+                                                                params.unitColour));
 }
 
 bool CAction_SilentWorld::Update(CMapMode& map) {

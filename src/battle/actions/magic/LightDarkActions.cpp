@@ -113,7 +113,7 @@ bool CAction_BM_Light2::Update(CMapMode& map) {
             const double b = base + j * kPi / 2.0;
             auto gathering = std::make_unique<CConcentrateEffect>(target, 0, kGatherImage, kGatherLength, colour);
             gathering->SetPosition(tx + std::cos(b) * 320.0, ty + std::sin(b) * 320.0 * 0.8);
-            AddEffect(std::move(gathering));
+            effects.push_back(std::move(gathering));
         }
     }
     if (frame == kColumn) {
@@ -191,18 +191,18 @@ bool CAction_BM_Light3::Update(CMapMode& map) {
             spotLength = 48;
             widthFactor = 3.0;
             for (int i = 0; i < 4; ++i)
-                AddEffect(std::make_unique<CSpreadEffect>(41, 0, static_cast<std::int32_t>(qx),
-                                                          static_cast<std::int32_t>(qy), 128, 128, 0x102, 0x80ffff40,
-                                                          2.5 * i, 16));
+                effects.push_back(std::make_unique<CSpreadEffect>(41, 0, static_cast<std::int32_t>(qx),
+                                                                  static_cast<std::int32_t>(qy), 128, 128, 0x102,
+                                                                  0x80ffff40, 2.5 * i, 16));
         }
         const auto px = static_cast<std::int32_t>(qx), py = static_cast<std::int32_t>(qy);
         for (std::int32_t i = 0; i < count; ++i) {
             const std::int32_t speed = RandInt(256) * count / 256;
-            AddEffect(std::make_unique<CParticleEffect>(9, px, py, 12, 2, 0xffffff80, speed, 0.0));
+            effects.push_back(std::make_unique<CParticleEffect>(9, px, py, 12, 2, 0xffffff80, speed, 0.0));
         }
         auto spot = std::make_unique<CSpotLightEffect>(px, py, 32.0, widthFactor, spotLength);
         spot->frame = spotLength * 3 / 4;
-        AddEffect(std::move(spot));
+        effects.push_back(std::move(spot));
         if (frame == kFinalBurst) ResolveActionHit(*this, map, nullptr);
     }
     if (frame >= kLast) FinishWhenEmpty();
@@ -211,9 +211,7 @@ bool CAction_BM_Light3::Update(CMapMode& map) {
 
 // --- gathering darkness -------------------------------------------------------------------------
 
-CAction_BM_Dark2::CAction_BM_Dark2(const CAction& prototype, CMapMode& /*map*/) {
-    InitActionFromPrototype(prototype);
-}
+CAction_BM_Dark2::CAction_BM_Dark2(const CAction& prototype, CMapMode& /*map*/) { InitActionFromPrototype(prototype); }
 
 bool CAction_BM_Dark2::Update(CMapMode& map) {
     constexpr std::int32_t kTear = 48;
@@ -223,7 +221,7 @@ bool CAction_BM_Dark2::Update(CMapMode& map) {
         if (frame % period == 0) {
             PlayActionSound(38);
             if (CBattleObj* target = GetActionTarget(*this, map))
-                AddEffect(std::make_unique<CConcentrateEffect>(target, 320, 62, 8, 0xffffffff));
+                effects.push_back(std::make_unique<CConcentrateEffect>(target, 320, 62, 8, 0xffffffff));
         }
     }
     if (frame == kTear) {
@@ -277,7 +275,8 @@ bool CAction_DarkBurst::Update(CMapMode& map) {
         if (CBattleObj* target = GetActionTarget(*this, map)) {
             for (std::int32_t i = 0; i < 2 * frame; ++i) {
                 const std::int32_t radius = RandInt(256) * 800 / 256;
-                AddEffect(std::make_unique<CSubConcentrateEffect>(target, radius, 28, kPourLength, 0xffffffff, 4));
+                effects.push_back(
+                    std::make_unique<CSubConcentrateEffect>(target, radius, 28, kPourLength, 0xffffffff, 4));
             }
         }
     }
@@ -307,8 +306,8 @@ bool CAction_Twilight::Update(CMapMode& map) {
             unit->GetDrawPosition(x, y);
             for (int shot = 0; shot < 5; ++shot) {
                 const double a = RandomAngle();
-                AddEffect(std::make_unique<CShotEffect>(96, x + std::cos(a) * 240.0, y + std::sin(a) * 240.0, unit,
-                                                        true, 2, 0xff606000, 0.0, 1.5));
+                effects.push_back(std::make_unique<CShotEffect>(96, x + std::cos(a) * 240.0, y + std::sin(a) * 240.0,
+                                                                unit, true, 2, 0xff606000, 0.0, 1.5));
             }
         }
     }
@@ -337,9 +336,9 @@ CAction_AngelFeather::CAction_AngelFeather(const CAction& prototype, CMapMode& m
         const std::int32_t speedY = RandInt(5) + 6;
         const std::int32_t spin = RandInt(21) - 10;
         const std::int32_t size = RandInt(11);
-        AddEffect(std::make_unique<CMoveEffect>(77, x0 + across * 8 * d, y0 + down * 6, 64, 64, 2, 0x40ffffff,
-                                                speedX * d, static_cast<double>(speedY), spin * 0.01,
-                                                0.5 + size * 0.1, kFeatherLength, true, true));
+        effects.push_back(std::make_unique<CMoveEffect>(77, x0 + across * 8 * d, y0 + down * 6, 64, 64, 2, 0x40ffffff,
+                                                        speedX * d, static_cast<double>(speedY), spin * 0.01,
+                                                        0.5 + size * 0.1, kFeatherLength, true, true));
     }
 }
 

@@ -27,7 +27,8 @@ std::unique_ptr<CAction> MakeMagicAction2(ActionClass cls, const ActionLiterals&
             return std::make_unique<CSpotLightAction>(prototype, map, SpotLightParams::From(literals));
         case ActionClass::Action_193: return std::make_unique<CAction_193>(prototype, map);
         case ActionClass::Action_155: return std::make_unique<CAction_155>(prototype, map);
-        case ActionClass::Action_Beam: return std::make_unique<CAction_Beam>(prototype, map, BeamParams::From(literals));
+        case ActionClass::Action_Beam:
+            return std::make_unique<CAction_Beam>(prototype, map, BeamParams::From(literals));
         case ActionClass::Action_SilentWorld:
             return std::make_unique<CAction_SilentWorld>(prototype, map, SilentWorldParams::From(literals));
         default: return nullptr;

@@ -42,7 +42,7 @@ CAction_Meteor::CAction_Meteor(const CAction& prototype, CMapMode& /*map*/) {
             auto meteor = std::make_unique<CSpinShotEffect>(m.image, x + m.offset, y - m.offset, unit, true, m.blend,
                                                             colour, 0.2);
             meteor->length = m.length;
-            AddEffect(std::move(meteor));
+            effects.push_back(std::move(meteor));
         }
     }
 }
@@ -59,7 +59,7 @@ bool CAction_Meteor::Update(CMapMode& map) {
             auto spark = std::make_unique<CSpinParticleEffect>(24, static_cast<std::int32_t>(x),
                                                                static_cast<std::int32_t>(y), 24, 2, colour, speed, 0.5);
             spark->spin = RandInt(100) * 0.01 * 0.1 + 0.2;
-            AddEffect(std::move(spark));
+            effects.push_back(std::move(spark));
         }
         ResolveActionHit(*this, map, nullptr);
     }
@@ -102,7 +102,7 @@ CAction_262::CAction_262(const CAction& prototype, CMapMode& map) {
     if (actor != nullptr) actor->GetDrawPosition(x, y);
     CBattleObj* target = GetActionTarget(*this, map);
     for (const Orb& orb : kOrbs)
-        AddEffect(std::make_unique<CShotEffect>(18, x + orb.dx, y + orb.dy, target, false, 2, orb.colour));
+        effects.push_back(std::make_unique<CShotEffect>(18, x + orb.dx, y + orb.dy, target, false, 2, orb.colour));
 }
 
 bool CAction_262::Update(CMapMode& map) {
@@ -136,7 +136,7 @@ bool CAction_EternalForce::Update(CMapMode& map) {
                                                                static_cast<std::int32_t>(oy) + down, 32, 32, 2,
                                                                0xffffffff, 80, 1.5 * s, static_cast<double>(s), 0.0);
             shard->spin = 0.2;
-            AddEffect(std::move(shard));
+            effects.push_back(std::move(shard));
         }
     }
     if (frame >= 17 && frame <= 71) {
@@ -150,9 +150,9 @@ bool CAction_EternalForce::Update(CMapMode& map) {
         }
         const double a = RandomAngle();
         const std::int32_t r = RandInt(512);
-        AddEffect(std::make_unique<CBambooEffect>(37, static_cast<std::int32_t>(x + std::cos(a) * r),
-                                                  static_cast<std::int32_t>(y + std::sin(a) * r * 2.0 / 3.0 + 24), 64,
-                                                  64, 0, 0xffffffff, 1.0, 12));
+        effects.push_back(std::make_unique<CBambooEffect>(
+            37, static_cast<std::int32_t>(x + std::cos(a) * r),
+            static_cast<std::int32_t>(y + std::sin(a) * r * 2.0 / 3.0 + 24), 64, 64, 0, 0xffffffff, 1.0, 12));
     }
     if (frame == 48) ResolveActionHit(*this, map, nullptr);
     if (frame >= 72) FinishWhenEmpty();
@@ -173,7 +173,7 @@ bool CAction_ThunderStorm::Update(CMapMode& map) {
         double ox = 0.0, oy = 0.0;
         map.GetViewOrigin(ox, oy);
         const std::int32_t across = RandInt(1024);
-        AddEffect(std::make_unique<CThunderEffect>(*this, ox + across, oy - 50, 8.0));
+        effects.push_back(std::make_unique<CThunderEffect>(*this, ox + across, oy - 50, 8.0));
     }
     if (frame == kStrike) {
         ResolveActionHit(*this, map, nullptr);
@@ -184,10 +184,12 @@ bool CAction_ThunderStorm::Update(CMapMode& map) {
         } else {
             TargetPosition(map, x, y);
         }
-        for (int i = 0; i < 2; ++i) AddEffect(std::make_unique<CThunderEffect>(*this, x, y - 640, 10.0));
+        for (int i = 0; i < 2; ++i) effects.push_back(std::make_unique<CThunderEffect>(*this, x, y - 640, 10.0));
     }
-    if (frame >= 0 && frame <= 16) TintAll(map, static_cast<std::uint32_t>(frame * 8) << 24);
-    else if (frame > 16 && frame < kStrike) TintAll(map, 0x80000000u);
+    if (frame >= 0 && frame <= 16)
+        TintAll(map, static_cast<std::uint32_t>(frame * 8) << 24);
+    else if (frame > 16 && frame < kStrike)
+        TintAll(map, 0x80000000u);
     else if (frame >= kStrike && frame < 40)
         TintAll(map, static_cast<std::uint32_t>((40 - frame) * 255 / 8) << 24 | 0x00ffffffu);
     // The bolts still branching at the end are finished with the action.
@@ -217,8 +219,8 @@ bool CAction_Mycotoxin::Update(CMapMode& map) {
         const double s = (RandInt(128) + 128) / 256.0;
         const std::int32_t across = RandInt(1024);
         const std::int32_t down = RandInt(768);
-        AddEffect(std::make_unique<CFadeMoveEffect>(8, ox + across, oy + down + 128, 32, 32, 0, 0xb0ff00ff, 0.0, -s,
-                                                    0.0, 1.0, 64, true, true));
+        effects.push_back(std::make_unique<CFadeMoveEffect>(8, ox + across, oy + down + 128, 32, 32, 0, 0xb0ff00ff, 0.0,
+                                                            -s, 0.0, 1.0, 64, true, true));
     }
     if (frame == 48) {
         ResolveActionHit(*this, map, nullptr);
@@ -229,9 +231,8 @@ bool CAction_Mycotoxin::Update(CMapMode& map) {
             list[static_cast<std::size_t>(i)]->GetDrawPosition(x, y);
             for (int p = 0; p < 32; ++p) {
                 const std::int32_t speed = RandInt(256) * 3 / 256;
-                AddEffect(std::make_unique<CParticleEffect>(8, static_cast<std::int32_t>(x),
-                                                            static_cast<std::int32_t>(y), 40, 0, 0xff00ff00, speed,
-                                                            0.0));
+                effects.push_back(std::make_unique<CParticleEffect>(
+                    8, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), 40, 0, 0xff00ff00, speed, 0.0));
             }
         }
     }
