@@ -32,8 +32,6 @@ std::uint32_t FadingColour(std::uint32_t rgb, std::int32_t elapsed, std::int32_t
     return static_cast<std::uint32_t>(alpha) << 24 | (rgb & 0x00ffffffu);
 }
 
-void TintAll(CMapMode& map, std::uint32_t colour) { map.BlendScreenTint({colour, colour, colour, colour}); }
-
 }  // namespace
 
 // --- homing streaks -------------------------------------------------------------------------------
@@ -133,7 +131,10 @@ bool CAction_BM_Light2::Update(CMapMode& map) {
     }
     if (frame >= kColumn) {
         const std::int32_t t = frame - kColumn;
-        if (t <= 16) TintAll(map, FadingColour(0xffffff, t, 16));
+        if (t <= 16) {
+            const std::uint32_t c = FadingColour(0xffffff, t, 16);
+            TintCorners(map, c, c, c, c);
+        }
         if (effects.empty()) {
             Finish();
         } else {
@@ -233,7 +234,10 @@ bool CAction_BM_Dark2::Update(CMapMode& map) {
     }
     if (frame >= kTear) {
         const std::int32_t t = frame - kTear;
-        if (t <= 16) TintAll(map, FadingColour(0xffffff, t, 16));
+        if (t <= 16) {
+            const std::uint32_t c = FadingColour(0xffffff, t, 16);
+            TintCorners(map, c, c, c, c);
+        }
         if (CStretchEffect* tear = Resolve(stretch)) {
             if (t < 32) {
                 // The tear swells, trembles and closes again.
@@ -284,7 +288,10 @@ bool CAction_DarkBurst::Update(CMapMode& map) {
         ResolveActionHit(*this, map, nullptr);
         SetShake(map, 0, 0);
     }
-    if (frame >= kBlast && frame < kBlast + 24) TintAll(map, FadingColour(0x000000, frame - kBlast, 24));
+    if (frame >= kBlast && frame < kBlast + 24) {
+            const std::uint32_t c = FadingColour(0x000000, frame - kBlast, 24);
+            TintCorners(map, c, c, c, c);
+        }
     if (frame >= 89) Finish();
     return CAction::Update(map);
 }

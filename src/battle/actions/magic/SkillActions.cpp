@@ -17,12 +17,6 @@
 
 namespace qm {
 
-namespace {
-
-void TintAll(CMapMode& map, std::uint32_t colour) { map.BlendScreenTint({colour, colour, colour, colour}); }
-
-}  // namespace
-
 // --- meteors -------------------------------------------------------------------------------------
 
 CAction_Meteor::CAction_Meteor(const CAction& prototype, CMapMode& /*map*/) {
@@ -123,18 +117,16 @@ bool CAction_EternalForce::Update(CMapMode& map) {
     FaceTarget(map);
     if (frame >= 0 && frame < 96) {
         const std::uint32_t blue = EffectAlphaEnvelope(0x800000ff, 48, frame);
-        map.BlendScreenTint({blue, blue, 0, 0});
+        TintCorners(map, blue, blue, 0, 0);
     }
     if (frame >= 0 && frame <= 16) {
-        double ox = 0.0, oy = 0.0;
-        map.GetViewOrigin(ox, oy);
         for (int i = 0; i < 4; ++i) {
             const std::int32_t s = (RandInt(128) + 128) * 16 / 256;
-            const std::int32_t across = RandInt(1024);
-            const std::int32_t down = RandInt(768);
-            auto shard = std::make_unique<CSpinParticleEffect>(75, static_cast<std::int32_t>(ox) - 80 + across,
-                                                               static_cast<std::int32_t>(oy) + down, 32, 32, 2,
-                                                               0xffffffff, 80, 1.5 * s, static_cast<double>(s), 0.0);
+            double x = 0.0, y = 0.0;
+            PointOverView(map, x, y);
+            auto shard = std::make_unique<CSpinParticleEffect>(75, static_cast<std::int32_t>(x - 80),
+                                                               static_cast<std::int32_t>(y), 32, 32, 2, 0xffffffff, 80,
+                                                               1.5 * s, static_cast<double>(s), 0.0);
             shard->spin = 0.2;
             effects.push_back(std::move(shard));
         }
@@ -150,9 +142,11 @@ bool CAction_EternalForce::Update(CMapMode& map) {
         }
         const double a = RandomAngle();
         const std::int32_t r = RandInt(512);
-        effects.push_back(std::make_unique<CBambooEffect>(
-            37, static_cast<std::int32_t>(x + std::cos(a) * r),
-            static_cast<std::int32_t>(y + std::sin(a) * r * 2.0 / 3.0 + 24), 64, 64, 0, 0xffffffff, 1.0, 12));
+        double bx = 0.0, by = 0.0;
+        RingPoint(x, y + 24, a, r, bx, by);
+        effects.push_back(std::make_unique<CBambooEffect>(37, static_cast<std::int32_t>(bx),
+                                                          static_cast<std::int32_t>(by), 64, 64, 0, 0xffffffff, 1.0,
+                                                          12));
     }
     if (frame == 48) ResolveActionHit(*this, map, nullptr);
     if (frame >= 72) FinishWhenEmpty();
@@ -186,12 +180,13 @@ bool CAction_ThunderStorm::Update(CMapMode& map) {
         }
         for (int i = 0; i < 2; ++i) effects.push_back(std::make_unique<CThunderEffect>(*this, x, y - 640, 10.0));
     }
-    if (frame >= 0 && frame <= 16)
-        TintAll(map, static_cast<std::uint32_t>(frame * 8) << 24);
-    else if (frame > 16 && frame < kStrike)
-        TintAll(map, 0x80000000u);
-    else if (frame >= kStrike && frame < 40)
-        TintAll(map, static_cast<std::uint32_t>((40 - frame) * 255 / 8) << 24 | 0x00ffffffu);
+    // The sky: black deepening to half, held, then a white flash fading out.
+    if (frame >= 0 && frame < 40) {
+        std::uint32_t sky = 0x80000000u;
+        if (frame <= 16) sky = static_cast<std::uint32_t>(frame * 8) << 24;
+        if (frame >= kStrike) sky = static_cast<std::uint32_t>((40 - frame) * 255 / 8) << 24 | 0x00ffffffu;
+        TintCorners(map, sky, sky, sky, sky);
+    }
     // The bolts still branching at the end are finished with the action.
     if (frame == 96) Finish();
     return CAction::Update(map);
@@ -206,7 +201,7 @@ CAction_Mycotoxin::CAction_Mycotoxin(const CAction& prototype, CMapMode& /*map*/
 bool CAction_Mycotoxin::Update(CMapMode& map) {
     if (frame >= 0 && frame < 96) {
         const std::uint32_t magenta = EffectAlphaEnvelope(0x80ff00ff, 48, frame);
-        map.BlendScreenTint({0x01000000, 0x01000000, magenta, magenta});
+        TintCorners(map, 0x01000000, 0x01000000, magenta, magenta);
     }
     if (frame >= 0 && frame <= 72) {
         FaceTarget(map);
@@ -214,13 +209,11 @@ bool CAction_Mycotoxin::Update(CMapMode& map) {
         // draws that follow.
         const bool rustle = RandInt(8) == 0;
         if (rustle) PlayActionSound(35);
-        double ox = 0.0, oy = 0.0;
-        map.GetViewOrigin(ox, oy);
         const double s = (RandInt(128) + 128) / 256.0;
-        const std::int32_t across = RandInt(1024);
-        const std::int32_t down = RandInt(768);
-        effects.push_back(std::make_unique<CFadeMoveEffect>(8, ox + across, oy + down + 128, 32, 32, 0, 0xb0ff00ff, 0.0,
-                                                            -s, 0.0, 1.0, 64, true, true));
+        double x = 0.0, y = 0.0;
+        PointOverView(map, x, y);
+        effects.push_back(std::make_unique<CFadeMoveEffect>(8, x, y + 128, 32, 32, 0, 0xb0ff00ff, 0.0, -s, 0.0, 1.0,
+                                                            64, true, true));
     }
     if (frame == 48) {
         ResolveActionHit(*this, map, nullptr);
