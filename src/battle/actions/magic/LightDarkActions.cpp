@@ -26,7 +26,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// White whose alpha falls from 255 toward 0 over `length` frames.
+// `rgb` with an alpha that falls from 255 toward 0 over `length` frames.
 std::uint32_t FadingColour(std::uint32_t rgb, std::int32_t elapsed, std::int32_t length) {
     const std::int32_t alpha = (length - elapsed) * 255 / length;
     return static_cast<std::uint32_t>(alpha) << 24 | (rgb & 0x00ffffffu);
@@ -289,9 +289,9 @@ bool CAction_DarkBurst::Update(CMapMode& map) {
         SetShake(map, 0, 0);
     }
     if (frame >= kBlast && frame < kBlast + 24) {
-            const std::uint32_t c = FadingColour(0x000000, frame - kBlast, 24);
-            TintCorners(map, c, c, c, c);
-        }
+        const std::uint32_t c = FadingColour(0x000000, frame - kBlast, 24);
+        TintCorners(map, c, c, c, c);
+    }
     if (frame >= 89) Finish();
     return CAction::Update(map);
 }

@@ -144,9 +144,8 @@ bool CAction_EternalForce::Update(CMapMode& map) {
         const std::int32_t r = RandInt(512);
         double bx = 0.0, by = 0.0;
         RingPoint(x, y + 24, a, r, bx, by);
-        effects.push_back(std::make_unique<CBambooEffect>(37, static_cast<std::int32_t>(bx),
-                                                          static_cast<std::int32_t>(by), 64, 64, 0, 0xffffffff, 1.0,
-                                                          12));
+        effects.push_back(std::make_unique<CBambooEffect>(
+            37, static_cast<std::int32_t>(bx), static_cast<std::int32_t>(by), 64, 64, 0, 0xffffffff, 1.0, 12));
     }
     if (frame == 48) ResolveActionHit(*this, map, nullptr);
     if (frame >= 72) FinishWhenEmpty();
@@ -212,8 +211,8 @@ bool CAction_Mycotoxin::Update(CMapMode& map) {
         const double s = (RandInt(128) + 128) / 256.0;
         double x = 0.0, y = 0.0;
         PointOverView(map, x, y);
-        effects.push_back(std::make_unique<CFadeMoveEffect>(8, x, y + 128, 32, 32, 0, 0xb0ff00ff, 0.0, -s, 0.0, 1.0,
-                                                            64, true, true));
+        effects.push_back(
+            std::make_unique<CFadeMoveEffect>(8, x, y + 128, 32, 32, 0, 0xb0ff00ff, 0.0, -s, 0.0, 1.0, 64, true, true));
     }
     if (frame == 48) {
         ResolveActionHit(*this, map, nullptr);
