@@ -82,7 +82,8 @@ TEST_F(LightBeamActionsTest, TheGlowDischargesAsAStreakAtFrame24WithTheHitAndAWh
         std::uint32_t tint;
     } tints[] = {{12, 0x40000000}, {24, 0xffffffff}, {30, 0x9fffffff}, {39, 0x0fffffff}, {40, 0}};
     for (const auto& t : tints)
-        for (std::uint32_t corner : frames[static_cast<std::size_t>(t.frame)].tint) EXPECT_EQ(corner, t.tint) << t.frame;
+        for (std::uint32_t corner : frames[static_cast<std::size_t>(t.frame)].tint)
+            EXPECT_EQ(corner, t.tint) << t.frame;
     // The streak is put out past frame 63; the list is empty after that frame.
     EXPECT_EQ(frames[63].effects, 1u);
     EXPECT_EQ(frames[64].effects, 0u);
@@ -132,8 +133,10 @@ TEST_F(LightBeamActionsTest, TheRecipesCarryTheGivenLiteralsInConstructorOrder) 
     const struct {
         std::int32_t number;
         SpotLightParams expected;
-    } lights[] = {{34, {0x80ffff00, 0x60000000, false, 2}},  {131, {0xffff00ff, 0x60000000, false, 2}},
-                  {253, {0xff00ffff, 0, false, 2}},           {270, {0xff808000, 0x60000000, true, 2}},
+    } lights[] = {{34, {0x80ffff00, 0x60000000, false, 2}},
+                  {131, {0xffff00ff, 0x60000000, false, 2}},
+                  {253, {0xff00ffff, 0, false, 2}},
+                  {270, {0xff808000, 0x60000000, true, 2}},
                   {427, {0x8000ffff, 0x60000000, false, 2}}};
     for (const auto& l : lights) {
         const SpotLightParams p = SpotLightParams::From(ActionRecipeFor(l.number).levels[2].literals);

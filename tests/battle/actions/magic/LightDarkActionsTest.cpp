@@ -51,17 +51,21 @@ TEST_F(LightDarkActionsTest, StreaksFromTheTargetsOwnSpotStillMeetOnItAt48AndThe
     EXPECT_EQ(frames.size(), 81u + 8u) << "finished at 80, a countdown of 8";
 }
 
-TEST_F(LightDarkActionsTest, TheColumnSwallowsAPartyMemberButOnlyHurtsAnEnemy) {
-    CPlayerCharacter& member = g_GameRecord.party[0];
-    member.inUse = 1;
-    member.name = "Bea";
-    CPlayerObj player;
-    player.Setup(0, 1);
-    player.x = 264.0;
-    player.y = 96.0;
-    member.hp.Set(50);
-    CMoveObj* saved = map->unitTable[0];
-    map->unitTable[0] = &player;
+TEST_F(LightDarkActionsTest, TheColumnSwallowsEachPartyMemberItHitsButOnlyHurtsAnEnemy) {
+    // Two party members side by side, both inside the column's area.
+    const char* names[] = {"Bea", "Cid"};
+    CPlayerObj players[2];
+    CMoveObj* saved[2] = {map->unitTable[0], map->unitTable[1]};
+    for (int i = 0; i < 2; ++i) {
+        CPlayerCharacter& member = g_GameRecord.party[static_cast<std::size_t>(i)];
+        member.inUse = 1;
+        member.name = names[i];
+        players[i].Setup(i, 1);
+        players[i].x = 264.0 + 32 * i;
+        players[i].y = 96.0;
+        member.hp.Set(50);
+        map->unitTable[static_cast<std::size_t>(i)] = &players[i];
+    }
 
     struct Case {
         const char* name;
@@ -71,26 +75,33 @@ TEST_F(LightDarkActionsTest, TheColumnSwallowsAPartyMemberButOnlyHurtsAnEnemy) {
         bool swallowed;
     };
     const Case cases[] = {{"an enemy", &unit, kEnemySlot, &enemy, false},
-                          {"a party member", &enemy, 0, &player, true}};
+                          {"party members", &enemy, 0, &players[0], true}};
     for (const Case& c : cases) {
-        DefineRecord(207, kFieldEffect | kSpecialResult);
+        DefineRecord(207, kFieldEffect | kSpecialResult, 3);
         auto action = Make(207, *c.actor, c.slot);
         const auto frames = Run(*action);
         EXPECT_EQ(HitFrames(frames), std::vector<std::int32_t>{40}) << c.name;
         EXPECT_EQ(SoundFrames(frames, 8), (std::vector<std::int32_t>{0, 8, 16, 24})) << c.name;
-        int lines = 0;
+        std::vector<std::string> lines;
         for (const ActionFrame& f : frames)
-            for (const std::string& line : f.log) lines += line == "Bea が次元の狭間に飲み込まれた..." ? 1 : 0;
-        EXPECT_EQ(lines, c.swallowed ? 1 : 0) << c.name;
-        EXPECT_EQ(SoundFrames(frames, 29).size(), c.swallowed ? 1u : 0u) << c.name;
+            for (const std::string& line : f.log)
+                if (line.find("次元の狭間") != std::string::npos) lines.push_back(line);
+        const std::vector<std::string> expected =
+            c.swallowed
+                ? std::vector<std::string>{"Bea が次元の狭間に飲み込まれた...", "Cid が次元の狭間に飲み込まれた..."}
+                : std::vector<std::string>{};
+        EXPECT_EQ(lines, expected) << c.name;
+        EXPECT_EQ(SoundFrames(frames, 29).size(), c.swallowed ? 2u : 0u) << c.name;
         EXPECT_EQ(c.target->active, c.swallowed ? 0 : 1) << c.name;
         // Full white with the column, falling by 255/16 a frame.
         ExpectTint(frames[40], 0xffffffff);
         ExpectTint(frames[48], 0x7fffffff);
         ExpectTint(frames[57], 0);
     }
-    EXPECT_EQ(member.inUse, 0) << "the member left the party";
-    map->unitTable[0] = saved;
+    EXPECT_EQ(g_GameRecord.party[0].inUse, 0) << "the members left the party";
+    EXPECT_EQ(g_GameRecord.party[1].inUse, 0);
+    map->unitTable[0] = saved[0];
+    map->unitTable[1] = saved[1];
 }
 
 TEST_F(LightDarkActionsTest, PillarsBurstEveryEighthFrameSkipping48ThenADoubleOneOnTheTargetAt56) {

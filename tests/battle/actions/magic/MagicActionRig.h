@@ -80,9 +80,12 @@ protected:
     // go to `lines` when given).
     int TakeHits(std::vector<std::string>* lines = nullptr) {
         int n = 0;
-        for (std::size_t i = 0; i < map->log.size(); ++i) {
-            if (map->log[i].message.find("フィールドが特殊な力に包まれた") != std::string::npos) ++n;
-            else if (lines != nullptr) lines->push_back(map->log[i].message);
+        // The log keeps the newest line first: read it oldest first.
+        for (std::size_t i = map->log.size(); i-- > 0;) {
+            if (map->log[i].message.find("フィールドが特殊な力に包まれた") != std::string::npos)
+                ++n;
+            else if (lines != nullptr)
+                lines->push_back(map->log[i].message);
         }
         map->log.Clear();
         return n;
