@@ -27,6 +27,7 @@ std::unique_ptr<CAction> MakeShotFamilyAction(ActionClass cls, const ActionLiter
 // Magic, light and healing actions.
 std::unique_ptr<CAction> MakeMagicAction(ActionClass cls, const ActionLiterals& literals, const CAction& prototype,
                                          CMapMode& map);
+std::unique_ptr<CAction> MakeMagicAction2(ActionClass cls, const ActionLiterals& literals, const CAction& prototype, CMapMode& map);
 // Movement, dash, dance, strike and marking actions.
 std::unique_ptr<CAction> MakeBodyAction(ActionClass cls, const ActionLiterals& literals, const CAction& prototype,
                                         CMapMode& map);

@@ -132,16 +132,21 @@ TEST_F(ActionFactoryTest, TheUseLineComesBeforeTheActionAndTheSoundOptionChanges
 }
 
 TEST_F(ActionFactoryTest, AClassNoFamilyBuildsBecomesTheStandInNamingIt) {
-    // The meteor's family has not landed: its stand-in resolves at once and
-    // its trace names the class it stands for.
-    ClearCreatedActions();
-    CAction* made = CreateAction(*map, &unit, 147, 1, kEnemySlot, 0, 0, 0);
-    const auto* standIn = dynamic_cast<CStandInAction*>(made);
-    if (standIn == nullptr) GTEST_SKIP() << "the meteor is built";
-    EXPECT_EQ(standIn->StandsForName(), "CAction_Meteor");
-    EXPECT_TRUE(CreatedActions().back().standIn);
-    EXPECT_TRUE(made->Update(*map));
-    EXPECT_EQ(made->endCountdown, 23);  // finished at frame 0: 24 frames, one gone
+    // The first number whose class no family builds yet: its stand-in
+    // resolves at once and its trace names the class it stands for.
+    for (std::int32_t number = 0; number < kActionRecipeCount; ++number) {
+        ClearCreatedActions();
+        map->runningActions.clear();
+        CAction* made = CreateAction(*map, &unit, number, 1, kEnemySlot, 0, 0, 0);
+        const auto* standIn = dynamic_cast<CStandInAction*>(made);
+        if (standIn == nullptr) continue;
+        EXPECT_EQ(standIn->StandsForName(), ActionClassName(ActionRecipeFor(number).levels[0].cls)) << number;
+        EXPECT_TRUE(CreatedActions().back().standIn);
+        EXPECT_TRUE(made->Update(*map));
+        EXPECT_EQ(made->endCountdown, 23);  // finished at frame 0: 24 frames, one gone
+        return;
+    }
+    GTEST_SKIP() << "every class is built";
 }
 
 TEST_F(ActionFactoryTest, EveryNumberAtEveryLevelBuildsItsClassOrNothing) {
