@@ -108,7 +108,7 @@ public:
         return e != nullptr ? e->GetClass() : 0;
     }
     void NotifyCondition(CMoveObj& enemy, std::int32_t code, std::int32_t value) override {
-        if (auto* b = dynamic_cast<CBattleObj*>(&enemy)) b->NotifyCondition(code, value);
+        if (auto* e = dynamic_cast<CEnemyObj*>(&enemy)) e->NotifyAppearanceCondition(code, value);
     }
     // Hidden enemies are the bosses and hunted ones the map announces.
     bool AnnounceTest(const CMoveObj& enemy) const override {
