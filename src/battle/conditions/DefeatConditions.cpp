@@ -166,7 +166,7 @@ void CSPDCFirstKill::Decide() {
 
 bool CSPDCKillNo::IsSatisfied() const {
     const std::int32_t kind = OwnerKind();
-    return Record(*this) != nullptr && KnownKind(kind) && KillCount(*Record(*this), kind) == number - 1;
+    return Record(*this) != nullptr && KnownKind(kind) && KillCount(*Record(*this), kind) == std::int64_t{number} - 1;
 }
 
 bool CSPDCMPRatio::IsSatisfied() const {

@@ -236,7 +236,7 @@ void CSPCLostAngel::Decide() {
     if (!HasRecord(*this)) return;
     const std::int32_t clock = world.record->clock;
     const std::int32_t month = (clock / kYearTicks + kFirstYear) * kMonthsPerYear + Mod6(DayNumber(clock));
-    satisfied = month - world.record->lostAngelMonth >= kLostAngelMonths;
+    satisfied = std::int64_t{month} - world.record->lostAngelMonth >= kLostAngelMonths;
     if (satisfied && Playing()) world.record->lostAngelMonth = month;
 }
 
@@ -296,7 +296,7 @@ bool CSPCItem::IsSatisfied() const {
 
 bool CSPCRegKillNo::IsSatisfied() const {
     if (!HasRecord(*this) || !KnownKind(kind)) return false;
-    return KillCount(*world.record, kind) - baseline >= count;
+    return std::int64_t{KillCount(*world.record, kind)} - baseline >= count;
 }
 
 bool CSPCEscape::IsSatisfied() const { return world.map != nullptr && frames <= world.map->slideCounter; }
@@ -401,7 +401,7 @@ void CSPCRegKillNo::Write(SpCondText& text) const {
 }
 
 void CSPCEscape::Write(SpCondText& text) const {
-    text.Lit("<hb66>エスケープモード</> で ").Num(frames / 60).Lit("秒 経過");
+    text.Lit("<hb66>エスケープモード</> で ").Num(static_cast<std::int32_t>(frames / 60)).Lit("秒 経過");
 }
 
 void CSPCTresure::Write(SpCondText& text) const {

@@ -129,10 +129,11 @@ public:
 
 class CSPCEscape : public CSpCond {
 public:
-    void Store(std::int32_t param1, std::int32_t) override { frames = param1 * 60; }
+    // Kept wide: any parameter's frames are exact.
+    void Store(std::int32_t param1, std::int32_t) override { frames = std::int64_t{param1} * 60; }
     bool IsSatisfied() const override;
     void Write(SpCondText& text) const override;
-    std::int32_t frames = 0;
+    std::int64_t frames = 0;
 };
 
 class CSPCTresure : public CSpCond {

@@ -87,6 +87,8 @@ TEST_F(ExpeditionConditionTest, EventsAndAnswersByCase) {
          true},
         {"19 599 frames", 19, 10, 0, [](ExpeditionConditionTest& t) { t.map->slideCounter = 599; }, {}, false},
         {"19 600 frames", 19, 10, 0, [](ExpeditionConditionTest& t) { t.map->slideCounter = 600; }, {}, true},
+        {"19 more seconds than a counter holds", 19, 0x7fffffff, 0,
+         [](ExpeditionConditionTest& t) { t.map->slideCounter = 0x7fffffff; }, {}, false},
         {"26 one of two", 26, 5 + (7 << 16), 0, [](ExpeditionConditionTest&) { g_GameRecord.enemyInfo[5].defeatCount = 1; },
          {}, false},
         {"26 both", 26, 5 + (7 << 16), 0,

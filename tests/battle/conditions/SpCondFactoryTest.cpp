@@ -85,8 +85,8 @@ protected:
         return enemy.Setup(0, kKind, 1000, 1000, map.get(), false, ignoreClass, true, false, false);
     }
     bool Listening() const {
-        for (const CMoveObj* unit : map->spCondListeners)
-            if (unit == &enemy) return true;
+        for (const CMoveObj* listener : map->spCondListeners)
+            if (listener == &enemy) return true;
         return false;
     }
 };
