@@ -9,11 +9,13 @@
 // "itemhelp" (the full help of the bronze sword with its making and upgrade
 // panels); "huntentry" (the help of the first hunt entry, its target found
 // and defeated: the finished mark and both buttons); "shopcompare" (the
-// shops' party comparison for a sword, three members).
+// shops' party comparison for a sword, three members); "spconds" (a help
+// window with the texts of a few special conditions).
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "battle/conditions/SpCond.h"
 #include "game/catalogue/TacticsSet.h"
 #include "game/record/AchievementEvents.h"
 #include "game/catalogue/AreaData.h"
@@ -157,6 +159,37 @@ inline std::unique_ptr<CMenuData> HuntEntryShowcase() {
     return std::make_unique<CHelpMenu>(std::move(window));
 }
 
+// Special-condition texts, one after another with a blank between them:
+// elements in two lines, a count, a damage in two lines, map options, two
+// jobs, two enemy kinds, an event text in two lines and an unknown type.
+class SpCondHelpWindow final : public CHelpWindow {
+public:
+    bool HasTitle() const override { return false; }
+    bool HasDetailLink() const override { return false; }
+    Size GetDefaultSize() const override { return {420, 440}; }
+    Point GetTextOrigin() const override { return {0, 0}; }
+    void SetEntry(std::int32_t, std::int32_t) override {
+        static constexpr std::int32_t kShown[][3] = {
+            {42, 0x30, 0}, {43, 2, 0}, {54, 100, 0}, {65, 0x108, 0}, {17, 1, 2}, {26, 5 + (7 << 16), 0}, {38, 5, 0},
+            {72, 0, 0},
+        };
+        text.Reset(0, 0);
+        HelpPen pen{0, 0};
+        for (const auto& c : kShown) {
+            DescribeSpCond(c[0], c[1], c[2], &text, pen, true);
+            pen.y += kHelpBlankLineHeight;
+        }
+    }
+};
+
+inline std::unique_ptr<CMenuData> SpCondShowcase() {
+    auto window = std::make_unique<SpCondHelpWindow>();
+    window->hasDetailLink = 0;
+    window->OpenCentered(false, false);
+    window->SetEntry(0, 0);
+    return std::make_unique<CHelpMenu>(std::move(window));
+}
+
 // Opens the showcase of that name on top of the menus; false for an unknown name.
 inline bool OpenShowcase(const std::string& name) {
     std::unique_ptr<CMenuData> menu;
@@ -165,6 +198,7 @@ inline bool OpenShowcase(const std::string& name) {
     if (name == "members") menu = std::make_unique<MembersShowcase>();
     if (name == "huntentry") menu = HuntEntryShowcase();
     if (name == "shopcompare") menu = std::make_unique<ShopCompareShowcase>();
+    if (name == "spconds") menu = SpCondShowcase();
     if (name == "skillhelp") {
         g_GameRecord.OptionWord(3) = 0;  // the detailed help texts
         return OpenMenu(&g_MenuRoot, kComSkillHelpMenuId, 0 + 1 * 4096) != nullptr;

@@ -7,7 +7,8 @@
 // A click or key press goes down on FRAME and comes up on the next frame.
 // CODE is the game's key code in hex (01 Escape, 1C Return, 3F F5, ...).
 // show:NAME opens a window no menu leads to yet over the first frame
-// (WindowShowcase.h: checkboxes, tactics, notices, members, skillhelp).
+// (WindowShowcase.h: checkboxes, tactics, notices, members, skillhelp,
+// spconds).
 // mouse:FRAME:X:Y moves the pointer to (X, Y); help:FRAME:CODE opens the help
 // of a help code (decimal) as a feature menu would.
 // map:FRAME:MAP:ENTRY enters map MAP at entrance ENTRY; zoom:FRAME:Z sets the

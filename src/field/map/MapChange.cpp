@@ -81,6 +81,7 @@ void CMapMode::ChangeToMap(std::int32_t target, std::int32_t entry) {
 
     // The per-map state.
     ResetPerMapCounters();
+    previousArea = previous;
     areaNumber = target;
     entryArgument = entry;
     startX = 16;

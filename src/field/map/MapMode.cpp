@@ -446,6 +446,7 @@ void CMapMode::ResetToStart() {
     for (auto& point : movePoints_) ReleaseTexture(point->spriteSheet, nullptr);
     ResetIdleState();
     areaNumber = -1;
+    previousArea = -1;
     macroStarted = 0;
     flagWord = 0;
     timeStopAction = nullptr;

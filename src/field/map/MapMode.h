@@ -210,6 +210,7 @@ public:
     std::int32_t entryTimer = 0;
     std::uint8_t skillRefreshRequest = 0;
     std::int32_t areaNumber = -1;  // the map now loaded
+    std::int32_t previousArea = -1;  // the map the last map change came from
     std::uint8_t outdoorFlag = 0;
     std::uint8_t gatheringFlag = 0;
     std::array<std::uint8_t, 5> partySkillFlags{};  // auto skills 36, 53, 54, 84, 209

@@ -61,7 +61,7 @@ constexpr std::int32_t kPetrifiedStatus = 10;
 constexpr std::int32_t kCarryingStatus = 79;
 constexpr std::int32_t kUnyieldingStatus = 71;  // 不撓不屈: up at 0 HP
 
-const CBattleObj* AsUnit(const CMoveObj& unit) { return BattleUnitOf(&unit); }
+const CBattleObj* AsUnit(const CMoveObj& unit) { return dynamic_cast<const CBattleObj*>(&unit); }
 
 class CBattleUnitSeam final : public CStandInUnitSeam {
 public:
@@ -80,7 +80,7 @@ public:
     }
     double WalkSpeed(const CMoveObj& unit, const CMapMode& map) const override { return unit.GetSpeed(&map); }
     bool IsAlive(const CMapObj& object) const override {
-        const auto* b = BattleUnitOf(&object);
+        const auto* b = dynamic_cast<const CBattleObj*>(&object);
         if (b == nullptr || b->character == nullptr) return object.active != 0;
         return object.active != 0 && !b->IsDown(false);
     }
@@ -99,7 +99,7 @@ public:
         return {value.first, value.second};
     }
     void ApplyMapOption(CMapMode& map, CMoveObj& unit, std::uint32_t option) override {
-        if (auto* b = BattleUnitOf(&unit)) b->ApplyMapOption(map, option);
+        if (auto* b = dynamic_cast<CBattleObj*>(&unit)) b->ApplyMapOption(map, option);
     }
 
     // --- the enemies answer for themselves -------------------------------------
@@ -108,7 +108,7 @@ public:
         return e != nullptr ? e->GetClass() : 0;
     }
     void NotifyCondition(CMoveObj& enemy, std::int32_t code, std::int32_t value) override {
-        if (auto* b = BattleUnitOf(&enemy)) b->NotifyCondition(code, value);
+        if (auto* e = dynamic_cast<CEnemyObj*>(&enemy)) e->NotifyAppearanceCondition(code, value);
     }
     // Hidden enemies are the bosses and hunted ones the map announces.
     bool AnnounceTest(const CMoveObj& enemy) const override {
@@ -130,7 +130,7 @@ public:
         e->enemy.MarkFoundInRegion(region, true);
     }
     void CreateAction(CMapMode& map, CMoveObj& unit, std::int32_t action, std::int32_t level) override {
-        auto* b = BattleUnitOf(&unit);
+        auto* b = dynamic_cast<CBattleObj*>(&unit);
         if (b == nullptr) {
             CStandInUnitSeam::CreateAction(map, unit, action, level);
             return;

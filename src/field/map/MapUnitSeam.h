@@ -56,6 +56,7 @@ public:
     // --- enemies --------------------------------------------------------------
     // The kind in the enemy's record (2 and 3 never listen for conditions).
     virtual std::int32_t EnemyRecordKind(const CMoveObj& enemy) const = 0;
+    // A map event, for the enemy's appearance condition.
     virtual void NotifyCondition(CMoveObj& enemy, std::int32_t code, std::int32_t value) = 0;
     // The announce test, the second (own boss music, victory action 307) and
     // the third (victory action 482).

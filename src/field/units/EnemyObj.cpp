@@ -134,7 +134,6 @@ void CEnemyObj::ResetCondition() {
 
 void CEnemyObj::NotifyCondition(std::int32_t code, std::int32_t value) {
     if (dropCondition != nullptr) dropCondition->Notify(code, value);
-    if (appearCondition != nullptr) appearCondition->Notify(code, value);
 }
 
 bool CEnemyObj::Setup(std::int32_t slot, std::int32_t kind, std::int32_t atX, std::int32_t atY, CMapMode* map,

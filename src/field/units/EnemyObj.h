@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "battle/core/SpecialCondition.h"
+#include "battle/conditions/SpCond.h"
 #include "field/units/BattleObj.h"
 #include "game/character/EnemyCharacter.h"
 
@@ -51,6 +51,10 @@ public:
     std::int32_t GetKillCount() const override;
     void ResetCondition() override;
     void NotifyCondition(std::int32_t code, std::int32_t value) override;
+    // A map event: to the appearance condition, when the unit has one.
+    void NotifyAppearanceCondition(std::int32_t code, std::int32_t value) {
+        if (appearCondition != nullptr) appearCondition->Notify(code, value);
+    }
     double GetSpeed(const CMapMode* map) const override;
     void GetViewTarget(const CMapMode& map, double viewX, double viewY, double viewZoom, double& outX, double& outY,
                        double& outRadius) const override;
