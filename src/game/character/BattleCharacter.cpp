@@ -287,7 +287,8 @@ bool CBattleCharacter::ApplyItemModifiers(std::span<const ItemAttribute> attribu
 }
 
 bool CBattleCharacter::ApplyItemModifiers(const CEquipmentData& item, bool refuse) {
-    return ApplyItemModifiers(item.attributes, refuse);
+    // An upgradable item's later attributes wait for the stages that count them.
+    return ApplyItemModifiers(std::span(item.attributes).first(item.ActiveAttributeCount()), refuse);
 }
 
 // --- ApplyEffects -------------------------------------------------------------
