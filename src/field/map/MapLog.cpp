@@ -48,14 +48,13 @@ void CBattleLog::Draw(const CPlaneWindow& window, int x, int y, int width, std::
                    TextFormat::Right);
 }
 
+CMapLog::CMapLog() : lines_(kCapacity) {
+    constexpr std::size_t kLineRoom = 128;
+    for (CBattleLog& line : lines_) line.message.reserve(kLineRoom);
+}
+
 void CMapLog::Add(std::string_view text, std::uint32_t colour, std::int32_t value1, std::int32_t value2,
                   std::int32_t stamp) {
-    constexpr std::size_t kLineRoom = 128;
-    if (lines_.empty()) {
-        lines_.resize(kCapacity);
-        for (CBattleLog& line : lines_) line.message.reserve(kLineRoom);
-        newest_ = kCapacity - 1;
-    }
     newest_ = (newest_ + 1) % kCapacity;
     CBattleLog& line = lines_[newest_];
     line.message.assign(text);
@@ -73,8 +72,6 @@ void CMapLog::Clear() {
 }
 
 const CBattleLog& CMapLog::operator[](std::size_t i) const {
-    static const CBattleLog kNoLine;
-    if (lines_.empty()) return kNoLine;
     return lines_[(newest_ + kCapacity - i % kCapacity) % kCapacity];
 }
 

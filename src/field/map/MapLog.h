@@ -38,6 +38,10 @@ class CMapLog {
 public:
     static constexpr std::size_t kCapacity = 1024;
 
+    // Makes the ring in full, each line with room for a long text, so that
+    // writing lines later allocates nothing.
+    CMapLog();
+
     // Puts the line in front; beyond the capacity the oldest line goes. The
     // ring's lines keep their text buffers, so a line that fits the one it
     // replaces allocates nothing.
@@ -77,10 +81,8 @@ public:
     const_iterator end() const { return {this, count_}; }
 
 private:
-    // Made in full with the first line, each with room for a long line, then
-    // reused.
-    std::vector<CBattleLog> lines_;
-    std::size_t newest_ = 0;  // slot of the newest line
+    std::vector<CBattleLog> lines_;  // always kCapacity lines, reused
+    std::size_t newest_ = kCapacity - 1;  // slot of the newest line
     std::size_t count_ = 0;
     std::uint64_t added_ = 0;
 };
