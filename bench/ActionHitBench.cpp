@@ -1,6 +1,6 @@
 // One strike of an area attack on every slot of the map: 85 units, each
 // taking an evadable, crit-capable hit with its pop-up and log line. Reports
-// the heap allocations a call makes.
+// the heap allocations a call makes once the map's pop-up pool is warm.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -49,6 +49,9 @@ void BM_ResolveActionHit85(benchmark::State& state) {
         allocations += bench::AllocationCount() - before;
         ++calls;
         action.firstResolution = true;
+        // The pop-ups end and go back to the map's pool, as they do a few
+        // seconds into a battle: the next call reuses them.
+        map->popups.clear();
     }
     state.counters["allocs_per_call"] = calls > 0 ? static_cast<double>(allocations) / static_cast<double>(calls) : 0.0;
     g_ComSkillTable[kSkill] = CComSkillData{};

@@ -123,7 +123,10 @@ private:
 
 void DecodeCp932(std::string_view bytes, std::u32string& out) {
     if (IsAscii(bytes)) {  // most game strings are numbers and labels: no converter needed
-        out.assign(bytes.begin(), bytes.end());
+        // Copied in place: assigning the byte range would build a temporary
+        // string, an allocation for every text drawn.
+        out.resize(bytes.size());
+        for (std::size_t i = 0; i < bytes.size(); ++i) out[i] = static_cast<unsigned char>(bytes[i]);
         return;
     }
     thread_local Decoder decoder;

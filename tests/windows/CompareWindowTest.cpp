@@ -138,6 +138,8 @@ TEST_F(CompareWindowRunTest, AWeaponTriedOnShowsRisesInRedAndTheFallInBlue) {
     EXPECT_TRUE(RowsDrawnIn(kCompareRiseColour).empty());
     EXPECT_TRUE(RowsDrawnIn(kCompareFallColour).empty());
 
+    // At its last stage, where both its attributes are in force.
+    g_GameRecord.upgradeLevels[kSinAndPunishment].Set(1);
     menu_->TryWeapon(kSinAndPunishment);
     const CStatCompareTable& table = menu_->window.table;
     using namespace StatRowIndex;

@@ -1,6 +1,8 @@
 #include "battle/resolution/ActionHit.h"
 
 #include <array>
+#include <bit>
+#include <span>
 #include <vector>
 
 #include "battle/core/Action.h"
@@ -24,8 +26,8 @@
 
 namespace qm {
 
-// A kind's parameter list as the skill table gives it.
-using KindParams = std::vector<std::int32_t>;
+// A kind's parameter list as the skill table gives it, read in place.
+using KindParams = std::span<const std::int32_t>;
 
 using namespace hit_kinds;
 
@@ -56,7 +58,7 @@ struct KindContext {
 enum class Gate { Always, NotNoEffect, Landed };
 
 // A worker answers whether its kind counts as applied.
-using Worker = bool (*)(KindContext& c, std::uint64_t kind, const KindParams& p);
+using Worker = bool (*)(KindContext& c, std::uint64_t kind, KindParams p);
 
 struct KindRow {
     std::uint64_t bits;
@@ -64,33 +66,33 @@ struct KindRow {
     Gate gate;
 };
 
-bool Damage(KindContext& c, std::uint64_t kind, const KindParams& p) {
+bool Damage(KindContext& c, std::uint64_t kind, KindParams p) {
     const std::int32_t r = ApplyDamageEffect(c.map, &c.action, c.attacker, c.unit, kind == kMpDamage, c.reach, p);
     c.action.damageResult = r >= 0 ? (r & 0x0fffffff) : r;
     return r >= 0;
 }
-bool Status(KindContext& c, std::uint64_t kind, const KindParams& p) {
+bool Status(KindContext& c, std::uint64_t kind, KindParams p) {
     return ApplyStatusEffect(c.map, &c.action, c.attacker, c.unit, kind, p);
 }
-bool Heal(KindContext& c, std::uint64_t kind, const KindParams& p) {
+bool Heal(KindContext& c, std::uint64_t kind, KindParams p) {
     return ApplyHealEffect(c.map, &c.action, c.attacker, c.unit, kind == 0x10, c.reach, p) >= 0;
 }
-bool Cure(KindContext& c, std::uint64_t, const KindParams& p) {
+bool Cure(KindContext& c, std::uint64_t, KindParams p) {
     ApplyCureEffect(c.map, &c.action, c.attacker, c.unit, p);
     return true;
 }
-bool Charge(KindContext& c, std::uint64_t, const KindParams& p) {
+bool Charge(KindContext& c, std::uint64_t, KindParams p) {
     return ResolveChargeTime(c.map, &c.action, c.attacker, c.unit, p);
 }
-bool Release(KindContext& c, std::uint64_t, const KindParams& p) {
+bool Release(KindContext& c, std::uint64_t, KindParams p) {
     return ApplyReleaseEffect(c.map, &c.action, c.attacker, c.unit, p);
 }
-bool Special(KindContext& c, std::uint64_t, const KindParams&) {
+bool Special(KindContext& c, std::uint64_t, KindParams) {
     // Without an attacker the result has nobody to come from.
     return c.attacker != nullptr &&
            c.action.ApplySpecialResult(c.map, *c.attacker, c.unit, c.action.level);
 }
-bool SetParameter(KindContext& c, std::uint64_t kind, const KindParams& p) {
+bool SetParameter(KindContext& c, std::uint64_t kind, KindParams p) {
     return ResolveParameterSet(c.map, &c.action, c.attacker, c.unit, kind == 0x400000, p);
 }
 
@@ -163,7 +165,22 @@ CBattleObj* ResolveActionHit(CAction& action, CMapMode& map, CBattleObj* given) 
     const CComSkillLevel& block = record->levels[static_cast<std::size_t>(levelIndex)];
     if ((mask & kAwakeOnly) != 0 && CannotTakeNotice(*actor)) return nullptr;
     const std::int32_t item = actor->useItemIndex;
-    auto params = [&](std::uint64_t kind) { return GetSkillEffectParams(block, kind, item > 0 ? item : 0); };
+    // The lists are read where the record keeps them; a use item that puts
+    // its own values in a list needs a copy, made once per kind and call.
+    std::array<EffectParams, 64> itemLists;
+    std::uint64_t copied = 0;
+    auto params = [&](std::uint64_t kind) -> KindParams {
+        if (item <= 0) {
+            const auto found = block.effectParams.find(kind);
+            return found == block.effectParams.end() ? KindParams{} : KindParams{found->second.params};
+        }
+        const auto bit = static_cast<std::size_t>(std::countr_zero(kind) & 63);
+        if ((copied & (1ull << bit)) == 0) {
+            itemLists[bit] = GetSkillEffectParams(block, kind, item);
+            copied |= 1ull << bit;
+        }
+        return itemLists[bit];
+    };
 
     // 3, 4. Costs and the field effect.
     bool missAllowed = true;
@@ -174,7 +191,8 @@ CBattleObj* ResolveActionHit(CAction& action, CMapMode& map, CBattleObj* given) 
         action.hpCostRatio = ApplyExtraHpCost(map, &action, actor, slotUnit, params(kExtraHpCost));
     if ((mask & kFieldEffect) != 0) {
         map.AddMapLog("　フィールドが特殊な力に包まれた！", 0xff800000u, -1, 0);
-        const KindParams field = GetSkillEffectParams(block, kFieldEffect, -1);
+        const auto found = block.effectParams.find(kFieldEffect);
+        const KindParams field = found == block.effectParams.end() ? KindParams{} : KindParams{found->second.params};
         map.SetMapOption(map.mapOption | static_cast<std::uint32_t>(field.empty() ? 0 : field[0]));
         missAllowed = false;
     }
@@ -183,13 +201,13 @@ CBattleObj* ResolveActionHit(CAction& action, CMapMode& map, CBattleObj* given) 
     ActionTargetList list{};
     std::int32_t count = 0;
     if ((mask & kSummon) != 0) {
-        const KindParams& values = params(kSummon);
+        const KindParams values = params(kSummon);
         CreatedUnits made{list, 0};
         count = ApplySummonEffect(map, action, actor, &made,
                                   SummonParams{values.size() > 0 ? values[0] : 0, values.size() > 1 ? values[1] : 0});
         missAllowed = false;
     } else if ((mask & kLaunch) != 0) {
-        const KindParams& values = params(kLaunch);
+        const KindParams values = params(kLaunch);
         CreatedUnits made{list, 0};
         count = LaunchOptions(map, action, actor, &made,
                               LaunchParams{values.size() > 0 ? values[0] : 0, values.size() > 1 ? values[1] : 0});

@@ -1,6 +1,8 @@
 #include "battle/resolution/BattleMessage.h"
 
 #include <algorithm>
+#include <ostream>
+#include <utility>
 
 #include "field/map/MapMode.h"
 #include "field/units/BattleObj.h"
@@ -28,9 +30,54 @@ constexpr std::int32_t kItemLinkBase = 0x1000;
 
 }  // namespace
 
-CBattleMessage::CBattleMessage(std::int32_t atX, std::int32_t atY, std::uint32_t textColour, const char* message)
-    : text(message != nullptr ? message : "ERROR!"), x(atX), y(atY), colour(textColour) {
+void PopupText::Assign(std::string_view letters) {
+    size_ = std::min(letters.size(), kCapacity);
+    letters.copy(letters_, size_);
+    letters_[size_] = '\0';
+}
+
+std::ostream& operator<<(std::ostream& out, const PopupText& text) { return out << std::string_view(text); }
+
+CBattleMessage::CBattleMessage(std::int32_t atX, std::int32_t atY, std::uint32_t textColour, const char* message) {
+    Reset(atX, atY, textColour, message);
+}
+
+void CBattleMessage::Reset(std::int32_t atX, std::int32_t atY, std::uint32_t textColour, const char* message) {
+    text.Assign(message != nullptr ? message : "ERROR!");
+    x = atX;
+    y = atY;
+    colour = textColour;
     age = -4 * static_cast<std::int32_t>(text.size());
+    fade = 0;
+}
+
+CPopupList::~CPopupList() = default;
+
+CBattleMessage& CPopupList::Add(std::int32_t x, std::int32_t y, std::uint32_t colour, const char* text) {
+    ++added_;
+    if (pool_.empty()) return *live_.emplace_back(std::make_unique<CBattleMessage>(x, y, colour, text));
+    live_.push_back(std::move(pool_.back()));
+    pool_.pop_back();
+    live_.back()->Reset(x, y, colour, text);
+    return *live_.back();
+}
+
+void CPopupList::clear() {
+    for (auto& popup : live_) pool_.push_back(std::move(popup));
+    live_.clear();
+}
+
+void CPopupList::Update() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        if (live_[i]->Update()) std::swap(live_[kept++], live_[i]);
+    }
+    for (std::size_t i = kept; i < live_.size(); ++i) pool_.push_back(std::move(live_[i]));
+    live_.resize(kept);
+}
+
+void CPopupList::Draw(double cameraX, double cameraY, double zoom) const {
+    for (const auto& popup : live_) popup->Draw(cameraX, cameraY, zoom);
 }
 
 bool CBattleMessage::Update() {
@@ -78,7 +125,7 @@ void CBattleMessage::Draw(double cameraX, double cameraY, double zoom) const {
 void ShowPopupText(CMapMode& map, const char* text, std::int32_t x, std::int32_t y, std::uint32_t colour) {
     const std::int32_t px = x + RandInt(33) - 16;
     const std::int32_t py = y + RandInt(33) - 16;
-    map.popups.push_back(std::make_unique<CBattleMessage>(px, py, colour, text));
+    map.popups.Add(px, py, colour, text);
 }
 
 void ShowUnitPopup(CMapMode& map, const CMoveObj& unit, const char* text, std::uint32_t colour) {
@@ -90,7 +137,11 @@ void ShowUnitPopup(CMapMode& map, const CMoveObj& unit, const char* text, std::u
 
 void AddUnitLog(CMapMode& map, const CMoveObj& unit, std::string_view text, std::uint32_t partyColour,
                 std::uint32_t enemyColour, std::int32_t code) {
-    std::string line = "　" + map.unitSeam->GetName(unit) + " -> ";
+    // One buffer for every such line: the log copies it into its own ring.
+    static std::string line;
+    line.assign("　");
+    line += map.unitSeam->GetName(unit);
+    line += " -> ";
     line += text;
     map.AddMapLog(line, map.unitSeam->IsHostile(unit) ? enemyColour : partyColour, code, 0);
 }
@@ -109,7 +160,8 @@ void LogActionUse(CMapMode& map, const CBattleObj& unit, std::int32_t actionNumb
         name = record->text;
     }
     const bool noUser = record != nullptr && (record->skillClass & kClassNoUser) != 0;
-    std::string line = unit.GetName();
+    static std::string line;  // reused, as above
+    line.assign(unit.GetName());
     line += noUser ? " が " : " の ";
     line += name;
     line += " ！";
@@ -118,15 +170,10 @@ void LogActionUse(CMapMode& map, const CBattleObj& unit, std::int32_t actionNumb
     else map.AddMapLog(line, colour, actionNumber, level);
 }
 
-void UpdatePopups(std::vector<std::unique_ptr<CBattleMessage>>& popups) {
-    for (std::size_t i = 0; i < popups.size(); ++i)
-        if (!popups[i]->Update()) popups[i].reset();
-    std::erase(popups, nullptr);
-}
+void UpdatePopups(CPopupList& popups) { popups.Update(); }
 
-void DrawPopups(const std::vector<std::unique_ptr<CBattleMessage>>& popups, double cameraX, double cameraY,
-                double zoom) {
-    for (const auto& popup : popups) popup->Draw(cameraX, cameraY, zoom);
+void DrawPopups(const CPopupList& popups, double cameraX, double cameraY, double zoom) {
+    popups.Draw(cameraX, cameraY, zoom);
 }
 
 }  // namespace qm

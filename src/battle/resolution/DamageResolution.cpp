@@ -138,7 +138,10 @@ void RecoverMpFrom(CBattleObj& unit, std::int32_t key) {
 
 }  // namespace
 
-std::int32_t StatusAttackValue(const CBattleObj&, std::int32_t) { return 0; }
+std::int32_t StatusAttackValue(const CBattleObj& user, std::int32_t status) {
+    if (user.character == nullptr || status < 0 || status >= kStatusValueCount) return 0;
+    return static_cast<std::int32_t>(user.character->statusAdds[static_cast<std::size_t>(status)].Get());
+}
 
 std::int32_t ResolutionDepth() { return g_depth; }
 ResolutionScope::ResolutionScope() { ++g_depth; }
@@ -156,7 +159,7 @@ void StartFollowUpAction(CMapMode& map, CBattleObj& user, std::int32_t number, s
     }
 }
 
-DamageParams ReadDamageParams(const std::vector<std::int32_t>& list) {
+DamageParams ReadDamageParams(std::span<const std::int32_t> list) {
     if (list.size() < 5) Log(LogLevel::Warning, "damage parameter list holds %zu of 5 values; the rest read 0", list.size());
     auto at = [&](std::size_t i) { return i < list.size() ? list[i] : 0; };
     return {at(0), static_cast<std::uint32_t>(at(1)), at(2), static_cast<std::uint32_t>(at(3)),
@@ -164,7 +167,7 @@ DamageParams ReadDamageParams(const std::vector<std::int32_t>& list) {
 }
 
 std::int32_t ApplyDamageEffect(CMapMode& map, CAction* action, CBattleObj* user, CBattleObj& target, bool isMpDamage,
-                               std::int32_t reach, const std::vector<std::int32_t>& list) {
+                               std::int32_t reach, std::span<const std::int32_t> list) {
     const DamageParams p = ReadDamageParams(list);
     return ResolveDamage(map, action, user, &target, p.power, p.flags, p.elements, p.options, p.hitKind, isMpDamage,
                          reach);

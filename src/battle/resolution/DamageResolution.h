@@ -2,7 +2,7 @@
 // The battle's one damage routine and the follow-ups of a hit: the evasion
 // roll, counter attacks, pain sharing, weapon breaking and the number pop-ups.
 #include <cstdint>
-#include <vector>
+#include <span>
 
 namespace qm {
 
@@ -24,8 +24,8 @@ inline constexpr std::int32_t kDamageNoEffect = -2;
 inline constexpr std::int32_t kDamageEvaded = -1;
 inline constexpr std::int32_t kDamageDefeatedBit = 0x10000000;
 
-// Medal effects the damage reads. Stand-in until the record keeps the medal
-// effects: all off.
+// Medal effects the damage reads. Stand-in, all off: the record keeps the
+// orders' states by number, but no state is known to be any of these.
 struct DamageMedals {
     bool halveCriticalTaken = false;   // 被CRT発生率半減
     bool criticalIgnoresDefence = false;  // CRT時防御力無視
@@ -40,13 +40,14 @@ struct DamageMedals {
 extern DamageMedals g_DamageMedals;
 
 // The chance out of 100 with which `user`'s attacks put bad status `status`
-// (0..31) on what they hit. Stand-in until the equipment's attack statuses
-// are kept: 0 for every user and status.
+// (0..31) on what they hit: the character's added-status value for it, which
+// its equipment, auto skills, orders or enemy record gave it (truncated); 0
+// without a character or for any other status.
 std::int32_t StatusAttackValue(const CBattleObj& user, std::int32_t status);
 
 // The five values of a damage kind's list; a short list reads 0 for what is
 // missing (logged once per call).
-DamageParams ReadDamageParams(const std::vector<std::int32_t>& list);
+DamageParams ReadDamageParams(std::span<const std::int32_t> list);
 
 // HP (or MP) damage from `user` (none for recoil and user-less actions) to
 // `target`: -2 no effect, -1 evaded, else the HP applied (0 for MP damage),
@@ -56,7 +57,7 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
                            std::int32_t hitKind, bool isMpDamage, std::int32_t reach);
 // The damage kind's worker.
 std::int32_t ApplyDamageEffect(CMapMode& map, CAction* action, CBattleObj* user, CBattleObj& target,
-                               bool isMpDamage, std::int32_t reach, const std::vector<std::int32_t>& list);
+                               bool isMpDamage, std::int32_t reach, std::span<const std::int32_t> list);
 
 // Whether the hit lands (one draw unless it is decided before the roll).
 bool RollDamageHit(CBattleObj* user, CBattleObj& target, std::uint32_t options, std::int32_t reach, bool sureHit);

@@ -28,8 +28,9 @@ void CountDefeatChain(CMapMode& map, std::int32_t enemyKind);
 void ObtainItem(CMapMode& map, const CMoveObj* unit, std::int32_t itemId, std::int32_t count, std::int32_t grade,
                 bool chainBonus);
 
-// The medal effects the experience reads. A stand-in until the game record
-// keeps the medal effects: all off, set only by tests.
+// The medal effects the experience reads. A stand-in, all off, set only by
+// tests: the record keeps the orders' states by number, but no state is known
+// to be any of these.
 struct ExperienceMedals {
     bool plus15 = false;             // 獲得経験値+15％
     bool plus50 = false;             // 獲得経験値+50％

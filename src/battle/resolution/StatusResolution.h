@@ -18,8 +18,9 @@ inline constexpr std::int32_t kSureStatusCode = 0xff;
 // A coefficient that takes the status record's default.
 inline constexpr std::int32_t kDefaultCoefficient = 0x7fffffff;
 
-// The medal effects the status and heal resolution read. A stand-in until the
-// game record keeps the medal effects: all off, set only by tests.
+// The medal effects the status and heal resolution read. A stand-in, all off,
+// set only by tests: the record keeps the orders' states by number, but no
+// state is known to be any of these.
 struct ResolutionMedals {
     bool tauntBoost = false;         // 挑発強化
     bool magicAilmentsUp = false;    // 魔法の悪性異常発生率1.5倍

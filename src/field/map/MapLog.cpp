@@ -48,26 +48,31 @@ void CBattleLog::Draw(const CPlaneWindow& window, int x, int y, int width, std::
                    TextFormat::Right);
 }
 
-void CMapLog::Add(CBattleLog line) {
-    if (lines_.size() < kCapacity) {
-        lines_.push_back(std::move(line));
-        newest_ = lines_.size() - 1;
-    } else {
-        newest_ = (newest_ + 1) % kCapacity;
-        lines_[newest_] = std::move(line);
-    }
+CMapLog::CMapLog() : lines_(kCapacity) {
+    constexpr std::size_t kLineRoom = 128;
+    for (CBattleLog& line : lines_) line.message.reserve(kLineRoom);
+}
+
+void CMapLog::Add(std::string_view text, std::uint32_t colour, std::int32_t value1, std::int32_t value2,
+                  std::int32_t stamp) {
+    newest_ = (newest_ + 1) % kCapacity;
+    CBattleLog& line = lines_[newest_];
+    line.message.assign(text);
+    line.colour = colour;
+    line.id = value1;
+    line.value2 = value2;
+    line.timeStamp = stamp;
     if (count_ < kCapacity) ++count_;
+    ++added_;
 }
 
 void CMapLog::Clear() {
-    lines_.clear();
-    newest_ = 0;
+    newest_ = kCapacity - 1;
     count_ = 0;
 }
 
 const CBattleLog& CMapLog::operator[](std::size_t i) const {
-    const std::size_t n = lines_.size();
-    return lines_[(newest_ + n - i % n) % n];
+    return lines_[(newest_ + kCapacity - i % kCapacity) % kCapacity];
 }
 
 }  // namespace qm

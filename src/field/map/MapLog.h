@@ -38,8 +38,18 @@ class CMapLog {
 public:
     static constexpr std::size_t kCapacity = 1024;
 
-    // Puts the line in front; beyond the capacity the oldest line goes.
-    void Add(CBattleLog line);
+    // Makes the ring in full, each line with room for a long text, so that
+    // writing lines later allocates nothing.
+    CMapLog();
+
+    // Puts the line in front; beyond the capacity the oldest line goes. The
+    // ring's lines keep their text buffers, so a line that fits the one it
+    // replaces allocates nothing.
+    void Add(std::string_view text, std::uint32_t colour, std::int32_t value1, std::int32_t value2,
+             std::int32_t stamp);
+    // How many lines were ever added: the newest `Added() - before` lines
+    // (at most the capacity) are the ones added since.
+    std::uint64_t Added() const { return added_; }
     void Clear();
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
@@ -71,9 +81,10 @@ public:
     const_iterator end() const { return {this, count_}; }
 
 private:
-    std::vector<CBattleLog> lines_;  // grows to the capacity, then is reused
-    std::size_t newest_ = 0;         // slot of the newest line
+    std::vector<CBattleLog> lines_;  // always kCapacity lines, reused
+    std::size_t newest_ = kCapacity - 1;  // slot of the newest line
     std::size_t count_ = 0;
+    std::uint64_t added_ = 0;
 };
 
 }  // namespace qm

@@ -172,7 +172,7 @@ void CMapMode::RefreshPartySkills() {
 }
 
 void CMapMode::AddMapLog(std::string_view text, std::uint32_t colour, std::int32_t value1, std::int32_t value2) {
-    log.Add(CBattleLog(text, colour, value1, value2, g_GameRecord.clock));
+    log.Add(text, colour, value1, value2, g_GameRecord.clock);
 }
 
 // --- map data ---------------------------------------------------------------------

@@ -285,7 +285,7 @@ public:
     std::uint32_t tileBlendMode = 0;  // the tiles' blend mode on a map with light
     // What the map reads from the units, the tutorial and the platform.
     std::unique_ptr<CMapUnitSeam> unitSeam = MakeBattleUnitSeam();
-    std::vector<std::unique_ptr<CBattleMessage>> popups;
+    CPopupList popups;
     std::vector<std::unique_ptr<CItemGetWindow>> itemGetWindows;
     std::int32_t defeatChain = 0;
     std::int32_t lastDefeatedKind = -1;

@@ -210,7 +210,7 @@ std::int32_t CBattleObj::Update(double cameraX, double cameraY, double zoom, CMa
         const double hp = character->hp.Get();
         if (hp > 0) standUpReady = 1;
         if (hp > maximum) {
-            if (!IsHostile() && g_BattleTurnSwitches.keepExcessHp != 0) {
+            if (!IsHostile() && g_GameRecord.orderStatus.IsOn(OrderState::kHpAboveMaximum)) {
                 if (map.mapFrameCounter % 6 == 0 && !frozen) character->hp.Set((hp - maximum) / kExcessDecay + maximum);
             } else {
                 character->hp.Set(maximum);

@@ -1,13 +1,13 @@
 #pragma once
 // The game-record switches the units' turn reads: medal effects and
 // settings. Stand-in: plain values, all off, until the record carries the
-// medal effects.
+// medal effects. (Keeping HP above the maximum is the orders' state that the
+// record already keeps, read there.)
 #include <cstdint>
 
 namespace qm {
 
 struct BattleTurnSwitches {
-    std::uint8_t keepExcessHp = 0;          // party units keep HP above the maximum (it decays)
     std::uint8_t chargeOutOfRange = 0;      // party units charge while out of range (at half speed)
     std::uint8_t doubleSpeedAtPeace = 0;    // party units charge and tick twice as fast outside battle
     std::uint8_t halfTerrainDamage = 0;

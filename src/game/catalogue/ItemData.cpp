@@ -299,6 +299,12 @@ int CUpgradeEquipmentData::CurrentStage() const {
     return std::clamp(kept, 0, static_cast<int>(stages.size()) - 1);
 }
 
+std::size_t CUpgradeEquipmentData::ActiveAttributeCount() const {
+    const UpgradeStage* stage = CurrentStageRecord();
+    if (stage == nullptr) return attributes.size();
+    return std::min(static_cast<std::size_t>(std::max(stage->activeAttributes, 0)), attributes.size());
+}
+
 const UpgradeStage* CUpgradeEquipmentData::CurrentStageRecord() const {
     return stages.empty() ? nullptr : &stages[static_cast<std::size_t>(CurrentStage())];
 }

@@ -3,6 +3,7 @@
 // id through g_ItemTable. Records sort in the item lists by several criteria,
 // and equipment carries attributes as (key, amount, value) triples.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -136,6 +137,9 @@ public:
 
     // The level of the one-hand-only grant, at least 1 when listed; 0 without it.
     std::int32_t GetOneHandOnlyLevel() const;
+    // How many attributes, from the first, are in force: all of them, or for
+    // weapons and armour as many as their current stage counts.
+    virtual std::size_t ActiveAttributeCount() const { return attributes.size(); }
 
     std::vector<ItemAttribute> attributes;  // in the order upgrades switch them on
     std::uint8_t twoHanded = 0;             // rows draw a shadow icon for it
@@ -168,6 +172,7 @@ public:
     // The stage the game record keeps for this item, within the record's stages.
     int CurrentStage() const;
     std::int32_t Level() const { return baseLevel + CurrentStage(); }
+    std::size_t ActiveAttributeCount() const override;
 
     std::vector<UpgradeStage> stages;  // 1..6
 

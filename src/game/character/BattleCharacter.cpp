@@ -287,7 +287,8 @@ bool CBattleCharacter::ApplyItemModifiers(std::span<const ItemAttribute> attribu
 }
 
 bool CBattleCharacter::ApplyItemModifiers(const CEquipmentData& item, bool refuse) {
-    return ApplyItemModifiers(item.attributes, refuse);
+    // An upgradable item's later attributes wait for the stages that count them.
+    return ApplyItemModifiers(std::span(item.attributes).first(item.ActiveAttributeCount()), refuse);
 }
 
 // --- ApplyEffects -------------------------------------------------------------
@@ -784,9 +785,11 @@ const CComSkillData* SkillRecord(std::int32_t skill) {
     return &g_ComSkillTable[static_cast<std::size_t>(skill)];
 }
 
-// The level block, or an empty one for a level outside 1..3.
-CComSkillLevel LevelBlock(const CComSkillData& record, std::int32_t level) {
-    if (level < 1 || level > kComSkillLevelCount) return {};
+// The record's block for `level`, or an empty one outside 1..3; by
+// reference, so that asking for a range or cost copies no parameter lists.
+const CComSkillLevel& LevelBlock(const CComSkillData& record, std::int32_t level) {
+    static const CComSkillLevel kNoLevel;
+    if (level < 1 || level > kComSkillLevelCount) return kNoLevel;
     return record.levels[static_cast<std::size_t>(level - 1)];
 }
 
@@ -803,7 +806,7 @@ SkillRange CBattleCharacter::GetSkillRange(std::int32_t skill, std::int32_t leve
                                            bool byBodySize) const {
     const CComSkillData* record = SkillRecord(skill);
     if (!record) return {};
-    const CComSkillLevel block = LevelBlock(*record, level);
+    const CComSkillLevel& block = LevelBlock(*record, level);
     SkillRange range{block.minRange == CComSkillLevel::kUsersOwn ? std::trunc(minRange.Get()) : block.minRange,
                      block.maxRange == CComSkillLevel::kUsersOwn ? std::trunc(maxRange.Get()) : block.maxRange};
     const AutoSkillEffect bonus = PeekAutoSkillEffect(kRangeBonus, kModeOr);
@@ -824,7 +827,7 @@ SkillRange CBattleCharacter::GetSkillRange(std::int32_t skill, std::int32_t leve
 SkillArea CBattleCharacter::GetSkillArea(std::int32_t skill, std::int32_t level) const {
     const CComSkillData* record = SkillRecord(skill);
     if (!record) return {};
-    const CComSkillLevel block = LevelBlock(*record, level);
+    const CComSkillLevel& block = LevelBlock(*record, level);
     SkillArea area{block.areaShape, block.areaSize == CComSkillLevel::kUsersOwn ? maxRange.Get() + 0.5 : block.areaSize};
     const std::uint32_t kind = record->skillClass;
     if (Has(kind, CComSkillData::kAttack | kBlastKind)) area.radius += HeldAutoSkillValues(SkillAuto::kWiderBlast).first;
@@ -862,7 +865,7 @@ std::int32_t CBattleCharacter::GetSkillMPCost(std::int32_t skill, std::int32_t l
 std::int32_t CBattleCharacter::GetSkillWaitTime(std::int32_t skill, std::int32_t level) const {
     const CComSkillData* record = SkillRecord(skill);
     if (!record) return 0;
-    const CComSkillLevel block = LevelBlock(*record, level);
+    const CComSkillLevel& block = LevelBlock(*record, level);
     std::int64_t wait = block.chargeTime;
     if ((record->targetRule & kQuickCastRule) != 0)
         wait = (100 - HeldAutoSkillValues(SkillAuto::kQuickCast).first) * wait / 100;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "battle/resolution/BattleMessage.h"
 #include "field/map/MapMode.h"
@@ -159,6 +160,33 @@ TEST_F(PopupListTest, AUnitPopupNeedsALivingUnitAndEndedPopupsLeaveTheList) {
     EXPECT_EQ(map->popups[0]->text, "LONGER TEXT");
     map->ClearMap();
     EXPECT_TRUE(map->popups.empty());
+}
+
+// An ended pop-up goes back to the pool; the next one reuses it and starts
+// afresh: its own text, position and colour, age -4 a letter, no fade. The
+// pop-ups still alive keep their order, and every one counts as added.
+TEST_F(PopupListTest, AReusedPopupStartsAfreshAndTheOthersKeepTheirOrder) {
+    map->popups.Add(0, 0, 0xff000000, "A");       // ends first (age -4)
+    map->popups.Add(1, 1, 0xff000001, "LONGER");  // age -24
+    map->popups.Add(2, 2, 0xff000002, "LONGEST");  // age -28
+    // "A" reaches age 145 after 149 updates, starts fading and ends on the
+    // 17th fading update: 165 updates; the others are then still fading in.
+    for (int frame = 0; frame < 165; ++frame) map->popups.Update();
+    ASSERT_EQ(map->popups.size(), 2u);
+    EXPECT_EQ(map->popups[0]->text, "LONGER");
+    EXPECT_EQ(map->popups[1]->text, "LONGEST");
+    CBattleMessage& reused = map->popups.Add(7, 8, 0xff00ff00, "AB");
+    EXPECT_EQ(map->popups.size(), 3u);
+    EXPECT_EQ(map->popups[2], &reused);
+    EXPECT_EQ(reused.text, "AB");
+    EXPECT_EQ(reused.age, -8);
+    EXPECT_EQ(reused.fade, 0);
+    EXPECT_EQ(reused.x, 7);
+    EXPECT_EQ(reused.colour, 0xff00ff00u);
+    EXPECT_EQ(map->popups.Added(), 4u);
+    // A text longer than the buffer is cut to its 63 letters.
+    const std::string longText(70, 'X');
+    EXPECT_EQ(map->popups.Add(0, 0, 0, longText.c_str()).text, std::string(63, 'X'));
 }
 
 TEST_F(PopupListTest, AUnitLogLineNamesTheUnitInItsSidesColour) {

@@ -8,6 +8,7 @@
 #include "game/character/PlayerCharacter.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/record/GameRecord.h"
+#include "game/record/Membership.h"
 #include "platform/Input.h"
 #include "support/BattleUnitFixture.h"
 #include "support/ScriptedDraws.h"
@@ -74,7 +75,8 @@ TEST_F(DamageResolutionTest, MpDamageTakesMpAndAnswersZero) {
 }
 
 TEST_F(DamageResolutionTest, ShortParameterListReadsZeroForWhatIsMissing) {
-    const DamageParams p = ReadDamageParams({150, 0x4000});
+    const std::int32_t list[] = {150, 0x4000};
+    const DamageParams p = ReadDamageParams(list);
     EXPECT_EQ(p.power, 150);
     EXPECT_EQ(p.flags, 0x4000u);
     EXPECT_EQ(p.elements, 0);
@@ -224,6 +226,51 @@ TEST_F(DamageResolutionTest, BrokenWeaponComesBackFromTheStockWithTheEquipmentLo
         EXPECT_NE(NewestLog().find("武器破壊"), std::string::npos) << c.name;
         EXPECT_EQ(g_GameRecord.newItemMarks[kSword], c.stock > 0 ? 0 : 1) << c.name;
     }
+}
+
+// A weapon hit carries the statuses the user's equipment adds, at their
+// chance. The fire rod's third attribute (麻痺, 30) counts only from its
+// upgrade stage 1, whose stage counts three attributes (stage 0 counts two).
+// Chance 30 is 300 in tenths: a roll of 299 takes, 300 misses. Draws: the
+// pop-up's x and y, then the status roll when there is a chance at all.
+TEST_F(DamageResolutionTest, WeaponHitsAddTheStatusesTheEquipmentGives) {
+    InitAutoSkillTable();
+    InitPlayerJobTable();
+    InitWeaponTable();
+    InitArmorTable();
+    InitAccessoryTable();
+    InitStatusTable();
+    constexpr std::int32_t kFireRod = 169, kParalysis = 4, kWeaponHit = 0x1000;
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0);
+    CPlayerCharacter& whose = g_GameRecord.party[0];
+    CPlayerObj member;
+    member.character = &whose;
+    member.InitBattleState(4, 64, 96);
+    member.active = 1;
+    whose.equipment.items[0] = kFireRod;
+    struct Case { const char* name; int stage, value, roll; bool taken; int draws; };
+    const Case cases[] = {
+        {"stage 0: not in force, no roll", 0, 0, 0, false, 2},
+        {"stage 1: roll 300 misses", 1, 30, 300, false, 3},
+        {"stage 1: roll 299 takes", 1, 30, 299, true, -1},
+    };
+    for (const Case& c : cases) {
+        g_GameRecord.upgradeLevels[kFireRod].Set(c.stage);
+        whose.ComputeBaseParams();
+        whose.hp.Set(100);
+        enemy.enemy.hp.Set(500);
+        enemy.enemy.RemoveStatus(kParalysis);
+        enemy.enemy.RefreshStatusFlags();
+        EXPECT_EQ(StatusAttackValue(member, kParalysis), c.value) << c.name;
+        EXPECT_EQ(StatusAttackValue(member, 3), 0) << c.name;
+        ScriptDraws({{0, 33}, {0, 33}, {c.roll, 1000}, {0, 33}, {0, 33}, {0, 33}, {0, 33}});
+        ResolveDamage(*map, nullptr, &member, &enemy, 10, kNoSpread | kWeaponHit, 0, 0, -1, false, 1);
+        EXPECT_EQ(enemy.HasStatus(kParalysis), c.taken) << c.name;
+        if (c.draws >= 0) {
+            EXPECT_EQ(g_GlobalInput.random.idx, c.draws) << c.name;
+        }
+    }
+    EXPECT_EQ(StatusAttackValue(unit, 40), 0);  // outside the ailments
 }
 
 }  // namespace

@@ -115,6 +115,16 @@ TEST_F(MapModeTest, TheLogKeepsTheNewest1024LinesNewestFirst) {
     int expected = 1029;
     for (const CBattleLog& line : map->log) EXPECT_EQ(line.message, std::to_string(expected--));
     EXPECT_EQ(expected, 5);
+    // Emptied, the ring's lines are written afresh, values and all; the count
+    // of lines ever added runs on.
+    map->log.Clear();
+    EXPECT_TRUE(map->log.empty());
+    map->AddMapLog("again", 0xff00ff00u, 7, 9);
+    ASSERT_EQ(map->log.size(), 1u);
+    EXPECT_EQ(map->log[0].message, "again");
+    EXPECT_EQ(map->log[0].id, 7);
+    EXPECT_EQ(map->log[0].value2, 9);
+    EXPECT_EQ(map->log.Added(), 1031u);
     g_GameRecord.clock = 0;
 }
 

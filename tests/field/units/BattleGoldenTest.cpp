@@ -2,15 +2,23 @@
 // transcript (QM_UPDATE_GOLDENS=1 rewrites it): five party members against
 // three enemies with a fixed seed at noon, zoom 1.0 and the default options.
 // Each frame lists the rules committed (unit, rule, target, action, level),
-// the actions started, the HP that changed and, when it changes, the number
-// of objects in the draw list. Running the frames with and without drawing
-// gives the same transcript.
+// the actions started, the HP that changed, the pop-ups shown (text,
+// position, colour), the map-log lines written (text, colour, the two
+// values), the sounds played and, when it changes, the number of objects in
+// the draw list. Running the frames with and without drawing gives the same
+// transcript, and so does running them with the sound effects off, but for
+// the sounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "SampleMaps.h"
 #include "battle/core/ActionFactory.h"
@@ -24,6 +32,7 @@
 #include "game/catalogue/TacticsData.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
+#include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/Framework.h"
 #include "platform/Input.h"
@@ -33,6 +42,7 @@
 #include "support/GameHarness.h"
 #include "support/RecordingGraphicsDevice.h"
 #include "support/ScriptTestController.h"
+#include "support/SoundLibraryLog.h"
 #include "support/TempGameFolder.h"
 
 namespace qm {
@@ -126,12 +136,30 @@ protected:
         return true;
     }
 
+    // The sounds played since the last call, one line each, from the sound
+    // library's log (the test loads no sound, so every play is logged).
+    std::string NewSounds(std::int32_t frame) {
+        static const std::string kPlay = "GGSound_Play: Warning! サウンド番号";
+        std::string text;
+        const std::vector<std::string> lines = sounds.Lines();
+        for (; soundLinesSeen < lines.size(); ++soundLinesSeen) {
+            const std::string& line = lines[soundLinesSeen];
+            if (line.rfind(kPlay, 0) != 0) continue;
+            text += std::to_string(frame) + " sound " + std::to_string(std::atoi(line.c_str() + kPlay.size())) + "\n";
+        }
+        return text;
+    }
+
     // The battle from the map's entry until the enemies have fallen and the
-    // battle has ended; with `draw` every frame is drawn too.
-    std::string Run(bool draw) {
+    // battle has ended; with `draw` every frame is drawn too. A sound option
+    // of 0 or more replaces the default one.
+    std::string Run(bool draw, std::int32_t soundOption = -1) {
         g_GameRecord = *std::make_unique<CGameRecord>();
         for (int job = 0; job < 5; ++job) g_GameRecord.jobTactics[static_cast<std::size_t>(job)] = tactics;
         g_GameRecord.clock = kNoon;
+        if (soundOption >= 0) g_GameRecord.OptionWord(kSeVolumeWord) = soundOption;
+        sounds.Clear();
+        soundLinesSeen = 0;
         for (int job = 0; job < 5; ++job) AddPartyMember(g_GameRecord, 10, job, 20, false);
         // Seeded after the party joins: a joining member is also put on the
         // game's own map when the layers are linked, which may draw.
@@ -152,7 +180,7 @@ protected:
             enemy->y = enemy->goalY = enemy->homeY = near[i][1] * 32;
         }
         std::string text;
-        char line[160];
+        char line[256];
         for (std::int32_t slot = 0; slot < kFirstEnemySlot + 3; ++slot) {
             const CBattleObj* unit = UnitAt(slot);
             if (unit == nullptr || unit->active == 0) continue;
@@ -167,6 +195,9 @@ protected:
         std::size_t started = CreatedActions().size();
         int lastDraws = -1;
         int endedAt = -1;
+        std::uint64_t popupsSeen = map->popups.Added();
+        std::uint64_t logSeen = map->log.Added();
+        text += NewSounds(-1);
         const std::int32_t ringBefore = g_GameRecord.battleTotalsIndex;
         for (int frame = 0; frame < kFrameLimit; ++frame) {
             for (std::int32_t slot = 0; slot < kUnitSlotCount; ++slot) {
@@ -203,6 +234,27 @@ protected:
                               a.actorSlot, a.number, a.level, a.targetSlot, cls.c_str(), a.standIn ? " (stand-in)" : "");
                 text += line;
             }
+            // Pop-ups and log lines of the frame, oldest first.
+            const std::uint64_t newPopups = map->popups.Added() - popupsSeen;
+            popupsSeen = map->popups.Added();
+            EXPECT_LE(newPopups, map->popups.size()) << "a pop-up ended on the frame it came";
+            for (std::size_t i = map->popups.size() - std::min<std::size_t>(newPopups, map->popups.size());
+                 i < map->popups.size(); ++i) {
+                const CBattleMessage& popup = *map->popups[i];
+                std::snprintf(line, sizeof line, "%d popup \"%s\" at %d,%d colour %08x\n", f, popup.text.c_str(),
+                              popup.x, popup.y, popup.colour);
+                text += line;
+            }
+            const std::uint64_t newLines = map->log.Added() - logSeen;
+            logSeen = map->log.Added();
+            EXPECT_LE(newLines, map->log.size()) << "more log lines in a frame than the log keeps";
+            for (std::size_t i = std::min<std::size_t>(newLines, map->log.size()); i-- > 0;) {
+                const CBattleLog& entry = map->log[i];
+                text += std::to_string(f) + " log \"" + Cp932ToUtf8(entry.message) + "\"";
+                std::snprintf(line, sizeof line, " colour %08x values %d %d\n", entry.colour, entry.id, entry.value2);
+                text += line;
+            }
+            text += NewSounds(f);
             int draws = 0;
             for (const CMapObj* object : map->drawList)
                 if (object != nullptr && object->active != 0) ++draws;
@@ -226,6 +278,8 @@ protected:
     }
 
     test::TempGameFolder folder;
+    test::SoundLibraryLog sounds{folder.Path() / "sound.log"};
+    std::size_t soundLinesSeen = 0;
     test::CatalogueSnapshot tables;
     test::RecordingGraphicsDevice device;
     CTacticsSet tactics;
@@ -241,6 +295,27 @@ TEST_F(BattleGolden, DrawingTheFramesChangesNothing) {
     const std::string updateOnly = Run(false);
     const std::string drawn = Run(true);
     EXPECT_EQ(updateOnly, drawn);
+}
+
+// The sound option silences the sounds and nothing else: no draw, no result
+// and no picture depends on it.
+TEST_F(BattleGolden, SoundOptionChangesOnlyTheSounds) {
+    auto withoutSounds = [](const std::string& transcript, int& soundLines) {
+        std::istringstream in(transcript);
+        std::string kept;
+        soundLines = 0;
+        for (std::string line; std::getline(in, line);) {
+            if (line.find(" sound ") != std::string::npos) ++soundLines;
+            else kept += line + '\n';
+        }
+        return kept;
+    };
+    int silentSounds = 0, heardSounds = 0;
+    const std::string silent = withoutSounds(Run(true, 0), silentSounds);
+    const std::string heard = withoutSounds(Run(true, 1), heardSounds);
+    EXPECT_EQ(silentSounds, 0);
+    EXPECT_GT(heardSounds, 0);
+    EXPECT_EQ(silent, heard);
 }
 
 }  // namespace

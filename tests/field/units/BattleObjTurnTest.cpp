@@ -48,7 +48,7 @@ protected:
 };
 
 // HP above the maximum decays by 1.072 on every sixth frame for the party's
-// side while the switch is on; an enemy is clipped at once.
+// side while the orders let HP exceed the maximum; an enemy is clipped at once.
 TEST_F(TurnTest, ExcessHpDecaysForThePartysSideAndIsClippedForEnemies) {
     const struct {
         bool enemySide;
@@ -66,14 +66,14 @@ TEST_F(TurnTest, ExcessHpDecaysForThePartysSideAndIsClippedForEnemies) {
         CBattleObj& who = c.enemySide ? static_cast<CBattleObj&>(enemy) : unit;
         CBattleCharacter& whose = c.enemySide ? static_cast<CBattleCharacter&>(enemy.enemy) : character;
         whose.hp.Set(200);
-        g_BattleTurnSwitches.keepExcessHp = c.keep ? 1 : 0;
+        g_GameRecord.orderStatus.states[OrderState::kHpAboveMaximum] = c.keep ? 1 : 0;
         map->mapFrameCounter = c.frame;
         Frame(who);
         EXPECT_EQ(who.GetHP(), c.hpAfter) << c.what;
     }
     // The decay goes on from what is left: 93.28 / 1.072 + 100 = 187.02.
     character.hp.Set(200);
-    g_BattleTurnSwitches.keepExcessHp = 1;
+    g_GameRecord.orderStatus.states[OrderState::kHpAboveMaximum] = 1;
     map->mapFrameCounter = 6;
     Frame(unit);
     map->mapFrameCounter = 12;
