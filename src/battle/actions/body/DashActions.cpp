@@ -51,6 +51,87 @@ bool DashCarry::HeldAfter(std::int32_t f) const {
     return f > schedule.dash + schedule.wait && f < schedule.End();
 }
 
+// --- 58 ------------------------------------------------------------------------------------
+
+CAction_58::CAction_58(const CAction& prototype, CMapMode& map, const NormalParams& params)
+    : CNormalAction(prototype, map, params) {
+    SetPose(5, 16);
+    savedFacing_ = FacingToward(*this, map);
+    if (actor != nullptr) carry_ = DashCarry({8, 16, 8, 0.0, -1}, *actor, GetActionTarget(*this, map));
+}
+
+bool CAction_58::Update(CMapMode& map) {
+    if (actor != nullptr) {
+        actor->direction = savedFacing_;
+        carry_.Move(*actor, map, frame);
+        // While it waits it stands on the target, wherever that has gone.
+        if (frame > carry_.schedule.dash && frame <= carry_.schedule.dash + carry_.schedule.wait &&
+            carry_.target != nullptr)
+            StepActorToward(*actor, *carry_.target, frame, carry_.schedule.dash);
+        if (carry_.HeldAfter(frame)) HoldActor(true);
+        else if (carry_.LandsAt(frame)) HoldActor(false);
+    }
+    if (carry_.IsOver(frame)) Finish();
+    return CAction::Update(map);
+}
+
+// --- the grapple ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr ConcentrateParams GrappleGathering(std::uint32_t colour) { return {8, 24, 128, 0, colour}; }
+
+}  // namespace
+
+SubmissionParams SubmissionParams::From(const ActionLiterals& literals) { return {literals.Colour(0)}; }
+
+CAction_Submission::CAction_Submission(const CAction& prototype, CMapMode& map, const SubmissionParams& params)
+    : CConcentrateAction(prototype, map, GrappleGathering(params.colour)) {
+    PlayActionSound(54);
+    SetPose(4, 16);
+    if (actor != nullptr) carry_ = DashCarry({8, 16, 8, 0.0, 16}, *actor, GetActionTarget(*this, map));
+}
+
+CAction_Submission::~CAction_Submission() { PutTargetBack(); }
+
+void CAction_Submission::PutTargetBack() {
+    if (!shaking_ || carry_.target == nullptr) return;
+    carry_.target->x = targetX_;
+    carry_.target->y = targetY_;
+    shaking_ = false;
+}
+
+bool CAction_Submission::Update(CMapMode& map) {
+    const DashSchedule& s = carry_.schedule;
+    if (actor != nullptr) {
+        carry_.Move(*actor, map, frame);  // onto the target by frame 8, home after 24
+        if (carry_.HeldAfter(frame)) HoldActor(true);
+        else if (carry_.LandsAt(frame)) HoldActor(false);
+    }
+    CBattleObj* target = carry_.target;
+    if (frame == s.dash) {
+        SetPose(5, 16);
+        if (target != nullptr) {
+            targetX_ = target->x;
+            targetY_ = target->y;
+            shaking_ = true;
+        }
+    } else if (frame > s.dash && frame <= s.dash + s.wait) {
+        if (carry_.IsStrike(frame)) ResolveActionHit(*this, map, nullptr);
+        // A jump between 2 pixels left and right of its place every 2 frames.
+        if (shaking_ && target != nullptr) {
+            target->x = targetX_ + 4 * ((frame / 2) % 2) - 2;
+            target->y = targetY_;
+        }
+    } else if (frame > s.dash + s.wait) {
+        // The grip is let go: the target stands where it was gripped.
+        PutTargetBack();
+    }
+    if (carry_.IsOver(frame)) FinishWhenEmpty();
+    FaceTarget(map);
+    return CAction::Update(map);
+}
+
 // --- 122 and 295 -------------------------------------------------------------------------
 
 Dash122Params Dash122Params::From(const ActionLiterals& literals) {

@@ -4,6 +4,8 @@
 // through the enemies; a whirl round the target in stopped time.
 #include <cstdint>
 
+#include "battle/actions/generic/PlainActions.h"
+#include "battle/actions/generic/ShotActions.h"
 #include "battle/core/Action.h"
 #include "data/ActionRecipeTable.h"
 
@@ -42,6 +44,42 @@ public:
     double startX = 0.0;
     double startY = 0.0;
     CBattleObj* target = nullptr;  // not owned
+};
+
+// The blow first (an animation on every eligible target and the hit, as the
+// normal action makes them), then a dash onto the target, 16 frames on it and
+// the leap home; the actor keeps the facing it had when it struck.
+class CAction_58 : public CNormalAction {
+public:
+    CAction_58(const CAction& prototype, CMapMode& map, const NormalParams& params);
+    bool Update(CMapMode& map) override;
+
+protected:
+    std::int32_t savedFacing_ = 0;
+    DashCarry carry_;
+};
+
+struct SubmissionParams {
+    std::uint32_t colour = 0xffffffffu;
+    static SubmissionParams From(const ActionLiterals& literals);
+};
+
+// A grapple: particles in the colour gather onto the target while the actor
+// dashes onto it; there it shakes the target for 16 frames, the hit coming
+// halfway, then leaps home. The shaken target is put back where it stood.
+class CAction_Submission : public CConcentrateAction {
+public:
+    CAction_Submission(const CAction& prototype, CMapMode& map, const SubmissionParams& params);
+    ~CAction_Submission() override;
+    bool Update(CMapMode& map) override;
+
+protected:
+    void PutTargetBack();
+
+    double targetX_ = 0.0;  // where the target stood at the grip
+    double targetY_ = 0.0;
+    bool shaking_ = false;
+    DashCarry carry_;
 };
 
 struct Dash122Params {

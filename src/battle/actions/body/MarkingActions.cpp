@@ -51,6 +51,38 @@ bool DevourAttacker(CMapMode& map, CBattleObj* attacker) {
     return true;
 }
 
+// --- the marking bursts --------------------------------------------------------------
+
+namespace {
+
+// The particle part as the blow takes it; the hit is always at frame 0.
+ParticleAttackParams AsBlow(const ParticleParams& p) {
+    return {p.colour, p.blend, p.length, p.image, p.count, p.speed, p.gravity};
+}
+
+}  // namespace
+
+CAction_268::CAction_268(const CAction& prototype, CMapMode& map, const ParticleParams& params)
+    : CParticleAttack(prototype, map, AsBlow(params)) {}
+
+bool CAction_268::ApplySpecialResult(CMapMode&, CBattleObj&, CBattleObj& target, std::int32_t) {
+    return MarkSureRare(target);
+}
+
+CAction_267::CAction_267(const CAction& prototype, CMapMode& map, const ParticleParams& params)
+    : CParticleAttack(prototype, map, AsBlow(params)) {}
+
+bool CAction_267::ApplySpecialResult(CMapMode& map, CBattleObj&, CBattleObj&, std::int32_t) {
+    return GrowGrassOnTarget(*this, map);
+}
+
+CAction_313::CAction_313(const CAction& prototype, CMapMode& map, const ParticleParams& params)
+    : CParticleAttack(prototype, map, AsBlow(params)) {}
+
+bool CAction_313::ApplySpecialResult(CMapMode& map, CBattleObj& attacker, CBattleObj&, std::int32_t) {
+    return DevourAttacker(map, &attacker);
+}
+
 // --- 46 ------------------------------------------------------------------------------
 
 CAction_46::CAction_46(const CAction& prototype, CMapMode& map) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/actions/generic/ParticleActions.h"
 #include "battle/core/Action.h"
 
 namespace qm {
@@ -40,6 +41,28 @@ public:
     std::int32_t flip = 0;  // 2 when the target stands right of the actor
     // The pictures in flight; the effect list owns them.
     std::vector<EffectRef<CFadeMoveEffect>> flight;
+};
+
+// Bursts of particles as a blow (hit at frame 0), each with its own special
+// result: the sure-rare mark, grass on the target's tile, the devouring of
+// a party unit handed in as attacker. Their particle part comes from the
+// recipe in the particle action's order.
+class CAction_268 : public CParticleAttack {
+public:
+    CAction_268(const CAction& prototype, CMapMode& map, const ParticleParams& params);
+    bool ApplySpecialResult(CMapMode& map, CBattleObj& attacker, CBattleObj& target, std::int32_t level) override;
+};
+
+class CAction_267 : public CParticleAttack {
+public:
+    CAction_267(const CAction& prototype, CMapMode& map, const ParticleParams& params);
+    bool ApplySpecialResult(CMapMode& map, CBattleObj& attacker, CBattleObj& target, std::int32_t level) override;
+};
+
+class CAction_313 : public CParticleAttack {
+public:
+    CAction_313(const CAction& prototype, CMapMode& map, const ParticleParams& params);
+    bool ApplySpecialResult(CMapMode& map, CBattleObj& attacker, CBattleObj& target, std::int32_t level) override;
 };
 
 }  // namespace qm

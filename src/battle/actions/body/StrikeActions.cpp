@@ -9,6 +9,7 @@
 #include "battle/effects/PictureEffects.h"
 #include "battle/effects/ScaleEffects.h"
 #include "battle/resolution/ActionHit.h"
+#include "battle/resolution/ActionUtilities.h"
 #include "field/units/BattleObj.h"
 #include "platform/Random.h"
 
@@ -98,6 +99,50 @@ CAction_135::CAction_135(const CAction& prototype, CMapMode&)
     : CStrikeSeriesAction(prototype,
                           StrikeSeries{.blows = 4, .beat = 4, .image = 35, .cellForm = true, .hitBlow = 3, .rise = 2}) {
     PlayActionSound(54);
+}
+
+// --- the spinning slash ------------------------------------------------------------------
+
+CAction_59::CAction_59(const CAction& prototype, CMapMode& map) : CNormalAction(prototype, map, {3, 0xffffffffu, 2}) {
+    SetPose(5, 24);
+    if (actor != nullptr) {
+        double x = 0.0, y = 0.0;
+        PlaceOnUnit(*actor, x, y);
+        AddEffect(std::make_unique<CAnimationEffect>(20, 0, SaturatingInt(x), SaturatingInt(y), 128, 64, 8, 2, 2));
+    }
+}
+
+bool CAction_59::Update(CMapMode& map) {
+    FaceTarget(map);
+    FinishWhenEmpty();
+    const bool alive = CAction::Update(map);
+    // A quarter turn every 4 frames, counted from the facing toward the target.
+    if (actor != nullptr) actor->direction = (FacingToward(*this, map) + frame / 4) % 4;
+    return alive;
+}
+
+// --- particles with streaks ----------------------------------------------------------------
+
+Streak50Params Streak50Params::From(const ActionLiterals& literals) { return {literals.Colour(0), literals.Int(1)}; }
+
+CAction_50::CAction_50(const CAction& prototype, CMapMode& map, const Streak50Params& params)
+    : CParticleAttack(prototype, map, {params.colour, 2, 32, 18, 32, 10.0, 0.0}), streakImage(params.streakImage) {}
+
+bool CAction_50::Update(CMapMode& map) {
+    constexpr std::int32_t kLastStreaks = 12;
+    if (frame <= kLastStreaks) {
+        double x = 0.0, y = 0.0;
+        TargetPosition(map, x, y);
+        for (int n = 0; n < 2; ++n) SpawnAccelarateEffect(*this, streakImage, 64, 2, 0xff808080u, x, y, 4.0, 0.2);
+    }
+    AttackPose(0, 6);
+    if (frame == 0 && !hitDone) {
+        hitDone = true;
+        ResolveActionHit(*this, map, nullptr);
+    }
+    FaceTarget(map);
+    FinishWhenEmpty();
+    return CAction::Update(map);
 }
 
 // --- 258 -----------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 // of particle streams ending in a burst, and an iron ball on a chain.
 #include <cstdint>
 
+#include "battle/actions/generic/ParticleActions.h"
+#include "battle/actions/generic/PlainActions.h"
 #include "battle/core/Action.h"
 #include "data/ActionRecipeTable.h"
 
@@ -77,6 +79,31 @@ public:
 class CAction_135 : public CStrikeSeriesAction {
 public:
     CAction_135(const CAction& prototype, CMapMode& map);
+};
+
+// A spinning slash: the blow on every eligible target at once (the normal
+// action's), a whirl round the actor, and the actor turning a quarter every
+// 4 frames while the whirl plays.
+class CAction_59 : public CNormalAction {
+public:
+    CAction_59(const CAction& prototype, CMapMode& map);
+    bool Update(CMapMode& map) override;
+};
+
+struct Streak50Params {
+    std::uint32_t colour = 0xffffffffu;
+    std::int32_t streakImage = 0;
+    static Streak50Params From(const ActionLiterals& literals);
+};
+
+// A burst of particles on the target in the colour, trailed for 13 frames by
+// two accelerating streaks a frame through the target; the hit at frame 0.
+class CAction_50 : public CParticleAttack {
+public:
+    CAction_50(const CAction& prototype, CMapMode& map, const Streak50Params& params);
+    bool Update(CMapMode& map) override;
+
+    std::int32_t streakImage = 0;
 };
 
 // Streams of particles from the actor in a +, an x and a + again, then the

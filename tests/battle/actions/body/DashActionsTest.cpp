@@ -4,7 +4,9 @@
 #include <functional>
 
 #include "BodyActionFixture.h"
+#include "battle/actions/ActionMakers.h"
 #include "battle/actions/body/DashActions.h"
+#include "battle/effects/MoveEffects.h"
 #include "field/map/MapMode.h"
 #include "field/units/PlayerObj.h"
 #include "support/ScriptedDraws.h"
@@ -73,11 +75,120 @@ TEST_F(DashActionsTest, TheChargeEndsOnTheTargetAtThirtyFourAndStays) {
 }
 
 TEST_F(DashActionsTest, AnEmptyTargetSlotLeavesTheDashOnTheActorsSpotAndStillResolves) {
-    auto prototype = Prototype(122, 1, 60);  // slot 60 holds nobody
-    CAction_122 action(*prototype, *map, {20, 16, 10, 4});
-    EXPECT_EQ(HitFrames(action), (std::vector<std::int32_t>{20}));
-    EXPECT_EQ(unit.x, kActorX);
-    EXPECT_EQ(unit.y, kRowY);
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<CAction>(const CAction&)> make;
+        int hitsWhenBuilt;
+        std::vector<std::int32_t> hitFrames;
+    } cases[] = {
+        {"122", [&](const CAction& p) { return std::make_unique<CAction_122>(p, *map, Dash122Params{20, 16, 10, 4}); },
+         0, {20}},
+        {"58", [&](const CAction& p) { return std::make_unique<CAction_58>(p, *map, NormalParams{3, 0xffffffff, 2}); },
+         1, {}},
+        {"grapple",
+         [&](const CAction& p) { return std::make_unique<CAction_Submission>(p, *map, SubmissionParams{0xffff0080}); },
+         0, {16}},
+    };
+    for (const auto& c : cases) {
+        auto prototype = Prototype(122, 1, 60);  // slot 60 holds nobody
+        const int before = HitLines();
+        auto action = c.make(*prototype);
+        EXPECT_EQ(HitLines() - before, c.hitsWhenBuilt) << c.name;
+        EXPECT_EQ(HitFrames(*action), c.hitFrames) << c.name;
+        EXPECT_EQ(unit.x, kActorX) << c.name;
+        EXPECT_EQ(unit.y, kRowY) << c.name;
+    }
+}
+
+TEST_F(DashActionsTest, TheDashAfterTheBlowStrikesWhenBuiltThenDashesWaitsOnTheTargetAndLeapsHome) {
+    auto prototype = Prototype(58);
+    CAction_58 action(*prototype, *map, {3, 0xffffffff, 2});
+    EXPECT_EQ(HitLines(), 1) << "the blow comes before the dash";
+    EXPECT_EQ(unit.poseFrame, 5);
+    EXPECT_EQ(unit.animationCounter, 16);
+    // 160 pixels in 8 equal steps; home in 8 steps of 160 / 7 from step 1 on,
+    // an arc of 14, 24, 30, 32 over the first four.
+    const Expect table[] = {{0, 84, 0, -1},   {3, 144, 0, -1},           {8, 224, 0, -1},
+                            {24, 224, 0, -1}, {25, 224 - 160.0 / 7, 14, 3}, {28, 224 - 4 * 160.0 / 7, 32, 3},
+                            {32, 64, 0, 1}};
+    CheckFrames(this, action, unit, table, [&](CAction& a) { return Step(a); });
+    EXPECT_EQ(HitLines(), 1);
+    EXPECT_EQ(action.endCountdown, -1);
+    Step(action);
+    EXPECT_EQ(action.endCountdown, 7) << "finished at frame 33 (8), one frame counted";
+}
+
+TEST_F(DashActionsTest, TheGrappleHitsAtSixteenShakingTheTargetTwoPixelsEitherSideThenPutsItBack) {
+    auto prototype = Prototype(318);
+    CAction_Submission action(*prototype, *map, {0xffff0080});
+    ASSERT_EQ(action.effects.size(), 24u);
+    EXPECT_EQ(unit.poseFrame, 4);
+    const struct {
+        std::int32_t frame;
+        double actorX, enemyX;
+        std::int32_t pose;
+    } table[] = {{3, 144, 224, 4},   {8, 224, 224, 5},  {9, 224, 222, 5},
+                 {10, 224, 226, 5},  {11, 224, 226, 5}, {12, 224, 222, 5},
+                 {16, 224, 222, 5},  {19, 224, 226, 5}, {24, 224, 222, 5},
+                 {25, 224 - 160.0 / 7, 224, 3}, {32, 64, 224, 1}};
+    std::vector<std::int32_t> hits;
+    std::size_t next = 0;
+    while (next < std::size(table)) {
+        const std::int32_t f = action.frame;
+        const int before = HitLines();
+        ASSERT_TRUE(Step(action));
+        if (HitLines() > before) hits.push_back(f);
+        if (f != table[next].frame) continue;
+        EXPECT_NEAR(unit.x, table[next].actorX, 1e-9) << "frame " << f;
+        EXPECT_EQ(enemy.x, table[next].enemyX) << "frame " << f;
+        EXPECT_EQ(enemy.y, kRowY) << "frame " << f;
+        EXPECT_EQ(unit.poseFrame, table[next].pose) << "frame " << f;
+        ++next;
+    }
+    EXPECT_EQ(hits, (std::vector<std::int32_t>{16}));
+
+    // Let go of mid-shake (a map clear), the target still stands where it was gripped.
+    unit.x = kActorX;
+    auto early = std::make_unique<CAction_Submission>(*prototype, *map, SubmissionParams{0xffff0080});
+    for (int f = 0; f <= 9; ++f) Step(*early);
+    ASSERT_EQ(enemy.x, 222.0);
+    early.reset();
+    EXPECT_EQ(enemy.x, kEnemyX);
+}
+
+TEST_F(DashActionsTest, TheMakerBuildsTheDashesOnTheBlowAndTheGrappleFromTheirRows) {
+    // 58 and its kin: white and additive; the grapple's gathering in its colour.
+    const struct {
+        std::int32_t number;
+        std::uint32_t colour;
+        std::int32_t blend;
+    } blows[] = {{58, 0xffffffff, 2}, {189, 0xffffffff, 2}, {219, 0xffffffff, 2}, {341, 0xffffffff, 2}};
+    for (const auto& c : blows) {
+        auto prototype = Prototype(c.number);
+        const ActionRecipe& recipe = ActionRecipeFor(c.number);
+        auto action = MakeBodyAction(recipe.levels[0].cls, recipe.levels[0].literals, *prototype, *map);
+        ASSERT_NE(dynamic_cast<CAction_58*>(action.get()), nullptr) << c.number;
+        ASSERT_EQ(action->effects.size(), 1u) << c.number;
+        const auto* picture = dynamic_cast<const CTextureEffect*>(action->effects[0].get());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->colour, c.colour) << c.number;
+        EXPECT_EQ(picture->blend, c.blend) << c.number;
+    }
+    const struct {
+        std::int32_t number;
+        std::uint32_t colour;
+    } grapples[] = {{318, 0xffff0080}, {319, 0xffff8000}, {328, 0xff0000ff}};
+    for (const auto& c : grapples) {
+        auto prototype = Prototype(c.number);
+        const ActionRecipe& recipe = ActionRecipeFor(c.number);
+        auto action = MakeBodyAction(recipe.levels[0].cls, recipe.levels[0].literals, *prototype, *map);
+        ASSERT_NE(dynamic_cast<CAction_Submission*>(action.get()), nullptr) << c.number;
+        ASSERT_EQ(action->effects.size(), 24u) << c.number;
+        const auto* particle = dynamic_cast<const CConcentrateEffect*>(action->effects[0].get());
+        ASSERT_NE(particle, nullptr);
+        EXPECT_EQ(particle->colour, c.colour) << c.number;
+        EXPECT_EQ(particle->blend, 0) << c.number;
+    }
 }
 
 TEST_F(DashActionsTest, TheSwordDanceHopsThroughItsOriginStrikingOncePerHopThenGoesHome) {
@@ -180,6 +291,9 @@ TEST_F(DashActionsTest, ADashOrDanceDeletedMidWayNeverLeavesItsActorHeld) {
         {"295", [&](const CAction& p) { return std::make_unique<CAction_295>(p, *map, Dash122Params{20, 30, 10, 10}); }},
         {"sword dance", [&](const CAction& p) { return std::make_unique<CAction_SwordDance>(p, *map, SwordDanceParams{4}); }},
         {"blood dance", [&](const CAction& p) { return std::make_unique<CAction_BloodDance>(p, *map); }},
+        {"58", [&](const CAction& p) { return std::make_unique<CAction_58>(p, *map, NormalParams{3, 0xffffffff, 2}); }},
+        {"grapple",
+         [&](const CAction& p) { return std::make_unique<CAction_Submission>(p, *map, SubmissionParams{0xffff0080}); }},
     };
     for (const auto& c : cases) {
         auto prototype = Prototype(122, 1, kEnemySlot, &member);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BodyActionFixture.h"
+#include "battle/actions/ActionMakers.h"
 #include "battle/actions/body/MarkingActions.h"
 #include "battle/effects/MoveEffects.h"
 #include "battle/effects/ParticleEffects.h"
@@ -139,6 +140,48 @@ TEST_F(MarkingActionsTest, OnlyAPartyUnitHandedInAsAttackerIsDevouredAndTheSound
     EXPECT_EQ(member.active, 0);
     EXPECT_EQ(Plays(log, 36), 3);
     EXPECT_EQ(NewestLog(), member.GetName() + " は跡形もなく食い尽くされた . . .");
+}
+
+TEST_F(MarkingActionsTest, TheMarkingBurstsHitAtFrameZeroAndCarryTheirOwnSpecialResults) {
+    map->gatheringFlag = 1;  // this map grows grass
+    const struct {
+        std::int32_t number;
+        std::size_t particles;
+        std::uint32_t colour;
+    } rows[] = {{268, 48, 0xff008000}, {267, 32, 0xffffffff}, {313, 48, 0xff800000}};
+    for (const auto& r : rows) {
+        auto prototype = Prototype(r.number);
+        Define(r.number, kSpecialKind);
+        const ActionRecipe& recipe = ActionRecipeFor(r.number);
+        auto action = MakeBodyAction(recipe.levels[0].cls, recipe.levels[0].literals, *prototype, *map);
+        ASSERT_NE(action, nullptr) << r.number;
+        ASSERT_EQ(action->effects.size(), r.particles) << r.number;
+        const auto* particle = dynamic_cast<const CParticleEffect*>(action->effects[0].get());
+        ASSERT_NE(particle, nullptr);
+        EXPECT_EQ(particle->colour, r.colour) << r.number;
+        EXPECT_EQ(particle->blend, 0) << r.number;
+        EXPECT_EQ(HitLines(), 0) << r.number << " not when built";
+        EXPECT_EQ(HitFrames(*action), (std::vector<std::int32_t>{0})) << r.number;
+        map->log.Clear();
+    }
+    EXPECT_EQ(enemy.sureRare, 1) << "268 marks the enemy it strikes";
+    ASSERT_NE(map->objects[220], nullptr) << "267 grows grass on the enemy's tile";
+    EXPECT_EQ(map->objects[220]->x, 7 * 32 + 16);
+
+    // 313 devours a party unit handed in as attacker, nothing else.
+    CPlayerCharacter& who = g_GameRecord.party[0];
+    who.name = "Bo";
+    CPlayerObj member;
+    member.member = &who;
+    member.character = &who;
+    member.active = 1;
+    auto prototype = Prototype(313);
+    CAction_313 devour(*prototype, *map, ParticleParams::From(ActionRecipeFor(313).levels[0].literals));
+    EXPECT_FALSE(devour.ApplySpecialResult(*map, enemy, member, 1));
+    EXPECT_EQ(member.active, 1);
+    EXPECT_TRUE(devour.ApplySpecialResult(*map, member, enemy, 1));
+    EXPECT_EQ(member.active, 0);
+    EXPECT_EQ(enemy.active, 1);
 }
 
 }  // namespace

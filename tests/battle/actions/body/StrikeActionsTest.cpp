@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "BodyActionFixture.h"
+#include "battle/actions/ActionMakers.h"
 #include "battle/actions/body/StrikeActions.h"
 #include "battle/effects/MoveEffects.h"
 #include "battle/effects/ParticleEffects.h"
@@ -106,6 +107,73 @@ TEST_F(StrikeActionsTest, TheStreamsAlternatePlusAndCrossThenBurstWithTheHit) {
     EXPECT_NEAR(firstAngles[1], 3.14159265358979323846 / 4, 1e-9);
     EXPECT_NEAR(firstAngles[2], 0.0, 1e-9);
     EXPECT_EQ(HitLines(), 1) << "the hit at 48";
+}
+
+TEST_F(StrikeActionsTest, TheSpinningSlashStrikesWhenBuiltAndTurnsAQuarterEveryFourFrames) {
+    auto prototype = Prototype(59);
+    unit.direction = 3;
+    CAction_59 action(*prototype, *map);
+    EXPECT_EQ(HitLines(), 1) << "the blow comes when built";
+    EXPECT_EQ(unit.poseFrame, 5);
+    EXPECT_EQ(unit.animationCounter, 24);
+    ASSERT_EQ(action.effects.size(), 2u) << "the blow on the enemy and the whirl";
+    const auto* whirl = dynamic_cast<const CAnimationEffect*>(action.effects[1].get());
+    ASSERT_NE(whirl, nullptr);
+    EXPECT_EQ(whirl->cellWidth, 128);
+    EXPECT_EQ(whirl->cellHeight, 64);
+    EXPECT_EQ(whirl->cellCount, 8);
+    // The enemy stands right of the actor (0); the frame counted after the update.
+    const struct {
+        std::int32_t frame, direction;
+    } turns[] = {{0, 0}, {2, 0}, {3, 1}, {7, 2}, {11, 3}, {15, 0}};
+    for (const auto& t : turns) {
+        while (action.frame < t.frame) Step(action);
+        Step(action);
+        EXPECT_EQ(unit.direction, t.direction) << "after frame " << t.frame;
+    }
+    EXPECT_EQ(HitLines(), 1);
+}
+
+TEST_F(StrikeActionsTest, TheStreakedBurstHitsAtFrameZeroWithTwoStreaksAFrameToTwelve) {
+    const struct {
+        std::int32_t number;
+        std::uint32_t colour;
+        std::int32_t streak;
+    } rows[] = {{50, 0xff204080, 31}, {392, 0xff20b000, 104}};
+    for (const auto& r : rows) {
+        auto prototype = Prototype(r.number);
+        const ActionRecipe& recipe = ActionRecipeFor(r.number);
+        auto built = MakeBodyAction(recipe.levels[0].cls, recipe.levels[0].literals, *prototype, *map);
+        auto* action = dynamic_cast<CAction_50*>(built.get());
+        ASSERT_NE(action, nullptr) << r.number;
+        EXPECT_EQ(action->streakImage, r.streak);
+        ASSERT_EQ(action->effects.size(), 32u);
+        const auto* particle = dynamic_cast<const CParticleEffect*>(action->effects[0].get());
+        ASSERT_NE(particle, nullptr);
+        EXPECT_EQ(particle->colour, r.colour);
+        EXPECT_EQ(particle->blend, 2);
+        EXPECT_EQ(HitLines(), 0) << "not when built";
+
+        std::vector<std::int32_t> hits, streakFrames;
+        std::map<std::int32_t, std::int32_t> poses;
+        for (int i = 0; i < 200; ++i) {
+            const std::int32_t f = action->frame;
+            const int before = HitLines();
+            const bool alive = Step(*action);
+            if (HitLines() > before) hits.push_back(f);
+            const auto streaks = Fresh<CAccelarateEffect>(*action);
+            if (!streaks.empty()) {
+                EXPECT_EQ(streaks.size(), 2u) << "frame " << f;
+                streakFrames.push_back(f);
+            }
+            if (f == 0 || f == 6) poses[f] = unit.poseFrame;
+            if (!alive) break;
+        }
+        EXPECT_EQ(hits, (std::vector<std::int32_t>{0})) << r.number;
+        EXPECT_EQ(streakFrames, Every(0, 1, 13)) << r.number;
+        EXPECT_EQ(poses, (std::map<std::int32_t, std::int32_t>{{0, 4}, {6, 5}})) << r.number;
+        map->log.Clear();
+    }
 }
 
 }  // namespace
