@@ -10,8 +10,9 @@
 //
 // cpu_time is the main thread's; the counters give, per frame, the worst and
 // mean main-thread CPU of the update and of the draw (ms), the peak of live
-// effects, the heap allocations of the frames after the first (steady) and of
-// the first, and the effect images looked up by name. A second benchmark
+// effects, the heap allocations of the first frame, of a later frame that
+// makes an effect, an action or a pop-up, and of a steady frame (one that
+// makes none), and the effect images looked up by name. A second benchmark
 // makes and deletes every generic number once through the factory and gives
 // the mean and worst cost per number.
 #include <benchmark/benchmark.h>
@@ -182,6 +183,27 @@ public:
         return live;
     }
     bool Running() const { return !map_->runningActions.empty(); }
+
+    // What tells a frame that makes something (an effect, an action, a
+    // pop-up) from a steady one: every effect there was before the frame (a
+    // new one is appended, so an action's last effect is new only when it
+    // made one), the actions and the pop-ups.
+    void Snapshot() {
+        before_.clear();
+        for (const auto& action : map_->runningActions)
+            for (const auto& effect : action->effects) before_.push_back(effect.get());
+        std::sort(before_.begin(), before_.end());
+        actions_ = map_->runningActions.size();
+        popups_ = map_->popups.size();
+    }
+    bool MadeSomething() const {
+        if (map_->runningActions.size() > actions_ || map_->popups.size() != popups_) return true;
+        for (const auto& action : map_->runningActions)
+            if (!action->effects.empty() &&
+                !std::binary_search(before_.begin(), before_.end(), action->effects.back().get()))
+                return true;
+        return false;
+    }
     CMapMode& Map() { return *map_; }
     CEnemyObj& Unit(std::size_t slot) { return *units_[slot]; }
 
@@ -190,6 +212,8 @@ private:
     std::array<std::unique_ptr<CEnemyObj>, kUnitSlotCount> units_;
     std::array<TextureSlot, kEffectImages> images_{};
     std::vector<char> ended_;
+    std::vector<const CActionEffect*> before_ = std::vector<const CActionEffect*>(4096);
+    std::size_t actions_ = 0, popups_ = 0;
 };
 
 void BM_GenericActionsWorstFrame(benchmark::State& state, bool software) {
@@ -204,7 +228,8 @@ void BM_GenericActionsWorstFrame(benchmark::State& state, bool software) {
     const auto rows = FirstRowOfEachClass();
     double worstUpdate = 0, worstDraw = 0, totalUpdate = 0, totalDraw = 0;
     int worstUpdateFrame = 0, worstDrawFrame = 0;
-    long frames = 0, steadyAllocations = 0, firstAllocations = 0, runs = 0;
+    long frames = 0, steadyAllocations = 0, firstAllocations = 0, makingAllocations = 0, runs = 0;
+    long steadyFrames = 0, makingFrames = 0;
     std::int64_t lookups = 0;
     std::size_t peak = 0;
     {
@@ -219,6 +244,7 @@ void BM_GenericActionsWorstFrame(benchmark::State& state, bool software) {
             ++runs;
             for (int frame = 0; frame < kFrameCap && stage.Running(); ++frame, ++frames) {
                 peak = std::max(peak, stage.LiveEffects());
+                stage.Snapshot();
                 const long before = bench::AllocationCount();
                 const std::int64_t lookupsBefore = BattleEffectImageNameLookups();
                 const double t0 = ThreadCpuMs();
@@ -231,7 +257,10 @@ void BM_GenericActionsWorstFrame(benchmark::State& state, bool software) {
                     gl->Finish();
                 }
                 const double t2 = ThreadCpuMs();
-                (frame == 0 ? firstAllocations : steadyAllocations) += bench::AllocationCount() - before;
+                const long made = bench::AllocationCount() - before;
+                if (frame == 0) firstAllocations += made;
+                else if (stage.MadeSomething()) makingAllocations += made, ++makingFrames;
+                else steadyAllocations += made, ++steadyFrames;
                 lookups += BattleEffectImageNameLookups() - lookupsBefore;
                 totalUpdate += t1 - t0;
                 totalDraw += t2 - t1;
@@ -252,7 +281,9 @@ void BM_GenericActionsWorstFrame(benchmark::State& state, bool software) {
     state.counters["draw_mean_ms"] = totalDraw / n;
     state.counters["peak_live_effects"] = static_cast<double>(peak);
     state.counters["allocs_first_frame"] = static_cast<double>(firstAllocations) / r;
-    state.counters["allocs_per_steady_frame"] = static_cast<double>(steadyAllocations) / std::max(1.0, n - r);
+    state.counters["steady_frames"] = static_cast<double>(steadyFrames) / r;
+    state.counters["allocs_per_steady_frame"] = static_cast<double>(steadyAllocations) / std::max(1.0, static_cast<double>(steadyFrames));
+    state.counters["allocs_per_making_frame"] = static_cast<double>(makingAllocations) / std::max(1.0, static_cast<double>(makingFrames));
     state.counters["name_lookups_per_frame"] = static_cast<double>(lookups) / n;
     if (!software) state.counters["quads_per_frame"] = static_cast<double>(counter.quads) / n;
     g_Framework.device = previous;
