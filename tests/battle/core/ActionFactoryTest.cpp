@@ -12,6 +12,7 @@
 #include "game/catalogue/AutoSkillData.h"
 #include "game/catalogue/ComSkillData.h"
 #include "support/BattleUnitFixture.h"
+#include "support/CatalogueFixture.h"
 #include "support/FakeMapUnitSeam.h"
 #include "support/RunActions.h"
 
@@ -149,6 +150,8 @@ TEST_F(ActionFactoryTest, AClassNoFamilyBuildsBecomesTheStandInNamingIt) {
 
 TEST_F(ActionFactoryTest, EveryNumberAtEveryLevelBuildsItsClassOrNothing) {
     InitComSkillTable();
+    // The enemy kinds as the game has them: a summoned enemy takes its kind's record.
+    test::InitEnemyJobTableAndItsSources();
     for (std::int32_t number = 0; number < kActionNumberCount; ++number) {
         for (std::int32_t level = 0; level <= 4; ++level) {
             ClearCreatedActions();
