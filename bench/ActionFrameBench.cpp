@@ -6,7 +6,8 @@
 // whole life of that set, frame by frame until the last action has ended:
 // the actions' walk and the pop-ups' update, then their drawing, once on the
 // real GL device (Mesa llvmpipe when headless: run with LP_NUM_THREADS=2) and
-// once on a device that only counts what it is handed.
+// once on a device that only counts what it is handed. One life is run
+// unmeasured first, so the device's first frame is not counted.
 //
 // cpu_time is the main thread's; the counters give, per frame, the worst and
 // mean main-thread CPU of the update and of the draw (ms), the peak of live
@@ -234,6 +235,19 @@ void BM_GenericActionsWorstFrame(benchmark::State& state, bool software) {
     std::size_t peak = 0;
     {
         BattleStage stage;
+        // One life unmeasured first: the device's own first frame (its
+        // programs, buffers and the pictures' upload) is not a battle frame.
+        stage.StartActions(rows);
+        stage.ShowPopups();
+        for (int frame = 0; frame < kFrameCap && stage.Running(); ++frame) {
+            stage.Update();
+            if (software) BeginFrame();
+            stage.Draw();
+            if (software) {
+                EndFrame();
+                gl->Finish();
+            }
+        }
         ClearCreatedActions();
         for (auto _ : state) {
             state.PauseTiming();
