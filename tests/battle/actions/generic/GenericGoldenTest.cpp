@@ -68,10 +68,6 @@ protected:
         InitComSkillTable();
         InitStatusTable();
         InitAutoSkillTable();
-        unit.x = 100;
-        unit.y = 200;
-        enemy.x = 300;
-        enemy.y = 200;
         g_Input = &g_GlobalInput;
         g_Framework.device = &device;
         ForgetBattleEffectImages();
@@ -114,9 +110,6 @@ protected:
         unit.y = 200;
         enemy.x = 300;
         enemy.y = 200;
-        map->runningActions.clear();
-        map->popups.clear();
-        map->log.Clear();
     }
 
     static int Whole(double value) { return static_cast<int>(value); }
