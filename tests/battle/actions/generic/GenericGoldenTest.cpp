@@ -5,9 +5,10 @@
 // on an enemy at (300, 200), or on itself for a skill aimed at its own side.
 //
 // A run is its number, level, class and seed, then a line for each frame on
-// which anything but the frame counters changed: the running actions (number,
-// class, frame, end countdown), live effects, pop-ups, new log lines, HP and
-// MP of both units, their status keys and the draw calls of the actions.
+// which anything but the counters changed: the frame, then each running
+// action's frame (and end countdown once it counts down), then the actions
+// (number, class, ending or not), live effects, pop-ups, new log lines, HP
+// and MP of both units, their status keys and the draw calls of the actions.
 // A run whose lines equal an earlier seed's or level's says so instead of
 // repeating them. Updating without drawing gives the same lines less the
 // draw counts.
@@ -134,8 +135,8 @@ protected:
             std::string state;
             char part[96];
             for (const auto& action : map->runningActions) {
-                std::snprintf(part, sizeof part, "%d:%s:%d ", action->actionNumber,
-                              ClassOf(*action).c_str(), action->endCountdown);
+                std::snprintf(part, sizeof part, "%d:%s%s ", action->actionNumber, ClassOf(*action).c_str(),
+                              action->endCountdown >= 0 ? ":ending" : "");
                 state += part;
             }
             std::size_t effects = 0;
@@ -153,7 +154,9 @@ protected:
             }
             if (state != last) {
                 std::string frames;
-                for (const auto& action : map->runningActions) frames += " " + std::to_string(action->frame);
+                for (const auto& action : map->runningActions)
+                    frames += " " + std::to_string(action->frame) +
+                              (action->endCountdown >= 0 ? "/" + std::to_string(action->endCountdown) : "");
                 text += std::to_string(f) + (frames.empty() ? "" : " @" + frames) + " | " + state + "\n";
                 last = state;
             }
