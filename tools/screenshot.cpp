@@ -21,6 +21,9 @@
 // battle:FRAME:ACTION puts party members 0 and 1 on the map, member 0
 // charging action ACTION at member 1 with its target mark, both hurt, with
 // the HP bars on.
+// action:FRAME:N:L: party member 0 uses action N at level block L on the
+// first enemy on the map (brought five tiles right of it), through the
+// factory, as its turn would start it.
 // tutorial:FRAME makes the tutorial as the title's choice does (a map entered
 // after it starts the map's lesson).
 #include <cstdio>
@@ -31,8 +34,10 @@
 
 #include "app/FrameDriver.h"
 #include "app/GlobalObjects.h"
+#include "battle/core/ActionFactory.h"
 #include "field/Tutorial.h"
 #include "field/map/MapMode.h"
+#include "field/units/BattleObj.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "game/record/JobSkills.h"
@@ -51,7 +56,7 @@
 namespace {
 
 struct ScriptedPress {
-    enum class Kind { Press, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen, Effect, Party, Clock, Battle, Tutorial };
+    enum class Kind { Press, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen, Effect, Party, Clock, Battle, Tutorial, Action };
     int frame;
     int key;  // 0 = left click
     Kind kind = Kind::Press;
@@ -127,6 +132,10 @@ bool ParsePress(const std::string& arg, ScriptedPress& press) {
         press = {frame, 0, ScriptedPress::Kind::Battle, 0, 0, code};
         return true;
     }
+    if (std::sscanf(arg.c_str(), "action:%d:%d:%d", &frame, &code, &entry) == 3) {
+        press = {frame, 0, ScriptedPress::Kind::Action, 0, 0, code, entry};
+        return true;
+    }
     if (std::sscanf(arg.c_str(), "tutorial:%d", &frame) == 1) {
         press = {frame, 0, ScriptedPress::Kind::Tutorial};
         return true;
@@ -177,6 +186,22 @@ void DrawWithEffects() {
     g_effects->action.Draw(cameraX, cameraY, qm::g_MapMode.zoom, qm::g_MapMode);
 }
 
+// Set by action:FRAME:N:L: member 0 uses N at level L on the first enemy
+// present, with its use line. False when either is missing.
+bool UseActionOnFirstEnemy(std::int32_t number, std::int32_t level) {
+    auto* member = dynamic_cast<qm::CBattleObj*>(qm::g_MapMode.unitTable[0]);
+    if (member == nullptr || member->active == 0) return false;
+    for (std::int32_t slot = qm::kFirstEnemySlot; slot < qm::kUnitSlotCount; ++slot) {
+        auto* enemy = dynamic_cast<qm::CBattleObj*>(qm::g_MapMode.unitTable[static_cast<std::size_t>(slot)]);
+        if (enemy == nullptr || enemy->active == 0) continue;
+        // Brought five tiles right of the member, in view, as a fight would.
+        enemy->x = enemy->goalX = member->x + 160;
+        enemy->y = enemy->goalY = member->y;
+        return qm::CreateAction(qm::g_MapMode, member, number, level, slot, 0, 1, 0) != nullptr;
+    }
+    return false;
+}
+
 void Send(qm::WindowEventType keyType, qm::WindowEventType mouseType, const ScriptedPress& press) {
     qm::WindowEvent event;
     event.type = press.key == 0 ? mouseType : keyType;
@@ -191,7 +216,7 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <out.png> [frames] [click:FRAME]... [key:FRAME:CODE]... [mouse:FRAME:X:Y]... "
                      "[help:FRAME:CODE]... [map:FRAME:MAP:ENTRY]... [zoom:FRAME:Z]... [tint:FRAME:ARGB]... "
-                     "[pause:FRAME]... [chain:FRAME:N]... [option:FRAME:WORD:VALUE]... [seen:FRAME]... [party:FRAME:N]... [clock:FRAME:T]... [effect:FRAME:NAME]... [battle:FRAME:ACTION]... [tutorial:FRAME]...\n", argv[0]);
+                     "[pause:FRAME]... [chain:FRAME:N]... [option:FRAME:WORD:VALUE]... [seen:FRAME]... [party:FRAME:N]... [clock:FRAME:T]... [effect:FRAME:NAME]... [battle:FRAME:ACTION]... [action:FRAME:N:L]... [tutorial:FRAME]...\n", argv[0]);
         return 2;
     }
     const std::string out = argv[1];
@@ -302,6 +327,12 @@ int main(int argc, char** argv) {
             if (press.kind == ScriptedPress::Kind::Battle) {
                 g_unitsShown = qm::tools::ShowUnitInBattle(press.code);
                 if (!g_unitsShown) std::fprintf(stderr, "no party members 0 and 1 on the map\n");
+                continue;
+            }
+            if (press.kind == ScriptedPress::Kind::Action) {
+                if (!UseActionOnFirstEnemy(press.code, press.entry))
+                    std::fprintf(stderr, "action %d at level %d not made: no member 0, no enemy or no such action\n",
+                                 press.code, press.entry);
                 continue;
             }
             if (press.kind == ScriptedPress::Kind::Tutorial) {

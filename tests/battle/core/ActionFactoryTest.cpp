@@ -6,9 +6,13 @@
 #include "battle/actions/StandInAction.h"
 #include "battle/actions/generic/PlainActions.h"
 #include "battle/core/ActionFactory.h"
+#include "battle/resolution/ActionHit.h"
+#include "battle/resolution/DamageResolution.h"
 #include "data/DataTables.h"
+#include "game/catalogue/AutoSkillData.h"
 #include "game/catalogue/ComSkillData.h"
 #include "support/BattleUnitFixture.h"
+#include "support/CatalogueFixture.h"
 #include "support/FakeMapUnitSeam.h"
 #include "support/RunActions.h"
 
@@ -151,6 +155,8 @@ TEST_F(ActionFactoryTest, AClassNoFamilyBuildsBecomesTheStandInNamingIt) {
 
 TEST_F(ActionFactoryTest, EveryNumberAtEveryLevelBuildsItsClassOrNothing) {
     InitComSkillTable();
+    // The enemy kinds as the game has them: a summoned enemy takes its kind's record.
+    test::InitEnemyJobTableAndItsSources();
     for (std::int32_t number = 0; number < kActionNumberCount; ++number) {
         for (std::int32_t level = 0; level <= 4; ++level) {
             ClearCreatedActions();
@@ -172,6 +178,81 @@ TEST_F(ActionFactoryTest, EveryNumberAtEveryLevelBuildsItsClassOrNothing) {
         enemy.character->hp.Set(50);
         unit.character->hp.Set(50);
     }
+}
+
+
+// Number 0 is the plain attack, whose constructor resolves its hit at once.
+constexpr std::int32_t kAttackNumber = 0;
+// The reactive armour: a hit taken makes its wearer answer with an action.
+constexpr std::int32_t kReplySkill = 146;
+
+class ActionFactoryOrderTest : public ActionFactoryTest {
+protected:
+    // A strike of the user's strength that always lands.
+    static void GiveStrike(std::int32_t number) {
+        g_ComSkillTable[static_cast<std::size_t>(number)].Set(
+            number, 0x101, 0, "strike", hit_kinds::kDamage, {ComSkillLevelDef{0, 0, 0, 0, 5, 0, 0, {100, 0x100, 0, 0, -1}}});
+    }
+    // `who` answers every hit taken with `number` at level 1.
+    static void AnswerWith(CBattleCharacter& who, std::int32_t number) {
+        g_AutoSkillTable[kReplySkill].levels[0] = {number, 1};
+        ASSERT_TRUE(who.AddAutoSkill(kReplySkill, 1));
+    }
+    ActionFactoryOrderTest() {
+        InitAutoSkillTable();
+        unit.character->strength.Set(30);
+        enemy.enemy.strength.Set(30);
+    }
+};
+
+TEST_F(ActionFactoryOrderTest, TheUseLineComesBeforeTheLineOfAHitResolvedWhileBuilding) {
+    const std::vector<std::int32_t> values(static_cast<std::size_t>(EffectValueCount(hit_kinds::kFieldEffect)), 0);
+    g_ComSkillTable[kAttackNumber].Set(kAttackNumber, 0x101, 0, "hit", hit_kinds::kFieldEffect,
+                                       {ComSkillLevelDef{0, 0, 0, 0, 5, 0, 0, values}});
+    map->log.Clear();
+    ASSERT_NE(CreateAction(*map, &unit, kAttackNumber, 1, kEnemySlot, 0, 1, 0), nullptr);
+    ASSERT_EQ(map->log.size(), 2u);
+    // Newest first: the field line of the hit, then the use line under it.
+    EXPECT_NE(map->log[0].message.find("フィールド"), std::string::npos) << map->log[0].message;
+    EXPECT_EQ(map->log[1].message, "Ann の hit ！");
+}
+
+TEST_F(ActionFactoryOrderTest, AnAnswerMadeWhileBuildingIsAppendedBeforeTheActionThatCausedIt) {
+    GiveStrike(kAttackNumber);
+    GiveRecord(8, 0x101);  // the answer: a picture on the attacker, no effect kind
+    AnswerWith(enemy.enemy, 8);
+    ClearCreatedActions();
+    CAction* made = CreateAction(*map, &unit, kAttackNumber, 1, kEnemySlot, 0, 0, 0);
+    ASSERT_NE(made, nullptr);
+    ASSERT_EQ(map->runningActions.size(), 2u);
+    EXPECT_EQ(map->runningActions[0]->actor, &enemy);
+    EXPECT_EQ(map->runningActions[0]->actionNumber, 8);
+    EXPECT_FALSE(map->runningActions[0]->firstResolution);
+    EXPECT_EQ(map->runningActions[1].get(), made);
+    ASSERT_EQ(CreatedActions().size(), 2u);
+    EXPECT_EQ(CreatedActions()[0].actorSlot, kEnemySlot);
+    EXPECT_EQ(CreatedActions()[1].actorSlot, kUnitSlot);
+}
+
+TEST_F(ActionFactoryOrderTest, TwoUnitsAnsweringEachOtherStopAtTheNestingCap) {
+    // Number 1 is a plain attack too (an answer names a number above 0).
+    GiveStrike(1);
+    AnswerWith(enemy.enemy, 1);
+    AnswerWith(*unit.character, 1);
+    ClearCreatedActions();
+    ASSERT_NE(CreateAction(*map, &unit, 1, 1, kEnemySlot, 0, 0, 0), nullptr);
+    // Each answer nests two resolutions (the hit's and its damage's): the
+    // attack answered at depth 2, the answers made at 4 and 6 answered too,
+    // the one at 8 was refused. The attack and three answers, each by the
+    // other side.
+    const auto& made = CreatedActions();
+    ASSERT_EQ(made.size(), 4u);
+    EXPECT_EQ(map->runningActions.size(), made.size());
+    EXPECT_EQ(ResolutionDepth(), 0);
+    for (std::size_t i = 0; i + 1 < made.size(); ++i)
+        EXPECT_NE(made[i].actorSlot, made[i + 1].actorSlot) << i;
+    // The outermost, made last, is the party unit's own attack.
+    EXPECT_EQ(made.back().actorSlot, kUnitSlot);
 }
 
 }  // namespace
