@@ -70,7 +70,11 @@ std::string CEnemyCharacter::GetName() const { return enemyRecord != nullptr ? e
 bool CEnemyCharacter::IsInfoOpen(std::int32_t flag) const {
     if (enemyRecord == nullptr) return true;
     if (enemyRecord->appearance.type == kAppearPlaced) return true;
-    return g_GameRecord.enemyInfo[static_cast<std::size_t>(enemyRecord->EnemyNumber())].IsOpen(flag);
+    const std::int32_t number = enemyRecord->EnemyNumber();
+    // A record outside the catalogue (an id below the first enemy's) keeps
+    // no information: nothing is known of it.
+    if (number < 0 || number >= kEnemyRecordCount) return false;
+    return g_GameRecord.enemyInfo[static_cast<std::size_t>(number)].IsOpen(flag);
 }
 
 void CEnemyCharacter::OpenInfo(std::int32_t flag) {
@@ -78,8 +82,8 @@ void CEnemyCharacter::OpenInfo(std::int32_t flag) {
     const bool onSubTactics = subTactics >= 0 && subTactics < kSubTacticsCount;
     if (IsSubTacticsPiece(flag) && onSubTactics)
         g_GameRecord.subTacticsInfo[static_cast<std::size_t>(subTactics)].Set(flag);
-    else
-        g_GameRecord.enemyInfo[static_cast<std::size_t>(enemyRecord->EnemyNumber())].Set(flag);
+    else if (const std::int32_t number = enemyRecord->EnemyNumber(); number >= 0 && number < kEnemyRecordCount)
+        g_GameRecord.enemyInfo[static_cast<std::size_t>(number)].Set(flag);
     if (discovery != 0) MarkFoundInRegion(CurrentRegion(), false);
 }
 

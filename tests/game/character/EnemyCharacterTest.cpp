@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "data/DataTables.h"
@@ -94,6 +95,21 @@ TEST_F(EnemyCharacterTest, SubTacticsPiecesGoToTheSubTacticsInUse) {
     EXPECT_FALSE(Info().IsOpen(121));
     enemy_.OpenInfo(118);
     EXPECT_TRUE(Info().IsOpen(118));
+}
+
+TEST_F(EnemyCharacterTest, AKindOutsideTheCatalogueKeepsNoInformation) {
+    // A kind made without an id (id 0 reads as enemy number -32) or past the
+    // table's end: nothing is known of it and nothing is written.
+    for (const std::int32_t id : {0, kFirstEnemyId + kEnemyRecordCount}) {
+        CEnemyJobData stray;
+        stray.Set(EnemyJobDefinition{.name = "迷子", .id = id}, {}, {});
+        enemy_.enemyRecord = &stray;
+        const auto before = g_GameRecord.enemyInfo;
+        enemy_.OpenInfo(3);
+        EXPECT_FALSE(enemy_.IsInfoOpen(3)) << id;
+        EXPECT_EQ(std::memcmp(before.data(), g_GameRecord.enemyInfo.data(), sizeof before), 0) << id;
+        enemy_.enemyRecord = nullptr;
+    }
 }
 
 TEST_F(EnemyCharacterTest, FoundMarksOnlyInMarkedRegionsThatListTheEnemy) {
