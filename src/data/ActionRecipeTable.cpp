@@ -52,6 +52,11 @@
 // Classes with fixed looks (the counter-attack, the fade-out, shorten and
 // weapon-rain attacks, the no-effect and runner actions, the volley, the
 // concentrate attack, the sub-spread) take no literals.
+// Staged rows (curse words, field actions, bosses, blessings): every value
+// is the class's own, in its constructor's order, none chosen: the curse
+// words (interval, size, colour), the second map's coming (map number,
+// sacrifice flag), the angel powers (colour, power bit, blend), the
+// sanctuaries (colour, blend). The other staged classes take no literals.
 // Body rows (dashes, dances, strike series, marking): every value is the
 // class's own, in its constructor's order, none chosen; the blow count of 191
 // is the level plus one (three stored values). 267, 268 and 313 give their
@@ -334,9 +339,9 @@ constexpr std::array<ActionRecipe, kActionRecipeCount> kRecipes = {{
     /* 229 */ Row(C::NoEffectAction, kSilent, {}),
     /* 230 */ Row(C::NoEffectAction, 84, {}),
     /* 231 */ ByLevel(kSilent, {C::ParticleAttack, {0xff8040c0, 0, 8, 13, 16, 24.0, 0.0}}, {C::ParticleAttack, {0xff8040c0, 0, 8, 13, 20, 24.0, 0.0}}, {C::ParticleAttack, {0xff8040c0, 0, 8, 13, 24, 24.0, 0.0}}),
-    /* 232 */ Row(C::Action_CurseWord, kSilent, {}),
-    /* 233 */ Row(C::Action_CurseWord, kSilent, {}),
-    /* 234 */ Row(C::Action_CurseWord, kSilent, {}),
+    /* 232 */ Row(C::Action_CurseWord, kSilent, {8, 32, 0xff406020}),
+    /* 233 */ Row(C::Action_CurseWord, kSilent, {1, 192, 0xff781010}),
+    /* 234 */ Row(C::Action_CurseWord, kSilent, {4, 32, 0xff401040}),
     /* 235 */ Row(C::NormalAttack, kSilent, {0}),
     /* 236 */ ByLevel(kSilent, {C::ParticleAttack, {-1, 0, 8, 9, 16, 24.0, 0.0}}, {C::ParticleAttack, {-1, 0, 8, 9, 20, 24.0, 0.0}}, {C::ParticleAttack, {-1, 0, 8, 9, 24, 24.0, 0.0}}),
     /* 237 */ Row(C::BreathAction, kSilent, {18, 6, 120, 5, 0, 0xffc08040}),
@@ -527,8 +532,8 @@ constexpr std::array<ActionRecipe, kActionRecipeCount> kRecipes = {{
     /* 422 */ Row(C::EachObjParticleAction, 46, {14, 48, 2, 0xffb0b010, 6.0, 0.0}),
     /* 423 */ Row(C::Action_BM_Light3, kSilent, {}),
     /* 424 */ Row(C::SpreadAction, kSilent, {108, -1}),
-    /* 425 */ Row(C::Action_Babyron, kSilent, {}),
-    /* 426 */ Row(C::Action_Babyron, kSilent, {}),
+    /* 425 */ Row(C::Action_Babyron, kSilent, {235, 0}),
+    /* 426 */ Row(C::Action_Babyron, kSilent, {231, 1}),
     /* 427 */ Row(C::SpotLightAction, 16, {}),
     /* 428 */ ByLevel(kSilent, {C::ParticleAction, {16, 9, 8, 2, 0xff8080ff, 1, 16.0, 0.0}}, {C::ParticleAction, {24, 9, 8, 2, 0xff8080ff, 1, 16.0, 0.0}}, {C::ParticleAction, {32, 9, 8, 2, 0xff8080ff, 1, 16.0, 0.0}}),
     /* 429 */ Row(C::Action_BM_BabyronSword, kSilent, {}),
@@ -563,26 +568,26 @@ constexpr std::array<ActionRecipe, kActionRecipeCount> kRecipes = {{
     /* 458 */ Row(C::Action_BM_Light2, kSilent, {}),
     /* 459 */ Row(C::NoEffectAction, 16, {}),
     /* 460 */ Row(C::Action_SilentWorld, kSilent, {}),
-    /* 461 */ Row(C::Action_AngelPower, kSilent, {}),
-    /* 462 */ Row(C::Action_AngelPower, kSilent, {}),
-    /* 463 */ Row(C::Action_AngelPower, kSilent, {}),
-    /* 464 */ Row(C::Action_AngelPower, kSilent, {}),
-    /* 465 */ Row(C::Action_AngelPower, kSilent, {}),
-    /* 466 */ Row(C::Action_AngelPower, kSilent, {}),
-    /* 467 */ Row(C::Action_AngelPower, kSilent, {}),
+    /* 461 */ Row(C::Action_AngelPower, kSilent, {0xffff2020, 1, 2}),
+    /* 462 */ Row(C::Action_AngelPower, kSilent, {0xff2020ff, 2, 2}),
+    /* 463 */ Row(C::Action_AngelPower, kSilent, {0xff20ff20, 4, 2}),
+    /* 464 */ Row(C::Action_AngelPower, kSilent, {0xff808000, 8, 2}),
+    /* 465 */ Row(C::Action_AngelPower, kSilent, {0xff808040, 16, 0x21002}),
+    /* 466 */ Row(C::Action_AngelPower, kSilent, {0xff808080, 32, 2}),
+    /* 467 */ Row(C::Action_AngelPower, kSilent, {-1, 64, 2}),
     /* 468 */ Row(C::Action_SuperDispel, kSilent, {}),
     /* 469 */ ByLevel(kSilent, {C::ParticleAction, {16, 8, 24, 2, 0xff8080ff, 1, 3.0, 0.5}}, {C::ParticleAction, {24, 8, 24, 2, 0xff8080ff, 1, 3.0, 0.5}}, {C::ParticleAction, {32, 8, 24, 2, 0xff8080ff, 1, 3.0, 0.5}}),
     /* 470 */ ByLevel(56, {C::ParticleAction, {16, 9, 8, 2, 0xff8080ff, 1, 16.0, 0.0}}, {C::ParticleAction, {24, 9, 8, 2, 0xff8080ff, 1, 16.0, 0.0}}, {C::ParticleAction, {32, 9, 8, 2, 0xff8080ff, 1, 16.0, 0.0}}),
-    /* 471 */ Row(C::Action_CurseWord, kSilent, {}),
+    /* 471 */ Row(C::Action_CurseWord, kSilent, {8, 32, 0xff204080}),
     /* 472 */ Row(C::Action_Timestop, kSilent, {}),
     /* 473 */ Row(C::EachObjParticleAction, kSilent, {9, 64, 0, 0xff80ff80, 20.0, 0.0}),
     /* 474 */ Row(C::NoEffectAction, kSilent, {}),
     /* 475 */ Row(C::SubConcentrateAction, 54, {128, 640}),
     /* 476 */ Row(C::SpreadAction, kSilent, {22, 24, 8, 2, 0xff8080ff}),
     /* 477 */ Row(C::SpreadAttack, kSilent, {-1, 5}),
-    /* 478 */ Row(C::Action_Sanctuary, kSilent, {}),
+    /* 478 */ Row(C::Action_Sanctuary, kSilent, {0xff000000, 0x21002}),
     /* 479 */ Row(C::WeaponRainAction, 54, {24, 10, 3, 16, 160, 0}),
-    /* 480 */ Row(C::Action_Sanctuary, kSilent, {}),
+    /* 480 */ Row(C::Action_Sanctuary, kSilent, {-1, 2}),
     /* 481 */ Row(C::Action_MultiPunish, kSilent, {}),
     /* 482 */ Row(C::Action_KillBoss, kSilent, {}, BaseBuilt),
     /* 483 */ Row(C::SpinShotAction, 26, {30, 3, 0.5}),

@@ -43,9 +43,10 @@ void Remember(const CreatedAction& made) {
     log.push_back(made);
 }
 
-constexpr std::array<FamilyActionMaker, 6> kFamilies = {MakeGenericAction, MakeParticleFamilyAction,
+constexpr std::array<FamilyActionMaker, 7> kFamilies = {MakeGenericAction, MakeParticleFamilyAction,
                                                         MakeShotFamilyAction, MakeMagicAction,
-                                                        MakeBodyAction,    MakeSpecialAction};
+                                                        MakeBodyAction,    MakeSpecialAction,
+                                                        MakeSpecialAction2};
 
 }  // namespace
 
