@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "battle/actions/special/FieldActions.h"
+#include "battle/actions/special/PowerActions.h"
 #include "battle/actions/special/StagedActions.h"
 #include "battle/effects/ParticleEffects.h"
 #include "battle/actions/special/StagedActionFixture.h"
@@ -190,6 +193,66 @@ TEST_F(StagedActionsTest, TheTimeStopHoldsSixtyFramesAndGivesItBackWhenDeletedEa
         EXPECT_EQ(map->objectBlendWord, 0u);
         if (action != nullptr) { EXPECT_EQ(action->frame - 1, 60); }
     }
+}
+
+// When the hit lands: -1 stands for the constructor.
+TEST_F(StagedActionsTest, EachClassResolvesItsHitOnceAtItsOwnMoment) {
+    using Maker = std::function<std::unique_ptr<CAction>(const CAction&, CMapMode&)>;
+    struct Case {
+        std::int32_t number;
+        Maker make;
+        std::int32_t hitFrame;
+    };
+    const Case cases[] = {
+        {214, [](const CAction& p, CMapMode& m) { return std::make_unique<CAction_214>(p, m); }, 31},
+        {377, [](const CAction& p, CMapMode& m) { return std::make_unique<CAction_377>(p, m); }, -1},
+        {472, [](const CAction& p, CMapMode& m) { return std::make_unique<CAction_Timestop>(p, m); }, -1},
+        {468, [](const CAction& p, CMapMode& m) { return std::make_unique<CAction_SuperDispel>(p, m); }, 0},
+        {478,
+         [](const CAction& p, CMapMode& m) {
+             return std::make_unique<CAction_Sanctuary>(p, m, SanctuaryParams{0xff000000, 0x21002});
+         },
+         0},
+        {462,
+         [](const CAction& p, CMapMode& m) {
+             return std::make_unique<CAction_AngelPower>(p, m, AngelPowerParams{0xff2020ff, 2, 2});
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        auto prototype = Prototype(c.number);
+        const int before = HitLines();
+        auto action = c.make(*prototype, *map);
+        std::vector<std::int32_t> hits(static_cast<std::size_t>(HitLines() - before), -1);
+        const Run run = RunToFinish(*action);
+        hits.insert(hits.end(), run.hits.begin(), run.hits.end());
+        EXPECT_EQ(hits, std::vector<std::int32_t>{c.hitFrame});
+        EXPECT_GE(run.finish, 0) << "it ends by itself";
+    }
+}
+
+// The sparks over the view: 256 / (frame + 64) a frame from frame 1 to 191,
+// the flash's end at 64 not the action's; it ends once the last are gone.
+TEST_F(StagedActionsTest, TheSecondMapsComingSparksUntil192AndEndsWithItsSparks) {
+    auto prototype = Prototype(425);
+    CAction_Babyron action(*prototype, *map, {235, false});
+    EXPECT_TRUE(action.blockingEndsEarly);
+    std::vector<std::pair<std::int32_t, int>> sparks;
+    std::vector<std::int32_t> hits;
+    std::int32_t finish = -1;
+    while (action.endCountdown < 0 && action.frame < 400) {
+        const std::int32_t f = action.frame;
+        const int before = HitLines();
+        Step(action);
+        if (HitLines() > before) hits.push_back(f);
+        if (f == 0 || f == 1 || f == 64 || f == 127 || f == 191 || f == 192) sparks.emplace_back(f, Fresh(action));
+        if (action.endCountdown >= 0) finish = f;
+    }
+    EXPECT_EQ(hits, std::vector<std::int32_t>{0});
+    EXPECT_EQ(sparks, (std::vector<std::pair<std::int32_t, int>>{{0, 0}, {1, 3}, {64, 2}, {127, 1}, {191, 1}, {192, 0}}));
+    EXPECT_GT(finish, 192);
+    EXPECT_TRUE(action.effects.empty());
 }
 
 }  // namespace
