@@ -34,5 +34,6 @@ std::unique_ptr<CAction> MakeBodyAction(ActionClass cls, const ActionLiterals& l
 // Special results and staged actions.
 std::unique_ptr<CAction> MakeSpecialAction(ActionClass cls, const ActionLiterals& literals, const CAction& prototype,
                                            CMapMode& map);
+std::unique_ptr<CAction> MakeSpecialAction2(ActionClass cls, const ActionLiterals& literals, const CAction& prototype, CMapMode& map);
 
 }  // namespace qm

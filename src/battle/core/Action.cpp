@@ -99,6 +99,12 @@ void CAction::Finish() {
 
 bool CAction::ApplySpecialResult(CMapMode&, CBattleObj&, CBattleObj&, std::int32_t) { return false; }
 
+void CAction::Discard() {
+    if (discarded) return;
+    discarded = true;
+    GiveBackMapState();
+}
+
 // --- effects -------------------------------------------------------------------
 
 bool CAction::IsLive(const CActionEffect* effect, std::uint32_t serial) const {

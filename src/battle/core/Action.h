@@ -47,6 +47,10 @@ public:
     // finishes every effect; later calls do nothing.
     virtual void Finish();
     virtual bool ApplySpecialResult(CMapMode& map, CBattleObj& attacker, CBattleObj& target, std::int32_t level);
+    // Ends the action from outside while the map's action walk may be inside
+    // it: it gives back the map state it borrowed at once and is marked; the
+    // walk then deletes it without updating or drawing it again.
+    void Discard();
 
     bool blocking = false;
     bool blockingEndsEarly = false;  // stops holding the clock after frame 64
@@ -66,6 +70,7 @@ public:
     std::array<std::int32_t, 3> statusResult{};
     bool countsForRecord = false;
     bool firstResolution = true;
+    bool discarded = false;  // see Discard
 
 protected:
     // A reference to one of this action's effects that reads as empty once

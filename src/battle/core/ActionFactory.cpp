@@ -43,9 +43,9 @@ void Remember(const CreatedAction& made) {
     log.push_back(made);
 }
 
-constexpr std::array<FamilyActionMaker, 7> kFamilies = {
+constexpr std::array<FamilyActionMaker, 8> kFamilies = {
     MakeGenericAction, MakeParticleFamilyAction, MakeShotFamilyAction, MakeMagicAction,
-    MakeMagicAction2,  MakeBodyAction,           MakeSpecialAction,
+    MakeMagicAction2,  MakeBodyAction,           MakeSpecialAction,    MakeSpecialAction2,
 };
 
 }  // namespace

@@ -83,7 +83,8 @@ void CMapMode::NotifySpCondEvent(std::int32_t code, std::int32_t value) {
 }
 
 bool CMapMode::AnnounceBoss(CMoveObj& enemy) {
-    if (!unitSeam->AnnounceTest(enemy)) return false;
+    // A map read only for its contents plays no music and opens nothing.
+    if (loadOnly_ || !unitSeam->AnnounceTest(enemy)) return false;
     ChangeBgm(unitSeam->SecondTest(enemy) ? kBossMusic : kHuntTargetMusic, g_BgmState, kBossMusicFade);
     bossFlag = 1;
     bossBannerCounter = 0;

@@ -65,6 +65,16 @@ void CMapMode::EnterMap(std::int32_t target, std::int32_t entry) {
     ChangeToMap(target, entry);
 }
 
+void CMapMode::LoadMapOnly(std::int32_t target) {
+    ResetPerMapCounters();
+    loadOnly_ = true;
+    areaNumber = target;
+    const CAreaData* area = AreaOf(target);
+    mapOption = area != nullptr ? area->mapOptions : 0;
+    ClearMap();
+    LoadMapData(target, 0, true);
+}
+
 void CMapMode::LoadMapEvents(std::int32_t mapNumber) {
     char name[32];
     std::snprintf(name, sizeof name, "event\\event%04d", static_cast<int>(mapNumber));

@@ -101,11 +101,20 @@ public:
     // the idle state; with `enterFirstMap`, map 1 is entered.
     void Setup(bool enterFirstMap);
     void EnterMap(std::int32_t target, std::int32_t entryArgument);
+    // Reads map `target` (its file, its option word) into this map mode's own
+    // tables and does nothing else: no music, scripts, record, clock or
+    // area change. For a map mode that only lends another map's contents.
+    void LoadMapOnly(std::int32_t target);
+    bool IsLoadOnly() const { return loadOnly_; }
     void Update() override;
     void Draw() override;
     // Empties the map: actions, pop-ups, heap objects, units, blocks and
     // notices. The map log stays.
     void ClearMap();
+    // One walk over the running actions: each updated once (its own Update,
+    // or the base one during its end countdown), the ended and the discarded
+    // ones deleted after the walk.
+    void RunActions();
     void RefreshPartySkills();
     // Back to the state of program start (start-up and the test harness).
     void ResetToStart();
@@ -321,7 +330,6 @@ private:
     // The map change itself (EnterMap defers it while the scripts run).
     void ChangeToMap(std::int32_t target, std::int32_t entry);
     void SpawnExtraEnemies();
-    void RunActions();
     void UpdatePointing(double mouseX, double mouseY, std::int32_t wheel, bool held, bool paused);
     void CheckParty(bool held);
     bool ActionHoldsFrame() const;
@@ -350,6 +358,7 @@ private:
     std::array<std::unique_ptr<CMapObj>, kMovePointCount> movePoints_;
     std::array<std::unique_ptr<CMapObj>, kLastHeapSlot - kFirstHeapSlot + 1> heapObjects_;
     std::string damage_;  // the first flaw of the file being read
+    bool loadOnly_ = false;  // entered by LoadMapOnly: its enemies announce nothing
     std::vector<std::uint8_t> actionEnded_;  // the action walk's marks, kept to spare allocations
 };
 

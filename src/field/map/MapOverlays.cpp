@@ -159,7 +159,8 @@ bool OffScreenIndicator(double relativeX, double relativeY, double zoom, Colour 
 void DrawMapMarks(CMapMode& map, double originX, double originY) {
     const double z = map.zoom;
     DrawTargetMarks(map, originX, originY);
-    for (const auto& action : map.runningActions) action->Draw(originX, originY, z, map);
+    for (const auto& action : map.runningActions)
+        if (!action->discarded) action->Draw(originX, originY, z, map);
     SetBlendMode(0);
     if (map.hoveredObject != nullptr && map.hoveredObject != map.selectedObject)
         DrawCursor(*map.hoveredObject, kHoveredCursorX, originX, originY, z);

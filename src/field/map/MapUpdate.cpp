@@ -66,7 +66,7 @@ bool CMapMode::ActionHoldsFrame() const {
     const std::int32_t wait = g_GameRecord.OptionWord(kActionWaitOption);
     if (wait < 1 || battleCounter <= -32) return false;
     for (const auto& action : runningActions) {
-        if (action == nullptr || !action->blocking) continue;
+        if (action == nullptr || !action->blocking || action->discarded) continue;
         if (action->blockingEndsEarly && action->frame > 64) continue;
         if (wait == 1 && (action->actor == nullptr || !action->actor->IsHostile())) continue;
         return true;
@@ -188,16 +188,19 @@ void CMapMode::RunActions() {
     // never meet a deleted one.
     actionEnded_.clear();
     for (std::size_t i = 0; i < runningActions.size(); ++i) {
+        // A discarded action (ended from outside, perhaps by the one running
+        // now) is never updated again and goes with the ended ones.
         CAction* action = runningActions[i].get();
-        const bool alive = action != nullptr && (action->endCountdown < 0 ? action->Update(*this)
-                                                                          : action->CAction::Update(*this));
+        const bool alive = action != nullptr && !action->discarded &&
+                           (action->endCountdown < 0 ? action->Update(*this) : action->CAction::Update(*this));
         actionEnded_.resize(runningActions.size(), 0);
         if (!alive) actionEnded_[i] = 1;
     }
     actionEnded_.resize(runningActions.size(), 0);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < runningActions.size(); ++i)
-        if (actionEnded_[i] == 0) runningActions[kept++] = std::move(runningActions[i]);
+        if (actionEnded_[i] == 0 && !runningActions[i]->discarded)
+            runningActions[kept++] = std::move(runningActions[i]);
     runningActions.resize(kept);
 }
 

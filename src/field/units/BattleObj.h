@@ -364,6 +364,7 @@ public:
     std::array<std::int32_t, 5> battleBlockWords{};
     std::int32_t battleWord = 0;
     std::int32_t pendingElement = -1;  // set by the angel-power status
+    std::uint32_t angelPowerMask = 0;  // the angel powers the unit has received, one bit each
     std::int32_t largestRegeneration = -1;
     // What the unit's actions have dealt and healed (the amounts).
     std::int32_t damageDealt = 0;

@@ -171,9 +171,12 @@ TEST_F(ActionFactoryTest, EveryNumberAtEveryLevelBuildsItsClassOrNothing) {
                                              ? ActionRecipeFor(number).levels[static_cast<std::size_t>(level - 1)].cls
                                              : ActionClass::NoEffectAction;
             EXPECT_EQ(CreatedActions().back().cls, expected) << number << " " << level;
-            // Run it as the map does until it ends.
-            for (int frame = 0; frame < 600 && !map->runningActions.empty(); ++frame) test::RunActionsOnce(*map);
-            EXPECT_TRUE(map->runningActions.empty()) << number << " " << level << " never ended";
+            // Run it as the map does until it ends (the last boss's fall takes
+            // 812 frames); the lasting field actions run until removed.
+            for (int frame = 0; frame < 900 && !map->runningActions.empty(); ++frame) test::RunActionsOnce(*map);
+            const bool lasting = number == 320 || number == 346 || number == 384 || number == 407 || number == 415 ||
+                                 number == 421;
+            EXPECT_EQ(map->runningActions.empty(), !lasting) << number << " " << level << " never ended";
         }
         enemy.character->hp.Set(50);
         unit.character->hp.Set(50);

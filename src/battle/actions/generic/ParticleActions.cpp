@@ -311,6 +311,11 @@ CBambooAction::CBambooAction(const CAction& prototype, CMapMode& map, const Bamb
     ResolveActionHit(*this, map, nullptr);
 }
 
+CBambooAction::CBambooAction(const CAction& prototype, CMapMode& map) {
+    InitActionFromPrototype(prototype);
+    TargetGround(*this, map, centreX, centreY);
+}
+
 bool CBambooAction::Update(CMapMode& map) {
     FaceTarget(map);
     if (frame <= duration) {

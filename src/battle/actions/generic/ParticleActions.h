@@ -257,6 +257,10 @@ public:
     std::int32_t radius = 0;
     std::int32_t blend = 0;
     std::uint32_t colour = 0xffffffff;
+
+protected:
+    // For a class that sets the fields itself and resolves its hit later.
+    CBambooAction(const CAction& prototype, CMapMode& map);
 };
 
 struct BambooAttackParams {
