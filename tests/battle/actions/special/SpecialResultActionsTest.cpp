@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -402,14 +403,6 @@ TEST_F(SpecialResultTest, TorchesOfTheScriptObjectsGoOutAndNothingElseChanges) {
     EXPECT_EQ(NewestLog(), "　松明がかき消された！");
 }
 
-TEST_F(SpecialResultTest, TheGrowingSeriesCountsItsUsesInItsStatus) {
-    auto action = Make(ActionClass::Action_439, 439);
-    for (const std::int32_t uses : {1, 2, 3}) {
-        EXPECT_TRUE(action->ApplySpecialResult(*map, unit, enemy, 1));
-        EXPECT_EQ(Power(unit, 90), uses);
-    }
-}
-
 TEST(ShadowKindTest, EachJobCastsItsShadowAndNoJobTheDefaultOne) {
     const struct {
         std::int32_t job, kind;
@@ -417,11 +410,7 @@ TEST(ShadowKindTest, EachJobCastsItsShadowAndNoJobTheDefaultOne) {
     for (const auto& c : cases) EXPECT_EQ(CAction_372::ShadowKind(c.job), c.kind) << c.job;
 }
 
-TEST_F(SpecialResultTest, ShadowsLeaveTheUserVoidAndSelfDestructionEmptiesHp) {
-    auto shadows = Make(ActionClass::Action_372, 372);
-    EXPECT_TRUE(shadows->ApplySpecialResult(*map, unit, enemy, 1));
-    EXPECT_EQ(Power(unit, 68), 10);
-
+TEST_F(SpecialResultTest, SelfDestructionEmptiesHpAndTogglesTheStandingFlag) {
     auto end = Make(ActionClass::Action_373, 373);
     unit.abilityFlags = 0;
     EXPECT_TRUE(end->ApplySpecialResult(*map, unit, enemy, 1));
@@ -441,5 +430,142 @@ TEST_F(SpecialResultTest, ANewMemberOfJob29JoinsTheParty) {
     EXPECT_EQ(Who().JobNumber(), 29);
 }
 
+
+// --- class change -----------------------------------------------------------------------------
+
+class ClassChangeTest : public SpecialResultTest {
+protected:
+    ClassChangeTest() : savedGroups(g_JobGroupOfJob), savedLists(g_JobGroupLists) {
+        InitEnemyJobTableAndItsSources();
+        g_JobGroupOfJob.fill(-1);
+        g_JobGroupOfJob[2] = 1;
+        g_JobGroupOfJob[5] = 1;
+        g_JobGroupOfJob[9] = 1;
+        g_JobGroupLists[1] = {2, 5, 9};
+        unit.x = unit.y = 640;  // the summoner in the middle of the 40-tile map
+    }
+    ~ClassChangeTest() override {
+        g_JobGroupOfJob = savedGroups;
+        g_JobGroupLists = savedLists;
+    }
+    // The fixture's enemy as the enemy form of `job`.
+    void BecomeJob(std::int32_t job) {
+        ASSERT_TRUE(enemy.Setup(0, 321 + job, 224, 96, map.get(), false, true, true, true, false));
+        map->unitTable[kEnemySlot] = &enemy;
+    }
+
+    // Every enemy slot the map's own, free for summons (the fixture's enemy
+    // stays a target outside the table).
+    void FreeEnemySlots() { map->unitTable[kEnemySlot] = &map->Unit(kEnemySlot); }
+    // The kinds of the enemies summoned so far, in slot order.
+    std::vector<std::int32_t> SummonedKinds() const {
+        std::vector<std::int32_t> kinds;
+        for (std::int32_t slot = kFirstEnemySlot; slot < kUnitSlotCount; ++slot) {
+            const auto* e = dynamic_cast<const CEnemyObj*>(map->unitTable[static_cast<std::size_t>(slot)]);
+            if (e != nullptr && e != &enemy && e->IsPresent()) kinds.push_back(e->enemyKind);
+        }
+        return kinds;
+    }
+
+    std::array<std::int32_t, kGroupedJobCount> savedGroups;
+    std::array<std::vector<std::int32_t>, kJobGroupCount> savedLists;
+};
+
+TEST_F(ClassChangeTest, AnEnemyOfAGroupedJobBecomesTheDrawnJobOfItsGroupKeepingItsSharesAndStatuses) {
+    BecomeJob(2);
+    enemy.homeX = 500;
+    enemy.homeY = 600;
+    enemy.SetMP(0);  // HP full, MP empty
+    Put(enemy.enemy, 40, 5);
+    auto action = Make(ActionClass::Action_448, 448);
+    ScriptDraws({{2, 3}});  // the third of jobs 2, 5, 9
+    EXPECT_TRUE(action->ApplySpecialResult(*map, unit, enemy, 1));
+    EXPECT_EQ(enemy.enemyKind, 330);
+    EXPECT_EQ(enemy.RecordNumber(), 362);
+    EXPECT_EQ(enemy.Record(), &g_EnemyJobTable[330]);
+    EXPECT_EQ(enemy.GetHP(), enemy.GetMaxHP()) << "full stays full";
+    EXPECT_EQ(enemy.GetMP(), 0) << "empty stays empty";
+    EXPECT_EQ(Power(enemy, 40), 5) << "its statuses come back";
+    EXPECT_EQ(enemy.homeX, 500);
+    EXPECT_EQ(enemy.homeY, 600);
+    EXPECT_EQ(enemy.index, kEnemySlot);
+}
+
+TEST_F(ClassChangeTest, EnemiesOutsideTheGroupsOrTheJobFormsAndOtherUnitsStayAsTheyAre) {
+    auto action = Make(ActionClass::Action_448, 448);
+    BecomeJob(4);  // a job in no group
+    EXPECT_FALSE(action->ApplySpecialResult(*map, unit, enemy, 1));
+    EXPECT_EQ(enemy.enemyKind, 325);
+    ASSERT_TRUE(enemy.Setup(0, 320, 224, 96, map.get(), false, true, true, true, false));  // below the job forms
+    EXPECT_FALSE(action->ApplySpecialResult(*map, unit, enemy, 1));
+    EXPECT_EQ(enemy.enemyKind, 320);
+    EXPECT_FALSE(action->ApplySpecialResult(*map, enemy, unit, 1)) << "no enemy";
+}
+
+TEST_F(ClassChangeTest, TheGrowingSeriesSummonsTheNextKindEachUse) {
+    auto action = Make(ActionClass::Action_439, 439);
+    FreeEnemySlots();
+    for (const std::int32_t uses : {1, 2, 3}) {
+        const std::vector<std::int32_t> before = SummonedKinds();
+        EXPECT_TRUE(action->ApplySpecialResult(*map, unit, enemy, 1));
+        EXPECT_EQ(Power(unit, 90), uses);
+        std::vector<std::int32_t> after = SummonedKinds();
+        ASSERT_EQ(after.size(), before.size() + 1) << uses;
+        EXPECT_EQ(after.back(), 320 + uses);
+    }
+}
+
+TEST_F(ClassChangeTest, ShadowsComeOnePerPartySlotByJobAndLeaveTheUserVoid) {
+    for (CPlayerCharacter& m : g_GameRecord.party) m.inUse = 0;  // empty slots: kind 271
+    g_GameRecord.party[0].inUse = 1;
+    g_GameRecord.party[0].playerJob = nullptr;  // in use without a job record: the same
+    auto action = Make(ActionClass::Action_372, 372);
+    FreeEnemySlots();
+    EXPECT_TRUE(action->ApplySpecialResult(*map, unit, enemy, 1));
+    EXPECT_EQ(SummonedKinds(), std::vector<std::int32_t>(5, 271));
+    EXPECT_EQ(Power(unit, 68), 10);
+}
+
+// --- schedules ------------------------------------------------------------------------------------
+
+TEST_F(SpecialResultTest, EachClassResolvesOnceAtItsTemplatesFrameAndEnds) {
+    // The record's only kind writes a line per hit, so hits are counted
+    // whatever the special result does; -1: in the constructor.
+    struct Case {
+        ActionClass cls;
+        std::int32_t number;
+        std::int32_t hitFrame;
+    } cases[] = {
+        {ActionClass::Action_244, 243, -1},   {ActionClass::Action_Carry, 239, -1},
+        {ActionClass::Action_DropOff, 240, -1}, {ActionClass::Action_203, 203, 0},
+        {ActionClass::Action_309, 309, 0},    {ActionClass::Action_310, 310, 0},
+        {ActionClass::Action_338, 338, 0},    {ActionClass::Action_344, 345, 0},
+        {ActionClass::Action_417, 418, 0},    {ActionClass::Action_448, 448, 0},
+        {ActionClass::Action_308, 308, 0},    {ActionClass::Action_434, 434, 0},
+        {ActionClass::Action_439, 439, 0},    {ActionClass::Action_451, 451, 0},
+        {ActionClass::Action_453, 454, 0},    {ActionClass::Action_337, 337, 12},
+        {ActionClass::Action_339, 339, 17},  // the first step that finds the 16-frame gathering gone   {ActionClass::Action_365, 365, 0},
+        {ActionClass::Action_366, 366, 0},    {ActionClass::Action_372, 372, 0},
+        {ActionClass::Action_373, 373, 0},
+    };
+    constexpr std::int32_t kCounting = 304;
+    for (const Case& c : cases) {
+        Define(kCounting);
+        map->log.Clear();
+        CAction prototype(*map, &unit, kCounting, 1, kEnemySlot, false, false);
+        auto action = MakeSpecialAction(c.cls, ActionRecipeFor(c.number).levels[0].literals, prototype, *map);
+        ASSERT_NE(action, nullptr) << c.number;
+        const int atBuild = HitLines();
+        const std::vector<std::int32_t> frames = HitFrames(*action);
+        if (c.hitFrame < 0) {
+            EXPECT_EQ(atBuild, 1) << c.number;
+            EXPECT_TRUE(frames.empty()) << c.number;
+        } else {
+            EXPECT_EQ(atBuild, 0) << c.number;
+            EXPECT_EQ(frames, std::vector<std::int32_t>{c.hitFrame}) << c.number;
+        }
+        EXPECT_LT(action->frame, 200) << c.number << " never ended";
+    }
+}
 }  // namespace
 }  // namespace qm::test
