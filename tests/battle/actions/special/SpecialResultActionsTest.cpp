@@ -129,6 +129,18 @@ TEST_F(SpecialResultTest, TakingUpNeedsTheCarriedMarkAndNamesTheCarriedSlot) {
     EXPECT_EQ(Power(unit, 80), kEnemySlot);
 }
 
+TEST_F(SpecialResultTest, TheResetTakesTheTargetOutOfTheFightWithItsSound) {
+    SoundLibraryLog log{folder.Path() / "sound.log"};
+    g_GameRecord.OptionWord(kSeVolumeWord) = 50;
+    enemy.actionState = 1;
+    enemy.targetSlot = kUnitSlot;
+    auto action = Make(ActionClass::Action_244, 243, kSpecial);  // resolved as it is built
+    EXPECT_EQ(enemy.actionState, 0);
+    EXPECT_EQ(enemy.targetSlot, -1);
+    EXPECT_EQ(enemy.active, 0) << "it fades out";
+    EXPECT_EQ(Plays(log, 41), 1);
+}
+
 // --- sending home ---------------------------------------------------------------------------
 
 TEST_F(SpecialResultTest, ReturnSendsAtMostTwoOthersAtLevelThreeAndNoneBelow) {
@@ -320,7 +332,7 @@ TEST_F(SpecialResultTest, DrainingTakesTheLevelsCountOrTenButNeverFromAHostileUn
                  {ActionClass::Action_310, 310, 3, 3},
                  {ActionClass::Action_451, 451, 1, 10}};
     for (const Case& c : cases) {
-        for (std::size_t slot = 0; slot < 12; ++slot) {
+        for (std::size_t slot = 0; slot < kConsumableSlotCount; ++slot) {
             g_GameRecord.consumableSlots[slot].itemId = 20;
             g_GameRecord.consumableSlots[slot].charge.Set(50);
         }
@@ -328,7 +340,7 @@ TEST_F(SpecialResultTest, DrainingTakesTheLevelsCountOrTenButNeverFromAHostileUn
         EXPECT_FALSE(action->ApplySpecialResult(*map, unit, enemy, c.level)) << "the enemy is hostile";
         EXPECT_TRUE(action->ApplySpecialResult(*map, unit, member, c.level));
         int empty = 0;
-        for (std::size_t slot = 0; slot < 12; ++slot) empty += g_GameRecord.consumableSlots[slot].charge.Get() == 0;
+        for (std::size_t slot = 0; slot < kConsumableSlotCount; ++slot) empty += g_GameRecord.consumableSlots[slot].charge.Get() == 0;
         EXPECT_EQ(empty, c.drained) << c.number << " level " << c.level;
     }
 }
