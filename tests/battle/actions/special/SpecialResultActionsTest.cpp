@@ -489,6 +489,7 @@ TEST_F(ClassChangeTest, AnEnemyOfAGroupedJobBecomesTheDrawnJobOfItsGroupKeepingI
     enemy.homeY = 600;
     enemy.SetMP(0);  // HP full, MP empty
     Put(enemy.enemy, 40, 5);
+    g_EnemyJobTable[330].imageCode |= CEnemyObj::kSpriteShiftRight;
     auto action = Make(ActionClass::Action_448, 448);
     ScriptDraws({{2, 3}});  // the third of jobs 2, 5, 9
     EXPECT_TRUE(action->ApplySpecialResult(*map, unit, enemy, 1));
@@ -500,6 +501,8 @@ TEST_F(ClassChangeTest, AnEnemyOfAGroupedJobBecomesTheDrawnJobOfItsGroupKeepingI
     EXPECT_EQ(Power(enemy, 40), 5) << "its statuses come back";
     EXPECT_EQ(enemy.homeX, 500);
     EXPECT_EQ(enemy.homeY, 600);
+    EXPECT_EQ(enemy.x, 224 + 16) << "a shifted sprite stands to the right, as set-up places it";
+    EXPECT_EQ(enemy.y, 96);
     EXPECT_EQ(enemy.index, kEnemySlot);
 }
 
