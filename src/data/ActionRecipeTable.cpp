@@ -66,6 +66,11 @@
 // words (interval, size, colour), the second map's coming (map number,
 // sacrifice flag), the angel powers (colour, power bit, blend), the
 // sanctuaries (colour, blend). The other staged classes take no literals.
+// Special-result rows: only the classes that serve two numbers take literals,
+// both given: 344/345 the first equipment slot to steal from (0, 2) and the
+// burst's colour; 417/418 the map-option bits to clear (0x20000000, 16) and
+// the burst's colour; 453/454 the first equipment slot (0, 2). The other
+// special-result classes carry their looks in their constructors.
 #include "data/ActionRecipeTable.h"
 
 #include <initializer_list>
@@ -454,8 +459,8 @@ constexpr std::array<ActionRecipe, kActionRecipeCount> kRecipes = {{
     /* 341 */ Row(C::Action_58, kSilent, {1, -1, 2}),
     /* 342 */ Row(C::Action_CureWave, kSilent, {0x40808080}),
     /* 343 */ Row(C::ShotAction, 26, {26, 1, 1, 0, -1}),
-    /* 344 */ Row(C::Action_344, kSilent, {}),
-    /* 345 */ Row(C::Action_344, kSilent, {}),
+    /* 344 */ Row(C::Action_344, kSilent, {0, 0xffff0000}),
+    /* 345 */ Row(C::Action_344, kSilent, {2, 0xff0000ff}),
     /* 346 */ Row(C::Action_346, kSilent, {}),
     /* 347 */ Row(C::Action_ThunderStorm, kSilent, {}),
     /* 348 */ Row(C::BreathAction, kSilent, {18, 6, 120, 5, 0, 0xff8040c0}),
@@ -527,8 +532,8 @@ constexpr std::array<ActionRecipe, kActionRecipeCount> kRecipes = {{
     /* 414 */ ByLevel(kSilent, {C::UpParticleAction, {16, 14, 24, 32, 2, 0xff8080ff, 6.0}}, {C::UpParticleAction, {32, 14, 24, 64, 2, 0xff8080ff, 6.0}}, {C::UpParticleAction, {48, 14, 24, 96, 2, 0xff8080ff, 6.0}}),
     /* 415 */ Row(C::Action_415, kSilent, {}, EndsEarly),
     /* 416 */ Row(C::Action_416, kSilent, {}),
-    /* 417 */ Row(C::Action_417, kSilent, {}),
-    /* 418 */ Row(C::Action_417, kSilent, {}),
+    /* 417 */ Row(C::Action_417, kSilent, {0x20000000, 0xffff2020}),
+    /* 418 */ Row(C::Action_417, kSilent, {16, 0xff2020ff}),
     /* 419 */ Row(C::MultiSpreadAction, 46, {1, 24, 16, 3, 48, 16, 2, 0xff8080ff, 32}),
     /* 420 */ Row(C::FlashAction, 54, {16, 0xff8080ff}),
     /* 421 */ Row(C::Action_421, kSilent, {}),
@@ -563,8 +568,8 @@ constexpr std::array<ActionRecipe, kActionRecipeCount> kRecipes = {{
     /* 450 */ Row(C::NormalAction, kSilent, {7, -1, 0}),
     /* 451 */ Row(C::Action_451, kSilent, {}),
     /* 452 */ ByLevel(kSilent, {C::ParticleAttack, {-1, 0, 8, 9, 16, 24.0, 0.0}}, {C::ParticleAttack, {-1, 0, 8, 9, 20, 24.0, 0.0}}, {C::ParticleAttack, {-1, 0, 8, 9, 24, 24.0, 0.0}}),
-    /* 453 */ Row(C::Action_453, kSilent, {}),
-    /* 454 */ Row(C::Action_453, kSilent, {}),
+    /* 453 */ Row(C::Action_453, kSilent, {0}),
+    /* 454 */ Row(C::Action_453, kSilent, {2}),
     /* 455 */ Row(C::SpreadAttack, kSilent, {-1, 6}),
     /* 456 */ Row(C::FlashAction, kSilent, {64, 0xff8080ff}),
     /* 457 */ Row(C::FlashAction, kSilent, {8, 0xff8080ff}),
