@@ -257,6 +257,11 @@ public:
     std::int32_t radius = 0;
     std::int32_t blend = 0;
     std::uint32_t colour = 0xffffffff;
+
+protected:
+    // The template without the hit, for the classes that resolve it later.
+    struct HitLater {};
+    CBambooAction(const CAction& prototype, CMapMode& map, const BambooParams& params, HitLater);
 };
 
 struct BambooAttackParams {
