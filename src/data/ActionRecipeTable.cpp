@@ -58,8 +58,8 @@
 // particle part in the particle action's order (count, image, length, blend,
 // colour, hit-at-once, speed, gravity); 58 and its kin the normal action's
 // (image, colour, blend).
-// Magic rows (fire, ice, wind, holy and healing): each literal is the
-// number's own value, none is filled by a rule; 76's size value is its level,
+// Magic rows (fire, ice, wind, holy and healing, the power drawn out of a
+// target): each literal is the number's own value, none is filled by a rule; 76's size value is its level,
 // stored three times.
 // Staged rows (curse words, field actions, bosses, blessings): every value
 // is the class's own, in its constructor's order, none chosen: the curse
@@ -201,8 +201,8 @@ constexpr std::array<ActionRecipe, kActionRecipeCount> kRecipes = {{
     /*  83 */ Row(C::Action_AllCure, kSilent, {}),
     /*  84 */ Row(C::NormalAttack, kSilent, {2}),
     /*  85 */ ByLevel(kSilent, {C::ParticleAttack, {-1, 0, 8, 9, 16, 24.0, 0.0}}, {C::ParticleAttack, {-1, 0, 8, 9, 20, 24.0, 0.0}}, {C::ParticleAttack, {-1, 0, 8, 9, 24, 24.0, 0.0}}),
-    /*  86 */ Row(C::Action_StealMagic, kSilent, {}),
-    /*  87 */ Row(C::Action_StealMagic, kSilent, {}),
+    /*  86 */ Row(C::Action_StealMagic, kSilent, {0xff802020}),
+    /*  87 */ Row(C::Action_StealMagic, kSilent, {0xff204080}),
     /*  88 */ Row(C::NoEffectAction, 16, {}),
     /*  89 */ ByLevel(kSilent, {C::ParticleAttack, {-1, 0, 8, 8, 16, 24.0, 0.0}}, {C::ParticleAttack, {-1, 0, 8, 8, 20, 24.0, 0.0}}, {C::ParticleAttack, {-1, 0, 8, 8, 24, 24.0, 0.0}}),
     /*  90 */ ByLevel(kSilent, {C::ParticleAction, {16, 9, 8, 0, -1, 0, 16.0, 0.0}}, {C::ParticleAction, {24, 9, 8, 0, -1, 0, 16.0, 0.0}}, {C::ParticleAction, {32, 9, 8, 0, -1, 0, 16.0, 0.0}}),
@@ -356,7 +356,7 @@ constexpr std::array<ActionRecipe, kActionRecipeCount> kRecipes = {{
     /* 238 */ Row(C::ShotAction, 26, {17, 1, 0, 0, -1}),
     /* 239 */ Row(C::Action_Carry, kSilent, {}),
     /* 240 */ Row(C::Action_DropOff, kSilent, {}),
-    /* 241 */ Row(C::Action_StealMagic, kSilent, {}),
+    /* 241 */ Row(C::Action_StealMagic, kSilent, {0xff802080}),
     /* 242 */ Row(C::BreathAction, kSilent, {18, 6, 60, 7, 0, 0xffc08040}),
     /* 243 */ Row(C::Action_244, kSilent, {}),
     /* 244 */ Row(C::NormalAction, kSilent, {7, 0xff8080ff, 2}),

@@ -107,16 +107,17 @@ void CAction::Discard() {
 
 // --- effects -------------------------------------------------------------------
 
-bool CAction::IsLive(const CActionEffect* effect, std::uint32_t serial) const {
-    if (effect == nullptr) return false;
-    return std::any_of(liveRefs_.begin(), liveRefs_.end(),
-                       [&](const LiveRef& ref) { return ref.effect == effect && ref.serial == serial; });
+bool CAction::IsLive(std::uint64_t serial) const {
+    return serial != 0 && std::binary_search(liveSerials_.begin(), liveSerials_.end(), serial);
 }
 
 void CAction::ForgetEndedRefs() {
-    std::erase_if(liveRefs_, [&](const LiveRef& ref) {
-        return std::none_of(effects.begin(), effects.end(), [&](const auto& e) { return e.get() == ref.effect; });
-    });
+    // The list keeps the order effects were added in, so the serials come out
+    // ascending unless a class put one in out of turn.
+    liveSerials_.clear();
+    for (const auto& effect : effects)
+        if (effect->refSerial_ != 0) liveSerials_.push_back(effect->refSerial_);
+    if (!std::is_sorted(liveSerials_.begin(), liveSerials_.end())) std::sort(liveSerials_.begin(), liveSerials_.end());
 }
 
 void CAction::FinishWhenEmpty() {

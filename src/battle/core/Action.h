@@ -79,7 +79,7 @@ protected:
     template <class T>
     struct EffectRef {
         T* effect = nullptr;
-        std::uint32_t serial = 0;
+        std::uint64_t serial = 0;
         explicit operator bool() const { return effect != nullptr; }
     };
 
@@ -93,15 +93,17 @@ protected:
     template <class T>
     EffectRef<T> AddEffect(std::unique_ptr<T> effect) {
         T* raw = effect.get();
-        const std::uint32_t serial = ++nextSerial_;
+        const std::uint64_t serial = ++nextSerial_;
+        static_cast<CActionEffect*>(raw)->refSerial_ = serial;
         effects.push_back(std::move(effect));
-        liveRefs_.push_back({raw, serial});
+        liveSerials_.push_back(serial);  // serials only grow: the list stays sorted
         return {raw, serial};
     }
-    // The effect, or null once it has gone.
+    // The effect, or null once it has gone (a look-up among the live serials,
+    // never through the pointer, which may point at freed memory).
     template <class T>
     T* Resolve(const EffectRef<T>& ref) const {
-        return IsLive(ref.effect, ref.serial) ? ref.effect : nullptr;
+        return ref.effect != nullptr && IsLive(ref.serial) ? ref.effect : nullptr;
     }
     // Finish when the effect list is empty.
     void FinishWhenEmpty();
@@ -166,10 +168,6 @@ protected:
     void HoldActor(bool on);
 
 private:
-    struct LiveRef {
-        const CActionEffect* effect;
-        std::uint32_t serial;
-    };
     // What the action changed on the map (and the action-wait option), so the
     // destructor can undo what is left.
     struct BorrowedState {
@@ -182,12 +180,13 @@ private:
         std::optional<std::int32_t> actionWait;  // the value before
     };
 
-    bool IsLive(const CActionEffect* effect, std::uint32_t serial) const;
+    bool IsLive(std::uint64_t serial) const;
+    // Keeps the serials of the referenced effects still in the list: one pass.
     void ForgetEndedRefs();
     void GiveBackMapState();
 
-    std::vector<LiveRef> liveRefs_;
-    std::uint32_t nextSerial_ = 0;
+    std::vector<std::uint64_t> liveSerials_;  // ascending
+    std::uint64_t nextSerial_ = 0;
     BorrowedState borrowed_;
     bool targetSeen_ = false;
     double lastTargetX_ = 0.0;

@@ -8,6 +8,8 @@
 
 namespace qm {
 
+class CAction;
+
 class CActionEffect {
 public:
     CActionEffect() = default;
@@ -34,6 +36,12 @@ public:
     std::int32_t life = -1;  // negative: runs until finished
     double x = 0.0;          // map pixels, the picture's centre
     double y = 0.0;
+
+private:
+    friend class CAction;
+    // The number the owning action gave it when it kept a reference to it
+    // (0: none), so the action can tell its live references in one pass.
+    std::uint64_t refSerial_ = 0;
 };
 
 // A picture effect: one effect image from the texture cache, drawn in a colour

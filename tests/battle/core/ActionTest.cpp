@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <new>
 #include <numbers>
 #include <string>
 
@@ -38,6 +41,35 @@ public:
 
 private:
     int& updates_;
+};
+
+// An effect that always lives in the same block of memory, so a new one takes
+// the address of the one before (one alive at a time).
+alignas(std::max_align_t) unsigned char g_oneSlot[256];
+
+class OneSlotEffect final : public CActionEffect {
+public:
+    explicit OneSlotEffect(std::int32_t lifeFrames) { life = lifeFrames; }
+    static void* operator new(std::size_t size) {
+        if (size > sizeof(g_oneSlot)) throw std::bad_alloc();
+        return g_oneSlot;
+    }
+    static void operator delete(void*) {}
+    void Draw(double, double, double) override {}
+};
+
+// An effect that runs a step of the test on its first update.
+class CallingEffect final : public CActionEffect {
+public:
+    explicit CallingEffect(std::function<void()> onFirst) : onFirst_(std::move(onFirst)) {}
+    bool Update() override {
+        if (frame == 0) onFirst_();
+        return CActionEffect::Update();
+    }
+    void Draw(double, double, double) override {}
+
+private:
+    std::function<void()> onFirst_;
 };
 
 // The toolkit opened for the tests.
@@ -150,6 +182,21 @@ TEST_F(ActionTest, AnEffectReferenceEmptiesWhenItsEffectEnds) {
     ToolkitAction empty;
     empty.FinishWhenEmpty();
     EXPECT_EQ(empty.endCountdown, 24);
+}
+
+// The referenced effect ends and, later in the same walk, a new referenced
+// effect takes its address: the old reference must read empty.
+TEST_F(ActionTest, AReferenceStaysEmptyWhenANewEffectTakesItsAddressInTheSameFrame) {
+    ToolkitAction action;
+    const auto ended = action.AddEffect(std::make_unique<OneSlotEffect>(0));  // runs out on its first update
+    ToolkitAction::EffectRef<OneSlotEffect> taker{};
+    action.AddEffect(
+        std::make_unique<CallingEffect>([&] { taker = action.AddEffect(std::make_unique<OneSlotEffect>(-1)); }));
+    action.Update(*map);
+    ASSERT_EQ(taker.effect, ended.effect) << "the same block";
+    EXPECT_EQ(action.Resolve(ended), nullptr);
+    EXPECT_EQ(action.Resolve(taker), taker.effect);
+    EXPECT_EQ(action.effects.size(), 2u);
 }
 
 TEST_F(ActionTest, TheCopyOfThePrototypeTakesEveryFieldButNoEffect) {

@@ -300,6 +300,11 @@ BambooParams BambooParams::From(const ActionLiterals& literals) {
 }
 
 CBambooAction::CBambooAction(const CAction& prototype, CMapMode& map, const BambooParams& params)
+    : CBambooAction(prototype, map, params, HitLater{}) {
+    ResolveActionHit(*this, map, nullptr);
+}
+
+CBambooAction::CBambooAction(const CAction& prototype, CMapMode& map, const BambooParams& params, HitLater)
     : image(params.image),
       duration(params.duration),
       perFrame(params.perFrame),
@@ -308,7 +313,6 @@ CBambooAction::CBambooAction(const CAction& prototype, CMapMode& map, const Bamb
       radius(params.radius) {
     InitActionFromPrototype(prototype);
     TargetGround(*this, map, centreX, centreY);
-    ResolveActionHit(*this, map, nullptr);
 }
 
 CBambooAction::CBambooAction(const CAction& prototype, CMapMode& map) {

@@ -261,6 +261,9 @@ public:
 protected:
     // For a class that sets the fields itself and resolves its hit later.
     CBambooAction(const CAction& prototype, CMapMode& map);
+    // The template without the hit, for the classes that resolve it later.
+    struct HitLater {};
+    CBambooAction(const CAction& prototype, CMapMode& map, const BambooParams& params, HitLater);
 };
 
 struct BambooAttackParams {

@@ -117,8 +117,10 @@ ConcentrateParams ConcentrateParams::From(const ActionLiterals& literals) {
     return {literals.Int(0), literals.Int(1), literals.Int(2), literals.Int(3), literals.Colour(4)};
 }
 
-CConcentrateAction::CConcentrateAction(const CAction& prototype, CMapMode& map, const ConcentrateParams& params) {
-    InitActionFromPrototype(prototype);
+CConcentrateAction::CConcentrateAction(const CAction& prototype) { InitActionFromPrototype(prototype); }
+
+CConcentrateAction::CConcentrateAction(const CAction& prototype, CMapMode& map, const ConcentrateParams& params)
+    : CConcentrateAction(prototype) {
     // Nothing gathers onto an empty slot; the hit then comes on the first update.
     CBattleObj* target = GetActionTarget(*this, map);
     if (target == nullptr) return;

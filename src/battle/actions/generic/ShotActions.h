@@ -106,6 +106,9 @@ public:
     bool Update(CMapMode& map) override;
 
 protected:
+    // The prototype's copy alone, for the classes that gather pictures of
+    // their own and share this Update.
+    explicit CConcentrateAction(const CAction& prototype);
     // Resolves and finishes once every particle has arrived; true in that frame.
     bool ResolveWhenGathered(CMapMode& map);
 };

@@ -1,5 +1,6 @@
 #include "battle/actions/magic/HolyActions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -96,6 +97,38 @@ void CAction_MultiPunish::Draw(double cameraX, double cameraY, double zoom, CMap
         if (strike && strike->endCountdown < 0) strike->Draw(cameraX, cameraY, zoom, map);
 }
 
+// --- motes under a flash -----------------------------------------------------------------------
+
+MiracleParams MiracleParams::From(const ActionLiterals& literals) { return {literals.Int(0), literals.Colour(1)}; }
+
+CAction_Miracle::CAction_Miracle(const CAction& prototype, CMapMode& map, const MiracleParams& params)
+    : CFlashAction(prototype, map, {24, params.colour}) {
+    // Sizes beyond the largest the game uses (4: 1,024 motes) are held there.
+    const std::int32_t size = std::clamp(params.size, 0, 4);
+    const std::int32_t reach = 64 << size;
+    const std::int32_t motes = reach * reach / 1024;
+    double x = 0.0, y = 0.0;
+    TargetPosition(map, x, y);
+    for (std::int32_t i = 0; i < motes; ++i) {
+        const double s = (RandInt(128) + 128) / 256.0;
+        const double a = RandomAngle();
+        const std::int32_t r = RandInt(256) * reach / 256;
+        double px = 0.0, py = 0.0;
+        FlatRingPoint(x, y, a, r, px, py);
+        auto mote = std::make_unique<CSpinParticleEffect>(75, SaturatingInt(px), SaturatingInt(py), 32, 32, 2,
+                                                          0xff008000, 80, 0.0, s, 0.0);
+        mote->spin = RandInt(24) + 1;
+        AddEffect(std::move(mote));
+    }
+    // The motes, not the flash, end the action.
+    finishAtEnd = false;
+}
+
+bool CAction_Miracle::Update(CMapMode& map) {
+    FinishWhenEmpty();
+    return CFlashAction::Update(map);
+}
+
 // --- rising sparks ------------------------------------------------------------------------------
 
 CAction_AllCure::CAction_AllCure(const CAction& prototype, CMapMode& map) {
@@ -148,22 +181,12 @@ bool CAction_CureWave::Update(CMapMode& map) {
 
 // --- the bird of light ----------------------------------------------------------------------------------
 
-CAction_Phoenix::CAction_Phoenix(const CAction& prototype) {
-    InitActionFromPrototype(prototype);
+CAction_Phoenix::CAction_Phoenix(const CAction& prototype) : CConcentrateAction(prototype) {
     ActionTargetList eligible{};
     const std::int32_t n = CollectEligibleTargets(*this, eligible);
     // Additive, dropping 4 pixels a frame: 80 pixels onto its unit by frame 20.
     for (std::int32_t i = 0; i < n; ++i)
         AddEffect(std::make_unique<CPhoenixEffect>(eligible[static_cast<std::size_t>(i)], 2, 4));
-}
-
-bool CAction_Phoenix::Update(CMapMode& map) {
-    FaceTarget(map);
-    if (effects.empty()) {
-        ResolveActionHit(*this, map, nullptr);
-        Finish();
-    }
-    return CAction::Update(map);
 }
 
 }  // namespace qm

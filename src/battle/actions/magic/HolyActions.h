@@ -1,10 +1,12 @@
 #pragma once
 // Light from above and healing: pillars of light closing onto a unit, ten of
-// them in a row, rising sparks, widening rings, and a bird of light that
+// them in a row, motes under a flash, rising sparks, widening rings, and a bird of light that
 // descends onto every unit it saves.
 #include <array>
 #include <memory>
 
+#include "battle/actions/generic/PlainActions.h"
+#include "battle/actions/generic/ShotActions.h"
 #include "battle/core/Action.h"
 #include "data/ActionRecipeTable.h"
 
@@ -43,6 +45,20 @@ public:
     bool Update(CMapMode& map) override;
 };
 
+struct MiracleParams {
+    std::int32_t size = 1;  // the motes' disc is 64 x 2^size pixels wide
+    std::uint32_t colour = 0x80ffffff;
+    static MiracleParams From(const ActionLiterals& literals);
+};
+
+// Motes drift down under a flash; the hit with the flash on the first update,
+// the end only once the last mote has gone.
+class CAction_Miracle : public CFlashAction {
+public:
+    CAction_Miracle(const CAction& prototype, CMapMode& map, const MiracleParams& params);
+    bool Update(CMapMode& map) override;
+};
+
 struct CureWaveParams {
     std::uint32_t ringColour = 0x40808080;
     static CureWaveParams From(const ActionLiterals& literals);
@@ -58,11 +74,10 @@ private:
 };
 
 // A bird of light descends onto each eligible unit; the hit comes once the
-// last has passed.
-class CAction_Phoenix : public CAction {
+// last has passed, by the gathering's Update.
+class CAction_Phoenix : public CConcentrateAction {
 public:
     explicit CAction_Phoenix(const CAction& prototype);
-    bool Update(CMapMode& map) override;
 };
 
 }  // namespace qm

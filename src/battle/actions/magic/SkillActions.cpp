@@ -17,6 +17,32 @@
 
 namespace qm {
 
+// --- power drawn out -----------------------------------------------------------------------------
+
+StealMagicParams StealMagicParams::From(const ActionLiterals& literals) { return {literals.Colour(0)}; }
+
+CAction_StealMagic::CAction_StealMagic(const CAction& prototype, CMapMode& map, const StealMagicParams& params)
+    : CConcentrateAction(prototype, map, {8, 24, 128, 2, params.colour}), colour(params.colour) {
+    PlayActionSound(33);
+}
+
+bool CAction_StealMagic::Update(CMapMode& map) {
+    constexpr std::int32_t kLaunch = 15;
+    constexpr std::int32_t kFade = 19;
+    if (frame == kLaunch) {
+        double x = 0.0, y = 0.0;
+        TargetPosition(map, x, y);
+        auto ball = std::make_unique<CShotEffect>(8, x, y, actor, false, 2, colour);
+        ball->length = 4;
+        shot = AddEffect(std::move(ball));
+    }
+    if (frame == kFade) {
+        if (CShotEffect* ball = Resolve(shot)) ball->Finish();
+    }
+    // Facing, and the hit with the finish once the list is empty.
+    return CConcentrateAction::Update(map);
+}
+
 // --- meteors -------------------------------------------------------------------------------------
 
 CAction_Meteor::CAction_Meteor(const CAction& prototype, CMapMode& /*map*/) {

@@ -1,10 +1,32 @@
 #pragma once
-// Named skills outside the element families: meteors, accelerating motes,
+// Named skills outside the element families: power drawn out of the target,
+// meteors, accelerating motes,
 // four coloured orbs, the storm of shards and blades, the thunder storm and
 // the poisonous spores.
+#include "battle/actions/generic/ShotActions.h"
 #include "battle/core/Action.h"
+#include "data/ActionRecipeTable.h"
 
 namespace qm {
+
+class CShotEffect;
+
+struct StealMagicParams {
+    std::uint32_t colour = 0xff802020;
+    static StealMagicParams From(const ActionLiterals& literals);
+};
+
+// Particles gather on the target, then a ball of power flies from it into the
+// actor; the hit comes in the first frame the picture is over (an empty list).
+class CAction_StealMagic : public CConcentrateAction {
+public:
+    CAction_StealMagic(const CAction& prototype, CMapMode& map, const StealMagicParams& params);
+    bool Update(CMapMode& map) override;
+
+private:
+    std::uint32_t colour = 0;
+    EffectRef<CShotEffect> shot{};
+};
 
 // Three meteors fall on every eligible unit, then sparks burst on the target
 // at frame 12, the hit.

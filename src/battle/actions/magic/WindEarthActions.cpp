@@ -158,6 +158,25 @@ bool CAction_BM_Wind3::Update(CMapMode& map) {
     return CAction::Update(map);
 }
 
+// --- bamboo spears ------------------------------------------------------------------------------
+
+CAction_BM_Earth1::CAction_BM_Earth1(const CAction& prototype, CMapMode& map)
+    : CBambooAction(prototype, map, {25, 16, 1, 17, 6, 32}, HitLater{}) {}
+
+bool CAction_BM_Earth1::Update(CMapMode& map) {
+    constexpr std::int32_t kHit = 16;
+    if (frame == kHit) {
+        ResolveActionHit(*this, map, nullptr);
+        std::int32_t x = centreX, y = centreY;
+        if (const CBattleObj* target = GetActionTarget(*this, map)) {
+            x = SaturatingInt(target->x);
+            y = SaturatingInt(target->y);
+        }
+        AddEffect(std::make_unique<CBambooEffect>(image, x, y + 16, 64, 64, blend, colour, 3.0, 8));
+    }
+    return CBambooAction::Update(map);
+}
+
 // --- circling stones ----------------------------------------------------------------------------------
 
 CAction_BM_Earth2::CAction_BM_Earth2(const CAction& prototype, CMapMode& map) {

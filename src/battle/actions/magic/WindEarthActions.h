@@ -4,6 +4,7 @@
 // down diagonally. The sweeping ones travel the way the blow goes.
 #include <array>
 
+#include "battle/actions/generic/ParticleActions.h"
 #include "battle/core/Action.h"
 #include "data/ActionRecipeTable.h"
 
@@ -48,6 +49,14 @@ public:
 
 private:
     std::int32_t orientation = 0;
+};
+
+// Bamboo spears round the target; the hit comes with one large spear at frame
+// 16, not when the action is made.
+class CAction_BM_Earth1 : public CBambooAction {
+public:
+    CAction_BM_Earth1(const CAction& prototype, CMapMode& map);
+    bool Update(CMapMode& map) override;
 };
 
 class CAction_BM_Earth2 : public CAction {

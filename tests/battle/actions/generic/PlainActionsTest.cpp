@@ -165,9 +165,10 @@ TEST_F(PlainActionsTest, TheRunnerStartsOneSubActionEveryFourFramesAndEndsAfterT
         if (runner.endCountdown >= 0) finishedAt = frame;
     }
     EXPECT_EQ(started, (std::vector<std::int32_t>{0, 4, 8, 12, 16}));
-    // The sub-actions finish on their first update (none of their class is
-    // built here but the stand-in); the last is dropped one frame later.
-    EXPECT_EQ(finishedAt, 17);
+    // Each sub-action draws the power out of its unit and finishes in its own
+    // frame 20 (its first with an empty list); the last, started at 16, does
+    // so at 36 and is dropped one frame later.
+    EXPECT_EQ(finishedAt, 16 + 20 + 1);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/actions/ActionMakers.h"
 #include "battle/actions/magic/HolyActions.h"
 #include "battle/effects/LightEffects.h"
@@ -51,6 +54,39 @@ TEST_F(HolyActionsTest, TenJudgementsWithNobodyEligibleDrawNothing) {
     const RunTrace trace = Run(action, 400);
     EXPECT_TRUE(trace.missFrames.empty());
     EXPECT_NE(trace.lastFrame, -1);
+}
+
+// 76's size is its level (3: a disc of 512 pixels), 409's is 4 (1,024); the
+// motes lie within it, flattened to two thirds, four draws each. The hit comes
+// with the flash in the first update; the motes (80 frames, gone in frame 80)
+// end the action, not the 24-frame flash.
+TEST_F(HolyActionsTest, MotesFillTheirDiscAndTheHitComesWithTheFlash) {
+    struct Case {
+        std::int32_t number, level;
+        std::size_t motes;
+        double reach;
+    };
+    for (const Case c : {Case{76, 3, 256, 512}, Case{409, 1, 1024, 1024}}) {
+        Define(c.number);
+        auto prototype = Prototype(c.number, kEnemySlot, c.level);
+        const DsfmtState before = g_GlobalInput.random;
+        Counted<CAction_Miracle> action(*prototype, *map,
+                                        MiracleParams::From(ActionRecipeFor(c.number).levels[c.level - 1].literals));
+        EXPECT_EQ(DrawsSince(before, 5000), static_cast<int>(4 * c.motes)) << c.number;
+        ASSERT_EQ(action.effects.size(), c.motes) << c.number;
+        double tx = 0, ty = 0;
+        enemy.GetDrawPosition(tx, ty);
+        double farthest = 0;
+        for (const auto& effect : action.effects) {
+            const double dx = effect->x - tx, dy = (effect->y - ty) * 1.5;
+            farthest = std::max(farthest, std::sqrt(dx * dx + dy * dy));
+        }
+        EXPECT_LE(farthest, c.reach + 2) << c.number;
+        EXPECT_GT(farthest, c.reach * 0.75) << c.number;
+        const RunTrace trace = Run(action, 200);
+        EXPECT_EQ(action.hitFrames, std::vector<int>{0}) << c.number;
+        EXPECT_EQ(trace.finishFrame, 81) << c.number;
+    }
 }
 
 TEST_F(HolyActionsTest, RisingSparksHitWhenMadeWithFourDrawsASpark) {
@@ -105,15 +141,15 @@ TEST_F(HolyActionsTest, PhoenixSendsABirdToEachEligibleUnitAndHitsOnItsFirstEmpt
 }
 
 TEST_F(HolyActionsTest, TheMagicMakerBuildsEachOfItsNumbersAndLeavesOthersToTheirFamilies) {
-    for (const std::int32_t number : {94, 256, 98, 161, 102, 95, 369, 103, 96, 335, 100, 104, 101, 105, 99, 429, 167,
-                                      481, 29, 83, 215, 342, 403, 130, 166, 171, 254, 412}) {
+    for (const std::int32_t number : {94, 256, 98, 161, 102, 95, 369, 103, 96, 335, 100, 104, 97, 101, 105, 99, 429,
+                                      167, 481, 76, 409, 29, 83, 215, 342, 403, 130, 166, 171, 254, 412, 86, 87, 241}) {
         Define(number);
         auto prototype = Prototype(number);
         const ActionRecipeLevel& row = ActionRecipeFor(number).levels[0];
         EXPECT_NE(MakeMagicAction(row.cls, row.literals, *prototype, *map), nullptr) << number;
     }
-    const ActionRecipeLevel& bamboo = ActionRecipeFor(97).levels[0];
-    EXPECT_EQ(MakeMagicAction(bamboo.cls, bamboo.literals, *Prototype(97), *map), nullptr);
+    const ActionRecipeLevel& bamboo = ActionRecipeFor(157).levels[0];
+    EXPECT_EQ(MakeMagicAction(bamboo.cls, bamboo.literals, *Prototype(157), *map), nullptr);
 }
 
 }  // namespace

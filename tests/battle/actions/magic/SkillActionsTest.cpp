@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "battle/actions/ActionMakers.h"
 #include "battle/actions/magic/MagicActionRig.h"
 #include "battle/actions/magic/SkillActions.h"
@@ -21,6 +23,33 @@ protected:
         EXPECT_EQ(f.tint, colours) << "frame " << f.frame;
     }
 };
+
+// 24 particles gather on the target in 16 frames (gone in frame 16); the
+// ball leaves the target for the actor at 15, is finished at 19 and gone in
+// that frame's walk: 20 is the first frame with an empty list, the hit's.
+TEST_F(SkillActionsTest, PowerDrawnOutResolvesOnItsFirstEmptyFrame) {
+    for (const auto& [number, colour] : {std::pair{86, 0xff802020u}, {87, 0xff204080u}, {241, 0xff802080u}}) {
+        DefineRecord(number);
+        const auto prototype = Prototype(number);
+        const ActionRecipeLevel& row = ActionRecipeFor(number).levels[0];
+        auto action = MakeMagicAction(row.cls, row.literals, *prototype, *map);
+        ASSERT_NE(action, nullptr) << number;
+        EXPECT_EQ(TakeSounds(), std::vector<int>{33}) << number;
+        ASSERT_EQ(action->effects.size(), 24u) << number;
+        EXPECT_EQ(dynamic_cast<CConcentrateEffect&>(*action->effects[0]).colour, colour) << number;
+        std::vector<ActionFrame> frames;
+        for (int f = 0; f <= 15; ++f) frames.push_back(Step(*action));
+        const auto& ball = dynamic_cast<CShotEffect&>(*action->effects.back());
+        EXPECT_EQ(ball.length, 4) << number;
+        EXPECT_EQ(ball.target, &unit) << number << " flies into the actor";
+        EXPECT_EQ(ball.colour, colour) << number;
+        const auto rest = Run(*action);
+        frames.insert(frames.end(), rest.begin(), rest.end());
+        EXPECT_EQ(HitFrames(frames), std::vector<std::int32_t>{20}) << number;
+        EXPECT_EQ(frames[18].effects, 1u) << number;
+        EXPECT_EQ(frames[19].effects, 0u) << number;
+    }
+}
 
 TEST_F(SkillActionsTest, EachMeteorTakesItsOwnColour) {
     DefineRecord(147);

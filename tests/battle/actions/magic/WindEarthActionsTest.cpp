@@ -4,6 +4,7 @@
 
 #include "battle/actions/magic/WindEarthActions.h"
 #include "battle/effects/MoveEffects.h"
+#include "battle/effects/ScaleEffects.h"
 #include "battle/effects/TrailEffects.h"
 #include "battle/actions/magic/MagicActionFixture.h"
 #include "support/ScriptedDraws.h"
@@ -46,6 +47,10 @@ TEST_F(WindEarthActionsTest, SchedulesHitSoundAndEndAtTheirFrames) {
          Every(34, 62, 4), 0},
         {"tornadoes", 104, [](const CAction& p, CMapMode& m) { return Make<CAction_BM_Wind3>(p, m); }, {64}, 24,
          Every(66, 94, 4), 0},
+        // Spears from frame 0 to 16 (lasting 16 frames each), sound every
+        // 6 frames below 16; the hit at 16, never while the action is made.
+        {"bamboo: the hit at 16 only", 97, [](const CAction& p, CMapMode& m) { return Make<CAction_BM_Earth1>(p, m); },
+         {16}, 17, {0, 6, 12}, 33},
         {"stones: only the first landing hits", 101,
          [](const CAction& p, CMapMode& m) { return Make<CAction_BM_Earth2>(p, m); }, {52}, 48, {52, 56, 60, 64}, 0},
         {"rocks: the last lands with the hit", 105,
@@ -61,6 +66,29 @@ TEST_F(WindEarthActionsTest, SchedulesHitSoundAndEndAtTheirFrames) {
         EXPECT_GE(trace.finishFrame, c.noEndBefore) << c.name;
         EXPECT_NE(trace.lastFrame, -1) << c.name << " ends";
     }
+}
+
+// With the hit one large spear grows 16 pixels below the target's feet.
+TEST_F(WindEarthActionsTest, BambooSpearsRaiseOneLargeSpearWithTheHit) {
+    Define(97);
+    auto prototype = Prototype(97);
+    CAction_BM_Earth1 action(*prototype, *map);
+    const auto large = [&] {
+        std::vector<const CBambooEffect*> found;
+        for (const auto& effect : action.effects)
+            if (const auto* spear = dynamic_cast<const CBambooEffect*>(effect.get()); spear && spear->finalScale != 1.0)
+                found.push_back(spear);
+        return found;
+    };
+    Run(action, 16);
+    EXPECT_TRUE(large().empty());
+    Run(action, 1);
+    const auto spears = large();
+    ASSERT_EQ(spears.size(), 1u);
+    EXPECT_EQ(spears[0]->finalScale, 3.0);
+    EXPECT_EQ(spears[0]->x, 300);
+    EXPECT_EQ(spears[0]->y, 216);
+    EXPECT_EQ(spears[0]->length, 8);
 }
 
 TEST_F(WindEarthActionsTest, GustsOf96AreThreeAdditiveAFrameAnd335FiveOpaque) {
