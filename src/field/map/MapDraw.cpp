@@ -204,7 +204,10 @@ void CMapMode::DrawSky() {
 
 void CMapMode::DrawObjects(double originX, double originY) {
     const bool dark = (mapOption & kDarkMap) != 0;
-    SetBlendMode(dark ? kDarkBlend : kAlphaBlend);
+    // A time-stopping action may ask for its own colour operation on the
+    // objects (the frozen world drawn in negative).
+    const std::uint32_t blend = objectBlendWord != 0 ? objectBlendWord : dark ? kDarkBlend : kAlphaBlend;
+    SetBlendMode(blend);
     g_Framework.VertexDepth = kObjectDepth;
     if (!dark) {
         for (CMapObj* object : drawList) {
@@ -216,7 +219,7 @@ void CMapMode::DrawObjects(double originX, double originY) {
         if (object == nullptr) break;
         object->Draw(originX, originY, zoom);
     }
-    if (dark) SetBlendMode(kAlphaBlend);
+    SetBlendMode(kAlphaBlend);
 }
 
 void CMapMode::DrawTint() {

@@ -142,7 +142,6 @@ void CMapMode::ResetPerMapCounters() {
 
 void CMapMode::ClearMap() {
     runningActions.clear();
-    fieldAction.reset();
     popups.clear();
     for (std::int32_t slot = kFirstFriendSlot; slot < kUnitSlotCount; ++slot)
         units_[static_cast<std::size_t>(slot)]->Deactivate();

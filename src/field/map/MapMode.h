@@ -246,7 +246,6 @@ public:
     std::vector<CMoveObj*> spCondListeners;  // not owned
     CMapLog log;
     std::vector<std::unique_ptr<CAction>> runningActions;
-    std::unique_ptr<CAction> fieldAction;
     std::vector<CMapBlock> blocks;
     std::multimap<std::int32_t, std::int32_t> blockLinks;  // link -> block number
     std::map<std::int32_t, std::array<std::int32_t, 2>> linkCentres;

@@ -283,7 +283,7 @@ void CMapMode::Update() {
     // 2. The autosave asked for on coming home.
     if (g_GameRecord.returnedMark != 0 && villageFlag != 0 && g_MenuRoot.next == nullptr) AutoSave(g_GameRecord);
     // 3. Paused, or held while the map change's fade runs.
-    bool paused = pauseFlag != 0 || fieldAction != nullptr;
+    bool paused = pauseFlag != 0 || timeStopAction != nullptr;
     if (entryTimer != 0) {
         ++entryTimer;
         paused = false;
@@ -393,7 +393,7 @@ void CMapMode::Update() {
         // action runs (unless the player paused).
         for (CMoveObj* unit : unitTable)
             if (CBattleObj* battleUnit = AsUnit(unit)) battleUnit->CountDownTimers();
-        if (pauseFlag == 0 && fieldAction != nullptr) fieldAction->Update(*this);
+        if (pauseFlag == 0 && timeStopAction != nullptr) timeStopAction->Update(*this);
     } else {
         // 16. Pace matching: the party walks at its slowest member's speed.
         if (g_GameRecord.OptionWord(kPaceOption) != 0 && !held) {

@@ -163,6 +163,34 @@ TEST_F(MapDrawTest, ADarkMapDrawsEachLitObjectsLightThenTheTintCoversAll) {
     EXPECT_FALSE(g_Framework.renderState.zEnable);  // off for what is drawn over the map
 }
 
+// Records the render state each object is drawn with.
+class StateProbe final : public CMapObj {
+public:
+    std::int32_t Draw(double, double, double) override {
+        seen.push_back(g_Framework.renderState);
+        return 0;
+    }
+    std::vector<RenderState> seen;
+};
+
+TEST_F(MapDrawTest, TheObjectsTakeATimeStopsBlendWordAndTheScreenGetsPlainAlphaBack) {
+    StateProbe probe;
+    probe.active = 1;
+    map->drawList = {};
+    map->drawList[0] = &probe;
+    map->objectBlendWord = 0x1200;  // subtract, arguments swapped
+    map->Draw();
+    map->objectBlendWord = 0;
+    map->Draw();
+    ASSERT_EQ(probe.seen.size(), 2u);
+    EXPECT_EQ(probe.seen[0].colourOp, ColourOp::Subtract);
+    EXPECT_TRUE(probe.seen[0].argsSwapped);
+    EXPECT_EQ(probe.seen[1].colourOp, ColourOp::Modulate);
+    EXPECT_FALSE(probe.seen[1].argsSwapped);
+    EXPECT_EQ(g_Framework.renderState.colourOp, ColourOp::Modulate);
+    map->drawList = {};
+}
+
 TEST_F(MapDrawTest, Map559sUpperLayerMixesChipsWithCellsOfTheDemoSheetAndTakesNoPauseGrey) {
     const TextureId demoId = device.CreateTexture(1024, 1024, {});
     AddTexture(map->demoSheet, demoId, "demo", 1024, 1024, false, 0);

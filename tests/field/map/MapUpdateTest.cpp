@@ -228,6 +228,27 @@ TEST_F(MapUpdateTest, AnActionAppendedDuringTheWalkRunsThatFrameAndOneThatEndsIs
     g_walk = nullptr;
 }
 
+TEST_F(MapUpdateTest, WhileATimeStopActionIsSetOnlyItRunsAndEverythingElseStands) {
+    map->runningActions.push_back(std::make_unique<CAction>());
+    map->runningActions.push_back(std::make_unique<CAction>());
+    CAction& stopper = *map->runningActions[0];
+    CAction& other = *map->runningActions[1];
+    map->timeStopAction = &stopper;
+    const std::int32_t clock = g_GameRecord.clock;
+    map->Update();
+    map->Update();
+    EXPECT_EQ(stopper.frame, 2);
+    EXPECT_EQ(other.frame, 0);
+    EXPECT_EQ(g_GameRecord.clock, clock);
+    // Time runs again: the whole list and the clock.
+    map->timeStopAction = nullptr;
+    map->Update();
+    EXPECT_EQ(stopper.frame, 3);
+    EXPECT_EQ(other.frame, 1);
+    EXPECT_NE(g_GameRecord.clock, clock);
+    map->runningActions.clear();
+}
+
 TEST_F(MapUpdateTest, ClicksSelectAndDeselectAndCancelOpensTheMenuOfWhatIsUnderThePointer) {
     // Member 0 stands far off, so no one reaches the exit and it stays selected.
     CMoveObj& far = map->Unit(0);
