@@ -26,6 +26,8 @@
 // factory, as its turn would start it.
 // tutorial:FRAME makes the tutorial as the title's choice does (a map entered
 // after it starts the map's lesson).
+// select:FRAME:SLOT selects the unit in that slot of the map's unit table (21
+// the first enemy) as a click on it would.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -56,7 +58,7 @@
 namespace {
 
 struct ScriptedPress {
-    enum class Kind { Press, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen, Effect, Party, Clock, Battle, Tutorial, Action };
+    enum class Kind { Press, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen, Effect, Party, Clock, Battle, Tutorial, Action, Select };
     int frame;
     int key;  // 0 = left click
     Kind kind = Kind::Press;
@@ -134,6 +136,10 @@ bool ParsePress(const std::string& arg, ScriptedPress& press) {
     }
     if (std::sscanf(arg.c_str(), "action:%d:%d:%d", &frame, &code, &entry) == 3) {
         press = {frame, 0, ScriptedPress::Kind::Action, 0, 0, code, entry};
+        return true;
+    }
+    if (std::sscanf(arg.c_str(), "select:%d:%d", &frame, &code) == 2) {
+        press = {frame, 0, ScriptedPress::Kind::Select, 0, 0, code};
         return true;
     }
     if (std::sscanf(arg.c_str(), "tutorial:%d", &frame) == 1) {
@@ -216,7 +222,7 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <out.png> [frames] [click:FRAME]... [key:FRAME:CODE]... [mouse:FRAME:X:Y]... "
                      "[help:FRAME:CODE]... [map:FRAME:MAP:ENTRY]... [zoom:FRAME:Z]... [tint:FRAME:ARGB]... "
-                     "[pause:FRAME]... [chain:FRAME:N]... [option:FRAME:WORD:VALUE]... [seen:FRAME]... [party:FRAME:N]... [clock:FRAME:T]... [effect:FRAME:NAME]... [battle:FRAME:ACTION]... [action:FRAME:N:L]... [tutorial:FRAME]...\n", argv[0]);
+                     "[pause:FRAME]... [chain:FRAME:N]... [option:FRAME:WORD:VALUE]... [seen:FRAME]... [party:FRAME:N]... [clock:FRAME:T]... [effect:FRAME:NAME]... [battle:FRAME:ACTION]... [action:FRAME:N:L]... [tutorial:FRAME]... [select:FRAME:SLOT]...\n", argv[0]);
         return 2;
     }
     const std::string out = argv[1];
@@ -302,6 +308,20 @@ int main(int argc, char** argv) {
                 grid.height = (qm::g_MapMode.height + 4) / 5;
                 grid.cells.assign(static_cast<std::size_t>(grid.width * grid.height), 1);
                 qm::g_MapMode.blocksChanged = 1;
+                continue;
+            }
+            if (press.kind == ScriptedPress::Kind::Select) {
+                // As a click on that unit would: the party goes for it, and
+                // its target mark shows while it stays selected.
+                qm::CMoveObj* unit = press.code >= 0 && press.code < qm::kUnitSlotCount
+                                         ? qm::g_MapMode.unitTable[static_cast<std::size_t>(press.code)]
+                                         : nullptr;
+                if (unit != nullptr && unit->active != 0) {
+                    qm::g_MapMode.selectedObject = unit;
+                    qm::g_MapMode.selectionLock = 0;
+                } else {
+                    std::fprintf(stderr, "no unit in play in slot %d to select\n", press.code);
+                }
                 continue;
             }
             if (press.kind == ScriptedPress::Kind::Party) {

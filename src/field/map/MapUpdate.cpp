@@ -3,6 +3,7 @@
 // order and the party check, and last what the player points at and presses.
 // Later steps read what earlier ones wrote in the same frame.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -57,6 +58,37 @@ void PlayEffect(std::int32_t effect) {
 }
 
 CBattleObj* AsUnit(CMapObj* object) { return BattleUnitOf(object); }
+
+// The draw order from one frame to the next: last frame's order, less the
+// objects that have left their slots, with the newcomers after it, put right
+// by an insertion sort, which is quick on a list that is nearly in order
+// already. Ties break by slot, so the order is the one a full sort gives.
+void RefreshDrawOrder(const std::array<CMapObj*, kObjectSlotCount>& objects,
+                      std::array<CMapObj*, kObjectSlotCount>& order) {
+    std::array<bool, kObjectSlotCount> kept{};
+    std::size_t count = 0;
+    for (CMapObj* object : order) {
+        if (object == nullptr) continue;
+        const std::int32_t slot = object->index;
+        if (slot < 0 || slot >= kObjectSlotCount) continue;
+        const auto at = static_cast<std::size_t>(slot);
+        if (objects[at] != object || kept[at]) continue;
+        kept[at] = true;
+        order[count++] = object;
+    }
+    for (std::size_t slot = 0; slot < objects.size(); ++slot) {
+        CMapObj* object = objects[slot];
+        if (object == nullptr || kept[slot]) continue;
+        order[count++] = object;
+    }
+    std::fill(order.begin() + static_cast<std::ptrdiff_t>(count), order.end(), nullptr);
+    for (std::size_t i = 1; i < count; ++i) {
+        CMapObj* object = order[i];
+        std::size_t j = i;
+        for (; j > 0 && CompareSortKey(object, order[j - 1]) < 0; --j) order[j] = order[j - 1];
+        order[j] = object;
+    }
+}
 
 bool RevivalGuard(const CMoveObj& unit) { return (unit.abilityFlags & CBattleObj::kNeverDown) != 0; }
 
@@ -443,9 +475,7 @@ void CMapMode::Update() {
             return;
         }
         // 22. The draw order, then the party check.
-        drawList = objects;
-        std::sort(drawList.begin(), drawList.end(),
-                  [](const CMapObj* a, const CMapObj* b) { return CompareSortKey(a, b) < 0; });
+        RefreshDrawOrder(objects, drawList);
         CheckParty(held);
     }
 

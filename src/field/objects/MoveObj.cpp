@@ -242,6 +242,10 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
 
     const double startX = x;
     const double startY = y;
+    // The place last found free of blocks in the tries below, so that the
+    // test after them need not look again at the same place.
+    bool testedFree = false;
+    double freeX = 0.0, freeY = 0.0;
     if (moving || testOnly) {
         if (moving) {
             x += std::cos(heading) * step;
@@ -254,7 +258,12 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
                     lastFreeX = x;
                     lastFreeY = y;
                 }
-                if (detourBlock < 0 || drifting) break;
+                if (detourBlock < 0 || drifting) {
+                    testedFree = true;
+                    freeX = x;
+                    freeY = y;
+                    break;
+                }
                 if (FollowDetour(map, drifting, heading)) break;
                 continue;
             }
@@ -290,12 +299,13 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
         x = std::clamp(x, 1.0, map.width * 32.0 - 1.0);
         y = std::clamp(y, 1.0, map.height * 32.0 - 1.0);
     }
-    if (FindBlockAt(map, x, y, kind, drifting) < 0) {
+    if ((testedFree && x == freeX && y == freeY) || FindBlockAt(map, x, y, kind, drifting) < 0) {
         lastSafeX = x;
         lastSafeY = y;
         hasSafePosition = 1;
     }
-    heading = std::fmod(heading, 2.0 * kPi);
+    // A heading already within one turn is its own remainder.
+    if (!(std::fabs(heading) < 2.0 * kPi)) heading = std::fmod(heading, 2.0 * kPi);
     if (heading < 0.0) heading += 2.0 * kPi;
     if (!std::isfinite(heading)) heading = 0.0;
     facingAngle = heading;

@@ -13,7 +13,9 @@ constexpr double kPi = std::numbers::pi;
 
 // The distance between two angles round the circle.
 double AngleGap(double a, double b) {
-    double gap = std::fmod(std::fabs(a - b), 2.0 * kPi);
+    // A gap under one turn is its own remainder: most are.
+    double gap = std::fabs(a - b);
+    if (!(gap < 2.0 * kPi)) gap = std::fmod(gap, 2.0 * kPi);
     if (gap > kPi) gap = 2.0 * kPi - gap;
     return gap;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "field/map/MapUnitSeam.h"
+#include "game/catalogue/AutoSkillData.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
@@ -52,6 +53,12 @@ protected:
         for (std::size_t i = 0; i < map->log.size(); ++i)
             if (map->log[i].message == line) return true;
         return false;
+    }
+    std::int32_t CountLines(const std::string& line) const {
+        std::int32_t count = 0;
+        for (std::size_t i = 0; i < map->log.size(); ++i)
+            if (map->log[i].message == line) ++count;
+        return count;
     }
     void Frame(std::int32_t frame) {
         map->mapFrameCounter = frame;
@@ -224,6 +231,54 @@ TEST_F(EnemyTest, OnlyABossDefeatTouchesItsHuntingRequest) {
         EXPECT_EQ(g_GameRecord.stock[kFirstHuntEntryId + 3].Get(), c.stockAfter) << c.unique << " " << c.quest;
         EXPECT_TRUE(Logged(enemy.GetName() + " を倒した！"));
         EXPECT_EQ(enemy.active, 0);
+    }
+}
+
+// A boss holding endless rebirth (auto skill 195) brings more of its own
+// kind where it fell, as many as its level's first value, unless its special
+// condition was met; the map's summon byte is cleared first. Level 2 of the
+// skill shaped here reads 3.
+TEST_F(EnemyTest, AFallenBossOfEndlessRebirthCallsItsOwnKind) {
+    constexpr std::int32_t kRebirth = 195;
+    g_AutoSkillTable[kRebirth].levels = {{{1, 0}, {3, 0}, {5, 0}}};
+    const struct {
+        std::int32_t unique;  // -1: not a boss
+        bool holds;
+        bool conditionMet;
+        std::int32_t called;
+        std::uint8_t byteAfter;
+    } cases[] = {
+        {7, true, false, 3, 0},   // the rebirth
+        {7, true, true, 0, 1},    // its condition met: it stays fallen
+        {-1, true, false, 0, 1},  // not a boss
+        {7, false, false, 0, 1},  // without the skill
+    };
+    for (const auto& c : cases) {
+        map->ClearMap();
+        map->log.Clear();
+        map->width = map->height = 64;
+        map->mapFrameCounter = 100;
+        map->summonByte = 1;
+        CEnemyJobData& row = Shape(kKind);
+        row.uniqueNumber = c.unique;
+        row.name = "Husk";
+        ASSERT_TRUE(SetUp(kKind));
+        if (c.holds) {
+            ASSERT_TRUE(enemy.enemy.AddAutoSkill(kRebirth, 2));
+        }
+        enemy.dropCondition = std::make_unique<FixedCondition>(c.conditionMet);
+        enemy.enemy.hp.Set(0);
+        ASSERT_TRUE(enemy.OnDefeated(0, 0, 1, *map));
+
+        std::int32_t called = 0;  // in play or appearing
+        for (std::int32_t slot = kFirstEnemySlot; slot < kFirstEnemySlot + kEnemyUnitCount; ++slot) {
+            const auto* other = dynamic_cast<const CEnemyObj*>(&map->Unit(slot));
+            if (other != nullptr && other->Record() == &row && (other->active != 0 || other->appearCounter >= 0))
+                ++called;
+        }
+        EXPECT_EQ(called, c.called) << c.unique << " " << c.holds << " " << c.conditionMet;
+        EXPECT_EQ(CountLines("　Huskがあらわれた！"), c.called) << "one line for each that came";
+        EXPECT_EQ(map->summonByte, c.byteAfter);
     }
 }
 
