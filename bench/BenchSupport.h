@@ -5,6 +5,9 @@
 #include <span>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
+#include "platform/Framework.h"
 #include "platform/GlGraphicsDevice.h"
 #include "platform/GraphicsDevice.h"
 
@@ -40,5 +43,21 @@ private:
     TextureId next_ = 1;
     TextureId bound_ = 0;
 };
+
+// Points the framework at the shared GL device (software) or at `counter`;
+// false, with the benchmark skipped, when there is no GL context.
+inline bool UseBenchDevice(benchmark::State& state, bool software, CountingDevice& counter) {
+    if (!software) {
+        g_Framework.device = &counter;
+        return true;
+    }
+    GlGraphicsDevice* gl = SharedBenchDevice();
+    if (gl == nullptr) {
+        state.SkipWithError("no OpenGL 3.3 context (SDL_VIDEODRIVER=offscreen needs Mesa's llvmpipe)");
+        return false;
+    }
+    g_Framework.device = gl;
+    return true;
+}
 
 }  // namespace qm::bench

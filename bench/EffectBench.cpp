@@ -55,16 +55,7 @@ void TopUp(CAction& action, Load load, int frame) {
 void BM_EffectFrame(benchmark::State& state, Load load, bool software) {
     IGraphicsDevice* previous = g_Framework.device;
     bench::CountingDevice counter;
-    if (software) {
-        GlGraphicsDevice* gl = bench::SharedBenchDevice();
-        if (gl == nullptr) {
-            state.SkipWithError("no OpenGL 3.3 context (SDL_VIDEODRIVER=offscreen needs Mesa's llvmpipe)");
-            return;
-        }
-        g_Framework.device = gl;
-    } else {
-        g_Framework.device = &counter;
-    }
+    if (!bench::UseBenchDevice(state, software, counter)) return;
     // The particles' image, registered under its game name so the loader finds it cached.
     TextureSlot image = nullptr;
     std::vector<Colour> texels(128 * 128, 0xffc0c0ff);

@@ -48,16 +48,7 @@ double CpuMicroseconds() {
 void BM_MagicActionRun(benchmark::State& state, Spell spell, bool software) {
     IGraphicsDevice* previous = g_Framework.device;
     bench::CountingDevice counter;
-    if (software) {
-        GlGraphicsDevice* gl = bench::SharedBenchDevice();
-        if (gl == nullptr) {
-            state.SkipWithError("no OpenGL 3.3 context (SDL_VIDEODRIVER=offscreen needs Mesa's llvmpipe)");
-            return;
-        }
-        g_Framework.device = gl;
-    } else {
-        g_Framework.device = &counter;
-    }
+    if (!bench::UseBenchDevice(state, software, counter)) return;
     // The flames' and the cuts' images, registered under their game names.
     std::vector<TextureSlot> images(2, nullptr);
     const std::vector<Colour> texels(128 * 128, 0xffc0c0ff);

@@ -91,16 +91,7 @@ std::int32_t WorstFrame(std::int32_t number) {
 void BM_ActionWorstFrame(benchmark::State& state, std::int32_t number, bool software) {
     IGraphicsDevice* previous = g_Framework.device;
     bench::CountingDevice counter;
-    if (software) {
-        GlGraphicsDevice* gl = bench::SharedBenchDevice();
-        if (gl == nullptr) {
-            state.SkipWithError("no OpenGL 3.3 context (SDL_VIDEODRIVER=offscreen needs Mesa's llvmpipe)");
-            return;
-        }
-        g_Framework.device = gl;
-    } else {
-        g_Framework.device = &counter;
-    }
+    if (!bench::UseBenchDevice(state, software, counter)) return;
     // The pouring darkness's picture, registered under its game name.
     TextureSlot image = nullptr;
     std::vector<Colour> texels(64 * 64, 0xff8080c0);
