@@ -6,6 +6,8 @@
 #                                  pictures and help files; default: ./demo) and start the game in it
 #   ./build.sh test                build (debug) and run the whole test suite
 #   ./build.sh sanitize            build with address+undefined sanitizers and run the tests
+#   ./build.sh thread              build the battle tests with the thread sanitizer and run the
+#                                  special conditions' texts on a worker thread while the game plays
 #   ./build.sh fuzz [seconds]      build the file-reader fuzzers with clang and run each briefly
 #   ./build.sh bench               build and run the benchmarks
 set -euo pipefail
@@ -58,6 +60,11 @@ sanitize)
     cmake --build --preset sanitize -j "$jobs"
     ctest --preset sanitize -j "$jobs"
     ;;
+thread)
+    cmake --preset thread >/dev/null
+    cmake --build --preset thread -j "$jobs"
+    ctest --preset thread -j "$jobs"
+    ;;
 fuzz)
     bash fuzz/run.sh "${2:-20}" build/fuzz
     ;;
@@ -67,7 +74,7 @@ bench)
     SDL_VIDEODRIVER=offscreen build/bench/bench/quillmarch_bench
     ;;
 *)
-    echo "usage: $0 run [game folder] | demo [folder] | test | sanitize | fuzz [seconds] | bench" >&2
+    echo "usage: $0 run [game folder] | demo [folder] | test | sanitize | thread | fuzz [seconds] | bench" >&2
     exit 2
     ;;
 esac

@@ -125,10 +125,12 @@ bool CEnemyObj::AppearConditionMet() const { return appearCondition != nullptr &
 bool CEnemyObj::DropConditionMet() const { return dropCondition != nullptr && dropCondition->IsSatisfied(); }
 
 void CEnemyObj::ResetCondition() {
+    // The new condition reads what the old one read: the unit's own map.
+    const SpCondWorld world = dropCondition != nullptr ? dropCondition->world : GameSpCondWorld();
     dropCondition.reset();
     if (const CEnemyJobData* record = Record()) {
         const SpecialCondition& c = record->specialDropCondition;
-        dropCondition = CreateSpCond(c.type, this, c.first, c.second);
+        dropCondition = CreateSpCond(c.type, this, c.first, c.second, world);
     }
 }
 
@@ -160,11 +162,13 @@ bool CEnemyObj::Setup(std::int32_t slot, std::int32_t kind, std::int32_t atX, st
         }
     }
     // 3. The conditions.
+    // They read the unit's own map (none without one), never the running game's.
     const CEnemyJobData& record = *Record();
+    const SpCondWorld world{map, &g_GameRecord, SpCondWorld::Mode::kPlay, -1};
     dropCondition = CreateSpCond(record.specialDropCondition.type, this, record.specialDropCondition.first,
-                                 record.specialDropCondition.second);
+                                 record.specialDropCondition.second, world);
     appearCondition =
-        CreateSpCond(record.appearance.type, this, record.appearance.first, record.appearance.second);
+        CreateSpCond(record.appearance.type, this, record.appearance.first, record.appearance.second, world);
     noBoss = 0;
     active = 0;
     // Until the conditions are built no enemy has one: it shows.

@@ -10,9 +10,11 @@
 #include "battle/conditions/ExpeditionConditions.h"
 #include "battle/conditions/SpCond.h"
 #include "battle/core/Action.h"
+#include "battle/core/ActionFactory.h"
 #include "battle/resolution/DamageResolution.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/EnemyJobData.h"
+#include "field/map/MapMode.h"
 #include "support/BattleUnitFixture.h"
 
 namespace qm {
@@ -164,6 +166,87 @@ TEST_F(SpCondUnitTest, DefeatEventsThroughTheDamageResolution) {
     EXPECT_EQ(codes(), (std::vector<std::int32_t>{8, 9, 11, 12, 13}));
     ASSERT_EQ(heard.size(), 5u);
     EXPECT_EQ(heard[4].second, 0) << "no action: its flag word reads 0";
+}
+
+// A unit's conditions read the map the unit stands on, not the running game's,
+// and a condition made afresh for the unit reads the same map.
+TEST_F(SpCondUnitTest, ConditionsReadTheUnitsOwnMap) {
+    struct KeepGameMap {
+        std::uint32_t option = g_MapMode.mapOption;
+        std::int32_t from = g_MapMode.previousArea;
+        ~KeepGameMap() {
+            g_MapMode.mapOption = option;
+            g_MapMode.previousArea = from;
+        }
+    } keep;
+    g_MapMode.mapOption = 0;
+    g_MapMode.previousArea = -1;
+    map->mapOption = 0x100;
+    map->previousArea = 7;
+    g_EnemyJobTable[kKind].specialDropCondition = {65, 0x100, 0};  // the map carries option bit 0x100
+    Appearance(30, 7);                                              // came in from map 7
+    ASSERT_TRUE(SetUp(true));
+    EXPECT_TRUE(enemy.dropCondition->IsSatisfied());
+    EXPECT_EQ(enemy.active, 1) << "the appearance held on the unit's map";
+    enemy.ResetCondition();
+    EXPECT_TRUE(enemy.dropCondition->IsSatisfied()) << "made afresh, it reads the same map";
+}
+
+// The factory's events as a fight sends them: a member's action tells the
+// map its flag word (and an attack on a fellow member says so too), an
+// enemy's action tells its number and nothing of a member's.
+TEST_F(SpCondUnitTest, ActionEventsThroughTheFactory) {
+    constexpr std::int32_t kAction = 8;
+    constexpr std::uint32_t kAttack = 0x101;
+    g_ComSkillTable[kAction].Set(kAction, kAttack, 0, "x", 0, {{0, 0, 0, 0, 5, 0, 0, {}}});
+    constexpr std::int32_t kFellow = 1;
+    struct Case {
+        const char* what;
+        bool enemyActs;
+        std::int32_t target;
+        Events heard;
+    };
+    const Case cases[] = {
+        {"a member's attack on a fellow", false, kFellow, {{0, 0x101}, {7, 0x101}}},
+        {"a member's attack on an enemy", false, kEnemySlot, {{0, 0x101}}},
+        {"an enemy's attack on a member", true, kFellow, {{1, 8}}},
+        {"an enemy's attack on an enemy", true, kEnemySlot, {{1, 8}}},
+    };
+    for (const Case& c : cases) {
+        map->spCondListeners.clear();
+        map->runningActions.clear();
+        Appearance(0, 0);
+        ASSERT_TRUE(SetUp(false));
+        Events heard;
+        enemy.appearCondition = std::make_unique<RecordingCondition>(heard);
+        CBattleObj& actor = c.enemyActs ? static_cast<CBattleObj&>(enemy) : unit;
+        ASSERT_NE(CreateAction(*map, &actor, kAction, 1, c.target, 0, 0, 0), nullptr) << c.what;
+        EXPECT_EQ(heard, c.heard) << c.what;
+    }
+
+    // The conditions that wait for those events, made by the factory and
+    // told by the real senders.
+    const struct {
+        std::int32_t type;
+        std::int32_t param1;
+        bool enemyActs;
+        std::int32_t target;
+        bool holds;
+    } answers[] = {
+        {35, 0, false, kFellow, true},      {35, 0, false, kEnemySlot, false}, {35, 0, true, kFellow, false},
+        {13, 0x101, false, kEnemySlot, true}, {13, 0x103, false, kEnemySlot, false}, {13, 0x101, true, kFellow, false},
+        {14, 8, true, kFellow, true},       {14, 9, true, kFellow, false},     {14, 8, false, kEnemySlot, false},
+    };
+    for (const auto& a : answers) {
+        map->spCondListeners.clear();
+        map->runningActions.clear();
+        Appearance(a.type, a.param1);
+        ASSERT_TRUE(SetUp(false));
+        ASSERT_FALSE(enemy.appearCondition->IsSatisfied()) << a.type;
+        CBattleObj& actor = a.enemyActs ? static_cast<CBattleObj&>(enemy) : unit;
+        ASSERT_NE(CreateAction(*map, &actor, kAction, 1, a.target, 0, 0, 0), nullptr) << a.type;
+        EXPECT_EQ(enemy.appearCondition->IsSatisfied(), a.holds) << a.type << " " << a.param1 << " " << a.enemyActs;
+    }
 }
 
 }  // namespace
