@@ -161,7 +161,11 @@ CBattleObj* ResolveActionHit(CAction& action, CMapMode& map, CBattleObj* given) 
     if (record == nullptr || record->effectMask == 0) return nullptr;
     const std::uint64_t mask = record->effectMask;
     const std::uint32_t flagWord = record->skillClass;
-    const std::int32_t levelIndex = std::clamp(action.level, 1, kComSkillLevelCount) - 1;
+    // A level the record does not have (a one-level skill asked for at level
+    // 3) would read kinds without parameters and strike for nothing: it takes
+    // the record's last level instead.
+    const std::int32_t levelIndex =
+        std::clamp(action.level, 1, std::clamp(record->levelCount, 1, kComSkillLevelCount)) - 1;
     const CComSkillLevel& block = record->levels[static_cast<std::size_t>(levelIndex)];
     if ((mask & kAwakeOnly) != 0 && CannotTakeNotice(*actor)) return nullptr;
     const std::int32_t item = actor->useItemIndex;

@@ -160,7 +160,11 @@ void StartFollowUpAction(CMapMode& map, CBattleObj& user, std::int32_t number, s
 }
 
 DamageParams ReadDamageParams(std::span<const std::int32_t> list) {
-    if (list.size() < 5) Log(LogLevel::Warning, "damage parameter list holds %zu of 5 values; the rest read 0", list.size());
+    if (list.size() < 5)
+        Log(LogLevel::Warning,
+            "damage parameter list holds %zu of 5 values; a missing power, flags, elements or notes reads 0, "
+            "a missing hit sound reads -1 (none plays)",
+            list.size());
     auto at = [&](std::size_t i) { return i < list.size() ? list[i] : 0; };
     return {at(0), static_cast<std::uint32_t>(at(1)), at(2), static_cast<std::uint32_t>(at(3)),
             list.size() >= 5 ? at(4) : -1};

@@ -45,8 +45,9 @@ extern DamageMedals g_DamageMedals;
 // without a character or for any other status.
 std::int32_t StatusAttackValue(const CBattleObj& user, std::int32_t status);
 
-// The five values of a damage kind's list; a short list reads 0 for what is
-// missing (logged once per call).
+// The five values of a damage kind's list; a short list reads 0 for a
+// missing power, flags, elements or notes and -1 for a missing hit sound, so
+// no sound plays (logged once per call).
 DamageParams ReadDamageParams(std::span<const std::int32_t> list);
 
 // HP (or MP) damage from `user` (none for recoil and user-less actions) to

@@ -59,6 +59,19 @@ TEST_F(ActionHitTest, CovererTakesTheHit) {
 }
 
 
+// A skill of one level asked for at a later level (a caller that passes its
+// own level, whatever the record holds) still strikes with the level it has.
+TEST_F(ActionHitTest, ALevelTheRecordLacksReadsItsLastLevel) {
+    Define(0x1, {100, 0x40000, 0, 0, 128});
+    for (const std::int32_t level : {2, 3}) {
+        enemy.enemy.hp.Set(500);
+        action.level = level;
+        ScriptDraws({{16, 33}, {16, 33}, {16, 33}, {16, 33}});
+        ResolveActionHit(action, *map, nullptr);
+        EXPECT_EQ(enemy.GetHP(), 400) << "level " << level;  // 100 off 500, no spread
+    }
+}
+
 // Damage 100 (evadable, no spread), then status 19 for 600 s at chance 100.
 // (A negative value would end the level's list: the hit kind is 0.)
 const std::vector<std::int32_t> kHitThenStatus = {100, 0x44000, 0, 0, 0, 19, 100, 0, 600, 3, 0};

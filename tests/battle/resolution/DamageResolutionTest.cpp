@@ -11,6 +11,7 @@
 #include "game/record/Membership.h"
 #include "platform/Input.h"
 #include "support/BattleUnitFixture.h"
+#include "support/LogCapture.h"
 #include "support/ScriptedDraws.h"
 
 namespace qm::test {
@@ -74,13 +75,20 @@ TEST_F(DamageResolutionTest, MpDamageTakesMpAndAnswersZero) {
     EXPECT_NE(NewestLog().find("10 ダメージ (MP)"), std::string::npos);
 }
 
-TEST_F(DamageResolutionTest, ShortParameterListReadsZeroForWhatIsMissing) {
+// A short list reads 0 for a missing power, flags, elements or notes, but -1
+// (no hit sound) for a missing fifth value, and the log line says so.
+TEST_F(DamageResolutionTest, ShortParameterListReadsZeroForWhatIsMissingAndNoSound) {
+    LogCapture log;
     const std::int32_t list[] = {150, 0x4000};
     const DamageParams p = ReadDamageParams(list);
     EXPECT_EQ(p.power, 150);
     EXPECT_EQ(p.flags, 0x4000u);
     EXPECT_EQ(p.elements, 0);
     EXPECT_EQ(p.options, 0u);
+    EXPECT_EQ(p.hitKind, -1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "holds 2 of 5 values")) << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "a missing hit sound reads -1 (none plays)")) << log.Text();
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "the rest read 0")) << log.Text();
 }
 
 TEST(ExperienceScaledPercentTest, CutsByKillsAndNeverBelowAQuarter) {
