@@ -1,8 +1,7 @@
 #pragma once
 // The action classes' makers, one per family. The factory asks each in turn
 // for the class a recipe names; a family answers null for a class that is not
-// its own (or not built yet), and the factory then builds the declared
-// stand-in that names the class it stands for.
+// its own.
 #include <memory>
 
 #include "data/ActionRecipeTable.h"

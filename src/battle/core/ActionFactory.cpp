@@ -1,9 +1,11 @@
 #include "battle/core/ActionFactory.h"
 
 #include <array>
+#include <bitset>
+#include <string_view>
 
 #include "battle/actions/ActionMakers.h"
-#include "battle/actions/StandInAction.h"
+#include "battle/actions/generic/PlainActions.h"
 #include "battle/core/Action.h"
 #include "battle/core/ActionTargets.h"
 #include "battle/resolution/BattleMessage.h"
@@ -50,6 +52,8 @@ constexpr std::array<FamilyActionMaker, 8> kFamilies = {
 
 }  // namespace
 
+std::span<const FamilyActionMaker> ActionFamilyMakers() { return kFamilies; }
+
 const std::vector<CreatedAction>& CreatedActions() { return CreationLog(); }
 
 void ClearCreatedActions() { CreationLog().clear(); }
@@ -59,7 +63,17 @@ std::unique_ptr<CAction> MakeActionOfClass(ActionClass cls, const ActionLiterals
     for (const FamilyActionMaker family : kFamilies) {
         if (std::unique_ptr<CAction> made = family(cls, literals, prototype, map)) return made;
     }
-    return std::make_unique<CStandInAction>(prototype, cls);
+    // A recipe naming a class no family builds: said once per class, and the
+    // hit still resolves, without an effect of its own.
+    static std::bitset<256> reported;
+    const auto index = static_cast<std::size_t>(cls);
+    if (!reported[index]) {
+        reported[index] = true;
+        const std::string_view name = ActionClassName(cls);
+        Log(LogLevel::Error, "action class %.*s (%u) is built by no family: made as the no-effect action",
+            static_cast<int>(name.size()), name.data(), static_cast<unsigned>(index));
+    }
+    return std::make_unique<CNoEffectAction>(prototype);
 }
 
 CAction* CreateAction(CMapMode& map, CBattleObj* actor, std::int32_t number, std::int32_t level,
@@ -96,9 +110,8 @@ CAction* CreateAction(CMapMode& map, CBattleObj* actor, std::int32_t number, std
 
     std::unique_ptr<CAction> action = MakeActionOfClass(recipe.cls, recipe.literals, prototype, map);
     if (endsEarly) action->blockingEndsEarly = true;
-    const bool standIn = dynamic_cast<const CStandInAction*>(action.get()) != nullptr;
     const std::int32_t flags = (countsForRecord != 0 ? 1 : 0) | (showName != 0 ? 2 : 0) | (blocking != 0 ? 4 : 0);
-    Remember({map.mapFrameCounter, actor->index, number, level, targetSlot, flags, recipe.cls, standIn});
+    Remember({map.mapFrameCounter, actor->index, number, level, targetSlot, flags, recipe.cls});
 
     CAction* made = action.get();
     map.runningActions.push_back(std::move(action));

@@ -1,12 +1,13 @@
 #pragma once
 // The action factory: makes the battle action of an action number for a unit
 // and appends it to the map's action list. The recipe table names the class
-// and its literals; the family makers build it, and a class none of them
-// builds yet becomes the declared stand-in (battle/actions/StandInAction.h).
+// and its literals; the family makers build it.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
+#include "battle/actions/ActionMakers.h"
 #include "data/ActionRecipeTable.h"
 
 namespace qm {
@@ -28,7 +29,6 @@ struct CreatedAction {
     std::int32_t targetSlot = -1;
     std::int32_t flags = 0;  // the three words, one bit each: record 1, name 2, blocking 4
     ActionClass cls = ActionClass::NoEffectAction;  // the class the recipe names
-    bool standIn = false;                           // built as the stand-in for that class
 
     bool operator==(const CreatedAction&) const = default;
 };
@@ -39,8 +39,12 @@ inline constexpr std::size_t kCreationLogCapacity = 4096;
 const std::vector<CreatedAction>& CreatedActions();
 void ClearCreatedActions();
 
-// Builds class `cls` from the prototype through the family makers in turn; a
-// class no family builds yet becomes the stand-in. Never null.
+// The family makers, in the order the factory asks them.
+std::span<const FamilyActionMaker> ActionFamilyMakers();
+
+// Builds class `cls` from the prototype through the family makers in turn. A
+// class no family builds is logged (once per class) and made as the no-effect
+// action, so its hit still resolves. Never null.
 std::unique_ptr<CAction> MakeActionOfClass(ActionClass cls, const ActionLiterals& literals, const CAction& prototype,
                                            CMapMode& map);
 

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
 #include <tuple>
+#include <typeinfo>
 #include <vector>
 
-#include "battle/actions/StandInAction.h"
 #include "battle/actions/generic/PlainActions.h"
 #include "battle/core/ActionFactory.h"
 #include "battle/resolution/ActionHit.h"
@@ -14,6 +19,7 @@
 #include "support/BattleUnitFixture.h"
 #include "support/CatalogueFixture.h"
 #include "support/FakeMapUnitSeam.h"
+#include "support/LogCapture.h"
 #include "support/RunActions.h"
 
 namespace qm {
@@ -135,22 +141,66 @@ TEST_F(ActionFactoryTest, TheUseLineComesBeforeTheActionAndTheSoundOptionChanges
     }
 }
 
-TEST_F(ActionFactoryTest, AClassNoFamilyBuildsBecomesTheStandInNamingIt) {
-    // The first number whose class no family builds yet: its stand-in
-    // resolves at once and its trace names the class it stands for.
-    for (std::int32_t number = 0; number < kActionRecipeCount; ++number) {
-        ClearCreatedActions();
-        map->runningActions.clear();
-        CAction* made = CreateAction(*map, &unit, number, 1, kEnemySlot, 0, 0, 0);
-        const auto* standIn = dynamic_cast<CStandInAction*>(made);
-        if (standIn == nullptr) continue;
-        EXPECT_EQ(standIn->StandsForName(), ActionClassName(ActionRecipeFor(number).levels[0].cls)) << number;
-        EXPECT_TRUE(CreatedActions().back().standIn);
+TEST_F(ActionFactoryTest, AClassNoFamilyBuildsIsReportedOnceAndItsHitStillResolves) {
+    // No row names such a class; a value past the last class stands for one a
+    // later row might name.
+    const auto unnamed = static_cast<ActionClass>(kActionClassCount);
+    // A record whose hit writes one map-log line.
+    const std::vector<std::int32_t> values(static_cast<std::size_t>(EffectValueCount(hit_kinds::kFieldEffect)), 0);
+    g_ComSkillTable[40].Set(40, 0x101, 0, "field", hit_kinds::kFieldEffect, {ComSkillLevelDef{0, 0, 0, 0, 5, 0, 0, values}});
+    test::LogCapture log;
+    for (int time = 0; time < 2; ++time) {
+        const CAction prototype(*map, &unit, 40, 1, kEnemySlot, false, false);
+        std::unique_ptr<CAction> made = MakeActionOfClass(unnamed, ActionLiterals{}, prototype, *map);
+        ASSERT_NE(dynamic_cast<CNoEffectAction*>(made.get()), nullptr) << time;
+        const std::size_t lines = map->log.size();
         EXPECT_TRUE(made->Update(*map));
-        EXPECT_EQ(made->endCountdown, 23);  // finished at frame 0: 24 frames, one gone
-        return;
+        EXPECT_EQ(map->log.size(), lines + 1) << time << ": the hit resolves at frame 0";
+        EXPECT_EQ(made->endCountdown, 23) << time;  // finished at frame 0: 24 frames, one gone
     }
-    GTEST_SKIP() << "every class is built";
+    std::size_t reports = 0;
+    for (const test::LoggedLine& line : log.lines)
+        reports += line.level == LogLevel::Error && line.text.find("built by no family") != std::string::npos;
+    EXPECT_EQ(reports, 1u) << log.Text();
+}
+
+std::string TypeName(const CAction& action) {
+    int status = 0;
+    char* text = abi::__cxa_demangle(typeid(action).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && text != nullptr ? text : typeid(action).name();
+    std::free(text);
+    return name;
+}
+
+TEST_F(ActionFactoryTest, EveryClassIsBuiltByExactlyOneFamilyAsItsOwnType) {
+    InitComSkillTable();
+    test::InitEnemyJobTableAndItsSources();
+    for (std::size_t index = 0; index < kActionClassCount; ++index) {
+        const auto cls = static_cast<ActionClass>(index);
+        const std::string name(ActionClassName(cls));
+        // Made from the first row that names it, with that row's literals.
+        std::int32_t number = -1;
+        std::int32_t level = 0;
+        for (std::int32_t n = 0; n < kActionRecipeCount && number < 0; ++n) {
+            for (std::int32_t l = 1; l <= 3 && number < 0; ++l) {
+                if (ActionRecipeFor(n).levels[static_cast<std::size_t>(l - 1)].cls != cls) continue;
+                number = n;
+                level = l;
+            }
+        }
+        ASSERT_GE(number, 0) << name << " is named by no row";
+        const ActionLiterals& literals = ActionRecipeFor(number).levels[static_cast<std::size_t>(level - 1)].literals;
+        std::vector<std::string> built;
+        for (const FamilyActionMaker family : ActionFamilyMakers()) {
+            map->runningActions.clear();
+            const CAction prototype(*map, &unit, number, level, kEnemySlot, false, false);
+            const std::unique_ptr<CAction> made = family(cls, literals, prototype, *map);
+            if (made != nullptr) built.push_back(TypeName(*made));
+        }
+        EXPECT_EQ(built, std::vector<std::string>{"qm::" + name}) << "action " << number << " level " << level;
+        enemy.character->hp.Set(50);
+        unit.character->hp.Set(50);
+    }
 }
 
 TEST_F(ActionFactoryTest, EveryNumberAtEveryLevelBuildsItsClassOrNothing) {
@@ -175,7 +225,7 @@ TEST_F(ActionFactoryTest, EveryNumberAtEveryLevelBuildsItsClassOrNothing) {
             // 812 frames); the lasting field actions run until removed.
             for (int frame = 0; frame < 900 && !map->runningActions.empty(); ++frame) test::RunActionsOnce(*map);
             const bool lasting = number == 320 || number == 346 || number == 384 || number == 407 || number == 415 ||
-                                 number == 421;
+                                 number == 416 || number == 421;
             EXPECT_EQ(map->runningActions.empty(), !lasting) << number << " " << level << " never ended";
         }
         enemy.character->hp.Set(50);

@@ -230,8 +230,8 @@ protected:
             for (; started < actions.size(); ++started) {
                 const CreatedAction& a = actions[started];
                 const std::string cls(ActionClassName(a.cls));
-                std::snprintf(line, sizeof line, "%d start unit %d action %d level %d target %d %s%s\n", a.frame,
-                              a.actorSlot, a.number, a.level, a.targetSlot, cls.c_str(), a.standIn ? " (stand-in)" : "");
+                std::snprintf(line, sizeof line, "%d start unit %d action %d level %d target %d %s\n", a.frame,
+                              a.actorSlot, a.number, a.level, a.targetSlot, cls.c_str());
                 text += line;
             }
             // Pop-ups and log lines of the frame, oldest first.

@@ -7,10 +7,12 @@
 #include "battle/effects/EffectDrawing.h"
 #include "battle/effects/MoveEffects.h"
 #include "battle/effects/ParticleEffects.h"
+#include "battle/effects/PictureEffects.h"
 #include "battle/resolution/ActionHit.h"
 #include "field/map/MapMode.h"
 #include "field/units/BattleObj.h"
 #include "field/units/EnemyObj.h"
+#include "field/units/UnitStatusIds.h"
 #include "game/record/GameRecord.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -170,6 +172,30 @@ CAction_384::CAction_384(const CAction& prototype, CMapMode&) : CScheduledFieldA
 CAction_407::CAction_407(const CAction& prototype, CMapMode&) : CScheduledFieldAction(prototype, kSchedule) {}
 CAction_415::CAction_415(const CAction& prototype, CMapMode&) : CScheduledFieldAction(prototype, kSchedule) {}
 CAction_421::CAction_421(const CAction& prototype, CMapMode&) : CScheduledFieldAction(prototype, kSchedule) {}
+
+// --- 416: lights on the party ----------------------------------------------------------------
+
+CAction_416::CAction_416(const CAction& prototype, CMapMode& map) {
+    InitActionFromPrototype(prototype);
+    blockingEndsEarly = true;
+    ResolveActionHit(*this, map, nullptr);
+    PlayActionSound(54);
+}
+
+bool CAction_416::Update(CMapMode& map) {
+    if (frame % 8 == 1) {
+        const CBattleObj* member = CBattleObj::UnitInSlot(map, RandInt(kPartyUnitCount));
+        if (member != nullptr && member->IsPresent() &&
+            ((member->abilityFlags & CBattleObj::kNeverDown) != 0 || member->GetHP() > 0 ||
+             member->HasStatus(unit_ids::Status::kUnyielding))) {
+            double x = 0.0, y = 0.0;
+            member->GetDrawPosition(x, y);
+            // Four 64 x 64 cells at the common pace, added light.
+            AddEffect(std::make_unique<CAnimationEffect>(kImage, 0, SaturatingInt(x), SaturatingInt(y), 64, 64, 4, 2, 3));
+        }
+    }
+    return CAction::Update(map);
+}
 
 // --- 359: the terrain turn ---------------------------------------------------------------------
 

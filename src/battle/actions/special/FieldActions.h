@@ -91,6 +91,16 @@ public:
     CAction_421(const CAction& prototype, CMapMode& map);
 };
 
+// The hit at once; then every eighth frame a light plays on a party member
+// drawn at random, when that member is present and up.
+class CAction_416 : public CAction {
+public:
+    static constexpr std::int32_t kImage = 106;
+
+    CAction_416(const CAction& prototype, CMapMode& map);
+    bool Update(CMapMode& map) override;
+};
+
 // Turns the map's terrain, one cell a frame, row by row; the hit at once.
 class CAction_359 : public CAction {
 public:

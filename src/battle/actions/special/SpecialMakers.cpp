@@ -22,6 +22,8 @@ std::unique_ptr<CAction> MakeSpecialAction(ActionClass cls, const ActionLiterals
         return std::make_unique<CAction_344>(prototype, map, StealAfterStatusParams::From(literals));
     case ActionClass::Action_365: return std::make_unique<CAction_365>(prototype, map);
     case ActionClass::Action_366: return std::make_unique<CAction_366>(prototype, map);
+    case ActionClass::Action_370: return std::make_unique<CAction_370>(prototype, map);
+    case ActionClass::Action_371: return std::make_unique<CAction_371>(prototype, map);
     case ActionClass::Action_372: return std::make_unique<CAction_372>(prototype, map);
     case ActionClass::Action_373: return std::make_unique<CAction_373>(prototype);
     case ActionClass::Action_417: return std::make_unique<CAction_417>(prototype, map, ClearOptionParams::From(literals));

@@ -45,6 +45,8 @@ std::unique_ptr<CAction> MakeSpecialAction2(ActionClass cls, const ActionLiteral
             return std::make_unique<CAction_407>(prototype, map);
         case ActionClass::Action_415:
             return std::make_unique<CAction_415>(prototype, map);
+        case ActionClass::Action_416:
+            return std::make_unique<CAction_416>(prototype, map);
         case ActionClass::Action_421:
             return std::make_unique<CAction_421>(prototype, map);
         case ActionClass::Action_Babyron:

@@ -577,4 +577,17 @@ bool ApplyCopyParam(CMapMode& map, CBattleObj& copier, const CBattleObj& copied,
     return true;
 }
 
+CAction_CopyParam::CAction_CopyParam(const CAction& prototype, CMapMode& map, std::span<const CopyParamRule> copied)
+    : CAction_StealMagic(prototype, map, {kColour}), rules(copied) {}
+
+bool CAction_CopyParam::ApplySpecialResult(CMapMode& map, CBattleObj& attacker, CBattleObj& target, std::int32_t) {
+    return ApplyCopyParam(map, attacker, target, rules);
+}
+
+CAction_370::CAction_370(const CAction& prototype, CMapMode& map)
+    : CAction_CopyParam(prototype, map, CopyVitalsRules()) {}
+
+CAction_371::CAction_371(const CAction& prototype, CMapMode& map)
+    : CAction_CopyParam(prototype, map, CopyAbilityRules()) {}
+
 }  // namespace qm

@@ -3,16 +3,17 @@
 // carrying a fallen unit and putting it down, sending units home, stripping,
 // junking or stealing equipment, draining the party's consumables, teleporting,
 // forcing a unit's next action, summoning, clearing map options, putting out
-// the torches and turning an enemy into another class of its job group. Each
-// looks like the generic action it is built on; the hit resolution calls its
-// ApplySpecialResult once per target when the record asks for the special
-// result.
+// the torches, copying the target's parameters and turning an enemy into
+// another class of its job group. Each looks like the action it is built on;
+// the hit resolution calls its ApplySpecialResult once per target when the
+// record asks for the special result.
 #include <cstdint>
 #include <span>
 
 #include "battle/actions/generic/ParticleActions.h"
 #include "battle/actions/generic/PlainActions.h"
 #include "battle/actions/generic/ShotActions.h"
+#include "battle/actions/magic/SkillActions.h"
 #include "battle/core/Action.h"
 #include "data/ActionRecipeTable.h"
 
@@ -243,5 +244,29 @@ std::span<const CopyParamRule> CopyAbilityRules();
 // over the copier, a log line, and per rule the copier's old down and up
 // statuses replaced by the one that makes up the difference, for a minute.
 bool ApplyCopyParam(CMapMode& map, CBattleObj& copier, const CBattleObj& copied, std::span<const CopyParamRule> rules);
+
+// The power drawn out of the target in green: its hit copies the parameters
+// of its rules.
+class CAction_CopyParam : public CAction_StealMagic {
+public:
+    static constexpr std::uint32_t kColour = 0xff00ff00;
+    CAction_CopyParam(const CAction& prototype, CMapMode& map, std::span<const CopyParamRule> rules);
+    bool ApplySpecialResult(CMapMode& map, CBattleObj& attacker, CBattleObj& target, std::int32_t level) override;
+
+private:
+    std::span<const CopyParamRule> rules;
+};
+
+// Copies the target's maximum HP and MP.
+class CAction_370 : public CAction_CopyParam {
+public:
+    CAction_370(const CAction& prototype, CMapMode& map);
+};
+
+// Copies the target's strength, magic and speed.
+class CAction_371 : public CAction_CopyParam {
+public:
+    CAction_371(const CAction& prototype, CMapMode& map);
+};
 
 }  // namespace qm

@@ -139,6 +139,52 @@ TEST_F(FieldActionsTest, TheTerrainTurnRewritesEachChipByItsFirstRule) {
     }
 }
 
+// The hit at once; a party slot drawn on frames 1 and 9 of the first 16, and
+// a light only on a member that is present and up.
+TEST_F(FieldActionsTest, PartyLightsFallOnTheDrawnSlotOnlyWhenItsMemberIsPresentAndUp) {
+    struct Case {
+        const char* what;
+        int slot;
+        std::int32_t hp;
+        bool unyielding;
+        bool neverDown;
+        bool present;
+        int lights;
+    };
+    const Case cases[] = {
+        {"a standing member", kUnitSlot, 50, false, false, true, 2},
+        {"an empty slot", 0, 50, false, false, true, 0},
+        {"a fallen member", kUnitSlot, 0, false, false, true, 0},
+        {"fallen but unyielding", kUnitSlot, 0, true, false, true, 2},
+        {"fallen but never down", kUnitSlot, 0, false, true, true, 2},
+        {"a member not present", kUnitSlot, 50, false, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        character.ClearStatuses();
+        character.hp.Set(c.hp);
+        if (c.unyielding) Put(character, 71, 1);
+        unit.abilityFlags = c.neverDown ? CBattleObj::kNeverDown : 0u;
+        unit.active = c.present ? 1 : 0;
+        auto prototype = Prototype(416);
+        const int hitsBefore = HitLines();
+        CAction_416 action(*prototype, *map);
+        EXPECT_EQ(HitLines(), hitsBefore + 1) << "the hit comes with the action";
+        EXPECT_TRUE(action.blockingEndsEarly);
+        test::ScriptDraws({{c.slot, 5}, {c.slot, 5}, {7, 10}});
+        int lights = 0;
+        for (int f = 0; f < 16; ++f) {
+            Step(action);
+            lights += Fresh(action);
+        }
+        EXPECT_EQ(lights, c.lights);
+        EXPECT_EQ(RandInt(10), 7) << "two draws, whoever stands in the slot";
+        EXPECT_EQ(HitLines(), hitsBefore + 1);
+        EXPECT_LT(action.endCountdown, 0) << "a field action runs until something removes it";
+    }
+    unit.active = 1;
+}
+
 TEST_F(FieldActionsTest, TheDarkHourIsBlackForThreeHundredFramesWithTimeStopped) {
     auto prototype = Prototype(367);
     CAction_367 action(*prototype, *map);

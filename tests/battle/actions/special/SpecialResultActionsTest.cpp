@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -213,6 +214,51 @@ TEST_F(SpecialResultTest, CopyingMakesUpEachDifferenceWithItsStatusAndEqualValue
     map->popups.clear();
     EXPECT_FALSE(ApplyCopyParam(*map, unit, enemy, CopyVitalsRules()));
     EXPECT_TRUE(map->popups.empty());
+}
+
+// The power is drawn out of the target in green, and the hit, once the
+// picture is over, copies the parameters of the class's own rules.
+TEST_F(SpecialResultTest, EachCopyDrawsInGreenAndCopiesItsOwnParameters) {
+    struct Case {
+        ActionClass cls;
+        std::int32_t number;
+        std::vector<std::pair<std::int32_t, std::int32_t>> statuses;  // status, first value
+    } cases[] = {
+        // HP 100 against 130: up by 30; MP 40 against 25: down by 15.
+        {ActionClass::Action_370, 370, {{36, 30}, {21, 15}}},
+        // Strength 40 against 50: up by 10; magic equal; speed 60 against 45: down by 15.
+        {ActionClass::Action_371, 371, {{32, 10}, {18, 15}}},
+    };
+    character.maxHp.Set(100);
+    enemy.enemy.maxHp.Set(130);
+    enemy.enemy.maxMp.Set(25);
+    character.strength.Set(40);
+    enemy.enemy.strength.Set(50);
+    character.magic.Set(30);
+    enemy.enemy.magic.Set(30);
+    character.speed.Set(60);
+    enemy.enemy.speed.Set(45);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ActionClassName(c.cls));
+        character.ClearStatuses();
+        map->popups.clear();
+        auto action = Make(c.cls, c.number, kSpecial);
+        ASSERT_NE(action, nullptr);
+        ASSERT_FALSE(action->effects.empty());
+        const auto* first = dynamic_cast<const CTextureEffect*>(action->effects[0].get());
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->colour, 0xff00ff00u);
+        for (int f = 0; f < 200 && action->endCountdown < 0; ++f) action->Update(*map);
+        ASSERT_EQ(map->popups.size(), 1u);
+        EXPECT_EQ(map->popups[0]->text, "COPY!");
+        std::vector<std::pair<std::int32_t, std::int32_t>> held;
+        for (const std::int32_t status : {16, 17, 18, 20, 21, 32, 33, 34, 36, 37})
+            if (unit.HasStatus(status)) held.emplace_back(status, Power(unit, status));
+        std::sort(held.begin(), held.end());
+        auto expected = c.statuses;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(held, expected);
+    }
 }
 
 TEST(CopyParamRulesTest, EachParameterHasItsDownAndUpStatus) {
