@@ -16,6 +16,16 @@
 // makes none), and the effect images looked up by name. A second benchmark
 // makes and deletes every generic number once through the factory and gives
 // the mean and worst cost per number.
+//
+// The final worst frame adds to that set the heaviest actions of the other
+// families, all at their first level block: the holy light's 1,024 motes
+// (409), the blades (102), the wind's jets (104), the storm's bolts (347),
+// the whirlwind (297), the 88-strike series (484) and the 13-place dance
+// (303); lines (untextured quads) and blend changes per frame join the
+// counting device's figures. The terrain turn (359) is measured over a full
+// 256 x 256 map, a cell a frame, and over one of chip 813 throughout, where
+// its one step reads every cell. Each heavy action also runs alone (software
+// and counting), to tell where the final frame's time goes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -54,7 +64,7 @@ constexpr std::int32_t kOptions = 16;
 constexpr std::int32_t kEnemies = 64;
 constexpr int kPopups = 500;
 constexpr int kEffectImages = 111;
-constexpr int kFrameCap = 400;
+constexpr int kFrameCap = 600;
 
 const std::set<C> kGenericClasses = {
     C::NormalAction,     C::NormalAttack,        C::AdditionAction,       C::CounterAttack,
@@ -83,6 +93,13 @@ std::vector<std::array<std::int32_t, 2>> FirstRowOfEachClass() {
             if (kGenericClasses.count(cls) == 0 || !seen.insert(cls).second) continue;
             rows.push_back({number, level});
         }
+    return rows;
+}
+
+// The generic set and the other families' heaviest actions.
+std::vector<std::array<std::int32_t, 2>> FinalWorstRows() {
+    auto rows = FirstRowOfEachClass();
+    for (const std::int32_t number : {409, 102, 104, 347, 297, 484, 303}) rows.push_back({number, 1});
     return rows;
 }
 
@@ -217,7 +234,7 @@ private:
     std::size_t actions_ = 0, popups_ = 0;
 };
 
-void BM_GenericActionsWorstFrame(benchmark::State& state, bool software) {
+void WorstFrame(benchmark::State& state, bool software, const std::vector<std::array<std::int32_t, 2>>& rows) {
     IGraphicsDevice* previous = g_Framework.device;
     bench::CountingDevice counter;
     GlGraphicsDevice* gl = software ? bench::SharedBenchDevice() : nullptr;
@@ -226,13 +243,13 @@ void BM_GenericActionsWorstFrame(benchmark::State& state, bool software) {
         return;
     }
     g_Framework.device = software ? static_cast<IGraphicsDevice*>(gl) : &counter;
-    const auto rows = FirstRowOfEachClass();
     double worstUpdate = 0, worstDraw = 0, totalUpdate = 0, totalDraw = 0;
     int worstUpdateFrame = 0, worstDrawFrame = 0;
     long frames = 0, steadyAllocations = 0, firstAllocations = 0, makingAllocations = 0, runs = 0;
     long steadyFrames = 0, makingFrames = 0;
     std::int64_t lookups = 0;
     std::size_t peak = 0;
+    long worstQuads = 0, worstLines = 0, worstBlends = 0, worstPopups = 0;
     {
         BattleStage stage;
         // One life unmeasured first: the device's own first frame (its
@@ -261,9 +278,11 @@ void BM_GenericActionsWorstFrame(benchmark::State& state, bool software) {
                 stage.Snapshot();
                 const long before = bench::AllocationCount();
                 const std::int64_t lookupsBefore = BattleEffectImageNameLookups();
+                const long quads = counter.quads, lines = counter.lines, blends = counter.blendChanges;
                 const double t0 = ThreadCpuMs();
                 stage.Update();
                 const double t1 = ThreadCpuMs();
+                worstPopups = std::max(worstPopups, static_cast<long>(stage.Map().popups.size()));
                 if (software) BeginFrame();
                 stage.Draw();
                 if (software) {
@@ -272,6 +291,9 @@ void BM_GenericActionsWorstFrame(benchmark::State& state, bool software) {
                 }
                 const double t2 = ThreadCpuMs();
                 const long made = bench::AllocationCount() - before;
+                worstQuads = std::max(worstQuads, counter.quads - quads);
+                worstLines = std::max(worstLines, counter.lines - lines);
+                worstBlends = std::max(worstBlends, counter.blendChanges - blends);
                 if (frame == 0) firstAllocations += made;
                 else if (stage.MadeSomething()) makingAllocations += made, ++makingFrames;
                 else steadyAllocations += made, ++steadyFrames;
@@ -299,12 +321,85 @@ void BM_GenericActionsWorstFrame(benchmark::State& state, bool software) {
     state.counters["allocs_per_steady_frame"] = static_cast<double>(steadyAllocations) / std::max(1.0, static_cast<double>(steadyFrames));
     state.counters["allocs_per_making_frame"] = static_cast<double>(makingAllocations) / std::max(1.0, static_cast<double>(makingFrames));
     state.counters["name_lookups_per_frame"] = static_cast<double>(lookups) / n;
-    if (!software) state.counters["quads_per_frame"] = static_cast<double>(counter.quads) / n;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(firstAllocations + makingAllocations + steadyAllocations) / n;
+    state.counters["popups_worst"] = static_cast<double>(worstPopups);
+    if (!software) {
+        state.counters["quads_per_frame"] = static_cast<double>(counter.quads) / n;
+        state.counters["quads_worst"] = static_cast<double>(worstQuads);
+        state.counters["lines_per_frame"] = static_cast<double>(counter.lines) / n;
+        state.counters["lines_worst"] = static_cast<double>(worstLines);
+        state.counters["blend_changes_per_frame"] = static_cast<double>(counter.blendChanges) / n;
+        state.counters["blend_changes_worst"] = static_cast<double>(worstBlends);
+    }
     g_Framework.device = previous;
 }
 
+void BM_GenericActionsWorstFrame(benchmark::State& state, bool software) {
+    WorstFrame(state, software, FirstRowOfEachClass());
+}
+void BM_FinalWorstFrame(benchmark::State& state, bool software) { WorstFrame(state, software, FinalWorstRows()); }
+
 BENCHMARK_CAPTURE(BM_GenericActionsWorstFrame, software, true)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_GenericActionsWorstFrame, counting, false)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_FinalWorstFrame, software, true)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_FinalWorstFrame, counting, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Each of the heavy actions alone, to tell where the final frame's time goes.
+void BM_HeavyActionAlone(benchmark::State& state) {
+    WorstFrame(state, state.range(1) != 0, {{static_cast<std::int32_t>(state.range(0)), 1}});
+}
+BENCHMARK(BM_HeavyActionAlone)
+    ->ArgsProduct({{409, 102, 104, 347, 297, 484, 303}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The terrain turn over a full 256 x 256 map: `allPassed` fills the upper
+// layer with chip 813, which the scan passes within its one step.
+void BM_TerrainTurn256(benchmark::State& state, bool allPassed) {
+    IGraphicsDevice* previous = g_Framework.device;
+    bench::CountingDevice counter;
+    g_Framework.device = &counter;
+    double worst = 0, total = 0;
+    long frames = 0, allocations = 0;
+    {
+        BattleStage stage;
+        CMapMode& map = stage.Map();
+        map.width = 256;
+        map.height = 256;
+        map.tiles.assign(2 * 256 * 256, 3);
+        for (auto _ : state) {
+            state.PauseTiming();
+            std::fill(map.tiles.begin() + 256 * 256, map.tiles.end(), allPassed ? 813 : 783);
+            std::fill(map.tiles.begin(), map.tiles.begin() + 256 * 256, 3);
+            map.runningActions.clear();
+            CreateAction(map, &stage.Unit(0), 359, 1, kFirstEnemySlot, 0, 0, 0);
+            state.ResumeTiming();
+            while (!map.runningActions.empty()) {
+                const long before = bench::AllocationCount();
+                const double t0 = ThreadCpuMs();
+                stage.Update();
+                const double t1 = ThreadCpuMs();
+                allocations += bench::AllocationCount() - before;
+                total += t1 - t0;
+                worst = std::max(worst, t1 - t0);
+                ++frames;
+            }
+            state.PauseTiming();
+            map.popups.clear();
+            ClearCreatedActions();
+            state.ResumeTiming();
+        }
+    }
+    const double n = frames > 0 ? static_cast<double>(frames) : 1.0;
+    state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+    state.counters["update_mean_us"] = total * 1e3 / n;
+    state.counters["update_worst_us"] = worst * 1e3;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+    g_Framework.device = previous;
+}
+BENCHMARK_CAPTURE(BM_TerrainTurn256, cell_a_frame, false)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_TerrainTurn256, all_passed, true)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Every generic number made through the factory and deleted, one after the
 // other; the counters are per number.

@@ -28,18 +28,24 @@ public:
     void DestroyTexture(TextureId) override {}
     void SetRenderTarget(TextureId) override {}
     void Clear(Colour) override {}
-    void DrawTriangles(std::span<const Vertex> vertices, TextureId texture, const RenderState&) override {
+    void DrawTriangles(std::span<const Vertex> vertices, TextureId texture, const RenderState& state) override {
         quads += static_cast<long>(vertices.size() / 6);
+        // A line is an untextured quad (DrawLine draws no picture).
+        if (texture == 0) lines += static_cast<long>(vertices.size() / 6);
         if (texture != bound_) ++binds;
         bound_ = texture;
+        if (!(state.srcBlend == blend_.srcBlend && state.dstBlend == blend_.dstBlend && state.blendOp == blend_.blendOp))
+            ++blendChanges;
+        blend_ = state;
     }
     void BeginFrame() override {}
     void Present() override {}
     std::vector<Colour> ReadPixels(TextureId) override { return {}; }
 
-    long quads = 0, binds = 0;
+    long quads = 0, binds = 0, lines = 0, blendChanges = 0;
 
 private:
+    RenderState blend_;
     TextureId next_ = 1;
     TextureId bound_ = 0;
 };

@@ -1,29 +1,35 @@
-// Every action number built by a generic class, at each level block whose
-// class is generic, on three seeds, run frame by frame through the factory
-// against committed transcripts, one file per family (QM_UPDATE_GOLDENS=1
+// Every action number 0 to 486 at level blocks 1 to 3 on three seeds, run
+// frame by frame through the factory against committed transcripts, one file
+// per family folder (the generic classes one per file pair; QM_UPDATE_GOLDENS=1
 // rewrites them). A party unit at (100, 200) acts with the real skill records
-// on an enemy at (300, 200), or on itself for a skill aimed at its own side.
+// on an enemy at (300, 200), or on itself for a skill aimed at its own side,
+// each run on a fresh map with the game record as it was.
 //
 // A run is its number, level, class and seed, then a line for each frame on
 // which anything but the counters changed: the frame, then each running
 // action's frame (and end countdown once it counts down), then the actions
 // (number, class, ending or not), live effects, pop-ups, new log lines, HP
-// and MP of both units, their status keys and the draw calls of the actions.
-// A run whose lines equal an earlier seed's or level's says so instead of
-// repeating them. Updating without drawing gives the same lines less the
-// draw counts.
+// and MP of both units, their status keys and the draw calls of the actions;
+// the body family adds both units' positions and extra heights. A field
+// action that lasts until something removes it runs a fixed number of frames,
+// and its run says so. A run whose lines equal an earlier seed's or level's
+// says so instead of repeating them. Updating without drawing gives the same
+// lines less the draw counts, and the sound option off gives the same lines
+// as on, with no sound played.
 #include <gtest/gtest.h>
 
 #include <cxxabi.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <typeinfo>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "battle/actions/special/FieldActions.h"
 #include "battle/core/Action.h"
 #include "battle/core/ActionFactory.h"
 #include "battle/core/ActionTargets.h"
@@ -40,6 +46,7 @@
 #include "support/RecordingGraphicsDevice.h"
 #include "support/RunActions.h"
 #include "support/ScriptTestController.h"
+#include "support/SoundLibraryLog.h"
 
 namespace qm {
 namespace {
@@ -59,13 +66,33 @@ const std::set<C> kShot = {C::ShotAction,           C::ShotAttack,           C::
                            C::SubConcentrateAction, C::SubConcentrateAttack, C::SpreadAction,
                            C::SpreadAttack,         C::MultiSpreadAction,    C::SubSpreadAction};
 
+// The classes of the other family folders; every other class (the special
+// results, staged and field actions, and any stand-in) is the special family's.
+const std::set<C> kMagic = {
+    C::Action_BM_Ice2,   C::Action_BM_BabyronSword, C::Action_BM_Fire1,   C::Action_BM_Fire2,  C::Action_BM_Fire3,
+    C::Action_BM_Ice1,   C::Action_BM_Ice3,         C::Action_BM_Wind1,   C::Action_BM_Wind2,  C::Action_BM_Wind3,
+    C::Action_BM_Earth1, C::Action_BM_Earth2,       C::Action_BM_Earth3,  C::Action_Punish,    C::Action_MultiPunish,
+    C::Action_Miracle,   C::Action_AllCure,         C::Action_CureWave,   C::Action_Phoenix,   C::Action_StealMagic,
+    C::Action_BM_Light1, C::Action_BM_Light2,       C::Action_BM_Light3,  C::Action_BM_Dark2,  C::Action_DarkBurst,
+    C::Action_Twilight,  C::Action_AngelFeather,    C::Action_Meteor,     C::Action_204,       C::Action_262,
+    C::Action_EternalForce, C::Action_ThunderStorm, C::Action_Mycotoxin,  C::SpotLightAction,  C::Action_193,
+    C::Action_155,       C::Action_Beam,            C::Action_SilentWorld};
+const std::set<C> kBody = {C::Action_58,  C::Action_Submission, C::Action_122, C::Action_295, C::Action_300,
+                           C::Action_SwordDance, C::Action_BloodDance, C::Action_303, C::Action_133, C::Action_191,
+                           C::Action_124, C::Action_135, C::Action_59,  C::Action_50,  C::Action_258,
+                           C::Action_314, C::Action_386, C::Action_46,  C::Action_268, C::Action_267,
+                           C::Action_313};
+
 constexpr std::uint32_t kSeeds[] = {1, 20240, 777777};
-constexpr int kFrameLimit = 600;
+// Long enough for the longest staged action (the last boss's fall).
+constexpr int kFrameLimit = 1200;
+// A field action that never ends by itself runs this long.
+constexpr int kFieldFrames = 160;
 constexpr int kEffectImages = 111;
 
-class GenericGolden : public test::BattleUnitFixture {
+class ActionGolden : public test::BattleUnitFixture {
 protected:
-    GenericGolden() {
+    ActionGolden() {
         InitComSkillTable();
         InitStatusTable();
         InitAutoSkillTable();
@@ -81,7 +108,7 @@ protected:
             test::WriteGameImage(name, picture);
         }
     }
-    ~GenericGolden() override {
+    ~ActionGolden() override {
         map->runningActions.clear();
         map->popups.clear();
         DestroyTextureCache();
@@ -91,6 +118,7 @@ protected:
     }
 
     void ResetUnits() {
+        g_GameRecord = startRecord;
         for (CBattleCharacter* who : {static_cast<CBattleCharacter*>(&character), static_cast<CBattleCharacter*>(&enemy.enemy)}) {
             who->hp.Set(50);
             who->mp.Set(20);
@@ -120,8 +148,10 @@ protected:
         return out.empty() ? "-" : out;
     }
 
-    // One run's lines; `withDraws` draws every frame and lists the draw calls.
-    std::string Run(std::int32_t number, std::int32_t level, std::uint32_t seed, bool withDraws) {
+    // One run's lines; `withDraws` draws every frame and lists the draw calls,
+    // `withPlaces` the units' positions and extra heights.
+    std::string Run(std::int32_t number, std::int32_t level, std::uint32_t seed, bool withDraws,
+                    bool withPlaces = false) {
         ResetUnits();
         SeedRandomState(g_Input->random, seed);
         const CComSkillData* record = ActionRecord(number);
@@ -147,6 +177,11 @@ protected:
                           map->popups.size(), newLines, Whole(character.hp.Get()), Whole(enemy.enemy.hp.Get()),
                           Whole(character.mp.Get()), Whole(enemy.enemy.mp.Get()), Keys(character).c_str(), Keys(enemy.enemy).c_str());
             state += part;
+            if (withPlaces) {
+                std::snprintf(part, sizeof part, " at %.1f,%.1f^%.1f/%.1f,%.1f^%.1f", unit.x, unit.y,
+                              unit.extraHeight, enemy.x, enemy.y, enemy.extraHeight);
+                state += part;
+            }
             if (withDraws) {
                 device.ClearRecord();
                 for (const auto& action : map->runningActions) action->Draw(0.0, 0.0, 1.0, *map);
@@ -161,6 +196,10 @@ protected:
                 last = state;
             }
             if (map->runningActions.empty()) break;
+            if (f == kFieldFrames && dynamic_cast<const CScheduledFieldAction*>(map->runningActions[0].get())) {
+                text += "stopped after " + std::to_string(kFieldFrames) + " frames: it runs until removed\n";
+                return text;
+            }
             test::RunActionsOnce(*map);
             UpdatePopups(map->popups);
         }
@@ -200,20 +239,20 @@ protected:
 
     // The transcript of a family's numbers, each run drawn; each run is
     // checked against the same run updated only.
-    std::string Family(const std::set<C>& family) {
+    std::string Family(const std::function<bool(C)>& inFamily, bool withPlaces = false) {
         std::string text;
         for (std::int32_t number = 0; number < kActionRecipeCount; ++number) {
             const ActionRecipe& recipe = ActionRecipeFor(number);
             std::vector<std::string> levels;
             for (std::int32_t level = 1; level <= 3; ++level) {
                 const C cls = recipe.levels[static_cast<std::size_t>(level - 1)].cls;
-                if (family.count(cls) == 0) continue;
+                if (!inFamily(cls)) continue;
                 std::vector<std::string> seeds;
                 std::string body;
                 for (const std::uint32_t seed : kSeeds) {
                     ClearCreatedActions();
-                    const std::string run = Run(number, level, seed, true);
-                    EXPECT_EQ(Run(number, level, seed, false), WithoutDraws(run))
+                    const std::string run = Run(number, level, seed, true, withPlaces);
+                    EXPECT_EQ(Run(number, level, seed, false, withPlaces), WithoutDraws(run))
                         << number << " level " << level << " seed " << seed << ": drawing changed the run";
                     std::string line = "seed " + std::to_string(seed);
                     bool same = false;
@@ -240,15 +279,66 @@ protected:
         return text;
     }
 
+    static bool Generic(C cls) { return kPlain.count(cls) + kParticle.count(cls) + kShot.count(cls) != 0; }
+
+    // The game record each run starts from (an action may spend or give).
+    CGameRecord startRecord = g_GameRecord;
     test::RecordingGraphicsDevice device;
 };
 
-TEST_F(GenericGolden, EveryGenericNumberRunsAsRecordedDrawnOrNot) {
+TEST_F(ActionGolden, EveryGenericNumberRunsAsRecordedDrawnOrNot) {
     const std::pair<const char*, const std::set<C>*> families[] = {
         {"battle/actions/generic/goldens/plain.trace", &kPlain},
         {"battle/actions/generic/goldens/particle.trace", &kParticle},
         {"battle/actions/generic/goldens/shot.trace", &kShot}};
-    for (const auto& [golden, classes] : families) test::ExpectGoldenFile(golden, Family(*classes));
+    for (const auto& [golden, classes] : families)
+        test::ExpectGoldenFile(golden, Family([classes = classes](C cls) { return classes->count(cls) != 0; }));
+}
+
+TEST_F(ActionGolden, EveryMagicNumberRunsAsRecordedDrawnOrNot) {
+    test::ExpectGoldenFile("battle/actions/magic/goldens/magic.trace",
+                           Family([](C cls) { return kMagic.count(cls) != 0; }));
+}
+
+TEST_F(ActionGolden, EveryBodyNumberRunsAsRecordedWithPlacesDrawnOrNot) {
+    test::ExpectGoldenFile("battle/actions/body/goldens/body.trace",
+                           Family([](C cls) { return kBody.count(cls) != 0; }, true));
+}
+
+TEST_F(ActionGolden, EverySpecialNumberRunsAsRecordedDrawnOrNot) {
+    test::ExpectGoldenFile("battle/actions/special/goldens/special.trace", Family([](C cls) {
+                               return !Generic(cls) && kMagic.count(cls) == 0 && kBody.count(cls) == 0;
+                           }));
+}
+
+// The sound option off makes the same runs as on, and plays nothing: every
+// number at each level block, on one seed, with places.
+TEST_F(ActionGolden, SoundOptionOffChangesNothingButTheSounds) {
+    test::SoundLibraryLog sounds{folder.Path() / "sound.log"};
+    // No sound is loaded, so each play leaves the library's warning line.
+    auto played = [&sounds] {
+        int n = 0;
+        for (const std::string& line : sounds.Lines()) n += line.rfind("GGSound_Play:", 0) == 0 ? 1 : 0;
+        return n;
+    };
+    int playedInAll = 0;
+    for (std::int32_t number = 0; number < kActionRecipeCount; ++number)
+        for (std::int32_t level = 1; level <= 3; ++level) {
+            SCOPED_TRACE(std::to_string(number) + " level " + std::to_string(level));
+            startRecord.OptionWord(kSeVolumeWord) = 1;
+            sounds.Clear();
+            const std::string on = Run(number, level, kSeeds[0], false, true);
+            const int playedOn = played();
+            playedInAll += playedOn;
+            startRecord.OptionWord(kSeVolumeWord) = 0;
+            sounds.Clear();
+            EXPECT_EQ(Run(number, level, kSeeds[0], false, true), on);
+            EXPECT_EQ(played(), 0);
+            if (ActionRecipeFor(number).sound != kNoBuildSound) {
+                EXPECT_GT(playedOn, 0);
+            }
+        }
+    EXPECT_GT(playedInAll, 0);
 }
 
 }  // namespace
