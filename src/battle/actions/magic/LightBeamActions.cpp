@@ -54,7 +54,9 @@ bool CSpotLightAction::Update(CMapMode& map) {
     FaceTarget(map);
     TintEnvelope(map, tintColour, kSpotLightTintLength);
     if (frame == kSpotLightHitFrame) ResolveActionHit(*this, map, nullptr);
-    FinishWhenEmpty();
+    // Without a light the list is empty from the start: ending on it then
+    // would drop the hit, so the end waits for the hit frame.
+    if (frame >= kSpotLightHitFrame) FinishWhenEmpty();
     return CAction::Update(map);
 }
 

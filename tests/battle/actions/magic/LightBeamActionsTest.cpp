@@ -42,6 +42,19 @@ TEST_F(LightBeamActionsTest, SpotLightsLightTheTargetOrEveryoneUnderTheirTintAnd
     }
 }
 
+TEST_F(LightBeamActionsTest, ASpotLightWithNoLightStillHitsAt32) {
+    // Aimed at an empty slot it makes no light; ending on its empty list at
+    // frame 0 would drop the hit, so it waits for its hit frame.
+    DefineRecord(270, kFieldEffect, 3);
+    const auto prototype = Prototype(270, unit, -1);
+    const ActionRecipeLevel& row = ActionRecipeFor(270).levels[0];
+    auto action = MakeMagicAction2(row.cls, row.literals, *prototype, *map);
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->effects.empty());
+    const auto frames = Run(*action);
+    EXPECT_EQ(HitFrames(frames), std::vector<std::int32_t>{32});
+}
+
 TEST_F(LightBeamActionsTest, TheBandResolvesAtOnceAndHalvesEachFrameUntilGoneAt12) {
     DefineRecord(193);
     auto action = Make(193);
