@@ -249,6 +249,40 @@ TEST_F(MapUpdateTest, WhileATimeStopActionIsSetOnlyItRunsAndEverythingElseStands
     map->runningActions.clear();
 }
 
+TEST_F(MapUpdateTest, ABlockingActionHoldsTheClockByTheWaitSettingAndAFieldActionOnlyTo64) {
+    struct Case {
+        const char* what;
+        std::int32_t wait;  // the action-wait setting: 0 none, 1 hostile actions, 2 all
+        bool blocking, endsEarly;
+        std::int32_t frame, battleCounter;
+        bool held;
+    };
+    const Case cases[] = {
+        {"blocking, wait on all", 2, true, false, 10, 0, true},
+        {"a field action at 64", 2, true, true, 64, 0, true},
+        {"a field action past 64", 2, true, true, 65, 0, false},
+        {"not blocking", 2, false, false, 10, 0, false},
+        {"wait off", 0, true, false, 10, 0, false},
+        {"the battle long over", 2, true, false, 10, -32, false},
+        {"hostile only, no actor", 1, true, false, 10, 0, false},
+    };
+    const std::int32_t savedWait = g_GameRecord.OptionWord(kActionWaitOption);
+    for (const Case& c : cases) {
+        g_GameRecord.OptionWord(kActionWaitOption) = c.wait;
+        map->battleCounter = c.battleCounter;
+        auto action = std::make_unique<CAction>();
+        action->blocking = c.blocking;
+        action->blockingEndsEarly = c.endsEarly;
+        action->frame = c.frame;
+        map->runningActions.push_back(std::move(action));
+        const std::int32_t clock = g_GameRecord.clock;
+        map->Update();
+        EXPECT_EQ(g_GameRecord.clock == clock, c.held) << c.what;
+        map->runningActions.clear();
+    }
+    g_GameRecord.OptionWord(kActionWaitOption) = savedWait;
+}
+
 TEST_F(MapUpdateTest, ClicksSelectAndDeselectAndCancelOpensTheMenuOfWhatIsUnderThePointer) {
     // Member 0 stands far off, so no one reaches the exit and it stays selected.
     CMoveObj& far = map->Unit(0);
