@@ -231,6 +231,8 @@ public:
     std::array<std::int32_t, 32> mapFlags{};
     std::array<CMapObj*, kObjectSlotCount> objects{};
     std::array<CMapObj*, kObjectSlotCount> drawList{};
+    // The object slot of each draw-list entry when the list was last ordered.
+    std::array<std::int16_t, kObjectSlotCount> drawSlots{};
     // Cleared when a fallen enemy calls more of its kind.
     std::uint8_t summonByte = 0;
     std::array<CMoveObj*, kUnitSlotCount> unitTable{};

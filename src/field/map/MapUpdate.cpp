@@ -63,30 +63,41 @@ CBattleObj* AsUnit(CMapObj* object) { return BattleUnitOf(object); }
 // objects that have left their slots, with the newcomers after it, put right
 // by an insertion sort, which is quick on a list that is nearly in order
 // already. Ties break by slot, so the order is the one a full sort gives.
+// An object may have been deleted since the last frame, so an old entry is
+// only compared, never read, until its remembered slot shows it still there.
 void RefreshDrawOrder(const std::array<CMapObj*, kObjectSlotCount>& objects,
-                      std::array<CMapObj*, kObjectSlotCount>& order) {
+                      std::array<CMapObj*, kObjectSlotCount>& order,
+                      std::array<std::int16_t, kObjectSlotCount>& slots) {
     std::array<bool, kObjectSlotCount> kept{};
     std::size_t count = 0;
-    for (CMapObj* object : order) {
-        if (object == nullptr) continue;
-        const std::int32_t slot = object->index;
-        if (slot < 0 || slot >= kObjectSlotCount) continue;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        CMapObj* object = order[i];
+        const std::int32_t slot = slots[i];
+        if (object == nullptr || slot < 0 || slot >= kObjectSlotCount) continue;
         const auto at = static_cast<std::size_t>(slot);
         if (objects[at] != object || kept[at]) continue;
         kept[at] = true;
-        order[count++] = object;
+        order[count] = object;
+        slots[count++] = static_cast<std::int16_t>(slot);
     }
     for (std::size_t slot = 0; slot < objects.size(); ++slot) {
         CMapObj* object = objects[slot];
         if (object == nullptr || kept[slot]) continue;
-        order[count++] = object;
+        order[count] = object;
+        slots[count++] = static_cast<std::int16_t>(slot);
     }
     std::fill(order.begin() + static_cast<std::ptrdiff_t>(count), order.end(), nullptr);
+    std::fill(slots.begin() + static_cast<std::ptrdiff_t>(count), slots.end(), std::int16_t{-1});
     for (std::size_t i = 1; i < count; ++i) {
         CMapObj* object = order[i];
+        const std::int16_t slot = slots[i];
         std::size_t j = i;
-        for (; j > 0 && CompareSortKey(object, order[j - 1]) < 0; --j) order[j] = order[j - 1];
+        for (; j > 0 && CompareSortKey(object, order[j - 1]) < 0; --j) {
+            order[j] = order[j - 1];
+            slots[j] = slots[j - 1];
+        }
         order[j] = object;
+        slots[j] = slot;
     }
 }
 
@@ -475,7 +486,7 @@ void CMapMode::Update() {
             return;
         }
         // 22. The draw order, then the party check.
-        RefreshDrawOrder(objects, drawList);
+        RefreshDrawOrder(objects, drawList, drawSlots);
         CheckParty(held);
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -281,6 +282,31 @@ TEST_F(MapUpdateTest, ABlockingActionHoldsTheClockByTheWaitSettingAndAFieldActio
         map->runningActions.clear();
     }
     g_GameRecord.OptionWord(kActionWaitOption) = savedWait;
+}
+
+TEST_F(MapUpdateTest, AnObjectFreedSinceTheLastFrameIsDroppedFromTheDrawOrderUnread) {
+    // A command may put a new object into a slot and free the old one between
+    // two frames; last frame's draw order still names the old one. Under the
+    // address sanitizer, reading it is caught.
+    constexpr std::size_t kSlot = 150;
+    auto first = std::make_unique<CMapObj>();
+    first->active = 1;
+    first->index = static_cast<std::int32_t>(kSlot);
+    map->objects[kSlot] = first.get();
+    map->Update();
+    ASSERT_NE(std::find(map->drawList.begin(), map->drawList.end(), first.get()), map->drawList.end());
+
+    auto second = std::make_unique<CMapObj>();
+    second->active = 1;
+    second->index = static_cast<std::int32_t>(kSlot);
+    map->objects[kSlot] = second.get();
+    const CMapObj* gone = first.get();
+    first.reset();
+    map->Update();
+    EXPECT_EQ(std::find(map->drawList.begin(), map->drawList.end(), gone), map->drawList.end());
+    EXPECT_NE(std::find(map->drawList.begin(), map->drawList.end(), second.get()), map->drawList.end());
+    map->objects[kSlot] = nullptr;
+    map->drawList.fill(nullptr);
 }
 
 TEST_F(MapUpdateTest, ClicksSelectAndDeselectAndCancelOpensTheMenuOfWhatIsUnderThePointer) {
