@@ -238,10 +238,6 @@ void InitGameData() {
     g_ScreenHeight = 768;
     UpdateWindowTitle();
     g_Input = &g_GlobalInput;
-    if (g_Framework.systemCursorShown) {
-        g_Framework.systemCursorShown = false;
-        g_Framework.window->ShowSystemCursor(false);
-    }
     FillCatalogue();
     // The notices and the help categories read no table, so setting them up
     // after the tables gives what setting them up between the builders would.
@@ -265,6 +261,7 @@ void LoadResources() {
         CreateFontSlot(slot, kFonts[slot].height, 1000, false, kFonts[slot].face);
 
     LoadTexture(MakeDataPath("otherimg\\system").c_str(), g_SystemTexture, kPictureColourKey);
+    UseGamePointer(g_SystemTexture != nullptr);
     LoadTexture(MakeDataPath("otherimg\\itemicon").c_str(), g_ItemIconTexture, kPictureColourKey);
     LoadTexture(MakeDataPath("otherimg\\skillicon").c_str(), g_SkillIconTexture, kPictureColourKey);
     LoadTexture(MakeDataPath("otherimg\\sticon").c_str(), g_StatusIconTexture, kPictureColourKey);

@@ -79,6 +79,25 @@ void SwitchScreenMode() {
     g_Framework.deviceReady = true;
 }
 
+namespace {
+
+// Shows the system's pointer exactly when the game draws none of its own or
+// the window is not the active one.
+void ShowSystemCursorIfNeeded() {
+    CFramework& fw = g_Framework;
+    const bool wanted = !fw.gamePointerDrawn || !fw.windowActive;
+    if (fw.systemCursorShown == wanted || fw.window == nullptr) return;
+    fw.window->ShowSystemCursor(wanted);
+    fw.systemCursorShown = wanted;
+}
+
+}  // namespace
+
+void UseGamePointer(bool drawn) {
+    g_Framework.gamePointerDrawn = drawn;
+    ShowSystemCursorIfNeeded();
+}
+
 bool HandleWindowEvent(const WindowEvent& event) {
     CFramework& fw = g_Framework;
     switch (event.type) {
@@ -98,11 +117,8 @@ bool HandleWindowEvent(const WindowEvent& event) {
         // events of the switch itself do not.
         const bool returning = fw.inputFocusState == InputFocus::Inactive;
         fw.inputFocusState = InputFocus::JustActivated;
-        if (fw.systemCursorShown) {
-            fw.window->ShowSystemCursor(false);
-            fw.systemCursorShown = false;
-        }
         fw.windowActive = true;
+        ShowSystemCursorIfNeeded();
         if (returning && fw.deviceReady && fw.fullScreen) {
             g_WindowScale = 1.0;
             fw.fullScreen = false;

@@ -66,5 +66,8 @@ void SwitchScreenMode();
 // The window procedure: quit, focus changes and the raw input the events carry.
 // Returns true for the quit event.
 bool HandleWindowEvent(const WindowEvent& event);
+// Says whether the game draws its own pointer; the system's pointer is hidden
+// over the active window only while it does.
+void UseGamePointer(bool drawn);
 
 }  // namespace qm

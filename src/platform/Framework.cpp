@@ -45,6 +45,7 @@ void CFramework::Reset() {
     deviceReady = false;
     fullScreen = false;
     systemCursorShown = true;
+    gamePointerDrawn = true;
     fontsUsable = true;
     windowActive = true;
     inputFocusState = InputFocus::Active;

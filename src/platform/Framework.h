@@ -82,6 +82,9 @@ struct CFramework {
     bool deviceReady = false;
     bool fullScreen = false;
     bool systemCursorShown = true;
+    // The game draws its own pointer from the system picture; without that
+    // picture the system's pointer stays, or there would be none at all.
+    bool gamePointerDrawn = true;
     bool fontsUsable = true;
     bool windowActive = true;
     InputFocus inputFocusState = InputFocus::Active;

@@ -17,6 +17,7 @@
 #include "platform/KeyCodes.h"
 #include "platform/SharedTextures.h"
 #include "support/GameHarness.h"
+#include "support/ImageFixtures.h"
 #include "ui/MenuData.h"
 
 namespace qm {
@@ -53,7 +54,7 @@ TEST_F(FrameDriverTest, StartUpMakesTheScreenFontsSnapshotAndOpeningDemo) {
     EXPECT_EQ(g_ScreenHeight, 768);
     EXPECT_EQ(game_.window.Layout().titleUtf8, "Quillmarch");
     EXPECT_EQ(game_.window.Layout().clientWidth, 1024);
-    EXPECT_FALSE(game_.window.cursorShown);
+    EXPECT_TRUE(game_.window.cursorShown);  // no pointer picture: the system's pointer stays
     for (const CFontSlot& slot : g_Framework.fontSlots) EXPECT_TRUE(slot.created);
     EXPECT_EQ(g_Framework.fontSlots[9].height, 96);
     ASSERT_NE(g_SceneSnapshotTexture, nullptr);
@@ -65,6 +66,32 @@ TEST_F(FrameDriverTest, StartUpMakesTheScreenFontsSnapshotAndOpeningDemo) {
     EXPECT_NE(dynamic_cast<COPDemoMode*>(g_CurrentMode), nullptr);
     EXPECT_EQ(g_CurrentMode, HeapMode());
     EXPECT_EQ(g_MusicVolumeOption, 100);
+}
+
+// The game draws its pointer from the system picture; the system's own pointer
+// is hidden only then, and shows again while another window is active.
+TEST(FrameDriverPointer, TheSystemPointerHidesOnlyWhenThePointerPictureLoads) {
+    test::GameHarness game;
+    const std::vector<Colour> grey(64 * 32, 0xff808080);
+    test::WriteGameImage("data_r\\otherimg\\system", test::RgbaPicture(64, 32, grey));
+    ASSERT_TRUE(game.Start());
+    ASSERT_NE(g_SystemTexture, nullptr);
+    EXPECT_FALSE(game.window.cursorShown);
+
+    game.window.events.push_back({.type = WindowEventType::Deactivated});
+    game.Frame();
+    EXPECT_TRUE(game.window.cursorShown);
+    game.window.events.push_back({.type = WindowEventType::Activated});
+    game.Frame();
+    EXPECT_FALSE(game.window.cursorShown);
+}
+
+TEST_F(FrameDriverTest, WithoutThePointerPictureTheSystemPointerStaysThroughFocusChanges) {
+    game_.window.events.push_back({.type = WindowEventType::Deactivated});
+    game_.Frame();
+    game_.window.events.push_back({.type = WindowEventType::Activated});
+    game_.Frame();
+    EXPECT_TRUE(game_.window.cursorShown);
 }
 
 TEST_F(FrameDriverTest, AFrameRunsItsStepsInOrder) {
