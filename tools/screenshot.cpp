@@ -12,7 +12,11 @@
 // mouse:FRAME:X:Y moves the pointer to (X, Y); help:FRAME:CODE opens the help
 // of a help code (decimal) as a feature menu would.
 // map:FRAME:MAP:ENTRY enters map MAP at entrance ENTRY; zoom:FRAME:Z sets the
-// map's zoom; tint:FRAME:ARGB (hex) lays a screen tint over the map.
+// map's zoom; tint:FRAME:ARGB (hex) lays a screen tint over the map. Both
+// hold from their frame on: the map's own steps (the day-and-night tint, an
+// event's camera) do not undo them.
+// The random numbers are seeded with a fixed seed, so that two runs with the
+// same arguments write the same picture.
 // pause:FRAME pauses the map; chain:FRAME:N shows the chain banner of N
 // defeats; option:FRAME:WORD:VALUE sets an option word (20 "簡易マップ" shows
 // the corner map); seen:FRAME marks the whole current place seen.
@@ -50,6 +54,8 @@
 #include "platform/Framework.h"
 #include "platform/GraphicsDevice.h"
 #include "platform/ImageFile.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
 #include "platform/Window.h"
 #include "ui/MenuData.h"
 #include "EffectShowcase.h"
@@ -157,8 +163,30 @@ bool ParsePress(const std::string& arg, ScriptedPress& press) {
 // The effects shown by effect:FRAME:NAME run after the game's frame and draw over it.
 std::unique_ptr<qm::tools::EffectShowcase> g_effects;
 
+// Every run draws the same random numbers.
+constexpr std::uint32_t kRandomSeed = 20240611;
+
+// What zoom:FRAME:Z and tint:FRAME:ARGB asked for, from their frame on. The
+// map's frame sets the zoom (an event's camera) and the tint (the day and
+// night) itself, so the tool lays them on again around every frame's update:
+// the update sees the zoom asked for, and the drawing both.
+struct HeldView {
+    bool zoomHeld = false;
+    double zoom = 1.0;
+    bool tintHeld = false;
+    unsigned tint = 0;
+};
+HeldView g_held;
+
+void ApplyHeldView() {
+    if (g_held.zoomHeld) qm::g_MapMode.zoom = g_held.zoom;
+    if (g_held.tintHeld) qm::g_MapMode.SetScreenTint(g_held.tint);
+}
+
 void UpdateWithEffects() {
+    ApplyHeldView();
     qm::FrameUpdate();
+    ApplyHeldView();
     if (g_effects) g_effects->action.Update(qm::g_MapMode);
 }
 
@@ -243,6 +271,7 @@ int main(int argc, char** argv) {
     }
 
     qm::ConstructGlobalObjects();  // as the game does before anything else
+    qm::SeedRandomState(qm::g_GlobalInput.random, kRandomSeed);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const auto window = qm::CreateSdlWindow(1024, 768);
@@ -279,11 +308,13 @@ int main(int argc, char** argv) {
                 continue;
             }
             if (press.kind == ScriptedPress::Kind::Zoom) {
-                qm::g_MapMode.zoom = press.zoom;
+                g_held.zoomHeld = true;
+                g_held.zoom = press.zoom;
                 continue;
             }
             if (press.kind == ScriptedPress::Kind::Tint) {
-                qm::g_MapMode.SetScreenTint(press.colour);
+                g_held.tintHeld = true;
+                g_held.tint = press.colour;
                 continue;
             }
             if (press.kind == ScriptedPress::Kind::Pause) {
@@ -357,6 +388,8 @@ int main(int argc, char** argv) {
             }
             if (press.kind == ScriptedPress::Kind::Tutorial) {
                 qm::g_Tutorial = std::make_unique<qm::CTutorial>();
+                // Its scripted input draws from a state of its own.
+                qm::SeedRandomState(qm::g_Tutorial->input.random, kRandomSeed);
                 continue;
             }
             if (press.kind == ScriptedPress::Kind::Help) {

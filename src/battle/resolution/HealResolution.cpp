@@ -38,7 +38,6 @@ constexpr std::int32_t kNoRecoverySkill = 104;
 constexpr std::int32_t kLighterCostSkill = 124;
 constexpr std::int32_t kHealEffect = 0x6c00;
 constexpr std::uint32_t kCapOption = 0x8000000;
-constexpr std::uint32_t kDarkMapOption = 0x1;
 constexpr std::int32_t kDayTicks = 7200;
 constexpr std::int32_t kHourTicks = 300;
 constexpr std::int32_t kIdleBattleCounter = -32;
@@ -80,9 +79,8 @@ void ShowNumber(CMapMode& map, const CBattleObj& unit, std::int32_t number, cons
     ShowUnitPopup(map, unit, text, colour);
 }
 
-// The daylight of a map: a map that is not dark. Stand-in until the map keeps
-// its own daylight byte.
-bool MapHasDaylight(const CMapMode& map) { return (map.mapOption & kDarkMapOption) == 0; }
+// Daylight reaches only the places that show day and night.
+bool MapHasDaylight(const CMapMode& map) { return map.outdoorFlag != 0; }
 
 }  // namespace
 

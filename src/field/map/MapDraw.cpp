@@ -8,6 +8,7 @@
 #include "data/ChipTerrainTable.h"
 #include "field/map/MapBanners.h"
 #include "field/map/MapMode.h"
+#include "field/map/MapRecordBytes.h"
 #include "field/map/MiniMap.h"
 #include "game/record/GameRecord.h"
 #include "platform/Device.h"
@@ -36,10 +37,9 @@ constexpr std::int32_t kSpecialUpperMap = 559;
 constexpr std::int32_t kMazeMap = 360;
 constexpr std::int32_t kFirstPictureChip = 10000;
 
-// The opening demo does not play on the map yet (the event command that
-// starts it comes with the map's event commands): until then the top layer
-// and the fade are always drawn.
-bool OpeningDemoOnMap() { return false; }
+// While the opening demonstration plays on the map, the map draws no top
+// layer (clock, banners, pause text, hover labels) and no fade of its own.
+bool OpeningDemoOnMap() { return g_MapRecordBytes.openingDemoOnMap != 0; }
 
 float UpperLayerDepth(std::uint32_t mapOption) {
     if ((mapOption & CMapMode::kUpperCoversAll) != 0) return 0.11f;

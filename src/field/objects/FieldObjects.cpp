@@ -7,7 +7,9 @@
 #include "field/map/MapMode.h"
 #include "field/objects/MoveRules.h"
 #include "field/objects/ObjectRecord.h"
+#include "game/catalogue/EnemyJobData.h"
 #include "platform/Framework.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 namespace qm {
@@ -39,12 +41,29 @@ void CPersonObj::Setup(std::int32_t code, std::uint32_t placeOptions, std::int32
     else
         direction = wanders ? RandInt(4) : 1;
     speed = 2.0;
-    // An enemy's picture (option 0x20) comes with the enemy units' sheets;
-    // until then such a person takes image 0 of the people's sheets.
-    const std::int32_t number = (placeOptions & 0x20) != 0 ? 0 : std::max(image, 0);
+    // With option 0x20 the image is an enemy kind, drawn as that enemy; a
+    // kind that does not exist leaves the person image 0 of the people.
+    enemyPicture = -1;
+    if ((placeOptions & kEnemyPicture) != 0) {
+        if (image >= 0 && image < kEnemyJobCount)
+            enemyPicture = image;
+        else
+            Log(LogLevel::Warning, "SetPerson: no enemy kind %d to draw the person as; drawn as person 0", image);
+    }
+    const std::int32_t number = (placeOptions & kEnemyPicture) != 0 ? 0 : std::max(image, 0);
     imageFile = number % 1000;
     sheetX = ((number / 1000) % 2) * 128;
     sheetY = (number / 2000) * 128;
+}
+
+void CPersonObj::LoadSprite() {
+    if (enemyPicture >= 0) {
+        const CEnemyJobData& record = g_EnemyJobTable[static_cast<std::size_t>(enemyPicture)];
+        LoadCharacterSprite(*this, static_cast<std::uint32_t>(record.imageCode), record.sprite, record.sheetX,
+                            record.sheetY);
+        return;
+    }
+    LoadCharacterSprite(*this, kPeopleCell, imageFile, sheetX, sheetY);
 }
 
 std::int32_t CPersonObj::Update(double cameraX, double cameraY, double zoom, CMapMode& map, std::int32_t held) {

@@ -16,11 +16,16 @@ public:
     static constexpr std::uint32_t kFaceUp = 0x400;
     static constexpr std::uint32_t kFaceRight = 0x8000;
     static constexpr std::uint32_t kTalkable = 0x100;  // interact flags 11
+    static constexpr std::uint32_t kEnemyPicture = 0x20;  // the image is an enemy kind
+    static constexpr std::uint32_t kPeopleCell = 32;      // the people's sheets: 32-pixel cells
 
     // Puts the person at its home; image N is sheet N mod 1000 at
-    // ((N / 1000) mod 2 x 128, N / 2000 x 128).
+    // ((N / 1000) mod 2 x 128, N / 2000 x 128), or with kEnemyPicture the
+    // picture of enemy kind N.
     void Setup(std::int32_t code, std::uint32_t placeOptions, std::int32_t pixelX, std::int32_t pixelY,
                bool wanders, std::int32_t image);
+    // Loads the sheet Setup chose.
+    void LoadSprite();
     std::int32_t Update(double cameraX, double cameraY, double zoom, CMapMode& map, std::int32_t held) override;
     std::int32_t Draw(double cameraX, double cameraY, double zoom) override;
     std::uint32_t GetInteractFlags() const override;
@@ -31,6 +36,7 @@ public:
     std::int32_t homeY = 0;
     std::uint8_t talking = 0;  // set by the event commands while it talks
     std::int32_t imageFile = 0;
+    std::int32_t enemyPicture = -1;  // the enemy kind drawn, -1 a person's own picture
 };
 
 // A still picture of the events; its frames run down columns of four.

@@ -5,6 +5,7 @@
 #include "field/map/MapBattle.h"
 #include "field/map/MapMode.h"
 #include "field/objects/ObjectRecord.h"
+#include "field/units/PlayerObj.h"
 #include "game/catalogue/AreaData.h"
 #include "game/modes/Mode.h"
 #include "platform/Drawing.h"
@@ -101,8 +102,8 @@ bool CChangeMapObj::Activate(CMapMode& map, std::int32_t) {
         map.EndBattle();
         map.battleCounter = -(kBattleEndGap + 1);
     }
-    // The units' pending actions end with the battle units; until they come
-    // the units carry none.
+    for (std::int32_t slot = 0; slot < kPartyUnitCount; ++slot)
+        if (auto* member = dynamic_cast<CPlayerObj*>(&map.Unit(slot))) member->DropPendingAction(map);
     ChangeMap(destination, map.areaNumber, destinationEntry);
     return false;
 }

@@ -89,7 +89,7 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
         RemoveScriptObject(slot);
         auto person = std::make_unique<CPersonObj>();
         person->Setup(slot, static_cast<std::uint32_t>(option), PixelOfTile(x), PixelOfTile(y), frequency != 0, image);
-        LoadCharacterSprite(*person, kEventObjectSide, person->imageFile, person->sheetX, person->sheetY);
+        person->LoadSprite();
         map_.PutEventObject(slot, std::move(person));
         return kDone;
     }

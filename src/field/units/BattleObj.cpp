@@ -378,10 +378,13 @@ double CBattleObj::GetRecoveryFactor() const {
     return factor;
 }
 
-SkillRange CBattleObj::GetActionRange(const CBattleObj&, const CMapMode& map, std::int32_t action,
+SkillRange CBattleObj::GetActionRange(const CBattleObj& other, const CMapMode& map, std::int32_t action,
                                       std::int32_t level) const {
     if (character == nullptr) return {};
-    SkillRange range = character->GetSkillRange(action, level, false, false);
+    // Toward another unit the abyss mist may shorten the reach; toward the
+    // other side the body reaches further.
+    const bool sidesDiffer = IsHostile() != other.IsHostile();
+    SkillRange range = character->GetSkillRange(action, level, other.character != nullptr, sidesDiffer);
     if (IsAnchored(GetKind(nullptr), map)) range.max += 1.0;
     return range;
 }

@@ -221,9 +221,9 @@ public:
     std::int32_t GetStatusResistance(std::int32_t status) const;
     double GetRecoveryFactor() const;
     // The reach in tiles of `action` at `level` toward `other`: the
-    // character's range of the skill, a tile more where the unit stands
-    // anchored. Stand-in until the turn logic: the other unit's character and
-    // the sides do not change the range yet.
+    // character's range of the skill toward the other unit's character (the
+    // body's reach added when the two are on different sides), a tile more
+    // where the unit stands anchored.
     SkillRange GetActionRange(const CBattleObj& other, const CMapMode& map, std::int32_t action,
                               std::int32_t level) const;
     // The charge the current action needs, in frames; 0 without one.

@@ -27,6 +27,9 @@ constexpr double kTilesPerPixel = 0.03125;
 // Pixels a target may stand beyond an action's reach and still count as in it.
 constexpr double kRangeMargin = 16.0;
 constexpr double kTilePixels = 32.0;
+// The statuses that bar changing equipment (装備変更×) and tactics (作戦変更×).
+constexpr std::int32_t kNoEquipmentChange = 64;
+constexpr std::int32_t kNoTacticsChange = 65;
 
 std::string Format(const char* format, const std::string& name) {
     char text[160];
@@ -67,10 +70,13 @@ std::int32_t CPlayerObj::Update(double cameraX, double cameraY, double zoom, CMa
     if (member->equipmentChanged != 0) RefreshFlags();
     const bool inBattle = map.battleCounter > -32;
     if (inBattle) {
-        // The default statuses come with the turn logic.
-        if ((member->equipmentChanged != 0 || member->reevaluate != 0) && actionState != 2 && !IsLockedCharging()) {
-            DropAction(map);
-        }
+        // A change of tactics or equipment mid-battle bars the next one for a
+        // while and drops what the member was about to do.
+        const bool rethink = member->reevaluate != 0;
+        const bool replace = member->equipmentChanged != 0;
+        if (rethink) InflictStatusDefault(map, kNoTacticsChange);
+        if (replace) InflictStatusDefault(map, kNoEquipmentChange);
+        if ((rethink || replace) && actionState != 2 && !IsLockedCharging()) DropAction(map);
         const CMapObj* selected = map.selectedObject;
         if (selected != nullptr && (flagWord & (kKeepClose | kKeepFar)) != 0) {
             keepAway = 1;

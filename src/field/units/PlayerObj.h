@@ -68,6 +68,11 @@ public:
     void GetViewTarget(const CMapMode& map, double viewX, double viewY, double viewZoom, double& outX, double& outY,
                        double& outRadius) const override;
 
+    // Leaving the map: a member not yet acting drops its pending action.
+    void DropPendingAction(CMapMode& map) {
+        if (actionState != 2) DropAction(map);
+    }
+
     // Engaged with an enemy: up and acting on an enemy unit.
     bool IsEngaged() const;
     bool IsFighting(const CMapMode&) const override { return IsEngaged(); }

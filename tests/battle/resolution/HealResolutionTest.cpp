@@ -57,6 +57,33 @@ TEST_F(HealResolutionTest, APlainHealIsLoggedAndShown) {
     EXPECT_EQ(map->popups[0]->colour, 0xff00ff00u);
 }
 
+// A heal that is stronger by day triples from 06:00 to 17:59 on a place that
+// shows day and night, dark or not; indoors it never does.
+TEST_F(HealResolutionTest, ADaylightHealTriplesByDayOnlyWhereDayAndNightShow) {
+    const struct {
+        std::uint8_t outdoor;
+        std::uint32_t option;
+        std::int32_t clock;
+        std::int32_t amount;
+        const char* what;
+    } cases[] = {
+        {1, 0, 1800, 30, "outdoors at 12:00"},
+        {1, 0x1, 1800, 30, "a dark place outdoors: still daylight"},
+        {1, 0, 0, 30, "06:00"},
+        {1, 0, 3599, 30, "17:59"},
+        {1, 0, 3600, 10, "18:00"},
+        {0, 0, 1800, 10, "indoors at 12:00"},
+    };
+    for (const auto& c : cases) {
+        character.hp.Set(10);
+        map->outdoorFlag = c.outdoor;
+        map->mapOption = c.option;
+        g_GameRecord.clock = c.clock;
+        EXPECT_EQ(ResolveHeal(*map, &action, nullptr, unit, 10, kHealNoSpread | kHealTripleByDay, false, 1), c.amount)
+            << c.what;
+    }
+}
+
 TEST_F(HealResolutionTest, AHealAtFullHpReleasesBothWounds) {
     character.hp.Set(100);
     Put(character, kArmWound, 0);

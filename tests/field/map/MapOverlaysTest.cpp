@@ -11,6 +11,7 @@
 #include "field/map/MapBanners.h"
 #include "field/map/MapMode.h"
 #include "field/map/MapOverlays.h"
+#include "field/map/MapRecordBytes.h"
 #include "field/map/MiniMap.h"
 #include "game/catalogue/AreaData.h"
 #include "game/record/GameRecord.h"
@@ -158,6 +159,28 @@ TEST_F(MapOverlaysTest, APausedMapShowsThePauseTextWithItsShadowAndTheTwoHints) 
     ASSERT_EQ(shadow.size(), white.size());
     for (std::size_t n = 0; n < white.size(); ++n) EXPECT_FLOAT_EQ(shadow[n], white[n] + 2.0f);
     EXPECT_FALSE(GlyphLefts(0xffeeeeee).empty()) << "the two click hints";
+}
+
+// While the opening demonstration plays on the map, nothing is drawn after
+// the message window: no pause text, no clock panel, no map-change fade.
+TEST_F(MapOverlaysTest, TheOpeningDemoOnTheMapHidesTheTopLayerAndTheFade) {
+    map->pauseFlag = 1;
+    map->entryTimer = 16;
+    const auto clockPanels = [&] {
+        std::size_t n = 0;
+        for (const RecordedCall* draw : ShapesIn(0x80000000))
+            if (test::BoundsOf(*draw) == (test::DrawBounds{83.5f, 43.5f, 412, 80})) ++n;
+        return n;
+    };
+    DrawFrame();
+    EXPECT_FALSE(GlyphLefts(0xffffffff, 340.0f, 400.0f).empty());
+    EXPECT_EQ(clockPanels(), 1u);
+    EXPECT_EQ(device.Draws().back()->vertices[0].colour, 0xff000000u) << "the fade, full black at 16";
+    g_MapRecordBytes.openingDemoOnMap = 1;
+    DrawFrame();
+    EXPECT_TRUE(GlyphLefts(0xffffffff, 340.0f, 400.0f).empty());
+    EXPECT_EQ(clockPanels(), 0u);
+    EXPECT_NE(device.Draws().back()->vertices[0].colour, 0xff000000u);
 }
 
 TEST_F(MapOverlaysTest, TheTargetArrowSettingChoosesWhoseTargetLinesAreDrawn) {

@@ -11,6 +11,7 @@
 #include "field/objects/MapPoints.h"
 #include "field/objects/ObjectRecord.h"
 #include "field/objects/Pickups.h"
+#include "field/units/PlayerObj.h"
 #include "game/catalogue/ItemData.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
@@ -131,8 +132,20 @@ TEST_F(MapObjectsTest, AnExitWithALinkEndsTheBattleAndAsksForTheDestinationsEntr
 
     map->Unit(0).active = 1;
     map->battleCounter = 5;
+    // Member 0 charges an action, member 1 is in the middle of one.
+    auto& charging = dynamic_cast<CPlayerObj&>(map->Unit(0));
+    auto& acting = dynamic_cast<CPlayerObj&>(map->Unit(1));
+    for (auto [member, state] : {std::pair{&charging, 1}, std::pair{&acting, 2}}) {
+        member->actionState = state;
+        member->actionNumber = 12;
+        member->targetSlot = kFirstEnemySlot;
+    }
     const std::int32_t totalsBefore = g_GameRecord.battleTotalsIndex;
     EXPECT_FALSE(exit.Activate(*map, 0));
+    EXPECT_EQ(charging.actionState, 0) << "the party leaves its charging behind";
+    EXPECT_EQ(charging.actionNumber, -1);
+    EXPECT_EQ(acting.actionState, 2) << "an action under way runs out";
+    EXPECT_EQ(acting.actionNumber, 12);
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(g_ModeChangeRequest.pending);
     EXPECT_EQ(g_ModeChangeRequest.target, 8);

@@ -18,6 +18,7 @@
 #include "field/objects/FieldObjects.h"
 #include "field/script/MapEventController.h"
 #include "field/script/ScriptWorld.h"
+#include "game/catalogue/EnemyJobData.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
@@ -467,6 +468,39 @@ TEST_F(MapCommandsTest, SetIceBlockUsesFiveSlotsAndAReplacedObjectIsForgottenByI
     Frames(2);
     EXPECT_EQ(map->selectedObject, nullptr) << "the replaced person is no longer selected";
     EXPECT_EQ(map->objects[94]->x, 4 * 32 + 16.0);
+}
+
+// SetPerson's image is a people's picture (5003: sheet 3 at 128, 256 in 32-pixel
+// cells) or, with option 0x20, an enemy kind drawn from its record's image
+// fields; a kind that does not exist falls back to person 0.
+TEST_F(MapCommandsTest, SetPersonDrawsAnEnemyKindsPictureUnderOption0x20) {
+    CEnemyJobData& kind = g_EnemyJobTable[17];
+    kind.sprite = 250;
+    kind.sheetX = 64;
+    kind.sheetY = 96;
+    kind.imageCode = 0x40 | 0x2000 | 0x100000;  // 64-pixel cells, doubled, drawn a quarter lower
+    Run("SetPerson 1, 3, 3, 0, 5003, 0\nSetPerson 2, 3, 4, 0, 17, 0x20\nSetPerson 3, 3, 5, 0, 400, 0x20\nEnd\n");
+    Frames(1);
+    const struct {
+        std::int32_t slot;
+        std::int32_t cell, magnification, sheetX, sheetY;
+        std::uint32_t flags;
+        const char* what;
+    } cases[] = {
+        {94, 32, 1, 128, 256, 0, "a person's own picture"},
+        {95, 64, 2, 64, 96, 0x100000, "enemy kind 17"},
+        {96, 32, 1, 0, 0, 0, "no enemy kind 400: person 0"},
+    };
+    for (const auto& c : cases) {
+        const CMapObj* person = map->objects[static_cast<std::size_t>(c.slot)];
+        ASSERT_NE(person, nullptr) << c.what;
+        EXPECT_EQ(person->cellSize, c.cell) << c.what;
+        EXPECT_EQ(person->magnification, c.magnification) << c.what;
+        EXPECT_EQ(person->sheetX, c.sheetX) << c.what;
+        EXPECT_EQ(person->sheetY, c.sheetY) << c.what;
+        EXPECT_EQ(person->spriteFlags, c.flags) << c.what;
+    }
+    EXPECT_EQ(dynamic_cast<const CPersonObj&>(*map->objects[95]).imageFile, 0);
 }
 
 TEST_F(MapCommandsTest, LvUpRaisesEachMemberLogsTheLineAndShowsThePopUp) {

@@ -6,8 +6,10 @@
 #include "battle/resolution/ElementRate.h"
 #include "field/units/BattleTurnSwitches.h"
 #include "game/catalogue/AreaData.h"
+#include "game/catalogue/AutoSkillData.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ElementBits.h"
+#include "game/catalogue/EnemyJobData.h"
 #include "game/record/Calendar.h"
 #include "support/BattleUnitFixture.h"
 
@@ -138,6 +140,44 @@ TEST_F(TurnTest, InRangeChargeGrowsBySpeedUntilTheActionStarts) {
     unit.UpdateCharging(*map, map->cameraX, map->cameraY, map->zoom);
     EXPECT_EQ(unit.actionState, 2);
     EXPECT_EQ(unit.actingTarget, kEnemySlot);
+}
+
+// The reach of an action toward the other side gains the body's width in
+// tiles (64 pixels: 2), toward the own side it does not; the abyss mist
+// (auto skill 210, 30 %) first cuts the action's own range to whole tiles.
+// Range 0..2 tiles; the party unit stands 120 pixels away: beyond 2 tiles and
+// the 16-pixel margin (80), within 4 (144), not within 1 + 2 (112).
+TEST_F(TurnTest, TheReachTowardTheOtherSideGainsTheBodyAndLosesTheMist) {
+    CAutoSkillData& mist = g_AutoSkillTable[210];
+    mist.effectKey = 0x6400;
+    mist.levels = {AutoSkillLevel{30, 0}, AutoSkillLevel{30, 0}, AutoSkillLevel{30, 0}};
+    CEnemyJobData wide;
+    wide.imageCode = 8 << 5;  // 8 x 8 = 64 pixels wide
+    const struct {
+        bool body;
+        bool friendly;  // the enemy fights on the party's side
+        bool mist;
+        bool charges;
+        const char* what;
+    } cases[] = {
+        {false, false, false, false, "2 tiles: short"},
+        {true, false, false, true, "2 + 2 tiles toward the other side"},
+        {true, true, false, false, "the same side: no body"},
+        {true, false, true, false, "2 less 30 % is 1, + 2"},
+    };
+    enemy.enemy.speed.Set(100);
+    for (const auto& c : cases) {
+        enemy.enemy.jobRecord = c.body ? &wide : nullptr;
+        enemy.notHostile = c.friendly ? 1 : 0;
+        enemy.enemy.RemoveAutoSkill(210);
+        if (c.mist) enemy.enemy.AddAutoSkill(210, 1);
+        enemy.x = unit.x + 120;
+        enemy.y = unit.y;
+        Charge(enemy, kUnitSlot);
+        enemy.UpdateCharging(*map, map->cameraX, map->cameraY, map->zoom);
+        EXPECT_EQ(enemy.chargeCounter > 0, c.charges) << c.what;
+    }
+    enemy.enemy.jobRecord = nullptr;
 }
 
 // A target that is gone ends the action, and the unit chooses again.

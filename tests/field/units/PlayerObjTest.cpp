@@ -9,6 +9,7 @@
 #include "field/units/PlayerObj.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/catalogue/JobData.h"
+#include "game/catalogue/StatusData.h"
 #include "field/objects/ObjectRecord.h"
 #include "game/record/GameRecord.h"
 #include "platform/Input.h"
@@ -255,6 +256,49 @@ TEST_F(PartyGoalTest, MembersWalkToTheSelectedObjectsFoot) {
         ExpectGoal(c.x, c.y, c.outer, 0.0, c.what);
         EXPECT_EQ(unit.actionState, c.dropsAction ? 0 : 1) << c.what;
         EXPECT_EQ(unit.actionNumber, c.dropsAction ? -1 : 12) << c.what;
+    }
+}
+
+// In battle a member whose tactics changed is barred from changing them
+// again (作戦変更×, status 65), one whose equipment changed from changing it
+// (装備変更×, 64), each for its status's own time, and drops what it was
+// charging; outside battle neither happens.
+TEST_F(PartyGoalTest, AChangeOfTacticsOrEquipmentInBattleBarsTheNextForAWhile) {
+    g_StatusTable[64].duration = 30;
+    g_StatusTable[65].duration = 45;
+    const struct {
+        std::uint8_t rethink, replace;
+        std::int32_t battle;
+        std::int32_t equipFrames, tacticsFrames;  // 0: not barred
+        bool drops;
+        const char* what;
+    } cases[] = {
+        {1, 0, 5, 0, 45 * 60, true, "tactics changed"},
+        {0, 1, 5, 30 * 60, 0, true, "equipment changed"},
+        {1, 1, 5, 30 * 60, 45 * 60, true, "both"},
+        {0, 0, 5, 0, 0, false, "nothing changed"},
+        {1, 1, -33, 0, 0, false, "outside battle"},
+    };
+    CMoveObj& foe = map->Unit(kFirstEnemySlot);
+    foe.active = 1;
+    foe.x = unit.x + 32;
+    foe.y = unit.y;
+    for (const auto& c : cases) {
+        unit.member->statuses.clear();
+        unit.member->RefreshStatusFlags();
+        unit.member->reevaluate = c.rethink;
+        unit.member->equipmentChanged = c.replace;
+        map->battleCounter = c.battle;
+        unit.targetSlot = kFirstEnemySlot;
+        unit.actionState = 1;
+        unit.actionNumber = 12;
+        Frame(1);
+        const StatusEntry* equip = unit.member->FindStatus(64);
+        const StatusEntry* tactics = unit.member->FindStatus(65);
+        EXPECT_EQ(equip != nullptr ? equip->framesLeft : 0, c.equipFrames) << c.what;
+        EXPECT_EQ(tactics != nullptr ? tactics->framesLeft : 0, c.tacticsFrames) << c.what;
+        EXPECT_EQ(unit.actionNumber, c.drops ? -1 : 12) << c.what;
+        EXPECT_EQ(unit.member->reevaluate, 0) << c.what;
     }
 }
 

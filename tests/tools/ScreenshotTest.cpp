@@ -1,0 +1,96 @@
+// The screenshot tool, run as the README runs it in a sample game folder: its
+// pictures come out the same on every run, and its zoom and tint arguments
+// are what the picture shows, whatever the map's own frame does.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/ImageFile.h"
+#include "support/TempGameFolder.h"
+
+namespace qm {
+namespace {
+
+class ScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string command =
+            std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + folder_.Path().string() + "' > /dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
+    // Runs the tool in the sample folder; the picture's bytes, empty when it failed.
+    std::vector<char> Shoot(const std::string& name, const std::string& arguments) const {
+        const std::filesystem::path out = folder_.Path() / name;
+        const std::string command = "cd '" + folder_.Path().string() + "' && '" + QM_SCREENSHOT_TOOL + "' '" +
+                                    out.string() + "' " + arguments + " > /dev/null 2>&1";
+        if (std::system(command.c_str()) != 0) return {};
+        std::ifstream in(out, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static std::optional<Image> Decode(const std::vector<char>& bytes) {
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+        return DecodeImageFile(std::span(data, bytes.size()), "shot");
+    }
+
+    test::TempGameFolder folder_;
+};
+
+// The first field, member 0's plain attack at the first enemy: its damage is
+// drawn at random. A second later (another second of the clock) the run
+// draws the same numbers and writes the same file.
+TEST_F(ScreenshotTest, TwoRunsOfAFightWriteTheSamePicture) {
+    const std::string fight = "80 mouse:1:512:384 party:2:5 map:3:5:2 action:80:0:1";
+    const std::vector<char> first = Shoot("first.png", fight);
+    ASSERT_FALSE(first.empty());
+    ::usleep(1100 * 1000);
+    const std::vector<char> second = Shoot("second.png", fight);
+    EXPECT_TRUE(first == second) << "two runs with the same arguments drew different pictures";
+}
+
+// The village by day: the day-and-night step clears the map's tint every
+// frame, but tint:10:80ff4000 still lies over the map at frame 40. Over a
+// plain stretch of ground each channel moves a good part of the way from the
+// untinted picture toward the tint's (red 0xff, green 0x40, blue 0).
+TEST_F(ScreenshotTest, TheTintArgumentHoldsOverTheDayAndNight) {
+    const std::string village = "40 mouse:1:512:384 party:2:5 map:3:0:0";
+    const std::optional<Image> plain = Decode(Shoot("plain.png", village));
+    const std::optional<Image> tinted = Decode(Shoot("tinted.png", village + " tint:10:80ff4000"));
+    ASSERT_TRUE(plain && tinted);
+    const int tint[3] = {0xff, 0x40, 0x00};  // red, green, blue
+    for (const auto& [x, y] : {std::pair{600, 300}, std::pair{300, 500}, std::pair{900, 650}}) {
+        const Colour under = plain->pixels[static_cast<std::size_t>(y * plain->width + x)];
+        const Colour over = tinted->pixels[static_cast<std::size_t>(y * tinted->width + x)];
+        for (int c = 0; c < 3; ++c) {
+            const int shift = 16 - 8 * c;
+            const int from = static_cast<int>((under >> shift) & 0xff);
+            const int to = static_cast<int>((over >> shift) & 0xff);
+            if (std::abs(tint[c] - from) < 16) continue;  // too close to tell
+            EXPECT_GT((to - from) * (tint[c] - from), 0) << "channel " << c << " at " << x << ", " << y;
+            EXPECT_GE(std::abs(to - from) * 4, std::abs(tint[c] - from))
+                << "channel " << c << " at " << x << ", " << y;
+        }
+    }
+}
+
+// The village's first entry runs its greeting, whose camera sets the zoom:
+// zoom:40:2.0 must still draw at 2.0 at frame 45, not as zoom 1.0 does.
+TEST_F(ScreenshotTest, TheZoomArgumentHoldsThroughTheVillagesGreeting) {
+    const std::string village = "45 mouse:1:512:384 party:2:5 map:3:0:0";
+    const std::vector<char> doubled = Shoot("doubled.png", village + " zoom:40:2.0");
+    const std::vector<char> single = Shoot("single.png", village + " zoom:40:1.0");
+    ASSERT_FALSE(doubled.empty());
+    ASSERT_FALSE(single.empty());
+    EXPECT_FALSE(doubled == single) << "the greeting took the zoom back";
+}
+
+}  // namespace
+}  // namespace qm
