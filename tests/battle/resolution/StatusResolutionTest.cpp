@@ -137,6 +137,9 @@ TEST_F(StatusResolutionTest, TheMpWardRefusesEveryChanceBelowASureOne) {
     ASSERT_TRUE(enemy.enemy.AddAutoSkill(kMpWardSkill, 1));
     EXPECT_FALSE(ResolveStatus(*map, &action, nullptr, enemy, kAilment, 99, 0, kDefaultCoefficient,
                                kDefaultCoefficient, kDefaultCoefficient, 0));
+    // Chance operand 48 (the coefficient in percent): 9990 gives 99.9 %, 999.
+    EXPECT_FALSE(ResolveStatus(*map, &action, nullptr, enemy, kAilment, 9990, 48, kDefaultCoefficient,
+                               kDefaultCoefficient, kDefaultCoefficient, 0));
     EXPECT_TRUE(Drew(0));
     EXPECT_TRUE(ResolveStatus(*map, &action, nullptr, enemy, kAilment, 100, 0, kDefaultCoefficient,
                               kDefaultCoefficient, kDefaultCoefficient, 0));
