@@ -3,6 +3,7 @@
 #include "battle/core/Action.h"
 #include "battle/resolution/DamageResolution.h"
 #include "data/DataTables.h"
+#include "game/catalogue/AutoSkillData.h"
 #include "field/units/PlayerObj.h"
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/ItemIds.h"
@@ -106,7 +107,9 @@ TEST_F(DamageResolutionTest, TheHitRollFloorsHalvesCapsAndTheMpWallTurnsAwayTheR
         else character.RefreshStatusFlags();
         if (c.targetStatus >= 0) Put(enemy.enemy, c.targetStatus, 1);
         else enemy.enemy.RefreshStatusFlags();
-        if (c.wall && !enemy.enemy.HoldsAutoSkill(kMpWall)) ASSERT_TRUE(enemy.enemy.AddAutoSkill(kMpWall, 1));
+        if (c.wall && !enemy.enemy.HoldsAutoSkill(kMpWall)) {
+            ASSERT_TRUE(enemy.enemy.AddAutoSkill(kMpWall, 1));
+        }
         CBattleObj* user = c.noUser ? nullptr : &unit;
         if (c.hit == 0) {
             ScriptDraws({{0, 100}});
@@ -172,9 +175,21 @@ TEST_F(DamageResolutionTest, StatusesAHitPutsOnLastTheirOwnTimes) {
     EXPECT_EQ(action.statusResult[0], 45);
     EXPECT_EQ(enemy.enemy.FindStatus(kPoison)->framesLeft, 2700);
 
+    // Skill 88 at 40: HP↓ of 40 % of the hit (100) for 99999 seconds.
     InitAutoSkillTable();
-    ASSERT_TRUE(enemy.enemy.AddAutoSkill(180, 1));
     character.statusAdds[kPoison].Set(0);
+    g_AutoSkillTable[88].levels[0] = {40, 0};
+    ASSERT_TRUE(enemy.enemy.AddAutoSkill(88, 1));
+    ScriptDraws({{0, 33}, {0, 33}});
+    EXPECT_EQ(ResolveDamage(*map, &action, &unit, &enemy, 100, kNoSpread, 0, 0, -1, false, 1), 100);
+    ASSERT_TRUE(enemy.HasStatus(kHpDown));
+    EXPECT_EQ(enemy.enemy.FindStatus(kHpDown)->power, 40);
+    EXPECT_EQ(enemy.enemy.FindStatus(kHpDown)->framesLeft, 99999 * 60);
+    enemy.enemy.ClearStatuses();
+    enemy.enemy.RefreshStatusFlags();
+    enemy.enemy.hp.Set(490);
+
+    ASSERT_TRUE(enemy.enemy.AddAutoSkill(180, 1));
     ScriptDraws({{0, 1000}, {0, 33}, {0, 33}});
     EXPECT_EQ(ResolveDamage(*map, &action, &unit, &enemy, 100, kNoSpread, 0, 0, -1, false, 1), 100);
     EXPECT_EQ(enemy.GetHP(), 490) << "the HP stay as the first hit left them";
@@ -184,7 +199,8 @@ TEST_F(DamageResolutionTest, StatusesAHitPutsOnLastTheirOwnTimes) {
 }
 
 // Statuses put on "by default" take the status table's time: the wounds of a
-// heavy hit on a party unit, and 防御↓ from auto skill 291.
+// heavy hit on a party unit, 防御↓ from auto skill 291 and the revival wait
+// of a defeated unit with skill 28.
 TEST_F(DamageResolutionTest, StatusesPutOnByDefaultTakeTheTablesTime) {
     GTEST_SKIP() << "enabled when the repair lands: these statuses still pass 0 for their time";
     constexpr std::int32_t kDefenceDown = 19;
@@ -214,6 +230,19 @@ TEST_F(DamageResolutionTest, StatusesPutOnByDefaultTakeTheTablesTime) {
     ResolveDamage(*map, nullptr, nullptr, &member, 25, kNoSpread, 0, 0, -1, false, 1);
     ASSERT_TRUE(whose.HasStatus(kArmWound));
     EXPECT_EQ(whose.FindStatus(kArmWound)->framesLeft, 1200);
+
+    // A defeat with skill 28 at 5: the revival wait, first value 5, for the
+    // table's 12 seconds.
+    constexpr std::int32_t kAwaitRevival = 74;
+    g_StatusTable[kAwaitRevival].duration = 12;
+    g_StatusTable[kAwaitRevival].statusFlags = 0x800;  // may be put on a unit that is out
+    g_AutoSkillTable[28].levels[0] = {5, 0};
+    ASSERT_TRUE(enemy.enemy.AddAutoSkill(28, 1));
+    ScriptDraws({{0, 1000}, {0, 33}, {0, 33}, {0, 33}, {0, 33}});
+    ResolveDamage(*map, nullptr, &unit, &enemy, 600, kNoSpread, 0, 0, -1, false, 1);
+    ASSERT_TRUE(enemy.HasStatus(kAwaitRevival));
+    EXPECT_EQ(enemy.enemy.FindStatus(kAwaitRevival)->power, 5);
+    EXPECT_EQ(enemy.enemy.FindStatus(kAwaitRevival)->framesLeft, 720);
 }
 
 TEST_F(DamageResolutionTest, MpDamageTakesMpAndAnswersZero) {
