@@ -83,6 +83,57 @@ TEST(ActionRecipeTableTest, EachClassServesExactlyItsNumbers) {
     EXPECT_EQ(served.at(C::ParticleAction).size(), 50u);
 }
 
+// The named classes, each with the few numbers it is written for; a number
+// moved to a neighbour's class, or a class left without its number, shows here.
+TEST(ActionRecipeTableTest, EachNamedClassServesExactlyItsNumbers) {
+    const std::map<C, std::vector<std::int32_t>> expected = {
+        {C::Action_AllCure, {29, 83, 215}}, {C::Action_46, {46}}, {C::Action_50, {50, 392}},
+        {C::Action_58, {58, 189, 219, 341}}, {C::Action_59, {59, 305}}, {C::Action_Miracle, {76, 409}},
+        {C::Action_StealMagic, {86, 87, 241}}, {C::Action_BM_Fire1, {94, 256}}, {C::Action_BM_Ice1, {95, 369}},
+        {C::Action_BM_Wind1, {96, 335}}, {C::Action_BM_Earth1, {97}}, {C::Action_BM_Fire2, {98, 161}},
+        {C::Action_BM_Ice2, {99}}, {C::Action_BM_Wind2, {100}}, {C::Action_BM_Earth2, {101}},
+        {C::Action_BM_Fire3, {102}}, {C::Action_BM_Ice3, {103}}, {C::Action_BM_Wind3, {104}},
+        {C::Action_BM_Earth3, {105}}, {C::Action_122, {122}}, {C::Action_124, {124}},
+        {C::Action_Phoenix, {130, 166, 171, 254, 412}}, {C::Action_133, {133, 315, 484}},
+        {C::Action_135, {135, 285}}, {C::Action_138, {138}}, {C::Action_Meteor, {147}}, {C::Action_155, {155}},
+        {C::Action_Punish, {167}}, {C::Action_SilentWorld, {170, 460}}, {C::Action_191, {191, 362}},
+        {C::Action_193, {193}}, {C::Action_203, {203}}, {C::Action_204, {204}}, {C::Action_BM_Light2, {207, 458}},
+        {C::Action_BM_Dark2, {208}}, {C::Action_214, {214}}, {C::Action_220, {220}},
+        {C::Action_CurseWord, {232, 233, 234, 471}}, {C::Action_Carry, {239}}, {C::Action_DropOff, {240}},
+        {C::Action_244, {243}}, {C::Action_BM_Light1, {246}}, {C::Action_AngelFeather, {252}},
+        {C::Action_258, {258}}, {C::Action_259, {259}}, {C::Action_262, {262}}, {C::Action_267, {267}},
+        {C::Action_268, {268}}, {C::Action_SwordDance, {271}}, {C::Action_295, {295}}, {C::Action_DarkBurst, {297}},
+        {C::Action_300, {300}}, {C::Action_A_Runic, {301}}, {C::Action_BloodDance, {302}}, {C::Action_303, {303}},
+        {C::Action_KillLastBoss, {307}}, {C::Action_308, {308}}, {C::Action_309, {309}}, {C::Action_310, {310}},
+        {C::Action_313, {313}}, {C::Action_314, {314}}, {C::Action_Submission, {318, 319, 328}},
+        {C::Action_320, {320}}, {C::Action_323, {323}}, {C::Action_Beam, {324, 391}}, {C::Action_Twilight, {330}},
+        {C::Action_337, {337}}, {C::Action_338, {338}}, {C::Action_339, {339}}, {C::Action_CureWave, {342, 403}},
+        {C::Action_344, {344, 345}}, {C::Action_346, {346}}, {C::Action_ThunderStorm, {347}}, {C::Action_359, {359}},
+        {C::Action_365, {365}}, {C::Action_366, {366}}, {C::Action_367, {367}}, {C::Action_370, {370}},
+        {C::Action_371, {371}}, {C::Action_372, {372}}, {C::Action_373, {373}}, {C::Action_377, {377}},
+        {C::Action_Mycotoxin, {383}}, {C::Action_384, {384}}, {C::Action_EternalForce, {385}},
+        {C::Action_386, {386}}, {C::Action_407, {407}}, {C::Action_415, {415}}, {C::Action_416, {416}},
+        {C::Action_417, {417, 418}}, {C::Action_421, {421}}, {C::Action_BM_Light3, {423}},
+        {C::Action_Babyron, {425, 426}}, {C::Action_BM_BabyronSword, {429}}, {C::Action_434, {434}},
+        {C::Action_439, {439}}, {C::Action_448, {448}}, {C::Action_451, {451}}, {C::Action_453, {453, 454}},
+        {C::Action_SuperDispel, {468}}, {C::Action_Timestop, {472}}, {C::Action_Sanctuary, {478, 480}},
+        {C::Action_MultiPunish, {481}}, {C::Action_KillBoss, {482}},
+    };
+    const auto served = ServedNumbers();
+    for (const auto& [cls, numbers] : expected) {
+        const auto it = served.find(cls);
+        ASSERT_NE(it, served.end()) << ActionClassName(cls);
+        EXPECT_EQ(it->second, numbers) << ActionClassName(cls);
+    }
+    // 104 named classes and the 37 generic ones of the test above: every
+    // class the factory builds, 491 (number, class) pairs in all.
+    EXPECT_EQ(expected.size(), 104u);
+    EXPECT_EQ(served.size(), 141u);
+    std::size_t pairs = 0;
+    for (const auto& [cls, numbers] : served) pairs += numbers.size();
+    EXPECT_EQ(pairs, 491u);
+}
+
 TEST(ActionRecipeTableTest, BuildSoundsAndFlagsAreExact) {
     const std::map<std::int16_t, std::vector<std::int32_t>> sounds = {
         {12, {217}},

@@ -9,8 +9,14 @@
 // which anything but the counters changed: the frame, then each running
 // action's frame (and end countdown once it counts down), then the actions
 // (number, class, ending or not), live effects, pop-ups, new log lines, HP
-// and MP of both units, their status keys and the draw calls of the actions;
-// the body family adds both units' positions and extra heights. A field
+// and MP of both units, their status keys, both units' positions and extra
+// heights, the blend words of the live pictures (and the map objects' blend
+// word when an action sets one), then after "!" what the player met in that
+// frame: each new pop-up's text, place and colour, each new line of the map
+// log (in UTF-8) and each sound played,
+// and last the draw calls of the actions. The acting unit hits hard enough
+// for every damage to show as a number, and the enemy has HP enough to take
+// a run's hits without falling at once. A field
 // action that lasts until something removes it runs a fixed number of frames,
 // and its run says so. A run whose lines equal an earlier seed's or level's
 // says so instead of repeating them. Updating without drawing gives the same
@@ -22,6 +28,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <typeinfo>
 #include <memory>
@@ -37,6 +45,7 @@
 #include "data/ActionRecipeTable.h"
 #include "data/DataTables.h"
 #include "game/catalogue/ComSkillData.h"
+#include "platform/Cp932.h"
 #include "platform/Framework.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
@@ -47,6 +56,7 @@
 #include "support/RunActions.h"
 #include "support/ScriptTestController.h"
 #include "support/SoundLibraryLog.h"
+#include "battle/effects/ActionEffect.h"
 
 namespace qm {
 namespace {
@@ -125,6 +135,19 @@ protected:
             who->ClearStatuses();
             who->RefreshStatusFlags();
         }
+        // The actor hits hard and surely (腕力 60, 魔力 80, 攻撃倍率 3, 命中
+        // 100, no critical hits); the enemy takes it with 90000 of 99999 HP,
+        // 防御力 10, no evasion and every element at 100 percent.
+        character.strength.Set(60);
+        character.magic.Set(80);
+        character.attackRate.Set(3);
+        character.accuracy.Set(100);
+        character.critical.Set(0);
+        enemy.enemy.maxHp.Set(99999);
+        enemy.enemy.hp.Set(90000);
+        enemy.enemy.defence.Set(10);
+        enemy.enemy.evasion.Set(0);
+        for (auto& rate : enemy.enemy.elementRates) rate.Set(100);
         // A fresh map each run: a summon or anything else the last run left
         // there goes, and the two units start again where they stand.
         map->runningActions.clear();
@@ -159,8 +182,10 @@ protected:
                                                       CComSkillData::kSideAllies;
         std::string text;
         std::string last;
+        const std::uint64_t popupsBefore = map->popups.Added();
         CreateAction(*map, &unit, number, level, ownSide ? kUnitSlot : kEnemySlot, 0, 0, 0);
         std::size_t logSeen = 0;
+        std::uint64_t popupsSeen = popupsBefore;
         for (int f = 0; f <= kFrameLimit; ++f) {
             std::string state;
             char part[96];
@@ -182,17 +207,24 @@ protected:
                               unit.extraHeight, enemy.x, enemy.y, enemy.extraHeight);
                 state += part;
             }
+            state += Blends();
+            std::string events = NewPopups(popupsSeen);
+            // The new lines of the map log, oldest first (the newest is line 0).
+            for (std::size_t i = newLines; i-- > 0;) events += " log \"" + Cp932ToUtf8(map->log[i].message) + "\"";
+            events += NewSounds();
             if (withDraws) {
                 device.ClearRecord();
                 for (const auto& action : map->runningActions) action->Draw(0.0, 0.0, 1.0, *map);
                 state += " draws " + std::to_string(device.Draws().size());
             }
-            if (state != last) {
+            if (state != last || !events.empty()) {
                 std::string frames;
                 for (const auto& action : map->runningActions)
                     frames += " " + std::to_string(action->frame) +
                               (action->endCountdown >= 0 ? "/" + std::to_string(action->endCountdown) : "");
-                text += std::to_string(f) + (frames.empty() ? "" : " @" + frames) + " | " + state + "\n";
+                std::string line = state;
+                if (!events.empty()) line.insert(withDraws ? line.rfind(" draws ") : line.size(), " !" + events);
+                text += std::to_string(f) + (frames.empty() ? "" : " @" + frames) + " | " + line + "\n";
                 last = state;
             }
             if (map->runningActions.empty()) break;
@@ -217,8 +249,63 @@ protected:
         return out;
     }
 
+    // The blend words of the live pictures, each once, smallest first, and
+    // the map objects' word while an action has set one.
+    std::string Blends() const {
+        std::set<std::int32_t> words;
+        for (const auto& action : map->runningActions)
+            for (const auto& effect : action->effects)
+                if (const auto* picture = dynamic_cast<const CTextureEffect*>(effect.get())) words.insert(picture->blend);
+        std::string out;
+        char part[24];
+        for (const std::int32_t word : words) {
+            std::snprintf(part, sizeof part, "%s%#x", out.empty() ? " bl " : ",", static_cast<unsigned>(word));
+            out += part;
+        }
+        if (map->objectBlendWord != 0) {
+            std::snprintf(part, sizeof part, " obj %#x", map->objectBlendWord);
+            out += part;
+        }
+        return out;
+    }
+
+    // The pop-ups shown since the last call: text, place and colour.
+    std::string NewPopups(std::uint64_t& seen) const {
+        std::string out;
+        const std::uint64_t added = map->popups.Added();
+        const std::size_t fresh = static_cast<std::size_t>(std::min<std::uint64_t>(added - seen, map->popups.size()));
+        for (std::size_t i = map->popups.size() - fresh; i < map->popups.size(); ++i) {
+            const CBattleMessage& p = *map->popups[i];
+            char part[120];
+            std::snprintf(part, sizeof part, "\"@%d,%d#%08x", p.x, p.y, p.colour);
+            out += " pop \"" + Cp932ToUtf8(p.text.c_str()) + part;
+        }
+        seen = added;
+        return out;
+    }
+
+    // The sounds played since the last call, from the sound library's log
+    // (no sound is loaded, so each play leaves its warning line).
+    std::string NewSounds() {
+        if (sounds == nullptr) return {};
+        std::error_code error;
+        const auto size = std::filesystem::file_size(sounds->File(), error);
+        if (error || size <= soundBytesSeen) return {};
+        std::ifstream in(sounds->File(), std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(soundBytesSeen));
+        std::string out;
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("GGSound_Play:", 0) != 0) continue;
+            const std::size_t digit = line.find_first_of("0123456789");
+            if (digit != std::string::npos) out += " snd " + std::to_string(std::atoi(line.c_str() + digit));
+        }
+        soundBytesSeen = size;
+        return out;
+    }
+
     // A drawn run's lines less the draw counts, a line kept only where the
-    // rest changed: what the run gives without drawing.
+    // rest changed or something was shown or played: what the run gives
+    // without drawing.
     static std::string WithoutDraws(const std::string& drawn) {
         std::string out, last;
         std::size_t from = 0;
@@ -229,8 +316,11 @@ protected:
             from = end + 1;
             if (const std::size_t at = line.find(" draws "); at != std::string::npos) line.erase(at);
             const std::size_t bar = line.find(" | ");
-            const std::string state = bar == std::string::npos ? line : line.substr(bar);
-            if (bar != std::string::npos && state == last) continue;
+            std::string state = bar == std::string::npos ? line : line.substr(bar);
+            const std::size_t bang = state.find(" !");
+            const bool events = bang != std::string::npos;
+            if (events) state.erase(bang);
+            if (bar != std::string::npos && state == last && !events) continue;
             last = state;
             out += line + "\n";
         }
@@ -239,7 +329,10 @@ protected:
 
     // The transcript of a family's numbers, each run drawn; each run is
     // checked against the same run updated only.
-    std::string Family(const std::function<bool(C)>& inFamily, bool withPlaces = false) {
+    std::string Family(const std::function<bool(C)>& inFamily, bool withPlaces = true) {
+        test::SoundLibraryLog log{folder.Path() / "golden-sound.log"};
+        sounds = &log;
+        startRecord.OptionWord(kSeVolumeWord) = 1;
         std::string text;
         for (std::int32_t number = 0; number < kActionRecipeCount; ++number) {
             const ActionRecipe& recipe = ActionRecipeFor(number);
@@ -251,7 +344,11 @@ protected:
                 std::string body;
                 for (const std::uint32_t seed : kSeeds) {
                     ClearCreatedActions();
+                    log.Clear();
+                    soundBytesSeen = 0;
                     const std::string run = Run(number, level, seed, true, withPlaces);
+                    log.Clear();
+                    soundBytesSeen = 0;
                     EXPECT_EQ(Run(number, level, seed, false, withPlaces), WithoutDraws(run))
                         << number << " level " << level << " seed " << seed << ": drawing changed the run";
                     std::string line = "seed " + std::to_string(seed);
@@ -276,7 +373,45 @@ protected:
                 if (!same) text += head + body;
             }
         }
+        sounds = nullptr;
         return text;
+    }
+
+    // One run as the family transcripts write it: drawn, with places and sounds.
+    std::string Recorded(std::int32_t number, std::int32_t level = 1) {
+        test::SoundLibraryLog log{folder.Path() / "golden-sound.log"};
+        sounds = &log;
+        startRecord.OptionWord(kSeVolumeWord) = 1;
+        log.Clear();
+        soundBytesSeen = 0;
+        ClearCreatedActions();
+        std::string run = Run(number, level, kSeeds[0], true, true);
+        sounds = nullptr;
+        return run;
+    }
+    // The line of frame f, "" when nothing changed in that frame.
+    static std::string LineOf(const std::string& run, int f) {
+        const std::string head = std::to_string(f) + " ";
+        std::size_t from = 0;
+        while (from < run.size()) {
+            std::size_t end = run.find('\n', from);
+            if (end == std::string::npos) end = run.size();
+            if (run.compare(from, head.size(), head) == 0) return run.substr(from, end - from);
+            from = end + 1;
+        }
+        return {};
+    }
+    // The frame of the first line that shows a pop-up, -1 for none.
+    static int FirstShown(const std::string& run) {
+        const std::size_t at = run.find(" pop \"");
+        if (at == std::string::npos) return -1;
+        const std::size_t start = run.rfind('\n', at);
+        return std::atoi(run.c_str() + (start == std::string::npos ? 0 : start + 1));
+    }
+    static int Count(const std::string& text, const std::string& what) {
+        int n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
     }
 
     static bool Generic(C cls) { return kPlain.count(cls) + kParticle.count(cls) + kShot.count(cls) != 0; }
@@ -284,6 +419,10 @@ protected:
     // The game record each run starts from (an action may spend or give).
     CGameRecord startRecord = g_GameRecord;
     test::RecordingGraphicsDevice device;
+    // While a family is written: the sound library's log and how much of it
+    // the run has read.
+    test::SoundLibraryLog* sounds = nullptr;
+    std::uintmax_t soundBytesSeen = 0;
 };
 
 TEST_F(ActionGolden, EveryGenericNumberRunsAsRecordedDrawnOrNot) {
@@ -302,7 +441,7 @@ TEST_F(ActionGolden, EveryMagicNumberRunsAsRecordedDrawnOrNot) {
 
 TEST_F(ActionGolden, EveryBodyNumberRunsAsRecordedWithPlacesDrawnOrNot) {
     test::ExpectGoldenFile("battle/actions/body/goldens/body.trace",
-                           Family([](C cls) { return kBody.count(cls) != 0; }, true));
+                           Family([](C cls) { return kBody.count(cls) != 0; }));
 }
 
 TEST_F(ActionGolden, EverySpecialNumberRunsAsRecordedDrawnOrNot) {
@@ -311,14 +450,64 @@ TEST_F(ActionGolden, EverySpecialNumberRunsAsRecordedDrawnOrNot) {
                            }));
 }
 
+// One line of each family's transcript against what the family's rules give
+// by hand: the frame of the hit (the line after the update that resolves it,
+// as a frame f step shows on line f + 1), the pictures made, their blend, the
+// sounds and a damage worked out from the record.
+TEST_F(ActionGolden, EachFamilysTranscriptShowsWhatItsRulesGive) {
+    // Generic plain: 137 resolves at frame 16, with one fading picture (blend
+    // 0) on its one target from the start.
+    std::string run = Recorded(137);
+    EXPECT_EQ(FirstShown(run), 17) << run;
+    EXPECT_NE(LineOf(run, 0).find("fx 1 "), std::string::npos) << run;
+    EXPECT_NE(LineOf(run, 0).find(" bl 0 "), std::string::npos) << run;
+
+    // Particle: 18 makes its 16 particles (blend 2) at once and hits at frame 0.
+    run = Recorded(18);
+    EXPECT_EQ(FirstShown(run), 1) << run;
+    EXPECT_NE(LineOf(run, 0).find("fx 16 "), std::string::npos) << run;
+    EXPECT_NE(LineOf(run, 0).find(" bl 0x2 "), std::string::npos) << run;
+
+    // Shot: 211 plays sound 18 with each of its 16 shots (frames 0, 3 ... 45)
+    // and resolves at frame 40. Power 1000 on base 100, with no spread, no
+    // boosts, no defence and a piercing rate of 100 %: 1000 of the 90000 HP.
+    run = Recorded(211);
+    EXPECT_EQ(FirstShown(run), 41) << run;
+    EXPECT_EQ(Count(run, " snd 18"), 16) << run;
+    EXPECT_NE(LineOf(run, 41).find(" pop \"1000\"@"), std::string::npos) << run;
+    EXPECT_NE(LineOf(run, 41).find("hp 50/89000 "), std::string::npos) << run;
+
+    // Magic: 99 launches 8 blades with sound 13 and resolves once, when the
+    // first strikes at frame 54; the even blades' strikes sound 56.
+    run = Recorded(99);
+    EXPECT_EQ(FirstShown(run), 55) << run;
+    EXPECT_EQ(Count(run, " snd 13"), 8) << run;
+    EXPECT_GE(Count(run, " snd 56"), 4) << run;
+
+    // Body: 124 slashes at frames 0, 8 and 16 with sound 27 each, and only the
+    // third slash hits.
+    run = Recorded(124);
+    EXPECT_EQ(FirstShown(run), 17) << run;
+    EXPECT_EQ(Count(run, " snd 27"), 4) << "the third slash's and its hit's" << run;
+    for (const int f : {1, 9, 17}) EXPECT_NE(LineOf(run, f).find(" snd 27"), std::string::npos) << f << run;
+
+    // Special: 203 used on oneself makes 48 particles of blend 0 and at frame
+    // 0 sends the user home: status 81 on the actor.
+    run = Recorded(203);
+    EXPECT_NE(LineOf(run, 0).find("fx 48 "), std::string::npos) << run;
+    EXPECT_NE(LineOf(run, 0).find(" bl 0 "), std::string::npos) << run;
+    EXPECT_NE(LineOf(run, 1).find(" st 81/"), std::string::npos) << run;
+    EXPECT_EQ(LineOf(run, 0).find(" st 81/"), std::string::npos) << run;
+}
+
 // The sound option off makes the same runs as on, and plays nothing: every
 // number at each level block, on one seed, with places.
 TEST_F(ActionGolden, SoundOptionOffChangesNothingButTheSounds) {
-    test::SoundLibraryLog sounds{folder.Path() / "sound.log"};
+    test::SoundLibraryLog soundLog{folder.Path() / "sound.log"};
     // No sound is loaded, so each play leaves the library's warning line.
-    auto played = [&sounds] {
+    auto played = [&soundLog] {
         int n = 0;
-        for (const std::string& line : sounds.Lines()) n += line.rfind("GGSound_Play:", 0) == 0 ? 1 : 0;
+        for (const std::string& line : soundLog.Lines()) n += line.rfind("GGSound_Play:", 0) == 0 ? 1 : 0;
         return n;
     };
     int playedInAll = 0;
@@ -326,12 +515,12 @@ TEST_F(ActionGolden, SoundOptionOffChangesNothingButTheSounds) {
         for (std::int32_t level = 1; level <= 3; ++level) {
             SCOPED_TRACE(std::to_string(number) + " level " + std::to_string(level));
             startRecord.OptionWord(kSeVolumeWord) = 1;
-            sounds.Clear();
+            soundLog.Clear();
             const std::string on = Run(number, level, kSeeds[0], false, true);
             const int playedOn = played();
             playedInAll += playedOn;
             startRecord.OptionWord(kSeVolumeWord) = 0;
-            sounds.Clear();
+            soundLog.Clear();
             EXPECT_EQ(Run(number, level, kSeeds[0], false, true), on);
             EXPECT_EQ(played(), 0);
             if (ActionRecipeFor(number).sound != kNoBuildSound) {

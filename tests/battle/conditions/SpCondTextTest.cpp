@@ -7,6 +7,7 @@
 #include "battle/conditions/SpCond.h"
 #include "data/DataTables.h"
 #include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/AutoSkillData.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/StatusData.h"
@@ -106,6 +107,72 @@ TEST_F(SpCondTextTest, TextsByCase) {
         {52, 96, 0, {"一度でも「<hs96> - - - </>」状態にする"}},
     };
     for (const auto& c : cases) EXPECT_EQ(SpCondTextLines(c.type, c.p1, c.p2), c.lines) << c.type << " " << c.p1;
+}
+
+// The types the table above leaves out, each with its literal pieces as the
+// player reads them; the skill-kind words take every category and kind.
+TEST_F(SpCondTextTest, TextsOfTheRemainingTypes) {
+    g_AutoSkillTable[5].text = "鉄壁";
+    const struct {
+        std::int32_t type, p1, p2;
+        Lines lines;
+    } cases[] = {
+        {2, 0, 0, {"無条件"}},
+        {3, 0, 0, {"無条件"}},
+        {6, 0, 0, {"無条件"}},
+        {7, 0, 0, {"不可能"}},
+        {8, 0x10, 0, {"炎の<hb38>月</>"}},
+        {11, 2048, 0, {" <hi2048> - - - </> を入手済み"}},
+        {13, 0x101, 0, {"攻撃・技を使用する"}},
+        {13, 0x4, 0, {"道具を使用する"}},
+        {15, 3, 4, {"「歌」と名のつく行動を行う"}},
+        {16, 0x30, 0, {"炎,氷属性の攻撃を行う"}},
+        {20, 80, 0, {"この地域の宝箱取得率が 80％ 以上"}},
+        {21, 0, 0, {"周辺の宝箱をすべて開ける"}},
+        {22, 0, 0, {"死者が出る"}},
+        {25, 0, 0, {"周辺の敵を全滅させる"}},
+        {27, 0, 0, {"メンバーが男性のみ"}},
+        {29, 0, 0, {"神器を装備している", "（ 頭文字が「神」であるアイテムの事 ）"}},
+        {32, 0, 0, {"<hi3>ミスリルソード</>を装備したキャラクターが", "水中に転落する"}},
+        {34, 3, 0, {"メンバーが 3 人以下"}},
+        {35, 0, 0, {"自分以外の味方を攻撃する"}},
+        {36, 7, 0, {"総死者数が 7 人以上"}},
+        {37, 0, 0, {"全てのクラスが加入済み"}},
+        {39, 0, 0, {"<hb55>「盗み」限定</>"}},
+        {40, 0, 0, {"<hs10>石化</>させる"}},
+        {41, 0, 0, {"無し属性で攻撃しない"}},
+        {43, 3, 0, {"3 種以上の複合属性でトドメを刺す"}},
+        {44, 0x202, 0, {"回復・魔法を使わない"}},
+        {45, 0x408, 0, {"補助・特殊を１回でも行う"}},
+        {46, 0x104, 0, {"攻撃・道具でトドメを刺す"}},
+        {46, 0x200, 0, {"回復でトドメを刺す"}},
+        {50, 0x1, 0, {"<hs0>毒</>状態にしない"}},
+        {50, 0x3, 0, {"<hs0>毒</>,<hs1>麻痺</>状態にしない"}},
+        {53, 0, 0, {"<hb9>クリティカル</>でトドメを刺す"}},
+        {56, 0, 0, {"一撃で倒す"}},
+        {57, 0, 0, {"ダメージ以外の手段でトドメを刺す"}},
+        {58, 0, 0, {"ダメージを与えない"}},
+        {59, 0, 0, {"１回限り"}},
+        {60, 3, 0, {"撃破数がちょうど 3 体"}},
+        {61, 50, 0, {"撃破時に<hb1>MP</>が最大値の 50 ％以上"}},
+        {64, 0, 0, {"<ha51>擬態</>を解除させない"}},
+        {65, 0x20, 0, {"「<hb1>MP</>封印」が起動している"}},
+        {65, 0x8 | 0x10 | 0x20 | 0x4000, 0, {"「<hb30>ST異常</>封印」「技封印」「<hb1>MP</>封印」「<hb0>HP</>減少」が起動している"}},
+        {66, 30, 0, {"30 ％の確率"}},
+        {68, 12, 0, {"転落させてトドメを刺す"}},
+        {69, 5, 0, {"パーティー内に、「<ha5>鉄壁</>」を", "習得している者がいる"}},
+        {70, 0, 0, {"昼間に倒す"}},
+        {71, 1, 0, {"パーティー内に、", "「<hs1>麻痺</>」状態である者がいる"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SpCondTextLines(c.type, c.p1, c.p2), c.lines) << c.type << " " << c.p1;
+}
+
+// The joining dot stands whenever both the category bits and the kind bits
+// are set, even when one of them names no word.
+TEST_F(SpCondTextTest, TheSkillKindDotFollowsTheBitsNotTheWords) {
+    GTEST_SKIP() << "enabled when the repair lands: the dot still needs both words";
+    EXPECT_EQ(SpCondTextLines(13, 0x301, 0), Lines{"・技を使用する"});
+    EXPECT_EQ(SpCondTextLines(13, 0x103, 0), Lines{"攻撃・を使用する"});
 }
 
 TEST_F(SpCondTextTest, EventTextsAndNumbersOutsideThem) {

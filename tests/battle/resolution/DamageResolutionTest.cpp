@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "battle/core/Action.h"
 #include "battle/resolution/DamageResolution.h"
 #include "data/DataTables.h"
+#include "game/catalogue/AutoSkillData.h"
 #include "field/units/PlayerObj.h"
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/ItemIds.h"
@@ -65,6 +67,182 @@ TEST_F(DamageResolutionTest, RefusedAndEvadedHitsChangeNothing) {
         EXPECT_EQ(g_GlobalInput.random.idx, c.draws) << c.name;
         EXPECT_EQ(enemy.GetHP(), 500) << c.name;
     }
+}
+
+// The evasion roll: 命中 less 回避, raised to 30, halved by option 0x10, held
+// at 100, then the user's blindness and the swift status; a target with MP
+// and auto skill 158 turns away every hit below 100 without a draw. Each case
+// gives the hit value H: a roll of H - 1 hits and a roll of H misses.
+TEST_F(DamageResolutionTest, TheHitRollFloorsHalvesCapsAndTheMpWallTurnsAwayTheRest) {
+    constexpr std::int32_t kDarkness = 6, kSwift = 60, kSleep = 0, kMpWall = 158;
+    struct Case {
+        const char* name;
+        int accuracy, evasion;
+        std::uint32_t options;
+        int userStatus, targetStatus;
+        bool wall, noUser;
+        int hit;  // 100: every roll hits; 0: no roll, a miss
+    };
+    const Case cases[] = {
+        {"80 against 20", 80, 20, 0, -1, -1, false, false, 60},
+        {"40 against 30: raised to the floor of 30", 40, 30, 0, -1, -1, false, false, 30},
+        {"the floor, then halved", 40, 30, 0x10, -1, -1, false, false, 15},
+        {"130 halved before the cap of 100", 150, 20, 0x10, -1, -1, false, false, 65},
+        {"held at 100", 150, 20, 0, -1, -1, false, false, 100},
+        {"a blinded user halves it", 80, 20, 0, kDarkness, -1, false, false, 30},
+        {"a swift user: + 15", 80, 20, 0, kSwift, -1, false, false, 75},
+        {"a swift target: x 0.85", 80, 20, 0, -1, kSwift, false, false, 51},
+        {"no user: 100 less the evasion", 80, 20, 0, -1, -1, false, true, 80},
+        {"an asleep target is always hit", 10, 90, 0, -1, kSleep, false, false, 100},
+        {"the MP wall turns away 60", 80, 20, 0, -1, -1, true, false, 0},
+        {"the MP wall lets 100 through", 150, 20, 0, -1, -1, true, false, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        character.accuracy.Set(c.accuracy);
+        enemy.enemy.evasion.Set(c.evasion);
+        character.ClearStatuses();
+        enemy.enemy.ClearStatuses();
+        if (c.userStatus >= 0) Put(character, c.userStatus, 1);
+        else character.RefreshStatusFlags();
+        if (c.targetStatus >= 0) Put(enemy.enemy, c.targetStatus, 1);
+        else enemy.enemy.RefreshStatusFlags();
+        if (c.wall && !enemy.enemy.HoldsAutoSkill(kMpWall)) {
+            ASSERT_TRUE(enemy.enemy.AddAutoSkill(kMpWall, 1));
+        }
+        CBattleObj* user = c.noUser ? nullptr : &unit;
+        if (c.hit == 0) {
+            ScriptDraws({{0, 100}});
+            EXPECT_FALSE(RollDamageHit(user, enemy, c.options, 1, false));
+            EXPECT_EQ(g_GlobalInput.random.idx, 0);
+        } else {
+            ScriptDraws({{c.hit - 1, 100}});
+            EXPECT_TRUE(RollDamageHit(user, enemy, c.options, 1, false));
+            if (c.hit < 100) {
+                ScriptDraws({{c.hit, 100}});
+                EXPECT_FALSE(RollDamageHit(user, enemy, c.options, 1, false));
+            }
+        }
+        if (c.wall) {
+            enemy.enemy.mp.Set(0);  // with no MP left the wall lets the roll decide
+            ScriptDraws({{c.hit == 0 ? 59 : 99, 100}});
+            EXPECT_TRUE(RollDamageHit(user, enemy, c.options, 1, false));
+            enemy.enemy.mp.Set(20);
+        }
+    }
+}
+
+// Defence comes off the base first; only what is left meets the attack-rate
+// floor: below the rate m it moves half way up to m, and when that is still
+// below m / 2 it becomes half of itself plus m / 4. The weapon flag then
+// multiplies by m. 腕力 30 and 攻撃倍率 20, no spread, power 100.
+TEST_F(DamageResolutionTest, DefenceComesOffBeforeTheAttackRateFloor) {
+    constexpr std::uint32_t kStrengthBase = 0x100, kWeapon = 0x1000, kDefence = 0x2000;
+    character.strength.Set(30);
+    character.attackRate.Set(20);
+    struct Case { int defence; std::uint32_t flags; int damage; };
+    const Case cases[] = {
+        {0, kDefence, 30},            // 30 is not below 20: kept
+        {25, kDefence, 12},           // 5 -> (5 + 20) / 2 = 12.5
+        {40, kDefence, 7},            // -10 -> 5, below 10 -> 2.5 + 5 = 7.5
+        {25, 0, 30},                  // no defence flag: the target's defence is not read
+        {25, kDefence | kWeapon, 250},  // 12.5 x 20
+    };
+    for (const Case& c : cases) {
+        enemy.enemy.defence.Set(c.defence);
+        enemy.enemy.hp.Set(1000);
+        ScriptDraws({{0, 33}, {0, 33}});
+        EXPECT_EQ(ResolveDamage(*map, nullptr, &unit, &enemy, 100, kStrengthBase | kNoSpread | c.flags, 0, 0, -1,
+                                false, 1),
+                  c.damage)
+            << c.defence << " " << c.flags;
+    }
+}
+
+// What a hit puts on, and for how long: auto skill 180 turns the hit into
+// HP↓ for 99999 seconds; a status attack of the user lasts the status's own
+// default time (45 seconds here, 2700 frames).
+TEST_F(DamageResolutionTest, StatusesAHitPutsOnLastTheirOwnTimes) {
+    constexpr std::int32_t kHpDown = 20, kPoison = 3, kWeaponHit = 0x1000;
+    CAction action;
+    g_StatusTable[kPoison].duration = 45;
+    g_StatusTable[kPoison].statusFlags = 0;
+    character.statusAdds[kPoison].Set(100);
+    // pop-up, the status roll, the status's pop-up
+    ScriptDraws({{0, 33}, {0, 33}, {0, 1000}, {0, 33}, {0, 33}});
+    ResolveDamage(*map, &action, &unit, &enemy, 10, kNoSpread | kWeaponHit, 0, 0, -1, false, 1);
+    ASSERT_TRUE(enemy.HasStatus(kPoison));
+    EXPECT_EQ(action.statusResult[0], 45);
+    EXPECT_EQ(enemy.enemy.FindStatus(kPoison)->framesLeft, 2700);
+
+    // Skill 88 at 40: HP↓ of 40 % of the hit (100) for 99999 seconds.
+    InitAutoSkillTable();
+    character.statusAdds[kPoison].Set(0);
+    g_AutoSkillTable[88].levels[0] = {40, 0};
+    ASSERT_TRUE(enemy.enemy.AddAutoSkill(88, 1));
+    ScriptDraws({{0, 33}, {0, 33}});
+    EXPECT_EQ(ResolveDamage(*map, &action, &unit, &enemy, 100, kNoSpread, 0, 0, -1, false, 1), 100);
+    ASSERT_TRUE(enemy.HasStatus(kHpDown));
+    EXPECT_EQ(enemy.enemy.FindStatus(kHpDown)->power, 40);
+    EXPECT_EQ(enemy.enemy.FindStatus(kHpDown)->framesLeft, 99999 * 60);
+    enemy.enemy.ClearStatuses();
+    enemy.enemy.RefreshStatusFlags();
+    enemy.enemy.hp.Set(490);
+
+    ASSERT_TRUE(enemy.enemy.AddAutoSkill(180, 1));
+    ScriptDraws({{0, 1000}, {0, 33}, {0, 33}});
+    EXPECT_EQ(ResolveDamage(*map, &action, &unit, &enemy, 100, kNoSpread, 0, 0, -1, false, 1), 100);
+    EXPECT_EQ(enemy.GetHP(), 490) << "the HP stay as the first hit left them";
+    ASSERT_TRUE(enemy.HasStatus(kHpDown));
+    EXPECT_EQ(enemy.enemy.FindStatus(kHpDown)->power, 20);  // a fifth of the hit
+    EXPECT_EQ(action.statusResult[0], 99999);
+}
+
+// Statuses put on "by default" take the status table's time: the wounds of a
+// heavy hit on a party unit, 防御↓ from auto skill 291 and the revival wait
+// of a defeated unit with skill 28.
+TEST_F(DamageResolutionTest, StatusesPutOnByDefaultTakeTheTablesTime) {
+    GTEST_SKIP() << "enabled when the repair lands: these statuses still pass 0 for their time";
+    constexpr std::int32_t kDefenceDown = 19;
+    InitAutoSkillTable();
+    g_StatusTable[kDefenceDown].duration = 30;
+    g_StatusTable[kDefenceDown].statusFlags = 0;
+    ASSERT_TRUE(enemy.enemy.AddAutoSkill(291, 1));
+    // pop-up, the status roll (chance 2000), its pop-up
+    ScriptDraws({{0, 33}, {0, 33}, {0, 1000}, {0, 33}, {0, 33}});
+    ResolveDamage(*map, nullptr, &unit, &enemy, 10, kNoSpread, 0, 0, -1, false, 1);
+    ASSERT_TRUE(enemy.HasStatus(kDefenceDown));
+    EXPECT_EQ(enemy.enemy.FindStatus(kDefenceDown)->framesLeft, 1800);
+    EXPECT_EQ(enemy.enemy.FindStatus(kDefenceDown)->power, 3);
+
+    // A party unit at 50 of 100 HP loses 25: n = 125, a sure wound first.
+    constexpr std::int32_t kArmWound = 8;
+    g_StatusTable[kArmWound].duration = 20;
+    g_StatusTable[kArmWound].statusFlags = 0;
+    CBattleCharacter whose;
+    whose.maxHp.Set(100);
+    whose.hp.Set(50);
+    CPlayerObj member;
+    member.character = &whose;
+    member.InitBattleState(4, 64, 96);
+    member.active = 1;
+    ScriptDraws({{0, 33}, {0, 33}, {1, 3}, {0, 1000}, {0, 33}, {0, 33}, {1, 3}, {999, 1000}});
+    ResolveDamage(*map, nullptr, nullptr, &member, 25, kNoSpread, 0, 0, -1, false, 1);
+    ASSERT_TRUE(whose.HasStatus(kArmWound));
+    EXPECT_EQ(whose.FindStatus(kArmWound)->framesLeft, 1200);
+
+    // A defeat with skill 28 at 5: the revival wait, first value 5, for the
+    // table's 12 seconds.
+    constexpr std::int32_t kAwaitRevival = 74;
+    g_StatusTable[kAwaitRevival].duration = 12;
+    g_StatusTable[kAwaitRevival].statusFlags = 0x800;  // may be put on a unit that is out
+    g_AutoSkillTable[28].levels[0] = {5, 0};
+    ASSERT_TRUE(enemy.enemy.AddAutoSkill(28, 1));
+    ScriptDraws({{0, 1000}, {0, 33}, {0, 33}, {0, 33}, {0, 33}});
+    ResolveDamage(*map, nullptr, &unit, &enemy, 600, kNoSpread, 0, 0, -1, false, 1);
+    ASSERT_TRUE(enemy.HasStatus(kAwaitRevival));
+    EXPECT_EQ(enemy.enemy.FindStatus(kAwaitRevival)->power, 5);
+    EXPECT_EQ(enemy.enemy.FindStatus(kAwaitRevival)->framesLeft, 720);
 }
 
 TEST_F(DamageResolutionTest, MpDamageTakesMpAndAnswersZero) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "battle/core/Action.h"
@@ -9,6 +10,7 @@
 #include "field/units/EnemyObj.h"
 #include "field/units/ModifierSet.h"
 #include "game/catalogue/ComSkillData.h"
+#include "game/record/GameRecord.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "support/CatalogueFixture.h"
@@ -69,6 +71,60 @@ TEST_F(FormulaOperandTest, CodesReadTheUserTheTargetOrTheCoefficient) {
     };
     for (const auto& c : cases) EXPECT_NEAR(Eval(c.code, c.c), c.expected, 1e-9) << "code " << c.code;
     EXPECT_NEAR(Eval(68, 100), std::log(100.0), 1e-12);
+}
+
+// Every code 0 to 130 on units whose every value differs from the others, at
+// coefficient 200 (2 for the percent codes 1 to 127): a code that reads a
+// neighbour's value, drops the percent step or divides by another number
+// lands on another figure. Only the random code 82 has its own test.
+TEST_F(FormulaOperandTest, EveryCodeReadsItsOwnValue) {
+    test::TempGameFolder folder;
+    test::CatalogueSnapshot tables;
+    constexpr std::int32_t kCharged = 501, kKind = 5;
+    user.enemy.speed.Set(40);
+    user.enemy.attackRate.Set(2.5);
+    user.enemyKind = kKind;
+    const auto keptRecord = std::make_unique<CGameRecord>(g_GameRecord);
+    struct PutBack {
+        const CGameRecord& kept;
+        ~PutBack() { g_GameRecord = kept; }
+    } putBack{*keptRecord};
+    g_GameRecord.enemyInfo[kKind].defeatCount = 7;
+    // The target is charging an action of 3 tenths: 1800 frames of charge.
+    g_ComSkillTable[kCharged] = CComSkillData{};
+    g_ComSkillTable[kCharged].levels[0].chargeTime = 3;
+    target.actionNumber = kCharged;
+    target.levelBlock = 1;
+    target.actionState = 1;
+    ASSERT_EQ(target.GetActionChargeTime(), 1800);
+    for (std::size_t e = 0; e < target.enemy.elementRates.size(); ++e)
+        target.enemy.elementRates[e].Set(static_cast<double>(110 + 5 * e));
+    CAction action;
+    action.actor = &user;
+    action.damageResult = 80;
+    action.statusResult = {600, 12, 0};
+    action.mpCostRatio = 0.5;
+    action.hpCostRatio = 0.25;
+
+    std::map<std::int32_t, double> expected = {
+        {0, 200},    {1, 800},     {2, 240},    {3, 300},    {4, 60},     {5, 100},    {6, 200},
+        {7, 80},     {8, 600},     {9, 20},     {10, 6},     {11, 5},     {12, 40},    {13, 74},
+        {14, 50},    {15, 0.6},    {64, 160},   {65, 2000},  {66, 100},   {67, 100},   {68, 2 * std::log(100.0)},
+        {69, 2468},  {70, 1134},   {71, 24},    {72, 14},    {73, 500},   {74, 200},   {75, 1400},
+        {76, 150},   {77, 0},      {78, 12},    {79, 100},   {80, 126},   {81, 10},    {83, 50},
+        {84, 400},   {128, 100},   {129, 14000}, {130, 50},
+    };
+    // Elements 0 to 27 at 110, 115 ... 245 percent; 28 to 31 keep no rate: 100.
+    for (std::int32_t code = 16; code <= 47; ++code) expected[code] = 2.0 * (code - 16 < 28 ? 110 + 5 * (code - 16) : 100);
+    for (std::int32_t code = 48; code <= 63; ++code) expected[code] = 2;
+    for (std::int32_t code = 85; code <= 127; ++code) expected[code] = 2;
+    for (std::int32_t code = 0; code <= 130; ++code) {
+        if (code == 82) continue;
+        ASSERT_EQ(expected.count(code), 1u) << code;
+        EXPECT_NEAR(Eval(code, 200, &action), expected[code], 1e-9) << "code " << code;
+    }
+    target.actionState = 0;  // no charge under way: nothing to read
+    EXPECT_EQ(Eval(15, 200, &action), 0);
 }
 
 TEST_F(FormulaOperandTest, TheTargetsStateBitMakesTheUserHpPlainAndOneUnitReadsItsHeldMp) {

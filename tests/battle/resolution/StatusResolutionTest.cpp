@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "battle/core/Action.h"
 #include "battle/resolution/StatusResolution.h"
@@ -106,6 +107,49 @@ TEST_F(StatusResolutionTest, TheSureCodeSkipsResistanceAndTheMpWardButStillRolls
     EXPECT_TRUE(ResolveStatus(*map, &action, nullptr, enemy, kAilment, 100, kSureStatusCode, 10, kDefaultCoefficient,
                               kDefaultCoefficient, 0));
     EXPECT_TRUE(enemy.HasStatus(kAilment));
+}
+
+// Full immunity (status 58 at 100) takes the whole chance of statuses 0-11,
+// 16-19 and 28, and of no other status below 32: chance 1000 then meets any
+// roll, chance 0 none.
+TEST_F(StatusResolutionTest, ImmunityCoversExactlyItsStatuses) {
+    constexpr std::int32_t kImmune = 58;
+    std::vector<std::int32_t> refused;
+    for (std::int32_t status = 0; status < 32; ++status) {
+        Row(status).statusFlags = 0;
+        Row(status).duration = 10;
+        enemy.enemy.ClearStatuses();
+        Put(enemy.enemy, kImmune, 100);
+        enemy.enemy.hp.Set(50);
+        if (!ResolveStatus(*map, &action, nullptr, enemy, status, 100, 0, kDefaultCoefficient, kDefaultCoefficient,
+                           kDefaultCoefficient, 0))
+            refused.push_back(status);
+    }
+    EXPECT_EQ(refused, (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 19, 28}));
+}
+
+// Auto skill 158 refuses a chance below 1000 (one full roll) while the
+// target has MP, before any draw; 1000 itself is rolled, and so is any
+// chance once the MP are gone.
+TEST_F(StatusResolutionTest, TheMpWardRefusesEveryChanceBelowASureOne) {
+    Row(kAilment).statusFlags = 0;
+    Row(kAilment).duration = 10;
+    ASSERT_TRUE(enemy.enemy.AddAutoSkill(kMpWardSkill, 1));
+    EXPECT_FALSE(ResolveStatus(*map, &action, nullptr, enemy, kAilment, 99, 0, kDefaultCoefficient,
+                               kDefaultCoefficient, kDefaultCoefficient, 0));
+    // Chance operand 48 (the coefficient in percent): 9990 gives 99.9 %, 999.
+    EXPECT_FALSE(ResolveStatus(*map, &action, nullptr, enemy, kAilment, 9990, 48, kDefaultCoefficient,
+                               kDefaultCoefficient, kDefaultCoefficient, 0));
+    EXPECT_TRUE(Drew(0));
+    EXPECT_TRUE(ResolveStatus(*map, &action, nullptr, enemy, kAilment, 100, 0, kDefaultCoefficient,
+                              kDefaultCoefficient, kDefaultCoefficient, 0));
+    EXPECT_TRUE(Drew(3));  // the roll and the pop-up's x and y
+    enemy.enemy.ClearStatuses();
+    enemy.enemy.mp.Set(0);
+    before = g_Input->random;
+    EXPECT_FALSE(ResolveStatus(*map, &action, nullptr, enemy, kAilment, 0, 0, kDefaultCoefficient,
+                               kDefaultCoefficient, kDefaultCoefficient, 0));
+    EXPECT_TRUE(Drew(1)) << "no MP: the chance of 0 is rolled";
 }
 
 TEST_F(StatusResolutionTest, AnEmptyMaskTakesNothingAndSaysNothing) {
