@@ -355,7 +355,8 @@ public:
     std::int32_t terrainFacing = -1;
     double hpFlow = 0.0;
     CBattleObj* linkedUnit = nullptr;
-    // The summoner or launcher that made this unit; null for the others.
+    // The summoner or launcher that made this unit; null for the others. A
+    // rider (ability flag 0x2000) rides its summoner.
     const CBattleObj* owner = nullptr;
     std::array<std::int32_t, 7> resolutionWords{0, -1, 0, 0, 0, 0, 0};
     std::int32_t battleBlockA = 0;

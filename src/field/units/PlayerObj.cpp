@@ -72,11 +72,11 @@ std::int32_t CPlayerObj::Update(double cameraX, double cameraY, double zoom, CMa
             DropAction(map);
         }
         const CMapObj* selected = map.selectedObject;
-        if (selected != nullptr && (flagWord & (kKeepClose | kKeepFar)) != 0) {
+        if (selected != nullptr && (abilityFlags & (kKeepClose | kKeepFar)) != 0) {
             keepAway = 1;
             secondX = selected->x;
             secondY = selected->y;
-            keepAwaySense = (flagWord & kKeepClose) != 0 ? 1 : 0;
+            keepAwaySense = (abilityFlags & kKeepClose) != 0 ? 1 : 0;
         } else {
             keepAway = 0;
         }
@@ -144,8 +144,8 @@ void CPlayerObj::RenewGoal(CMapMode& map, bool inBattle, std::int32_t held, doub
         // A unit acting by its own decision holds its place.
         if (actionState == 2 && decisionByte != 0) return;
         const CMapObj* selected = map.selectedObject;
-        if (inBattle && selected != nullptr && (flagWord & (kKeepClose | kKeepFar)) != 0) {
-            const double outer = (flagWord & kKeepClose) != 0 ? 1.0 : 100.0;
+        if (inBattle && selected != nullptr && (abilityFlags & (kKeepClose | kKeepFar)) != 0) {
+            const double outer = (abilityFlags & kKeepClose) != 0 ? 1.0 : 100.0;
             SetGoal(&map, selected->x, selected->y, outer, outer - 1.0);
         } else {
             SetGoal(&map, map.goalX, map.goalY, memberIndex / map.zoom + 1.0, 0.0);
