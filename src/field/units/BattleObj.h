@@ -51,6 +51,9 @@ public:
     std::int32_t Update(double cameraX, double cameraY, double zoom, CMapMode& map, std::int32_t held) override;
     std::int32_t GetLightRadius() const override;
     bool IsVisible() const override { return visible != 0; }
+    // On a dark map: the unit is seen when its drawn body lies within `radius`
+    // of the light at (lightX, lightY), widened by a quarter of its cell.
+    void MarkIfLit(std::int32_t radius, double lightX, double lightY);
     void Deactivate() override;
     bool HasHoverLabel() const override { return true; }
     void ShowTargetMark() override;

@@ -187,5 +187,49 @@ TEST_F(UnitsOnTheField, WithoutASoulTheMemberWalksToTheRallyPointInBattle) {
     EXPECT_DOUBLE_EQ(member->goalY, map->goalY);
 }
 
+// On a dark map a member of job 0 sheds a light of 320 pixels, which reaches
+// trunc(320 / 2 x 0.9) = 144 pixels; a unit is seen when its draw position
+// lies within that reach and a quarter of its cell (8 pixels for a 32-pixel
+// cell, 16 for a 64-pixel one).
+TEST_F(UnitsOnTheField, OnADarkMapAUnitIsSeenFromItsDrawPositionWithinTheReachAndAQuarterCell) {
+    Enter();
+    auto* member = dynamic_cast<CPlayerObj*>(map->unitTable[0]);
+    auto* enemy = dynamic_cast<CEnemyObj*>(map->unitTable[kFirstEnemySlot]);
+    ASSERT_NE(member, nullptr);
+    ASSERT_NE(enemy, nullptr);
+    map->mapOption |= CMapMode::kDarkMap;
+    map->Update();  // the draw order is made
+    ASSERT_EQ(member->GetLightRadius(), 320);
+    const struct {
+        const char* what;
+        double dx, dy;
+        std::uint32_t spriteFlags;
+        std::int32_t cell;
+        std::uint8_t visible;
+    } cases[] = {
+        {"150 across: within 144 + 8", 150, 0, 0, 32, 1},
+        {"152 across: on the edge", 152, 0, 0, 32, 1},
+        {"153 across: beyond it", 153, 0, 0, 32, 0},
+        {"a 64-pixel cell reaches 16 further", 159, 0, 0, 64, 1},
+        {"a 64-pixel cell, 161 across", 161, 0, 0, 64, 0},
+        // Drawn a quarter cell lower: its foot is 158 above the light, its
+        // drawn body 150.
+        {"drawn lower: measured where it is drawn", 0, -158, 1u << 20, 32, 1},
+        {"drawn lower, 161 above", 0, -161, 1u << 20, 32, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        member->x = member->goalX = 600;
+        member->y = member->goalY = 600;
+        member->lightRadius = 320.0;
+        enemy->x = 600 + c.dx;
+        enemy->y = 600 + c.dy;
+        enemy->spriteFlags = c.spriteFlags;
+        enemy->cellSize = c.cell;
+        map->Update();
+        EXPECT_EQ(enemy->visible, c.visible);
+    }
+}
+
 }  // namespace
 }  // namespace qm
