@@ -6,6 +6,7 @@
 
 #include "field/map/MapMode.h"
 #include "field/objects/ObjectRecord.h"
+#include "game/catalogue/ItemData.h"
 #include "game/catalogue/JobData.h"
 #include "game/character/PlayerCharacter.h"
 #include "game/record/GameRecord.h"
@@ -189,6 +190,14 @@ std::int32_t CPlayerObj::GetLightRadius() const {
     if (GetHP() <= 0 && !HasStatus(71)) return 0;
     if (HasStatus(10) || HasStatus(79)) return 0;
     return (GetLightValue() + 5) * 64;
+}
+
+std::int32_t CPlayerObj::GetWeaponAttribute() const {
+    if (member == nullptr || member->slotCounts[static_cast<std::size_t>(EquipGroup::Weapon)] <= 0)
+        return kJobOwnWeapon;
+    const std::int32_t item = member->equipment.items[kFirstWeaponSlot];
+    if (item < 0 || item >= kFirstArmorId) return kJobOwnWeapon;
+    return static_cast<std::int32_t>(g_WeaponTable[static_cast<std::size_t>(item)].kindFlags);
 }
 
 void CPlayerObj::GetAnchorPosition(const CMapMode&, double& outX, double& outY) const {

@@ -45,6 +45,8 @@ public:
     static constexpr std::uint32_t kWalkTo = 0x1;
     static constexpr std::uint32_t kDropAction = 0x2;
     static constexpr std::uint32_t kGatherersOnly = 0x4;
+    // The weapon value of a member without a weapon.
+    static constexpr std::int32_t kJobOwnWeapon = 32;
 
     CPlayerObj();
 
@@ -67,6 +69,10 @@ public:
     // Members with a view of their own look round themselves, 480 pixels.
     void GetViewTarget(const CMapMode& map, double viewX, double viewY, double viewZoom, double& outX, double& outY,
                        double& outRadius) const override;
+
+    // The kind of the weapon the member wears, drawn in the attack poses;
+    // kJobOwnWeapon without one (the job's own weapon is drawn).
+    std::int32_t GetWeaponAttribute() const override;
 
     // Engaged with an enemy: up and acting on an enemy unit.
     bool IsEngaged() const;

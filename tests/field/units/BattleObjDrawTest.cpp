@@ -13,11 +13,17 @@
 #include "field/units/BattleObjDraw.h"
 #include "field/units/EnemyObj.h"
 #include "field/units/NameLabelCache.h"
+#include "field/units/PlayerObj.h"
+#include "data/DataTables.h"
+#include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/ItemData.h"
+#include "game/character/PlayerCharacter.h"
 #include "game/record/GameRecord.h"
 #include "platform/Framework.h"
 #include "platform/Input.h"
 #include "platform/SharedTextures.h"
 #include "platform/Text.h"
+#include "support/CatalogueFixture.h"
 #include "support/DrawBounds.h"
 #include "support/FakeFont.h"
 #include "support/GameHarness.h"
@@ -242,6 +248,57 @@ TEST_F(BattleUnitDrawTest, TheWeaponCellFlipAndLayerFollowTheKindPoseAndFacing) 
     }
     ReleaseTexture(swinger.spriteSheet, nullptr);
     ReleaseTexture(g_WeaponSheet, nullptr);
+}
+
+// A party unit swings the weapon its member wears: a job whose picture
+// carries weapon bits 1 (job 24, code 0x1000020) draws, in its attack pose
+// facing down, the worn weapon's cell; without a weapon, or without a weapon
+// slot, the job's own (bit 1: the sword's cell).
+TEST_F(BattleUnitDrawTest, APartyUnitSwingsTheWeaponItsMemberWears) {
+    test::CatalogueSnapshot tables;
+    InitPlayerJobTable();
+    InitWeaponTable();
+    const TextureId weapons = device.CreateTexture(64, 64, {});
+    AddTexture(g_WeaponSheet, weapons, "weapons", 64, 64, false, 0);
+    CPlayerObj member;
+    CPlayerCharacter& who = g_GameRecord.party[0];
+    who.hp.Set(50);
+    who.maxHp.Set(100);
+    member.member = &who;
+    member.character = &who;
+    member.InitBattleState(0, 100, 100);
+    member.active = 1;
+    AddTexture(member.spriteSheet, sheet, "member", 256, 256, false, 0);
+    member.spriteFlags = static_cast<std::uint32_t>(g_PlayerJobTable[24].picture.cellWord) & 0xffff8000u;
+    const struct {
+        const char* what;
+        std::int32_t item;
+        std::int32_t weaponSlots;
+        int cellX, cellY;
+    } cases[] = {
+        {"a lance", 40, 1, 42, 0},      {"an axe", 80, 1, 0, 21},   {"a bow", 121, 1, 42, 42},
+        {"a staff", 161, 1, 0, 42},     {"a sword", 0, 1, 0, 0},    {"no weapon: the job's own", kNoItem, 1, 0, 0},
+        {"no weapon slot: the job's own", 40, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        who.equipment.items[kFirstWeaponSlot] = c.item;
+        who.slotCounts[static_cast<std::size_t>(EquipGroup::Weapon)] = c.weaponSlots;
+        member.direction = 1;
+        member.poseFrame = 4;
+        member.animationCounter = 8;
+        device.ClearRecord();
+        ASSERT_EQ(member.Draw(0.0, 0.0, 1.0), 0);
+        const auto swung = DrawsFrom(weapons);
+        ASSERT_EQ(swung.size(), 1u);
+        float minU = 1.0f, minV = 1.0f;
+        for (const Vertex& v : swung[0]->vertices) minU = std::min(minU, v.u), minV = std::min(minV, v.v);
+        EXPECT_EQ(std::lround(minU * 64), c.cellX);
+        EXPECT_EQ(std::lround(minV * 64), c.cellY);
+    }
+    ReleaseTexture(member.spriteSheet, nullptr);
+    ReleaseTexture(g_WeaponSheet, nullptr);
+    g_GameRecord = *std::make_unique<CGameRecord>();
 }
 
 TEST_F(BattleUnitDrawTest, TheHpBarFillsItsShareOfThirtyTwoPixelsWhenTheOptionIsOn) {
