@@ -153,13 +153,9 @@ bool CEnemyObj::Setup(std::int32_t slot, std::int32_t kind, std::int32_t atX, st
     homeX = atX;
     homeY = atY;
     // 2. Refused on a block.
-    if (refuseOnBlock && map != nullptr) {
-        const std::int32_t tileX = atX / 32;
-        const std::int32_t tileY = atY / 32;
-        if (tileX >= 0 && tileY >= 0 && tileX < kMapSide && tileY < kMapSide && map->BlockAt(tileX, tileY) >= 0) {
-            Deactivate();
-            return false;
-        }
+    if (refuseOnBlock && map != nullptr && FindBlockUnder(*map, GetKind(nullptr)) >= 0) {
+        Deactivate();
+        return false;
     }
     // 3. The conditions.
     // They read the unit's own map (none without one), never the running game's.

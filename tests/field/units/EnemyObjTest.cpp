@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "field/map/MapBlock.h"
 #include "field/map/MapUnitSeam.h"
 #include "game/catalogue/AutoSkillData.h"
 #include "game/catalogue/ComSkillData.h"
@@ -108,12 +109,26 @@ TEST_F(EnemyTest, ClassesFollowTheAppearanceType) {
     EXPECT_FALSE(enemy.IsHidden() || enemy.IsAllied() || enemy.IsBoss());
 }
 
+// Asked to, set-up refuses an enemy with a block on the 3 x 3 tiles round
+// it: (1000, 1000) stands on tile (31, 31), the tiles looked at are 30..32.
 TEST_F(EnemyTest, ARefusedEnemyOnABlockStaysOut) {
-    map->blockLayer[31 * 256 + 31] = 0;  // tile of (1000, 1000)
-    EXPECT_FALSE(enemy.Setup(0, kKind, 1000, 1000, map.get(), true, false, true, false, false));
-    EXPECT_EQ(enemy.active, 0);
-    EXPECT_EQ(enemy.Record(), nullptr);
-    EXPECT_TRUE(enemy.Setup(0, kKind, 1000, 1000, map.get(), false, false, true, false, false));
+    const struct {
+        const char* what;
+        std::int32_t tileX, tileY;
+        bool refused;
+    } cases[] = {
+        {"under it", 31, 31, true}, {"beside it", 32, 30, true}, {"two tiles off", 33, 31, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        map->blocks.clear();
+        map->blockLayer.assign(map->blockLayer.size(), -1);
+        map->AddBlock(c.tileX, c.tileX + 1, c.tileY, c.tileY + 1, 0, 0, 0, 0, 0, 0, kBlockWater, -1);
+        EXPECT_EQ(enemy.Setup(0, kKind, 1000, 1000, map.get(), true, false, true, false, false), !c.refused);
+        EXPECT_EQ(enemy.active, c.refused ? 0 : 1);
+        EXPECT_EQ(enemy.Record() == nullptr, c.refused);
+        EXPECT_TRUE(enemy.Setup(0, kKind, 1000, 1000, map.get(), false, false, true, false, false))
+            << "not asked to refuse";
+    }
 }
 
 // The map reads the enemies through its unit seam: the class is the record
