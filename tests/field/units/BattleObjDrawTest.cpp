@@ -354,6 +354,40 @@ TEST_F(BattleUnitDrawTest, TheHoverPanelSaysWaitingInGreyOnlyWithoutAnAction) {
     EXPECT_EQ(greyGlyphs(), 0);
 }
 
+// The HP row of the hover panel (380 wide at (100, 100): interior from
+// (116, 116), its right edge at 356): the value's box starts 190 from that
+// edge and ends at the "/" (130 from it), the "/" ends 120 from it, the
+// maximum at the edge; the 149-pixel gauge ends where the value's box
+// starts, at the row's middle, so no text lies over it.
+TEST_F(BattleUnitDrawTest, TheHoverPanelsGaugeLiesLeftOfItsNumbers) {
+    CPlaneWindow panel;
+    panel.Setup(100, 100, 380, 128, CPlaneWindow::kOpenFrame);
+    character.hp.Set(1234);
+    character.maxHp.Set(5678);
+    device.ClearRecord();
+    unit.DrawHoverLabel(*map, panel);
+    EndTextBatch();
+    std::vector<test::DrawBounds> gauges;
+    float glyphsRight = 0.0f;
+    bool overGauge = false;
+    for (const RecordedCall* draw : device.Draws()) {
+        if (draw->texture == 0 && draw->vertices[0].colour == 0xff404040) gauges.push_back(test::BoundsOf(*draw));
+    }
+    ASSERT_GE(gauges.size(), 1u);
+    // Filled rectangles start half a pixel up and left.
+    EXPECT_EQ(gauges[0], (test::DrawBounds{116 + 17 - 0.5f, 116 + 28 - 0.5f, 116 + 166, 116 + 30}));
+    for (const RecordedCall* draw : device.Draws()) {
+        if (draw->texture == 0) continue;
+        for (const Vertex& v : draw->vertices) {
+            if (v.y < 116 + 20 || v.y > 116 + 36) continue;  // the HP row's glyphs
+            glyphsRight = std::max(glyphsRight, v.x);
+            if (v.x > gauges[0].left && v.x < gauges[0].right) overGauge = true;
+        }
+    }
+    EXPECT_FALSE(overGauge) << "a text of the row lies over its gauge";
+    EXPECT_FLOAT_EQ(glyphsRight, 116 + 356 - 0.5f) << "the maximum ends at the edge";
+}
+
 TEST_F(BattleUnitDrawTest, DrawingChangesNothingTheUpdateReads) {
     // One run updates only, the other draws every frame too; the unit appears,
     // aims, is struck down and lies defeated.
