@@ -2,7 +2,8 @@
 // auto skills of real enemy records and of what a party member wears, on the
 // first field with the real tables. A stationary enemy stays at home, a rider
 // keeps to the unit it rides and walks at its pace, and in battle a member
-// with a young soul keeps close to the selection or far from it.
+// with a young soul keeps close to the selection or far from it. On a dark
+// map the same field shows what a member's light reveals.
 #include <gtest/gtest.h>
 
 #include <array>
