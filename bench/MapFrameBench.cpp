@@ -250,9 +250,9 @@ private:
                     enemy->enemy.strength.Set(1);
                     enemy->enemy.speed.Set(40 + slot % 30);
                     enemy->enemy.tactics = &tactics_;
-                    enemy->flagWord = CEnemyObj::kStationary;
                 }
                 enemy->InitBattleState(slot, x, y);
+                if (fighting_) enemy->abilityFlags = CEnemyObj::kStationary;
             } else {
                 unit.Place(slot, 0, x, y);
                 unit.speed = 1.0 + slot % 4;

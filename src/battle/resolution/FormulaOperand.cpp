@@ -91,7 +91,7 @@ double TargetValue(std::int32_t code, const CBattleObj& t, double c) {
 }
 
 double BothValue(std::int32_t code, const CBattleObj& u, const CBattleObj& t, double c) {
-    const bool plainHp = (t.flagWord & kStateBitPlainHp) != 0;
+    const bool plainHp = (t.abilityFlags & kStateBitPlainHp) != 0;
     switch (code) {
     case 67: return plainHp ? HpPercent(u) * c : ExactPercentOf(u.GetTotalHP(), u.GetMaxHP()) * c;
     case 81: return std::hypot(t.x - u.x, t.y - u.y) / 32.0 * 2.0;

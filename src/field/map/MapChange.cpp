@@ -33,6 +33,8 @@ constexpr std::int32_t kCompanionEnemy = 348;
 constexpr std::uint32_t kShipOption = 0x2;
 constexpr std::uint32_t kShipPlaceOptions = 0x204;
 constexpr std::int32_t kShipSheet = 97;
+// 64-pixel cells drawn twice their size.
+constexpr std::uint32_t kShipImageCode = 0x2080;
 constexpr std::int32_t kBossArena = 589;
 constexpr std::int32_t kValueWindowMap = 360;
 constexpr std::int32_t kEntryKind = 3;
@@ -233,11 +235,7 @@ void CMapMode::ChangeToMap(std::int32_t target, std::int32_t entry) {
                     static_cast<std::int32_t>(cameraY));
         ship->velocityX = 0.0;
         ship->velocityY = 0.0;
-        if (TextureCacheExists()) {
-            char name[32];
-            std::snprintf(name, sizeof name, "character\\%03d", static_cast<int>(kShipSheet));
-            LoadTexture(MakeDataPath(name).c_str(), ship->spriteSheet, kPictureColourKey);
-        }
+        LoadCharacterSprite(*ship, kShipImageCode, kShipSheet, 0, 0);
         PutHeapObject(kFirstHeapSlot, std::move(ship));
     }
 

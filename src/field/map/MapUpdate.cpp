@@ -459,10 +459,8 @@ void CMapMode::Update() {
                 double lightX = 0.0, lightY = 0.0;
                 object->GetDrawPosition(lightX, lightY);
                 const auto reach = static_cast<std::int32_t>(std::trunc(light / 2 * 0.9));
-                for (CMoveObj* unit : unitTable) {
-                    CBattleObj* b = AsUnit(unit);
-                    if (b != nullptr && std::hypot(b->x - lightX, b->y - lightY) <= reach) b->visible = 1;
-                }
+                for (CMoveObj* unit : unitTable)
+                    if (CBattleObj* b = AsUnit(unit)) b->MarkIfLit(reach, lightX, lightY);
             }
         }
         // 18, 19. The party goal, then every object.

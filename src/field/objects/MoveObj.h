@@ -53,7 +53,6 @@ public:
     virtual bool GetForcedDrift(double& outAngle, double& outRate) const;
     virtual void ApplyFieldEffect(CMapMode& map);
 
-    std::uint32_t flagWord = 0;
     std::uint32_t movementFlags = 0;
     double speed = 3.0;          // tiles a second
     double facingAngle = 0.0;    // radians in [0, 2 pi]

@@ -140,6 +140,15 @@ void CBattleObj::RefreshFlags() {
     bodyFlags = static_cast<std::uint32_t>(character->GetAutoSkillEffect(kBodyEffect, kCombineOr).first);
 }
 
+void CBattleObj::MarkIfLit(std::int32_t radius, double lightX, double lightY) {
+    double drawX = 0.0, drawY = 0.0;
+    GetDrawPosition(drawX, drawY);
+    const double reach = radius + cellSize / 4;
+    const double dx = drawX - lightX;
+    const double dy = drawY - lightY;
+    if (dx * dx + dy * dy <= reach * reach) visible = 1;
+}
+
 void CBattleObj::StartAppearing() {
     if (active == 0 && appearCounter < 0) appearCounter = 0;
 }

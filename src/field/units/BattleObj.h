@@ -51,6 +51,9 @@ public:
     std::int32_t Update(double cameraX, double cameraY, double zoom, CMapMode& map, std::int32_t held) override;
     std::int32_t GetLightRadius() const override;
     bool IsVisible() const override { return visible != 0; }
+    // On a dark map: the unit is seen when its drawn body lies within `radius`
+    // of the light at (lightX, lightY), widened by a quarter of its cell.
+    void MarkIfLit(std::int32_t radius, double lightX, double lightY);
     void Deactivate() override;
     bool HasHoverLabel() const override { return true; }
     void ShowTargetMark() override;
@@ -355,7 +358,8 @@ public:
     std::int32_t terrainFacing = -1;
     double hpFlow = 0.0;
     CBattleObj* linkedUnit = nullptr;
-    // The summoner or launcher that made this unit; null for the others.
+    // The summoner or launcher that made this unit; null for the others. A
+    // rider (ability flag 0x2000) rides its summoner.
     const CBattleObj* owner = nullptr;
     std::array<std::int32_t, 7> resolutionWords{0, -1, 0, 0, 0, 0, 0};
     std::int32_t battleBlockA = 0;

@@ -395,12 +395,17 @@ void CBattleObj::DrawGaugeRow(const CPlaneWindow& panel, const char* label, std:
     constexpr Colour kText = 0xffffffff;
     DrawWindowText(panel, 0, label, 0, atY, kText, TextFormat::Left);
     const int right = panel.width - kWindowInteriorInset;
-    // Right-aligned: the value ends 130 pixels short of the right edge, the
-    // "/" 120, the maximum at the edge.
+    // Three boxes against the right edge, each text right-aligned in its
+    // own: the value's from 190 to 130 pixels short of the edge, the "/"'s
+    // from 130 to 120, the maximum's from 120 to the edge. The gauge ends
+    // where the value's box starts, so no number is drawn over it.
+    constexpr int kValueBox = 190;
+    constexpr int kGaugeWidth = 149;
     DrawWindowText(panel, 0, FormatGaugeValue(value, known).c_str(), 130, atY, kText, TextFormat::Right);
     DrawWindowText(panel, 0, "/", 120, atY, kText, TextFormat::Right);
     DrawWindowText(panel, 0, FormatGaugeValue(maximum, known).c_str(), 0, atY, kText, TextFormat::Right);
-    DrawWindowGauge(panel, right - 149, atY + 8, 149, known ? value : 0, maximum, 0xff404040, colour);
+    DrawWindowGauge(panel, right - kValueBox - kGaugeWidth, atY + 8, kGaugeWidth, known ? value : 0, maximum,
+                    0xff404040, colour);
 }
 
 void CBattleObj::DrawHoverLabel(CMapMode& map, const CPlaneWindow& panel) {

@@ -13,6 +13,7 @@
 #include "battle/resolution/HitResolution.h"
 #include "field/map/MapMode.h"
 #include "field/map/MapDataReader.h"
+#include "field/objects/MoveRules.h"
 #include "field/tactics/TacticsCondition.h"
 #include "field/units/BattleObj.h"
 #include "field/units/BattleTurnSwitches.h"
@@ -362,10 +363,9 @@ void CBattleObj::UpdateCharging(CMapMode& map, double cameraX, double cameraY, d
                   range.min);
         bool inRange = IsInRange(target->x, target->y, range.max, range.min, 16.0);
         if ((record->effectMask & kBlockedByWall) != 0 && inRange) {
-            const std::int32_t tileX = static_cast<std::int32_t>(target->x) / 32;
-            const std::int32_t tileY = static_cast<std::int32_t>(target->y) / 32;
-            if (tileX >= 0 && tileY >= 0 && tileX < kMapSide && tileY < kMapSide && map.BlockAt(tileX, tileY) >= 0)
-                inRange = false;
+            double angle = 0.0, rate = 0.0;
+            const bool drifting = GetForcedDrift(angle, rate);
+            if (FindBlockAt(map, target->x, target->y, GetKind(nullptr), drifting) >= 0) inRange = false;
         }
         // Charge.
         if (inRange || (!IsHostile() && g_BattleTurnSwitches.chargeOutOfRange != 0)) {

@@ -153,13 +153,9 @@ bool CEnemyObj::Setup(std::int32_t slot, std::int32_t kind, std::int32_t atX, st
     homeX = atX;
     homeY = atY;
     // 2. Refused on a block.
-    if (refuseOnBlock && map != nullptr) {
-        const std::int32_t tileX = atX / 32;
-        const std::int32_t tileY = atY / 32;
-        if (tileX >= 0 && tileY >= 0 && tileX < kMapSide && tileY < kMapSide && map->BlockAt(tileX, tileY) >= 0) {
-            Deactivate();
-            return false;
-        }
+    if (refuseOnBlock && map != nullptr && FindBlockUnder(*map, GetKind(nullptr)) >= 0) {
+        Deactivate();
+        return false;
     }
     // 3. The conditions.
     // They read the unit's own map (none without one), never the running game's.
@@ -244,14 +240,14 @@ std::int32_t CEnemyObj::Update(double cameraX, double cameraY, double zoom, CMap
         // 3. The decision rhythm: bosses decide four times as often.
         const std::int64_t period = record != nullptr && record->uniqueNumber >= 0 ? 8 : 32;
         if ((static_cast<std::int64_t>(map.mapFrameCounter) * 7) % period == index % period &&
-            (actionState == 0 || (flagWord & kDecidesWhileBusy) != 0)) {
+            (actionState == 0 || (abilityFlags & kDecidesWhileBusy) != 0)) {
             EvaluateTactics(map, false, cameraX, cameraY, zoom);
             if (actionState != 0) alliedFlag = 0;
         }
-        if (actionState == 0 && (flagWord & kRides) != 0 && mount != nullptr)
-            SetGoal(&map, mount->x, mount->y, 2.0, 1.0);
+        if (actionState == 0 && (abilityFlags & kRides) != 0 && owner != nullptr)
+            SetGoal(&map, owner->x, owner->y, 2.0, 1.0);
         // 4. Wandering round home: y is drawn before x.
-        if ((flagWord & kStationary) == 0) {
+        if ((abilityFlags & kStationary) == 0) {
             if (walking == 0) {
                 if (RandInt(50) == 1) {
                     const std::int32_t toY = homeY + RandInt(300) - 150;
@@ -319,7 +315,7 @@ bool CEnemyObj::IsEngaged(const CMapMode& map) const {
 }
 
 double CEnemyObj::GetSpeed(const CMapMode* map) const {
-    if ((flagWord & kRides) != 0 && mount != nullptr && mount->active != 0) return mount->GetSpeed(map);
+    if ((abilityFlags & kRides) != 0 && owner != nullptr && owner->active != 0) return owner->GetSpeed(map);
     return GetMoveSpeed();
 }
 
@@ -440,7 +436,7 @@ bool CFriendObj::OnDefeated(double viewX, double viewY, double viewZoom, CMapMod
 
 void CFriendObj::GetViewTarget(const CMapMode&, double viewX, double viewY, double viewZoom, double& outX,
                                double& outY, double& outRadius) const {
-    if ((flagWord & kRides) != 0) {
+    if ((abilityFlags & kRides) != 0) {
         outX = viewX;
         outY = viewY;
         outRadius = (10.0 / viewZoom + 0.5) * 32.0;

@@ -22,7 +22,7 @@ public:
     static constexpr std::int32_t kClassHiddenFirst = 4;
     static constexpr std::int32_t kClassStaysDownFirst = 5;
     static constexpr std::int32_t kClassSecondMusic = 6;
-    // Flag-word bits.
+    // Flag-word bits (the ability flags the auto skills give).
     static constexpr std::uint32_t kDecidesWhileBusy = 0x8;
     static constexpr std::uint32_t kStationary = 0x1000;
     static constexpr std::uint32_t kRides = 0x2000;
@@ -87,8 +87,6 @@ public:
     std::uint8_t alliedFlag = 0;
     std::uint8_t noBoss = 0;
     std::uint8_t sureRare = 0;
-    // The unit it rides on (flag-word bit 0x2000), or null.
-    CBattleObj* mount = nullptr;
     // The decision byte, and its value before this frame.
     std::uint8_t decisionByte = 0;
     std::uint8_t previousDecision = 0;

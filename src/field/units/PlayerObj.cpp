@@ -6,6 +6,7 @@
 
 #include "field/map/MapMode.h"
 #include "field/objects/ObjectRecord.h"
+#include "game/catalogue/ItemData.h"
 #include "game/catalogue/JobData.h"
 #include "game/character/PlayerCharacter.h"
 #include "game/record/GameRecord.h"
@@ -78,11 +79,11 @@ std::int32_t CPlayerObj::Update(double cameraX, double cameraY, double zoom, CMa
         if (replace) InflictStatusDefault(map, kNoEquipmentChange);
         if ((rethink || replace) && actionState != 2 && !IsLockedCharging()) DropAction(map);
         const CMapObj* selected = map.selectedObject;
-        if (selected != nullptr && (flagWord & (kKeepClose | kKeepFar)) != 0) {
+        if (selected != nullptr && (abilityFlags & (kKeepClose | kKeepFar)) != 0) {
             keepAway = 1;
             secondX = selected->x;
             secondY = selected->y;
-            keepAwaySense = (flagWord & kKeepClose) != 0 ? 1 : 0;
+            keepAwaySense = (abilityFlags & kKeepClose) != 0 ? 1 : 0;
         } else {
             keepAway = 0;
         }
@@ -150,8 +151,8 @@ void CPlayerObj::RenewGoal(CMapMode& map, bool inBattle, std::int32_t held, doub
         // A unit acting by its own decision holds its place.
         if (actionState == 2 && decisionByte != 0) return;
         const CMapObj* selected = map.selectedObject;
-        if (inBattle && selected != nullptr && (flagWord & (kKeepClose | kKeepFar)) != 0) {
-            const double outer = (flagWord & kKeepClose) != 0 ? 1.0 : 100.0;
+        if (inBattle && selected != nullptr && (abilityFlags & (kKeepClose | kKeepFar)) != 0) {
+            const double outer = (abilityFlags & kKeepClose) != 0 ? 1.0 : 100.0;
             SetGoal(&map, selected->x, selected->y, outer, outer - 1.0);
         } else {
             SetGoal(&map, map.goalX, map.goalY, memberIndex / map.zoom + 1.0, 0.0);
@@ -195,6 +196,14 @@ std::int32_t CPlayerObj::GetLightRadius() const {
     if (GetHP() <= 0 && !HasStatus(71)) return 0;
     if (HasStatus(10) || HasStatus(79)) return 0;
     return (GetLightValue() + 5) * 64;
+}
+
+std::int32_t CPlayerObj::GetWeaponAttribute() const {
+    if (member == nullptr || member->slotCounts[static_cast<std::size_t>(EquipGroup::Weapon)] <= 0)
+        return kJobOwnWeapon;
+    const std::int32_t item = member->equipment.items[kFirstWeaponSlot];
+    if (item < 0 || item >= kFirstArmorId) return kJobOwnWeapon;
+    return static_cast<std::int32_t>(g_WeaponTable[static_cast<std::size_t>(item)].kindFlags);
 }
 
 void CPlayerObj::GetAnchorPosition(const CMapMode&, double& outX, double& outY) const {

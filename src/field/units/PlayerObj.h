@@ -45,6 +45,8 @@ public:
     static constexpr std::uint32_t kWalkTo = 0x1;
     static constexpr std::uint32_t kDropAction = 0x2;
     static constexpr std::uint32_t kGatherersOnly = 0x4;
+    // The weapon value of a member without a weapon.
+    static constexpr std::int32_t kJobOwnWeapon = 32;
 
     CPlayerObj();
 
@@ -72,6 +74,10 @@ public:
     void DropPendingAction(CMapMode& map) {
         if (actionState != 2) DropAction(map);
     }
+
+    // The kind of the weapon the member wears, drawn in the attack poses;
+    // kJobOwnWeapon without one (the job's own weapon is drawn).
+    std::int32_t GetWeaponAttribute() const override;
 
     // Engaged with an enemy: up and acting on an enemy unit.
     bool IsEngaged() const;

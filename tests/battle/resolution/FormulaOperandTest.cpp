@@ -128,7 +128,7 @@ TEST_F(FormulaOperandTest, EveryCodeReadsItsOwnValue) {
 }
 
 TEST_F(FormulaOperandTest, TheTargetsStateBitMakesTheUserHpPlainAndOneUnitReadsItsHeldMp) {
-    target.flagWord = 0x10;
+    target.abilityFlags = 0x10;
     EXPECT_EQ(Eval(67, 100), 37);   // HP% instead of (150 + 50) x 100 / 400
     EXPECT_EQ(Eval(84, 100), 150);  // HP instead of 200
     EXPECT_EQ(EvalFormulaOperand(83, &user, &user, nullptr, 100), 50);  // (30 + 30) x 100 / 120

@@ -10,13 +10,17 @@
 #include "field/map/MapMode.h"
 #include "field/map/MapRecordBytes.h"
 #include "field/map/MapScriptWorld.h"
+#include "field/objects/MapPoints.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/AreaData.h"
 #include "game/record/GameRecord.h"
 #include "platform/Files.h"
+#include "platform/Framework.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "platform/TextureCache.h"
 #include "support/CatalogueFixture.h"
+#include "support/DrawBounds.h"
 #include "support/FakeMapUnitSeam.h"
 #include "support/TempGameFolder.h"
 
@@ -202,6 +206,33 @@ TEST_F(MapChangeTest, ExtraEnemiesPassOverAnEnemyWithoutARecord) {
         for (int i = 0; i < c.draws; ++i) RandDouble();
         EXPECT_EQ(next, RandDouble()) << "the generator ran " << c.draws << " draws";
     }
+}
+
+// On a ship's map the ship comes with its picture code 0x2080: 64-pixel
+// cells drawn twice their size, 128 x 128 at zoom 1.
+TEST_F(MapChangeTest, TheShipIsDrawnAtTwiceItsCellOnAShipsMap) {
+    g_AreaTable[41].mapOptions = 0x2;
+    map->EnterMap(41, 0);
+    auto* ship = dynamic_cast<CShipObj*>(map->objects[CMapObj::kFirstEventSlot]);
+    ASSERT_NE(ship, nullptr);
+    EXPECT_EQ(ship->cellSize, 128);
+    EXPECT_EQ(ship->magnification, 2);
+    test::RecordingGraphicsDevice device;
+    g_Framework.device = &device;
+    const TextureId sheet = device.CreateTexture(256, 256, {});
+    AddTexture(ship->spriteSheet, sheet, "ship", 256, 256, false, 0);
+    ship->x = 400;
+    ship->y = 300;
+    ship->direction = 1;
+    device.ClearRecord();
+    ASSERT_EQ(ship->Draw(0.0, 0.0, 1.0), 0);
+    const auto draws = device.Draws();
+    ASSERT_EQ(draws.size(), 1u);
+    const test::DrawBounds drawn = test::BoundsOf(*draws[0]);
+    EXPECT_FLOAT_EQ(drawn.right - drawn.left, 128.0f);
+    EXPECT_FLOAT_EQ(drawn.bottom - drawn.top, 128.0f);
+    ReleaseTexture(ship->spriteSheet, nullptr);
+    g_Framework.device = nullptr;
 }
 
 }  // namespace

@@ -13,11 +13,17 @@
 #include "field/units/BattleObjDraw.h"
 #include "field/units/EnemyObj.h"
 #include "field/units/NameLabelCache.h"
+#include "field/units/PlayerObj.h"
+#include "data/DataTables.h"
+#include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/ItemData.h"
+#include "game/character/PlayerCharacter.h"
 #include "game/record/GameRecord.h"
 #include "platform/Framework.h"
 #include "platform/Input.h"
 #include "platform/SharedTextures.h"
 #include "platform/Text.h"
+#include "support/CatalogueFixture.h"
 #include "support/DrawBounds.h"
 #include "support/FakeFont.h"
 #include "support/GameHarness.h"
@@ -244,6 +250,57 @@ TEST_F(BattleUnitDrawTest, TheWeaponCellFlipAndLayerFollowTheKindPoseAndFacing) 
     ReleaseTexture(g_WeaponSheet, nullptr);
 }
 
+// A party unit swings the weapon its member wears: a job whose picture
+// carries weapon bits 1 (job 24, code 0x1000020) draws, in its attack pose
+// facing down, the worn weapon's cell; without a weapon, or without a weapon
+// slot, the job's own (bit 1: the sword's cell).
+TEST_F(BattleUnitDrawTest, APartyUnitSwingsTheWeaponItsMemberWears) {
+    test::CatalogueSnapshot tables;
+    InitPlayerJobTable();
+    InitWeaponTable();
+    const TextureId weapons = device.CreateTexture(64, 64, {});
+    AddTexture(g_WeaponSheet, weapons, "weapons", 64, 64, false, 0);
+    CPlayerObj member;
+    CPlayerCharacter& who = g_GameRecord.party[0];
+    who.hp.Set(50);
+    who.maxHp.Set(100);
+    member.member = &who;
+    member.character = &who;
+    member.InitBattleState(0, 100, 100);
+    member.active = 1;
+    AddTexture(member.spriteSheet, sheet, "member", 256, 256, false, 0);
+    member.spriteFlags = static_cast<std::uint32_t>(g_PlayerJobTable[24].picture.cellWord) & 0xffff8000u;
+    const struct {
+        const char* what;
+        std::int32_t item;
+        std::int32_t weaponSlots;
+        int cellX, cellY;
+    } cases[] = {
+        {"a lance", 40, 1, 42, 0},      {"an axe", 80, 1, 0, 21},   {"a bow", 121, 1, 42, 42},
+        {"a staff", 161, 1, 0, 42},     {"a sword", 0, 1, 0, 0},    {"no weapon: the job's own", kNoItem, 1, 0, 0},
+        {"no weapon slot: the job's own", 40, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        who.equipment.items[kFirstWeaponSlot] = c.item;
+        who.slotCounts[static_cast<std::size_t>(EquipGroup::Weapon)] = c.weaponSlots;
+        member.direction = 1;
+        member.poseFrame = 4;
+        member.animationCounter = 8;
+        device.ClearRecord();
+        ASSERT_EQ(member.Draw(0.0, 0.0, 1.0), 0);
+        const auto swung = DrawsFrom(weapons);
+        ASSERT_EQ(swung.size(), 1u);
+        float minU = 1.0f, minV = 1.0f;
+        for (const Vertex& v : swung[0]->vertices) minU = std::min(minU, v.u), minV = std::min(minV, v.v);
+        EXPECT_EQ(std::lround(minU * 64), c.cellX);
+        EXPECT_EQ(std::lround(minV * 64), c.cellY);
+    }
+    ReleaseTexture(member.spriteSheet, nullptr);
+    ReleaseTexture(g_WeaponSheet, nullptr);
+    g_GameRecord = *std::make_unique<CGameRecord>();
+}
+
 TEST_F(BattleUnitDrawTest, TheHpBarFillsItsShareOfThirtyTwoPixelsWhenTheOptionIsOn) {
     const auto greens = [&] {
         std::vector<test::DrawBounds> out;
@@ -295,6 +352,40 @@ TEST_F(BattleUnitDrawTest, TheHoverPanelSaysWaitingInGreyOnlyWithoutAnAction) {
     panel.frame = 8;  // closing: nothing drawn
     unit.actionNumber = -1;
     EXPECT_EQ(greyGlyphs(), 0);
+}
+
+// The HP row of the hover panel (380 wide at (100, 100): interior from
+// (116, 116), its right edge at 356): the value's box starts 190 from that
+// edge and ends at the "/" (130 from it), the "/" ends 120 from it, the
+// maximum at the edge; the 149-pixel gauge ends where the value's box
+// starts, at the row's middle, so no text lies over it.
+TEST_F(BattleUnitDrawTest, TheHoverPanelsGaugeLiesLeftOfItsNumbers) {
+    CPlaneWindow panel;
+    panel.Setup(100, 100, 380, 128, CPlaneWindow::kOpenFrame);
+    character.hp.Set(1234);
+    character.maxHp.Set(5678);
+    device.ClearRecord();
+    unit.DrawHoverLabel(*map, panel);
+    EndTextBatch();
+    std::vector<test::DrawBounds> gauges;
+    float glyphsRight = 0.0f;
+    bool overGauge = false;
+    for (const RecordedCall* draw : device.Draws()) {
+        if (draw->texture == 0 && draw->vertices[0].colour == 0xff404040) gauges.push_back(test::BoundsOf(*draw));
+    }
+    ASSERT_GE(gauges.size(), 1u);
+    // Filled rectangles start half a pixel up and left.
+    EXPECT_EQ(gauges[0], (test::DrawBounds{116 + 17 - 0.5f, 116 + 28 - 0.5f, 116 + 166, 116 + 30}));
+    for (const RecordedCall* draw : device.Draws()) {
+        if (draw->texture == 0) continue;
+        for (const Vertex& v : draw->vertices) {
+            if (v.y < 116 + 20 || v.y > 116 + 36) continue;  // the HP row's glyphs
+            glyphsRight = std::max(glyphsRight, v.x);
+            if (v.x > gauges[0].left && v.x < gauges[0].right) overGauge = true;
+        }
+    }
+    EXPECT_FALSE(overGauge) << "a text of the row lies over its gauge";
+    EXPECT_FLOAT_EQ(glyphsRight, 116 + 356 - 0.5f) << "the maximum ends at the edge";
 }
 
 TEST_F(BattleUnitDrawTest, DrawingChangesNothingTheUpdateReads) {

@@ -4,6 +4,7 @@
 
 #include "battle/core/Action.h"
 #include "battle/resolution/ElementRate.h"
+#include "field/map/MapBlock.h"
 #include "field/units/BattleTurnSwitches.h"
 #include "game/catalogue/AreaData.h"
 #include "game/catalogue/AutoSkillData.h"
@@ -178,6 +179,40 @@ TEST_F(TurnTest, TheReachTowardTheOtherSideGainsTheBodyAndLosesTheMist) {
         EXPECT_EQ(enemy.chargeCounter > 0, c.charges) << c.what;
     }
     enemy.enemy.jobRecord = nullptr;
+}
+
+// An action that blocks stop (kind-mask bit 0x8000) is out of range while a
+// block of at least the unit's kind lies on the 3 x 3 tiles round the target
+// (tiles 2..4 across and down for a target at (96, 96)): in range the
+// charge grows by the speed, out of range it gathers none.
+TEST_F(TurnTest, ABlockRoundTheTargetKeepsAWallStoppedActionOutOfRange) {
+    g_ComSkillTable[kAction].effectMask = 0x8000;
+    character.speed.Set(100);
+    const struct {
+        const char* what;
+        std::int32_t tileX, tileY, type;
+        std::uint32_t bodyFlags;  // low byte 2: the unit flies (kind 3)
+        std::int32_t charge;
+    } cases[] = {
+        {"no block", -1, -1, kBlockWater, 0, 100},
+        {"water under the target", 3, 3, kBlockWater, 0, 0},
+        {"water beside it", 4, 4, kBlockWater, 0, 0},
+        {"water two tiles off", 5, 3, kBlockWater, 0, 100},
+        {"water under a flier's target", 3, 3, kBlockWater, 2, 100},
+        {"a wall under a flier's target", 3, 3, kBlockImpassable, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        map->blocks.clear();
+        map->blockLayer.assign(map->blockLayer.size(), -1);
+        if (c.tileX >= 0) map->AddBlock(c.tileX, c.tileX + 1, c.tileY, c.tileY + 1, 0, 0, 0, 0, 0, 0, c.type, -1);
+        unit.bodyFlags = c.bodyFlags;
+        enemy.x = 96;
+        enemy.y = 96;
+        Charge(unit, kEnemySlot);
+        unit.UpdateCharging(*map, map->cameraX, map->cameraY, map->zoom);
+        EXPECT_EQ(unit.chargeCounter, c.charge);
+    }
 }
 
 // A target that is gone ends the action, and the unit chooses again.

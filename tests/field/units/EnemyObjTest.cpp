@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "field/map/MapBlock.h"
 #include "field/map/MapUnitSeam.h"
 #include "game/catalogue/AutoSkillData.h"
 #include "game/catalogue/ComSkillData.h"
@@ -108,12 +109,26 @@ TEST_F(EnemyTest, ClassesFollowTheAppearanceType) {
     EXPECT_FALSE(enemy.IsHidden() || enemy.IsAllied() || enemy.IsBoss());
 }
 
+// Asked to, set-up refuses an enemy with a block on the 3 x 3 tiles round
+// it: (1000, 1000) stands on tile (31, 31), the tiles looked at are 30..32.
 TEST_F(EnemyTest, ARefusedEnemyOnABlockStaysOut) {
-    map->blockLayer[31 * 256 + 31] = 0;  // tile of (1000, 1000)
-    EXPECT_FALSE(enemy.Setup(0, kKind, 1000, 1000, map.get(), true, false, true, false, false));
-    EXPECT_EQ(enemy.active, 0);
-    EXPECT_EQ(enemy.Record(), nullptr);
-    EXPECT_TRUE(enemy.Setup(0, kKind, 1000, 1000, map.get(), false, false, true, false, false));
+    const struct {
+        const char* what;
+        std::int32_t tileX, tileY;
+        bool refused;
+    } cases[] = {
+        {"under it", 31, 31, true}, {"beside it", 32, 30, true}, {"two tiles off", 33, 31, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        map->blocks.clear();
+        map->blockLayer.assign(map->blockLayer.size(), -1);
+        map->AddBlock(c.tileX, c.tileX + 1, c.tileY, c.tileY + 1, 0, 0, 0, 0, 0, 0, kBlockWater, -1);
+        EXPECT_EQ(enemy.Setup(0, kKind, 1000, 1000, map.get(), true, false, true, false, false), !c.refused);
+        EXPECT_EQ(enemy.active, c.refused ? 0 : 1);
+        EXPECT_EQ(enemy.Record() == nullptr, c.refused);
+        EXPECT_TRUE(enemy.Setup(0, kKind, 1000, 1000, map.get(), false, false, true, false, false))
+            << "not asked to refuse";
+    }
 }
 
 // The map reads the enemies through its unit seam: the class is the record
@@ -169,7 +184,7 @@ TEST_F(EnemyTest, AnIdleEnemyWandersRoundHomeDrawingYBeforeX) {
 
     enemy.goalX = enemy.goalY = 1000;
     enemy.walking = 0;
-    enemy.flagWord = CEnemyObj::kStationary;
+    enemy.abilityFlags = CEnemyObj::kStationary;
     test::ScriptDraws({{1, 50}, {10, 300}, {290, 300}});
     Frame(1);
     EXPECT_DOUBLE_EQ(enemy.goalX, 1000) << "a stationary enemy stays";
@@ -195,7 +210,7 @@ TEST_F(EnemyTest, AnEnemyDecidesAtItsRhythmFasterWhenABoss) {
         row.uniqueNumber = unique;
         row.tactics.slots[0] = TacticsSlot{.enabled = 1, .condition = kNearest, .target = 1, .action = kStrike, .value = 1};
         ASSERT_TRUE(enemy.Setup(0, kKind, 96, 96, map.get(), false, false, true, false, false));
-        enemy.flagWord = CEnemyObj::kStationary;
+        enemy.abilityFlags = CEnemyObj::kStationary;
         int decided = -1;
         for (std::int32_t f = 4; f < 64 && decided < 0; ++f) {
             Frame(f);
@@ -203,6 +218,40 @@ TEST_F(EnemyTest, AnEnemyDecidesAtItsRhythmFasterWhenABoss) {
         }
         EXPECT_EQ(decided, frame) << unique;
         EXPECT_EQ(enemy.targetSlot, kUnitSlot) << unique;
+    }
+}
+
+// A busy enemy decides again at its rhythm only when its flag word says it
+// decides at any time: the old man's soul (auto skill 40) in its record
+// gives that bit. Charging nothing at slot 21's frame 35, a busy enemy with
+// the soul takes its rule's target; one without drops back to idle.
+TEST_F(EnemyTest, OnlyAnEnemyThatDecidesAtAnyTimeDecidesWhileBusy) {
+    constexpr std::int32_t kStrike = 500;
+    constexpr std::int32_t kNearest = 500;
+    constexpr std::int32_t kOldSoul = 40;
+    CComSkillData& strike = g_ComSkillTable[kStrike];
+    strike = CComSkillData{};
+    strike.targetRule = CComSkillData::kSideEnemies;
+    strike.effectMask = 0x1;
+    strike.levelCount = 1;
+    strike.levels[0].chargeTime = 100;
+    strike.levels[0].maxRange = 2;
+    g_TacticsDataTable[kNearest].conditionType = 2;
+    g_TacticsDataTable[kNearest].parameters = {0, 0};
+    g_AutoSkillTable[kOldSoul].effectKey = 0x1f400;
+    g_AutoSkillTable[kOldSoul].levels = {{{0x8, 0}, {0x8, 0}, {0x8, 0}}};
+    for (const bool soul : {true, false}) {
+        CEnemyJobData& row = Shape(kKind);
+        row.attributes.clear();
+        if (soul) row.attributes.push_back({256, kOldSoul, 1});
+        row.tactics.slots[0] = TacticsSlot{.enabled = 1, .condition = kNearest, .target = 1, .action = kStrike, .value = 1};
+        ASSERT_TRUE(enemy.Setup(0, kKind, 96, 96, map.get(), false, false, true, false, false));
+        EXPECT_EQ(enemy.abilityFlags & 0x8, soul ? 0x8u : 0u);
+        enemy.abilityFlags |= 0x1000;  // stays where it is
+        enemy.actionState = 1;
+        Frame(35);
+        EXPECT_EQ(enemy.targetSlot, soul ? kUnitSlot : -1) << soul;
+        EXPECT_EQ(enemy.actionState, soul ? 1 : 0) << soul;
     }
 }
 

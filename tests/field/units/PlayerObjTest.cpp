@@ -305,23 +305,23 @@ TEST_F(PartyGoalTest, AChangeOfTacticsOrEquipmentInBattleBarsTheNextForAWhile) {
 TEST_F(PartyGoalTest, InBattleTheFlagWordKeepsMembersNearOrFarFromTheSelection) {
     map->selectedObject = &sign;  // interaction flags 0: nothing to walk to
     map->battleCounter = 5;
-    unit.flagWord = 0x40;
+    unit.abilityFlags = 0x40;
     Frame();
     ExpectGoal(400, 400, 1.0, 0.0, "close");
     EXPECT_EQ(unit.keepAway, 1);
     EXPECT_EQ(unit.keepAwaySense, 1);
     EXPECT_DOUBLE_EQ(unit.secondX, 400);
     EXPECT_DOUBLE_EQ(unit.secondY, 400);
-    unit.flagWord = 0x80;
+    unit.abilityFlags = 0x80;
     Frame();
     ExpectGoal(400, 400, 100.0, 99.0, "far");
     EXPECT_EQ(unit.keepAwaySense, 0);
-    unit.flagWord = 0;
+    unit.abilityFlags = 0;
     Frame();
     ExpectGoal(1000, 700, 3.0, 0.0, "no keep-away bit: the rally point");
     EXPECT_EQ(unit.keepAway, 0);
     // Outside battle the flag word is not read.
-    unit.flagWord = 0x40;
+    unit.abilityFlags = 0x40;
     map->battleCounter = -33;
     map->zoom = 2.0;
     Frame();
