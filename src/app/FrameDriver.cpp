@@ -200,8 +200,8 @@ void LinkLayers() {
 
     // The autosave writes a real slot; a loaded game goes to the village map.
     SetSaveSlotWriter(&SaveGame);
-    // The objects' stand-in record is not saved: it starts empty with each
-    // new or loaded game, so no game sees another's opened chests.
+    // The objects' stand-in record is not saved: its flags start clear with
+    // each new or loaded game.
     SetLoadedGameMapChange([] {
         g_ObjectRecord.Reset();
         ChangeMap(1, 1, 0);

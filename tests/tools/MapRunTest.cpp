@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "event_asm/EventAssembler.h"
 #include "field/map/MapMode.h"
-#include "field/map/MapRecordBytes.h"
+#include "field/script/EventExpr.h"
 #include "game/catalogue/AreaData.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
+#include "game/save/LoadGame.h"
+#include "game/save/SaveGame.h"
 #include "platform/KeyCodes.h"
 #include "platform/Window.h"
 #include "support/GameHarness.h"
@@ -71,6 +74,32 @@ protected:
         return lines;
     }
 
+    // The village after the party's first arrival, its greeting closed.
+    void ArriveInTheVillage() {
+        for (int member = 0; member < 5; ++member) ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), member);
+        g_ModeChangeRequest.fadeCounter = 255;  // the opening demo shows: no fade runs
+        ChangeMap(0, 1, 0);
+        FinishMapChange();
+        ASSERT_EQ(g_CurrentMode, &g_MapMode);
+        ASSERT_EQ(g_MapMode.areaNumber, 0);
+        for (int i = 0; i < 120 && (g_MapMode.inputLock & 0x2) == 0; ++i) game.Frame();
+        game.MouseDown(0);
+        game.Frames(2);
+        game.MouseUp(0);
+        for (int i = 0; i < 60 && (g_MapMode.entryTimer != 0 || g_MapMode.inputLock != 0); ++i) game.Frame();
+        ASSERT_EQ(g_MapMode.inputLock, 0u);
+    }
+    // A script's view of an expression: its value as a command argument.
+    static std::int32_t ScriptValue(const std::string& text) {
+        const tools::AsmResult assembled = tools::AssembleEventScript("Goto " + text + "\n");
+        EXPECT_TRUE(assembled.ok) << text;
+        const std::vector<std::uint8_t> bytes(assembled.bytes.begin() + 8, assembled.bytes.end() - 4);
+        ScriptByteReader reader(bytes);
+        CEventExpr expr;
+        EXPECT_TRUE(expr.Read(reader)) << text;
+        return expr.Evaluate();
+    }
+
     test::GameHarness game;
 };
 
@@ -96,11 +125,11 @@ TEST_F(MapRunTest, ThePartyLeavesTheVillageByItsRoadAndMovesOnBetweenTwoFields) 
     ASSERT_TRUE(link.has_value());
     ASSERT_EQ(link->area, 5);
     game.KeyDown(Key::Right);
-    for (int i = 0; i < 120 && g_MapRecordBytes.knownLinks[static_cast<std::size_t>(link->linkId)] == 0; ++i)
+    for (int i = 0; i < 120 && g_GameRecord.mapFlags[static_cast<std::size_t>(link->linkId)] == 0; ++i)
         game.Frame();
     game.KeyUp(Key::Right);
     game.Frames(2);
-    EXPECT_EQ(g_MapRecordBytes.knownLinks[static_cast<std::size_t>(link->linkId)], 1);
+    EXPECT_EQ(g_GameRecord.mapFlags[static_cast<std::size_t>(link->linkId)], 1);
     double originX = 0.0, originY = 0.0;
     g_MapMode.GetViewOrigin(originX, originY);
     EXPECT_GE(road.x - originX, 0.0);
@@ -130,6 +159,43 @@ TEST_F(MapRunTest, ThePartyLeavesTheVillageByItsRoadAndMovesOnBetweenTwoFields) 
     ASSERT_EQ(g_MapMode.areaNumber, 6);
     EXPECT_EQ(Log(), (std::vector<std::string>{"===== エリア移動 =====", "　　千里の一歩", "　　　→小高い丘", ""}));
     EXPECT_EQ(g_MapMode.mapFlags[0], 1);
+}
+
+// A chest opened on the map stays open through a save and a load: it pays
+// nothing again, the scripts see it open and the chests found are counted.
+TEST_F(MapRunTest, AnOpenedChestStaysOpenThroughASaveAndALoadAndTheScriptsSeeIt) {
+    ArriveInTheVillage();
+    constexpr std::int32_t kChest = 7;
+    // Two tiles right of the first member, in view and in reach.
+    const auto PlaceChest = [] {
+        const std::int32_t tileX = static_cast<std::int32_t>(g_MapMode.Unit(0).x) / 32 + 2;
+        const std::int32_t tileY = static_cast<std::int32_t>(g_MapMode.Unit(0).y) / 32;
+        const std::int32_t slot = g_MapMode.PlaceTreasure(kLastHeapSlot, kChest, tileX, tileY);
+        return g_MapMode.objects[static_cast<std::size_t>(slot)];
+    };
+    const CMapObj* chest = PlaceChest();
+    ASSERT_NE(chest, nullptr);
+    game.Frame();
+    double drawX = 0.0, drawY = 0.0;
+    chest->GetDrawPosition(drawX, drawY);
+    ClickMapPoint(drawX, drawY);
+    game.Frames(2);
+    ASSERT_FALSE(chest->IsUnclaimed()) << "the click opened it";
+    EXPECT_EQ(ScriptValue("Tresure[7]"), 1);
+    ASSERT_TRUE(SaveGame(g_GameRecord, 0));
+
+    g_GameRecord.Reset();  // another game in between
+    EXPECT_EQ(ScriptValue("Tresure[7]"), 0);
+
+    ASSERT_TRUE(LoadGame(0));
+    FinishMapChange();
+    EXPECT_EQ(ScriptValue("Tresure[7]"), 1);
+    EXPECT_EQ(ScriptValue("Tresure[8]"), 0);
+    EXPECT_EQ(g_GameRecord.statistics.chestsFound, 1);
+    const CMapObj* again = PlaceChest();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->IsUnclaimed());
+    EXPECT_EQ(again->GetInteractFlags(), 0u);
 }
 
 }  // namespace

@@ -222,8 +222,8 @@ void DrawMazeHint(CMapMode& map) {
         DrawString(0, atX + width, atY, -1, -1, digits, TextFormat::Left, kWhite);
     };
     DrawString(0, x + 16, y + 16, -1, -1, "入り口から", TextFormat::Left, kWhite);
-    textThenNumber(x + 26, y + 46, "北に", 16 - g_GameRecord.mapFlags[65]);
-    const int f = g_GameRecord.mapFlags[64];
+    textThenNumber(x + 26, y + 46, "北に", 16 - g_GameRecord.eventVariables[65]);
+    const int f = g_GameRecord.eventVariables[64];
     if (f < 6)
         textThenNumber(x + 26, y + 71, "西に", 6 - f);
     else if (f > 6)

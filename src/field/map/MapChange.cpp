@@ -239,7 +239,7 @@ void CMapMode::ChangeToMap(std::int32_t target, std::int32_t entry) {
         PutHeapObject(kFirstHeapSlot, std::move(ship));
     }
 
-    if (target >= 0 && target < kPlaceFlagCount) g_GameRecord.placeFlags[static_cast<std::size_t>(target)] = 1;
+    if (target >= 0 && target < kPlaceCount) g_GameRecord.placeSeenFlags[static_cast<std::size_t>(target)] = 1;
     if (area != nullptr && area->region >= 0 && area->region < kRegionCount) {
         g_GameRecord.regionFlags[static_cast<std::size_t>(area->region)] = 1;
         const RegionWarpPoint& warp = g_RegionWarpPoints[static_cast<std::size_t>(area->region)];

@@ -159,6 +159,12 @@ void CMapMode::ClearMap() {
     blocks.clear();
     blockLinks.clear();
     linkCentres.clear();
+    // What the last map's notices and event commands left is not the next map's.
+    itemGetWindows.clear();
+    tacticsNotices.clear();
+    enemyInfoNotices.clear();
+    demandedItems.clear();
+    eventChoices.clear();
     messageWindow.SetPosition(messageWindow.homeX, messageWindow.homeY);
     messageWindow.ReturnHome();
 }

@@ -13,7 +13,6 @@ struct MapRecordBytes {
     std::uint8_t widerExploring = 0;    // the explored circle grows by 12
     std::uint8_t partyCheckStopped = 0; // set by an event command: no wipe-out check
     std::uint8_t openingDemoOnMap = 0;  // the opening demonstration plays on the map
-    std::array<std::uint8_t, 1024> knownLinks{};  // by area link id: its exit was found
     std::uint8_t luciferMode = 0;       // set by an event command; read by the mode switch and the map
 };
 inline MapRecordBytes g_MapRecordBytes;

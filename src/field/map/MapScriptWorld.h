@@ -21,7 +21,6 @@ public:
     CEventThread* RunningThread() const override;
     bool TacticLearned(int index) const override { return g_StandInScriptWorld.TacticLearned(index); }
     bool TacticsControlLearned(int index) const override { return g_StandInScriptWorld.TacticsControlLearned(index); }
-    bool ChestOpened(int index) const override { return g_StandInScriptWorld.ChestOpened(index); }
 
 private:
     CMapMode& map_;

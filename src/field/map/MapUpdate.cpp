@@ -178,9 +178,8 @@ bool CMapMode::RevealAreaMap(std::int32_t x, std::int32_t y, std::int32_t radius
     for (std::int32_t number = 0; number < kMovePointCount; ++number) {
         const CMapObj& point = MovePoint(number);
         if (point.active == 0 || point.x < left || point.x > right || point.y < top || point.y > bottom) continue;
-        if (const auto link = area.FindLink(number); link && link->linkId >= 0 &&
-                                                       link->linkId < static_cast<std::int32_t>(g_MapRecordBytes.knownLinks.size()))
-            g_MapRecordBytes.knownLinks[static_cast<std::size_t>(link->linkId)] = 1;
+        if (const auto link = area.FindLink(number); link && link->linkId >= 0 && link->linkId < kMapFlagCount)
+            g_GameRecord.mapFlags[static_cast<std::size_t>(link->linkId)] = 1;
     }
     return revealed;
 }

@@ -216,7 +216,7 @@ std::int32_t CWarpObj::Draw(double cameraX, double cameraY, double zoom) {
 }
 
 bool CWarpObj::Activate(CMapMode& map, std::int32_t) {
-    OpenMenu(nullptr, kWarpMenu, RegionOfArea(map.areaNumber));
+    OpenMenu(&g_MenuRoot, kWarpMenu, RegionOfArea(map.areaNumber));
     return true;
 }
 

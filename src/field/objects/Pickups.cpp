@@ -24,7 +24,8 @@ constexpr std::int32_t kNothingGatheredSound = 10;
 constexpr std::int32_t kChestSound = 17;
 constexpr std::int32_t kChestTrigger = 6;
 constexpr std::int32_t kChestOpenedCondition = 3;
-constexpr std::int32_t kChestAchievement = 27;
+constexpr std::int32_t kChestAchievement = 27;        // with the count of chests found
+constexpr std::int32_t kRegionChestsAchievement = 41;  // with the region whose last chest opened
 constexpr std::int32_t kLastCommonChestItem = 603;
 constexpr std::int32_t kFirstBonusChestItem = 684;
 constexpr std::uint32_t kWhite = 0xffffffff;
@@ -113,7 +114,7 @@ void CTresureObj::Setup(std::int32_t slot, std::int32_t number, std::int32_t pix
     active = 1;
 }
 
-bool CTresureObj::IsOpened() const { return g_ObjectRecord.IsChestOpened(chestNumber); }
+bool CTresureObj::IsOpened() const { return IsChestOpened(g_GameRecord, chestNumber); }
 
 std::int32_t CTresureObj::Draw(double cameraX, double cameraY, double zoom) {
     if (active == 0) return -1;
@@ -134,7 +135,7 @@ bool CTresureObj::Activate(CMapMode& map, std::int32_t) {
         return false;
     }
     // Marked before anything is paid, so that nothing below can pay twice.
-    g_ObjectRecord.chestOpened[static_cast<std::size_t>(chestNumber)] = 1;
+    g_GameRecord.placeFlags[static_cast<std::size_t>(chestNumber)] = 1;
     PlayObjectSound(kChestSound);
     map.StartEventByTrigger(kChestTrigger, chestNumber, this);
     map.AddMapLog("宝箱を見つけた！", 0xffff4000);
@@ -142,10 +143,13 @@ bool CTresureObj::Activate(CMapMode& map, std::int32_t) {
     std::int32_t count = row.count;
     if (g_ObjectRecord.chestBonus != 0 && row.itemId >= kFirstBonusChestItem) count = count * 3 / 2;
     ObtainItem(map, nullptr, row.itemId, count, 0, false);
-    ++g_ObjectRecord.chestsOpened;
     ++g_GameRecord.statistics.chestsFound;
     map.NotifySpCondEvent(kChestOpenedCondition, chestNumber);
-    NotifyAchievementEvent(g_GameRecord, kChestAchievement, chestNumber);
+    NotifyAchievementTotal(g_GameRecord, kChestAchievement, g_GameRecord.statistics.chestsFound);
+    // The region's chest list counts its opened chests: this one may have been its last.
+    const std::int32_t region = RegionOfArea(map.areaNumber);
+    if (GetRegionExploredPercent(g_GameRecord, region) >= 100)
+        NotifyAchievementEvent(g_GameRecord, kRegionChestsAchievement, region);
     return true;
 }
 

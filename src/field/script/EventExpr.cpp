@@ -205,7 +205,7 @@ std::int32_t* GetEventVariable(CEventExprTerm& term, std::int32_t* out) {
         case EventVariable::LTCtrl: *out = ByteFlag(world.TacticsControlLearned(i)); return out;
         case EventVariable::Friend: *out = ByteFlag(g_GameRecord.jobUnlocked[at] != 0); return out;
         case EventVariable::JobNo: *out = MembersOfJob(i); return out;
-        case EventVariable::Tresure: *out = ByteFlag(world.ChestOpened(i)); return out;
+        case EventVariable::Tresure: *out = ByteFlag(g_GameRecord.placeFlags[at] != 0); return out;
         case EventVariable::Item: *out = GetStockCount(g_GameRecord, i); return out;
         case EventVariable::KillNo: *out = KillCount(i); return out;
         case EventVariable::Quest: *out = GetStockCount(g_GameRecord, kFirstHuntEntryId + i); return out;

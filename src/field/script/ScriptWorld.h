@@ -30,7 +30,6 @@ public:
     // Record bytes the game record does not keep yet.
     virtual bool TacticLearned(int index) const = 0;          // 0..511
     virtual bool TacticsControlLearned(int index) const = 0;  // 0..31
-    virtual bool ChestOpened(int index) const = 0;            // 0..511
 };
 
 // Stand-in until the map mode and the record carry these: plain storage.
@@ -46,7 +45,6 @@ public:
     CEventThread* RunningThread() const override;
     bool TacticLearned(int index) const override { return tactics[static_cast<std::size_t>(index)] != 0; }
     bool TacticsControlLearned(int index) const override { return tacticsControls[static_cast<std::size_t>(index)] != 0; }
-    bool ChestOpened(int index) const override { return chests[static_cast<std::size_t>(index)] != 0; }
 
     // Everything back to zero and no controller.
     void Clear() { *this = CStandInScriptWorld(); }
@@ -59,7 +57,6 @@ public:
     const class CEventController* controller = nullptr;  // whose running thread the variables read
     std::array<std::uint8_t, 512> tactics{};
     std::array<std::uint8_t, 32> tacticsControls{};
-    std::array<std::uint8_t, 512> chests{};
 };
 
 extern CStandInScriptWorld g_StandInScriptWorld;

@@ -420,7 +420,7 @@ bool CEnemyObj::OnDefeated(double viewX, double viewY, double viewZoom, CMapMode
         const CRareInfoData& row = g_RareInfoTable[static_cast<std::size_t>(quest)];
         if (row.informationFlag == 0) {
             g_GameRecord.stock[static_cast<std::size_t>(kFirstHuntEntryId + quest)].Set(HuntState::kUnreported);
-            if (row.reportFlag != 0) OpenMenu(nullptr, kHuntReportMenu, quest);
+            if (row.reportFlag != 0) OpenMenu(&g_MenuRoot, kHuntReportMenu, quest);
         }
     }
     return true;

@@ -53,13 +53,13 @@ CRegionData::CRegionData(std::string_view regionName, std::int32_t regionId, std
     id = regionId;
 }
 
-int CRegionData::ExploredPercent(std::span<const std::uint8_t> visitedFlags) const {
+int CRegionData::ExploredPercent(std::span<const std::uint8_t> chestOpenedFlags) const {
     if (places.empty()) return -1;
-    const auto visited = std::ranges::count_if(places, [&](std::int32_t place) {
-        return place >= 0 && static_cast<std::size_t>(place) < visitedFlags.size() &&
-               visitedFlags[static_cast<std::size_t>(place)] != 0;
+    const auto opened = std::ranges::count_if(places, [&](std::int32_t chest) {
+        return chest >= 0 && static_cast<std::size_t>(chest) < chestOpenedFlags.size() &&
+               chestOpenedFlags[static_cast<std::size_t>(chest)] != 0;
     });
-    return static_cast<int>(visited * 100 / static_cast<std::ptrdiff_t>(places.size()));
+    return static_cast<int>(opened * 100 / static_cast<std::ptrdiff_t>(places.size()));
 }
 
 namespace {

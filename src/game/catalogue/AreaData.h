@@ -103,17 +103,20 @@ public:
     // the right: an area below 600, else the whole region (of a kind).
     void Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour colour) override;
 
-    // The share of the region's places whose visited flag is set, in whole
-    // percent; -1 for a region without places. A place beyond the flags
-    // counts as not visited.
-    int ExploredPercent(std::span<const std::uint8_t> visitedFlags) const;
+    // The share of the region's chests whose opened flag is set, in whole
+    // percent; -1 for a region without chests. A number beyond the flags
+    // counts as shut.
+    int ExploredPercent(std::span<const std::uint8_t> chestOpenedFlags) const;
 
     std::uint8_t village = 0;        // the region is a village
     RegionMapView view;
     std::int32_t musicTrack = 0;     // of every map in the region; 0 = silence
     std::set<std::int32_t> borders;                 // neighbouring region numbers, from the links
     std::map<std::int32_t, std::int32_t> areas;     // area id -> its number within the region
-    std::vector<std::int32_t> places;   // visited-flag numbers of the game record, in list order
+    // The region's chests: numbers of the game record's chest-opened (place)
+    // flags, in list order. The list is called the place list, but its
+    // numbers are chest numbers.
+    std::vector<std::int32_t> places;
     std::vector<std::int32_t> enemies;  // enemy numbers (enemy id - 32), in list order
 };
 

@@ -132,7 +132,7 @@ public:
     std::array<std::uint8_t, kItemCount> newItemMarks{};
     std::array<std::uint8_t, kItemCount> obtainedFlags{};
     std::array<CNumber, kUpgradableItemCount> upgradeLevels;
-    std::array<std::uint8_t, kPlaceFlagCount> placeFlags{};   // visited
+    std::array<std::uint8_t, kPlaceFlagCount> placeFlags{};   // by chest number: opened (saved)
     std::array<ItemSortSetting, kItemSortListCount> itemSortSettings{};
     std::int32_t comparisonWord = -1;     // read by the comparison window and the equipment menus
     std::int32_t chosenAttackSkill = -1;  // the tactics editor's choice, used with auto skill 120
@@ -152,9 +152,9 @@ public:
     std::vector<std::int32_t> regionList;  // the current region's enemies' first counters, on entry
     std::array<std::uint8_t, kRegionCount> warpFlags{};
     std::array<std::uint8_t, kRegionCount> regionFlags{};     // reached
-    std::array<std::uint8_t, kPlaceCount> placeSeenFlags{};
+    std::array<std::uint8_t, kPlaceCount> placeSeenFlags{};   // by place: entered
     std::array<std::optional<PlaceMap>, kPlaceCount> placeMaps;  // made on first need
-    std::array<std::uint8_t, kMapFlagCount> mapFlags{};
+    std::array<std::uint8_t, kMapFlagCount> mapFlags{};       // by area link id: its exit was found
     std::array<std::uint8_t, kStatusCount> statusesSeen{};
     std::array<std::uint8_t, kCommandSkillCount> skillsSeen{};
     std::array<std::uint8_t, kAutoSkillCount> autoSkillsSeen{};

@@ -82,6 +82,12 @@ TEST_F(MapModeTest, EnteringAgainLeavesNothingOfTheLastMapButTheLog) {
     map->AddMapLog("kept", 0xffffffff);
     map->runningActions.push_back(std::make_unique<CAction>());
     map->mapFlags[3] = 7;
+    // An item notice and the four lists the event commands leave for their menus.
+    map->itemGetWindows.push_back(std::make_unique<CItemGetWindow>());
+    map->eventChoices.push_back({"choice", 2});
+    map->demandedItems.push_back({700, 3});
+    map->tacticsNotices.push_back(5);
+    map->enemyInfoNotices.push_back({12, 1});
 
     map->EnterMap(31, 0);
     for (std::int32_t slot = 93; slot <= 220; ++slot) EXPECT_EQ(map->objects[static_cast<std::size_t>(slot)], nullptr);
@@ -90,10 +96,34 @@ TEST_F(MapModeTest, EnteringAgainLeavesNothingOfTheLastMapButTheLog) {
     EXPECT_EQ(map->blockLinks.count(4), 0u);
     EXPECT_EQ(map->blocks.size(), 4u);
     EXPECT_EQ(map->mapFlags[3], 0);
+    EXPECT_TRUE(map->itemGetWindows.empty());
+    EXPECT_TRUE(map->eventChoices.empty());
+    EXPECT_TRUE(map->demandedItems.empty());
+    EXPECT_TRUE(map->tacticsNotices.empty());
+    EXPECT_TRUE(map->enemyInfoNotices.empty());
     EXPECT_EQ(map->cameraX, 9 * 32 - 512);  // no entry point: the default start tile, held
     // Behind the four lines of the move between the two fields.
     ASSERT_EQ(map->log.size(), 9u);
     EXPECT_EQ(map->log[4].message, "kept");
+}
+
+// Entering a place marks it seen; the chest flags are the chests' own, so a
+// chest whose number is the place's stays shut.
+TEST_F(MapModeTest, EnteringAPlaceMarksItSeenAndOpensNoChestOfItsNumber) {
+    g_GameRecord.ResetOwnState();
+    tools::MapDataWriter place(12, 10, 1);
+    place.AddChest(30, 2, 2);
+    WriteMap(30, place);
+
+    map->EnterMap(30, 0);
+
+    EXPECT_EQ(g_GameRecord.placeSeenFlags[30], 1);
+    EXPECT_EQ(g_GameRecord.placeFlags[30], 0);
+    const CMapObj* chest = nullptr;
+    for (std::int32_t slot = 93; slot <= 220 && chest == nullptr; ++slot) chest = map->objects[static_cast<std::size_t>(slot)];
+    ASSERT_NE(chest, nullptr);
+    EXPECT_TRUE(chest->IsUnclaimed());
+    g_GameRecord.ResetOwnState();
 }
 
 TEST_F(MapModeTest, AMissingMapIsLoggedAndEmpty) {

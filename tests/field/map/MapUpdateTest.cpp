@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "field/map/MapMode.h"
 #include "game/catalogue/OptionSettingData.h"
 #include "field/map/MapRecordBytes.h"
+#include "field/objects/MapPoints.h"
 #include "field/objects/ObjectRecord.h"
 #include "game/catalogue/AreaData.h"
 #include "game/record/GameRecord.h"
@@ -21,6 +23,7 @@
 #include "support/CatalogueFixture.h"
 #include "support/FakeMapUnitSeam.h"
 #include "support/TempGameFolder.h"
+#include "ui/InformationWindow.h"
 #include "ui/MenuData.h"
 
 namespace qm {
@@ -60,6 +63,7 @@ protected:
         SetMenuChainLinks({});
         g_ObjectRecord.Reset();
         g_MapRecordBytes = {};
+        g_GameRecord.ResetOwnState();
         g_opened = nullptr;
     }
 
@@ -336,6 +340,58 @@ TEST_F(MapUpdateTest, ClicksSelectAndDeselectAndCancelOpensTheMenuOfWhatIsUnderT
     PressAt(Button::Cancel, member.x + 300, member.y);
     EXPECT_EQ(opened, (std::vector<std::pair<std::int32_t, std::int32_t>>{{30, 2}, {0, 0}}));
     EXPECT_EQ(map->skillRefreshRequest, 1);
+}
+
+// Member 0 stands a tile below the object, so that it is in reach; then the
+// object is clicked and a frame runs.
+void StandBesideAndClick(CMapMode& map, const CMapObj& object, const std::function<void(double, double)>& press) {
+    CMoveObj& member = map.Unit(0);
+    member.active = 1;
+    member.x = member.goalX = object.x;
+    member.y = member.goalY = object.y + 64;
+    double drawX = 0.0, drawY = 0.0;
+    object.GetDrawPosition(drawX, drawY);
+    press(drawX, drawY);
+    map.Update();
+}
+
+TEST_F(MapUpdateTest, ClickingAWarpPointOpensTheWarpMenuOfItsRegionOnTheMenuRoot) {
+    g_RegionWarpPoints[2] = {41, 12, 12};
+    map->EnterMap(41, 0);
+    const CMapObj* warp = nullptr;
+    for (std::int32_t slot = kFirstHeapSlot; slot <= kLastHeapSlot && warp == nullptr; ++slot)
+        warp = dynamic_cast<const CWarpObj*>(map->objects[static_cast<std::size_t>(slot)]);
+    ASSERT_NE(warp, nullptr);
+
+    StandBesideAndClick(*map, *warp, [this](double x, double y) { PressAt(Button::Decide, x, y); });
+
+    EXPECT_EQ(opened, (std::vector<std::pair<std::int32_t, std::int32_t>>{{89, 2}}));
+    EXPECT_NE(g_MenuRoot.next, nullptr);
+}
+
+// The chest achievements count the chests found (1 and 10 are reached at the
+// tenth); the region's own one comes when its last shut chest opens.
+TEST_F(MapUpdateTest, OpeningARegionsLastChestReachesTheChestCountAndTheRegionsAchievements) {
+    constexpr std::int32_t kRegion = 10;  // "お宝制覇「ラクリア平原」" is its achievement, id 99
+    InitAchievementTable();
+    g_AreaTable[41].region = kRegion;
+    g_RegionTable[kRegion] = CRegionData();
+    g_RegionTable[kRegion].places = {7, 8};
+    map->EnterMap(41, 0);
+    g_GameRecord.placeFlags[8] = 1;
+    g_GameRecord.statistics.chestsFound = 9;
+    const std::int32_t slot = map->PlaceTreasure(kLastHeapSlot, 7, 12, 12);
+    const CMapObj* chest = map->objects[static_cast<std::size_t>(slot)];
+    ASSERT_NE(chest, nullptr);
+
+    StandBesideAndClick(*map, *chest, [this](double x, double y) { PressAt(Button::Decide, x, y); });
+
+    EXPECT_EQ(g_GameRecord.placeFlags[7], 1);
+    EXPECT_EQ(g_GameRecord.statistics.chestsFound, 10);
+    std::vector<std::int32_t> reached;
+    for (const auto& [id, entry] : g_GameRecord.achievements) reached.push_back(id);
+    EXPECT_EQ(reached, (std::vector<std::int32_t>{92, 93, 99}));
+    ResetInformationWindows();
 }
 
 }  // namespace

@@ -134,7 +134,6 @@ public:
     CEventThread* RunningThread() const override { return nullptr; }
     bool TacticLearned(int index) const override { return index == 511; }
     bool TacticsControlLearned(int index) const override { return index == 0; }
-    bool ChestOpened(int index) const override { return index == 3; }
 
     std::array<std::int32_t, kMapFlagIntCount> flags{};
     mutable std::vector<int> asked;
@@ -150,6 +149,7 @@ TEST_F(EventExprTest, VariablesReadTheirSources) {
     g_GameRecord.mineLevel.Set(3.75);
     g_GameRecord.jobUnlocked[2] = 1;
     g_GameRecord.obtainedFlags[1023] = 1;
+    g_GameRecord.placeFlags[3] = 1;  // chest 3 opened
     g_GameRecord.enemyInfo[351].defeatCount = 12;
     g_GameRecord.party[0].inUse = 1;
     g_GameRecord.party[3].inUse = 1;

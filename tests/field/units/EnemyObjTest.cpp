@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "field/map/MapBlock.h"
 #include "field/map/MapUnitSeam.h"
@@ -13,6 +15,7 @@
 #include "game/catalogue/TacticsData.h"
 #include "support/BattleUnitFixture.h"
 #include "support/ScriptedDraws.h"
+#include "ui/MenuData.h"
 
 namespace qm {
 namespace {
@@ -281,6 +284,40 @@ TEST_F(EnemyTest, OnlyABossDefeatTouchesItsHuntingRequest) {
         EXPECT_TRUE(Logged(enemy.GetName() + " を倒した！"));
         EXPECT_EQ(enemy.active, 0);
     }
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>>* g_openedMenus = nullptr;
+
+// A hunt target whose request reports its fall opens the report (menu 69,
+// with the request's slot) over the map when its down frames run out: on
+// the menu root, as the map has no menu of its own open then.
+TEST_F(EnemyTest, AReportedHuntTargetsFallOpensItsReportOnTheMenuRoot) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> opened;
+    g_openedMenus = &opened;
+    MenuChainLinks links;
+    links.createMenu = [](std::int32_t id, std::int32_t param) {
+        g_openedMenus->emplace_back(id, param);
+        return std::make_unique<CMenuData>();
+    };
+    SetMenuChainLinks(links);
+    CEnemyJobData& row = Shape(kKind);
+    row.uniqueNumber = 7;  // a boss
+    row.rareEntry = 3;
+    g_RareInfoTable[3].informationFlag = 0;
+    g_RareInfoTable[3].reportFlag = 1;  // as every plain hunt has it
+    g_GameRecord.stock[kFirstHuntEntryId + 3].Set(1);
+    ASSERT_TRUE(SetUp(kKind));
+
+    HpChange change;
+    enemy.enemy.TakeDamage(1000.0, change);
+    for (std::int32_t f = 0; f < 40 && opened.empty(); ++f) Frame(100 + f);
+
+    EXPECT_EQ(opened, (std::vector<std::pair<std::int32_t, std::int32_t>>{{69, 3}}));
+    EXPECT_NE(g_MenuRoot.next, nullptr);
+    EXPECT_EQ(g_GameRecord.stock[kFirstHuntEntryId + 3].Get(), 2);
+    ResetMenuChain();
+    SetMenuChainLinks({});
+    g_openedMenus = nullptr;
 }
 
 // A boss holding endless rebirth (auto skill 195) brings more of its own

@@ -179,12 +179,12 @@ TEST_F(GameRecordTest, ResetEndsTheTutorialTheRunningActionsAndGivesBackTheNewGa
     AddTexture(*g_NewGamePicture, 0, "data_r\\character\\075", 32, 32, false, 0);
     const CTextureRecord* picture = *g_NewGamePicture;
     g_MapMode.runningActions.push_back(std::make_unique<CAction>());
-    g_ObjectRecord.chestOpened[7] = 1;  // a chest of the game before
+    g_ObjectRecord.chestBonus = 1;  // a flag of the game before
 
     record->Reset();
 
     EXPECT_TRUE(g_MapMode.runningActions.empty());
-    EXPECT_FALSE(g_ObjectRecord.IsChestOpened(7));
+    EXPECT_EQ(g_ObjectRecord.chestBonus, 0);
     EXPECT_TRUE(tutorialDeleted);
     EXPECT_EQ(g_Tutorial, nullptr);
     EXPECT_EQ(g_NewGamePicture, nullptr);
