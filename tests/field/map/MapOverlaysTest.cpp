@@ -13,10 +13,12 @@
 #include "field/map/MapOverlays.h"
 #include "field/map/MiniMap.h"
 #include "game/catalogue/AreaData.h"
+#include "game/modes/OPDemoMode.h"
 #include "game/record/GameRecord.h"
 #include "platform/Framework.h"
 #include "platform/SharedTextures.h"
 #include "platform/Text.h"
+#include "platform/TextureCache.h"
 #include "support/DrawBounds.h"
 #include "support/FakeFont.h"
 #include "support/GameHarness.h"
@@ -158,6 +160,47 @@ TEST_F(MapOverlaysTest, APausedMapShowsThePauseTextWithItsShadowAndTheTwoHints) 
     ASSERT_EQ(shadow.size(), white.size());
     for (std::size_t n = 0; n < white.size(); ++n) EXPECT_FLOAT_EQ(shadow[n], white[n] + 2.0f);
     EXPECT_FALSE(GlyphLefts(0xffeeeeee).empty()) << "the two click hints";
+}
+
+// A piece of the region's map shows its arrow and its marker over it, from
+// the same sheet: the arrow's five trail dots and head, the marker's cell of
+// the map's frame counter.
+TEST_F(MapOverlaysTest, AMapPictureShowsItsArrowAndMarkerOverIt) {
+    TextureSlot sheet = nullptr;
+    AddTexture(sheet, device.CreateTexture(1024, 1024, {}), "op_demo", 1024, 1024, false, 0);
+    CMapPicture& picture = map->picture;
+    picture.frameCounter = 20;  // opaque
+    picture.mapPicture = 1;
+    picture.textures[0] = sheet;
+    picture.current = 0;
+    picture.scale = 2.0;
+    picture.sourceX = 100;
+    picture.sourceY = 50;
+    StartMapArrow(picture.arrow, 100, 200, 0x00ff00, 400, 200);  // from (132, 200)
+    picture.marker = CMapMarker{300, 150, 128, 40, 32};           // shown, past its flash
+    map->mapFrameCounter = 70;                                    // frame (70 / 32) % 3 = 2
+    DrawFrame();
+    const auto quads = device.QuadsFrom(sheet->texture, 1024, 1024);
+    ASSERT_FALSE(quads.empty());
+    // The map square first: side 512 / 2 from (100, 50), at (256, 78).
+    EXPECT_EQ(quads[0], (test::DrawnQuad{100, 50, 0xffffffff, 256, 78}));
+    std::vector<test::DrawnQuad> dots;
+    for (const auto& quad : quads)
+        if (quad.srcX == 960 && quad.srcY == 32) dots.push_back(quad);
+    ASSERT_EQ(dots.size(), 5u) << "the arrow has just started: all five dots on its start";
+    EXPECT_EQ(dots[0], (test::DrawnQuad{960, 32, 0xff00ff00, 124, 192}));
+    std::size_t heads = 0, markers = 0;
+    for (const auto& quad : quads) {
+        if (quad.srcX == 960 && quad.srcY == 0) ++heads;
+        if (quad.srcX == 960 && quad.srcY == 256 && quad.x == 300 && quad.y == 150 && quad.colour == 0xffffffff)
+            ++markers;
+    }
+    EXPECT_EQ(heads, 1u);
+    EXPECT_EQ(markers, 1u) << "row 128 + frame 2 x 64";
+    // An ordinary picture has neither.
+    picture.mapPicture = 0;
+    DrawFrame();
+    for (const auto& quad : device.QuadsFrom(sheet->texture, 1024, 1024)) EXPECT_NE(quad.srcX, 960);
 }
 
 TEST_F(MapOverlaysTest, TheTargetArrowSettingChoosesWhoseTargetLinesAreDrawn) {
