@@ -30,13 +30,13 @@ void CTutorialInput::DrawCursor() {
 }
 
 void CTutorialInput::Reset() {
-    frame = 0;
     mouseX = g_GlobalInput.mouseX;
     mouseY = g_GlobalInput.mouseY;
+    // No glide is pending: the cursor stands where the player's did.
+    targetX = mouseX;
+    targetY = mouseY;
+    framesLeft = 0;
     held.fill(false);
-    targetX = 512;
-    targetY = 384;
-    framesLeft = 24;
     buttons.fill(0);
 }
 

@@ -25,9 +25,8 @@ public:
     // (frame counter / 16) is odd.
     void DrawCursor() override;
 
-    // Takes over from the real input: frame counter 0, position = the global
-    // input's position, held bytes clear, target (512, 384), 24 frames left,
-    // every button 0.
+    // Takes over from the real input: the cursor stands at the global input's
+    // position with no glide pending; held bytes clear, every button 0.
     void Reset();
 
     // Button 0..21 reads 1 for this frame only. Other numbers change nothing.
@@ -38,9 +37,9 @@ public:
     void GlideTo(std::int32_t x, std::int32_t y, std::int32_t frames);
 
     std::int32_t frame = 0;
-    std::int32_t targetX = 512;
-    std::int32_t targetY = 384;
-    std::int32_t framesLeft = 24;
+    std::int32_t targetX = 0;
+    std::int32_t targetY = 0;
+    std::int32_t framesLeft = 0;
     std::array<bool, kButtonCount> held{};
 };
 

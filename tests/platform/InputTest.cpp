@@ -636,13 +636,15 @@ TEST(TutorialInput, ResetPreparesTheScriptedInput) {
     tutorial.framesLeft = 3;
     tutorial.buttons.fill(9);
     tutorial.Reset();
-    EXPECT_EQ(tutorial.frame, 0);
+    EXPECT_EQ(tutorial.frame, 77) << "the click marker's blink runs on";
     EXPECT_EQ(tutorial.mouseX, 300);
     EXPECT_EQ(tutorial.mouseY, 200);
     for (const auto b : tutorial.held) EXPECT_FALSE(b);
-    EXPECT_EQ(tutorial.targetX, 512);
-    EXPECT_EQ(tutorial.targetY, 384);
-    EXPECT_EQ(tutorial.framesLeft, 24);
+    // No glide is left pending: the cursor stays on the player's point.
+    EXPECT_EQ(tutorial.framesLeft, 0);
+    tutorial.Update();
+    EXPECT_EQ(tutorial.mouseX, 300);
+    EXPECT_EQ(tutorial.mouseY, 200);
     for (const auto b : tutorial.buttons) EXPECT_EQ(b, 0);
     g_GlobalInput = savedGlobal;
 }

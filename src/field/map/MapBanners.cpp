@@ -169,6 +169,9 @@ void DrawEventPicture(const CMapMode& map) {
         const auto side = static_cast<int>(512.0 / picture.scale);
         DrawTextureRect(shown, 0, static_cast<int>(picture.sourceX), static_cast<int>(picture.sourceY), side, side,
                         256, 78, 512, 512, corners);
+        // The route on it, from the same sheet.
+        DrawMapArrow(picture.arrow, shown);
+        DrawMapMarker(picture.marker, shown, map.mapFrameCounter);
         return;
     }
     // A plain picture stands at its own size in the middle of the screen.

@@ -4,6 +4,7 @@
 
 #include "field/map/MapBattle.h"
 #include "field/map/MapMode.h"
+#include "field/objects/HoverLabel.h"
 #include "field/objects/ObjectRecord.h"
 #include "field/units/PlayerObj.h"
 #include "game/catalogue/AreaData.h"
@@ -17,6 +18,9 @@
 
 namespace qm {
 namespace {
+
+// An exit's label where it leads nowhere.
+constexpr const char* kNowhere = "？？？";
 
 constexpr std::int32_t kNobodyUpSound = 11;
 constexpr std::int32_t kExitTrigger = 7;
@@ -133,12 +137,26 @@ std::int32_t CChangeMapObj::Draw(double cameraX, double cameraY, double zoom) {
     return 0;
 }
 
+void CChangeMapObj::DrawHoverLabel(CMapMode&, const CPlaneWindow& window) {
+    constexpr int kFirstLineAbove = 34;
+    constexpr int kNowhereLeft = 74;
+    constexpr int kNowhereAbove = 59;
+    constexpr const char* kTitle = "移動ポイント";
+    DrawHoverText(window, kTitle, kHoverLabelLeft, kFirstLineAbove);
+    const std::string where = DestinationLine();
+    if (where == kNowhere) {
+        DrawHoverText(window, kNowhere, kNowhereLeft, kNowhereAbove);
+        return;
+    }
+    DrawHoverText(window, where.c_str(), kHoverLabelLeft, kFirstLineAbove - HoverTextLineHeight(kTitle));
+}
+
 std::string CChangeMapObj::DestinationLine() const {
-    if (destination < 0 || destination >= kPlaceCount) return "？？？";
+    if (destination < 0 || destination >= kPlaceCount) return kNowhere;
     if (otherRegion != 0) {
         const std::int32_t region = RegionOfArea(destination);
         if (region >= 0 && region < kRegionCount) return g_RegionTable[static_cast<std::size_t>(region)].name;
-        return "？？？";
+        return kNowhere;
     }
     return g_AreaTable[static_cast<std::size_t>(destination)].name;
 }
@@ -213,6 +231,10 @@ std::int32_t CWarpObj::Draw(double cameraX, double cameraY, double zoom) {
     DrawSprite(atX - cameraX, atY - cameraY, zoom, kFrames[((counter / 16) % 4 + 4) % 4], 2, 0xffffffff, 1.0, 1.0);
     DrawMarker(atX - cameraX, atY - cameraY, zoom);
     return 0;
+}
+
+void CWarpObj::DrawHoverLabel(CMapMode&, const CPlaneWindow& window) {
+    DrawHoverText(window, "ワープポイント", kHoverLabelLeft, kHoverLabelAbove);
 }
 
 bool CWarpObj::Activate(CMapMode& map, std::int32_t) {

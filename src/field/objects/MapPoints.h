@@ -28,6 +28,9 @@ public:
     // map is in view (its transition counter within -16..16).
     std::int32_t Draw(double cameraX, double cameraY, double zoom) override;
     bool HasHoverLabel() const override { return true; }
+    // "移動ポイント" and, on the line below, where the exit leads; an exit
+    // that leads nowhere shows "？？？" above and left of its first line.
+    void DrawHoverLabel(CMapMode& map, const CPlaneWindow& window) override;
     // The label's second line: the destination's name, its region's for
     // another region, "？？？" without one.
     std::string DestinationLine() const;
@@ -51,6 +54,7 @@ public:
     bool Activate(CMapMode& map, std::int32_t unused) override;
     std::uint32_t GetInteractFlags() const override { return 51; }
     bool HasHoverLabel() const override { return true; }
+    void DrawHoverLabel(CMapMode& map, const CPlaneWindow& window) override;
 
 private:
     const CMapMode* map_ = nullptr;

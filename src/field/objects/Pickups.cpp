@@ -5,6 +5,7 @@
 
 #include "battle/resolution/DefeatRewards.h"
 #include "field/map/MapMode.h"
+#include "field/objects/HoverLabel.h"
 #include "field/objects/MapPoints.h"
 #include "field/objects/ObjectRecord.h"
 #include "game/catalogue/ItemData.h"
@@ -69,6 +70,10 @@ std::int32_t CGrassObj::Draw(double cameraX, double cameraY, double zoom) {
     return 0;
 }
 
+void CGrassObj::DrawHoverLabel(CMapMode&, const CPlaneWindow& window) {
+    DrawHoverText(window, "採集ポイント", kHoverLabelLeft, kHoverLabelAbove);
+}
+
 bool CGrassObj::Activate(CMapMode& map, std::int32_t) {
     map.AddMapLog("野草を採集した!", 0xff008000);
     const std::int32_t level =
@@ -127,6 +132,10 @@ std::int32_t CTresureObj::Draw(double cameraX, double cameraY, double zoom) {
     return 0;
 }
 
+void CTresureObj::DrawHoverLabel(CMapMode&, const CPlaneWindow& window) {
+    DrawHoverText(window, "宝箱", kHoverLabelLeft, kHoverLabelAbove);
+}
+
 bool CTresureObj::Activate(CMapMode& map, std::int32_t) {
     if (IsOpened()) return false;
     // A chest without an opened byte could never be marked, and would pay at every touch.
@@ -173,6 +182,10 @@ std::int32_t CLegacyObj::Draw(double cameraX, double cameraY, double zoom) {
     GetDrawPosition(atX, atY);
     DrawMarker(atX - cameraX, atY - cameraY, zoom);
     return 0;
+}
+
+void CLegacyObj::DrawHoverLabel(CMapMode&, const CPlaneWindow& window) {
+    DrawHoverText(window, "過去の遺失物", kHoverLabelLeft, kHoverLabelAbove);
 }
 
 bool CLegacyObj::Activate(CMapMode& map, std::int32_t) {

@@ -29,6 +29,7 @@ public:
     bool Activate(CMapMode& map, std::int32_t unused) override;
     std::uint32_t GetInteractFlags() const override { return 7; }
     bool HasHoverLabel() const override { return true; }
+    void DrawHoverLabel(CMapMode& map, const CPlaneWindow& window) override;
 };
 
 // A treasure chest ("宝箱"): pays its chest-table row once.
@@ -44,6 +45,7 @@ public:
     std::uint32_t GetInteractFlags() const override { return IsOpened() ? 0 : 3; }
     bool IsUnclaimed() const override { return !IsOpened(); }
     bool HasHoverLabel() const override { return true; }
+    void DrawHoverLabel(CMapMode& map, const CPlaneWindow& window) override;
     bool IsOpened() const;
 
     std::int32_t chestNumber = 0;
@@ -58,6 +60,7 @@ public:
     // Puts the lost bag back into the spoils and goes.
     bool Activate(CMapMode& map, std::int32_t unused) override;
     bool HasHoverLabel() const override { return true; }
+    void DrawHoverLabel(CMapMode& map, const CPlaneWindow& window) override;
 };
 
 }  // namespace qm

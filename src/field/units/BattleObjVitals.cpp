@@ -11,8 +11,10 @@
 #include "field/map/MapMode.h"
 #include "field/objects/MoveRules.h"
 #include "field/units/BattleObj.h"
+#include "field/units/EnemyObj.h"
 #include "field/units/UnitStatusIds.h"
 #include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/StatusData.h"
 #include "game/character/OrderStatus.h"
 #include "game/record/GameRecord.h"
@@ -41,6 +43,29 @@ constexpr std::int32_t kInfoItem = 13;
 constexpr std::int32_t kInfoSecondItem = 14;
 constexpr std::int32_t kInfoRare = 15;
 constexpr std::int32_t kInfoSpecial = 16;
+
+// Special-drop condition types that only a status pays: a theft, a petrification.
+constexpr std::int32_t kStealPrize = 39;
+constexpr std::int32_t kStonePrize = 40;
+
+// An enemy robbed (29) or turned to stone (10) gives up one of its drops:
+// the special drop when its special-drop condition asks for that very status
+// (a theft takes as many as the status's power), else, for a theft, one
+// normal drop. Other units carry no drops.
+void GiveUpDrop(CMapMode& map, CBattleObj& unit, std::int32_t status, std::int32_t power) {
+    const auto* enemyUnit = dynamic_cast<const CEnemyObj*>(&unit);
+    const CEnemyJobData* record = enemyUnit != nullptr ? enemyUnit->Record() : nullptr;
+    if (record == nullptr || unit.character == nullptr) return;
+    const bool theft = status == Status::kSteal;
+    if (record->specialDropCondition.type == (theft ? kStealPrize : kStonePrize)) {
+        ObtainItem(map, &unit, record->specialDrop, theft ? power : 1, kDropSpecial, false);
+        unit.character->OpenInfo(kInfoSecondItem);
+        unit.character->OpenInfo(kInfoSpecial);
+    } else if (theft) {
+        ObtainItem(map, &unit, record->normalDrop, 1, kDropNormal, false);
+        unit.character->OpenInfo(kInfoItem);
+    }
+}
 
 void PlaySound(std::int32_t number) {
     if (g_GameRecord.OptionWord(kSeVolumeWord) != 0) GGSound_Play(static_cast<unsigned>(number), false);
@@ -185,6 +210,7 @@ StatusEntry* CBattleObj::InflictStatus(CMapMode& map, std::int32_t status, std::
     switch (status) {
     case Status::kPetrified:
         engagedFrames = -1;
+        GiveUpDrop(map, *this, status, entry->power);
         ReleaseUnitLinks(map, index, true);
         [[fallthrough]];
     case Status::kSleep:
@@ -237,6 +263,9 @@ StatusEntry* CBattleObj::InflictStatus(CMapMode& map, std::int32_t status, std::
             if (current != nullptr && taunter != nullptr && current->IsHostile() == taunter->IsHostile())
                 SetTarget(entry->power);
         }
+        break;
+    case Status::kSteal:
+        GiveUpDrop(map, *this, status, entry->power);
         break;
     case Status::kDispel:
         for (std::int32_t s = 32; s <= 63; ++s) RemoveStatus(map, s);

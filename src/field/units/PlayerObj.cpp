@@ -1,6 +1,7 @@
 #include "field/units/PlayerObj.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -10,6 +11,7 @@
 #include "game/catalogue/JobData.h"
 #include "game/character/PlayerCharacter.h"
 #include "game/record/GameRecord.h"
+#include "platform/sound/GGSound.h"
 #include "platform/Input.h"
 
 namespace qm {
@@ -31,6 +33,11 @@ constexpr double kTilePixels = 32.0;
 // The statuses that bar changing equipment (装備変更×) and tactics (作戦変更×).
 constexpr std::int32_t kNoEquipmentChange = 64;
 constexpr std::int32_t kNoTacticsChange = 65;
+constexpr std::int32_t kLightAutoSkill = 27;
+// The sound of a member's weapon falling with it, by the weapon's sound
+// class (its record's flag bits 0x300): none, 0x100, 0x200, 0x300.
+constexpr std::uint32_t kWeaponSoundBits = 0x300;
+constexpr std::array<int, 4> kWeaponFallSounds{88, 85, 86, 87};
 
 std::string Format(const char* format, const std::string& name) {
     char text[160];
@@ -195,6 +202,7 @@ std::int32_t CPlayerObj::GetLightRadius() const {
     if (active == 0 && appearCounter < 0) return 0;
     if (GetHP() <= 0 && !HasStatus(71)) return 0;
     if (HasStatus(10) || HasStatus(79)) return 0;
+    if (member->fixedLight != 0) return member->HeldAutoSkillLevel(kLightAutoSkill) >= 1 ? 320 : 64;
     return (GetLightValue() + 5) * 64;
 }
 
@@ -234,8 +242,26 @@ bool CPlayerObj::OnDefeated(double viewX, double viewY, double viewZoom, CMapMod
         // Filling the party's gap comes with the party check.
         return true;
     }
+    if (member->turnedToAsh != 0) {
+        member->LeaveParty(true);
+        Deactivate();
+        map.AddMapLog(Format("%s は灰になった . . .", name), kDefeatColour);
+        return true;
+    }
     if (!CBattleObj::OnDefeated(viewX, viewY, viewZoom, map)) return false;
     map.AddMapLog(Format("%s は死んでしまった . . .", name), kDefeatColour);
+    return true;
+}
+
+bool CPlayerObj::GoDown(CMapMode& map) {
+    if (!CBattleObj::GoDown(map)) return true;
+    const std::int32_t weapon = member->equipment.items[kFirstWeaponSlot];
+    const bool armed = member->slotCounts[static_cast<int>(EquipGroup::Weapon)] > 0 && weapon >= 0 &&
+                       weapon < kFirstArmorId;
+    if (!armed) return true;
+    const std::uint32_t soundClass = (g_WeaponTable[static_cast<std::size_t>(weapon)].kindFlags & kWeaponSoundBits) >> 8;
+    if (g_GameRecord.OptionWord(kSeVolumeWord) != 0)
+        GGSound_Play(static_cast<unsigned>(kWeaponFallSounds[soundClass]), false);
     return true;
 }
 

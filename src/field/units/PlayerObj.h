@@ -63,6 +63,9 @@ public:
     std::string GetName() const override;
     void SetHeld(std::uint8_t on) override { secondFlag = on; }
     bool OnDefeated(double viewX, double viewY, double viewZoom, CMapMode& map) override;
+    // The unit's going down, then, when it went down armed, the clatter of
+    // its weapon by the weapon's sound class. Always true.
+    bool GoDown(CMapMode& map) override;
     double GetSpeed(const CMapMode* map) const override;
     // The walking speed before the catch-up of a member left out of view.
     virtual double GetBaseSpeed(const CMapMode& map) const;

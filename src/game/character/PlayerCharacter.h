@@ -130,6 +130,13 @@ public:
     std::array<std::int32_t, static_cast<int>(EquipGroup::Count)> slotCounts{};
     std::uint8_t equipmentChanged = 0;
     std::uint8_t reevaluate = 0;  // the job's tactics changed; the field unit reads and clears it
+    // The member's unit, when it falls, leaves the party as dead and turned
+    // to ash instead of lying down. Nothing in the game sets it yet.
+    std::uint8_t turnedToAsh = 0;
+    // The member's light has a fixed radius, wide only while it holds the
+    // light auto skill, instead of growing with its light value. Nothing in
+    // the game sets it yet.
+    std::uint8_t fixedLight = 0;
     std::array<CNumber, kMemberValueCount> values;
 
 private:

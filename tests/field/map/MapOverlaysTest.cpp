@@ -3,6 +3,7 @@
 // the off-screen indicators, the clock hand and the corner map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -13,11 +14,17 @@
 #include "field/map/MapOverlays.h"
 #include "field/map/MapRecordBytes.h"
 #include "field/map/MiniMap.h"
+#include "field/objects/MapPoints.h"
+#include "field/objects/Pickups.h"
 #include "game/catalogue/AreaData.h"
+#include "game/modes/OPDemoMode.h"
 #include "game/record/GameRecord.h"
 #include "platform/Framework.h"
+#include "platform/Input.h"
 #include "platform/SharedTextures.h"
 #include "platform/Text.h"
+#include "platform/TextureCache.h"
+#include "support/CatalogueFixture.h"
 #include "support/DrawBounds.h"
 #include "support/FakeFont.h"
 #include "support/GameHarness.h"
@@ -181,6 +188,155 @@ TEST_F(MapOverlaysTest, TheOpeningDemoOnTheMapHidesTheTopLayerAndTheFade) {
     EXPECT_TRUE(GlyphLefts(0xffffffff, 340.0f, 400.0f).empty());
     EXPECT_EQ(clockPanels(), 0u);
     EXPECT_NE(device.Draws().back()->vertices[0].colour, 0xff000000u);
+}
+
+// A piece of the region's map shows its arrow and its marker over it, from
+// the same sheet: the arrow's five trail dots and head, the marker's cell of
+// the map's frame counter.
+TEST_F(MapOverlaysTest, AMapPictureShowsItsArrowAndMarkerOverIt) {
+    TextureSlot sheet = nullptr;
+    AddTexture(sheet, device.CreateTexture(1024, 1024, {}), "op_demo", 1024, 1024, false, 0);
+    CMapPicture& picture = map->picture;
+    picture.frameCounter = 20;  // opaque
+    picture.mapPicture = 1;
+    picture.textures[0] = sheet;
+    picture.current = 0;
+    picture.scale = 2.0;
+    picture.sourceX = 100;
+    picture.sourceY = 50;
+    StartMapArrow(picture.arrow, 100, 200, 0x00ff00, 400, 200);  // from (132, 200)
+    picture.marker = CMapMarker{300, 150, 128, 40, 32};           // shown, past its flash
+    map->mapFrameCounter = 70;                                    // frame (70 / 32) % 3 = 2
+    DrawFrame();
+    const auto quads = device.QuadsFrom(sheet->texture, 1024, 1024);
+    ASSERT_FALSE(quads.empty());
+    // The map square first: side 512 / 2 from (100, 50), at (256, 78).
+    EXPECT_EQ(quads[0], (test::DrawnQuad{100, 50, 0xffffffff, 256, 78}));
+    std::vector<test::DrawnQuad> dots;
+    for (const auto& quad : quads)
+        if (quad.srcX == 960 && quad.srcY == 32) dots.push_back(quad);
+    ASSERT_EQ(dots.size(), 5u) << "the arrow has just started: all five dots on its start";
+    EXPECT_EQ(dots[0], (test::DrawnQuad{960, 32, 0xff00ff00, 124, 192}));
+    std::size_t heads = 0, markers = 0;
+    for (const auto& quad : quads) {
+        if (quad.srcX == 960 && quad.srcY == 0) ++heads;
+        if (quad.srcX == 960 && quad.srcY == 256 && quad.x == 300 && quad.y == 150 && quad.colour == 0xffffffff)
+            ++markers;
+    }
+    EXPECT_EQ(heads, 1u);
+    EXPECT_EQ(markers, 1u) << "row 128 + frame 2 x 64";
+    // An ordinary picture has neither.
+    picture.mapPicture = 0;
+    DrawFrame();
+    for (const auto& quad : device.QuadsFrom(sheet->texture, 1024, 1024)) EXPECT_NE(quad.srcX, 960);
+}
+
+// One glyph of drawn text: its tint, its top-left corner and its cell in the
+// glyph sheet (the same character has the same cell).
+struct Glyph {
+    Colour colour;
+    float x, y, u, v;
+};
+
+std::vector<Glyph> GlyphsOf(const std::vector<RecordedCall>& calls) {
+    std::vector<Glyph> glyphs;
+    for (const RecordedCall& call : calls) {
+        if (call.kind != RecordedCall::Kind::Draw || call.texture == 0) continue;
+        for (std::size_t v = 0; v + 6 <= call.vertices.size(); v += 6) {
+            float left = call.vertices[v].x, top = call.vertices[v].y, u = call.vertices[v].u, w = call.vertices[v].v;
+            for (std::size_t c = v; c < v + 6; ++c) {
+                left = std::min(left, call.vertices[c].x);
+                top = std::min(top, call.vertices[c].y);
+                u = std::min(u, call.vertices[c].u);
+                w = std::min(w, call.vertices[c].v);
+            }
+            glyphs.push_back({call.vertices[v].colour, left, top, u, w});
+        }
+    }
+    return glyphs;
+}
+
+// The objects' names beside the pointer: 24 left of and 44 above it; an exit
+// "移動ポイント" 34 above with its destination on the next line, or "？？？"
+// 74 left and 59 above; white while the information window opens, black
+// from its sixth frame, gone from its eighth and off the screen.
+TEST_F(MapOverlaysTest, ObjectsNameThemselvesBesideThePointer) {
+    ASSERT_TRUE(CreateFontSlot(0, 16, 400, false, nullptr));
+    constexpr Colour kWhite = 0xffffffff, kBlack = 0xff000000;
+    constexpr int mx = 400, my = 300;
+    CChangeMapObj exit, lost;
+    exit.destination = 10;
+    lost.destination = -1;
+    CWarpObj warp;
+    CGrassObj grass;
+    CTresureObj chest;
+    CLegacyObj legacy;
+    test::CatalogueSnapshot tables;
+    g_AreaTable[10].name = "ラクリア平原";
+    const std::string placeName = g_AreaTable[10].name;
+    struct Line {
+        std::string text;
+        int x, y;
+    };
+    struct Case {
+        const char* what;
+        CMapObj* object;
+        std::int32_t windowFrame;
+        std::vector<Line> lines;
+        Colour colour;
+    };
+    // The font's cells are 16 high: the exit's second line starts 16 below its first.
+    const Case cases[] = {
+        {"exit", &exit, 3, {{"移動ポイント", mx - 24, my - 34}, {placeName, mx - 24, my - 18}}, kWhite},
+        {"exit to nowhere", &lost, 0, {{"移動ポイント", mx - 24, my - 34}, {"？？？", mx - 74, my - 59}}, kWhite},
+        {"warp point", &warp, 5, {{"ワープポイント", mx - 24, my - 44}}, kWhite},
+        {"gathering point", &grass, 6, {{"採集ポイント", mx - 24, my - 44}}, kBlack},
+        {"chest", &chest, 7, {{"宝箱", mx - 24, my - 44}}, kBlack},
+        {"lost property", &legacy, 2, {{"過去の遺失物", mx - 24, my - 44}}, kWhite},
+        {"window closing", &chest, 8, {}, kWhite},
+    };
+    g_Input->mouseX = mx;
+    g_Input->mouseY = my;
+    map->objectInfoWindow.active = 1;
+    const auto nearPointer = [&](const Glyph& g) {
+        return g.x >= mx - 80 && g.x < mx + 200 && g.y >= my - 70 && g.y < my;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        map->hoveredObject = c.object;
+        map->objectInfoWindow.frame = c.windowFrame;
+        DrawFrame();
+        const std::vector<Glyph> drawn = GlyphsOf(device.calls);
+        std::size_t expectedGlyphs = 0;
+        for (const Line& line : c.lines) {
+            SCOPED_TRACE(line.text);
+            // The same text drawn at (0, 0) gives each glyph's cell and place.
+            device.ClearRecord();
+            DrawString(0, 0, 0, -1, -1, line.text.c_str(), TextFormat::Left, 0xff123456);
+            EndTextBatch();
+            const std::vector<Glyph> reference = GlyphsOf(device.calls);
+            ASSERT_FALSE(reference.empty());
+            expectedGlyphs += reference.size();
+            for (const Glyph& r : reference) {
+                const bool found = std::any_of(drawn.begin(), drawn.end(), [&](const Glyph& g) {
+                    return g.colour == c.colour && g.x == r.x + line.x && g.y == r.y + line.y && g.u == r.u &&
+                           g.v == r.v;
+                });
+                EXPECT_TRUE(found) << "glyph at " << r.x << " of the line";
+            }
+        }
+        EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), nearPointer), static_cast<long>(expectedGlyphs))
+            << "no other text beside the pointer";
+    }
+    // A label whose corner would leave the screen is not drawn.
+    g_Input->mouseX = 20;
+    g_Input->mouseY = 300;
+    map->hoveredObject = &warp;
+    map->objectInfoWindow.frame = 3;
+    DrawFrame();
+    for (const Glyph& g : GlyphsOf(device.calls)) EXPECT_FALSE(g.y >= 250 && g.y < 300 && g.x < 200) << g.x;
+    g_Input->mouseX = 0;
+    g_Input->mouseY = 0;
 }
 
 TEST_F(MapOverlaysTest, TheTargetArrowSettingChoosesWhoseTargetLinesAreDrawn) {

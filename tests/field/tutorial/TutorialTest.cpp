@@ -79,6 +79,22 @@ TEST_F(TutorialTest, TheScriptedCursorGlidesInTheGivenFramesAnd24ForTime0) {
     }
 }
 
+// Taking the controls puts the lesson's cursor where the player's pointer
+// stands and clears its buttons; it stays there until the script moves it.
+TEST_F(TutorialTest, TakingTheControlsKeepsThePlayersPointWithNoButtonDown) {
+    g_GlobalInput.mouseX = 100;
+    g_GlobalInput.mouseY = 700;
+    Run("TPutKey 6, 2\nWait 1\nTGetCtrl 1\nWait 40\nEnd\n");
+    Frames(1);
+    const CTutorialInput& input = Tutorial().input;
+    for (int frame = 2; frame <= 40; ++frame) {
+        Frames(1);
+        ASSERT_EQ(input.mouseX, 100) << frame;
+        ASSERT_EQ(input.mouseY, 700) << frame;
+        ASSERT_EQ(input.buttons[Button::Right], 0) << frame;
+    }
+}
+
 // TPutKey k 1 and TMouseClick press for the frame they run in; TPutKey k 2
 // holds at 1 (never 2, 3...) until TPutKey k 0; buttons outside 0..21
 // change nothing.

@@ -13,6 +13,9 @@
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/RareInfoData.h"
 #include "game/catalogue/TacticsData.h"
+#include "battle/core/Action.h"
+#include "battle/resolution/StatusResolution.h"
+#include "game/catalogue/StatusData.h"
 #include "support/BattleUnitFixture.h"
 #include "support/ScriptedDraws.h"
 #include "ui/MenuData.h"
@@ -377,6 +380,49 @@ TEST_F(EnemyTest, AFallenGuestSaysSo) {
     guest->enemy.hp.Set(0);
     EXPECT_TRUE(guest->OnDefeated(0, 0, 1, *map));
     EXPECT_TRUE(Logged(guest->GetName() + " はやられてしまった！"));
+}
+
+// A theft or a petrification pays from the enemy's own drops: stealing gives
+// the special drop (as many as the status's power) to an enemy whose special
+// drop asks for a theft, else one normal drop; petrifying gives one special
+// drop only where the special drop asks for it.
+TEST_F(EnemyTest, StealingAndPetrifyingPayFromTheEnemysDrops) {
+    constexpr std::int32_t kSteal = 29, kStone = 10;
+    constexpr std::int32_t kNormal = 700, kSpecial = 704;
+    struct Case {
+        const char* name;
+        std::int32_t status, dropType;
+        std::int32_t normalAfter, specialAfter;
+        bool normalInfo, specialInfo;
+    };
+    const Case cases[] = {
+        {"theft from a thief's prize: the special drop x power 3", kSteal, 39, 0, 3, false, true},
+        {"theft from any other: one normal drop", kSteal, 0, 1, 0, true, false},
+        {"theft from a petrify prize: one normal drop", kSteal, 40, 1, 0, true, false},
+        {"stone on a petrify prize: one special drop", kStone, 40, 0, 1, false, true},
+        {"stone on any other: nothing", kStone, 39, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_GameRecord = *std::make_unique<CGameRecord>();
+        CEnemyJobData& row = Shape(kKind);
+        row.normalDrop = kNormal;
+        row.specialDrop = kSpecial;
+        row.specialDropCondition = {c.dropType, 0, 0};
+        CStatusData& status = g_StatusTable[static_cast<std::size_t>(c.status)];
+        status.statusFlags = 0;
+        status.power = 3;
+        ASSERT_TRUE(SetUp(kKind));
+        CAction action;
+        ASSERT_TRUE(ResolveStatus(*map, &action, nullptr, enemy, c.status, 100, kSureStatusCode, 10,
+                                  kDefaultCoefficient, kDefaultCoefficient, 0));
+        EXPECT_EQ(g_GameRecord.stock[kNormal].Get(), c.normalAfter);
+        EXPECT_EQ(g_GameRecord.stock[kSpecial].Get(), c.specialAfter);
+        EXPECT_EQ(enemy.enemy.IsInfoOpen(13), c.normalInfo);
+        EXPECT_EQ(enemy.enemy.IsInfoOpen(14), c.specialInfo);
+        EXPECT_EQ(enemy.enemy.IsInfoOpen(16), c.specialInfo);
+        enemy.Deactivate();
+    }
 }
 
 }  // namespace

@@ -8,12 +8,15 @@
 #include "field/units/EnemyObj.h"
 #include "field/units/PlayerObj.h"
 #include "game/catalogue/Catalogue.h"
+#include "game/catalogue/ItemData.h"
 #include "game/catalogue/JobData.h"
 #include "game/catalogue/StatusData.h"
+#include "game/character/PlayerCharacter.h"
 #include "field/objects/ObjectRecord.h"
 #include "game/record/GameRecord.h"
 #include "platform/Input.h"
 #include "support/CatalogueFixture.h"
+#include "support/SoundLibraryLog.h"
 #include "support/TempGameFolder.h"
 
 namespace qm {
@@ -149,6 +152,67 @@ TEST_F(PlayerUnitTest, PartyLightIsFiveAboveTheLightValue) {
     unit.member->hp.Set(0);
     EXPECT_EQ(unit.GetLightRadius(), 0);
     EXPECT_EQ(unit.GetLightColour(), 0xff000000u);
+}
+
+TEST_F(PlayerUnitTest, AMemberTurnedToAshLeavesThePartyWithItsOwnLine) {
+    unit.member->inUse = 1;
+    unit.member->turnedToAsh = 1;
+    unit.member->hp.Set(0);
+    for (int frame = 1; frame <= 72; ++frame) unit.Update(0, 0, 1, *map, 0);
+    ASSERT_EQ(map->log.size(), 1u);
+    EXPECT_EQ(map->log[0].message, "アレン は灰になった . . .");
+    EXPECT_EQ(map->log[0].colour, 0xffff00ffu);
+    EXPECT_EQ(unit.active, 0);
+    EXPECT_EQ(unit.member->inUse, 0) << "left the party";
+}
+
+// A member whose light is fixed sheds 320 pixels while it holds the light
+// auto skill, else 64, whatever its light value.
+TEST_F(PlayerUnitTest, AFixedLightIsWideOnlyWithTheLightAutoSkill) {
+    const struct {
+        std::uint8_t fixed;
+        std::int32_t skillLevel, nightSight, radius;
+    } cases[] = {
+        {1, 0, 0, 64}, {1, 0, 2, 64}, {1, 1, 0, 320}, {1, 3, 2, 320}, {0, 0, 0, 320}, {0, 0, 2, 448},
+    };
+    for (const auto& c : cases) {
+        unit.member->fixedLight = c.fixed;
+        unit.member->RemoveAutoSkill(27);
+        if (c.skillLevel > 0) ASSERT_TRUE(unit.member->AddAutoSkill(27, c.skillLevel));
+        unit.member->statuses.erase(61);
+        if (c.nightSight > 0) unit.member->statuses[61] = StatusEntry{600, c.nightSight, 0};
+        EXPECT_EQ(unit.GetLightRadius(), c.radius) << int{c.fixed} << " " << c.skillLevel << " " << c.nightSight;
+    }
+}
+
+// An armed member's weapon clatters down with it, by the weapon's sound
+// class; an unarmed member falls silently.
+TEST_F(PlayerUnitTest, AFallingMemberDropsItsWeaponWithTheWeaponsSound) {
+    test::CatalogueSnapshot tables;
+    test::SoundLibraryLog sounds{folder.Path() / "sound.log"};
+    g_GameRecord.OptionWord(kSeVolumeWord) = 1;
+    const auto plays = [&](int number) {
+        const std::string mark = "サウンド番号" + std::to_string(number) + "は";
+        int count = 0;
+        for (const std::string& line : sounds.Lines()) count += line.find(mark) != std::string::npos ? 1 : 0;
+        return count;
+    };
+    const struct {
+        std::uint32_t bits;
+        bool armed;
+        int sound;
+    } cases[] = {{0, true, 88}, {0x100, true, 85}, {0x200, true, 86}, {0x300, true, 87}, {0x300, false, 0}};
+    int played[89]{};
+    for (const auto& c : cases) {
+        g_WeaponTable[0].kindFlags = 0x1 | c.bits;
+        unit.member->equipment.items[kFirstWeaponSlot] = c.armed ? 0 : kNoItem;
+        unit.member->slotCounts[static_cast<int>(EquipGroup::Weapon)] = 1;
+        unit.member->hp.Set(0);
+        EXPECT_TRUE(unit.GoDown(*map));
+        if (c.sound != 0) ++played[c.sound];
+        for (int number : {85, 86, 87, 88}) EXPECT_EQ(plays(number), played[number]) << c.bits << " " << number;
+        EXPECT_EQ(plays(29), static_cast<int>(&c - cases) + 1) << "the fall itself, every time";
+    }
 }
 
 TEST_F(PlayerUnitTest, OnlyGroundUnitsOfThePartysSideAreAnchored) {
