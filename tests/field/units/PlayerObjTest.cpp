@@ -178,7 +178,9 @@ TEST_F(PlayerUnitTest, AFixedLightIsWideOnlyWithTheLightAutoSkill) {
     for (const auto& c : cases) {
         unit.member->fixedLight = c.fixed;
         unit.member->RemoveAutoSkill(27);
-        if (c.skillLevel > 0) ASSERT_TRUE(unit.member->AddAutoSkill(27, c.skillLevel));
+        if (c.skillLevel > 0) {
+            ASSERT_TRUE(unit.member->AddAutoSkill(27, c.skillLevel));
+        }
         unit.member->statuses.erase(61);
         if (c.nightSight > 0) unit.member->statuses[61] = StatusEntry{600, c.nightSight, 0};
         EXPECT_EQ(unit.GetLightRadius(), c.radius) << int{c.fixed} << " " << c.skillLevel << " " << c.nightSight;
