@@ -259,6 +259,7 @@ TEST_F(MapWindowsDrawTest, TheSkyFollowsTheHoursFromNoonAndBrightensTowardTheFoo
     } cases[] = {
         {1800, 0xff0080ff, 0xff40c0ff},  // noon: d = 0
         {3375, 0xff2070c0, 0xff60b0ff},  // 17:15: d = 5.25, t = 0.25: 32, 128 - 16, 255 - 63
+        {3394, 0xff286cb0, 0xff68acff},  // d = 5.3133: 40, 128 - 20, 255 - 79 = 0xb0, which turns 0xff
         {3450, 0xff406080, 0xff80a0c0},  // 17:30: d = 5.5: 64, 96, 255 - 127
         {3750, 0xff402020, 0xff806060},  // 18:30: d = 6.5, u = 0.5: 128 - 64, 64 - 32, 32
         {0, 0xff804000, 0xffc08040},     // 06:00: d = 6, u = 0
