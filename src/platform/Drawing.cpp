@@ -177,6 +177,8 @@ void FillPolygon(const PolygonPoint (&points)[4]) {
 
 void DrawLine(int x1, int y1, int x2, int y2, double thickness, Colour colour1, Colour colour2) {
     EndTextBatch();
+    if (g_Framework.device != nullptr)
+        g_Framework.device->NoteLine({x1, y1, x2, y2, thickness, colour1, colour2, g_Framework.VertexDepth});
     const double dx = static_cast<double>(x2) - x1;
     const double dy = static_cast<double>(y2) - y1;
     const double length = std::hypot(dx, dy);

@@ -4,6 +4,7 @@
 // never talks to it directly; the calls of Framework.h and Drawing.h do.
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace qm {
@@ -44,6 +45,27 @@ struct RenderState {
     friend bool operator==(const RenderState&, const RenderState&) = default;
 };
 
+// A text call as the game made it, before it becomes glyph quads: the slot,
+// the layout box (reaching to the render area's edge where the call asked
+// so), the CP932 text, the format flags and the colour drawn (the slot's
+// default put in for 0).
+struct TextNote {
+    int slot = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+    std::string_view text;
+    std::uint32_t format = 0;
+    Colour colour = 0;
+    float depth = 0.0f;
+};
+
+// A line call as the game made it, before it becomes a rotated rectangle.
+struct LineNote {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double thickness = 0.0;
+    Colour colour1 = 0, colour2 = 0;
+    float depth = 0.0f;
+};
+
 class IGraphicsDevice {
 public:
     virtual ~IGraphicsDevice() = default;
@@ -77,6 +99,12 @@ public:
     // Reads the current content of a target (0 = back buffer) as 0xAARRGGBB,
     // rows top-down. Used by tests and screenshots.
     virtual std::vector<Colour> ReadPixels(TextureId target) = 0;
+
+    // Told of each text and line call where it is made, among the triangles
+    // in draw order. Only a recording device keeps them: the words and ends
+    // asked for are what tests pin, not the glyph quads they become.
+    virtual void NoteText(const TextNote&) {}
+    virtual void NoteLine(const LineNote&) {}
 };
 
 }  // namespace qm

@@ -469,6 +469,10 @@ bool DrawString(int slot, int x, int y, int w, int h, const char* text, std::uin
     const int right = w < 0 ? g_Framework.renderWidth : x + w;
     const int bottom = h < 0 ? g_Framework.renderHeight : y + h;
     const PixelRect box{x, y, right, bottom};
+    if (g_Framework.device != nullptr)
+        g_Framework.device->NoteText({.slot = slot, .x = x, .y = y, .width = right - x, .height = bottom - y,
+                                      .text = text != nullptr ? text : "", .format = format, .colour = colour,
+                                      .depth = g_Framework.VertexDepth});
     const PixelRect* clip = Has(format, TextFormat::NoClip) ? nullptr : &box;
     LayOut(*font, Decode(text), box, format, g_lines, [&](Glyph& glyph, int penX, int baseline) {
         QueueGlyph(*font, glyph, penX, baseline, clip, colour);

@@ -4,7 +4,6 @@
 #include "game/catalogue/AreaData.h"
 #include "game/record/GameRecord.h"
 #include "sound/GameSound.h"
-#include "windows/SkillDescription.h"
 
 namespace qm {
 
@@ -113,11 +112,7 @@ void CMapMode::SetMapOption(std::uint32_t word) {
     mapOption = word;
     for (CMoveObj* unit : unitTable)
         if (unit != nullptr && unit->active != 0) unitSeam->ApplyMapOption(*this, *unit, word);
-    CHelpText& text = fieldWindow.effectText;
-    text.Reset(200, -5);
-    HelpPen pen;
-    FormatFieldEffects(text, -1, word, pen, true, true);
-    text.ClearPending();
+    fieldWindow.SetMapEffects(word);
 }
 
 }  // namespace qm

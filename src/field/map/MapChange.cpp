@@ -17,7 +17,6 @@
 #include "platform/Random.h"
 #include "sound/GameSound.h"
 #include "ui/InformationWindow.h"
-#include "windows/SkillDescription.h"
 
 namespace qm {
 
@@ -275,11 +274,7 @@ void CMapMode::ChangeToMap(std::int32_t target, std::int32_t entry) {
 
     Update();
 
-    CHelpText& text = fieldWindow.effectText;
-    text.Reset(200, -5);
-    HelpPen pen;
-    FormatFieldEffects(text, -1, mapOption, pen, true, true);
-    text.ClearPending();
+    fieldWindow.SetMapEffects(mapOption);
     battleStartFrame = 0;
 }
 

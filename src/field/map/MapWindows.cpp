@@ -7,8 +7,10 @@
 #include "field/map/MapMode.h"
 #include "game/catalogue/AreaData.h"
 #include "game/record/GameRecord.h"
+#include "platform/Framework.h"
 #include "platform/Text.h"
 #include "windows/HelpFormatters.h"
+#include "windows/SkillDescription.h"
 
 namespace qm {
 
@@ -27,6 +29,9 @@ constexpr Colour kTextColour = 0xff000000;
 constexpr int kLogLinesOption = 4;  // option word of "ログ表示数"
 constexpr int kLogFont = 2;
 constexpr int kLogLineHeight = 16;
+constexpr int kFieldFont = 0;
+constexpr HelpPen kEffectsPen{200, -5};  // a column right of the terrain's lines
+constexpr Colour kEffectColour = 0xffb00000;
 
 }  // namespace
 
@@ -98,11 +103,23 @@ void CMapFieldWindow::SetTerrainKind(std::int32_t kind) {
     terrainText.ClearPending();
 }
 
+void CMapFieldWindow::SetMapEffects(std::uint32_t mapOption) {
+    effectText.Reset(kFieldFont, 0);
+    HelpPen pen = kEffectsPen;
+    // Plain lines: the field window opens no help, and a dark map shows itself.
+    FormatFieldEffects(effectText, -1, mapOption, pen, false, false);
+    effectText.ClearPending();
+}
+
 void CMapFieldWindow::DrawTexts() const {
     if (active != 0) DrawWindowFrame(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
                                      GetAnimatedSize().width, GetAnimatedSize().height, colour);
     terrainText.Draw(*this);
+    // The effects' lines carry no colour of their own: they take the slot's
+    // default colour, red while they are drawn.
+    g_Framework.textColours[kFieldFont] = kEffectColour;
     effectText.Draw(*this);
+    g_Framework.textColours[kFieldFont] = kTextColour;
 }
 
 }  // namespace qm

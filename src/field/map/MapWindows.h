@@ -29,6 +29,9 @@ class CMapFieldWindow : public CPlaneWindow {
 public:
     // Rebuilds the text only when the kind changes.
     void SetTerrainKind(std::int32_t kind);
+    // Lists the effects of the map option word beside the terrain.
+    void SetMapEffects(std::uint32_t mapOption);
+    // The effects are drawn in red.
     void DrawTexts() const;
 
     std::int32_t shownKind = -1;

@@ -80,6 +80,22 @@ protected:
     std::unique_ptr<CMapMode> map = std::make_unique<CMapMode>();
 };
 
+// The map's effects stand in the field window's column from (200, -5), in
+// the window's font slot 0.
+TEST_F(MapChangeTest, EnteringAMapListsItsEffectsInTheFieldWindowsColumn) {
+    g_AreaTable[41].mapOptions = 0x10 | 0x20;  // technique seal, MP seal
+    map->EnterMap(41, 0);
+    const CHelpText& effects = map->fieldWindow.effectText;
+    EXPECT_EQ(effects.fontSlot, 0);
+    ASSERT_FALSE(effects.segments.empty());
+    EXPECT_EQ(effects.segments[0].text, "技封印");
+    EXPECT_EQ(effects.segments[0].x, 200);
+    EXPECT_EQ(effects.segments[0].y, -5);
+    EXPECT_EQ(effects.segments[0].linkCode, -1);
+    EXPECT_EQ(effects.segments.back().text, "封印");  // "<hb1>MP</>封印" laid out without a link
+    EXPECT_EQ(effects.segments.back().x, 200 + effects.segments[effects.segments.size() - 2].width);
+}
+
 TEST_F(MapChangeTest, TheLogTellsOfLeavingAndReturningAndOfEachMoveBetweenFields) {
     using Lines = std::vector<std::string>;
     struct Case {

@@ -349,5 +349,66 @@ TEST_F(MapDataTest, TerrainKindReadsBlocksThenChipsLookingDownward) {
     }
 }
 
+// Hand-picked chips of the chip-terrain table: 0 is floor (5), sheet 0's
+// row 15 holds wall faces (0xf0: 4) and rocks (0xf8: 2), sheet 6 water (21),
+// sheet 7 lava (29).
+TEST_F(MapDataTest, OnlyAKindAboveFourStopsTheLookDownAndBit23ReadsTheUpperLayer) {
+    constexpr std::int32_t kFloor = 0, kWallFace = 0xf0, kRock = 0xf8, kWater = 6 * 256, kLava = 7 * 256;
+    tools::MapDataWriter writer(8, 8, 2);
+    writer.SetCell(0, 2, 2, kWallFace);
+    writer.SetCell(0, 2, 3, kWater);
+    writer.SetCell(0, 3, 2, kFloor);
+    writer.SetCell(0, 3, 3, kWater);
+    writer.SetCell(0, 4, 2, kRock);
+    writer.SetCell(0, 4, 3, kWallFace);
+    writer.SetCell(0, 4, 4, kLava);
+    writer.SetCell(0, 5, 2, kFloor);
+    writer.SetCell(1, 5, 2, kWater);
+    writer.SetCell(0, 5, 3, kLava);  // nothing above it
+    Load(writer.Bytes());
+    const auto at = [](std::int32_t tile) { return tile * 32 + 16; };
+    const struct {
+        std::uint32_t option;
+        std::int32_t tx, ty;
+        std::int32_t kind;
+        const char* why;
+    } cases[] = {
+        {0, 2, 2, 21, "a wall face (4) is read a tile lower"},
+        {0, 3, 2, 5, "floor (5) is above 4: it stands"},
+        {0, 4, 2, 29, "rock (2) and a wall face (4): two tiles lower"},
+        {0, 5, 2, 5, "the lower layer without bit 23"},
+        {0x800000, 5, 2, 21, "the upper layer's chip with bit 23"},
+        {0x800000, 5, 3, 29, "an empty upper chip falls back to the lower"},
+        {0x400000, 5, 2, 5, "bit 22 is not bit 23"},
+    };
+    for (const auto& c : cases) {
+        map->mapOption = c.option;
+        EXPECT_EQ(map->GetTerrainKind(at(c.tx), at(c.ty)), c.kind) << c.why;
+    }
+}
+
+// A block's target left of 32 pixels or right of the last tile's left edge
+// becomes a mark; on a 10 x 8 map the last tiles start at 288 and 224.
+TEST_F(MapDataTest, BlockTargetsAreMarkedFromThirtyOneDownAndPastTheLastTile) {
+    map->width = 10;
+    map->height = 8;
+    const struct {
+        std::int32_t x, y;
+        std::int32_t markedX, markedY;
+    } cases[] = {
+        {31, 31, kBeforeEdgeMark, kBeforeEdgeMark},
+        {32, 32, 32, 32},
+        {288, 224, 288, 224},
+        {289, 225, kBeyondEdgeMark, kBeyondEdgeMark},
+    };
+    for (const auto& c : cases) {
+        const std::int32_t number = map->AddBlock(2, 3, 2, 3, 0, 0, 0, 0, c.x, c.y, kBlockWater, -1);
+        ASSERT_GE(number, 0);
+        const CMapBlock& block = map->blocks[static_cast<std::size_t>(number)];
+        EXPECT_EQ(block.targetX, c.markedX) << c.x;
+        EXPECT_EQ(block.targetY, c.markedY) << c.y;
+    }
+}
+
 }  // namespace
 }  // namespace qm

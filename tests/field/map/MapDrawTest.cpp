@@ -2,6 +2,7 @@
 // the animated chips, the cells left out, the lights and the tint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "field/map/MapMode.h"
@@ -161,6 +162,46 @@ TEST_F(MapDrawTest, ADarkMapDrawsEachLitObjectsLightThenTheTintCoversAll) {
     EXPECT_EQ(tint->vertices[0].colour, 0x40102030u);
     EXPECT_FLOAT_EQ(tint->vertices[0].z, 0.105f);
     EXPECT_FALSE(g_Framework.renderState.zEnable);  // off for what is drawn over the map
+}
+
+// A light is the whole light sprite as a square of side trunc(radius) x zoom
+// centred on the object; bit 25 clears the frame to 0x01ffffff first.
+TEST_F(MapDrawTest, ALightIsASquareOfItsRadiusByTheZoomAndBit25ClearsTheFrameFirst) {
+    CMapObj lit;
+    lit.active = 1;
+    lit.x = 100.0;
+    lit.y = 80.0;
+    lit.lightRadius = 64.9;
+    map->drawList = {};
+    map->drawList[0] = &lit;
+    map->zoom = 2.0;  // the origin stays at (0, 0): (100, 80) shows at (200, 160)
+    const struct {
+        std::uint32_t option;
+        bool cleared;
+    } cases[] = {{CMapMode::kDarkMap, false}, {CMapMode::kDarkMap | 0x2000000, true}};
+    for (const auto& c : cases) {
+        map->mapOption = c.option;
+        device.ClearRecord();
+        map->Draw();
+        const auto lights = device.QuadsWith(lightId);
+        ASSERT_EQ(lights.size(), 1u);
+        EXPECT_FLOAT_EQ(lights[0].left, 200.0f - 64.0f);
+        EXPECT_FLOAT_EQ(lights[0].top, 160.0f - 64.0f);
+        EXPECT_FLOAT_EQ(lights[0].Width(), 128.0f);
+        EXPECT_FLOAT_EQ(lights[0].Height(), 128.0f);
+        EXPECT_EQ(lights[0].srcW, 256);
+        EXPECT_EQ(lights[0].srcH, 256);
+        EXPECT_EQ(lights[0].colours.bottomRight, 0xd0000000u);
+        EXPECT_EQ(lights[0].state.blendOp, BlendOp::Max);
+        const auto clear = std::find_if(device.calls.begin(), device.calls.end(),
+                                        [](const RecordedCall& call) { return call.kind == RecordedCall::Kind::Clear; });
+        EXPECT_EQ(clear != device.calls.end(), c.cleared) << std::hex << c.option;
+        if (c.cleared) {
+            EXPECT_EQ(clear->colour, 0x01ffffffu);
+            EXPECT_LT(static_cast<std::size_t>(clear - device.calls.begin()), lights[0].order);
+        }
+    }
+    map->drawList = {};
 }
 
 // Records the render state each object is drawn with.

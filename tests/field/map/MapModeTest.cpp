@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "MapDataWriter.h"
+#include "data/DataTables.h"
 #include "field/map/MapMode.h"
 #include "game/record/GameRecord.h"
 #include "platform/Files.h"
+#include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
 #include "support/ImageFixtures.h"
 #include "support/LogCapture.h"
@@ -164,6 +168,42 @@ TEST_F(MapModeTest, PartyValuesWithoutMembersSkillsAreTheirDefaults) {
     map->RefreshPartySkills();
     EXPECT_EQ(map->partyEffectValue, 100);
     for (std::uint8_t flag : map->partySkillFlags) EXPECT_EQ(flag, 0);
+}
+
+// Auto-skill 102 carries the party effect at 50, 30 and 10 by level; the
+// flags are those of auto-skills 36, 53, 54, 84 and 209.
+TEST_F(MapModeTest, PartySkillsComeFromTheMembersInUseAndTheEffectIsTheSmallestValue) {
+    struct Held {
+        std::size_t slot;
+        bool inUse;
+        std::int32_t skill, level;
+    };
+    const struct {
+        std::vector<Held> held;
+        std::array<std::uint8_t, 5> flags;
+        std::int32_t effect;
+    } cases[] = {
+        {{{0, true, 102, 1}}, {0, 0, 0, 0, 0}, 50},
+        {{{0, true, 102, 1}, {2, true, 102, 2}}, {0, 0, 0, 0, 0}, 30},
+        {{{0, true, 102, 2}, {3, false, 102, 3}}, {0, 0, 0, 0, 0}, 30},  // not in use: no say
+        {{{4, true, 102, 3}}, {0, 0, 0, 0, 0}, 10},
+        {{{1, true, 53, 1}, {4, true, 209, 2}}, {0, 1, 0, 0, 1}, 100},
+        {{{0, true, 36, 1}, {1, true, 54, 3}, {2, true, 84, 1}, {3, false, 53, 1}}, {1, 0, 1, 1, 0}, 100},
+    };
+    test::CatalogueSnapshot catalogue;
+    InitAutoSkillTable();
+    for (const auto& c : cases) {
+        g_GameRecord = *std::make_unique<CGameRecord>();
+        for (const Held& h : c.held) {
+            CPlayerCharacter& member = g_GameRecord.party[h.slot];
+            member.inUse = h.inUse ? 1 : 0;
+            ASSERT_TRUE(member.AddAutoSkill(h.skill, h.level));
+        }
+        map->RefreshPartySkills();
+        EXPECT_EQ(map->partyEffectValue, c.effect);
+        for (std::size_t i = 0; i < c.flags.size(); ++i) EXPECT_EQ(map->partySkillFlags[i], c.flags[i]) << i;
+    }
+    g_GameRecord = *std::make_unique<CGameRecord>();
 }
 
 TEST(MapModeStartTest, StartUpLoadsTheChipSheetsAndAResetGivesThemBack) {

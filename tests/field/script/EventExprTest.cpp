@@ -14,6 +14,7 @@
 #include "game/record/Stock.h"
 #include "support/GameHarness.h"
 #include "support/ScriptTestController.h"
+#include "support/ScriptedDraws.h"
 
 namespace qm {
 namespace {
@@ -173,6 +174,11 @@ TEST_F(EventExprTest, VariablesReadTheirSources) {
     const std::int32_t roll = Value("Rand");
     EXPECT_GE(roll, 0);
     EXPECT_LT(roll, 32767);
+    // One draw below 32767: the scripted draws name the value each bound gives.
+    for (const std::int32_t k : {0, 16383, 32766}) {
+        test::ScriptDraws({{k, 32767}});
+        EXPECT_EQ(Value("Rand"), k);
+    }
 
     // ObjDir reads object 93 + index, and never past the 221-slot table.
     EXPECT_EQ(Value("ObjDir[0]"), 93);

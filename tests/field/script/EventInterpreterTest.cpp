@@ -104,6 +104,55 @@ TEST_F(EventInterpreterTest, IfJumpsOnlyForTheFourComparisons) {
     test::ExpectGolden("if.trace", controller.trace);
 }
 
+// Every comparison against equal, smaller and larger values: 0 equal, 1
+// greater, 2 less, 3 differs; any other comparison never jumps.
+TEST_F(EventInterpreterTest, IfComparesEqualSmallerAndLargerValuesByItsComparison) {
+    const struct {
+        int x, y, comparison;
+        bool jumps;
+    } cases[] = {
+        {5, 5, 0, true},  {4, 5, 0, false}, {6, 5, 0, false},
+        {5, 5, 1, false}, {4, 5, 1, false}, {6, 5, 1, true},
+        {5, 5, 2, false}, {4, 5, 2, true},  {6, 5, 2, false},
+        {5, 5, 3, false}, {4, 5, 3, true},  {6, 5, 3, true},
+        {5, 5, 4, false}, {5, 5, -1, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(controller.LoadSource("If " + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " +
+                                          std::to_string(c.comparison) +
+                                          ", 3\n"
+                                          "SetMes \"fell through\", 0\n"
+                                          "End\n"
+                                          "SetMes \"jumped\", 0\n"
+                                          "End\n"));
+        controller.executed.clear();
+        Spawn(0);
+        Frames(1);
+        ASSERT_EQ(controller.executed.size(), 1u);
+        EXPECT_EQ(controller.executed[0].text, c.jumps ? "jumped" : "fell through")
+            << "If " << c.x << ", " << c.y << ", " << c.comparison;
+    }
+}
+
+// A jump lands on the command of its index, forward, backward and from the
+// cache alike.
+TEST_F(EventInterpreterTest, GotoLandsOnTheCommandOfItsIndex) {
+    ASSERT_TRUE(controller.LoadSource(
+        "Goto 4\n"                 // 0
+        "SetMes \"one\", 0\n"    // 1
+        "SetMes \"two\", 0\n"    // 2
+        "End\n"                    // 3
+        "SetMes \"four\", 0\n"   // 4
+        "Goto 2\n"));              // 5
+    Spawn(0);
+    Spawn(0);
+    Frames(1);
+    std::vector<std::string> texts;
+    for (const auto& command : controller.executed) texts.push_back(command.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"four", "two", "four", "two"}));
+    EXPECT_GT(controller.JumpCacheHits(), 0);
+}
+
 TEST_F(EventInterpreterTest, GosubAndReturnComeBackAfterTheGosub) {
     ASSERT_TRUE(controller.LoadSource(
         "Break\nBreak\nBreak\nBreak\n"

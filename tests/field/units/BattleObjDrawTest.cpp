@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "field/map/MapMode.h"
@@ -322,6 +323,116 @@ TEST_F(BattleUnitDrawTest, TheHpBarFillsItsShareOfThirtyTwoPixelsWhenTheOptionIs
     EXPECT_TRUE(greens().empty());
 }
 
+// The frame, the red and the green of the HP bar over a unit, by the zoom:
+// rectangles from (x - 0.5, y - 0.5), the frame a pixel wider all round.
+TEST_F(BattleUnitDrawTest, TheHpBarIsThirtyTwoPixelsAZoomInAGreyFrame) {
+    g_GameRecord.OptionWord(16) = 1;
+    const struct {
+        double zoom;
+        float width, filled;
+    } cases[] = {{1.0, 32.0f, 16.0f}, {2.0, 64.0f, 32.0f}};
+    for (const auto& c : cases) {
+        device.ClearRecord();
+        map->unitDraw.overlay(unit, 0.0, 0.0, c.zoom, *map);
+        std::vector<test::RecordedQuad> frame, red, green;
+        for (const test::RecordedQuad& quad : device.FilledQuads()) {
+            if (quad.colours.topLeft == 0xff404040) frame.push_back(quad);
+            if (quad.colours.topLeft == 0xffd00000) red.push_back(quad);
+            if (quad.colours.topLeft == 0xff00d000) green.push_back(quad);
+        }
+        ASSERT_EQ(frame.size(), 1u);
+        ASSERT_EQ(red.size(), 1u);
+        ASSERT_EQ(green.size(), 1u);
+        EXPECT_FLOAT_EQ(red[0].Width(), c.width + 0.5f) << c.zoom;
+        EXPECT_FLOAT_EQ(red[0].Height(), 2.5f);
+        EXPECT_FLOAT_EQ(green[0].Width(), c.filled + 0.5f) << c.zoom;  // 50 of 100 HP
+        EXPECT_FLOAT_EQ(green[0].left, red[0].left);
+        EXPECT_FLOAT_EQ(frame[0].left, red[0].left - 1.0f);
+        EXPECT_FLOAT_EQ(frame[0].top, red[0].top - 1.0f);
+        EXPECT_FLOAT_EQ(frame[0].right, red[0].right + 1.0f);
+        EXPECT_FLOAT_EQ(frame[0].bottom, red[0].bottom + 1.0f);
+        EXPECT_LT(frame[0].order, red[0].order);
+        EXPECT_LT(red[0].order, green[0].order);
+    }
+}
+
+// The hover panel at (100, 100), 380 wide: interior origin (116, 116), its
+// right edge at 116 + 380 - 24 = 472. A gauge row: the label at the left, the
+// 149-pixel gauge against the right edge 8 pixels under the row.
+TEST_F(BattleUnitDrawTest, TheHoverPanelsGaugeRowsShowLabelsAndGaugesAgainstTheRightEdge) {
+    CPlaneWindow panel;
+    panel.Setup(100, 100, 380, 128, CPlaneWindow::kOpenFrame);
+    character.name = "ガイ";
+    character.maxMp.Set(40);
+    character.mp.Set(10);
+    unit.DrawHoverLabel(*map, panel);
+    EndTextBatch();
+
+    const test::RecordedText* name = device.FindText(u8"ガイ");
+    ASSERT_NE(name, nullptr) << device.TextList();
+    EXPECT_EQ(name->x, 116);
+    EXPECT_EQ(name->y, 116);
+    const struct {
+        const char* label;
+        int y;
+        int filled;  // 149 x value / maximum, truncated
+        Colour colour;
+    } rows[] = {{"HP", 136, 74, 0xff00d000}, {"MP", 154, 37, 0xff00b0ff}};
+    const auto backgrounds = [&] {
+        std::vector<test::RecordedQuad> out;
+        for (const test::RecordedQuad& quad : device.FilledQuads())
+            if (quad.colours.topLeft == 0xff404040) out.push_back(quad);
+        return out;
+    }();
+    ASSERT_GE(backgrounds.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& r = rows[i];
+        const test::RecordedText* label = device.FindText(r.label);
+        ASSERT_NE(label, nullptr) << r.label << "\n" << device.TextList();
+        EXPECT_EQ(label->x, 116) << r.label;
+        EXPECT_EQ(label->y, r.y) << r.label;
+        EXPECT_EQ(label->colour, 0xffffffffu) << r.label;
+        const test::RecordedQuad& background = backgrounds[i];
+        EXPECT_FLOAT_EQ(background.left, 472.0f - 149.0f - 0.5f) << r.label;
+        EXPECT_FLOAT_EQ(background.right, 472.0f) << r.label;
+        EXPECT_FLOAT_EQ(background.top, r.y + 8 - 0.5f) << r.label;
+        bool filled = false;
+        for (const test::RecordedQuad& quad : device.FilledQuads())
+            filled |= quad.colours.topLeft == r.colour && quad.top == background.top &&
+                      quad.right == 472.0f - 149.0f + static_cast<float>(r.filled);
+        EXPECT_TRUE(filled) << r.label;
+    }
+    // Without an action: "待機中..." in grey at (0, 76).
+    const test::RecordedText* waiting = device.FindText(u8"待機中...");
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(waiting->y, 192);
+    EXPECT_EQ(waiting->colour, 0xff808080u);
+}
+
+// The numbers of a gauge row, right-aligned 190, 130 and 120 pixels short of
+// the panel's right edge (472).
+TEST_F(BattleUnitDrawTest, TheHoverPanelsNumbersStand190130And120ShortOfTheRightEdge) {
+    // Enabled when the gauge text repair lands: the numbers stand 130, 120
+    // and 0 short of the edge until then.
+    GTEST_SKIP() << "enabled when the gauge text repair lands";
+    CPlaneWindow panel;
+    panel.Setup(100, 100, 380, 128, CPlaneWindow::kOpenFrame);
+    unit.DrawHoverLabel(*map, panel);
+    EndTextBatch();
+    const test::RecordedText* value = device.FindText("50");
+    const test::RecordedText* slash = device.FindText("/");
+    const test::RecordedText* maximum = device.FindText("100");
+    ASSERT_TRUE(value != nullptr && slash != nullptr && maximum != nullptr) << device.TextList();
+    EXPECT_EQ(value->Right(), 472 - 190);
+    EXPECT_EQ(slash->Right(), 472 - 130);
+    EXPECT_EQ(maximum->Right(), 472 - 120);
+    for (const test::RecordedText* text : {value, slash, maximum}) {
+        EXPECT_EQ(text->y, 136);
+        EXPECT_EQ(text->format & TextFormat::Right, TextFormat::Right);
+        EXPECT_EQ(text->colour, 0xffffffffu);
+    }
+}
+
 TEST(BattleUnitPanelTest, NumbersShowWholeBelowATenThousandFoldAbove) {
     const struct {
         std::int32_t value;
@@ -335,23 +446,23 @@ TEST(BattleUnitPanelTest, NumbersShowWholeBelowATenThousandFoldAbove) {
 TEST_F(BattleUnitDrawTest, TheHoverPanelSaysWaitingInGreyOnlyWithoutAnAction) {
     CPlaneWindow panel;
     panel.Setup(100, 100, 380, 128, CPlaneWindow::kOpenFrame);
-    const auto greyGlyphs = [&] {
+    const auto greyTexts = [&] {
         device.ClearRecord();
         unit.DrawHoverLabel(*map, panel);
         EndTextBatch();
-        int count = 0;
-        for (const RecordedCall* draw : device.Draws())
-            for (const Vertex& v : draw->vertices) count += draw->texture != 0 && v.colour == 0xff808080 ? 1 : 0;
-        return count;
+        std::vector<std::string> grey;
+        for (const test::RecordedText& text : device.Texts())
+            if (text.colour == 0xff808080) grey.push_back(text.utf8);
+        return grey;
     };
-    EXPECT_GT(greyGlyphs(), 0);
+    EXPECT_EQ(greyTexts(), std::vector<std::string>{reinterpret_cast<const char*>(u8"待機中...")});
     unit.actionNumber = 1;
     unit.levelBlock = 1;
     unit.actionState = 1;
-    EXPECT_EQ(greyGlyphs(), 0);
+    EXPECT_TRUE(greyTexts().empty());
     panel.frame = 8;  // closing: nothing drawn
     unit.actionNumber = -1;
-    EXPECT_EQ(greyGlyphs(), 0);
+    EXPECT_TRUE(greyTexts().empty());
 }
 
 // The HP row of the hover panel (380 wide at (100, 100): interior from

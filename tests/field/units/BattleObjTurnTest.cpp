@@ -291,13 +291,52 @@ TEST_F(TurnTest, StatusesTickUnlessTimeStandsStillOrTheyKeepNoTime) {
     } cases[] = {
         {0, 0, true},        // a bad status
         {0, 1, false},       // time stands still
+        {1, 1, false},       // ... for a good one too
+        {3, 1, false},
+        {0xf, 1, false},
         {2, 1, true},        // ... but not for a special one
+        {0x102, 1, true},    // only the low four bits are the kind
+        {0x82, 1, false},    // a special one that keeps no time
         {0x80, 0, false},    // keeps no time
     };
     for (const auto& c : cases) {
         SetStatusFlags(5, c.flags);
         EXPECT_EQ(unit.StatusTicksNow(5, c.timeStop), c.ticks) << c.flags << " " << int(c.timeStop);
     }
+}
+
+// With the double-speed switch, a good status (kind 1) of the party's side
+// ticks only on odd clocks outside battle; nothing else halves.
+TEST_F(TurnTest, TheDoubleSpeedSwitchTicksGoodStatusesOnlyOnOddClocksAtPeace) {
+    const std::int32_t savedCounter = g_MapMode.battleCounter;
+    const struct {
+        std::uint32_t kind;
+        bool enemySide;
+        bool doubleSpeed;
+        std::int32_t battleCounter;
+        std::int32_t clock;
+        bool ticks;
+    } cases[] = {
+        {1, false, true, -32, 101, true},   {1, false, true, -32, 100, false},
+        {1, false, true, -40, 7, true},     {1, false, true, -40, 8, false},
+        {1, false, true, -31, 100, true},   // in battle
+        {1, false, false, -32, 100, true},  // switch off
+        {1, true, true, -32, 100, true},    // an enemy
+        {0, false, true, -32, 100, true},   // a bad status
+        {2, false, true, -32, 100, true},
+    };
+    for (const auto& c : cases) {
+        SetStatusFlags(5, c.kind);
+        g_BattleTurnSwitches.doubleSpeedAtPeace = c.doubleSpeed ? 1 : 0;
+        g_MapMode.battleCounter = c.battleCounter;
+        g_GameRecord.clock = c.clock;
+        const CBattleObj& who = c.enemySide ? static_cast<CBattleObj&>(enemy) : unit;
+        EXPECT_EQ(who.StatusTicksNow(5, 0), c.ticks)
+            << "kind " << c.kind << " enemy " << c.enemySide << " switch " << c.doubleSpeed << " battle "
+            << c.battleCounter << " clock " << c.clock;
+    }
+    g_MapMode.battleCounter = savedCounter;
+    g_GameRecord.clock = 0;
 }
 
 TEST_F(TurnTest, HazardDamageByAmountElementRateAndDaylight) {
