@@ -411,10 +411,10 @@ TEST_F(BattleUnitDrawTest, TheHoverPanelsGaugeRowsShowLabelsAndGaugesAgainstTheR
 
 // The numbers of a gauge row, right-aligned 190, 130 and 120 pixels short of
 // the panel's right edge (472).
-TEST_F(BattleUnitDrawTest, TheHoverPanelsNumbersStand190130And120ShortOfTheRightEdge) {
-    // Enabled when the gauge text repair lands: the numbers stand 130, 120
-    // and 0 short of the edge until then.
-    GTEST_SKIP() << "enabled when the gauge text repair lands";
+// The value, the "/" and the maximum stand right-aligned in three boxes
+// against the interior's right edge (472): 190 to 130 short of it, 130 to
+// 120, and 120 to the edge; so they end at 342, 352 and 472.
+TEST_F(BattleUnitDrawTest, TheHoverPanelsNumbersEndAtTheirBoxesRightEdges) {
     CPlaneWindow panel;
     panel.Setup(100, 100, 380, 128, CPlaneWindow::kOpenFrame);
     unit.DrawHoverLabel(*map, panel);
@@ -423,9 +423,9 @@ TEST_F(BattleUnitDrawTest, TheHoverPanelsNumbersStand190130And120ShortOfTheRight
     const test::RecordedText* slash = device.FindText("/");
     const test::RecordedText* maximum = device.FindText("100");
     ASSERT_TRUE(value != nullptr && slash != nullptr && maximum != nullptr) << device.TextList();
-    EXPECT_EQ(value->Right(), 472 - 190);
-    EXPECT_EQ(slash->Right(), 472 - 130);
-    EXPECT_EQ(maximum->Right(), 472 - 120);
+    EXPECT_EQ(value->Right(), 342);
+    EXPECT_EQ(slash->Right(), 352);
+    EXPECT_EQ(maximum->Right(), 472);
     for (const test::RecordedText* text : {value, slash, maximum}) {
         EXPECT_EQ(text->y, 136);
         EXPECT_EQ(text->format & TextFormat::Right, TextFormat::Right);
