@@ -53,6 +53,9 @@ struct KindContext {
     CBattleObj& unit;
     std::int32_t reach;
     const CComSkillLevel& block;
+    // The damage worker's answer as it came, defeat bit and all: the action
+    // keeps it without its top bits, but the stop kind asks for the defeat.
+    std::int32_t rawDamage = 0;
 };
 
 enum class Gate { Always, NotNoEffect, Landed };
@@ -68,6 +71,7 @@ struct KindRow {
 
 bool Damage(KindContext& c, std::uint64_t kind, KindParams p) {
     const std::int32_t r = ApplyDamageEffect(c.map, &c.action, c.attacker, c.unit, kind == kMpDamage, c.reach, p);
+    c.rawDamage = r;
     c.action.damageResult = r >= 0 ? (r & 0x0fffffff) : r;
     return r >= 0;
 }
@@ -277,7 +281,7 @@ CBattleObj* ResolveActionHit(CAction& action, CMapMode& map, CBattleObj* given) 
             }
             if ((flagWord & kNoAttacker) != 0) a = nullptr;
             if (!((mask & kAwakeOnly) != 0 && CannotTakeNotice(*r))) {
-                KindContext context{map, action, a, *r, 0, block};
+                KindContext context{map, action, a, *r, 0, block, 0};
                 const SkillRange range = actor->GetActionRange(*r, map, action.actionNumber, action.level);
                 context.reach = static_cast<std::int32_t>(range.max);
                 for (int bit = 0; bit < 32; ++bit) {
@@ -288,7 +292,7 @@ CBattleObj* ResolveActionHit(CAction& action, CMapMode& map, CBattleObj* given) 
                     if (row->worker(context, kind, params(kind))) missed = false;
                     if (kind == kDamage || kind == kMpDamage) {
                         damageRan = true;
-                        const std::int32_t res = action.damageResult;
+                        const std::int32_t res = context.rawDamage;
                         if ((mask & kStopUnlessHit) != 0 &&
                             (res < 0 || (res & kDamageDefeatedBit) == 0))
                             break;

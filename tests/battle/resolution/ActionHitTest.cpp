@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "battle/core/Action.h"
+#include "battle/core/ActionFactory.h"
 #include "battle/resolution/ActionHit.h"
 #include "data/DataTables.h"
 #include "game/catalogue/ComSkillData.h"
@@ -109,6 +114,53 @@ TEST_F(ActionHitTest, StopKindStopsLaterKindsAfterAHitThatDoesNotDefeat) {
         EXPECT_EQ(enemy.GetHP(), 400) << c.name;
         EXPECT_EQ(enemy.HasStatus(19), c.statusTaken) << c.name;
         EXPECT_FALSE(Missed()) << c.name;
+    }
+}
+
+// The skills that do their work only when the blow kills, with their own
+// records and classes: a blow that kills gives the on-defeat effect, one
+// that leaves the enemy standing gives nothing.
+TEST_F(ActionHitTest, TheStopKindLetsADefeatThroughToTheLaterKinds) {
+    InitComSkillTable();
+    InitStatusTable();
+    map->gatheringFlag = 1;
+    character.strength.Set(50);
+    character.attackRate.Set(2.0);
+    for (CNumber& rate : enemy.enemy.elementRates) rate.Set(100);
+    struct Case {
+        const char* name;
+        std::int32_t number;
+        std::function<bool()> gaveEffect;
+    };
+    const Case cases[] = {
+        // Eats the target: strength, magic and speed up on the eater.
+        {"117 (eat)", 117, [&] { return unit.HasStatus(32) && unit.HasStatus(33) && unit.HasStatus(34); }},
+        // Heals half the user's maximum HP and 15 % of its maximum MP.
+        {"266 (slaughter)", 266, [&] { return unit.GetHP() == 100 && unit.GetMP() == 26; }},
+        // Grass on the target's tile, in the highest free heap slot.
+        {"267 (clear the land)", 267, [&] { return map->objects[220] != nullptr; }},
+        // The rare drop made sure.
+        {"268 (fell)", 268, [&] { return enemy.sureRare != 0; }},
+    };
+    for (const Case& c : cases) {
+        for (const bool kills : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (kills ? ", killing" : ", not killing"));
+            character.hp.Set(50);
+            character.mp.Set(20);
+            character.ClearStatuses();
+            character.RefreshStatusFlags();
+            enemy.sureRare = 0;
+            enemy.enemy.maxHp.Set(100000);
+            enemy.enemy.hp.Set(kills ? 1 : 100000);
+            map->runningActions.clear();
+            CAction* made = CreateAction(*map, &unit, c.number, 1, kEnemySlot, 0, 0, 0);
+            ASSERT_NE(made, nullptr);
+            // Every roll the lowest: the blow lands without spread, every status takes.
+            ScriptDraws(std::vector<std::pair<int, int>>(64, {0, 100000}));
+            ResolveActionHit(*made, *map, nullptr);
+            ASSERT_EQ(enemy.GetHP() <= 0, kills);
+            EXPECT_EQ(c.gaveEffect(), kills);
+        }
     }
 }
 
