@@ -327,7 +327,7 @@ CBattleObj* ResolveActionHit(CAction& action, CMapMode& map, CBattleObj* given) 
     }
     // 9. Guidance after a sweep that hit nobody.
     if (allMissed && (flagWord & kCoverable) != 0 && (flagWord & kRepeatable) != 0 && Holds(*actor, kSkillGuidance))
-        ResolveStatus(map, &action, actor, *actor, kGuidance, 99999, 0, 0, 100, 0, 0);
+        ResolveStatus(map, &action, actor, *actor, kGuidance, 99999, 0, kDefaultCoefficient, 100, kDefaultCoefficient, 0);
     // 10. Sacrifice.
     if ((mask & kSacrifice) != 0 && !(actor->active == 0 && actor->appearCounter < 0) && !IsDownForSacrifice(*actor))
         actor->ApplyHPChange(map, 2147483647.0, true);

@@ -426,7 +426,7 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
             if (critical) target.NotifyCondition(15, 0);
             const std::int32_t wait = First(target, kSkillRevivalWait);
             if (rawRate < 200 && (options & kOptNoRevival) == 0 && wait > 0)
-                ResolveStatus(map, action, nullptr, target, kAwaitRevival, 100, 0, 0, wait, 0, 0);
+                ResolveStatus(map, action, nullptr, target, kAwaitRevival, 100, 0, kDefaultValue, wait, kDefaultValue, 0);
         }
     }
     // Display.
@@ -469,16 +469,18 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
                 n = std::min<std::int64_t>(std::max<std::int64_t>(n, 0) + 25, 1000);
                 for (std::int64_t i = 0; i < n / 100; ++i) {
                     const std::int32_t wound = kFaint + RandInt(3);
-                    ResolveStatus(map, action, user, target, wound, 100, 0, 0, 0, 0, 0);
+                    ResolveStatus(map, action, user, target, wound, 100, 0, kDefaultValue, kDefaultValue, kDefaultValue,
+                                  0);
                 }
                 const std::int32_t wound = kFaint + RandInt(3);
-                ResolveStatus(map, action, user, target, wound, static_cast<std::int32_t>(n % 100), 0, 0, 0, 0, 0);
+                ResolveStatus(map, action, user, target, wound, static_cast<std::int32_t>(n % 100), 0, kDefaultValue,
+                              kDefaultValue, kDefaultValue, 0);
             }
         }
         if (const std::int32_t v = First(target, kSkillHpDownTaken); v > 0)
             target.InflictStatus(map, kHpDown, kForever, static_cast<std::int32_t>(static_cast<std::int64_t>(v) * amount / 100), 0, false, true, false);
         if (amount > 0 && Holds(target, kSkillDefenceDownTaken))
-            ResolveStatus(map, action, user, target, kDefenceDown, 200, 0, 0, 3, 0, 0);
+            ResolveStatus(map, action, user, target, kDefenceDown, 200, 0, kDefaultValue, 3, kDefaultValue, 0);
         if (user != nullptr) {
             const std::int32_t drain = (flags & kFlagPhysical) != 0 ? First(*user, kSkillDrainHp)
                                        : (flags & kFlagMagic) != 0 ? First(*user, kSkillDrainHpMagic)

@@ -8,6 +8,8 @@
 #include "battle/core/ActionFactory.h"
 #include "battle/resolution/ActionHit.h"
 #include "data/DataTables.h"
+#include "field/units/PlayerObj.h"
+#include "game/catalogue/AutoSkillData.h"
 #include "game/catalogue/ComSkillData.h"
 #include "platform/Input.h"
 #include "support/BattleUnitFixture.h"
@@ -194,6 +196,83 @@ TEST_F(ActionHitTest, DoubleResolutionShowsAMissForEachAndAllMissedGivesGuidance
     EXPECT_EQ(Count("ミス！"), 2);
     EXPECT_EQ(enemy.GetHP(), 500);
     EXPECT_TRUE(unit.HasStatus(54));
+}
+
+// The statuses a hit puts on with the status record's own duration: each
+// record is given a time of its own here, so the frames left tell which
+// duration the status took (seconds x 60; no skill, resistance or medal
+// changes any of them).
+class DefaultDurationTest : public ActionHitTest {
+protected:
+    DefaultDurationTest() {
+        InitStatusTable();
+        InitAutoSkillTable();
+        for (const auto [status, seconds] : {std::pair{7, 11}, {8, 12}, {9, 13}, {19, 40}, {54, 20}, {74, 50}})
+            g_StatusTable[static_cast<std::size_t>(status)].duration = seconds;
+    }
+    static std::int32_t FramesLeft(const CBattleCharacter& who, std::int32_t status) {
+        const StatusEntry* entry = who.FindStatus(status);
+        return entry != nullptr ? entry->framesLeft : -1;
+    }
+};
+
+// Heavy damage on a party member (25 off 50 of 100 HP): n = 25 x 100 / 25 +
+// 25 = 125, a wound at chance 100 and one at 25. Every draw reads 1 of 3:
+// the wounds are 8 (an arm wound), the rolls 500 (the first takes, the second
+// misses).
+TEST_F(DefaultDurationTest, AWoundLastsItsRecordsTime) {
+    CBattleCharacter whose;
+    whose.maxHp.Set(100);
+    whose.hp.Set(50);
+    CPlayerObj member;
+    member.character = &whose;
+    member.InitBattleState(4, 64, 96);
+    member.active = 1;
+    map->unitTable[4] = &member;
+    Define(0x1, {25, 0x40000, 0, 0, -1});
+    action.actor = &enemy;
+    action.targets[0] = &member;
+    ScriptDraws(std::vector<std::pair<int, int>>(32, {1, 3}));
+    ResolveActionHit(action, *map, nullptr);
+    map->unitTable[4] = nullptr;
+    EXPECT_EQ(member.GetHP(), 25);
+    EXPECT_EQ(FramesLeft(whose, 8), 12 * 60);
+}
+
+// Auto skill 291 answers a hit that took HP with 防御↓ (first value 3).
+TEST_F(DefaultDurationTest, TheDefenceDropOfAutoSkill291LastsItsRecordsTime) {
+    ASSERT_TRUE(enemy.enemy.AddAutoSkill(291, 1));
+    Define(0x1, {10, 0x40000, 0, 0, -1});
+    ScriptDraws(std::vector<std::pair<int, int>>(16, {0, 100000}));
+    ResolveActionHit(action, *map, nullptr);
+    EXPECT_EQ(enemy.GetHP(), 490);
+    EXPECT_EQ(FramesLeft(enemy.enemy, 19), 40 * 60);
+    EXPECT_EQ(enemy.StatusPower(19), 3);
+}
+
+// A sweep that hit nobody gives the user of auto skill 201 導き.
+TEST_F(DefaultDurationTest, GuidanceAfterASweepThatMissedEveryoneLastsItsRecordsTime) {
+    ASSERT_TRUE(character.AddAutoSkill(201, 1));
+    Define(0x1, {100, 0x44000, 0, 0, -1});
+    ScriptDraws({{99, 100}, {16, 33}, {16, 33}, {0, 1000}, {16, 33}, {16, 33}});
+    ResolveActionHit(action, *map, nullptr);
+    EXPECT_EQ(enemy.GetHP(), 500);
+    EXPECT_EQ(FramesLeft(character, 54), 20 * 60);
+    EXPECT_EQ(unit.StatusPower(54), 100);
+}
+
+// A unit whose auto skill 28 has a first value waits for revival when a blow
+// fells it; the first value is that value.
+TEST_F(DefaultDurationTest, TheRevivalWaitOfAFelledUnitLastsItsRecordsTime) {
+    g_AutoSkillTable[28].levels[0] = AutoSkillLevel{3, 0};
+    ASSERT_TRUE(enemy.enemy.AddAutoSkill(28, 1));
+    enemy.enemy.hp.Set(5);
+    Define(0x1, {100, 0x40000, 0, 0, -1});
+    ScriptDraws(std::vector<std::pair<int, int>>(16, {0, 100000}));
+    ResolveActionHit(action, *map, nullptr);
+    EXPECT_LE(enemy.GetHP(), 0);
+    EXPECT_EQ(FramesLeft(enemy.enemy, 74), 50 * 60);
+    EXPECT_EQ(enemy.StatusPower(74), 3);
 }
 
 TEST_F(ActionHitTest, OneTargetKindKeepsOneUnit) {
