@@ -43,6 +43,8 @@ constexpr std::int32_t kSleep = 0, kDarkness = 6, kFaint = 7, kReflect = 47, kGu
 constexpr std::int32_t kCover = 59, kUnyielding = 71, kPierceReflect = 93;
 constexpr std::int32_t kSkillDouble = 125, kSkillPierceReflect = 179, kSkillGuidance = 201;
 constexpr std::int32_t kSoundReflect = 56, kSoundMiss = 26;
+// A member's own counters are records 72 to 76, counted by index from 72.
+constexpr std::int32_t kFirstMemberRecord = 72, kRecordHitsTaken = 75;
 
 // One resolution's view of the kinds: who is resolved, who attacks, what the
 // damage gave.
@@ -265,9 +267,9 @@ CBattleObj* ResolveActionHit(CAction& action, CMapMode& map, CBattleObj* given) 
                         r = coverer;
                     }
                 }
-                if (action.countsForRecord && dynamic_cast<CPlayerObj*>(r) != nullptr) {
-                    if (auto* member = dynamic_cast<CPlayerCharacter*>(r->character)) member->CountRecord(75, 0);
-                }
+                if (auto* player = dynamic_cast<CPlayerObj*>(r);
+                    action.countsForRecord && player != nullptr && player->member != nullptr)
+                    player->member->CountRecord(kRecordHitsTaken - kFirstMemberRecord, kRecordHitsTaken);
                 if ((flagWord & kReflectable) != 0 && (mask & kNotReflectable) == 0 &&
                     !Holds(*actor, kSkillPierceReflect) && !actor->HasStatus(kPierceReflect) && r->character != nullptr) {
                     if (StatusEntry* reflect = r->character->FindStatus(kReflect)) {

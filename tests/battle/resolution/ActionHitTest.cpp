@@ -10,6 +10,8 @@
 #include "data/DataTables.h"
 #include "field/units/PlayerObj.h"
 #include "game/catalogue/AutoSkillData.h"
+#include "game/character/PlayerCharacter.h"
+#include "game/record/GameRecord.h"
 #include "game/catalogue/ComSkillData.h"
 #include "platform/Input.h"
 #include "support/BattleUnitFixture.h"
@@ -273,6 +275,90 @@ TEST_F(DefaultDurationTest, TheRevivalWaitOfAFelledUnitLastsItsRecordsTime) {
     EXPECT_LE(enemy.GetHP(), 0);
     EXPECT_EQ(FramesLeft(enemy.enemy, 74), 50 * 60);
     EXPECT_EQ(enemy.StatusPower(74), 3);
+}
+
+// A party member's unit (party slot 2, job 1, roster card 0) beside the
+// enemy; another member holds card 1 in party slot 1. From the achievement
+// table: kind 72 (defeats) reaches 25 "戦神の如し" at 100, kind 75 (hits
+// taken) reaches 34 "傷創の守護者" at 200, kind 10 (one blow's damage) reaches
+// 72 "4桁ダメージ" at 1000, worth 100 points.
+class PartyRecordTest : public ActionHitTest {
+protected:
+    static constexpr int kDefeats = 0, kHitsTaken = 3;
+
+    PartyRecordTest() {
+        InitAchievementTable();
+        InitPlayerJobTable();
+        for (int card = 0; card < 2; ++card) g_GameRecord.roster.emplace_back("member", card, "", 0, 0, 1000, 10);
+        Join(1, 1);
+        Join(2, 0);
+        Member().playerJob = &g_PlayerJobTable[1];
+        Member().maxHp.Set(100);
+        Member().hp.Set(100);
+        player.member = &Member();
+        player.character = &Member();
+        player.InitBattleState(2, 64, 96);
+        player.active = 1;
+        map->unitTable[2] = &player;
+    }
+    ~PartyRecordTest() override { map->unitTable[2] = nullptr; }
+
+    static CPlayerCharacter& Member(int slot = 2) { return g_GameRecord.party[static_cast<std::size_t>(slot)]; }
+    static void Join(int slot, std::int32_t card) {
+        Member(slot).inUse = 1;
+        Member(slot).partySlot = slot;
+        Member(slot).historyIndex = card;
+    }
+    static const CPersonalHistory& Card(int card) { return g_GameRecord.roster[static_cast<std::size_t>(card)]; }
+    // A blow of `power` percent of 100, no spread, from `user` at `target`.
+    void Strike(CBattleObj& user, CBattleObj& target, std::int32_t power) {
+        Define(0x1, {power, 0x40000, 0, 0, -1});
+        action.actor = &user;
+        action.targets[0] = &target;
+        action.countsForRecord = 1;
+        ScriptDraws(std::vector<std::pair<int, int>>(16, {0, 100000}));
+        ResolveActionHit(action, *map, nullptr);
+    }
+
+    CPlayerObj player;
+};
+
+TEST_F(PartyRecordTest, AMembersKillCountsItsDefeatsAndItsBlowCreditsItsJobsBit) {
+    Member().values[kDefeats].Set(99);
+    enemy.enemy.maxHp.Set(5000);
+    enemy.enemy.hp.Set(1000);
+    Strike(player, enemy, 1000);
+    ASSERT_LE(enemy.GetHP(), 0);
+    EXPECT_EQ(Member().values[kDefeats].Get(), 100);
+    EXPECT_EQ(Card(0).results.count(25), 1u) << "the hundredth defeat, the member's own";
+    // The blow of 1000: the achievement credits the bit of the member's job
+    // (job 1: bit 1), so the card of party slot 1 earns its points.
+    EXPECT_EQ(g_GameRecord.achievements.count(72), 1u);
+    EXPECT_EQ(Card(1).results.count(72), 1u);
+    EXPECT_EQ(Card(0).results.count(72), 0u);
+}
+
+TEST_F(PartyRecordTest, AMemberStruckCountsTheHitTaken) {
+    Member().values[kHitsTaken].Set(199);
+    Strike(enemy, player, 10);
+    EXPECT_EQ(player.GetHP(), 90);
+    EXPECT_EQ(Member().values[kHitsTaken].Get(), 200);
+    EXPECT_EQ(Card(0).results.count(34), 1u);
+    EXPECT_EQ(Member().values[kDefeats].Get(), 0) << "no other counter moves";
+}
+
+// The state-word bit that marks a member's fall: a member felled by a blow
+// while it is set keeps the fallen-by-damage flag.
+TEST_F(PartyRecordTest, AFallByABlowIsMarkedOnlyUnderTheFallBit) {
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked);
+        Member().hp.Set(100);
+        player.abilityFlags = marked ? 0x40000 : 0;
+        player.fallenByDamage = 0;
+        Strike(enemy, player, 200);
+        EXPECT_LE(player.GetHP(), 0);
+        EXPECT_EQ(player.fallenByDamage, marked ? 1 : 0);
+    }
 }
 
 TEST_F(ActionHitTest, OneTargetKindKeepsOneUnit) {
