@@ -65,7 +65,7 @@ void CMapMode::EnterMap(std::int32_t target, std::int32_t entry) {
     ChangeToMap(target, entry);
 }
 
-void CMapMode::LoadMapOnly(std::int32_t target) {
+bool CMapMode::LoadMapOnly(std::int32_t target) {
     ResetPerMapCounters();
     loadOnly_ = true;
     areaNumber = target;
@@ -73,6 +73,7 @@ void CMapMode::LoadMapOnly(std::int32_t target) {
     mapOption = area != nullptr ? area->mapOptions : 0;
     ClearMap();
     LoadMapData(target, 0, true);
+    return mapFileRead_ && damage_.empty();
 }
 
 void CMapMode::LoadMapEvents(std::int32_t mapNumber) {
