@@ -13,6 +13,7 @@
 #include "battle/resolution/HitResolution.h"
 #include "field/map/MapMode.h"
 #include "field/units/BattleObj.h"
+#include "field/units/BattleTurnSwitches.h"
 #include "field/units/EnemyObj.h"
 #include "field/units/PlayerObj.h"
 #include "game/catalogue/ComSkillData.h"
@@ -315,7 +316,7 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
     if ((flags & kFlagTerrain) != 0) {
         d = d * (100 - First(target, kSkillTerrainGuard)) * 0.01;
         if ((map.mapOption & kMapDoubleTerrain) != 0) d *= 2;
-        if (IsParty(target) && g_DamageMedals.halveTerrainDamage) {
+        if (IsParty(target) && g_BattleTurnSwitches.halfTerrainDamage != 0) {
             d *= 0.5;
             if (hitKind == kDrowning && g_DamageMedals.halveDrowning) d *= 0.5;
         }
