@@ -186,7 +186,8 @@ std::string FormatSkillKind(std::uint32_t flags) {
     default: break;
     }
     std::string out = use != nullptr ? use : "";
-    if (use != nullptr && kind != nullptr) out += "・";
+    // Joined whenever both parts of the word are set, even a part with no name.
+    if ((flags & 0xf00) != 0 && (flags & 0xf) != 0) out += "・";
     return out + (kind != nullptr ? kind : "");
 }
 

@@ -76,9 +76,17 @@ TEST_F(HelpFormattersTest, SpecialEffectLines) {
 }
 
 TEST_F(HelpFormattersTest, SkillKindsRangesAreasAndTargets) {
-    EXPECT_EQ(FormatSkillKind(0x101), "攻撃・技");
-    EXPECT_EQ(FormatSkillKind(0x400), "補助");
-    EXPECT_EQ(FormatSkillKind(0x308), "特殊");
+    // The joining "・" stands whenever both the category bits (0xf00) and
+    // the kind bits (0xf) hold something, named or not.
+    const struct {
+        std::uint32_t word;
+        const char* text;
+    } kinds[] = {
+        {0x101, "攻撃・技"}, {0x202, "回復・魔法"}, {0x404, "補助・道具"}, {0x108, "攻撃・特殊"},
+        {0x400, "補助"},     {0x008, "特殊"},       {0x308, "・特殊"},     {0x103, "攻撃・"},
+        {0x300, ""},         {0x1000101, "攻撃・技"},
+    };
+    for (const auto& k : kinds) EXPECT_EQ(FormatSkillKind(k.word), k.text) << std::hex << k.word;
     EXPECT_EQ(FormatSkillRange(-1, 999), "武器依存 ～ 999");
     EXPECT_EQ(FormatSkillRange(1, 999), "∞");
     EXPECT_EQ(FormatSkillRange(-1, -1), "武器依存");

@@ -43,6 +43,8 @@ constexpr std::int32_t kSleep = 0, kDarkness = 6, kFaint = 7, kReflect = 47, kGu
 constexpr std::int32_t kCover = 59, kUnyielding = 71, kPierceReflect = 93;
 constexpr std::int32_t kSkillDouble = 125, kSkillPierceReflect = 179, kSkillGuidance = 201;
 constexpr std::int32_t kSoundReflect = 56, kSoundMiss = 26;
+// A member's own counters are records 72 to 76, counted by index from 72.
+constexpr std::int32_t kFirstMemberRecord = 72, kRecordHitsTaken = 75;
 
 // One resolution's view of the kinds: who is resolved, who attacks, what the
 // damage gave.
@@ -53,6 +55,9 @@ struct KindContext {
     CBattleObj& unit;
     std::int32_t reach;
     const CComSkillLevel& block;
+    // The damage worker's answer as it came, defeat bit and all: the action
+    // keeps it without its top bits, but the stop kind asks for the defeat.
+    std::int32_t rawDamage = 0;
 };
 
 enum class Gate { Always, NotNoEffect, Landed };
@@ -68,6 +73,7 @@ struct KindRow {
 
 bool Damage(KindContext& c, std::uint64_t kind, KindParams p) {
     const std::int32_t r = ApplyDamageEffect(c.map, &c.action, c.attacker, c.unit, kind == kMpDamage, c.reach, p);
+    c.rawDamage = r;
     c.action.damageResult = r >= 0 ? (r & 0x0fffffff) : r;
     return r >= 0;
 }
@@ -261,9 +267,9 @@ CBattleObj* ResolveActionHit(CAction& action, CMapMode& map, CBattleObj* given) 
                         r = coverer;
                     }
                 }
-                if (action.countsForRecord && dynamic_cast<CPlayerObj*>(r) != nullptr) {
-                    if (auto* member = dynamic_cast<CPlayerCharacter*>(r->character)) member->CountRecord(75, 0);
-                }
+                if (auto* player = dynamic_cast<CPlayerObj*>(r);
+                    action.countsForRecord && player != nullptr && player->member != nullptr)
+                    player->member->CountRecord(kRecordHitsTaken - kFirstMemberRecord, kRecordHitsTaken);
                 if ((flagWord & kReflectable) != 0 && (mask & kNotReflectable) == 0 &&
                     !Holds(*actor, kSkillPierceReflect) && !actor->HasStatus(kPierceReflect) && r->character != nullptr) {
                     if (StatusEntry* reflect = r->character->FindStatus(kReflect)) {
@@ -277,7 +283,7 @@ CBattleObj* ResolveActionHit(CAction& action, CMapMode& map, CBattleObj* given) 
             }
             if ((flagWord & kNoAttacker) != 0) a = nullptr;
             if (!((mask & kAwakeOnly) != 0 && CannotTakeNotice(*r))) {
-                KindContext context{map, action, a, *r, 0, block};
+                KindContext context{map, action, a, *r, 0, block, 0};
                 const SkillRange range = actor->GetActionRange(*r, map, action.actionNumber, action.level);
                 context.reach = static_cast<std::int32_t>(range.max);
                 for (int bit = 0; bit < 32; ++bit) {
@@ -288,7 +294,7 @@ CBattleObj* ResolveActionHit(CAction& action, CMapMode& map, CBattleObj* given) 
                     if (row->worker(context, kind, params(kind))) missed = false;
                     if (kind == kDamage || kind == kMpDamage) {
                         damageRan = true;
-                        const std::int32_t res = action.damageResult;
+                        const std::int32_t res = context.rawDamage;
                         if ((mask & kStopUnlessHit) != 0 &&
                             (res < 0 || (res & kDamageDefeatedBit) == 0))
                             break;
@@ -323,7 +329,7 @@ CBattleObj* ResolveActionHit(CAction& action, CMapMode& map, CBattleObj* given) 
     }
     // 9. Guidance after a sweep that hit nobody.
     if (allMissed && (flagWord & kCoverable) != 0 && (flagWord & kRepeatable) != 0 && Holds(*actor, kSkillGuidance))
-        ResolveStatus(map, &action, actor, *actor, kGuidance, 99999, 0, 0, 100, 0, 0);
+        ResolveStatus(map, &action, actor, *actor, kGuidance, 99999, 0, kDefaultCoefficient, 100, kDefaultCoefficient, 0);
     // 10. Sacrifice.
     if ((mask & kSacrifice) != 0 && !(actor->active == 0 && actor->appearCounter < 0) && !IsDownForSacrifice(*actor))
         actor->ApplyHPChange(map, 2147483647.0, true);

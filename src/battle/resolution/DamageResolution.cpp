@@ -13,6 +13,7 @@
 #include "battle/resolution/HitResolution.h"
 #include "field/map/MapMode.h"
 #include "field/units/BattleObj.h"
+#include "field/units/BattleTurnSwitches.h"
 #include "field/units/EnemyObj.h"
 #include "field/units/PlayerObj.h"
 #include "game/catalogue/ComSkillData.h"
@@ -71,6 +72,7 @@ constexpr std::int32_t kDrowning = 36;
 constexpr std::int32_t kSoundCritical = 51, kSoundMpShort = 37, kSoundBreak = 56;
 constexpr std::int32_t kForever = 99999;
 constexpr std::int32_t kAchievementOneHit = 10, kAchievementTotalDamage = 11;
+constexpr std::int32_t kFirstMemberRecord = 72, kRecordDefeats = 72;  // a member's counters, by index from 72
 constexpr std::int32_t kDefaultValue = 0x7fffffff;  // a status value taken from the status record
 constexpr std::uint32_t kStatusAmountFirst = 0x10000;  // status flag: a status attack's first value is the damage
 constexpr std::int32_t kStatusAttackInfo = 55;
@@ -95,6 +97,18 @@ AutoSkillEffect Effect(const CBattleObj& unit, std::int32_t key, int mode) {
     return unit.character != nullptr ? unit.character->PeekAutoSkillEffect(key, mode) : AutoSkillEffect{};
 }
 bool IsParty(const CBattleObj& unit) { return dynamic_cast<const CPlayerObj*>(&unit) != nullptr; }
+// The party member behind a party unit; none for anyone else.
+CPlayerCharacter* PartyMemberOf(CBattleObj* unit) {
+    auto* player = dynamic_cast<CPlayerObj*>(unit);
+    return player != nullptr ? player->member : nullptr;
+}
+// The bit of a party unit's job (1 << job), which the one-blow achievement
+// credits; 0 without a job that has a bit.
+std::int32_t JobBitOf(CBattleObj& unit) {
+    const CPlayerCharacter* member = PartyMemberOf(&unit);
+    const int job = member != nullptr ? member->JobNumber() : -1;
+    return job >= 0 && job < 31 ? 1 << job : 0;
+}
 // The enemy kind behind a unit (its job id less 32), -1 for anyone else.
 std::int32_t EnemyKindOf(const CBattleObj& unit) {
     const auto* enemy = dynamic_cast<const CEnemyObj*>(&unit);
@@ -302,7 +316,7 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
     if ((flags & kFlagTerrain) != 0) {
         d = d * (100 - First(target, kSkillTerrainGuard)) * 0.01;
         if ((map.mapOption & kMapDoubleTerrain) != 0) d *= 2;
-        if (IsParty(target) && g_DamageMedals.halveTerrainDamage) {
+        if (IsParty(target) && g_BattleTurnSwitches.halfTerrainDamage != 0) {
             d *= 0.5;
             if (hitKind == kDrowning && g_DamageMedals.halveDrowning) d *= 0.5;
         }
@@ -400,9 +414,8 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
             std::int32_t& total = g_GameRecord.statistics.totalDamage;
             total = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{total} + amount, INT32_MAX));
             NotifyAchievementTotal(g_GameRecord, kAchievementTotalDamage, total / 10000);
-            const std::int32_t slot = user->index;
             NotifyAchievementTotal(g_GameRecord, kAchievementOneHit, amount,
-                                   {.memberMask = slot >= 0 && slot < 5 ? 1 << slot : 0, .meritForAll = true});
+                                   {.memberMask = JobBitOf(*user), .meritForAll = true});
             map.NotifySpCondEvent(2, elements);
         }
         if (party) {
@@ -424,9 +437,11 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
             target.NotifyCondition(13, record != nullptr ? static_cast<std::int32_t>(record->skillClass) : 0);
             if (action != nullptr) target.NotifyCondition(14, action->actionNumber);
             if (critical) target.NotifyCondition(15, 0);
+            if (CPlayerCharacter* member = PartyMemberOf(user))
+                member->CountRecord(kRecordDefeats - kFirstMemberRecord, kRecordDefeats);
             const std::int32_t wait = First(target, kSkillRevivalWait);
             if (rawRate < 200 && (options & kOptNoRevival) == 0 && wait > 0)
-                ResolveStatus(map, action, nullptr, target, kAwaitRevival, 100, 0, 0, wait, 0, 0);
+                ResolveStatus(map, action, nullptr, target, kAwaitRevival, 100, 0, kDefaultValue, wait, kDefaultValue, 0);
         }
     }
     // Display.
@@ -469,16 +484,18 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
                 n = std::min<std::int64_t>(std::max<std::int64_t>(n, 0) + 25, 1000);
                 for (std::int64_t i = 0; i < n / 100; ++i) {
                     const std::int32_t wound = kFaint + RandInt(3);
-                    ResolveStatus(map, action, user, target, wound, 100, 0, 0, 0, 0, 0);
+                    ResolveStatus(map, action, user, target, wound, 100, 0, kDefaultValue, kDefaultValue, kDefaultValue,
+                                  0);
                 }
                 const std::int32_t wound = kFaint + RandInt(3);
-                ResolveStatus(map, action, user, target, wound, static_cast<std::int32_t>(n % 100), 0, 0, 0, 0, 0);
+                ResolveStatus(map, action, user, target, wound, static_cast<std::int32_t>(n % 100), 0, kDefaultValue,
+                              kDefaultValue, kDefaultValue, 0);
             }
         }
         if (const std::int32_t v = First(target, kSkillHpDownTaken); v > 0)
             target.InflictStatus(map, kHpDown, kForever, static_cast<std::int32_t>(static_cast<std::int64_t>(v) * amount / 100), 0, false, true, false);
         if (amount > 0 && Holds(target, kSkillDefenceDownTaken))
-            ResolveStatus(map, action, user, target, kDefenceDown, 200, 0, 0, 3, 0, 0);
+            ResolveStatus(map, action, user, target, kDefenceDown, 200, 0, kDefaultValue, 3, kDefaultValue, 0);
         if (user != nullptr) {
             const std::int32_t drain = (flags & kFlagPhysical) != 0 ? First(*user, kSkillDrainHp)
                                        : (flags & kFlagMagic) != 0 ? First(*user, kSkillDrainHpMagic)
@@ -500,6 +517,8 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
             if (critical && party && g_DamageMedals.criticalMpRecovery && target.character != nullptr)
                 target.RestoreMP(false, target.GetRecoveryFactor());
         }
+        if (party && (target.abilityFlags & CBattleObj::kMarksFall) != 0 && target.IsDown(false))
+            target.fallenByDamage = 1;
     }
     if (user != nullptr) {
         if ((flags & kFlagCounter) == 0) user->usedElements = static_cast<std::uint32_t>(elements);

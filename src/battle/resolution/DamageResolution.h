@@ -26,10 +26,11 @@ inline constexpr std::int32_t kDamageDefeatedBit = 0x10000000;
 
 // Medal effects the damage reads. Stand-in, all off: the record keeps the
 // orders' states by number, but no state is known to be any of these.
+// (地形・環境ダメージ半減 is the turn's switch, g_BattleTurnSwitches, which
+// halves the ground's hazard too.)
 struct DamageMedals {
     bool halveCriticalTaken = false;   // 被CRT発生率半減
     bool criticalIgnoresDefence = false;  // CRT時防御力無視
-    bool halveTerrainDamage = false;   // 地形・環境ダメージ半減
     bool halveDrowning = false;        // 水没ダメージ半減
     bool halveConfusedDamage = false;  // 混乱時の与ダメージ半減
     bool petBoost = false;             // ペットのダメージ+25％

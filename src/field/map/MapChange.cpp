@@ -66,7 +66,7 @@ void CMapMode::EnterMap(std::int32_t target, std::int32_t entry) {
     ChangeToMap(target, entry);
 }
 
-void CMapMode::LoadMapOnly(std::int32_t target) {
+bool CMapMode::LoadMapOnly(std::int32_t target) {
     ResetPerMapCounters();
     loadOnly_ = true;
     areaNumber = target;
@@ -74,6 +74,7 @@ void CMapMode::LoadMapOnly(std::int32_t target) {
     mapOption = area != nullptr ? area->mapOptions : 0;
     ClearMap();
     LoadMapData(target, 0, true);
+    return mapFileRead_ && damage_.empty();
 }
 
 void CMapMode::LoadMapEvents(std::int32_t mapNumber) {

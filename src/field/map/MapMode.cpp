@@ -185,10 +185,13 @@ void CMapMode::AddMapLog(std::string_view text, std::uint32_t colour, std::int32
 std::int32_t CMapMode::LoadMapData(std::int32_t mapNumber, std::int32_t arrivalPoint, bool spawnEnemies) {
     std::fill(tiles.begin(), tiles.end(), 0);
     std::fill(blockLayer.begin(), blockLayer.end(), -1);
+    damage_.clear();
+    mapFileRead_ = false;
     char name[32];
     std::snprintf(name, sizeof name, "mapdata\\%03d", static_cast<int>(mapNumber));
     const std::string path = MakeDataPath(name);
     if (const auto bytes = ReadGameFile(path.c_str(), "Map data")) {
+        mapFileRead_ = true;
         ParseMapData(*bytes, arrivalPoint, spawnEnemies);
         if (!damage_.empty())
             Log(LogLevel::Warning, "Map data %s is damaged (%s); only what the map holds was read", path.c_str(),

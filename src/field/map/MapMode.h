@@ -104,7 +104,9 @@ public:
     // Reads map `target` (its file, its option word) into this map mode's own
     // tables and does nothing else: no music, scripts, record, clock or
     // area change. For a map mode that only lends another map's contents.
-    void LoadMapOnly(std::int32_t target);
+    // False when the file is missing or damaged: what this mode then holds
+    // is not that map and must not be lent.
+    bool LoadMapOnly(std::int32_t target);
     bool IsLoadOnly() const { return loadOnly_; }
     void Update() override;
     void Draw() override;
@@ -359,6 +361,7 @@ private:
     std::array<std::unique_ptr<CMapObj>, kMovePointCount> movePoints_;
     std::array<std::unique_ptr<CMapObj>, kLastHeapSlot - kFirstHeapSlot + 1> heapObjects_;
     std::string damage_;  // the first flaw of the file being read
+    bool mapFileRead_ = false;  // the last LoadMapData found its file
     bool loadOnly_ = false;  // entered by LoadMapOnly: its enemies announce nothing
     std::vector<std::uint8_t> actionEnded_;  // the action walk's marks, kept to spare allocations
 };

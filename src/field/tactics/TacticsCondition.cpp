@@ -61,8 +61,11 @@ std::int32_t RecordNumber(const CBattleObj& unit) {
     return unit.character->jobRecord->id;
 }
 
+// A condition reads a value of one unit: that unit is every unit the operand
+// asks for, so the operands that look at a target (its HP, its state word)
+// read it too.
 double Operand(std::int32_t code, const CBattleObj& unit, double coefficient = 100.0) {
-    return EvalFormulaOperand(code, &unit, nullptr, nullptr, coefficient);
+    return EvalFormulaOperand(code, &unit, &unit, nullptr, coefficient);
 }
 
 std::int32_t TruncatedOperand(std::int32_t code, const CBattleObj& unit, double coefficient = 100.0) {

@@ -28,6 +28,7 @@ public:
     static constexpr std::uint32_t kBoundToLink = 0x2000;
     static constexpr std::uint32_t kOwnView = 0x200;
     static constexpr std::uint32_t kNeverDown = 0x8000;
+    static constexpr std::uint32_t kMarksFall = 0x40000;
     static constexpr std::uint32_t kDoubleRecovery = 0x400000;
     // Body flag bits.
     static constexpr std::uint32_t kBodyKindMask = 0xff;
@@ -381,6 +382,9 @@ public:
     std::int32_t largestHit = 0;
     std::int32_t largestHitKind = -1;
     std::int32_t largestHitAction = -1;
+    // For party units: set when a blow fells the unit while its state word
+    // holds the fall mark (kMarksFall).
+    std::uint8_t fallenByDamage = 0;
     // For party units: bit n set once the unit has suffered bad status n.
     std::uint32_t sufferedMask = 0;
     std::int32_t spriteTimer = 0;

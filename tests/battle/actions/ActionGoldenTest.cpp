@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "MapDataWriter.h"
 #include "battle/actions/special/FieldActions.h"
 #include "battle/core/Action.h"
 #include "battle/core/ActionFactory.h"
@@ -46,6 +47,7 @@
 #include "data/DataTables.h"
 #include "game/catalogue/ComSkillData.h"
 #include "platform/Cp932.h"
+#include "platform/Files.h"
 #include "platform/Framework.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
@@ -116,6 +118,14 @@ protected:
             char name[40];
             std::snprintf(name, sizeof name, "data_r\\battleeffect\\%03d", n);
             test::WriteGameImage(name, picture);
+        }
+        // The second maps that 425 and 426 bring over: open ground of chips 7
+        // and 9, so their runs show a map that loads.
+        for (const char* name : {"mapdata\\235", "mapdata\\231"}) {
+            tools::MapDataWriter file(30, 20);
+            file.Fill(0, 0, 0, 30, 20, 7);
+            file.Fill(1, 0, 0, 30, 20, 9);
+            EXPECT_TRUE(WriteGameFile(MakeDataPath(name).c_str(), file.Bytes()));
         }
     }
     ~ActionGolden() override {

@@ -205,5 +205,19 @@ TEST_F(ExpeditionConditionTest, RegionKillsCountFromTheSnapshotOfThisRegionOnly)
     }
 }
 
+// "神器を装備している": items 351, 506 and 35, each worn by a member (in every
+// slot, every slot in use); the items beside them are no god equipment.
+TEST_F(ExpeditionConditionTest, TheGodEquipmentIsItems351506And35) {
+    const auto condition = Make(29, 0, 0);
+    for (const std::int32_t item : {351, 506, 35, 350, 352, 505, 507, 34, 36}) {
+        SCOPED_TRACE(item);
+        CPlayerCharacter& member = g_GameRecord.party[0];
+        member.inUse = 1;
+        member.slotCounts.fill(8);
+        member.equipment.items.fill(item);
+        EXPECT_EQ(condition->IsSatisfied(), item == 351 || item == 506 || item == 35);
+    }
+}
+
 }  // namespace
 }  // namespace qm

@@ -170,7 +170,6 @@ TEST_F(SpCondTextTest, TextsOfTheRemainingTypes) {
 // The joining dot stands whenever both the category bits and the kind bits
 // are set, even when one of them names no word.
 TEST_F(SpCondTextTest, TheSkillKindDotFollowsTheBitsNotTheWords) {
-    GTEST_SKIP() << "enabled when the repair lands: the dot still needs both words";
     EXPECT_EQ(SpCondTextLines(13, 0x301, 0), Lines{"・技を使用する"});
     EXPECT_EQ(SpCondTextLines(13, 0x103, 0), Lines{"攻撃・を使用する"});
 }

@@ -202,7 +202,6 @@ TEST_F(DamageResolutionTest, StatusesAHitPutsOnLastTheirOwnTimes) {
 // heavy hit on a party unit, 防御↓ from auto skill 291 and the revival wait
 // of a defeated unit with skill 28.
 TEST_F(DamageResolutionTest, StatusesPutOnByDefaultTakeTheTablesTime) {
-    GTEST_SKIP() << "enabled when the repair lands: these statuses still pass 0 for their time";
     constexpr std::int32_t kDefenceDown = 19;
     InitAutoSkillTable();
     g_StatusTable[kDefenceDown].duration = 30;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -15,6 +16,9 @@
 #include "sound/GameSound.h"
 #include "support/BattleUnitFixture.h"
 #include "support/GameRecordDump.h"
+#include "support/LogCapture.h"
+#include "battle/resolution/ActionHit.h"
+#include "game/catalogue/ComSkillData.h"
 
 namespace qm {
 namespace {
@@ -127,6 +131,45 @@ TEST_F(LoadOnlyMapTest, TheSecondMapLendsItsTilesOptionsAndEnemiesAndNothingElse
         EXPECT_EQ(g_PendingBossEnemy, 7);
         EXPECT_EQ(map->spCondListeners.size(), listenersBefore + (c.sacrifice ? 0u : 1u));
         EXPECT_FALSE(map->IsLoadOnly());
+    }
+}
+
+// A second map that cannot be read (no file, or a file shorter than its head)
+// leaves the battlefield as it stood: its tiles, option word and enemies, and
+// the user of the sacrifice on its feet. The hit reports it and nothing took.
+TEST_F(LoadOnlyMapTest, ASecondMapThatFailsToLoadLeavesTheBattlefieldAsItStood) {
+    {
+        const std::vector<std::uint8_t> shortHead = {0, 0, 0, 0, 30, 0, 0, 0};
+        EXPECT_TRUE(WriteGameFile(MakeDataPath("mapdata\\237").c_str(), shortHead));
+    }
+    struct Case {
+        const char* what;
+        std::int32_t mapNumber;
+        bool sacrifice;
+    };
+    for (const Case& c : {Case{"no file", 236, false}, Case{"no file, sacrifice", 236, true},
+                          Case{"short head", 237, false}}) {
+        SCOPED_TRACE(c.what);
+        std::fill(map->tiles.begin(), map->tiles.end(), 1);
+        map->mapOption = 0x2;
+        enemy.active = 1;
+        map->Unit(kFirstEnemySlot).Deactivate();
+        character.hp.Set(50);
+        unit.abilityFlags = 0;
+        g_ComSkillTable[425].Set(425, 0, 0, "second map", 0x40000, {ComSkillLevelDef{0, 0, 0, 0, 5, 0, 0, {}}});
+        const auto prototype = std::make_unique<CAction>(*map, &unit, 425, 1, kEnemySlot, false, false);
+        CAction_Babyron action(*prototype, *map, {c.mapNumber, c.sacrifice});
+        test::LogCapture log;
+        EXPECT_EQ(ResolveActionHit(action, *map, nullptr), &enemy);
+
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "second map")) << log.Text();
+        EXPECT_TRUE(std::all_of(map->tiles.begin(), map->tiles.end(), [](std::int32_t t) { return t == 1; }));
+        EXPECT_EQ(map->mapOption, 0x2u);
+        EXPECT_EQ(enemy.active, 1);
+        EXPECT_EQ(map->Unit(kFirstEnemySlot).active, 0);
+        EXPECT_EQ(unit.GetHP(), 50);
+        EXPECT_EQ(unit.abilityFlags, 0u);
+        EXPECT_NE(NewestLog().find("ミス"), std::string::npos) << "nothing took";
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/JobData.h"
 #include "game/catalogue/TacticsData.h"
+#include "data/DataTables.h"
 #include "game/record/GameRecord.h"
 #include "support/CatalogueFixture.h"
 #include "support/TempGameFolder.h"
@@ -346,6 +347,37 @@ TEST_F(EvaluationTest, ScoresPreferTargetsAStatusWouldStillChangeThenNearness) {
     record.effectMask = 0x8;
     coming.received.value = 5;
     EXPECT_DOUBLE_EQ(score(coming), 2147483647.0 - 5.0 - 10.0);
+}
+
+// The catalogue's HP-percentage conditions read each candidate's own HP
+// (operand 67 of the candidate). Enemies at 5, 15 and 25 of 100 HP, the
+// last the nearest and the first the farthest: without the condition the
+// nearest would be taken.
+TEST_F(EvaluationTest, HpPercentageConditionsKeepTheCandidatesInTheirBand) {
+    InitTacticsConditionTable();
+    const struct {
+        std::int32_t condition;
+        const char* name;
+        std::int32_t target;
+    } cases[] = {
+        {56, "ＨＰ≧10％ の", 23},
+        {432, "10％≦ＨＰ＜20％ の", 22},
+        {66, "ＨＰ＜10％ の", 21},
+    };
+    for (const auto [slot, hp] : {std::pair{21, 5}, {22, 15}, {23, 25}}) {
+        CEnemyObj& enemy = Put(slot, 32.0 * (24 - slot), 0, true, hp);
+        enemy.enemy.maxHp.Set(100);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.condition);
+        ASSERT_EQ(g_TacticsDataTable[static_cast<std::size_t>(c.condition)].name, c.name);
+        tactics.slots[0] = Use(kAttack, c.condition);
+        me->ruleIndex = -2;
+        me->actionState = 0;
+        me->targetSlot = -1;
+        EXPECT_EQ(Decide(), 0);
+        EXPECT_EQ(me->targetSlot, c.target);
+    }
 }
 
 TEST_F(EvaluationTest, ATauntedUnitSeesItsTaunterAndTheTaunterSideNoMore) {

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "battle/core/Action.h"
+#include "battle/resolution/ActionHit.h"
 #include "battle/resolution/ElementRate.h"
 #include "field/map/MapBlock.h"
+#include "field/units/PlayerObj.h"
 #include "field/units/BattleTurnSwitches.h"
 #include "game/catalogue/AreaData.h"
 #include "game/catalogue/AutoSkillData.h"
@@ -421,6 +423,43 @@ TEST_F(TurnTest, PausedFramesCountTheTimersDown) {
     map->Update();
     EXPECT_EQ(own->countdown, 9);
     EXPECT_EQ(own->targetMarkCountdown, 19);
+}
+
+// "地形・環境ダメージ半減" is one switch: it halves a terrain blow on a party
+// member (40 of power 40 on 100 becomes 20) and the ground's hazard in a party
+// unit's own turn (20 a tenth, so 2 HP every sixth frame, becomes 1).
+TEST_F(TurnTest, OneSwitchHalvesTerrainDamageInABlowAndInTheTurn) {
+    CBattleCharacter whose;
+    whose.maxHp.Set(100);
+    CPlayerObj member;
+    member.character = &whose;
+    member.InitBattleState(4, 64, 96);
+    member.active = 1;
+    map->unitTable[4] = &member;
+    CComSkillData& skill = g_ComSkillTable[kAction];
+    skill.effectMask = 0x1;
+    skill.levels[0].effectParams[0x1] = SkillEffect{0, {40, 0x40000 | 0x2000000, 0, 0, -1}};
+    for (const bool halved : {false, true}) {
+        SCOPED_TRACE(halved);
+        g_BattleTurnSwitches.halfTerrainDamage = halved ? 1 : 0;
+        whose.hp.Set(100);
+        CAction blow;
+        blow.actor = &enemy;
+        blow.actionNumber = kAction;
+        blow.level = 1;
+        blow.targetSlot = 4;
+        blow.targets[0] = &member;
+        blow.targetCount = 1;
+        ResolveActionHit(blow, *map, nullptr);
+        EXPECT_EQ(member.GetHP(), halved ? 80 : 60);
+
+        character.hp.Set(50);
+        map->mapOption = 20 << 8;  // the ground's hazard: 20, no element
+        map->mapFrameCounter = 6;
+        Frame(unit);
+        EXPECT_EQ(unit.GetHP(), halved ? 49 : 48);
+    }
+    map->unitTable[4] = nullptr;
 }
 
 }  // namespace

@@ -318,15 +318,21 @@ bool CAction_Babyron::Update(CMapMode& map) {
 }
 
 bool CAction_Babyron::ApplySpecialResult(CMapMode& map, CBattleObj& attacker, CBattleObj&, std::int32_t) {
+    // The second map is read into a map mode of its own, which touches
+    // nothing of the game's; only its tiles, option word and enemies come over.
+    // Read first: a map that cannot be read would leave empty ground and no
+    // enemies, so then the battlefield stays as it stands and nothing takes.
+    auto second = std::make_unique<CMapMode>();
+    second->Setup(false);
+    if (!second->LoadMapOnly(mapNumber)) {
+        Log(LogLevel::Warning, "The second map %03d could not be read: the battlefield stays as it stands",
+            static_cast<int>(mapNumber));
+        return false;
+    }
     for (std::int32_t slot = kFirstEnemySlot; slot < kUnitSlotCount; ++slot) {
         CBattleObj* unit = CBattleObj::UnitInSlot(map, slot);
         if (unit != nullptr && !unit->IsBoss()) unit->Deactivate();
     }
-    // The second map is read into a map mode of its own, which touches
-    // nothing of the game's; only its tiles, option word and enemies come over.
-    auto second = std::make_unique<CMapMode>();
-    second->Setup(false);
-    second->LoadMapOnly(mapNumber);
     map.tiles = second->tiles;
     map.SetMapOption(second->mapOption);
     if (sacrifice) {
