@@ -209,7 +209,7 @@ protected:
     DefaultDurationTest() {
         InitStatusTable();
         InitAutoSkillTable();
-        for (const auto [status, seconds] : {std::pair{7, 11}, {8, 12}, {9, 13}, {19, 40}, {54, 20}, {74, 50}})
+        for (const auto& [status, seconds] : {std::pair{7, 11}, {8, 12}, {9, 13}, {19, 40}, {54, 20}, {74, 50}})
             g_StatusTable[static_cast<std::size_t>(status)].duration = seconds;
     }
     static std::int32_t FramesLeft(const CBattleCharacter& who, std::int32_t status) {

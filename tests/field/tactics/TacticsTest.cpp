@@ -364,7 +364,7 @@ TEST_F(EvaluationTest, HpPercentageConditionsKeepTheCandidatesInTheirBand) {
         {432, "10％≦ＨＰ＜20％ の", 22},
         {66, "ＨＰ＜10％ の", 21},
     };
-    for (const auto [slot, hp] : {std::pair{21, 5}, {22, 15}, {23, 25}}) {
+    for (const auto& [slot, hp] : {std::pair{21, 5}, {22, 15}, {23, 25}}) {
         CEnemyObj& enemy = Put(slot, 32.0 * (24 - slot), 0, true, hp);
         enemy.enemy.maxHp.Set(100);
     }
