@@ -288,9 +288,10 @@ TEST(TutorialCursor, ALogicalPointBecomesTheClientPixelThatMapsBackToIt) {
 TEST(TutorialRun, TheSampleLessonRunsThroughTheFrameDriver) {
     test::GameHarness game;
     const std::filesystem::path samples =
-        std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "tools" / "event_asm" / "samples";
+        std::filesystem::path(QM_TOOLS_SOURCE_DIR) / "event_asm" / "samples";
     for (const char* stem : {"event0545", "tutorial0000"}) {
         std::ifstream in(samples / (std::string(stem) + ".txt"));
+        ASSERT_TRUE(in) << stem;
         std::stringstream text;
         text << in.rdbuf();
         const tools::AsmResult script = tools::AssembleEventScript(text.str());
