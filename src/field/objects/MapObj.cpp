@@ -244,9 +244,12 @@ std::int32_t GetBlockSideValue(const CMapBlock& block, std::int32_t direction) {
     }
 }
 
+// In 64 bits: a file's block may reach the 32-bit range's ends, whose width
+// does not fit 32 bits.
 void GetRectCentre(const CMapBlock& block, double& outX, double& outY) {
-    outX = static_cast<double>(block.left + (block.right - block.left) / 2);
-    outY = static_cast<double>(block.top + (block.bottom - block.top) / 2);
+    const std::int64_t left = block.left, right = block.right, top = block.top, bottom = block.bottom;
+    outX = static_cast<double>(left + (right - left) / 2);
+    outY = static_cast<double>(top + (bottom - top) / 2);
 }
 
 bool SegmentHitsRect(const CMapBlock& block, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {

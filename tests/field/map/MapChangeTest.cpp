@@ -10,6 +10,7 @@
 #include "field/map/MapMode.h"
 #include "field/map/MapRecordBytes.h"
 #include "field/map/MapScriptWorld.h"
+#include "field/objects/MapObj.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/AreaData.h"
 #include "game/record/GameRecord.h"
@@ -75,6 +76,29 @@ protected:
     test::CatalogueSnapshot catalogue;
     std::unique_ptr<CMapMode> map = std::make_unique<CMapMode>();
 };
+
+// A file's block may give rows whose pixels reach both ends of the 32-bit
+// range (only its left must be 0 or more): its centre and its link's centre
+// are worked in 64 bits, so they lie in the middle (y -1, from
+// -2^31 + (2^32 - 1) / 2; x (2^31 - 1) / 2), not at -2^31 after a wrap.
+TEST_F(MapChangeTest, AHugeBlockHasItsCentreInTheMiddle) {
+    tools::MapDataWriter writer(40, 30, 1);
+    writer.AddBlock({0, 100000000, -100000000, 100000000, 0, 0, 0, 0, 0, 0, 5, 3});
+    WriteMap(41, writer);
+    map->EnterMap(41, 0);
+    const auto link = map->blockLinks.find(5);
+    ASSERT_NE(link, map->blockLinks.end());
+    const CMapBlock& block = map->blocks[static_cast<std::size_t>(link->second)];
+    ASSERT_EQ(block.top, INT32_MIN);
+    ASSERT_EQ(block.bottom, INT32_MAX);
+    double x = 0.0, y = 0.0;
+    GetRectCentre(block, x, y);
+    EXPECT_EQ(x, 1073741823.0);
+    EXPECT_EQ(y, -1.0);
+    ASSERT_EQ(map->linkCentres.count(5), 1u);
+    EXPECT_EQ(map->linkCentres[5][0], 1073741823);
+    EXPECT_EQ(map->linkCentres[5][1], -1);
+}
 
 TEST_F(MapChangeTest, TheLogTellsOfLeavingAndReturningAndOfEachMoveBetweenFields) {
     using Lines = std::vector<std::string>;
