@@ -56,6 +56,12 @@ std::int32_t ClampTarget(std::int32_t target, std::int32_t side) {
 
 bool IsEnemyIndex(std::int32_t index) { return index >= 0 && index < kEnemyJobCount; }
 
+// Map files larger than this are refused unread (a 3 GB file ended the game
+// out of memory). The most a map can hold is under 1.5 MiB: a 16-byte head, a
+// tile stream of one run a cell (2 x 65,536 cells of 4 bytes), 16,384 blocks
+// of 48 bytes, and its enemies and points.
+constexpr std::size_t kMaxMapFileBytes = std::size_t{4} << 20;
+
 // Blocks a map file may give. A block covers at least one of a map's 65,536
 // tiles, and a real map's walls and waters are a few hundred rectangles:
 // 16,384 is room for any real map, and a file with more is damaged.
@@ -236,7 +242,7 @@ std::int32_t CMapMode::LoadMapData(std::int32_t mapNumber, std::int32_t arrivalP
     char name[32];
     std::snprintf(name, sizeof name, "mapdata\\%03d", static_cast<int>(mapNumber));
     const std::string path = MakeDataPath(name);
-    if (const auto bytes = ReadGameFile(path.c_str(), "Map data")) {
+    if (const auto bytes = ReadGameFile(path.c_str(), "Map data", kMaxMapFileBytes)) {
         ParseMapData(*bytes, arrivalPoint, spawnEnemies);
         if (!damage_.empty())
             Log(LogLevel::Warning, "Map data %s is damaged (%s); only what the map holds was read", path.c_str(),

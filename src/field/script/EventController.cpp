@@ -11,6 +11,10 @@ namespace {
 constexpr std::int32_t kDone = -1;
 constexpr std::int32_t kMoved = -2;
 constexpr std::size_t kMaxTextBytes = 1023;  // before the end marker
+// Script files larger than this are refused unread: held as commands a file
+// takes some thirty times its size (16 MiB took 477 MB). A map's script of a
+// few thousand commands with their texts is some tens of kilobytes.
+constexpr std::size_t kMaxScriptFileBytes = std::size_t{2} << 20;
 
 }  // namespace
 
@@ -39,7 +43,7 @@ void CEventController::Reset() {
 
 bool CEventController::LoadEventScript(const char* gamePath) {
     Reset();
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(gamePath, "event script");
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(gamePath, "event script", kMaxScriptFileBytes);
     if (!bytes) return false;
     return LoadEventScriptBytes(*bytes, gamePath);
 }

@@ -335,6 +335,23 @@ TEST_F(MapDataTest, AFileOfTooManyBlocksKeepsTheFirst16384) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "blocks beyond the limit, count 20000")) << log.Text();
 }
 
+// A map file over 4 MiB is refused unread with one line, leaving the empty
+// map a missing file leaves; one of exactly 4 MiB loads. Nothing after the
+// map points' end is read, so padding shows the size alone.
+TEST_F(MapDataTest, AFileOverFourMebibytesIsRefusedWithOneLine) {
+    tools::MapDataWriter writer(10, 10, 1);
+    writer.AddBlock({2, 4, 2, 4, 0, 0, 0, 0, 0, 0, -1, 3});
+    for (const std::size_t size : {std::size_t{4} << 20, (std::size_t{4} << 20) + 1}) {
+        std::vector<std::uint8_t> bytes = writer.Bytes();
+        bytes.resize(size, 0);
+        test::LogCapture log;
+        Load(bytes, 0, false);
+        const bool whole = size == std::size_t{4} << 20;
+        EXPECT_EQ(map->blocks.size(), whole ? 5u : 4u) << size;
+        EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), whole ? 0u : 1u) << size << log.Text();
+    }
+}
+
 TEST_F(MapDataTest, TerrainKindReadsBlocksThenChipsLookingDownward) {
     // A chip the table gives a kind above 4.
     std::int32_t chip = -1;
