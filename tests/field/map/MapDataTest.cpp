@@ -352,6 +352,18 @@ TEST_F(MapDataTest, AFileOverFourMebibytesIsRefusedWithOneLine) {
     }
 }
 
+// A move point a file puts on row 100,000,000 stands at the end of the
+// 32-bit range; its draw-order key stays a sound number (the map-load fuzzer
+// found the sum overflowing).
+TEST_F(MapDataTest, AnObjectAtTheFarEndOfTheRangeKeepsASoundSortKey) {
+    tools::MapDataWriter writer(10, 10, 1);
+    writer.AddMovePoint(0, 2, 100000000);
+    Load(writer.Bytes(), 0, false);
+    ASSERT_NE(map->objects[85], nullptr);
+    EXPECT_EQ(map->objects[85]->y, 2147483647.0);
+    EXPECT_GT(map->objects[85]->UpdateSortKey(), 999999999);
+}
+
 TEST_F(MapDataTest, TerrainKindReadsBlocksThenChipsLookingDownward) {
     // A chip the table gives a kind above 4.
     std::int32_t chip = -1;
