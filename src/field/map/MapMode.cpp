@@ -48,6 +48,13 @@ std::int32_t TilesToPixels(std::int32_t tiles) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
+// The centre of a tile in pixels, held inside 32 bits like TilesToPixels.
+std::int32_t TileCentreToPixels(std::int32_t tiles) {
+    const std::int64_t pixels = std::int64_t{tiles} * 32 + 16;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(pixels, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
 std::int32_t ClampTarget(std::int32_t target, std::int32_t side) {
     if (target < 32) target = kBeforeEdgeMark;
     if (target > side * 32 - 32) target = kBeyondEdgeMark;
@@ -380,7 +387,7 @@ std::int32_t CMapMode::PlaceGrassObj(std::int32_t slot, std::int32_t x, std::int
     if (gatheringFlag == 0 || slot < kFirstHeapSlot) return slot;
     const std::int32_t free = FreeHeapSlot(slot);
     if (free < 0) return kFirstHeapSlot - 1;
-    PutHeapObject(free, factory_->MakeGatheringPoint(free, TilesToPixels(x) + 16, TilesToPixels(y) + 16));
+    PutHeapObject(free, factory_->MakeGatheringPoint(free, TileCentreToPixels(x), TileCentreToPixels(y)));
     return free;
 }
 
@@ -388,7 +395,7 @@ std::int32_t CMapMode::PlaceTreasure(std::int32_t slot, std::int32_t chestNumber
     if (slot < kFirstHeapSlot) return slot;
     const std::int32_t free = FreeHeapSlot(slot);
     if (free < 0) return kFirstHeapSlot - 1;
-    PutHeapObject(free, factory_->MakeTreasure(free, chestNumber, TilesToPixels(x) + 16, TilesToPixels(y) + 16));
+    PutHeapObject(free, factory_->MakeTreasure(free, chestNumber, TileCentreToPixels(x), TileCentreToPixels(y)));
     return free;
 }
 

@@ -352,16 +352,19 @@ TEST_F(MapDataTest, AFileOverFourMebibytesIsRefusedWithOneLine) {
     }
 }
 
-// A move point a file puts on row 100,000,000 stands at the end of the
-// 32-bit range; its draw-order key stays a sound number (the map-load fuzzer
-// found the sum overflowing).
+// A move point or a chest a file puts on row 100,000,000 stands at the end
+// of the 32-bit range, not wrapped round to its start, and its draw-order
+// key stays a sound number (the map-load fuzzer found both sums overflowing).
 TEST_F(MapDataTest, AnObjectAtTheFarEndOfTheRangeKeepsASoundSortKey) {
     tools::MapDataWriter writer(10, 10, 1);
     writer.AddMovePoint(0, 2, 100000000);
+    writer.AddChest(3, 2, 100000000);
     Load(writer.Bytes(), 0, false);
-    ASSERT_NE(map->objects[85], nullptr);
-    EXPECT_EQ(map->objects[85]->y, 2147483647.0);
-    EXPECT_GT(map->objects[85]->UpdateSortKey(), 999999999);
+    for (const std::size_t slot : {std::size_t{85}, std::size_t{220}}) {
+        ASSERT_NE(map->objects[slot], nullptr) << slot;
+        EXPECT_EQ(map->objects[slot]->y, 2147483647.0) << slot;
+        EXPECT_GT(map->objects[slot]->UpdateSortKey(), 999999999) << slot;
+    }
 }
 
 TEST_F(MapDataTest, TerrainKindReadsBlocksThenChipsLookingDownward) {
