@@ -100,6 +100,17 @@ TEST_F(MapChangeTest, AHugeBlockHasItsCentreInTheMiddle) {
     EXPECT_EQ(map->linkCentres[5][1], -1);
 }
 
+// A start tile far beyond the pixel range places the party at the far end,
+// not wrapped round to the other (the map-load fuzzer found the conversion
+// out of range).
+TEST_F(MapChangeTest, AStartTileBeyondThePixelRangePlacesThePartyAtTheFarEnd) {
+    tools::MapDataWriter writer(40, 30, 1);
+    writer.AddMovePoint(0, 100000000, 5);
+    WriteMap(41, writer);
+    map->EnterMap(41, 0);
+    EXPECT_GE(map->Unit(0).x, 999999999.0);
+}
+
 TEST_F(MapChangeTest, TheLogTellsOfLeavingAndReturningAndOfEachMoveBetweenFields) {
     using Lines = std::vector<std::string>;
     struct Case {
