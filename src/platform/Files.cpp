@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -88,6 +89,12 @@ void ReportUnreadable(const std::filesystem::path& path, const char* gameName) {
     if (FirstReportOf(path)) Log(LogLevel::Warning, "%s cannot be read; taken as missing", gameName);
 }
 
+void ReportTooLarge(const std::filesystem::path& path, const char* gameName, std::size_t sizeLimit) {
+    if (FirstReportOf(path))
+        Log(LogLevel::Warning, "%s is larger than the %zu bytes such a file may have; not read, taken as missing",
+            gameName, sizeLimit);
+}
+
 // Makes a finished rename durable: the folder's entry is synced too.
 bool SyncFolder(const std::filesystem::path& folder) {
     const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -126,12 +133,19 @@ std::filesystem::path ResolveGamePath(const char* gameName) {
     return path;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadGameFile(const char* gameName, const char* missingWhat) {
+std::optional<std::vector<std::uint8_t>> ReadGameFile(const char* gameName, const char* missingWhat,
+                                                      std::size_t sizeLimit) {
     const std::filesystem::path path = ResolveGamePath(gameName);
     const int descriptor = OpenRegularFile(path, gameName, missingWhat);
     if (descriptor < 0) return std::nullopt;
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && static_cast<std::uintmax_t>(status.st_size) > sizeLimit) {
+        ::close(descriptor);
+        ReportTooLarge(path, gameName, sizeLimit);
+        return std::nullopt;
+    }
     // Read to the end rather than trusting a size taken beforehand: the file
-    // may change while it is read.
+    // may change while it is read (and may grow past the limit meanwhile).
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[65536];
     for (;;) {
@@ -141,6 +155,11 @@ std::optional<std::vector<std::uint8_t>> ReadGameFile(const char* gameName, cons
         if (got < 0) {
             ::close(descriptor);
             ReportUnreadable(path, gameName);
+            return std::nullopt;
+        }
+        if (static_cast<std::size_t>(got) > sizeLimit - bytes.size()) {
+            ::close(descriptor);
+            ReportTooLarge(path, gameName, sizeLimit);
             return std::nullopt;
         }
         bytes.insert(bytes.end(), chunk, chunk + got);

@@ -25,13 +25,21 @@ const std::filesystem::path& GameFolder();
 // their spelling (so a file can be created there).
 std::filesystem::path ResolveGamePath(const char* gameName);
 
+// A file read whole is held to a size: each kind states its own, well above
+// the largest real file of the kind, so that a damaged or hostile file (a
+// map of 3 GB) is refused instead of filling the memory. This one is for
+// a kind that states none.
+inline constexpr std::size_t kMaxGameFileBytes = std::size_t{64} << 20;
+
 // The whole file, or nothing when it is missing, is not a regular file (a
-// folder, say) or cannot be read. Anything there that is not a readable file
-// reads as missing, with one warning per file. A file that does not exist
-// at all is logged (once per file, as "<missingWhat> <name> is missing") only
-// when `missingWhat` is given: pictures and sounds are named, while a save
-// slot or the global save that does not exist yet is nothing to report.
-std::optional<std::vector<std::uint8_t>> ReadGameFile(const char* gameName, const char* missingWhat = nullptr);
+// folder, say), cannot be read or is larger than `sizeLimit` bytes. Anything
+// there that is not a readable file of the size reads as missing, with one
+// warning per file. A file that does not exist at all is logged (once per
+// file, as "<missingWhat> <name> is missing") only when `missingWhat` is
+// given: pictures and sounds are named, while a save slot or the global save
+// that does not exist yet is nothing to report.
+std::optional<std::vector<std::uint8_t>> ReadGameFile(const char* gameName, const char* missingWhat = nullptr,
+                                                      std::size_t sizeLimit = kMaxGameFileBytes);
 
 // The file opened for reading ("rb") under the same rules, or null.
 std::FILE* OpenGameFile(const char* gameName, const char* missingWhat = nullptr);

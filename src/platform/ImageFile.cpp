@@ -125,11 +125,21 @@ private:
         RequestArgbRows();
         image.width = static_cast<int>(png_get_image_width(png_, info_));
         image.height = static_cast<int>(png_get_image_height(png_, info_));
-        image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-        rows.resize(image.height);
-        for (int y = 0; y < image.height; ++y)
-            rows[y] = reinterpret_cast<png_bytep>(&image.pixels[static_cast<std::size_t>(y) * image.width]);
-        png_read_image(png_, rows.data());
+        const auto width = static_cast<std::size_t>(image.width);
+        if (png_get_interlace_type(png_, info_) == PNG_INTERLACE_NONE) {
+            // Row by row, the pixels growing with the rows the file really
+            // holds: a file cut short fails before its full size is taken.
+            for (std::size_t y = 0; y < static_cast<std::size_t>(image.height); ++y) {
+                image.pixels.resize((y + 1) * width);
+                png_read_row(png_, reinterpret_cast<png_bytep>(&image.pixels[y * width]), nullptr);
+            }
+        } else {  // the passes of an interlaced file fill the whole picture
+            image.pixels.resize(width * static_cast<std::size_t>(image.height));
+            rows.resize(static_cast<std::size_t>(image.height));
+            for (std::size_t y = 0; y < rows.size(); ++y)
+                rows[y] = reinterpret_cast<png_bytep>(&image.pixels[y * width]);
+            png_read_image(png_, rows.data());
+        }
         png_read_end(png_, nullptr);
         return true;
     }
@@ -199,7 +209,7 @@ private:
 }  // namespace
 
 bool LoadImageFile(const char* path, std::vector<std::uint8_t>& png, int& width, int& height) {
-    std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(path, "picture");
+    std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(path, "picture", kMaxPictureFileBytes);
     if (!bytes) return false;
     const std::optional<PictureSize> size = ToPngForm(*bytes, path);
     if (!size) return false;

@@ -13,8 +13,15 @@
 
 namespace qm {
 
-// Larger pictures are refused as damaged; no texture of the game comes close.
-inline constexpr int kMaxImageSide = 16384;
+// Larger pictures are refused as damaged. The pictures were made for
+// Direct3D 9 hardware, whose textures commonly end at 4096 pixels a side, and
+// no picture of the game comes close; at the limit a picture takes 64 MiB
+// (16384 a side took 1 GiB, and as much again as a texture).
+inline constexpr int kMaxImageSide = 4096;
+// Picture files larger than this are refused unread: a compressed picture of
+// 4096 x 4096 pixels that compress badly is some tens of megabytes, and the
+// game's own pictures are a few hundred kilobytes.
+inline constexpr std::size_t kMaxPictureFileBytes = std::size_t{64} << 20;
 
 struct Image {
     int width = 0;

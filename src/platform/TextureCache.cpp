@@ -1,11 +1,16 @@
 #include "platform/TextureCache.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <system_error>
 #include <list>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "platform/Files.h"
 #include "platform/Framework.h"
 #include "platform/ImageFile.h"
 #include "platform/Log.h"
@@ -17,6 +22,14 @@ namespace {
 // while the game runs; a free record (count 0 or below) waits to be reused.
 std::list<CTextureRecord> g_records;
 std::uint64_t g_generation = 0;
+
+// Damaged picture files (there, but not a picture that can be read), by game
+// folder and name: each is read and reported once, not again every time a
+// window or an effect asks for it (a damaged sheet asked for every frame
+// wrote a line a frame). A missing file is named once by the file reader.
+std::set<std::string> g_damaged;
+
+std::string DamagedKey(const char* path) { return GameFolder().string() + '\n' + path; }
 
 void DestroyDeviceTexture(TextureId texture) {
     if (texture != 0 && g_Framework.device != nullptr) g_Framework.device->DestroyTexture(texture);
@@ -65,8 +78,14 @@ bool LoadTexture(const char* path, TextureSlot& slot, Colour colourKey) {
         slot = record;
         return true;
     }
+    const std::string damagedKey = DamagedKey(path);
+    if (g_damaged.contains(damagedKey)) return false;
     const std::optional<Image> image = ReadKeyedImage(path, colourKey);
-    if (!image) return false;
+    if (!image) {
+        std::error_code error;
+        if (std::filesystem::exists(ResolveGamePath(path), error)) g_damaged.insert(damagedKey);
+        return false;
+    }
     const TextureId texture = UploadTexture(*image);
     if (texture == 0) {
         Log(LogLevel::Error, "texture creation failed for %s", path);
@@ -117,6 +136,7 @@ void AddTexture(TextureSlot& slot, TextureId texture, const char* name, int widt
 void DestroyTextureCache() {
     for (const CTextureRecord& record : g_records) DestroyDeviceTexture(record.texture);
     g_records.clear();
+    g_damaged.clear();
     ++g_generation;
 }
 

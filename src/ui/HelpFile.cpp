@@ -58,7 +58,7 @@ std::string ReadHelpEntry(std::span<const std::uint8_t> stored, std::int32_t cod
 std::string LoadHelpEntry(std::int32_t code) {
     const std::string name = HelpFileName(code);
     if (name.empty()) return kMissingHelpEntry;
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(name.c_str());
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(name.c_str(), nullptr, kMaxHelpFileBytes);
     if (!bytes) return kMissingHelpEntry;
     return ReadHelpEntry(*bytes, code);
 }

@@ -16,6 +16,9 @@ inline constexpr char kMissingHelpEntry[] = "\n - - - \n";
 // An entry holds at most this many bytes before its '*'.
 inline constexpr int kMaxHelpEntryBytes = 4094;
 inline constexpr int kHelpEntriesPerFile = 32;
+// Help files larger than this are refused unread: 32 entries of at most 4,095
+// bytes are 128 KiB.
+inline constexpr std::size_t kMaxHelpFileBytes = std::size_t{1} << 20;
 
 // The game name of the file that holds the code's entry ("data_r\help_r\item03"),
 // or empty when the code has no file (negative, the omitted list, category 15).

@@ -236,14 +236,17 @@ TEST(ImageFileTest, DamagedFilesAreRefused) {
     ExpectRefused(flipped(3), "plain, signature");
 }
 
+// 4096 pixels a side and no more: a 16384 x 16384 picture took 2.2 GB.
 TEST(ImageFileTest, SizeLimitIsExact) {
     auto oneRow = [](int width) {
         return EncodePng({.width = width, .height = 1, .bitDepth = 1, .colourType = PngColourType::Gray,
                           .samples = std::vector<std::uint8_t>((width + 7) / 8, 0xff)});
     };
-    const auto widest = DecodeImageFile(oneRow(kMaxImageSide), "widest");
+    EXPECT_EQ(kMaxImageSide, 4096);
+    const auto widest = DecodeImageFile(oneRow(4096), "widest");
     ASSERT_TRUE(widest);
-    EXPECT_EQ(widest->pixels.size(), static_cast<std::size_t>(kMaxImageSide));
+    EXPECT_EQ(widest->pixels.size(), 4096u);
+    ExpectRefused(oneRow(4097), "4097 columns");
     ExpectRefused(oneRow(kMaxImageSide + 1), "one column too wide");
     test::TempGameFolder folder;
     ASSERT_TRUE(WriteGameFile("too-wide", test::WithOwnHeader(oneRow(kMaxImageSide + 1))));

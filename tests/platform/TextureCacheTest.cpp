@@ -204,6 +204,25 @@ TEST_F(TextureCacheTest, AMissingPictureIsNamedOnceHoweverOftenItIsAskedFor) {
     EXPECT_EQ(device_.CountOf(Kind::CreateTexture), 0);
 }
 
+// A damaged picture, like a missing one, is read and reported once however
+// often it is asked for (an effect sheet is asked for every frame): even a
+// good file put in its place later is not read again while the cache lives.
+TEST_F(TextureCacheTest, ADamagedPictureIsReadAndReportedOnce) {
+    ASSERT_TRUE(WriteGameFile("data_r\\empty", std::vector<std::uint8_t>{}));
+    test::LogCapture log;
+    for (int frame = 0; frame < 5; ++frame) {
+        TextureSlot slot = nullptr;
+        EXPECT_FALSE(LoadTexture("data_r\\empty", slot, 0));
+        EXPECT_EQ(slot, nullptr);
+    }
+    EXPECT_EQ(log.lines.size(), 1u) << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "data_r\\empty")) << log.Text();
+    test::WriteGameImage("data_r\\empty", Solid(2, 2, 0xff000000));
+    TextureSlot slot = nullptr;
+    EXPECT_FALSE(LoadTexture("data_r\\empty", slot, 0));
+    EXPECT_EQ(device_.CountOf(Kind::CreateTexture), 0);
+}
+
 TEST_F(TextureCacheTest, DeviceFailureIsReportedAndLeavesTheSlotEmpty) {
     device_.failTextureCreation = true;
     test::LogCapture log;

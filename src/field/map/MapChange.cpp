@@ -210,18 +210,21 @@ void CMapMode::ChangeToMap(std::int32_t target, std::int32_t entry) {
         }
     }
 
-    // The centre of each link's blocks, in link order.
+    // The centre of each link's blocks, in link order; in 64 bits, since a
+    // file's blocks may span the whole 32-bit range (the centre itself lies
+    // between two 32-bit edges, so it fits).
     for (auto it = blockLinks.begin(); it != blockLinks.end();) {
         const std::int32_t link = it->first;
-        std::int32_t left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+        std::int64_t left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
         for (; it != blockLinks.end() && it->first == link; ++it) {
             const CMapBlock& block = blocks[static_cast<std::size_t>(it->second)];
-            left = std::min(left, block.left);
-            top = std::min(top, block.top);
-            right = std::max(right, block.right);
-            bottom = std::max(bottom, block.bottom);
+            left = std::min<std::int64_t>(left, block.left);
+            top = std::min<std::int64_t>(top, block.top);
+            right = std::max<std::int64_t>(right, block.right);
+            bottom = std::max<std::int64_t>(bottom, block.bottom);
         }
-        linkCentres[link] = {left + (right - left) / 2, top + (bottom - top) / 2};
+        linkCentres[link] = {static_cast<std::int32_t>(left + (right - left) / 2),
+                             static_cast<std::int32_t>(top + (bottom - top) / 2)};
     }
 
     cameraX = goalX = startX * 32.0;

@@ -94,6 +94,11 @@ MapFileContents ReadMapData(std::span<const std::uint8_t> bytes, std::span<std::
     const std::int64_t layerCells = SaturatingProduct(out.width, out.height);
     const std::int64_t total = SaturatingProduct(layerCells, out.layerCount);
     std::int64_t done = 0;
+    // A file that ends before its last section's end mark is cut off: what
+    // it holds loads, and the cut is reported with the section it fell in.
+    const auto noteCut = [&](const char* where, std::int64_t count) {
+        if (in.AtEnd()) Note(out, where, static_cast<std::int32_t>(std::min<std::int64_t>(count, INT32_MAX)));
+    };
     while (done < total && !in.AtEnd()) {
         const std::int16_t count = in.Int16();
         const std::int16_t value = in.Int16();
@@ -103,6 +108,7 @@ MapFileContents ReadMapData(std::span<const std::uint8_t> bytes, std::span<std::
         StoreRun(done, to, value, out.width, layerCells, tiles);
         done = to;
     }
+    noteCut("file cut off in the tile stream, after cells", done);
 
     for (std::int32_t first = in.Int32(); first >= 0; first = in.Int32()) {
         MapFileBlock block{};
@@ -121,16 +127,19 @@ MapFileContents ReadMapData(std::span<const std::uint8_t> bytes, std::span<std::
         if (in.AtEnd()) break;
         out.blocks.push_back(block);
     }
+    noteCut("file cut off in the blocks, after blocks", static_cast<std::int64_t>(out.blocks.size()));
     for (std::int32_t first = in.Int32(); first >= 0; first = in.Int32()) {
         MapFileEnemy enemy{first, in.Int32(), in.Int32(), in.Int32()};
         if (in.AtEnd()) break;
         out.enemies.push_back(enemy);
     }
+    noteCut("file cut off in the enemies, after enemies", static_cast<std::int64_t>(out.enemies.size()));
     for (std::int32_t first = in.Int32(); first >= 0; first = in.Int32()) {
         MapFilePoint point{first, in.Int32(), in.Int32()};
         if (in.AtEnd()) break;
         out.points.push_back(point);
     }
+    noteCut("file cut off in the map points, after points", static_cast<std::int64_t>(out.points.size()));
     return out;
 }
 

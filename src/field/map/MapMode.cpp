@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "data/ChipTerrainTable.h"
 #include "field/map/MiniMap.h"
@@ -46,6 +48,13 @@ std::int32_t TilesToPixels(std::int32_t tiles) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
+// The centre of a tile in pixels, held inside 32 bits like TilesToPixels.
+std::int32_t TileCentreToPixels(std::int32_t tiles) {
+    const std::int64_t pixels = std::int64_t{tiles} * 32 + 16;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(pixels, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
 std::int32_t ClampTarget(std::int32_t target, std::int32_t side) {
     if (target < 32) target = kBeforeEdgeMark;
     if (target > side * 32 - 32) target = kBeyondEdgeMark;
@@ -53,6 +62,64 @@ std::int32_t ClampTarget(std::int32_t target, std::int32_t side) {
 }
 
 bool IsEnemyIndex(std::int32_t index) { return index >= 0 && index < kEnemyJobCount; }
+
+// Map files larger than this are refused unread (a 3 GB file ended the game
+// out of memory). The most a map can hold is under 1.5 MiB: a 16-byte head, a
+// tile stream of one run a cell (2 x 65,536 cells of 4 bytes), 16,384 blocks
+// of 48 bytes, and its enemies and points.
+constexpr std::size_t kMaxMapFileBytes = std::size_t{4} << 20;
+
+// Blocks a map file may give. A block covers at least one of a map's 65,536
+// tiles, and a real map's walls and waters are a few hundred rectangles:
+// 16,384 is room for any real map, and a file with more is damaged.
+constexpr std::size_t kMaxFileBlocks = 16384;
+
+// The cells of the block layer a block covers (tiles, held to the layer).
+struct BlockCells {
+    std::int32_t number, x0, x1, y0, y1;
+};
+
+BlockCells CellsOf(std::int32_t number, std::int32_t left, std::int32_t right, std::int32_t top, std::int32_t bottom) {
+    return {number, std::max(left, 0), std::min(right, kMapSide), std::max(top, 0), std::min(bottom, kMapSide)};
+}
+
+// Appends a block's record and link as AddBlock does, without its cells; -1
+// when it lies beyond the map.
+std::int32_t AppendBlockRecord(CMapMode& map, std::int32_t left, std::int32_t right, std::int32_t top,
+                               std::int32_t bottom, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
+                               std::int32_t targetX, std::int32_t targetY, std::int32_t type, std::int32_t link) {
+    if (left >= map.width || top >= map.height) return -1;
+    const auto number = static_cast<std::int32_t>(map.blocks.size());
+    map.blocks.push_back(CMapBlock{TilesToPixels(left), TilesToPixels(right), TilesToPixels(top), TilesToPixels(bottom),
+                                   type, link, ClampTarget(targetX, map.width), ClampTarget(targetY, map.height), a, b,
+                                   c, d});
+    if (link >= 0) map.blockLinks.emplace(link, number);
+    map.blocksChanged = 1;
+    return number;
+}
+
+// Fills the block layer as adding the blocks one after another would (a
+// later block takes a cell over), but last block first and each cell once:
+// each column keeps, for every row, the next row not yet filled. A file of
+// thousands of whole-map blocks costs one pass over the map, not one a block.
+void FillBlockCells(std::vector<std::int32_t>& layer, const std::vector<BlockCells>& blocks) {
+    std::vector<std::int32_t> nextFree(static_cast<std::size_t>(kMapSide) * (kMapSide + 1));
+    for (std::int32_t x = 0; x < kMapSide; ++x)
+        for (std::int32_t y = 0; y <= kMapSide; ++y) nextFree[static_cast<std::size_t>(x * (kMapSide + 1) + y)] = y;
+    const auto find = [&](std::int32_t x, std::int32_t y) {
+        std::int32_t* column = &nextFree[static_cast<std::size_t>(x * (kMapSide + 1))];
+        std::int32_t root = y;
+        while (column[root] != root) root = column[root];
+        while (column[y] != root) y = std::exchange(column[y], root);
+        return root;
+    };
+    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
+        for (std::int32_t x = it->x0; x < it->x1; ++x)
+            for (std::int32_t y = find(x, it->y0); y < it->y1; y = find(x, y + 1)) {
+                layer[static_cast<std::size_t>(x) * kMapSide + static_cast<std::size_t>(y)] = it->number;
+                nextFree[static_cast<std::size_t>(x * (kMapSide + 1) + y)] = y + 1;
+            }
+}
 
 }  // namespace
 
@@ -190,7 +257,7 @@ std::int32_t CMapMode::LoadMapData(std::int32_t mapNumber, std::int32_t arrivalP
     char name[32];
     std::snprintf(name, sizeof name, "mapdata\\%03d", static_cast<int>(mapNumber));
     const std::string path = MakeDataPath(name);
-    if (const auto bytes = ReadGameFile(path.c_str(), "Map data")) {
+    if (const auto bytes = ReadGameFile(path.c_str(), "Map data", kMaxMapFileBytes)) {
         mapFileRead_ = true;
         ParseMapData(*bytes, arrivalPoint, spawnEnemies);
         if (!damage_.empty())
@@ -217,8 +284,16 @@ void CMapMode::ParseMapData(std::span<const std::uint8_t> bytes, std::int32_t ar
     damage_ = file.problem;
     width = HoldMapSide(file.width);
     height = HoldMapSide(file.height);
-    for (const MapFileBlock& b : file.blocks)
-        AddBlock(b.left, b.right, b.top, b.bottom, b.a, b.b, b.c, b.d, b.targetX, b.targetY, b.type, b.link);
+    if (file.blocks.size() > kMaxFileBlocks)
+        NoteDamage("blocks beyond the limit, count", static_cast<std::int32_t>(file.blocks.size()));
+    std::vector<BlockCells> cells;
+    for (std::size_t i = 0; i < std::min(file.blocks.size(), kMaxFileBlocks); ++i) {
+        const MapFileBlock& b = file.blocks[i];
+        const std::int32_t number = AppendBlockRecord(*this, b.left, b.right, b.top, b.bottom, b.a, b.b, b.c, b.d,
+                                                      b.targetX, b.targetY, b.type, b.link);
+        if (number >= 0) cells.push_back(CellsOf(number, b.left, b.right, b.top, b.bottom));
+    }
+    FillBlockCells(blockLayer, cells);
     std::int32_t slot = 0;
     for (const MapFileEnemy& enemy : file.enemies) {
         if (!IsEnemyIndex(enemy.enemyIndex)) {
@@ -246,17 +321,13 @@ void CMapMode::ParseMapData(std::span<const std::uint8_t> bytes, std::int32_t ar
 std::int32_t CMapMode::AddBlock(std::int32_t left, std::int32_t right, std::int32_t top, std::int32_t bottom,
                                 std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t targetX,
                                 std::int32_t targetY, std::int32_t type, std::int32_t link) {
-    if (left >= width || top >= height) return -1;
-    const auto number = static_cast<std::int32_t>(blocks.size());
-    blocks.push_back(CMapBlock{TilesToPixels(left), TilesToPixels(right), TilesToPixels(top), TilesToPixels(bottom),
-                               type, link, ClampTarget(targetX, width), ClampTarget(targetY, height), a, b, c, d});
-    if (link >= 0) blockLinks.emplace(link, number);
-    const std::int32_t x0 = std::max(left, 0), x1 = std::min(right, kMapSide);
-    const std::int32_t y0 = std::max(top, 0), y1 = std::min(bottom, kMapSide);
-    for (std::int32_t x = x0; x < x1; ++x)
-        for (std::int32_t y = y0; y < y1; ++y)
+    const std::int32_t number =
+        AppendBlockRecord(*this, left, right, top, bottom, a, b, c, d, targetX, targetY, type, link);
+    if (number < 0) return -1;
+    const BlockCells cells = CellsOf(number, left, right, top, bottom);
+    for (std::int32_t x = cells.x0; x < cells.x1; ++x)
+        for (std::int32_t y = cells.y0; y < cells.y1; ++y)
             blockLayer[static_cast<std::size_t>(x) * kMapSide + static_cast<std::size_t>(y)] = number;
-    blocksChanged = 1;
     return number;
 }
 
@@ -325,7 +396,7 @@ std::int32_t CMapMode::PlaceGrassObj(std::int32_t slot, std::int32_t x, std::int
     if (gatheringFlag == 0 || slot < kFirstHeapSlot) return slot;
     const std::int32_t free = FreeHeapSlot(slot);
     if (free < 0) return kFirstHeapSlot - 1;
-    PutHeapObject(free, factory_->MakeGatheringPoint(free, TilesToPixels(x) + 16, TilesToPixels(y) + 16));
+    PutHeapObject(free, factory_->MakeGatheringPoint(free, TileCentreToPixels(x), TileCentreToPixels(y)));
     return free;
 }
 
@@ -333,7 +404,7 @@ std::int32_t CMapMode::PlaceTreasure(std::int32_t slot, std::int32_t chestNumber
     if (slot < kFirstHeapSlot) return slot;
     const std::int32_t free = FreeHeapSlot(slot);
     if (free < 0) return kFirstHeapSlot - 1;
-    PutHeapObject(free, factory_->MakeTreasure(free, chestNumber, TilesToPixels(x) + 16, TilesToPixels(y) + 16));
+    PutHeapObject(free, factory_->MakeTreasure(free, chestNumber, TileCentreToPixels(x), TileCentreToPixels(y)));
     return free;
 }
 

@@ -1,4 +1,5 @@
 // The map mode's view origin, screen tint and party placement.
+#include <algorithm>
 #include <cmath>
 
 #include "field/map/MapMode.h"
@@ -65,8 +66,12 @@ void CMapMode::PlacePartyMember(std::int32_t member) {
         dx = (member % 2) * 30 - 15;
         dy = (member / 3) * 30 - 15;
     }
-    factory_->PlacePartyUnit(*this, Unit(member), member, static_cast<std::int32_t>(cameraX + dx),
-                             static_cast<std::int32_t>(cameraY + dy), mapOption);
+    // A file may put the start tile far beyond the 32-bit pixel range: the
+    // point is held well inside it before it becomes an integer.
+    const auto pixel = [](double value) {
+        return std::isfinite(value) ? static_cast<std::int32_t>(std::clamp(value, -1.0e9, 1.0e9)) : 0;
+    };
+    factory_->PlacePartyUnit(*this, Unit(member), member, pixel(cameraX + dx), pixel(cameraY + dy), mapOption);
 }
 
 std::int32_t CompareSortKey(const CMapObj* a, const CMapObj* b) {

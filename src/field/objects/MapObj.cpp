@@ -221,7 +221,10 @@ bool CMapObj::IsInRange(double atX, double atY, double outer, double inner, doub
 std::int32_t CMapObj::UpdateSortKey() {
     std::int32_t size = cellSize;
     if ((spriteFlags & kSpriteHalfSort) != 0) size /= 2;
-    sortKey = static_cast<std::int32_t>(y) + (size - 32) / 2;
+    // A file may place an object at the far end of the 32-bit range: its row
+    // is held well inside it, so that the offsets below cannot overflow.
+    const double row = std::isfinite(y) ? std::clamp(y, -1.0e9, 1.0e9) : 0.0;
+    sortKey = static_cast<std::int32_t>(row) + (size - 32) / 2;
     if ((options & kSortTop) != 0) sortKey += 299999;
     if ((options & kSortFront) != 0) sortKey += 99999;
     if ((options & kSortBack) != 0) sortKey -= 99999;
@@ -244,9 +247,12 @@ std::int32_t GetBlockSideValue(const CMapBlock& block, std::int32_t direction) {
     }
 }
 
+// In 64 bits: a file's block may reach the 32-bit range's ends, whose width
+// does not fit 32 bits.
 void GetRectCentre(const CMapBlock& block, double& outX, double& outY) {
-    outX = static_cast<double>(block.left + (block.right - block.left) / 2);
-    outY = static_cast<double>(block.top + (block.bottom - block.top) / 2);
+    const std::int64_t left = block.left, right = block.right, top = block.top, bottom = block.bottom;
+    outX = static_cast<double>(left + (right - left) / 2);
+    outY = static_cast<double>(top + (bottom - top) / 2);
 }
 
 bool SegmentHitsRect(const CMapBlock& block, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {

@@ -11,6 +11,10 @@ namespace {
 constexpr std::int32_t kDone = -1;
 constexpr std::int32_t kMoved = -2;
 constexpr std::size_t kMaxTextBytes = 1023;  // before the end marker
+// Script files larger than this are refused unread: held as commands a file
+// takes some thirty times its size (16 MiB took 477 MB). A map's script of a
+// few thousand commands with their texts is some tens of kilobytes.
+constexpr std::size_t kMaxScriptFileBytes = std::size_t{2} << 20;
 
 }  // namespace
 
@@ -32,13 +36,14 @@ void CEventController::Reset() {
     cache_.fill(CacheEntry{});
     cacheCursor_ = 0;
     budgetReported_ = false;
+    gosubReported_ = false;
     recordsReported_ = false;
     recordsFull_ = false;
 }
 
 bool CEventController::LoadEventScript(const char* gamePath) {
     Reset();
-    const std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(gamePath, "event script");
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(gamePath, "event script", kMaxScriptFileBytes);
     if (!bytes) return false;
     return LoadEventScriptBytes(*bytes, gamePath);
 }
@@ -193,14 +198,18 @@ void CEventController::MoveThreadTo(CEventThread& thread, std::int32_t target) {
 
 void CEventController::RunScriptThreads() {
     ++frameCounter_;
+    commandsLeft_ = commandBudget;
+    inPass_ = true;
     CEventThread* predecessor = nullptr;
     // A thread started during the pass goes to the front and waits for the
-    // next frame, unless it took a free record further on.
+    // next frame, unless it took a free record further on. Once the frame's
+    // budget is spent, the threads not yet run wait for the next frame.
     for (CEventThread* thread = head_; thread != nullptr; thread = thread->next) {
         if (!thread->free) RunScriptThread(*thread, predecessor);
         running_ = nullptr;
         predecessor = thread;
     }
+    inPass_ = false;
 }
 
 void CEventController::OnThreadEnd(CEventThread& thread, CEventThread* /*predecessor*/) { thread.free = true; }
@@ -238,15 +247,18 @@ bool CEventController::WaitHolds(const CEventThread& thread, std::int32_t frames
 std::int32_t CEventController::RunScriptThread(CEventThread& thread, CEventThread* predecessor) {
     running_ = &thread;
     std::int32_t endResult = 2;
-    int budget = commandBudget;
+    if (!inPass_) commandsLeft_ = commandBudget;
     while (thread.current != nullptr) {
-        if (budget-- == 0) {
+        if (commandsLeft_ <= 0) {
             if (!budgetReported_)
-                Log(LogLevel::Warning, "event script: thread %d ran %d commands in one frame without waiting; held a frame",
-                    thread.id, commandBudget);
+                Log(LogLevel::Warning,
+                    "event script: the threads ran %d commands in one frame without waiting (thread %d the last); "
+                    "the rest held a frame",
+                    commandBudget, thread.id);
             budgetReported_ = true;
             return 1;
         }
+        --commandsLeft_;
         CEventCommand& command = *thread.current;
         g_EventCommandIndex = command.index;
         bool wait = false;
@@ -307,8 +319,14 @@ std::int32_t CEventController::RunScriptThread(CEventThread& thread, CEventThrea
             case 12: {  // Gosub
                 const std::int32_t target = command.Argument(0);
                 if (thread.gosubStack.size() >= kMaxGosubDepth) {
-                    Log(LogLevel::Warning, "event script: thread %d nests Gosub deeper than %zu at command %d; it ends",
-                        thread.id, kMaxGosubDepth, command.index);
+                    // Reported once per script, like the other caps: a script
+                    // may start such a thread every frame.
+                    if (!gosubReported_)
+                        Log(LogLevel::Warning,
+                            "event script: thread %d nests Gosub deeper than %zu at command %d; it ends (and so does "
+                            "any later thread that does)",
+                            thread.id, kMaxGosubDepth, command.index);
+                    gosubReported_ = true;
                     step = Step::Ended;
                     break;
                 }

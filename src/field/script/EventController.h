@@ -58,8 +58,10 @@ public:
 
 class CEventController {
 public:
-    // Commands one thread may run in one frame before it is made to wait a
-    // frame: a script that loops without waiting must not hang the game.
+    // Commands all threads together may run in one frame; the threads not yet
+    // run are held to the next frame. A script that loops without waiting, or
+    // starts thousands of threads that do, must not hang the game: a real
+    // map's scripts run a few dozen commands in their busiest frame.
     static constexpr int kCommandBudget = 65536;
     static constexpr std::size_t kMaxGosubDepth = 256;
     // Thread records one script may hold; past this no thread can start.
@@ -100,8 +102,9 @@ public:
     std::int64_t JumpCacheHits() const { return cacheHits_; }
     std::int64_t JumpWalkSteps() const { return walkSteps_; }
 
-    // The per-thread, per-frame command budget (kCommandBudget; the fuzzer
-    // lowers it so that each input runs quickly).
+    // The per-frame command budget shared by all threads (kCommandBudget;
+    // some fuzzers lower it so that each input runs quickly). A thread run
+    // on its own, outside a frame's pass, has the whole budget.
     int commandBudget = kCommandBudget;
     // Thread records one script may hold (kMaxThreadRecords; the fuzzer
     // lowers it too).
@@ -147,7 +150,10 @@ private:
     int cacheCursor_ = 0;
     std::int64_t cacheHits_ = 0;
     std::int64_t walkSteps_ = 0;
+    int commandsLeft_ = 0;  // of this frame's budget
+    bool inPass_ = false;   // RunScriptThreads is running the threads
     bool budgetReported_ = false;
+    bool gosubReported_ = false;
     bool recordsReported_ = false;
     // Every record is in use and none has ended since a start was refused:
     // a further start is refused at once, without walking the records (a

@@ -12,6 +12,9 @@ namespace {
 
 constexpr const char* kGlobalSaveName = "save\\global";
 constexpr std::size_t kFileSize = 8;
+// The file is 8 bytes (up to 10 written in text mode); anything much larger
+// is not this file, and is refused unread.
+constexpr std::size_t kMaxFileBytes = 4096;
 
 // A text-mode writer stored every 0x0A byte as 0D 0A; undo that. An eight-byte
 // file was written in binary and is taken as it stands.
@@ -25,23 +28,33 @@ std::vector<std::uint8_t> UndoTextMode(std::span<const std::uint8_t> bytes) {
     return out;
 }
 
-std::int32_t ReadVolume(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+// The word as stored, or the default when the file is too short for it.
+std::int32_t ReadWord(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
     if (bytes.size() < offset + 4) return kDefaultVolume;
     const std::uint32_t raw = bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
                               static_cast<std::uint32_t>(bytes[offset + 3]) << 24;
-    return std::clamp(static_cast<std::int32_t>(raw), 0, 100);
+    return static_cast<std::int32_t>(raw);
 }
+
+bool IsVolume(std::int32_t word) { return word >= 0 && word <= 100; }
 
 }  // namespace
 
 GlobalSettings ParseGlobalSave(std::span<const std::uint8_t> bytes) {
     const std::vector<std::uint8_t> binary = UndoTextMode(bytes);
     if (binary.size() < kFileSize) Log(LogLevel::Warning, "save\\global is short (%zu bytes); using default volumes", binary.size());
-    return {ReadVolume(binary, 0), ReadVolume(binary, 4)};
+    const std::int32_t music = ReadWord(binary, 0);
+    const std::int32_t se = ReadWord(binary, 4);
+    // A damaged word is held to 0..100 as before (a negative one mutes), but
+    // no longer silently: the player would hear nothing and not know why.
+    if (!IsVolume(music) || !IsVolume(se))
+        Log(LogLevel::Warning, "save\\global is damaged (music volume %d, sound-effect volume %d); held to 0..100",
+            music, se);
+    return {std::clamp(music, 0, 100), std::clamp(se, 0, 100)};
 }
 
 GlobalSettings ReadGlobalSave() {
-    const auto bytes = ReadGameFile(kGlobalSaveName);
+    const auto bytes = ReadGameFile(kGlobalSaveName, nullptr, kMaxFileBytes);
     return bytes ? ParseGlobalSave(*bytes) : GlobalSettings{};
 }
 

@@ -565,7 +565,7 @@ std::unique_ptr<CGameRecord> ReadSaveFile(std::span<const std::uint8_t> file, st
 bool LoadGame(std::int32_t slot) {
     if (slot < 0 || slot >= kSaveSlotCount) return false;
     const std::string name = SaveSlotName(slot);
-    const auto bytes = ReadGameFile(name.c_str());
+    const auto bytes = ReadGameFile(name.c_str(), nullptr, kMaxSaveSlotBytes);
     if (!bytes) {
         Log(LogLevel::Info, "load: %s does not exist", name.c_str());
         return false;

@@ -214,7 +214,7 @@ std::optional<SaveSlotHead> ParseSaveSlotHead(std::span<const std::uint8_t> file
 std::optional<SaveSlotHead> ReadSaveSlotHead(int slot) {
     if (slot < 0 || slot >= kSaveSlotCount) return std::nullopt;
     const std::string name = SaveSlotName(slot);
-    const auto bytes = ReadGameFile(name.c_str());
+    const auto bytes = ReadGameFile(name.c_str(), nullptr, kMaxSaveSlotBytes);
     if (!bytes) return std::nullopt;
     return ParseSaveSlotHead(*bytes);
 }

@@ -23,6 +23,10 @@ inline constexpr std::int32_t kCurrentSaveVersion = 4;
 inline constexpr int kSaveLengthCount = 16;
 inline constexpr int kSavedOptionWordsLow = 12;  // words 1..12 in the head
 inline constexpr int kAutoSaveSlotWord = 21;
+// Save files larger than this are refused unread. A save holds the record's
+// fixed arrays (some tens of kilobytes) and its lists, which no play-through
+// grows past a few megabytes.
+inline constexpr std::size_t kMaxSaveSlotBytes = std::size_t{16} << 20;
 
 // The head's array lengths as this layout writes them: they are the sizes of
 // the record's arrays, and an older file may give smaller ones.

@@ -11,6 +11,7 @@
 #include "field/map/MapRecordBytes.h"
 #include "field/map/MapScriptWorld.h"
 #include "field/objects/MapPoints.h"
+#include "field/objects/MapObj.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/AreaData.h"
 #include "game/record/GameRecord.h"
@@ -94,6 +95,40 @@ TEST_F(MapChangeTest, EnteringAMapListsItsEffectsInTheFieldWindowsColumn) {
     EXPECT_EQ(effects.segments[0].linkCode, -1);
     EXPECT_EQ(effects.segments.back().text, "封印");  // "<hb1>MP</>封印" laid out without a link
     EXPECT_EQ(effects.segments.back().x, 200 + effects.segments[effects.segments.size() - 2].width);
+}
+
+// A file's block may give rows whose pixels reach both ends of the 32-bit
+// range (only its left must be 0 or more): its centre and its link's centre
+// are worked in 64 bits, so they lie in the middle (y -1, from
+// -2^31 + (2^32 - 1) / 2; x (2^31 - 1) / 2), not at -2^31 after a wrap.
+TEST_F(MapChangeTest, AHugeBlockHasItsCentreInTheMiddle) {
+    tools::MapDataWriter writer(40, 30, 1);
+    writer.AddBlock({0, 100000000, -100000000, 100000000, 0, 0, 0, 0, 0, 0, 5, 3});
+    WriteMap(41, writer);
+    map->EnterMap(41, 0);
+    const auto link = map->blockLinks.find(5);
+    ASSERT_NE(link, map->blockLinks.end());
+    const CMapBlock& block = map->blocks[static_cast<std::size_t>(link->second)];
+    ASSERT_EQ(block.top, INT32_MIN);
+    ASSERT_EQ(block.bottom, INT32_MAX);
+    double x = 0.0, y = 0.0;
+    GetRectCentre(block, x, y);
+    EXPECT_EQ(x, 1073741823.0);
+    EXPECT_EQ(y, -1.0);
+    ASSERT_EQ(map->linkCentres.count(5), 1u);
+    EXPECT_EQ(map->linkCentres[5][0], 1073741823);
+    EXPECT_EQ(map->linkCentres[5][1], -1);
+}
+
+// A start tile far beyond the pixel range places the party at the far end,
+// not wrapped round to the other (the map-load fuzzer found the conversion
+// out of range).
+TEST_F(MapChangeTest, AStartTileBeyondThePixelRangePlacesThePartyAtTheFarEnd) {
+    tools::MapDataWriter writer(40, 30, 1);
+    writer.AddMovePoint(0, 100000000, 5);
+    WriteMap(41, writer);
+    map->EnterMap(41, 0);
+    EXPECT_GE(map->Unit(0).x, 999999999.0);
 }
 
 TEST_F(MapChangeTest, TheLogTellsOfLeavingAndReturningAndOfEachMoveBetweenFields) {

@@ -295,10 +295,76 @@ TEST_F(MapDataTest, EveryCutOfAFileLoadsSafely) {
         Load(part);
         EXPECT_GE(map->width, 1);
         EXPECT_LE(map->blocks.size(), 5u);
-        EXPECT_LE(log.CountAtLeast(LogLevel::Warning), 1u) << cut;
+        // A cut anywhere, inside a tile run, a record or before an end mark,
+        // is one line; the whole file none.
+        EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), cut < bytes.size() ? 1u : 0u) << cut << log.Text();
     }
     EXPECT_EQ(map->Tile(0, 5, 4), 0x7fff);
     EXPECT_EQ(map->Tile(1, 2, 2), -1);
+}
+
+// A later block takes a cell over from an earlier one, a refused block takes
+// no number, and the edges come last.
+TEST_F(MapDataTest, OverlappingFileBlocksLeaveTheLaterOneOnTheirCommonCells) {
+    tools::MapDataWriter writer(10, 10, 1);
+    writer.AddBlock({1, 4, 1, 4, 0, 0, 0, 0, 0, 0, -1, 3});
+    writer.AddBlock({10, 12, 1, 4, 0, 0, 0, 0, 0, 0, -1, 3});  // left = width: refused
+    writer.AddBlock({2, 6, 2, 6, 0, 0, 0, 0, 0, 0, -1, 0});
+    Load(writer.Bytes(), 0, false);
+    ASSERT_EQ(map->blocks.size(), 6u);
+    EXPECT_EQ(map->BlockAt(1, 1), 0);
+    EXPECT_EQ(map->BlockAt(3, 1), 0);
+    EXPECT_EQ(map->BlockAt(3, 3), 1);
+    EXPECT_EQ(map->BlockAt(5, 5), 1);
+    EXPECT_EQ(map->BlockAt(6, 6), -1);
+    EXPECT_EQ(map->BlockAt(0, 0), 4);  // the top edge (2), then the left edge (4)
+}
+
+// 20,000 blocks over the whole map: the first 16,384 are kept, with one log
+// line, and the load takes one pass over the map instead of one per block.
+TEST_F(MapDataTest, AFileOfTooManyBlocksKeepsTheFirst16384) {
+    tools::MapDataWriter writer(256, 256, 1);
+    for (int i = 0; i < 20000; ++i) writer.AddBlock({0, 256, 0, 256, 0, 0, 0, 0, 0, 0, -1, 3});
+    test::LogCapture log;
+    Load(writer.Bytes(), 0, false);
+    EXPECT_EQ(map->blocks.size(), 16384u + 4u);
+    EXPECT_EQ(map->BlockAt(100, 100), 16383);
+    EXPECT_EQ(map->BlockAt(100, 0), 16384);  // the top edge
+    EXPECT_EQ(map->BlockAt(0, 0), 16386);    // the left edge, after the top
+    EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), 1u) << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "blocks beyond the limit, count 20000")) << log.Text();
+}
+
+// A map file over 4 MiB is refused unread with one line, leaving the empty
+// map a missing file leaves; one of exactly 4 MiB loads. Nothing after the
+// map points' end is read, so padding shows the size alone.
+TEST_F(MapDataTest, AFileOverFourMebibytesIsRefusedWithOneLine) {
+    tools::MapDataWriter writer(10, 10, 1);
+    writer.AddBlock({2, 4, 2, 4, 0, 0, 0, 0, 0, 0, -1, 3});
+    for (const std::size_t size : {std::size_t{4} << 20, (std::size_t{4} << 20) + 1}) {
+        std::vector<std::uint8_t> bytes = writer.Bytes();
+        bytes.resize(size, 0);
+        test::LogCapture log;
+        Load(bytes, 0, false);
+        const bool whole = size == std::size_t{4} << 20;
+        EXPECT_EQ(map->blocks.size(), whole ? 5u : 4u) << size;
+        EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), whole ? 0u : 1u) << size << log.Text();
+    }
+}
+
+// A move point or a chest a file puts on row 100,000,000 stands at the end
+// of the 32-bit range, not wrapped round to its start, and its draw-order
+// key stays a sound number (the map-load fuzzer found both sums overflowing).
+TEST_F(MapDataTest, AnObjectAtTheFarEndOfTheRangeKeepsASoundSortKey) {
+    tools::MapDataWriter writer(10, 10, 1);
+    writer.AddMovePoint(0, 2, 100000000);
+    writer.AddChest(3, 2, 100000000);
+    Load(writer.Bytes(), 0, false);
+    for (const std::size_t slot : {std::size_t{85}, std::size_t{220}}) {
+        ASSERT_NE(map->objects[slot], nullptr) << slot;
+        EXPECT_EQ(map->objects[slot]->y, 2147483647.0) << slot;
+        EXPECT_GT(map->objects[slot]->UpdateSortKey(), 999999999) << slot;
+    }
 }
 
 TEST_F(MapDataTest, TerrainKindReadsBlocksThenChipsLookingDownward) {

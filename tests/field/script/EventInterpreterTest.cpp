@@ -356,6 +356,32 @@ TEST_F(EventInterpreterTest, ALoopWithoutAWaitIsHeldAFrameAndLoggedOnce) {
     EXPECT_EQ(lines, 1) << log.Text();
 }
 
+// The budget is the frame's, not each thread's: four threads that each spin
+// without waiting run 65536 commands in a frame between them (the first in
+// the list takes them all), not 4 x 65536, and the frame is reported once.
+TEST_F(EventInterpreterTest, ThreadsShareOneCommandBudgetPerFrame) {
+    ASSERT_TRUE(controller.LoadSource(
+        "NewLine 0, 0, spin\n"
+        "NewLine 0, 0, spin\n"
+        "NewLine 0, 0, spin\n"
+        "spin: SetMes \"spin\", 0\n"));
+    controller.tracing = false;
+    controller.executeResult = -2;  // SetMes leaves the thread where it is: it spins
+    Spawn(0);
+    test::LogCapture log;
+    Frames(1);
+    EXPECT_EQ(controller.executed.size(), 65536u - 3u);  // the three NewLines came first
+    controller.executed.clear();
+    Frames(1);
+    ASSERT_EQ(controller.executed.size(), 65536u);
+    EXPECT_EQ(controller.executed.front().threadId, 4);  // the newest thread heads the list
+    EXPECT_EQ(controller.executed.back().threadId, 4);
+    int lines = 0;
+    for (const test::LoggedLine& line : log.lines)
+        if (line.text.find("without waiting") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1) << log.Text();
+}
+
 // At the cap a start is refused (Ret -1) without a walk of the records; once
 // a thread has ended, a start takes its record again.
 TEST_F(EventInterpreterTest, AtTheThreadCapAStartIsRefusedUntilAThreadEnds) {
@@ -389,6 +415,23 @@ TEST_F(EventInterpreterTest, ADeepGosubChainEndsTheThread) {
     EXPECT_TRUE(thread->free);
     EXPECT_EQ(thread->gosubStack.size(), CEventController::kMaxGosubDepth);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "nests Gosub deeper than 256")) << log.Text();
+}
+
+// A script that starts such a thread every frame is reported once, not once
+// a thread (90 frames gave close to 200,000 lines).
+TEST_F(EventInterpreterTest, DeepGosubThreadsStartedEveryFrameAreReportedOnce) {
+    ASSERT_TRUE(controller.LoadSource(
+        "again: NewLine 0, 0, deep\n"
+        "NewLine 0, 0, deep\n"
+        "Wait 1\n"
+        "Goto again\n"
+        "deep: Gosub deep\n"));
+    controller.tracing = false;
+    Spawn(0);
+    test::LogCapture log;
+    Frames(10);
+    EXPECT_GE(controller.NextThreadId(), 20);  // 18 deep threads started and ended
+    EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), 1u) << log.Text();
 }
 
 TEST_F(EventInterpreterTest, AThreadStartedMidRunInAFreeRecordBehindRunsInTheSamePass) {

@@ -77,6 +77,25 @@ TEST(EventScriptLoader, StoresTheDesignedBytesAndLoadsThemToRecords) {
     EXPECT_EQ(controller.Labels()[0].start, &controller.Commands()[0]);
 }
 
+// A script file over 2 MiB is refused unread with one line (16 MiB of
+// script took 477 MB as commands); one of exactly 2 MiB loads. What follows
+// the command section's end is never read, so padding shows the size alone.
+TEST(EventScriptLoader, AFileOverTwoMebibytesIsRefusedWithOneLine) {
+    test::TempGameFolder folder;
+    const Bytes script = Assemble("SetMes \"Hi\", 0\nEnd\n");
+    for (const std::size_t size : {std::size_t{2} << 20, (std::size_t{2} << 20) + 1}) {
+        Bytes padded = script;
+        padded.resize(size, 0x41);
+        ASSERT_TRUE(WriteGameFile("data_r\\event\\event0003", padded));
+        test::ScriptTestController controller;
+        test::LogCapture log;
+        const bool whole = size == std::size_t{2} << 20;
+        EXPECT_EQ(controller.LoadEventScript("data_r\\event\\event0003"), whole) << size;
+        EXPECT_EQ(controller.Commands().size(), whole ? 2u : 0u) << size;
+        EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), whole ? 0u : 1u) << size << log.Text();
+    }
+}
+
 TEST(EventScriptLoader, EmptyAndMissingFilesLoadNoCommands) {
     test::TempGameFolder folder;
     test::ScriptTestController controller;
