@@ -358,7 +358,8 @@ TEST_F(BattleUnitDrawTest, TheHpBarIsThirtyTwoPixelsAZoomInAGreyFrame) {
 
 // The hover panel at (100, 100), 380 wide: interior origin (116, 116), its
 // right edge at 116 + 380 - 24 = 472. A gauge row: the label at the left, the
-// 149-pixel gauge against the right edge 8 pixels under the row.
+// 149-pixel gauge 8 pixels under the row, ending where the value's box
+// starts, 190 short of the edge (at 282).
 TEST_F(BattleUnitDrawTest, TheHoverPanelsGaugeRowsShowLabelsAndGaugesAgainstTheRightEdge) {
     CPlaneWindow panel;
     panel.Setup(100, 100, 380, 128, CPlaneWindow::kOpenFrame);
@@ -393,13 +394,13 @@ TEST_F(BattleUnitDrawTest, TheHoverPanelsGaugeRowsShowLabelsAndGaugesAgainstTheR
         EXPECT_EQ(label->y, r.y) << r.label;
         EXPECT_EQ(label->colour, 0xffffffffu) << r.label;
         const test::RecordedQuad& background = backgrounds[i];
-        EXPECT_FLOAT_EQ(background.left, 472.0f - 149.0f - 0.5f) << r.label;
-        EXPECT_FLOAT_EQ(background.right, 472.0f) << r.label;
+        EXPECT_FLOAT_EQ(background.left, 282.0f - 149.0f - 0.5f) << r.label;
+        EXPECT_FLOAT_EQ(background.right, 282.0f) << r.label;
         EXPECT_FLOAT_EQ(background.top, r.y + 8 - 0.5f) << r.label;
         bool filled = false;
         for (const test::RecordedQuad& quad : device.FilledQuads())
             filled |= quad.colours.topLeft == r.colour && quad.top == background.top &&
-                      quad.right == 472.0f - 149.0f + static_cast<float>(r.filled);
+                      quad.right == 282.0f - 149.0f + static_cast<float>(r.filled);
         EXPECT_TRUE(filled) << r.label;
     }
     // Without an action: "待機中..." in grey at (0, 76).
