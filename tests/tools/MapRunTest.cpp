@@ -74,7 +74,9 @@ protected:
         return lines;
     }
 
-    // The village after the party's first arrival, its greeting closed.
+    // The village after the party's first arrival. It greets a party that
+    // comes for the first time: the message holds the map until the decide
+    // button closes it, then the set piece ends.
     void ArriveInTheVillage() {
         for (int member = 0; member < 5; ++member) ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), member);
         g_ModeChangeRequest.fadeCounter = 255;  // the opening demo shows: no fade runs
@@ -104,20 +106,7 @@ protected:
 };
 
 TEST_F(MapRunTest, ThePartyLeavesTheVillageByItsRoadAndMovesOnBetweenTwoFields) {
-    for (int member = 0; member < 5; ++member) ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), member);
-    g_ModeChangeRequest.fadeCounter = 255;  // the opening demo shows: no fade runs
-    ChangeMap(0, 1, 0);
-    FinishMapChange();
-    ASSERT_EQ(g_CurrentMode, &g_MapMode);
-    ASSERT_EQ(g_MapMode.areaNumber, 0);
-    // The village greets a party that comes for the first time: the message
-    // holds the map until the decide button closes it, then the set piece ends.
-    for (int i = 0; i < 120 && (g_MapMode.inputLock & 0x2) == 0; ++i) game.Frame();
-    game.MouseDown(0);
-    game.Frames(2);
-    game.MouseUp(0);
-    for (int i = 0; i < 60 && (g_MapMode.entryTimer != 0 || g_MapMode.inputLock != 0); ++i) game.Frame();
-    ASSERT_EQ(g_MapMode.inputLock, 0u);
+    ASSERT_NO_FATAL_FAILURE(ArriveInTheVillage());
 
     // The camera is steered right until the road's exit (point 4) is found.
     const CMapObj& road = g_MapMode.MovePoint(4);
@@ -164,7 +153,7 @@ TEST_F(MapRunTest, ThePartyLeavesTheVillageByItsRoadAndMovesOnBetweenTwoFields) 
 // A chest opened on the map stays open through a save and a load: it pays
 // nothing again, the scripts see it open and the chests found are counted.
 TEST_F(MapRunTest, AnOpenedChestStaysOpenThroughASaveAndALoadAndTheScriptsSeeIt) {
-    ArriveInTheVillage();
+    ASSERT_NO_FATAL_FAILURE(ArriveInTheVillage());
     constexpr std::int32_t kChest = 7;
     // Two tiles right of the first member, in view and in reach.
     const auto PlaceChest = [] {

@@ -71,6 +71,21 @@ protected:
         map->mapFrameCounter = frame;
         enemy.Update(map->cameraX, map->cameraY, map->zoom, *map, 0);
     }
+    // A one-level strike at an enemy, charged over 100, reaching 2 tiles, and
+    // the condition that picks the nearest unit.
+    static constexpr std::int32_t kStrike = 500;
+    static constexpr std::int32_t kNearest = 500;
+    static void UseStrikeOnTheNearest() {
+    CComSkillData& strike = g_ComSkillTable[kStrike];
+    strike = CComSkillData{};
+    strike.targetRule = CComSkillData::kSideEnemies;
+    strike.effectMask = 0x1;
+    strike.levelCount = 1;
+    strike.levels[0].chargeTime = 100;
+    strike.levels[0].maxRange = 2;
+    g_TacticsDataTable[kNearest].conditionType = 2;
+    g_TacticsDataTable[kNearest].parameters = {0, 0};
+    }
 };
 
 TEST_F(EnemyTest, KindsTwoThirtyNineAndTwoFortyAreNeverBosses) {
@@ -200,17 +215,7 @@ TEST_F(EnemyTest, AnIdleEnemyWandersRoundHomeDrawingYBeforeX) {
 // 8 for a boss. Slot 21 from frame 4: 7 x 11 = 77 = 2 x 32 + 13 = 9 x 8 + 5
 // (boss, 21 mod 8 = 5) at frame 11; 7 x 35 = 245 = 7 x 32 + 21 at frame 35.
 TEST_F(EnemyTest, AnEnemyDecidesAtItsRhythmFasterWhenABoss) {
-    constexpr std::int32_t kStrike = 500;
-    constexpr std::int32_t kNearest = 500;
-    CComSkillData& strike = g_ComSkillTable[kStrike];
-    strike = CComSkillData{};
-    strike.targetRule = CComSkillData::kSideEnemies;
-    strike.effectMask = 0x1;
-    strike.levelCount = 1;
-    strike.levels[0].chargeTime = 100;
-    strike.levels[0].maxRange = 2;
-    g_TacticsDataTable[kNearest].conditionType = 2;
-    g_TacticsDataTable[kNearest].parameters = {0, 0};
+    UseStrikeOnTheNearest();
     for (const auto& [unique, frame] : {std::pair{-1, 35}, std::pair{5, 11}}) {
         CEnemyJobData& row = Shape(kKind);
         row.uniqueNumber = unique;
@@ -232,18 +237,8 @@ TEST_F(EnemyTest, AnEnemyDecidesAtItsRhythmFasterWhenABoss) {
 // gives that bit. Charging nothing at slot 21's frame 35, a busy enemy with
 // the soul takes its rule's target; one without drops back to idle.
 TEST_F(EnemyTest, OnlyAnEnemyThatDecidesAtAnyTimeDecidesWhileBusy) {
-    constexpr std::int32_t kStrike = 500;
-    constexpr std::int32_t kNearest = 500;
     constexpr std::int32_t kOldSoul = 40;
-    CComSkillData& strike = g_ComSkillTable[kStrike];
-    strike = CComSkillData{};
-    strike.targetRule = CComSkillData::kSideEnemies;
-    strike.effectMask = 0x1;
-    strike.levelCount = 1;
-    strike.levels[0].chargeTime = 100;
-    strike.levels[0].maxRange = 2;
-    g_TacticsDataTable[kNearest].conditionType = 2;
-    g_TacticsDataTable[kNearest].parameters = {0, 0};
+    UseStrikeOnTheNearest();
     g_AutoSkillTable[kOldSoul].effectKey = 0x1f400;
     g_AutoSkillTable[kOldSoul].levels = {{{0x8, 0}, {0x8, 0}, {0x8, 0}}};
     for (const bool soul : {true, false}) {
