@@ -96,7 +96,8 @@ TEST_F(NewGameRunTest, TheTitlesNewGameGathersFivePartyMembersAndReachesTheVilla
     EXPECT_EQ(g_MapMode.areaNumber, kVillageMap) << "step: the party stays in the village";
     EXPECT_EQ(MembersInUse(), 5) << "step: five members reach the village";
     EXPECT_EQ(g_MapMode.wipeOutCountdown, -1) << "step: the village's party check finds the party standing";
-    EXPECT_EQ(g_MapMode.inputLock & (kLockWipeOut | kLockPartyJoined), 0u) << "step: the village holds no wipe-out or joining lock";
+    EXPECT_EQ(g_MapMode.inputLock & (kLockWipeOut | kLockPartyJoined), 0u)
+        << "step: the village holds no wipe-out or joining lock";
     for (int member = 0; member < 5; ++member)
         EXPECT_NE(g_MapMode.Unit(member).active, 0) << "step: member " << member << " stands on the village map";
 }
