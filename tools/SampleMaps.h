@@ -129,6 +129,12 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
     SampleHouse(yard, 12, 4, 6, 4);
     yard.AddMovePoint(0, 3, 12);
     maps.emplace_back(545, yard);
+
+    // 559 where a new game gathers its party before setting out for the village.
+    MapDataWriter gathering = SampleGround(32, 24, kGrass, kRock);
+    gathering.Fill(0, 1, 11, 31, 13, kPath);
+    gathering.AddMovePoint(0, 16, 12);
+    maps.emplace_back(559, gathering);
     return maps;
 }
 

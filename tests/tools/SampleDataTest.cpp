@@ -247,7 +247,8 @@ TEST_F(SampleDataTest, TheFramesOfAnAnimatedMapChipDifferInTheirGround) {
 // leave out), and the village has its seven map points.
 TEST_F(SampleDataTest, SampleMapsReadWithNothingLeftOut) {
     for (const char* name : {"data_r\\mapdata\\000", "data_r\\mapdata\\001", "data_r\\mapdata\\005",
-                             "data_r\\mapdata\\006", "data_r\\mapdata\\545", "data_r\\mapdata\\074"}) {
+                             "data_r\\mapdata\\006", "data_r\\mapdata\\545", "data_r\\mapdata\\074",
+                             "data_r\\mapdata\\559"}) {
         SCOPED_TRACE(name);
         const std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(name);
         ASSERT_TRUE(bytes.has_value());
