@@ -1162,14 +1162,15 @@ bool WriteSampleMaps(const std::filesystem::path& folder) {
 
 // The effects the game loads at start-up, "data_r\se\00.wav" to "se\127.wav":
 // a short plain tone each, so the sample folder is audible. Each number has
-// its own pitch (semitones up from middle C, three octaves round) and one of
-// three lengths; a quick rise and a falling tail keep the ends from clicking.
+// its own tone: a pitch of three octaves from middle C, a semitone a number,
+// and a length that grows with each round of the octaves (150 to 300 ms). A
+// quick rise and a falling tail keep the ends from clicking.
 constexpr int kSampleSoundCount = 128;
 constexpr int kSoundRate = 22050;  // mono, 16-bit
 
 std::vector<std::int16_t> ToneSamples(int number) {
     const double frequency = 261.63 * std::pow(2.0, (number % 36) / 12.0);
-    const int lengthMs = 200 + number % 3 * 50;
+    const int lengthMs = 150 + number / 36 * 50;
     const int count = kSoundRate * lengthMs / 1000;
     const int rise = kSoundRate * 5 / 1000;
     std::vector<std::int16_t> samples(static_cast<std::size_t>(count));
