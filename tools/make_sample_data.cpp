@@ -7,6 +7,7 @@
 // Every picture has the file name, size and cell layout the game reads, painted
 // with plain shapes and numbered cells. Opaque teal (kPictureColourKey) is the
 // colour the game keys out of its sheets, so it fills whatever should show nothing.
+// The sound effects the game loads are short generated tones.
 //
 // The pictures are described by the table in SampleFiles(): one entry per file,
 // each a list of regions cut into cells, each region with its own painter. A
@@ -14,10 +15,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <set>
 #include <string>
@@ -1155,6 +1158,75 @@ bool WriteSampleMaps(const std::filesystem::path& folder) {
     return all;
 }
 
+// --- sounds ----------------------------------------------------------------------
+
+// The effects the game loads at start-up, "data_r\se\00.wav" to "se\127.wav":
+// a short plain tone each, so the sample folder is audible. Each number has
+// its own tone: a pitch of three octaves from middle C, a semitone a number,
+// and a length that grows with each round of the octaves (150 to 300 ms). A
+// quick rise and a falling tail keep the ends from clicking.
+constexpr int kSampleSoundCount = 128;
+constexpr int kSoundRate = 22050;  // mono, 16-bit
+
+std::vector<std::int16_t> ToneSamples(int number) {
+    const double frequency = 261.63 * std::pow(2.0, (number % 36) / 12.0);
+    const int lengthMs = 150 + number / 36 * 50;
+    const int count = kSoundRate * lengthMs / 1000;
+    const int rise = kSoundRate * 5 / 1000;
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / kSoundRate;
+        const double envelope = std::min(1.0, static_cast<double>(i) / rise) * (1.0 - static_cast<double>(i) / count);
+        const double wave = std::sin(2 * std::numbers::pi * frequency * t);
+        samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(std::lround(9000 * envelope * wave));
+    }
+    return samples;
+}
+
+void PutLe(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+// A RIFF WAVE file of 16-bit mono PCM.
+std::vector<std::uint8_t> WaveFile(const std::vector<std::int16_t>& samples) {
+    const auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
+    std::vector<std::uint8_t> bytes;
+    bytes.insert(bytes.end(), {'R', 'I', 'F', 'F'});
+    PutLe(bytes, 36 + dataSize, 4);
+    bytes.insert(bytes.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutLe(bytes, 16, 4);
+    PutLe(bytes, 1, 2);  // PCM
+    PutLe(bytes, 1, 2);  // channels
+    PutLe(bytes, kSoundRate, 4);
+    PutLe(bytes, kSoundRate * 2, 4);  // bytes a second
+    PutLe(bytes, 2, 2);               // bytes a frame
+    PutLe(bytes, 16, 2);              // bits a sample
+    bytes.insert(bytes.end(), {'d', 'a', 't', 'a'});
+    PutLe(bytes, dataSize, 4);
+    for (const std::int16_t sample : samples) PutLe(bytes, static_cast<std::uint16_t>(sample), 2);
+    return bytes;
+}
+
+bool WriteSampleSounds(const std::filesystem::path& folder) {
+    const std::filesystem::path sounds = folder / "data_r" / "se";
+    std::error_code made;
+    std::filesystem::create_directories(sounds, made);
+    bool all = true;
+    for (int number = 0; number < kSampleSoundCount; ++number) {
+        char stem[16];
+        std::snprintf(stem, sizeof stem, "%02d.wav", number);
+        const std::filesystem::path path = sounds / stem;
+        const std::vector<std::uint8_t> bytes = WaveFile(ToneSamples(number));
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        const bool written = out != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+        if (out != nullptr) std::fclose(out);
+        if (!written) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        all = written && all;
+    }
+    if (all) std::printf("wrote %s (%d sounds)\n", sounds.c_str(), kSampleSoundCount);
+    return all;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1171,5 +1243,6 @@ int main(int argc, char** argv) {
     for (const SampleHelpFile& file : SampleHelpFiles()) written = WriteHelp(folder, file) && written;
     for (const char* stem : kSampleScripts) written = WriteScript(folder, stem) && written;
     written = WriteSampleMaps(folder) && written;
+    written = WriteSampleSounds(folder) && written;
     return written ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Cp932.h"
 #include "platform/Device.h"
+#include "platform/Files.h"
 #include "platform/Framework.h"
 #include "platform/InputDevices.h"
 #include "platform/Log.h"
@@ -163,6 +164,7 @@ bool StartApplication(const PlatformServices& services, const GameHooks& hooks) 
     }
     CreateFontSlot(0, 15, 0, false, nullptr);  // provisional, until the game's fonts exist
     hooks.loadResources();
+    ReportMissingGameFiles();
     fw.windowActive = true;
     fw.inputFocusState = InputFocus::Active;
     return true;
@@ -185,6 +187,7 @@ void RunFrame(const GameHooks& hooks) {
         hooks.frameDraw();
         EndFrame();
     }
+    ReportMissingGameFiles();
 }
 
 void StopApplication(const GameHooks& hooks) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -53,14 +54,47 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// A kind of file ("picture", "sound") and how many of its files are missing.
+struct MissingKind {
+    std::string what;
+    std::size_t count = 0;
+    bool summarised = false;
+};
+
+// What has been reported. Sounds are read on a worker thread too, hence the lock.
+struct Reports {
+    std::mutex lock;
+    std::set<std::string> files;
+    std::vector<MissingKind> missing;  // a handful of kinds, in the order first found
+};
+
+Reports& TheReports() {
+    static Reports reports;
+    return reports;
+}
+
 // Each file is reported once, however often it is asked for: a missing
-// picture is asked for again every time a window opens. Sounds are read on
-// a worker thread too, hence the lock.
+// picture is asked for again every time a window opens.
 bool FirstReportOf(const std::filesystem::path& path) {
-    static std::mutex lock;
-    static std::set<std::string> reported;
-    const std::lock_guard guard(lock);
-    return reported.insert(path.string()).second;
+    Reports& reports = TheReports();
+    const std::lock_guard guard(reports.lock);
+    return reports.files.insert(path.string()).second;
+}
+
+// A folder without the game's data misses hundreds of pictures and sounds:
+// each is named only at debug level and counted under its kind, and the
+// default level gets the count (ReportMissingGameFiles).
+void NoteMissing(const std::filesystem::path& path, const char* gameName, const char* missingWhat) {
+    {
+        Reports& reports = TheReports();
+        const std::lock_guard guard(reports.lock);
+        if (!reports.files.insert(path.string()).second) return;
+        auto kind = std::find_if(reports.missing.begin(), reports.missing.end(),
+                                 [missingWhat](const MissingKind& known) { return known.what == missingWhat; });
+        if (kind == reports.missing.end()) kind = reports.missing.insert(kind, MissingKind{missingWhat});
+        ++kind->count;
+    }
+    Log(LogLevel::Debug, "%s %s is missing", missingWhat, gameName);
 }
 
 // Opens the path read-only when it is a regular file; otherwise -1, with the
@@ -70,7 +104,7 @@ int OpenRegularFile(const std::filesystem::path& path, const char* gameName, con
     if (descriptor < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) {
-            if (missingWhat != nullptr && FirstReportOf(path)) Log(LogLevel::Info, "%s %s is missing", missingWhat, gameName);
+            if (missingWhat != nullptr) NoteMissing(path, gameName, missingWhat);
         } else if (FirstReportOf(path)) {
             Log(LogLevel::Warning, "%s cannot be read (%s); taken as missing", gameName, std::strerror(error));
         }
@@ -131,6 +165,29 @@ std::filesystem::path ResolveGamePath(const char* gameName) {
         path = parentExists ? std::move(match) : std::move(exact);
     }
     return path;
+}
+
+void ReportMissingGameFiles() {
+    std::vector<MissingKind> due;
+    {
+        Reports& reports = TheReports();
+        const std::lock_guard guard(reports.lock);
+        for (MissingKind& kind : reports.missing) {
+            if (kind.summarised) continue;
+            kind.summarised = true;
+            due.push_back(kind);
+        }
+    }
+    for (const MissingKind& kind : due)
+        Log(LogLevel::Info, "%zu %s file%s missing (QM_DEBUG_OUTPUT=1 names each)", kind.count, kind.what.c_str(),
+            kind.count == 1 ? " is" : "s are");
+}
+
+void ForgetReportedGameFiles() {
+    Reports& reports = TheReports();
+    const std::lock_guard guard(reports.lock);
+    reports.files.clear();
+    reports.missing.clear();
 }
 
 std::optional<std::vector<std::uint8_t>> ReadGameFile(const char* gameName, const char* missingWhat,

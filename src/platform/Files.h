@@ -34,15 +34,26 @@ inline constexpr std::size_t kMaxGameFileBytes = std::size_t{64} << 20;
 // The whole file, or nothing when it is missing, is not a regular file (a
 // folder, say), cannot be read or is larger than `sizeLimit` bytes. Anything
 // there that is not a readable file of the size reads as missing, with one
-// warning per file. A file that does not exist at all is logged (once per
-// file, as "<missingWhat> <name> is missing") only when `missingWhat` is
-// given: pictures and sounds are named, while a save slot or the global save
-// that does not exist yet is nothing to report.
+// warning per file. A file that does not exist at all is reported only when
+// `missingWhat` (its kind) is given: pictures and sounds are named, while a
+// save slot or the global save that does not exist yet is nothing to report.
+// Such a file is named once at debug level ("<missingWhat> <name> is
+// missing") and counted under its kind for ReportMissingGameFiles.
 std::optional<std::vector<std::uint8_t>> ReadGameFile(const char* gameName, const char* missingWhat = nullptr,
                                                       std::size_t sizeLimit = kMaxGameFileBytes);
 
 // The file opened for reading ("rb") under the same rules, or null.
 std::FILE* OpenGameFile(const char* gameName, const char* missingWhat = nullptr);
+
+// One line at the default level for each kind that has missing files and has
+// not been summed up yet, with the count so far: "23 picture files are
+// missing (...)". Start-up calls it once its loading is done, and each frame
+// after (a kind first missing later is summed up then); files of a kind found
+// missing after its line are named at debug level only.
+void ReportMissingGameFiles();
+
+// Forgets every file reported and every count, as at program start.
+void ForgetReportedGameFiles();
 
 // Writes the file through a temporary file and a rename, creating missing
 // folders, then syncs the folder so the rename itself survives a power cut:

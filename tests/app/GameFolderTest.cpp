@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/save/LoadGame.h"
 #include "game/save/SaveGame.h"
@@ -37,6 +39,49 @@ TEST(GameFolderTest, FoldersWhereGameFilesBelongReadAsMissing) {
         for (const test::LoggedLine& line : log.lines)
             if (line.text == path + " is not a file; taken as missing") ++lines;
         EXPECT_EQ(lines, 1) << log.Text();
+    }
+    game.Stop();
+}
+
+// The lines at the default level that speak of missing files.
+std::vector<std::string> MissingLinesShown(const test::LogCapture& log) {
+    std::vector<std::string> lines;
+    for (const test::LoggedLine& line : log.lines)
+        if (line.level >= LogLevel::Info && line.text.find("missing") != std::string::npos) lines.push_back(line.text);
+    return lines;
+}
+
+// A newcomer's empty folder misses hundreds of pictures and sounds: start-up
+// sums them up in one line a kind, and names each file only at debug level.
+TEST(GameFolderTest, AnEmptyFolderSumsUpItsMissingFilesInOneLineAKind) {
+    test::GameHarness game;
+    test::LogCapture log;
+    ASSERT_TRUE(game.Start());
+    // The 128 effects "se\00.wav".."se\127.wav" and the 4 jingles "se\0.ogg".."se\3.ogg".
+    const std::string sounds = "132 sound files are missing (QM_DEBUG_OUTPUT=1 names each)";
+    std::vector<std::string> shown = MissingLinesShown(log);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), sounds), shown.end()) << log.Text();
+
+    game.Frames(30);
+    game.Click();  // the opening demo gives way to the title
+    game.Frames(60);
+    shown = MissingLinesShown(log);
+    for (const char* kind : {" picture files are missing", " sound files are missing"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                                [kind](const std::string& line) { return line.find(kind) != std::string::npos; }),
+                  1)
+            << log.Text();
+    }
+    for (const std::string& line : shown)
+        EXPECT_EQ(line.find("data_r"), std::string::npos) << "a file named at the default level: " << line;
+    for (const char* file : {"sound data_r\\se\\00.wav is missing", "sound data_r\\se\\127.wav is missing",
+                             "picture data_r\\otherimg\\system is missing"}) {
+        SCOPED_TRACE(file);
+        const auto named = std::find_if(log.lines.begin(), log.lines.end(),
+                                        [file](const test::LoggedLine& line) { return line.text == file; });
+        ASSERT_NE(named, log.lines.end()) << log.Text();
+        EXPECT_EQ(named->level, LogLevel::Debug);
     }
     game.Stop();
 }

@@ -48,6 +48,7 @@ namespace {
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ForgetReportedGameFiles();  // the counts of missing files start at zero
         std::filesystem::create_directories(root_ / "Data_R" / "OtherImg");
         std::ofstream(root_ / "Data_R" / "OtherImg" / "System", std::ios::binary) << "png";
     }
@@ -112,16 +113,41 @@ TEST_F(FilesTest, AFolderWhereAFileIsExpectedReadsAsMissingWithOneLine) {
     EXPECT_NE(log.lines[0].text.find("save\\global"), std::string::npos) << log.Text();
 }
 
-TEST_F(FilesTest, AMissingFileIsReportedOnlyWhenNamedAndOnlyOnce) {
+// A missing file is named once at debug level; the default level gets one
+// line a kind, with the count of its files missing so far, when the missing
+// files are next summed up, and nothing for that kind after.
+TEST_F(FilesTest, AMissingFileIsNamedOnceAtDebugLevelAndCountedUnderItsKind) {
     test::LogCapture log;
     EXPECT_FALSE(ReadGameFile("save\\07"));
+    ReportMissingGameFiles();
     EXPECT_TRUE(log.lines.empty()) << log.Text();  // a slot not yet written is nothing to report
     EXPECT_FALSE(ReadGameFile("data_r\\otherimg\\light", "picture"));
     EXPECT_FALSE(ReadGameFile("data_r\\otherimg\\light", "picture"));
     EXPECT_EQ(OpenGameFile("data_r\\otherimg\\light", "picture"), nullptr);
-    ASSERT_EQ(log.lines.size(), 1u) << log.Text();
-    EXPECT_EQ(log.lines[0].level, LogLevel::Info);
+    EXPECT_FALSE(ReadGameFile("data_r\\otherimg\\op_demo", "picture"));
+    EXPECT_EQ(OpenGameFile("data_r\\se\\00.wav", "sound"), nullptr);
+    ASSERT_EQ(log.lines.size(), 3u) << log.Text();
+    EXPECT_EQ(log.lines[0].level, LogLevel::Debug);
     EXPECT_EQ(log.lines[0].text, "picture data_r\\otherimg\\light is missing");
+    EXPECT_EQ(log.CountAtLeast(LogLevel::Info), 0u) << log.Text();
+
+    ReportMissingGameFiles();
+    ReportMissingGameFiles();
+    const std::vector<std::string> summaries = {"2 picture files are missing (QM_DEBUG_OUTPUT=1 names each)",
+                                                "1 sound file is missing (QM_DEBUG_OUTPUT=1 names each)"};
+    std::vector<std::string> infoLines;
+    for (const test::LoggedLine& line : log.lines)
+        if (line.level >= LogLevel::Info) infoLines.push_back(line.text);
+    EXPECT_EQ(infoLines, summaries) << log.Text();
+
+    // Later: a kind already summed up stays quiet, a new kind gets its line.
+    EXPECT_FALSE(ReadGameFile("data_r\\otherimg\\sticon", "picture"));
+    EXPECT_FALSE(ReadGameFile("data_r\\mapdata\\559", "Map data"));
+    ReportMissingGameFiles();
+    EXPECT_EQ(log.CountAtLeast(LogLevel::Info), 3u) << log.Text();
+    EXPECT_EQ(log.lines.back().level, LogLevel::Info);
+    EXPECT_EQ(log.lines.back().text, "1 Map data file is missing (QM_DEBUG_OUTPUT=1 names each)");
+    EXPECT_TRUE(log.Contains(LogLevel::Debug, "picture data_r\\otherimg\\sticon is missing"));
 
     std::FILE* file = OpenGameFile("data_r\\otherimg\\system");
     ASSERT_NE(file, nullptr);

@@ -185,11 +185,16 @@ TEST_F(TextureCacheTest, UnreadableFileLeavesTheSlotEmpty) {
 }
 
 // The game asks again for a picture each time a window that uses it opens:
-// a missing one is named once, at the level shown by default, and a folder
-// standing where a picture should be reads as missing, also named once.
+// a missing one is named once (at debug level: the default level only gets
+// the count of them), and a folder standing where a picture should be reads
+// as missing, named once with a warning.
 TEST_F(TextureCacheTest, AMissingPictureIsNamedOnceHoweverOftenItIsAskedFor) {
     std::filesystem::create_directories(folder_.Path() / "data_r" / "folder");
-    for (const char* path : {"data_r\\nothing", "data_r\\folder"}) {
+    const struct {
+        const char* path;
+        LogLevel level;
+    } cases[] = {{"data_r\\nothing", LogLevel::Debug}, {"data_r\\folder", LogLevel::Warning}};
+    for (const auto& [path, level] : cases) {
         SCOPED_TRACE(path);
         test::LogCapture log;
         for (int i = 0; i < 3; ++i) {
@@ -198,7 +203,7 @@ TEST_F(TextureCacheTest, AMissingPictureIsNamedOnceHoweverOftenItIsAskedFor) {
             EXPECT_EQ(slot, nullptr);
         }
         ASSERT_EQ(log.lines.size(), 1u) << log.Text();
-        EXPECT_GE(log.lines[0].level, LogLevel::Info);
+        EXPECT_EQ(log.lines[0].level, level);
         EXPECT_NE(log.lines[0].text.find(path), std::string::npos) << log.Text();
     }
     EXPECT_EQ(device_.CountOf(Kind::CreateTexture), 0);

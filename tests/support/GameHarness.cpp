@@ -3,6 +3,7 @@
 #include "app/FrameDriver.h"
 #include "app/GlobalObjects.h"
 #include "game/record/GameRecord.h"
+#include "platform/Files.h"
 #include "platform/TextureCache.h"
 #include "platform/sound/GGSound.h"
 
@@ -23,6 +24,7 @@ void ResetGlobals() {
     DestroyTextureCache();
     ConstructGlobalObjects();
     LinkLayers();
+    ForgetReportedGameFiles();
 }
 
 const GameHooks& GameHarness::Hooks() {

@@ -28,8 +28,8 @@ public:
         return false;
     }
 
-    // Lines of `level` or above (a missing picture's line is only
-    // information, and comes once per file whichever test asks first).
+    // Lines of `level` or above (a missing picture is named at debug level
+    // only, once per file whichever test asks first).
     std::size_t CountAtLeast(LogLevel level) const {
         std::size_t count = 0;
         for (const LoggedLine& line : lines) count += line.level >= level ? 1 : 0;

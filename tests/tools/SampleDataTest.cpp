@@ -4,6 +4,8 @@
 // and draws its title and windows from them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,7 +24,9 @@
 #include "platform/SharedTextures.h"
 #include "platform/TextureCache.h"
 #include "support/GameHarness.h"
+#include "support/LogCapture.h"
 #include "support/RecordingGraphicsDevice.h"
+#include "support/SoundFixtures.h"
 #include "support/TempGameFolder.h"
 
 namespace qm {
@@ -280,6 +284,68 @@ int VerticesDrawnFrom(const test::RecordingGraphicsDevice& device, const std::se
     for (const test::RecordedCall* draw : device.Draws())
         if (textures.contains(draw->texture)) vertices += static_cast<int>(draw->vertices.size());
     return vertices;
+}
+
+std::uint32_t Le(const std::vector<std::uint8_t>& bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[at + static_cast<std::size_t>(i)];
+    return value;
+}
+
+// Every effect the game loads is a short, audible 16-bit mono PCM tone of its
+// own: not silent, fading to quiet at its end, no two files alike.
+TEST_F(SampleDataTest, EverySoundEffectIsAShortToneOfItsOwn) {
+    std::set<std::vector<std::uint8_t>> seen;
+    for (int number = 0; number < 128; ++number) {
+        char name[32];
+        std::snprintf(name, sizeof name, "data_r\\se\\%02d.wav", number);
+        SCOPED_TRACE(name);
+        const std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(name);
+        ASSERT_TRUE(bytes);
+        ASSERT_GT(bytes->size(), 44u);
+        EXPECT_EQ(std::string(bytes->begin(), bytes->begin() + 4), "RIFF");
+        EXPECT_EQ(std::string(bytes->begin() + 8, bytes->begin() + 16), "WAVEfmt ");
+        EXPECT_EQ(Le(*bytes, 20, 2), 1u);   // PCM
+        EXPECT_EQ(Le(*bytes, 22, 2), 1u);   // mono
+        EXPECT_EQ(Le(*bytes, 34, 2), 16u);  // bits a sample
+        EXPECT_EQ(std::string(bytes->begin() + 36, bytes->begin() + 40), "data");
+        const std::uint32_t byteRate = Le(*bytes, 28, 4), dataSize = Le(*bytes, 40, 4);
+        ASSERT_EQ(bytes->size(), 44u + dataSize);
+        const double seconds = static_cast<double>(dataSize) / byteRate;
+        EXPECT_GE(seconds, 0.1);
+        EXPECT_LE(seconds, 0.4);
+        int loudest = 0;
+        for (std::size_t at = 44; at < bytes->size(); at += 2)
+            loudest = std::max(loudest, std::abs(static_cast<int>(static_cast<std::int16_t>(Le(*bytes, at, 2)))));
+        EXPECT_GT(loudest, 3000) << "audible";
+        EXPECT_LT(std::abs(static_cast<int>(static_cast<std::int16_t>(Le(*bytes, bytes->size() - 2, 2)))), 300)
+            << "ends quiet, without a click";
+        EXPECT_TRUE(seen.insert(*bytes).second) << "alike another effect";
+    }
+}
+
+// The lines at the default level that speak of missing files.
+std::vector<std::string> MissingLinesShown(const test::LogCapture& log) {
+    std::vector<std::string> lines;
+    for (const test::LoggedLine& line : log.lines)
+        if (line.level >= LogLevel::Info && line.text.find("missing") != std::string::npos) lines.push_back(line.text);
+    return lines;
+}
+
+// Started in the sample folder, the game finds every picture and effect it
+// loads: the only files missing are the four jingles (Ogg files the tool does
+// not write), summed up in one line; every effect is loaded.
+TEST(SampleDataGameTest, TheGameStartsInTheFolderWithOneMissingLineAndItsEffectsLoaded) {
+    test::GameHarness game;
+    ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
+    test::LogCapture log;
+    ASSERT_TRUE(game.Start());
+    for (int number = 0; number < 128; ++number) EXPECT_TRUE(test::HoldsSound(8 + number)) << "effect " << number;
+    game.Frames(30);
+    game.Click();  // the opening demo gives way to the title
+    game.Frames(60);
+    const std::vector<std::string> expected = {"4 sound files are missing (QM_DEBUG_OUTPUT=1 names each)"};
+    EXPECT_EQ(MissingLinesShown(log), expected) << log.Text();
 }
 
 TEST(SampleDataGameTest, TheGameStartedInTheFolderDrawsTheTitleAndWindowsFromItsPictures) {
