@@ -9,7 +9,8 @@
 #   ./build.sh thread              build the battle tests with the thread sanitizer and run the
 #                                  special conditions' texts on a worker thread while the game plays
 #   ./build.sh fuzz [seconds]      build the file-reader fuzzers with clang and run each briefly
-#   ./build.sh bench               build and run the benchmarks
+#   ./build.sh bench [args]        build and run the benchmarks (args go to the benchmark binary,
+#                                  e.g. --benchmark_filter=...), then print their summary
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -17,6 +18,7 @@ packages=(g++ cmake ninja-build pkg-config libsdl2-dev libepoxy-dev libfreetype-
           libfontconfig-dev libpng-dev libvorbis-dev libgtest-dev libbenchmark-dev
           libgl1-mesa-dri fonts-ipafont-gothic fonts-ipafont-mincho ccache)
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
+[ "${1:-}" = bench ] && packages+=(python3)
 
 install_missing() {
     local missing=()
@@ -71,10 +73,17 @@ fuzz)
 bench)
     cmake --preset bench >/dev/null
     cmake --build --preset bench -j "$jobs"
-    SDL_VIDEODRIVER=offscreen build/bench/bench/quillmarch_bench
+    # The run's own output (the table and the game's log lines) goes to a
+    # file; the summary beside the targets is read from its JSON results.
+    results=build/bench/results.json
+    echo "running the benchmarks (output in build/bench/bench.log)..."
+    SDL_VIDEODRIVER=offscreen LP_NUM_THREADS="${LP_NUM_THREADS:-2}" build/bench/bench/quillmarch_bench \
+        --benchmark_out="$results" --benchmark_out_format=json "${@:2}" >build/bench/bench.log 2>&1 ||
+        { echo "the benchmark run stopped; its last lines:" >&2; tail -n 20 build/bench/bench.log >&2; exit 1; }
+    python3 bench/summary.py "$results"
     ;;
 *)
-    echo "usage: $0 run [game folder] | demo [folder] | test | sanitize | thread | fuzz [seconds] | bench" >&2
+    echo "usage: $0 run [game folder] | demo [folder] | test | sanitize | thread | fuzz [seconds] | bench [args]" >&2
     exit 2
     ;;
 esac

@@ -205,8 +205,12 @@ public:
     // What tells a frame that makes something (an effect, an action, a
     // pop-up) from a steady one: every effect there was before the frame (a
     // new one is appended, so an action's last effect is new only when it
-    // made one), the actions and the pop-ups.
+    // made one), every action (one that replaces an ended one leaves the
+    // count as it was, but is new all the same) and the pop-ups.
     void Snapshot() {
+        actionsBefore_.clear();
+        for (const auto& action : map_->runningActions) actionsBefore_.push_back(action.get());
+        std::sort(actionsBefore_.begin(), actionsBefore_.end());
         before_.clear();
         for (const auto& action : map_->runningActions)
             for (const auto& effect : action->effects) before_.push_back(effect.get());
@@ -216,6 +220,8 @@ public:
     }
     bool MadeSomething() const {
         if (map_->runningActions.size() > actions_ || map_->popups.size() != popups_) return true;
+        for (const auto& action : map_->runningActions)
+            if (!std::binary_search(actionsBefore_.begin(), actionsBefore_.end(), action.get())) return true;
         for (const auto& action : map_->runningActions)
             if (!action->effects.empty() &&
                 !std::binary_search(before_.begin(), before_.end(), action->effects.back().get()))
@@ -231,18 +237,16 @@ private:
     std::array<TextureSlot, kEffectImages> images_{};
     std::vector<char> ended_;
     std::vector<const CActionEffect*> before_ = std::vector<const CActionEffect*>(4096);
+    std::vector<const CAction*> actionsBefore_ = std::vector<const CAction*>(256);
     std::size_t actions_ = 0, popups_ = 0;
 };
 
 void WorstFrame(benchmark::State& state, bool software, const std::vector<std::array<std::int32_t, 2>>& rows) {
-    IGraphicsDevice* previous = g_Framework.device;
-    bench::CountingDevice counter;
+    bench::CountingDevice counter;  // made first: it outlives the loan
+    bench::DeviceLoan loan;
+    if (!bench::UseBenchDevice(state, loan, software, counter)) return;
     GlGraphicsDevice* gl = software ? bench::SharedBenchDevice() : nullptr;
-    if (software && gl == nullptr) {
-        state.SkipWithError("no OpenGL 3.3 context (SDL_VIDEODRIVER=offscreen needs Mesa's llvmpipe)");
-        return;
-    }
-    g_Framework.device = software ? static_cast<IGraphicsDevice*>(gl) : &counter;
+    bench::DrawCheck drawn(software, counter);
     double worstUpdate = 0, worstDraw = 0, totalUpdate = 0, totalDraw = 0;
     int worstUpdateFrame = 0, worstDrawFrame = 0;
     long frames = 0, steadyAllocations = 0, firstAllocations = 0, makingAllocations = 0, runs = 0;
@@ -266,6 +270,7 @@ void WorstFrame(benchmark::State& state, bool software, const std::vector<std::a
             }
         }
         ClearCreatedActions();
+        drawn.Restart();
         for (auto _ : state) {
             state.PauseTiming();
             stage.StartActions(rows);
@@ -332,7 +337,7 @@ void WorstFrame(benchmark::State& state, bool software, const std::vector<std::a
         state.counters["blend_changes_per_frame"] = static_cast<double>(counter.blendChanges) / n;
         state.counters["blend_changes_worst"] = static_cast<double>(worstBlends);
     }
-    g_Framework.device = previous;
+    drawn.Require(state);
 }
 
 void BM_GenericActionsWorstFrame(benchmark::State& state, bool software) {
@@ -357,9 +362,9 @@ BENCHMARK(BM_HeavyActionAlone)
 // The terrain turn over a full 256 x 256 map: `allPassed` fills the upper
 // layer with chip 813, which the scan passes within its one step.
 void BM_TerrainTurn256(benchmark::State& state, bool allPassed) {
-    IGraphicsDevice* previous = g_Framework.device;
-    bench::CountingDevice counter;
-    g_Framework.device = &counter;
+    bench::CountingDevice counter;  // made first: it outlives the loan
+    bench::DeviceLoan loan;
+    loan.Lend(&counter);
     double worst = 0, total = 0;
     long frames = 0, allocations = 0;
     {
@@ -396,7 +401,6 @@ void BM_TerrainTurn256(benchmark::State& state, bool allPassed) {
     state.counters["update_mean_us"] = total * 1e3 / n;
     state.counters["update_worst_us"] = worst * 1e3;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
-    g_Framework.device = previous;
 }
 BENCHMARK_CAPTURE(BM_TerrainTurn256, cell_a_frame, false)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(BM_TerrainTurn256, all_passed, true)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -404,9 +408,9 @@ BENCHMARK_CAPTURE(BM_TerrainTurn256, all_passed, true)->Unit(benchmark::kMillise
 // Every generic number made through the factory and deleted, one after the
 // other; the counters are per number.
 void BM_GenericNumbersCreateAndDestroy(benchmark::State& state) {
-    IGraphicsDevice* previous = g_Framework.device;
-    bench::CountingDevice counter;
-    g_Framework.device = &counter;
+    bench::CountingDevice counter;  // made first: it outlives the loan
+    bench::DeviceLoan loan;
+    loan.Lend(&counter);
     const auto rows = EveryGenericNumber();
     double worst = 0, total = 0;
     std::int32_t worstNumber = -1;
@@ -437,7 +441,6 @@ void BM_GenericNumbersCreateAndDestroy(benchmark::State& state) {
     state.counters["worst_us"] = worst * 1e3;
     state.counters["worst_number"] = worstNumber;
     state.counters["allocs_per_number"] = static_cast<double>(allocations) / n;
-    g_Framework.device = previous;
 }
 BENCHMARK(BM_GenericNumbersCreateAndDestroy)->Unit(benchmark::kMillisecond);
 

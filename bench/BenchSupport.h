@@ -2,6 +2,7 @@
 // What the benchmarks share: the one hidden GL device of the program, the
 // count of its heap allocations, and a device that only counts what it is
 // handed (the drawing's own cost, without the renderer's).
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -50,11 +51,29 @@ private:
     TextureId bound_ = 0;
 };
 
+// What a benchmark borrows of the framework: its device. Made on entry, it
+// first makes the shared GL device (which installs itself as the framework's
+// device), so what it saves is the program's device and never the null of a
+// framework not yet set up; it puts that back when the benchmark ends, by any
+// path. Benchmarks that run after it then draw where they expect to.
+class DeviceLoan {
+public:
+    DeviceLoan() : previous_((SharedBenchDevice(), g_Framework.device)) {}
+    ~DeviceLoan() { g_Framework.device = previous_; }
+    DeviceLoan(const DeviceLoan&) = delete;
+    DeviceLoan& operator=(const DeviceLoan&) = delete;
+
+    void Lend(IGraphicsDevice* device) { g_Framework.device = device; }
+
+private:
+    IGraphicsDevice* previous_;
+};
+
 // Points the framework at the shared GL device (software) or at `counter`;
 // false, with the benchmark skipped, when there is no GL context.
-inline bool UseBenchDevice(benchmark::State& state, bool software, CountingDevice& counter) {
+inline bool UseBenchDevice(benchmark::State& state, DeviceLoan& loan, bool software, CountingDevice& counter) {
     if (!software) {
-        g_Framework.device = &counter;
+        loan.Lend(&counter);
         return true;
     }
     GlGraphicsDevice* gl = SharedBenchDevice();
@@ -62,8 +81,33 @@ inline bool UseBenchDevice(benchmark::State& state, bool software, CountingDevic
         state.SkipWithError("no OpenGL 3.3 context (SDL_VIDEODRIVER=offscreen needs Mesa's llvmpipe)");
         return false;
     }
-    g_Framework.device = gl;
+    loan.Lend(gl);
     return true;
 }
+
+// Tells whether a benchmark that should draw did: the GL draw calls (software)
+// or the quads the counting device was handed since it was made. A benchmark
+// that drew nothing measured nothing, and fails rather than report a figure.
+class DrawCheck {
+public:
+    DrawCheck(bool software, const CountingDevice& counter)
+        : gl_(software ? SharedBenchDevice() : nullptr), counter_(software ? nullptr : &counter), before_(Count()) {}
+    explicit DrawCheck(GlGraphicsDevice* gl) : gl_(gl), counter_(nullptr), before_(Count()) {}
+    // Counts from here on (after an unmeasured warm-up that drew).
+    void Restart() { before_ = Count(); }
+    // Call after the benchmark's loop.
+    void Require(benchmark::State& state) const {
+        if (Count() == before_) state.SkipWithError("no draw reached the device: nothing was measured");
+    }
+
+private:
+    std::uint64_t Count() const {
+        if (counter_ != nullptr) return static_cast<std::uint64_t>(counter_->quads);
+        return gl_ != nullptr ? gl_->Stats().drawCalls : 0;
+    }
+    GlGraphicsDevice* gl_;
+    const CountingDevice* counter_;
+    std::uint64_t before_;
+};
 
 }  // namespace qm::bench

@@ -53,9 +53,10 @@ void TopUp(CAction& action, Load load, int frame) {
 }
 
 void BM_EffectFrame(benchmark::State& state, Load load, bool software) {
-    IGraphicsDevice* previous = g_Framework.device;
-    bench::CountingDevice counter;
-    if (!bench::UseBenchDevice(state, software, counter)) return;
+    bench::CountingDevice counter;  // made first: it outlives the loan
+    bench::DeviceLoan loan;
+    if (!bench::UseBenchDevice(state, loan, software, counter)) return;
+    const bench::DrawCheck drawn(software, counter);
     // The particles' image, registered under its game name so the loader finds it cached.
     TextureSlot image = nullptr;
     std::vector<Colour> texels(128 * 128, 0xffc0c0ff);
@@ -95,7 +96,7 @@ void BM_EffectFrame(benchmark::State& state, Load load, bool software) {
     action.effects.clear();
     ReleaseTexture(image, nullptr);
     ForgetBattleEffectImages();
-    g_Framework.device = previous;
+    drawn.Require(state);
 }
 
 BENCHMARK_CAPTURE(BM_EffectFrame, particles_software, Load::Particles, true)->Unit(benchmark::kMillisecond)->UseRealTime();

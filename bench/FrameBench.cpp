@@ -111,6 +111,9 @@ void RunFrames(benchmark::State& state, bool withText) {
         state.SkipWithError("no font for text (fonts-ipafont-gothic)");
         return;
     }
+    bench::DeviceLoan loan;
+    loan.Lend(s->device);
+    const bench::DrawCheck drawn(s->device);
     const std::uint64_t drawsBefore = s->device->Stats().drawCalls;
     for (auto _ : state) {
         BeginFrame();
@@ -122,6 +125,7 @@ void RunFrames(benchmark::State& state, bool withText) {
     state.counters["gl_draws_per_frame"] = benchmark::Counter(
         static_cast<double>(s->device->Stats().drawCalls - drawsBefore) / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * 2000);
+    drawn.Require(state);
 }
 
 // The fixed cost of a frame: clear, present and the wait. In the window at
@@ -134,6 +138,8 @@ void BM_EmptyFrame(benchmark::State& state, bool inWindow) {
         state.SkipWithError("no OpenGL 3.3 context");
         return;
     }
+    bench::DeviceLoan loan;
+    loan.Lend(s->device);
     s->device->SetWindowDrawingAllowed(inWindow);
     BeginFrame();  // the place of the back buffer is chosen here
     EndFrame();
@@ -142,12 +148,15 @@ void BM_EmptyFrame(benchmark::State& state, bool inWindow) {
         state.SkipWithError("the window cannot hold the picture (no alpha, depth or glClipControl)");
         return;
     }
+    const std::uint64_t presentsBefore = s->device->Stats().presents;
     for (auto _ : state) {
         BeginFrame();
         EndFrame();
         s->device->Finish();
     }
     s->device->SetWindowDrawingAllowed(true);
+    // An empty frame draws no quad, but it must reach the device's present.
+    if (s->device->Stats().presents == presentsBefore) state.SkipWithError("no frame reached the device's present");
 }
 
 void BM_Frame2000Quads(benchmark::State& state) { RunFrames(state, false); }

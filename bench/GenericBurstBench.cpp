@@ -84,9 +84,10 @@ BENCHMARK(BM_GatheringCreateAndDestroy)->Unit(benchmark::kMicrosecond);
 // One iteration is the burst's whole life (34 updates and draws); the
 // counters are per frame.
 void BM_EachTargetBurstRun(benchmark::State& state) {
-    IGraphicsDevice* previous = g_Framework.device;
-    bench::CountingDevice counter;
-    g_Framework.device = &counter;
+    bench::CountingDevice counter;  // made first: it outlives the loan
+    bench::DeviceLoan loan;
+    loan.Lend(&counter);
+    const bench::DrawCheck drawn(false, counter);
     BurstStage stage;
     long allocations = 0, frames = 0;
     std::size_t peak = 0;
@@ -108,7 +109,7 @@ void BM_EachTargetBurstRun(benchmark::State& state) {
     state.counters["frames_per_run"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
     state.counters["peak_live_effects"] = static_cast<double>(peak);
-    g_Framework.device = previous;
+    drawn.Require(state);
 }
 BENCHMARK(BM_EachTargetBurstRun)->Unit(benchmark::kMillisecond);
 

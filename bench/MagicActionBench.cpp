@@ -46,9 +46,10 @@ double CpuMicroseconds() {
 }
 
 void BM_MagicActionRun(benchmark::State& state, Spell spell, bool software) {
-    IGraphicsDevice* previous = g_Framework.device;
-    bench::CountingDevice counter;
-    if (!bench::UseBenchDevice(state, software, counter)) return;
+    bench::CountingDevice counter;  // made first: it outlives the loan
+    bench::DeviceLoan loan;
+    if (!bench::UseBenchDevice(state, loan, software, counter)) return;
+    const bench::DrawCheck drawCheck(software, counter);
     // The flames' and the cuts' images, registered under their game names.
     std::vector<TextureSlot> images(2, nullptr);
     const std::vector<Colour> texels(128 * 128, 0xffc0c0ff);
@@ -104,7 +105,7 @@ void BM_MagicActionRun(benchmark::State& state, Spell spell, bool software) {
     map->unitTable.fill(nullptr);
     for (TextureSlot& image : images) ReleaseTexture(image, nullptr);
     ForgetBattleEffectImages();
-    g_Framework.device = previous;
+    drawCheck.Require(state);
 }
 
 BENCHMARK_CAPTURE(BM_MagicActionRun, fire_star_software, Spell::FireStar, true)

@@ -80,6 +80,8 @@ void BM_BlockScriptFrame(benchmark::State& state) {
         state.SkipWithError("no OpenGL 3.3 context (SDL_VIDEODRIVER=offscreen needs Mesa's llvmpipe)");
         return;
     }
+    bench::DeviceLoan loan;
+    loan.Lend(bench::SharedBenchDevice());
     g_GameRecord.OptionWord(kMiniMapOption) = 1;
     ScriptedMap scene(kHillMap, "top: Store Flag[1], Rand % 36 + 2\n"
                                 "Store Flag[2], Rand % 36 + 2\n"
@@ -90,6 +92,7 @@ void BM_BlockScriptFrame(benchmark::State& state) {
     map.entryTimer = 0;
     map.eventController.SpawnScriptThread(nullptr, 0, 0, 0, nullptr);
     const auto blocksBefore = static_cast<std::int64_t>(map.blocks.size());
+    const bench::DrawCheck drawn(bench::SharedBenchDevice());
     std::int64_t redraws = 0;
     for (auto _ : state) {
         map.Update();
@@ -102,6 +105,7 @@ void BM_BlockScriptFrame(benchmark::State& state) {
     }
     state.counters["blocks_added"] = static_cast<double>(static_cast<std::int64_t>(map.blocks.size()) - blocksBefore);
     state.counters["minimap_redraws"] = static_cast<double>(redraws);
+    drawn.Require(state);
 }
 
 void BM_SearchMapChip256(benchmark::State& state) {

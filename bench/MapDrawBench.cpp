@@ -44,18 +44,25 @@ void BM_MapFrameBothLayers(benchmark::State& state) {
         state.SkipWithError("no OpenGL 3.3 context (SDL_VIDEODRIVER=offscreen needs Mesa's llvmpipe)");
         return;
     }
+    bench::DeviceLoan loan;
     auto map = std::make_unique<CMapMode>();
     FillMap(*map);
 
     // The counting pass.
     bench::CountingDevice counter;
-    g_Framework.device = &counter;
+    loan.Lend(&counter);
     LoadSheets(*map);
     map->Draw();
     for (TextureSlot& sheet : map->mapChips) ReleaseTexture(sheet, nullptr);
-    g_Framework.device = gl;
+    loan.Lend(gl);
+    if (counter.quads == 0) {
+        map->ResetToStart();
+        state.SkipWithError("the map drew nothing on the counting device");
+        return;
+    }
 
     LoadSheets(*map);
+    const bench::DrawCheck drawn(gl);
     for (auto _ : state) {
         BeginFrame();
         map->Draw();
@@ -65,6 +72,7 @@ void BM_MapFrameBothLayers(benchmark::State& state) {
     state.counters["quads_per_frame"] = static_cast<double>(counter.quads);
     state.counters["binds_per_frame"] = static_cast<double>(counter.binds);
     map->ResetToStart();
+    drawn.Require(state);
 }
 
 BENCHMARK(BM_MapFrameBothLayers)->Unit(benchmark::kMillisecond);

@@ -50,6 +50,7 @@ using namespace qm;
 constexpr std::int32_t kHillMap = 6;
 constexpr const char* kSheetName = "bench map sprites";
 constexpr int kWarmUpFrames = 120;
+constexpr int kMeasuredWarmUpFrames = 10;
 constexpr std::int32_t kStrike = 500;      // a skill row the table leaves unused
 constexpr std::int32_t kNearestRow = 500;  // a condition row the table leaves unused
 
@@ -304,25 +305,36 @@ void RunMapFrame(benchmark::State& state, Part part, bool fighting = false) {
         state.SkipWithError("no OpenGL 3.3 context (SDL_VIDEODRIVER=offscreen needs Mesa's llvmpipe)");
         return;
     }
+    bench::DeviceLoan loan;
+    loan.Lend(gl);
     const long setupBefore = bench::AllocationCount();
     WalkingMap scene(fighting);
     const long setupAllocations = bench::AllocationCount() - setupBefore;
-    scene.MarkStart();
-    long allocations = 0;
-    const std::uint64_t trianglesBefore = gl->Stats().trianglesDrawn;
-    for (auto _ : state) {
-        const long before = bench::AllocationCount();
+    const bool draws = part == Part::Draw || part == Part::Both;
+    auto frame = [&] {
         if (part == Part::Objects) scene.UpdateObjects();
         if (part == Part::Update || part == Part::Both) scene.Update();
-        if (part == Part::Draw || part == Part::Both) {
+        if (draws) {
             BeginFrame();
             scene.Draw();
             EndFrame();
         }
+    };
+    // A few frames of the measured part first, uncounted: the scene's first
+    // drawing (its pictures' upload, the batches' buffers) is not a steady frame.
+    for (int f = 0; f < kMeasuredWarmUpFrames; ++f) frame();
+    if (draws) gl->Finish();
+    scene.MarkStart();
+    long allocations = 0;
+    const std::uint64_t trianglesBefore = gl->Stats().trianglesDrawn;
+    const bench::DrawCheck drawn(gl);
+    for (auto _ : state) {
+        const long before = bench::AllocationCount();
+        frame();
         allocations += bench::AllocationCount() - before;
         // The GL queue is emptied outside the count, but inside the timing:
         // the rasterisation belongs to the frame.
-        if (part == Part::Draw || part == Part::Both) gl->Finish();
+        if (draws) gl->Finish();
     }
     state.counters["objects"] = scene.ActiveObjects();
     state.counters["quads_per_frame"] = benchmark::Counter(
@@ -332,6 +344,7 @@ void RunMapFrame(benchmark::State& state, Part part, bool fighting = false) {
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     if (fighting) state.counters["starts"] = scene.ActionsStarted();
+    if (draws) drawn.Require(state);
 }
 
 void BM_MapFrameUpdate(benchmark::State& state) { RunMapFrame(state, Part::Update); }

@@ -71,17 +71,33 @@ struct Field {
     }
 };
 
-// The frame of the action's most live effects, found by one run.
+// One frame of the action as the map runs it: once its end countdown has
+// started, only its effects still run (a storm's last bolts outlive it).
+bool Step(CAction& action, CMapMode& map) {
+    return action.endCountdown < 0 ? action.Update(map) : action.CAction::Update(map);
+}
+
+// The frame that draws the most (quads on a counting device; the live
+// effects break ties), found by one run to the action's end. The most live
+// effects alone would not do: a storm gathers its bolts unseen first.
 std::int32_t WorstFrame(std::int32_t number) {
+    bench::CountingDevice counter;
+    bench::DeviceLoan loan;
+    loan.Lend(&counter);
     Field field;
     auto action = field.Make(number);
-    std::size_t most = 0;
+    long mostQuads = -1;
+    std::size_t mostEffects = 0;
     std::int32_t worst = 0;
-    while (action->endCountdown < 0 && action->frame < 400) {
+    for (bool alive = true; alive && action->frame < 400;) {
         const std::int32_t frame = action->frame;
-        action->Update(*field.map);
-        if (action->effects.size() > most) {
-            most = action->effects.size();
+        alive = Step(*action, *field.map);
+        const long before = counter.quads;
+        action->Draw(0, 0, 1.0, *field.map);
+        const long quads = counter.quads - before;
+        if (quads > mostQuads || (quads == mostQuads && action->effects.size() > mostEffects)) {
+            mostQuads = quads;
+            mostEffects = action->effects.size();
             worst = frame;
         }
     }
@@ -89,9 +105,10 @@ std::int32_t WorstFrame(std::int32_t number) {
 }
 
 void BM_ActionWorstFrame(benchmark::State& state, std::int32_t number, bool software) {
-    IGraphicsDevice* previous = g_Framework.device;
-    bench::CountingDevice counter;
-    if (!bench::UseBenchDevice(state, software, counter)) return;
+    bench::CountingDevice counter;  // made first: it outlives the loan
+    bench::DeviceLoan loan;
+    if (!bench::UseBenchDevice(state, loan, software, counter)) return;
+    const bench::DrawCheck drawn(software, counter);
     // The pouring darkness's picture, registered under its game name.
     TextureSlot image = nullptr;
     std::vector<Colour> texels(64 * 64, 0xff8080c0);
@@ -106,12 +123,12 @@ void BM_ActionWorstFrame(benchmark::State& state, std::int32_t number, bool soft
         state.PauseTiming();
         Field field;
         auto action = field.Make(number);
-        while (action->frame < worst) action->Update(*field.map);
+        while (action->frame < worst) Step(*action, *field.map);
         state.ResumeTiming();
 
         const long allocationsBefore = bench::AllocationCount();
         const double start = ThreadCpuSeconds();
-        action->Update(*field.map);
+        Step(*action, *field.map);
         const double updated = ThreadCpuSeconds();
         if (software) BeginFrame();
         action->Draw(0, 0, 1.0, *field.map);
@@ -137,7 +154,7 @@ void BM_ActionWorstFrame(benchmark::State& state, std::int32_t number, bool soft
 
     ReleaseTexture(image, nullptr);
     ForgetBattleEffectImages();
-    g_Framework.device = previous;
+    drawn.Require(state);
 }
 
 BENCHMARK_CAPTURE(BM_ActionWorstFrame, dark_blast_software, 297, true)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -4,7 +4,9 @@
 # software renderer's) over 5 s, read from /proc/PID/stat. It runs headless,
 # as CI and a developer without a GPU do: SDL's offscreen video driver on Mesa
 # llvmpipe with LP_NUM_THREADS=2 rasteriser threads, the dummy audio driver,
-# and an empty temporary game folder. It builds nothing:
+# and a temporary game folder filled by the sample tool of the same build
+# (tools/make_sample_data beside src/): in an empty folder the title has no
+# pictures to draw and its cost is understated. It builds nothing:
 #
 #   bench/idle-cpu.sh [game binary]        default build/release/src/quillmarch
 #   bench/idle-cpu.sh --demo [game binary] the opening demo's first seconds instead
@@ -30,6 +32,11 @@ if [ ! -x "$game" ]; then
     exit 2
 fi
 game=$(realpath "$game")
+sample_tool=$(dirname "$game")/../tools/make_sample_data
+if [ ! -x "$sample_tool" ]; then
+    echo "no sample tool at $sample_tool (it is built with the game)" >&2
+    exit 2
+fi
 
 folder=$(mktemp -d)
 pid=
@@ -41,6 +48,12 @@ cleanup() {
     rm -rf "$folder"
 }
 trap cleanup EXIT
+
+"$sample_tool" "$folder" >"$folder/sample.log" 2>&1 || {
+    echo "the sample tool failed; its output:" >&2
+    cat "$folder/sample.log" >&2
+    exit 1
+}
 
 (cd "$folder" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 exec "$game") \
     >"$folder/game.log" 2>&1 &
