@@ -52,6 +52,7 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/TextureCache.h"
+#include "sound/GameSound.h"
 #include "support/BattleUnitFixture.h"
 #include "support/ImageFixtures.h"
 #include "support/RecordingGraphicsDevice.h"
@@ -110,6 +111,9 @@ protected:
         InitAutoSkillTable();
         g_Input = &g_GlobalInput;
         g_Framework.device = &device;
+        // The sound front-end reads the record's effects option, as the game
+        // links it, so the sounds it gates show whatever ran before.
+        SetSoundSettings({.effectsVolume = &g_SeVolumeOption});
         ForgetBattleEffectImages();
         // Four 64-pixel cells a picture, as the sample images have them.
         const std::vector<Colour> texels(64 * 256, 0xffc0c0c0);
@@ -135,6 +139,7 @@ protected:
         ForgetBattleEffectImages();
         g_Framework.Reset();
         ClearCreatedActions();
+        SetSoundSettings({});
     }
 
     void ResetUnits() {
