@@ -28,10 +28,13 @@ protected:
     }
 
     // Runs the tool in the sample folder; the picture's bytes, empty when it failed.
+    // In the sanitizer build the tool's exit would report the GL driver's own
+    // block, freed with a module the driver has already unloaded, so no
+    // suppression can name it: leaks are looked for in the test programs.
     std::vector<char> Shoot(const std::string& name, const std::string& arguments) const {
         const std::filesystem::path out = folder_.Path() / name;
-        const std::string command = "cd '" + folder_.Path().string() + "' && '" + QM_SCREENSHOT_TOOL + "' '" +
-                                    out.string() + "' " + arguments + " > /dev/null 2>&1";
+        const std::string command = "cd '" + folder_.Path().string() + "' && ASAN_OPTIONS=detect_leaks=0 '" +
+                                    QM_SCREENSHOT_TOOL + "' '" + out.string() + "' " + arguments + " > /dev/null 2>&1";
         if (std::system(command.c_str()) != 0) return {};
         std::ifstream in(out, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
