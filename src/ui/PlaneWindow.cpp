@@ -20,6 +20,25 @@ constexpr Colour kHiddenContent = 0x00ffffff;
 
 CornerColours Solid(Colour colour) { return {colour, colour, colour, colour}; }
 
+// Without the skin picture a window is a plain pale panel with a dark rim, so
+// the dark text written on it stays readable. Both take the window's colour.
+constexpr Colour kPlainPanel = 0xffe8e0c8;
+constexpr Colour kPlainRim = 0xff504838;
+
+Colour Modulated(Colour a, Colour b) {
+    Colour result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const Colour product = ((a >> shift) & 0xff) * ((b >> shift) & 0xff) / 255;
+        result |= product << shift;
+    }
+    return result;
+}
+
+void DrawPlainWindowFrame(int x, int y, int width, int height, Colour colour) {
+    FillRectangle(x, y, x + width, y + height, Solid(Modulated(kPlainRim, colour)));
+    FillRectangle(x + 2, y + 2, x + width - 2, y + height - 2, Solid(Modulated(kPlainPanel, colour)));
+}
+
 struct Point {
     int x, y;
 };
@@ -160,8 +179,12 @@ void DrawWindowFrame(std::int32_t x, std::int32_t y, std::int32_t width, std::in
         {kTile, kTile, 0, x + kTile, y + kTile, innerW, innerH},
     };
     const CornerColours colours = Solid(colour);
-    for (const Tile& t : tiles)
-        DrawTextureRect(g_SystemTexture, t.flip, t.srcX, t.srcY, kTile, kTile, t.x, t.y, t.w, t.h, colours);
+    for (const Tile& t : tiles) {
+        if (!DrawTextureRect(g_SystemTexture, t.flip, t.srcX, t.srcY, kTile, kTile, t.x, t.y, t.w, t.h, colours)) {
+            DrawPlainWindowFrame(x, y, width, height, colour);
+            return;
+        }
+    }
 }
 
 void DrawWindowText(const CPlaneWindow& window, int fontSlot, const char* text, int x, int y, Colour colour,

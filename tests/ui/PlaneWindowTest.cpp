@@ -154,6 +154,23 @@ TEST_F(PlaneWindowDrawingTest, FrameIsNineSkinTilesAtTheAnimatedSize) {
     EXPECT_TRUE(device.Draws().empty());
 }
 
+TEST_F(PlaneWindowDrawingTest, WithoutTheSkinPictureAFrameIsAPalePanelInADarkRim) {
+    // A newcomer's empty folder has no skin: the dark text must still read.
+    DestroyTextureCache();
+    g_SystemTexture = nullptr;
+    device.ClearRecord();
+    CPlaneWindow window = MakeWindow(6);
+    window.colour = 0xff808080;
+    window.Draw(0);
+    const std::vector<test::RecordedQuad> fills = device.FilledQuads();
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_EQ(BoundsOf(*device.Draws()[0]), (DrawBounds{99.5f, 49.5f, 300, 150}));
+    EXPECT_EQ(BoundsOf(*device.Draws()[1]), (DrawBounds{101.5f, 51.5f, 298, 148}));
+    // The window's colour tints both: 0x50 x 0x80 / 255 = 0x28, 0xe8 x 0x80 / 255 = 0x74 ...
+    EXPECT_EQ(fills[0].colours.topLeft, 0xff28241cu);
+    EXPECT_EQ(fills[1].colours.bottomRight, 0xff747064u);
+}
+
 TEST_F(PlaneWindowDrawingTest, FilledRectanglesAreClippedToTheInteriorAndFollowTheAnimation) {
     // Interior origin (116, 66); the interior runs from -8 to 176 across, -8 to 76 down.
     const struct {
