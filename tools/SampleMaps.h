@@ -123,7 +123,7 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
     hill.AddMovePoint(1, 37, 20);
     hill.AddEnemy(1, 24, 9);
     hill.AddEnemy(0, 30, 30);
-    hill.AddChest(kSampleHillChest, 8, 30);
+    hill.AddChest(kSampleHillChest, 14, 24);
     maps.emplace_back(6, hill);
 
     // 007 the coast path: sand-coloured ground along the sea; in from the
