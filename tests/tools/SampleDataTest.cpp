@@ -17,6 +17,11 @@
 
 #include "data/DataTables.h"
 #include "field/map/MapDataReader.h"
+#include "field/map/MapMode.h"
+#include "field/objects/Pickups.h"
+#include "game/modes/Mode.h"
+#include "game/record/GameRecord.h"
+#include "game/record/Membership.h"
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/JobData.h"
 #include "platform/Files.h"
@@ -416,6 +421,46 @@ TEST(SampleDataGameTest, TheGameStartsInTheFolderWithOneMissingLineAndItsEffects
     game.Frames(60);
     const std::vector<std::string> expected = {"4 sound files are missing (QM_DEBUG_OUTPUT=1 names each)"};
     EXPECT_EQ(MissingLinesShown(log), expected) << log.Text();
+}
+
+// The hill's chest, clicked by a party that came in by the west road: the
+// party walks to it, it opens, and the player reads what it held (its
+// script gives three herbs, item 573) in the map log.
+TEST(SampleDataGameTest, TheHillsChestOpensOnAClickAndGivesItsHerbs) {
+    test::GameHarness game;
+    ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
+    ASSERT_TRUE(game.Start());
+    for (int member = 0; member < 5; ++member) ASSERT_EQ(AddPartyMember(g_GameRecord, 10, member, 20, false), member);
+    g_ModeChangeRequest.fadeCounter = 255;  // the opening demo shows: no fade runs
+    ChangeMap(6, 5, 0);
+    for (int i = 0; i < 60 && (g_ModeChangeRequest.pending || g_MapMode.entryTimer != 0); ++i) game.Frame();
+    ASSERT_EQ(g_MapMode.areaNumber, 6);
+    const CTresureObj* chest = nullptr;
+    for (const CMapObj* object : g_MapMode.objects)
+        if (const auto* found = dynamic_cast<const CTresureObj*>(object)) chest = found;
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->chestNumber, 3);
+    EXPECT_EQ(g_GameRecord.placeFlags[3], 0);
+    double left = 0.0, top = 0.0, atX = 0.0, atY = 0.0;
+    g_MapMode.GetViewOrigin(left, top);
+    chest->GetDrawPosition(atX, atY);
+    game.window.events.push_back({.type = WindowEventType::MouseMove,
+                                  .x = static_cast<int>((atX - left) * g_MapMode.zoom),
+                                  .y = static_cast<int>((atY - top) * g_MapMode.zoom)});
+    game.Frame();
+    game.Click();
+    std::vector<std::string> lines;
+    std::uint64_t seen = g_MapMode.log.Added();
+    const auto given = [&] {
+        for (std::size_t i = std::min<std::size_t>(g_MapMode.log.Added() - seen, g_MapMode.log.size()); i-- > 0;)
+            lines.push_back(g_MapMode.log[i].message);
+        seen = g_MapMode.log.Added();
+        return std::ranges::find(lines, std::string("　薬草 を 3 個入手！")) != lines.end();
+    };
+    for (int i = 0; i < 600 && !given(); ++i) game.Frame();
+    EXPECT_EQ(g_GameRecord.placeFlags[3], 1) << "the chest is marked opened";
+    EXPECT_NE(std::ranges::find(lines, std::string("宝箱を見つけた！")), lines.end());
+    EXPECT_TRUE(given()) << "the log tells the herbs found";
 }
 
 TEST(SampleDataGameTest, TheGameStartedInTheFolderDrawsTheTitleAndWindowsFromItsPictures) {
