@@ -50,13 +50,18 @@ inline void SampleHouse(MapDataWriter& map, std::int32_t left, std::int32_t top,
     map.AddBlock(SampleBlock(left, top, left + width, top + height, 3));
 }
 
+// The hill's chest: its number is the place flag that keeps it opened, and
+// the hill's script gives what it holds.
+inline constexpr std::int32_t kSampleHillChest = 3;
+
 inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
     using namespace sample_chips;
     std::vector<std::pair<std::int32_t, MapDataWriter>> maps;
 
     // 000 the village exterior: four houses with roofs, a pond, trees, paths
-    // and the seven points (0 the south road, 1 to 4 the house doors, 5 and 6
-    // the west and east roads).
+    // and the seven points, numbered as the game's links join them: 0 to 3
+    // the doors of the church, farm, workshop and record room, 4 the south
+    // road to the first field, 5 and 6 the west and east roads.
     MapDataWriter village = SampleGround(40, 30, kGrass, kRock);
     village.Fill(0, 19, 1, 21, 29, kPath);
     village.Fill(0, 1, 14, 39, 16, kPath);
@@ -70,11 +75,11 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
         village.SetCell(1, x, 21, kTreeTop);
         village.SetCell(1, x, 24, kTreeTop);
     }
-    village.AddMovePoint(0, 20, 28);
-    village.AddMovePoint(1, 7, 8);
-    village.AddMovePoint(2, 15, 8);
-    village.AddMovePoint(3, 27, 8);
-    village.AddMovePoint(4, 34, 12);
+    village.AddMovePoint(0, 7, 8);
+    village.AddMovePoint(1, 15, 8);
+    village.AddMovePoint(2, 27, 8);
+    village.AddMovePoint(3, 34, 12);
+    village.AddMovePoint(4, 20, 28);
     village.AddMovePoint(5, 1, 15);
     village.AddMovePoint(6, 38, 15);
     maps.emplace_back(0, village);
@@ -86,7 +91,9 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
     church.AddMovePoint(0, 10, 13);
     maps.emplace_back(1, church);
 
-    // 005 the first field: open ground, a river and a lava pool.
+    // 005 the first field: open ground, a river and a lava pool; the west
+    // road back to the village (0), the east road to the hill (1), the south
+    // road to the coast (2) and a gathering point.
     MapDataWriter field = SampleGround(48, 36, kField, kRock);
     field.Fill(0, 22, 1, 25, 35, kWater);
     field.AddBlock(SampleBlock(22, 1, 25, 16, 0));
@@ -104,7 +111,8 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
     field.AddEnemy(2, 12, 32);
     maps.emplace_back(5, field);
 
-    // 006 the hill: rocks scattered over grass.
+    // 006 the hill: rocks scattered over grass, two enemies and a chest; the
+    // west road back to the first field (0), the east road on (1).
     MapDataWriter hill = SampleGround(40, 40, kGrass, kRock);
     for (std::int32_t n = 0; n < 12; ++n) {
         const std::int32_t x = 4 + n * 7 % 32, y = 4 + n * 11 % 32;
@@ -113,7 +121,21 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
     }
     hill.AddMovePoint(0, 2, 20);
     hill.AddMovePoint(1, 37, 20);
+    hill.AddEnemy(1, 24, 9);
+    hill.AddEnemy(0, 30, 30);
+    hill.AddChest(kSampleHillChest, 14, 24);
     maps.emplace_back(6, hill);
+
+    // 007 the coast path: sand-coloured ground along the sea; in from the
+    // field's south road at the top (0), on to the lake (1) and the plain (2).
+    MapDataWriter coast = SampleGround(40, 30, kField, kRock);
+    coast.Fill(0, 1, 22, 39, 29, kWater);
+    coast.AddBlock(SampleBlock(1, 22, 39, 29, 0));
+    coast.AddMovePoint(0, 20, 2);
+    coast.AddMovePoint(1, 2, 16);
+    coast.AddMovePoint(2, 37, 16);
+    coast.AddEnemy(2, 12, 12);
+    maps.emplace_back(7, coast);
 
     // 074 a dark cave: the lights of the objects are all that shows.
     MapDataWriter cave = SampleGround(40, 30, kCaveFloor, kCaveRock);

@@ -4,7 +4,9 @@
 //
 //   screenshot <out.png> [frames] [click:FRAME]... [key:FRAME:CODE]... [show:NAME]
 //
-// A click or key press goes down on FRAME and comes up on the next frame.
+// A click or key press goes down on FRAME and comes up on the next frame;
+// click:FRAME:N holds the button down for N frames, as a player's click
+// lasts (a message closes on the button's second held frame).
 // CODE is the game's key code in hex (01 Escape, 1C Return, 3F F5, ...).
 // show:NAME opens a window no menu leads to yet over the first frame
 // (WindowShowcase.h: checkboxes, tactics, notices, members, skillhelp,
@@ -64,7 +66,7 @@
 namespace {
 
 struct ScriptedPress {
-    enum class Kind { Press, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen, Effect, Party, Clock, Battle, Tutorial, Action, Select };
+    enum class Kind { Press, Release, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen, Effect, Party, Clock, Battle, Tutorial, Action, Select };
     int frame;
     int key;  // 0 = left click
     Kind kind = Kind::Press;
@@ -74,11 +76,18 @@ struct ScriptedPress {
     double zoom = 1.0;
     unsigned colour = 0;  // Tint
     std::string name{};   // Effect
+    int held = 0;         // Press: frames the button stays down (0: a tap)
 };
 
 bool ParsePress(const std::string& arg, ScriptedPress& press) {
     int frame = 0;
     unsigned key = 0;
+    int held = 0;
+    if (std::sscanf(arg.c_str(), "click:%d:%d", &frame, &held) == 2 && held > 0) {
+        press = {frame, 0};
+        press.held = held;
+        return true;
+    }
     if (std::sscanf(arg.c_str(), "click:%d", &frame) == 1) {
         press = {frame, 0};
         return true;
@@ -248,7 +257,7 @@ void Send(qm::WindowEventType keyType, qm::WindowEventType mouseType, const Scri
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <out.png> [frames] [click:FRAME]... [key:FRAME:CODE]... [mouse:FRAME:X:Y]... "
+        std::fprintf(stderr, "usage: %s <out.png> [frames] [click:FRAME[:HELD]]... [key:FRAME:CODE]... [mouse:FRAME:X:Y]... "
                      "[help:FRAME:CODE]... [map:FRAME:MAP:ENTRY]... [zoom:FRAME:Z]... [tint:FRAME:ARGB]... "
                      "[pause:FRAME]... [chain:FRAME:N]... [option:FRAME:WORD:VALUE]... [seen:FRAME]... [party:FRAME:N]... [clock:FRAME:T]... [effect:FRAME:NAME]... [battle:FRAME:ACTION]... [action:FRAME:N:L]... [tutorial:FRAME]... [select:FRAME:SLOT]...\n", argv[0]);
         return 2;
@@ -268,6 +277,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         presses.push_back(press);
+        if (press.kind == ScriptedPress::Kind::Press && press.held > 0)
+            presses.push_back({press.frame + press.held, press.key, ScriptedPress::Kind::Release});
     }
 
     qm::ConstructGlobalObjects();  // as the game does before anything else
@@ -396,8 +407,10 @@ int main(int argc, char** argv) {
                 qm::OpenHelp(&qm::g_MenuRoot, press.code, 0);
                 continue;
             }
-            Send(qm::WindowEventType::KeyDown, qm::WindowEventType::MouseDown, press);
-            Send(qm::WindowEventType::KeyUp, qm::WindowEventType::MouseUp, press);
+            if (press.kind != ScriptedPress::Kind::Release)
+                Send(qm::WindowEventType::KeyDown, qm::WindowEventType::MouseDown, press);
+            if (press.kind == ScriptedPress::Kind::Release || press.held == 0)
+                Send(qm::WindowEventType::KeyUp, qm::WindowEventType::MouseUp, press);
         }
         qm::RunFrame(hooks);
     }

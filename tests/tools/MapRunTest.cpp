@@ -108,21 +108,29 @@ protected:
 TEST_F(MapRunTest, ThePartyLeavesTheVillageByItsRoadAndMovesOnBetweenTwoFields) {
     ASSERT_NO_FATAL_FAILURE(ArriveInTheVillage());
 
-    // The camera is steered right until the road's exit (point 4) is found.
+    // The camera is steered down from the church until the south road's exit
+    // (point 4) is found and in view.
     const CMapObj& road = g_MapMode.MovePoint(4);
     const auto link = g_AreaTable[0].FindLink(4);
     ASSERT_TRUE(link.has_value());
     ASSERT_EQ(link->area, 5);
-    game.KeyDown(Key::Right);
-    for (int i = 0; i < 120 && g_GameRecord.mapFlags[static_cast<std::size_t>(link->linkId)] == 0; ++i)
+    const auto inView = [&road] {
+        double left = 0.0, top = 0.0;
+        g_MapMode.GetViewOrigin(left, top);
+        return road.y - top < 768.0 - 32.0;
+    };
+    game.KeyDown(Key::Down);
+    for (int i = 0; i < 120 && (g_GameRecord.mapFlags[static_cast<std::size_t>(link->linkId)] == 0 || !inView()); ++i)
         game.Frame();
-    game.KeyUp(Key::Right);
+    game.KeyUp(Key::Down);
     game.Frames(2);
     EXPECT_EQ(g_GameRecord.mapFlags[static_cast<std::size_t>(link->linkId)], 1);
     double originX = 0.0, originY = 0.0;
     g_MapMode.GetViewOrigin(originX, originY);
     EXPECT_GE(road.x - originX, 0.0);
     EXPECT_LT(road.x - originX, 1024.0);
+    EXPECT_GE(road.y - originY, 0.0);
+    EXPECT_LT(road.y - originY, 768.0);
 
     ClickMapPoint(road.x, road.y);
     ASSERT_TRUE(g_ModeChangeRequest.pending);

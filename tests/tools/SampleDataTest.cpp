@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,6 +17,11 @@
 
 #include "data/DataTables.h"
 #include "field/map/MapDataReader.h"
+#include "field/map/MapMode.h"
+#include "field/objects/Pickups.h"
+#include "game/modes/Mode.h"
+#include "game/record/GameRecord.h"
+#include "game/record/Membership.h"
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/JobData.h"
 #include "platform/Files.h"
@@ -23,6 +29,7 @@
 #include "platform/KeyCodes.h"
 #include "platform/SharedTextures.h"
 #include "platform/TextureCache.h"
+#include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
 #include "support/LogCapture.h"
 #include "support/RecordingGraphicsDevice.h"
@@ -252,7 +259,7 @@ TEST_F(SampleDataTest, TheFramesOfAnAnimatedMapChipDifferInTheirGround) {
 TEST_F(SampleDataTest, SampleMapsReadWithNothingLeftOut) {
     for (const char* name : {"data_r\\mapdata\\000", "data_r\\mapdata\\001", "data_r\\mapdata\\005",
                              "data_r\\mapdata\\006", "data_r\\mapdata\\545", "data_r\\mapdata\\074",
-                             "data_r\\mapdata\\559"}) {
+                             "data_r\\mapdata\\559", "data_r\\mapdata\\007"}) {
         SCOPED_TRACE(name);
         const std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(name);
         ASSERT_TRUE(bytes.has_value());
@@ -268,6 +275,74 @@ TEST_F(SampleDataTest, SampleMapsReadWithNothingLeftOut) {
             EXPECT_EQ(map.points.size(), 7u);
         }
     }
+}
+
+// The sample world's exits as the game's link table joins them: a house door
+// (right below a house's block) leads into its building of the same region,
+// a road at the map's edge leads out of the region; an exit into a map the
+// sample writes arrives at a point that map has. The ways a new game walks:
+// the village's south road to the first field's west road and back, the
+// field's east road to the hill.
+TEST_F(SampleDataTest, SampleExitsAgreeWithTheLinkTable) {
+    const test::CatalogueSnapshot saved;
+    InitRegionTriples();
+    InitRegionTable();
+    InitAreaTable();
+    std::map<std::int32_t, MapFileContents> maps;
+    for (std::int32_t number : {0, 1, 5, 6, 7}) {
+        char name[32];
+        std::snprintf(name, sizeof name, "data_r\\mapdata\\%03d", static_cast<int>(number));
+        const std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(name);
+        ASSERT_TRUE(bytes.has_value()) << name;
+        std::vector<std::int32_t> tiles(kMapLayers * kMapLayerCells, 0);
+        maps[number] = ReadMapData(*bytes, tiles);
+    }
+    const auto point = [&](std::int32_t area, std::int32_t number) -> std::optional<MapFilePoint> {
+        for (const MapFilePoint& p : maps.at(area).points)
+            if (p.code == number) return p;
+        return std::nullopt;
+    };
+    const auto belowHouse = [](const MapFileContents& map, const MapFilePoint& p) {
+        for (const MapFileBlock& block : map.blocks)
+            if (block.type == 3 && p.x >= block.left && p.x < block.right && p.y == block.bottom) return true;
+        return false;
+    };
+    for (const auto& [area, map] : maps) {
+        for (const MapFilePoint& p : map.points) {
+            if (p.code >= 0x10000) continue;  // gathering points and chests
+            SCOPED_TRACE("map " + std::to_string(area) + " point " + std::to_string(p.code));
+            const std::optional<LinkEnd> link = g_AreaTable[static_cast<std::size_t>(area)].FindLink(p.code);
+            ASSERT_TRUE(link.has_value());
+            const bool crosses = g_AreaTable[static_cast<std::size_t>(link->area)].region !=
+                                 g_AreaTable[static_cast<std::size_t>(area)].region;
+            const bool edge = p.x <= 2 || p.y <= 2 || p.x >= map.width - 3 || p.y >= map.height - 3;
+            if (area == 0) {
+                if (crosses) {
+                    EXPECT_TRUE(edge) << "a way out of the village is a road at its edge";
+                } else {
+                    EXPECT_TRUE(belowHouse(map, p)) << "a building's door stands below its house";
+                }
+            }
+            if (maps.contains(link->area)) {
+                EXPECT_TRUE(point(link->area, link->point).has_value())
+                    << "arrives at point " << link->point << " of map " << link->area;
+            }
+        }
+    }
+    struct Way {
+        std::int32_t area, number, toArea, toNumber;
+    };
+    for (const Way& way : {Way{0, 4, 5, 0}, Way{5, 0, 0, 4}, Way{5, 1, 6, 0}, Way{6, 0, 5, 1}}) {
+        SCOPED_TRACE("map " + std::to_string(way.area) + " point " + std::to_string(way.number));
+        const std::optional<LinkEnd> link = g_AreaTable[static_cast<std::size_t>(way.area)].FindLink(way.number);
+        ASSERT_TRUE(link.has_value());
+        EXPECT_EQ(link->area, way.toArea);
+        EXPECT_EQ(link->point, way.toNumber);
+    }
+    // The village's south road, the field's west road.
+    ASSERT_TRUE(point(0, 4) && point(5, 0));
+    EXPECT_EQ(point(0, 4)->y, 28);
+    EXPECT_EQ(point(5, 0)->x, 2);
 }
 
 // Textures the recording device was asked to make at a size.
@@ -346,6 +421,46 @@ TEST(SampleDataGameTest, TheGameStartsInTheFolderWithOneMissingLineAndItsEffects
     game.Frames(60);
     const std::vector<std::string> expected = {"4 sound files are missing (QM_DEBUG_OUTPUT=1 names each)"};
     EXPECT_EQ(MissingLinesShown(log), expected) << log.Text();
+}
+
+// The hill's chest, clicked by a party that came in by the west road: the
+// party walks to it, it opens, and the player reads what it held (its
+// script gives three herbs, item 573) in the map log.
+TEST(SampleDataGameTest, TheHillsChestOpensOnAClickAndGivesItsHerbs) {
+    test::GameHarness game;
+    ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
+    ASSERT_TRUE(game.Start());
+    for (int member = 0; member < 5; ++member) ASSERT_EQ(AddPartyMember(g_GameRecord, 10, member, 20, false), member);
+    g_ModeChangeRequest.fadeCounter = 255;  // the opening demo shows: no fade runs
+    ChangeMap(6, 5, 0);
+    for (int i = 0; i < 60 && (g_ModeChangeRequest.pending || g_MapMode.entryTimer != 0); ++i) game.Frame();
+    ASSERT_EQ(g_MapMode.areaNumber, 6);
+    const CTresureObj* chest = nullptr;
+    for (const CMapObj* object : g_MapMode.objects)
+        if (const auto* found = dynamic_cast<const CTresureObj*>(object)) chest = found;
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->chestNumber, 3);
+    EXPECT_EQ(g_GameRecord.placeFlags[3], 0);
+    double left = 0.0, top = 0.0, atX = 0.0, atY = 0.0;
+    g_MapMode.GetViewOrigin(left, top);
+    chest->GetDrawPosition(atX, atY);
+    game.window.events.push_back({.type = WindowEventType::MouseMove,
+                                  .x = static_cast<int>((atX - left) * g_MapMode.zoom),
+                                  .y = static_cast<int>((atY - top) * g_MapMode.zoom)});
+    game.Frame();
+    game.Click();
+    std::vector<std::string> lines;
+    std::uint64_t seen = g_MapMode.log.Added();
+    const auto given = [&] {
+        for (std::size_t i = std::min<std::size_t>(g_MapMode.log.Added() - seen, g_MapMode.log.size()); i-- > 0;)
+            lines.push_back(g_MapMode.log[i].message);
+        seen = g_MapMode.log.Added();
+        return std::ranges::find(lines, std::string("　薬草 を 3 個入手！")) != lines.end();
+    };
+    for (int i = 0; i < 600 && !given(); ++i) game.Frame();
+    EXPECT_EQ(g_GameRecord.placeFlags[3], 1) << "the chest is marked opened";
+    EXPECT_NE(std::ranges::find(lines, std::string("宝箱を見つけた！")), lines.end());
+    EXPECT_TRUE(given()) << "the log tells the herbs found";
 }
 
 TEST(SampleDataGameTest, TheGameStartedInTheFolderDrawsTheTitleAndWindowsFromItsPictures) {

@@ -64,7 +64,7 @@ TEST_F(ScreenshotTest, TwoRunsOfAFightWriteTheSamePicture) {
 // plain stretch of ground each channel moves a good part of the way from the
 // untinted picture toward the tint's (red 0xff, green 0x40, blue 0).
 TEST_F(ScreenshotTest, TheTintArgumentHoldsOverTheDayAndNight) {
-    const std::string village = "40 mouse:1:512:384 party:2:5 map:3:0:0";
+    const std::string village = "40 mouse:1:512:384 party:2:5 map:3:0:4";
     const std::optional<Image> plain = Decode(Shoot("plain.png", village));
     const std::optional<Image> tinted = Decode(Shoot("tinted.png", village + " tint:10:80ff4000"));
     ASSERT_TRUE(plain && tinted);
@@ -87,12 +87,25 @@ TEST_F(ScreenshotTest, TheTintArgumentHoldsOverTheDayAndNight) {
 // The village's first entry runs its greeting, whose camera sets the zoom:
 // zoom:40:2.0 must still draw at 2.0 at frame 45, not as zoom 1.0 does.
 TEST_F(ScreenshotTest, TheZoomArgumentHoldsThroughTheVillagesGreeting) {
-    const std::string village = "45 mouse:1:512:384 party:2:5 map:3:0:0";
+    const std::string village = "45 mouse:1:512:384 party:2:5 map:3:0:4";
     const std::vector<char> doubled = Shoot("doubled.png", village + " zoom:40:2.0");
     const std::vector<char> single = Shoot("single.png", village + " zoom:40:1.0");
     ASSERT_FALSE(doubled.empty());
     ASSERT_FALSE(single.empty());
     EXPECT_FALSE(doubled == single) << "the greeting took the zoom back";
+}
+
+// The village's greeting holds its message until the decide button has been
+// down for two frames: a tap (down one frame) leaves the picture as it was
+// without it, a click held for three frames closes the message.
+TEST_F(ScreenshotTest, AHeldClickClosesTheVillagesGreetingAndATapDoesNot) {
+    const std::string village = "90 mouse:1:512:384 party:2:5 map:3:0:4";
+    const std::vector<char> untouched = Shoot("untouched.png", village);
+    const std::vector<char> tapped = Shoot("tapped.png", village + " click:70");
+    const std::vector<char> held = Shoot("held.png", village + " click:70:3");
+    ASSERT_FALSE(untouched.empty());
+    EXPECT_TRUE(tapped == untouched) << "a one-frame tap closed the message";
+    EXPECT_FALSE(held == untouched) << "the held click left the message open";
 }
 
 }  // namespace
