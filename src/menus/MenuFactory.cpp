@@ -7,6 +7,7 @@
 #include "menus/GameExitMenu.h"
 #include "menus/OpeningExitMenu.h"
 #include "menus/field/ForceDeathMenu.h"
+#include "menus/field/StartMenu.h"
 #include "menus/PlaceholderMenu.h"
 #include "ui/HelpMenu.h"
 #include "ui/MenuData.h"
@@ -31,6 +32,7 @@ std::unique_ptr<CMenuData> MakePlaceholder(std::int32_t id, std::int32_t param) 
 constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     std::array<MenuMaker, kMenuIdCount> makers{};
     makers.fill(&MakePlaceholder);
+    makers[kStartMenuId] = &Make<CStartMenu>;
     makers[kForceDeathMenuId] = &Make<CForceDeathMenu>;
     makers[kGameExitMenuId] = &Make<CGameExitMenu>;
     makers[kOpeningExitMenuId] = &Make<COPExitMenu>;

@@ -10,6 +10,7 @@
 #include "field/map/MapMode.h"
 #include "game/modes/Mode.h"
 #include "ListMenuRig.h"
+#include "menus/PlaceholderMenu.h"
 #include "menus/field/ForceDeathMenu.h"
 #include "ui/MenuIds.h"
 
@@ -22,18 +23,35 @@ struct ListMenuCase {
     const char* name;
     std::int32_t id;
     int x, y, width, rows;  // the list window; rows of 32 and 32 more for the frame
-    // Whether the first row's choice was taken (after the frame it was decided in).
+    // Whether the first or the last row's choice was taken (after the frame
+    // it was decided in); each may take the sounds played.
     std::function<bool(ListMenuRig&)> firstRowTaken;
+    std::function<bool(ListMenuRig&)> lastRowTaken;
 };
 
-// The last row of each of these lists is the "no" that closes with sound 10.
+// The "no" of a question: closes with sound 10.
+bool ClosedWithCancelSound(ListMenuRig& rig) { return rig.menu->state >= 1 && rig.MenuSounds() == std::vector<int>{10}; }
+
+// A sub-menu of `id` opened above the menu, with sound 9.
+std::function<bool(ListMenuRig&)> Opened(std::int32_t id) {
+    return [id](ListMenuRig& rig) {
+        const auto* above = rig.menu->next.get();
+        const auto* placeholder = dynamic_cast<const CPlaceholderMenu*>(above);
+        return placeholder != nullptr && placeholder->Id() == id && rig.MenuSounds() == std::vector<int>{9};
+    };
+}
+
 const std::vector<ListMenuCase>& ListMenus() {
     static const std::vector<ListMenuCase> cases = {
+        {"start", kStartMenuId, 90, 150, 180, 8, Opened(kTacticsMenuId), Opened(kSpecialFunctionMenuId)},
         {"force death", kForceDeathMenuId, 352, 320, 320, 2,
-         [](ListMenuRig& rig) { return static_cast<CForceDeathMenu*>(rig.menu)->stage() == 1; }},
-        {"game exit", kGameExitMenuId, 392, 320, 240, 3, [](ListMenuRig& rig) { return !rig.game.Frame(); }},
+         [](ListMenuRig& rig) { return static_cast<CForceDeathMenu*>(rig.menu)->stage() == 1; },
+         ClosedWithCancelSound},
+        {"game exit", kGameExitMenuId, 392, 320, 240, 3, [](ListMenuRig& rig) { return !rig.game.Frame(); },
+         ClosedWithCancelSound},
         {"opening exit", kOpeningExitMenuId, 392, 320, 240, 2,
-         [](ListMenuRig&) { return g_ModeChangeRequest.pending && g_ModeChangeRequest.target == 1; }},
+         [](ListMenuRig&) { return g_ModeChangeRequest.pending && g_ModeChangeRequest.target == 1; },
+         ClosedWithCancelSound},
     };
     return cases;
 }
@@ -44,6 +62,7 @@ void ExpectOutcome(ListMenuRig& rig, const ListMenuCase& c, Outcome outcome) {
     switch (outcome) {
         case Outcome::kNothing:
             EXPECT_EQ(rig.menu->state, 0);
+            EXPECT_EQ(rig.menu->next, nullptr);
             EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
             EXPECT_FALSE(c.firstRowTaken(rig));
             break;
@@ -51,9 +70,7 @@ void ExpectOutcome(ListMenuRig& rig, const ListMenuCase& c, Outcome outcome) {
             EXPECT_TRUE(c.firstRowTaken(rig));
             break;
         case Outcome::kLastRow:
-            EXPECT_GE(rig.menu->state, 1);
-            EXPECT_EQ(rig.MenuSounds(), std::vector<int>{10});
-            EXPECT_FALSE(c.firstRowTaken(rig));
+            EXPECT_TRUE(c.lastRowTaken(rig));
             break;
     }
 }
