@@ -1,30 +1,21 @@
 #pragma once
 // The confirmation behind the window's exit button: shut the game down,
 // go back to the title, or carry on.
-#include "ui/MenuData.h"
+#include "menus/kit/QuestionListMenu.h"
 
 namespace qm {
 
-class CGameExitMenu final : public CMenuData {
+class CGameExitMenu final : public CQuestionListMenu {
 public:
     enum Row { kShutDown, kReturnToTitle, kCarryOn, kRowCount };
 
     CGameExitMenu();
 
-    bool Update() override;
-    void Draw() override;
-    void Close() override;
-
-    int selection() const { return selection_; }
+    std::int32_t selection() const { return list_.selection; }
 
 private:
-    void StepSelection();
-    int RowUnderMouse() const;
-    void Decide(int row);
-
-    CPlaneWindow question_;
-    CPlaneWindow list_;
-    int selection_ = kShutDown;
+    void Decide(std::int32_t rowId) override;
+    const char* QuestionText() const override { return "ゲームを終了しますか？"; }
 };
 
 // The open game-exit confirmation, or null.

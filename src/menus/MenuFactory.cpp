@@ -5,6 +5,9 @@
 #include <new>
 
 #include "menus/GameExitMenu.h"
+#include "menus/OpeningExitMenu.h"
+#include "menus/field/ForceDeathMenu.h"
+#include "menus/field/StartMenu.h"
 #include "menus/PlaceholderMenu.h"
 #include "ui/HelpMenu.h"
 #include "ui/MenuData.h"
@@ -29,7 +32,10 @@ std::unique_ptr<CMenuData> MakePlaceholder(std::int32_t id, std::int32_t param) 
 constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     std::array<MenuMaker, kMenuIdCount> makers{};
     makers.fill(&MakePlaceholder);
+    makers[kStartMenuId] = &Make<CStartMenu>;
+    makers[kForceDeathMenuId] = &Make<CForceDeathMenu>;
     makers[kGameExitMenuId] = &Make<CGameExitMenu>;
+    makers[kOpeningExitMenuId] = &Make<COPExitMenu>;
     for (int id = kComSkillHelpMenuId; id <= kOmittedHelpMenuId; ++id)
         makers[static_cast<std::size_t>(id)] = &CreateHelpMenu;
     return makers;

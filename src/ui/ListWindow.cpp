@@ -116,7 +116,7 @@ std::int32_t CListWindow::HandleInput(bool enabled, bool upDownKeys, bool wheel,
     return selection != before ? selection : -1;
 }
 
-std::int32_t CListWindow::GetDecidedRow(bool keyboardAllowed) {
+std::int32_t CListWindow::GetDecidedRow(bool keyboardAllowed, std::int32_t bottomInset) {
     if (active == 0) return -1;
     if (keyboardAllowed && Pressed(Button::DecideKey)) return selection;
     if (!Pressed(Button::Decide)) return -1;
@@ -124,7 +124,7 @@ std::int32_t CListWindow::GetDecidedRow(bool keyboardAllowed) {
     const int right =
         Truncate(x + width - kDecideRightInset) - (HasScrollBar() ? kScrollBarZone - kDecideRightInset : 0);
     if (!g_Input->IsMouseInRect(Truncate(x + kInterior), right, Truncate(y + kInterior),
-                                Truncate(y + height - kInterior)))
+                                Truncate(y + height - bottomInset)))
         return -1;
     SelectRowAtY(g_Input->mouseY, kOwnScroll);
     return selection;

@@ -76,8 +76,13 @@ public:
     // One frame of input (also the window's Update); the new selection, or -1
     // when it did not change.
     virtual std::int32_t HandleInput(bool enabled, bool upDownKeys, bool wheel, bool leftRightKeys);
-    // The row chosen in this frame by the decide key or a click, or -1.
-    std::int32_t GetDecidedRow(bool keyboardAllowed);
+    // The row chosen in this frame, or -1: the highlighted row on the first
+    // frame of the Space key (when `keyboardAllowed`), or on the first frame of
+    // a click inside the row area the row under the pointer, which becomes
+    // the highlight. The row area runs from x + 16 to x + width - 10 (30
+    // further left beside a scroll bar) and from y + 16 to y + height -
+    // `bottomInset`, the far ends outside.
+    std::int32_t GetDecidedRow(bool keyboardAllowed, std::int32_t bottomInset = kRowAreaBottomInset);
     // Selects the row under a screen y, the rows shifted by `scrollOffset`, or
     // by the list's own scroll for kOwnScroll (or below).
     void SelectRowAtY(std::int32_t screenY, double scrollOffset);
@@ -93,6 +98,10 @@ public:
     std::int32_t RowCount() const { return static_cast<std::int32_t>(rows.size()); }
 
     static constexpr double kOwnScroll = -1000.0;
+    // The row area's bottom inset: most lists stop clicks 16 pixels above the
+    // bottom edge, the tight ones 10.
+    static constexpr std::int32_t kRowAreaBottomInset = 16;
+    static constexpr std::int32_t kTightRowAreaBottomInset = 10;
     static constexpr std::int32_t kScrollBarZone = 40;
 
     std::vector<CElement*> rows;  // elements not owned

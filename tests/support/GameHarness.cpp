@@ -78,4 +78,9 @@ void GameHarness::Click() {
     Frames(2);
 }
 
+void GameHarness::MoveMouse(int x, int y) {
+    window.events.push_back({.type = WindowEventType::MouseMove, .x = x, .y = y});
+    Frames(2);
+}
+
 }  // namespace qm::test

@@ -39,6 +39,9 @@ public:
     // to 0 (a key pressed again on its release frame only counts a frame later).
     void Tap(int key);
     void Click();
+    // Moves the pointer to a logical point and runs the frames after which it
+    // rests there (the frame it lands in, then the one it stops in).
+    void MoveMouse(int x, int y);
 
     static const GameHooks& Hooks();
 

@@ -179,6 +179,22 @@ TEST_F(ListWindowTest, ClicksAndTheDecideKeyChooseRows) {
     EXPECT_EQ(list.selection, 0);
 }
 
+TEST_F(ListWindowTest, TheRowAreaEndsTheBottomInsetAboveTheLowerEdge) {
+    OpenList(5, 5);  // 192 high: the lower edge at y 242
+    const struct {
+        int y, inset, row;
+    } cases[] = {
+        {225, 16, 4}, {226, 16, -1},  // most lists stop 16 above the edge
+        {231, 10, 4}, {232, 10, -1},  // the tight ones 10
+    };
+    for (const auto& c : cases) {
+        list.SetSelection(0);
+        PlaceMouse(kRowAreaX, c.y);
+        g_Input->buttons[Button::Decide] = 1;
+        EXPECT_EQ(list.GetDecidedRow(true, c.inset), c.row) << "y " << c.y << ", inset " << c.inset;
+    }
+}
+
 TEST_F(ListWindowTest, FillsShowPlaceholdersAndTheEmptyRowAndKeepTheSelectionInside) {
     CElement first{"first", 1}, second{"second", 2};
     CElement* pointers[] = {&first, nullptr, &second};

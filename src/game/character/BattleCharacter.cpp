@@ -675,10 +675,15 @@ std::string StatusCellText(const CStatusData& record, const StatusEntry& entry, 
 
 }  // namespace
 
-std::uint32_t StatusIconData(const StatusEntry& entry) {
-    const auto seconds = static_cast<std::uint32_t>(std::min(SecondsLeft(entry), kMostIconSeconds));
-    return (static_cast<std::uint32_t>(entry.source) << 8) | seconds;
+std::int32_t MakeStateTimeParam(const StatusEntry& entry) {
+    // Beyond this many seconds the byte reads 0 rather than "unknown".
+    constexpr std::int32_t kMostPackedSeconds = 65536;
+    const std::int32_t seconds = SecondsLeft(entry);  // 0 for a time already run out
+    const std::int32_t byte = seconds > kMostPackedSeconds ? 0 : std::min(seconds, kMostIconSeconds);
+    return static_cast<std::int32_t>((static_cast<std::uint32_t>(entry.source) << 8) | static_cast<std::uint32_t>(byte));
 }
+
+std::uint32_t StatusIconData(const StatusEntry& entry) { return static_cast<std::uint32_t>(MakeStateTimeParam(entry)); }
 
 void CBattleCharacter::DrawStatusList(const CPlaneWindow& window, int x, int y, int columns, int rows,
                                       bool detailed) const {

@@ -269,8 +269,11 @@ private:
     std::map<std::uint64_t, std::uint32_t>::const_iterator FindAutoSkill(std::int32_t number) const;
 };
 
-// A status icon's data word for `entry`: the seconds left (rounded up, at
-// most 255) in the low byte, the source above it.
+// A timed state packed for its icon: the seconds left (rounded up; at most
+// 255, 0 beyond 65536 or when the time has run out) in the low byte, the
+// source above it.
+std::int32_t MakeStateTimeParam(const StatusEntry& entry);
+// A status icon's data word for `entry`: MakeStateTimeParam's word.
 std::uint32_t StatusIconData(const StatusEntry& entry);
 
 // The field's battle counter (a battle is on while it is above -32). The

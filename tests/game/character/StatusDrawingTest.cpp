@@ -229,18 +229,23 @@ TEST_F(StatusDrawingTest, NothingIsDrawnWithoutAListedStatus) {
 }
 
 TEST(StatusIconDataTest, PacksTheSecondsRoundedUpAndTheSource) {
+    constexpr std::int32_t kSecond = 60;
     struct Case {
         std::int32_t frames, source;
-        std::uint32_t data;
+        std::int32_t packed;
     } const cases[] = {
         {59, 4, 0x401},  {60, 4, 0x401},  {61, 4, 0x402}, {0, 0, 0},
-        {-30, 0, 0},     {255 * 60, 0, 255}, {300 * 60, 0, 255},
-        {2013265860, 0, 255},  // the longest a status lasts
-        {90, -1, 0xffffff02},  // no source: the "none" value above the time
+        {-30, 0, 0},
+        {-7200, 3, 0x300},  // run out: no second is borrowed from the source
+        {256 * kSecond, 0, 255}, {300 * kSecond, 0, 255}, {65536 * kSecond, 0, 255},
+        {65537 * kSecond, 0, 0},  // past the packed range the byte reads 0
+        {2013265860, 0, 0},       // the longest a status lasts
+        {90, -1, static_cast<std::int32_t>(0xffffff02)},  // no source: the "none" value above the time
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frames);
-        EXPECT_EQ(StatusIconData({c.frames, 0, c.source}), c.data);
+        EXPECT_EQ(MakeStateTimeParam({c.frames, 0, c.source}), c.packed);
+        EXPECT_EQ(StatusIconData({c.frames, 0, c.source}), static_cast<std::uint32_t>(c.packed));
     }
 }
 

@@ -1,0 +1,159 @@
+// One table over the list menus: where a click decides a row and where it
+// decides nothing, the Space key deciding the highlighted row wherever the
+// pointer is, opening with sound 9, and cancel closing with sound 10, the
+// menu deleted seven frames later and the opener getting the focus back.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "field/map/MapMode.h"
+#include "game/modes/Mode.h"
+#include "ListMenuRig.h"
+#include "menus/PlaceholderMenu.h"
+#include "menus/field/ForceDeathMenu.h"
+#include "ui/MenuIds.h"
+
+namespace qm {
+namespace {
+
+using test::ListMenuRig;
+
+struct ListMenuCase {
+    const char* name;
+    std::int32_t id;
+    int x, y, width, rows;  // the list window; rows of 32 and 32 more for the frame
+    // Whether the first or the last row's choice was taken (after the frame
+    // it was decided in); each may take the sounds played.
+    std::function<bool(ListMenuRig&)> firstRowTaken;
+    std::function<bool(ListMenuRig&)> lastRowTaken;
+};
+
+// The "no" of a question: closes with sound 10.
+bool ClosedWithCancelSound(ListMenuRig& rig) { return rig.menu->state >= 1 && rig.MenuSounds() == std::vector<int>{10}; }
+
+// A sub-menu of `id` opened above the menu, with sound 9.
+std::function<bool(ListMenuRig&)> Opened(std::int32_t id) {
+    return [id](ListMenuRig& rig) {
+        const auto* above = rig.menu->next.get();
+        const auto* placeholder = dynamic_cast<const CPlaceholderMenu*>(above);
+        return placeholder != nullptr && placeholder->Id() == id && rig.MenuSounds() == std::vector<int>{9};
+    };
+}
+
+const std::vector<ListMenuCase>& ListMenus() {
+    static const std::vector<ListMenuCase> cases = {
+        {"start", kStartMenuId, 90, 150, 180, 8, Opened(kTacticsMenuId), Opened(kSpecialFunctionMenuId)},
+        {"force death", kForceDeathMenuId, 352, 320, 320, 2,
+         [](ListMenuRig& rig) { return static_cast<CForceDeathMenu*>(rig.menu)->stage() == 1; },
+         ClosedWithCancelSound},
+        {"game exit", kGameExitMenuId, 392, 320, 240, 3, [](ListMenuRig& rig) { return !rig.game.Frame(); },
+         ClosedWithCancelSound},
+        {"opening exit", kOpeningExitMenuId, 392, 320, 240, 2,
+         [](ListMenuRig&) { return g_ModeChangeRequest.pending && g_ModeChangeRequest.target == 1; },
+         ClosedWithCancelSound},
+    };
+    return cases;
+}
+
+enum class Outcome { kNothing, kFirstRow, kLastRow };
+
+void ExpectOutcome(ListMenuRig& rig, const ListMenuCase& c, Outcome outcome) {
+    switch (outcome) {
+        case Outcome::kNothing:
+            EXPECT_EQ(rig.menu->state, 0);
+            EXPECT_EQ(rig.menu->next, nullptr);
+            EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
+            EXPECT_FALSE(c.firstRowTaken(rig));
+            break;
+        case Outcome::kFirstRow:
+            EXPECT_TRUE(c.firstRowTaken(rig));
+            break;
+        case Outcome::kLastRow:
+            EXPECT_TRUE(c.lastRowTaken(rig));
+            break;
+    }
+}
+
+TEST(ListMenuDecisionTest, ClicksDecideOnlyInsideTheRowArea) {
+    for (const ListMenuCase& c : ListMenus()) {
+        const int height = c.rows * 32 + 32;
+        const struct {
+            int dx, dy;
+            Outcome outcome;
+        } clicks[] = {
+            {15, 16, Outcome::kNothing},           // left of the rows
+            {16, 16, Outcome::kFirstRow},
+            {c.width - 11, 16, Outcome::kFirstRow},
+            {c.width - 10, 16, Outcome::kNothing}, // the right inset
+            {16, 15, Outcome::kNothing},           // above the rows
+            {16, height - 17, Outcome::kLastRow},
+            {16, height - 16, Outcome::kNothing},  // the bottom inset
+        };
+        for (const auto& click : clicks) {
+            SCOPED_TRACE(testing::Message() << c.name << " click at +(" << click.dx << ", " << click.dy << ")");
+            ListMenuRig rig;
+            ASSERT_NE(rig.Open(c.id), nullptr);
+            rig.ClickAt(c.x + click.dx, c.y + click.dy);
+            ExpectOutcome(rig, c, click.outcome);
+        }
+    }
+}
+
+TEST(ListMenuDecisionTest, SpaceDecidesTheHighlightedRowWhereverThePointerIs) {
+    for (const ListMenuCase& c : ListMenus()) {
+        SCOPED_TRACE(c.name);
+        {
+            ListMenuRig rig;  // far from the list: the first row, highlighted from the start
+            rig.Open(c.id);
+            rig.game.MoveMouse(10, 10);
+            rig.game.Tap(Key::Space);
+            ExpectOutcome(rig, c, Outcome::kFirstRow);
+        }
+        {
+            ListMenuRig rig;  // over the first row, the highlight wrapped up to the last
+            rig.Open(c.id);
+            rig.game.MoveMouse(c.x + 40, c.y + 20);
+            rig.game.Tap(Key::Up);
+            rig.MenuSounds();
+            rig.game.Tap(Key::Space);
+            ExpectOutcome(rig, c, Outcome::kLastRow);
+        }
+        {
+            ListMenuRig rig;  // down past the last row wraps back to the first
+            rig.Open(c.id);
+            for (int step = 0; step < c.rows; ++step) rig.game.Tap(Key::Down);
+            EXPECT_EQ(rig.MenuSounds(), std::vector<int>(static_cast<std::size_t>(c.rows), 8));
+            rig.game.Tap(Key::Space);
+            ExpectOutcome(rig, c, Outcome::kFirstRow);
+        }
+    }
+}
+
+TEST(ListMenuDecisionTest, OpensWithSoundNineAndCancelDeletesItSevenFramesLater) {
+    for (const ListMenuCase& c : ListMenus()) {
+        SCOPED_TRACE(c.name);
+        ListMenuRig rig;
+        CMenuData* menu = OpenMenu(rig.opener, c.id, 0);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(rig.opener->next.get(), menu);
+        EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+        rig.game.Frames(7);
+
+        rig.game.KeyDown(test::kCancelKey);
+        rig.game.Frame();  // closed in this frame
+        rig.game.KeyUp(test::kCancelKey);
+        EXPECT_EQ(menu->state, 1);
+        EXPECT_EQ(rig.MenuSounds(), std::vector<int>{10});
+        rig.game.Frames(6);
+        EXPECT_TRUE(rig.OnChain(menu));
+        EXPECT_EQ(rig.opener->focusReturns, 1);
+        rig.game.Frame();
+        EXPECT_FALSE(rig.OnChain(menu));
+        EXPECT_EQ(rig.opener->next, nullptr);
+        EXPECT_EQ(rig.opener->focusReturns, 1);
+    }
+}
+
+}  // namespace
+}  // namespace qm

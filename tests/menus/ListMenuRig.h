@@ -1,0 +1,75 @@
+#pragma once
+// The game through the real frame driver with a list menu opened on a probe
+// menu: the pointer, the keys, the sounds played and what is drawn.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "field/map/MapMode.h"
+#include "game/record/GameRecord.h"
+#include "platform/KeyCodes.h"
+#include "support/GameHarness.h"
+#include "support/SoundRecord.h"
+#include "ui/MenuData.h"
+
+namespace qm::test {
+
+inline constexpr int kCancelKey = 0x2C;  // Z
+
+// Stands below the menu under test, as the menu that opened it.
+class OpenerMenu final : public CMenuData {
+public:
+    void OnFocus() override { ++focusReturns; }
+    int focusReturns = 0;
+};
+
+class ListMenuRig {
+public:
+    ListMenuRig() {
+        EXPECT_TRUE(game.Start());
+        g_SeVolumeOption = 100;
+        sounds = std::make_unique<SoundRecord>(game.folder.Path() / "sounds.log");
+        // On an expedition's map, in view.
+        g_MapMode.villageFlag = 0;
+        g_MapMode.entryTimer = 0;
+        g_MenuRoot.next = std::make_unique<OpenerMenu>();
+        opener = static_cast<OpenerMenu*>(g_MenuRoot.next.get());
+    }
+
+    // Opens `id` on the opener and lets its windows open; the sounds of the
+    // opening are taken.
+    CMenuData* Open(std::int32_t id, std::int32_t param = 0) {
+        menu = OpenMenu(opener, id, param);
+        game.Frames(7);
+        MenuSounds();
+        return menu;
+    }
+    // The effects played since the last look, without the music (the
+    // numbers below 4, which the running mode starts).
+    std::vector<int> MenuSounds() {
+        std::vector<int> effects;
+        for (const int number : sounds->Take())
+            if (number >= 4) effects.push_back(number);
+        return effects;
+    }
+    // The pointer to a point, then a click there.
+    void ClickAt(int x, int y) {
+        game.MoveMouse(x, y);
+        MenuSounds();
+        game.Click();
+    }
+    bool OnChain(const CMenuData* wanted) const {
+        for (const CMenuData* m = g_MenuRoot.next.get(); m != nullptr; m = m->next.get())
+            if (m == wanted) return true;
+        return false;
+    }
+
+    GameHarness game;
+    std::unique_ptr<SoundRecord> sounds;
+    OpenerMenu* opener = nullptr;
+    CMenuData* menu = nullptr;
+};
+
+}  // namespace qm::test
