@@ -43,8 +43,11 @@ TEST(ExitMenusTest, QuestionsAndRowsAreDrawnInTheirWindows) {
         ASSERT_NE(question, nullptr) << rig.game.device.TextList();
         EXPECT_EQ(question->x, c.questionX + 16);
         EXPECT_EQ(question->y, 268 + 16);
-        if (c.colour != 0) EXPECT_EQ(question->colour, c.colour);
-        if (c.colour == 0) EXPECT_NE(question->colour, 0xffff0000u);
+        if (c.colour != 0) {
+            EXPECT_EQ(question->colour, c.colour);
+        } else {
+            EXPECT_NE(question->colour, 0xffff0000u);
+        }
         for (std::size_t row = 0; row < c.rows.size(); ++row) {
             const auto* text = rig.game.device.FindText(c.rows[row]);
             ASSERT_NE(text, nullptr) << c.rows[row];
