@@ -34,6 +34,9 @@ CTileLayerCache::Use CTileLayerCache::Decide() {
     // would make pictures that serve no second frame.
     std::swap(next_, last_);
     valid_ = false;
+    // Made with the first view, so that the frame where a view first stands
+    // still allocates nothing.
+    Picture();
     return Use::Direct;
 }
 
