@@ -1,9 +1,13 @@
 // One map frame's drawing on the real GL device (Mesa llvmpipe when headless):
 // a 64 x 64 map with both tile layers filled from all 17 chip sheets, at zoom
-// 1.0, on a map with light. Reports the main thread's CPU time per frame and,
-// from a pass through a counting device, the quads and texture binds a frame.
+// 1.0, on a map with light. Reports the main thread's CPU time per frame, the
+// whole process's (the renderer's threads too) as process_cpu_ms and, from a
+// pass through a counting device, the quads and texture binds a frame. The
+// view stands still, so the layers come from their kept picture; the
+// TileByTile variant draws them tile by tile every frame, as a moving view does.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 #include <span>
 #include <vector>
@@ -38,7 +42,13 @@ void LoadSheets(CMapMode& map) {
         AddTexture(sheet, g_Framework.device->CreateTexture(256, 256, texels), "bench chips", 256, 256, false, 0);
 }
 
-void BM_MapFrameBothLayers(benchmark::State& state) {
+double ProcessCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+void RunBothLayers(benchmark::State& state, bool tileByTile) {
     GlGraphicsDevice* gl = bench::SharedBenchDevice();
     if (gl == nullptr) {
         state.SkipWithError("no OpenGL 3.3 context (SDL_VIDEODRIVER=offscreen needs Mesa's llvmpipe)");
@@ -62,19 +72,27 @@ void BM_MapFrameBothLayers(benchmark::State& state) {
     }
 
     LoadSheets(*map);
+    map->tileCache.enabled = !tileByTile;
     const bench::DrawCheck drawn(gl);
+    const double cpuBefore = ProcessCpuMs();
     for (auto _ : state) {
         BeginFrame();
         map->Draw();
         EndFrame();
         gl->Finish();
     }
+    state.counters["process_cpu_ms"] =
+        benchmark::Counter(ProcessCpuMs() - cpuBefore, benchmark::Counter::kAvgIterations);
     state.counters["quads_per_frame"] = static_cast<double>(counter.quads);
     state.counters["binds_per_frame"] = static_cast<double>(counter.binds);
     map->ResetToStart();
     drawn.Require(state);
 }
 
+void BM_MapFrameBothLayers(benchmark::State& state) { RunBothLayers(state, false); }
+void BM_MapFrameBothLayersTileByTile(benchmark::State& state) { RunBothLayers(state, true); }
+
 BENCHMARK(BM_MapFrameBothLayers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapFrameBothLayersTileByTile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

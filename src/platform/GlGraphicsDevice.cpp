@@ -232,6 +232,9 @@ struct GlGraphicsDevice::Impl {
     std::unordered_map<TextureId, GlTexture> textures;
     TextureId nextId = 1;
     TextureId target = 0;
+    // The current target holds only its last clear, of this colour.
+    bool targetUntouched = false;
+    Colour targetClearColour = 0;
 
     // The open batch: triangles waiting for one draw.
     std::vector<Vertex> batch;
@@ -623,6 +626,7 @@ void GlGraphicsDevice::DestroyTexture(TextureId texture) {
     d.Flush();
     if (d.target == texture) {
         d.target = 0;
+        d.targetUntouched = false;
         d.BindTarget();
     }
     d.Delete(it->second);
@@ -641,6 +645,7 @@ void GlGraphicsDevice::SetRenderTarget(TextureId target) {
     }
     d.Flush();
     d.target = target;
+    d.targetUntouched = false;
     d.BindTarget();
 }
 
@@ -652,6 +657,8 @@ void GlGraphicsDevice::Clear(Colour colour) {
     glClearColor(channel(16), channel(8), channel(0), channel(24));
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    d.targetUntouched = true;
+    d.targetClearColour = colour;
 }
 
 void GlGraphicsDevice::DrawTriangles(std::span<const Vertex> vertices, TextureId texture,
@@ -660,10 +667,42 @@ void GlGraphicsDevice::DrawTriangles(std::span<const Vertex> vertices, TextureId
     if (!d.ready) return;
     const std::size_t count = vertices.size() - vertices.size() % 3;
     if (count == 0) return;
+    d.targetUntouched = false;
     if (!d.batch.empty() && (texture != d.batchTexture || !(state == d.batchState))) d.Flush();
     d.batchTexture = texture;
     d.batchState = state;
     d.batch.insert(d.batch.end(), vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+bool GlGraphicsDevice::TargetUntouchedSinceClear(Colour& clearColour) const {
+    const Impl& d = *impl_;
+    if (!d.ready || !d.targetUntouched) return false;
+    clearColour = d.targetClearColour;
+    return true;
+}
+
+// A framebuffer blit, nearest and unscaled, so the pixels and depths arrive
+// exactly; into the window it turns upside down, as the window's rows run.
+// A window whose depth format differs from a render target's refuses the
+// depth part: GL reports it and nothing is copied.
+bool GlGraphicsDevice::CopyTargetFrom(TextureId source) {
+    Impl& d = *impl_;
+    const GlTexture* from = d.ready ? d.Find(source) : nullptr;
+    if (from == nullptr || !from->IsTarget() || source == d.target) return false;
+    const DrawTarget to = d.CurrentTarget();
+    if (from->width != to.width || from->height != to.height) return false;
+    d.Flush();
+    d.NoteErrors();  // earlier errors are not the copy's
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
+    const int top = to.window ? to.height : 0;
+    const int bottom = to.window ? 0 : to.height;
+    glBlitFramebuffer(0, 0, from->width, from->height, 0, top, to.width, bottom,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    const bool copied = glGetError() == GL_NO_ERROR;
+    d.BindTarget();
+    if (copied) d.targetUntouched = false;
+    return copied;
 }
 
 void GlGraphicsDevice::BeginFrame() {

@@ -94,6 +94,8 @@ public:
     void Clear(Colour colour) override;
     void DrawTriangles(std::span<const Vertex> vertices, TextureId texture,
                        const RenderState& state) override;
+    bool TargetUntouchedSinceClear(Colour& clearColour) const override;
+    bool CopyTargetFrom(TextureId source) override;
     void BeginFrame() override;
     void Present() override;
     // Also reads plain (non-target) textures, which tests find handy.

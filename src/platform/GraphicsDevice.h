@@ -100,6 +100,21 @@ public:
     // rows top-down. Used by tests and screenshots.
     virtual std::vector<Colour> ReadPixels(TextureId target) = 0;
 
+    // Whether nothing has reached the current target since it was last
+    // cleared, and the colour it was cleared to. A device that cannot tell
+    // says no.
+    virtual bool TargetUntouchedSinceClear(Colour& clearColour) const {
+        (void)clearColour;
+        return false;
+    }
+    // Copies the colour and depth of the render target `source`, of the
+    // current target's size, into the current target. False, with the
+    // target unchanged, when the device cannot.
+    virtual bool CopyTargetFrom(TextureId source) {
+        (void)source;
+        return false;
+    }
+
     // Told of each text and line call where it is made, among the triangles
     // in draw order. Only a recording device keeps them: the words and ends
     // asked for are what tests pin, not the glyph quads they become.

@@ -28,6 +28,7 @@ constexpr std::uint32_t kDarkBlend = 5;          // lit by the target's alpha
 constexpr std::uint32_t kAlphaBlend = 0;
 constexpr Colour kLightClear = 0x01ffffff;
 constexpr float kLowerDepth = 0.995f;
+static_assert(std::tuple_size_v<decltype(CTileLayerView::sheets)> == kMapChipSheetCount);
 constexpr float kSkyDepth = 0.999f;
 constexpr float kObjectDepth = 0.99f;
 constexpr float kTintDepth = 0.105f;
@@ -78,6 +79,28 @@ Colour Brightened(Colour colour) {
         out |= (byte >= 0xb0 ? 0xffu : byte + 0x40) << shift;
     }
     return out;
+}
+
+// Calls visit(sheet, cell, column, row) for each chip of a layer that the
+// view shows, column by column, with its animation step applied.
+template <typename Visit>
+void ForEachVisibleChip(const CMapMode& map, std::int32_t layer, double originX, double originY, Visit&& visit) {
+    const double side = 32.0 * map.zoom;
+    const auto firstColumn = static_cast<std::int32_t>(originX / 32.0);
+    const auto firstRow = static_cast<std::int32_t>(originY / 32.0);
+    const auto endColumn = static_cast<std::int32_t>(kScreenWidth / side + firstColumn + 2);
+    const auto endRow = static_cast<std::int32_t>(kScreenHeight / side + firstRow + 2);
+    const std::int32_t cycle = map.mapFrameCounter / 32 % 3;
+    for (std::int32_t tx = std::max(firstColumn, 0); tx < endColumn && tx < kMapSide; ++tx) {
+        for (std::int32_t ty = std::max(firstRow, 0); ty < endRow && ty < kMapSide; ++ty) {
+            std::int32_t chip = map.Tile(layer, tx, ty);
+            if (layer == 1 && chip == 0) continue;  // the upper layer's empty cell
+            if (chip < 0 || chip >= kChipCount) continue;
+            chip += ChipSheetAnimationStep(chip / kChipsPerSheet) * cycle;
+            if (chip >= kChipCount) continue;
+            visit(chip / kChipsPerSheet, chip % kChipsPerSheet, tx, ty);
+        }
+    }
 }
 
 }  // namespace
@@ -132,6 +155,12 @@ void CMapMode::DrawTileLayers(double originX, double originY, std::uint32_t base
     SetZEnable(true);
     SetZFunc(DepthFunc::Always);
     g_Framework.VertexDepth = UpperLayerDepth(mapOption);
+    if (!CopyTileLayersPicture(originX, originY, baseColour)) DrawTileLayersTileByTile(originX, originY, baseColour);
+    SetZFunc(DepthFunc::LessEqual);
+    g_Framework.VertexDepth = kLowerDepth;
+}
+
+void CMapMode::DrawTileLayersTileByTile(double originX, double originY, std::uint32_t baseColour) {
     if (areaNumber == kSpecialUpperMap)
         DrawSpecialUpperLayer(originX, originY);
     else
@@ -143,25 +172,73 @@ void CMapMode::DrawTileLayers(double originX, double originY, std::uint32_t base
 
 void CMapMode::DrawTileLayer(std::int32_t layer, double originX, double originY, std::uint32_t colour) {
     const double side = 32.0 * zoom;
-    const auto firstColumn = static_cast<std::int32_t>(originX / 32.0);
-    const auto firstRow = static_cast<std::int32_t>(originY / 32.0);
-    const auto endColumn = static_cast<std::int32_t>(kScreenWidth / side + firstColumn + 2);
-    const auto endRow = static_cast<std::int32_t>(kScreenHeight / side + firstRow + 2);
-    const std::int32_t cycle = mapFrameCounter / 32 % 3;
     const CornerColours corners{colour, colour, colour, colour};
-    for (std::int32_t tx = std::max(firstColumn, 0); tx < endColumn && tx < kMapSide; ++tx) {
-        for (std::int32_t ty = std::max(firstRow, 0); ty < endRow && ty < kMapSide; ++ty) {
-            std::int32_t chip = Tile(layer, tx, ty);
-            if (layer == 1 && chip == 0) continue;  // the upper layer's empty cell
-            if (chip < 0 || chip >= kChipCount) continue;
-            chip += ChipSheetAnimationStep(chip / kChipsPerSheet) * cycle;
-            if (chip >= kChipCount) continue;
-            const std::int32_t cell = chip % kChipsPerSheet;
-            DrawTextureRect(mapChips[static_cast<std::size_t>(chip / kChipsPerSheet)], 0, cell % 16 * 16,
-                            cell / 16 * 16, 16, 16, tx * side - originX * zoom, ty * side - originY * zoom, side, side,
-                            corners);
+    ForEachVisibleChip(*this, layer, originX, originY, [&](std::int32_t sheet, std::int32_t cell, std::int32_t tx, std::int32_t ty) {
+        DrawTextureRect(mapChips[static_cast<std::size_t>(sheet)], 0, cell % 16 * 16, cell / 16 * 16, 16, 16,
+                        tx * side - originX * zoom, ty * side - originY * zoom, side, side, corners);
+    });
+}
+
+// The tile layers copied from their picture when the target holds only its
+// clear and the view stood still since the last frame (the picture is made
+// now if it does not hold the view yet). False when the caller draws the
+// tiles instead: a moving view, something drawn before the tiles (a dark
+// map's lights), or map 559's mixed upper layer.
+bool CMapMode::CopyTileLayersPicture(double originX, double originY, std::uint32_t baseColour) {
+    const CFramework& fw = g_Framework;
+    Colour cleared = 0;
+    if (!tileCache.enabled || areaNumber == kSpecialUpperMap || fw.device == nullptr || fw.renderWidth != 1024 ||
+        fw.renderHeight != 768 || !fw.device->TargetUntouchedSinceClear(cleared))
+        return false;
+    CTileLayerView& view = tileCache.StartView();
+    view.originX = originX;
+    view.originY = originY;
+    view.zoom = zoom;
+    view.device = fw.device;
+    view.textureGeneration = TextureCacheGeneration();
+    for (std::size_t n = 0; n < mapChips.size(); ++n)
+        view.sheets[n] = mapChips[n] != nullptr ? mapChips[n]->texture : 0;
+    view.clearColour = cleared;
+    view.colour = baseColour;
+    view.upperDepth = fw.VertexDepth;
+    view.state = fw.renderState;
+    for (std::int32_t layer : {1, 0})
+        ForEachVisibleChip(*this, layer, originX, originY,
+                           [&](std::int32_t sheet, std::int32_t cell, std::int32_t tx, std::int32_t ty) {
+                               view.cells.push_back(PackTileCell(layer, tx, ty, sheet * kChipsPerSheet + cell));
+                           });
+    switch (tileCache.Decide()) {
+    case CTileLayerCache::Use::Direct: return false;
+    case CTileLayerCache::Use::Render:
+        if (!RenderTileLayersPicture(originX, originY, baseColour, cleared)) {
+            tileCache.MarkReady(false);
+            return false;
         }
+        break;
+    case CTileLayerCache::Use::Reuse: break;
     }
+    const TextureSlot kept = tileCache.Picture();
+    const bool copied = kept != nullptr && fw.device->CopyTargetFrom(kept->texture);
+    tileCache.MarkReady(copied);
+    return copied;
+}
+
+// The tile layers drawn into the picture as the frame would draw them: from
+// the same clear, in the same state. The frame's target and state come back.
+bool CMapMode::RenderTileLayersPicture(double originX, double originY, std::uint32_t baseColour, Colour cleared) {
+    CFramework& fw = g_Framework;
+    TextureSlot& tilesPicture = tileCache.Picture();
+    CTextureRecord* const previousTarget = fw.renderTarget;
+    const RenderState state = fw.renderState;
+    const float depth = fw.VertexDepth;
+    if (tilesPicture == nullptr || !SetRenderTexture(&tilesPicture)) return false;
+    ClearScreen(cleared);
+    DrawTileLayersTileByTile(originX, originY, baseColour);
+    TextureSlot restore = previousTarget;
+    SetRenderTexture(restore != nullptr ? &restore : nullptr);
+    fw.renderState = state;
+    fw.VertexDepth = depth;
+    return true;
 }
 
 // Map 559's upper layer mixes map chips with 32-pixel cells of the opening

@@ -140,6 +140,7 @@ CMapMode::~CMapMode() {
     for (TextureSlot& sheet : mapChips) ReleaseTexture(sheet, nullptr);
     ReleaseMiniMap(*this);
     ReleaseTexture(demoSheet, nullptr);
+    tileCache.Release();
 }
 
 void CMapMode::Setup(bool enterFirstMap) {
@@ -518,6 +519,7 @@ void CMapMode::ResetToStart() {
     for (TextureSlot& sheet : mapChips) ReleaseTexture(sheet, nullptr);
     ReleaseMiniMap(*this);
     ReleaseTexture(demoSheet, nullptr);
+    tileCache.Release();
     for (std::int32_t slot = 0; slot < kPartyUnitCount; ++slot) units_[static_cast<std::size_t>(slot)]->Deactivate();
     // The units and move points live as long as the map mode; their sheets
     // must not outlive the texture cache.

@@ -22,6 +22,7 @@
 #include "field/map/MapOverlays.h"
 #include "field/map/MapUnitSeam.h"
 #include "field/map/MapWindows.h"
+#include "field/map/TileLayerCache.h"
 #include "game/catalogue/AreaData.h"
 #include "field/objects/MoveObj.h"
 #include "field/script/MapEventController.h"
@@ -307,6 +308,7 @@ public:
     // sheet that map 559's upper layer draws from, and unit drawing's hooks.
     TextureSlot miniMapTexture = nullptr;
     TextureSlot demoSheet = nullptr;
+    CTileLayerCache tileCache;
     CUnitDrawHooks unitDraw;
     // The map's scripts; their threads run once a frame.
     CMapEventController eventController{*this};
@@ -355,6 +357,9 @@ private:
     void DrawWindows();
     void DrawSpecialUpperLayer(double originX, double originY);
     void DrawTileLayer(std::int32_t layer, double originX, double originY, std::uint32_t colour);
+    void DrawTileLayersTileByTile(double originX, double originY, std::uint32_t baseColour);
+    bool CopyTileLayersPicture(double originX, double originY, std::uint32_t baseColour);
+    bool RenderTileLayersPicture(double originX, double originY, std::uint32_t baseColour, Colour cleared);
 
     std::unique_ptr<CMapObjectFactory> factory_;
     std::array<std::unique_ptr<CMoveObj>, kUnitSlotCount> units_;
