@@ -162,6 +162,8 @@ bool StartApplication(const PlatformServices& services, const GameHooks& hooks) 
         Log(LogLevel::Error, "the graphics device could not be created; stopping");
         return false;
     }
+    // A still title, menu or paused map is not drawn and shown again each frame.
+    g_Framework.device->SkipStillFrames(true);
     CreateFontSlot(0, 15, 0, false, nullptr);  // provisional, until the game's fonts exist
     hooks.loadResources();
     ReportMissingGameFiles();

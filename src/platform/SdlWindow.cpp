@@ -391,6 +391,13 @@ bool SdlWindow::Translate(const SDL_Event& in, WindowEvent& out) {
         case SDL_WINDOWEVENT_CLOSE: out.type = WindowEventType::Quit; return true;
         case SDL_WINDOWEVENT_FOCUS_GAINED: out.type = WindowEventType::Activated; return true;
         case SDL_WINDOWEVENT_FOCUS_LOST: out.type = WindowEventType::Deactivated; return true;
+        // The window system may have dropped what the window showed.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (device_ != nullptr) device_->ShownPictureLost();
+            return false;
         default: return false;
         }
     case SDL_KEYDOWN:
