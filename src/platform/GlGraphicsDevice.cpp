@@ -311,6 +311,7 @@ struct GlGraphicsDevice::Impl {
     RecordedFrame frame;
     RecordedFrame shown;
     std::size_t stepsRun = 0;     // steps of `frame` GL has run
+    bool frameDrawn = false;      // one of them cleared or drew
     bool skipStillFrames = false;
     bool shownValid = false;      // `shown` is what the window shows now
     int drawableWidth = -1, drawableHeight = -1;
@@ -497,8 +498,14 @@ struct GlGraphicsDevice::Impl {
                 target = step.texture;
                 BindTarget();
                 break;
-            case FrameStep::Kind::Clear: RunClear(step.colour); break;
-            case FrameStep::Kind::Draw: RunDraw(step); break;
+            case FrameStep::Kind::Clear:
+                RunClear(step.colour);
+                frameDrawn = true;
+                break;
+            case FrameStep::Kind::Draw:
+                RunDraw(step);
+                frameDrawn = true;
+                break;
             }
         }
     }
@@ -555,7 +562,7 @@ struct GlGraphicsDevice::Impl {
     // Shows the frame: runs its steps and swaps, or, when it is the same as
     // the one shown and nothing has disturbed that, leaves the window as it is.
     void ShowFrame() {
-        const bool still = skipStillFrames && shownValid && stepsRun == 0 && frame.SamePictureAs(shown);
+        const bool still = skipStillFrames && shownValid && !frameDrawn && frame.SamePictureAs(shown);
         if (still) {
             ++stats.stillFrames;
         } else {
@@ -576,6 +583,7 @@ struct GlGraphicsDevice::Impl {
     void StartRecording() {
         frame.Clear();
         stepsRun = 0;
+        frameDrawn = false;
         frame.steps.push_back(FrameStep::Target(recordTarget));
     }
 
