@@ -13,11 +13,11 @@
 #
 # A headless game cannot be clicked, so the title is reached the way a player
 # who waits reaches it: the opening demo runs its course (16 pages of 6 s)
-# first, which makes a run take about 100 s. --demo measures at once.
+# first, which makes a run take about two minutes. --demo measures at once.
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
-wait_seconds=100   # the demo's 5760 frames at 60 a second, and a margin
+wait_seconds=120   # the demo's 5760 frames at 60 a second (96 s), and a margin for a busy machine
 what="the title"
 if [ "${1:-}" = --demo ]; then
     wait_seconds=2  # past start-up

@@ -20,9 +20,11 @@ namespace {
 std::atomic<bool> g_quitRequested{false};
 
 // Sleeping until just before the frame is due, then yielding, keeps the exact
-// cadence without spinning a core. The margin covers the sleep's overshoot.
+// cadence without spinning a core. The margin covers the sleep's overshoot
+// (some 50 to 100 microseconds on Linux); the yields within it are the loop's
+// whole cost while frames are still, so it is kept short.
 void WaitForFrame(IClock& clock, double remainingTicks) {
-    constexpr double kMarginMicroseconds = 500.0;
+    constexpr double kMarginMicroseconds = 200.0;
     const double remaining = remainingTicks * 1e6 / static_cast<double>(clock.Frequency());
     clock.Sleep(remaining > 2 * kMarginMicroseconds ? static_cast<std::uint32_t>(remaining - kMarginMicroseconds) : 0);
 }
@@ -162,6 +164,8 @@ bool StartApplication(const PlatformServices& services, const GameHooks& hooks) 
         Log(LogLevel::Error, "the graphics device could not be created; stopping");
         return false;
     }
+    // A still title, menu or paused map is not drawn and shown again each frame.
+    g_Framework.device->SkipStillFrames(true);
     CreateFontSlot(0, 15, 0, false, nullptr);  // provisional, until the game's fonts exist
     hooks.loadResources();
     ReportMissingGameFiles();

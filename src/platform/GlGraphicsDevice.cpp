@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -69,6 +70,7 @@ void main() {
 )glsl";
 
 constexpr int kStageOps = 5;
+constexpr GLuint64 kWaitForeverNs = ~GLuint64{0};
 constexpr int kProgramCount = kStageOps * 2;
 
 // The program of a state: stage operation x alpha test.
@@ -180,8 +182,82 @@ struct GlTexture {
     GLuint depth = 0;
     int width = 0;
     int height = 0;
+    // Counts changes of the content (uploads, draws into a target), so a
+    // frame can tell whether what it samples is what the last one sampled.
+    std::uint64_t version = 0;
     bool IsTarget() const { return framebuffer != 0; }
 };
+
+// One step of a recorded frame. Draws keep their vertices in the frame's
+// vertex list; consecutive draws with one texture and state are one step.
+struct FrameStep {
+    enum class Kind : std::uint8_t { Target, Clear, Draw, Copy };
+    Kind kind = Kind::Draw;
+    TextureId texture = 0;  // Target: the new target; Draw: the texture sampled; Copy: the source
+    RenderState state;
+    Colour colour = 0;      // Clear
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+
+    friend bool operator==(const FrameStep&, const FrameStep&) = default;
+
+    static FrameStep Target(TextureId target) {
+        FrameStep step;
+        step.kind = Kind::Target;
+        step.texture = target;
+        return step;
+    }
+    static FrameStep Copy(TextureId source) {
+        FrameStep step;
+        step.kind = Kind::Copy;
+        step.texture = source;
+        return step;
+    }
+    static FrameStep Clear(Colour colour) {
+        FrameStep step;
+        step.kind = Kind::Clear;
+        step.colour = colour;
+        return step;
+    }
+};
+
+// Content from before the frame that the frame's picture depends on: a texture
+// sampled, or a target drawn into without being cleared first, at its version.
+struct ContentRead {
+    TextureId texture = 0;
+    std::uint64_t version = 0;
+
+    friend bool operator==(const ContentRead&, const ContentRead&) = default;
+};
+
+// Everything asked of the device since the last present, in order. Two frames
+// that are the same here give the same picture.
+struct RecordedFrame {
+    std::vector<FrameStep> steps;
+    std::vector<Vertex> vertices;
+    std::vector<ContentRead> reads;
+    std::vector<TextureId> written;  // targets drawn into or cleared
+    std::vector<TextureId> cleared;  // targets cleared
+
+    bool SamePictureAs(const RecordedFrame& other) const {
+        return steps == other.steps && reads == other.reads && vertices.size() == other.vertices.size() &&
+               (vertices.empty() ||
+                std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0);
+    }
+
+    // Empties the lists, keeping their storage for the next frame.
+    void Clear() {
+        steps.clear();
+        vertices.clear();
+        reads.clear();
+        written.clear();
+        cleared.clear();
+    }
+};
+
+bool Holds(const std::vector<TextureId>& ids, TextureId id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 }  // namespace
 
@@ -231,15 +307,29 @@ struct GlGraphicsDevice::Impl {
     bool upperLeftOrigin = false;    // the clip origin GL has now
     std::unordered_map<TextureId, GlTexture> textures;
     TextureId nextId = 1;
-    TextureId target = 0;
-    // The current target holds only its last clear, of this colour.
+    TextureId target = 0;        // the target GL draws into now
+    TextureId recordTarget = 0;  // the target the game's next draws go to
+    // The recording target holds only its last clear, of this colour.
     bool targetUntouched = false;
     Colour targetClearColour = 0;
+    // Whether a copy between targets works into the window [1] and into a
+    // render target [0]: a window whose depth format differs from a render
+    // target's refuses the depth part. Found by the first copy of each kind.
+    std::optional<bool> copyWorks[2];
+    bool lastCopyWorked = false;
 
-    // The open batch: triangles waiting for one draw.
-    std::vector<Vertex> batch;
-    TextureId batchTexture = 0;
-    RenderState batchState;
+    // The frame being recorded and the last one shown. GL runs a frame's steps
+    // at its present, unless it is the same as the one shown; anything that
+    // must see the steps done (a texture upload or removal, a read-back) runs
+    // the ones waiting at once, and the frame is then shown in any case.
+    RecordedFrame frame;
+    RecordedFrame shown;
+    std::size_t stepsRun = 0;     // steps of `frame` GL has run
+    bool frameDrawn = false;      // one of them cleared or drew
+    bool skipStillFrames = false;
+    bool shownValid = false;      // `shown` is what the window shows now
+    int drawableWidth = -1, drawableHeight = -1;
+    GLsync lastPresentDone = nullptr;
 
     // What GL has now, so unchanged state is not set again.
     std::optional<RenderState> appliedState;
@@ -256,6 +346,7 @@ struct GlGraphicsDevice::Impl {
         const auto it = textures.find(id);
         return it == textures.end() ? nullptr : &it->second;
     }
+    GlTexture* Find(TextureId id) { return const_cast<GlTexture*>(std::as_const(*this).Find(id)); }
 
     void BindTexture(GLuint texture) {
         if (texture == boundTexture) return;
@@ -298,9 +389,15 @@ struct GlGraphicsDevice::Impl {
     void ChooseBackBufferPlace() {
         int dw = 0, dh = 0;
         if (surface.drawableSize) surface.drawableSize(dw, dh);
+        // A window of another size shows nothing of the last picture that can be kept.
+        if (dw != drawableWidth || dh != drawableHeight) ForgetShownPicture();
+        drawableWidth = dw;
+        drawableHeight = dh;
         const bool toWindow = windowDrawingAllowed &&
                               CanDrawStraightToWindow(windowFormat, dw, dh, logicalWidth, logicalHeight);
         if (toWindow == drawToWindow) return;
+        RunWaitingSteps();  // steps made for the old place
+        ForgetShownPicture();
         drawToWindow = toWindow;
         if (toWindow)
             Log(LogLevel::Info, "GL: drawing straight into the window");
@@ -384,22 +481,167 @@ struct GlGraphicsDevice::Impl {
         appliedState = state;
     }
 
-    void Flush() {
-        if (batch.empty()) return;
-        ApplyState(batchState);
-        UseProgram(batchState);
-        const GlTexture* texture = batchTexture == 0 ? nullptr : Find(batchTexture);
+    void RunDraw(const FrameStep& step) {
+        ApplyState(step.state);
+        UseProgram(step.state);
+        const GlTexture* texture = step.texture == 0 ? nullptr : Find(step.texture);
         BindTexture(texture != nullptr ? texture->texture : whiteTexture);
-        const std::size_t bytes = batch.size() * sizeof(Vertex);
+        const std::size_t bytes = step.count * sizeof(Vertex);
         if (bytes > vertexBufferBytes) vertexBufferBytes = std::max(bytes, vertexBufferBytes * 2);
         // Fresh storage each time (orphaning), so the driver need not wait for the last draw.
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBufferBytes), nullptr, GL_STREAM_DRAW);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), batch.data());
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), frame.vertices.data() + step.first);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(step.count));
         ++stats.drawCalls;
-        stats.trianglesDrawn += batch.size() / 3;
-        batch.clear();
+        stats.trianglesDrawn += step.count / 3;
     }
+
+    void RunClear(Colour colour) {
+        auto channel = [colour](int shift) { return static_cast<float>((colour >> shift) & 0xff) / 255.0f; };
+        glClearColor(channel(16), channel(8), channel(0), channel(24));
+        glClearDepth(1.0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    // A framebuffer blit of a whole target, nearest and unscaled, so the
+    // pixels and depths arrive exactly; into the window it turns upside down,
+    // as the window's rows run. A refused copy (GL reports it) copies nothing.
+    bool RunCopy(TextureId source) {
+        const GlTexture* from = Find(source);
+        const DrawTarget to = CurrentTarget();
+        if (from == nullptr || !from->IsTarget() || from->width != to.width || from->height != to.height)
+            return false;
+        NoteErrors();  // earlier errors are not the copy's
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from->framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
+        const int top = to.window ? to.height : 0;
+        const int bottom = to.window ? 0 : to.height;
+        glBlitFramebuffer(0, 0, from->width, from->height, 0, top, to.width, bottom,
+                          GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        const bool copied = glGetError() == GL_NO_ERROR;
+        BindTarget();
+        return copied;
+    }
+
+    // Runs the recorded steps GL has not run yet.
+    void RunWaitingSteps() {
+        for (; stepsRun < frame.steps.size(); ++stepsRun) {
+            const FrameStep& step = frame.steps[stepsRun];
+            switch (step.kind) {
+            case FrameStep::Kind::Target:
+                target = step.texture;
+                BindTarget();
+                break;
+            case FrameStep::Kind::Clear:
+                RunClear(step.colour);
+                frameDrawn = true;
+                break;
+            case FrameStep::Kind::Draw:
+                RunDraw(step);
+                frameDrawn = true;
+                break;
+            case FrameStep::Kind::Copy:
+                lastCopyWorked = RunCopy(step.texture);
+                frameDrawn = true;
+                break;
+            }
+        }
+    }
+
+    // Whether a step GL has not run yet samples the texture or draws into it.
+    bool WaitingStepsUse(TextureId id) const {
+        for (std::size_t i = stepsRun; i < frame.steps.size(); ++i)
+            if (frame.steps[i].kind != FrameStep::Kind::Clear && frame.steps[i].texture == id) return true;
+        return false;
+    }
+
+    void NoteRead(TextureId id) {
+        const GlTexture* t = Find(id);
+        const ContentRead read{id, t != nullptr ? t->version : 0};
+        if (std::find(frame.reads.begin(), frame.reads.end(), read) == frame.reads.end()) frame.reads.push_back(read);
+    }
+
+    // A draw or clear changes the recording target; a draw into a target not
+    // cleared in this frame builds on what it held before.
+    void NoteWrite(bool clears) {
+        if (clears) {
+            if (!Holds(frame.cleared, recordTarget)) frame.cleared.push_back(recordTarget);
+        } else if (!Holds(frame.cleared, recordTarget)) {
+            NoteRead(recordTarget);
+        }
+        if (!Holds(frame.written, recordTarget)) frame.written.push_back(recordTarget);
+        if (GlTexture* t = Find(recordTarget)) ++t->version;
+    }
+
+    void RecordDraw(std::span<const Vertex> vertices, TextureId texture, const RenderState& state) {
+        // A texture drawn in this frame is the frame's own making; any other
+        // is content from before, which must not have changed for the frame
+        // to be the same as the last.
+        if (texture != 0 && !Holds(frame.written, texture)) NoteRead(texture);
+        NoteWrite(false);
+        const auto first = static_cast<std::uint32_t>(frame.vertices.size());
+        const auto count = static_cast<std::uint32_t>(vertices.size());
+        frame.vertices.insert(frame.vertices.end(), vertices.begin(), vertices.end());
+        if (frame.steps.size() > stepsRun) {
+            FrameStep& last = frame.steps.back();
+            if (last.kind == FrameStep::Kind::Draw && last.texture == texture && last.state == state) {
+                last.count += count;
+                return;
+            }
+        }
+        FrameStep step;
+        step.texture = texture;
+        step.state = state;
+        step.first = first;
+        step.count = count;
+        frame.steps.push_back(step);
+    }
+
+    // Shows the frame: runs its steps and swaps, or, when it is the same as
+    // the one shown and nothing has disturbed that, leaves the window as it is.
+    void ShowFrame() {
+        const bool still = skipStillFrames && shownValid && !frameDrawn && frame.SamePictureAs(shown);
+        if (still) {
+            ++stats.stillFrames;
+        } else {
+            RunWaitingSteps();
+            if (!drawToWindow) CopyToWindow();
+            if (surface.swapBuffers) surface.swapBuffers();
+            BindTarget();
+            BoundDriverQueue();
+            std::swap(frame, shown);
+            shownValid = true;
+        }
+        ++stats.presents;
+        StartRecording();
+    }
+
+    // A frame starts by naming its target, so that it runs the same whatever
+    // target the frames before it left GL with.
+    void StartRecording() {
+        frame.Clear();
+        stepsRun = 0;
+        frameDrawn = false;
+        frame.steps.push_back(FrameStep::Target(recordTarget));
+    }
+
+    // A software renderer queues the frames it is given and, on a surface
+    // whose swap does not wait (the offscreen driver's), would queue them
+    // without limit when frames come faster than it draws: the tools and
+    // benchmarks run flat out. Waiting for the frame before this one keeps at
+    // most two in the queue, and costs a paced game nothing.
+    void BoundDriverQueue() {
+        GLsync done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+        if (lastPresentDone != nullptr) {
+            glClientWaitSync(lastPresentDone, GL_SYNC_FLUSH_COMMANDS_BIT, kWaitForeverNs);
+            glDeleteSync(lastPresentDone);
+        }
+        lastPresentDone = done;
+    }
+
+    // What the window shows must be drawn again at the next present.
+    void ForgetShownPicture() { shownValid = false; }
 
     void NoteErrors() {
         for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError())
@@ -462,6 +704,7 @@ GlGraphicsDevice::GlGraphicsDevice(int logicalWidth, int logicalHeight, GlPresen
 GlGraphicsDevice::~GlGraphicsDevice() {
     Impl& d = *impl_;
     if (!d.ready) return;
+    if (d.lastPresentDone != nullptr) glDeleteSync(d.lastPresentDone);
     for (auto& [id, texture] : d.textures) d.Delete(texture);
     d.Delete(d.backBuffer);
     if (d.whiteTexture != 0) glDeleteTextures(1, &d.whiteTexture);
@@ -551,7 +794,9 @@ bool GlGraphicsDevice::Initialise() {
         return false;
     }
     d.target = 0;
+    d.recordTarget = 0;
     d.ready = true;
+    d.StartRecording();
     d.BindTarget();
     d.ChooseBackBufferPlace();
     d.ApplyState(RenderState{});
@@ -599,16 +844,16 @@ void GlGraphicsDevice::UpdateTexture(TextureId texture, int x, int y, int width,
             width, height, t->width, t->height);
         return;
     }
-    d.Flush();  // draws waiting in the batch see the old texels
+    if (d.WaitingStepsUse(texture)) d.RunWaitingSteps();  // draws made before see the old texels
     d.BindTexture(t->texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                     argb.data());
+    ++d.Find(texture)->version;
 }
 
 TextureId GlGraphicsDevice::CreateRenderTarget(int width, int height) {
     Impl& d = *impl_;
     if (!d.ready || width <= 0 || height <= 0) return 0;
-    d.Flush();
     GlTexture texture;
     if (!d.MakeTexture(texture, width, height, nullptr, true)) {
         d.Delete(texture);
@@ -623,11 +868,16 @@ void GlGraphicsDevice::DestroyTexture(TextureId texture) {
     Impl& d = *impl_;
     const auto it = d.textures.find(texture);
     if (it == d.textures.end()) return;
-    d.Flush();
+    if (d.WaitingStepsUse(texture)) d.RunWaitingSteps();  // draws made before still see it
     if (d.target == texture) {
         d.target = 0;
         d.targetUntouched = false;
         d.BindTarget();
+    }
+    if (d.recordTarget == texture) {
+        d.recordTarget = 0;
+        d.targetUntouched = false;
+        d.frame.steps.push_back(FrameStep::Target(0));
     }
     d.Delete(it->second);
     d.textures.erase(it);
@@ -635,28 +885,24 @@ void GlGraphicsDevice::DestroyTexture(TextureId texture) {
 
 void GlGraphicsDevice::SetRenderTarget(TextureId target) {
     Impl& d = *impl_;
-    if (!d.ready || target == d.target) return;
+    if (!d.ready || target == d.recordTarget) return;
     const GlTexture* t = d.Find(target);
     if (t == nullptr || !t->IsTarget()) {
         Log(LogLevel::Warning, "GL: texture %u is not a render target; drawing to the back buffer",
             target);
         target = 0;
-        if (d.target == 0) return;
+        if (d.recordTarget == 0) return;
     }
-    d.Flush();
-    d.target = target;
+    d.recordTarget = target;
     d.targetUntouched = false;
-    d.BindTarget();
+    d.frame.steps.push_back(FrameStep::Target(target));
 }
 
 void GlGraphicsDevice::Clear(Colour colour) {
     Impl& d = *impl_;
     if (!d.ready) return;
-    d.Flush();
-    auto channel = [colour](int shift) { return static_cast<float>((colour >> shift) & 0xff) / 255.0f; };
-    glClearColor(channel(16), channel(8), channel(0), channel(24));
-    glClearDepth(1.0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    d.NoteWrite(true);
+    d.frame.steps.push_back(FrameStep::Clear(colour));
     d.targetUntouched = true;
     d.targetClearColour = colour;
 }
@@ -668,10 +914,7 @@ void GlGraphicsDevice::DrawTriangles(std::span<const Vertex> vertices, TextureId
     const std::size_t count = vertices.size() - vertices.size() % 3;
     if (count == 0) return;
     d.targetUntouched = false;
-    if (!d.batch.empty() && (texture != d.batchTexture || !(state == d.batchState))) d.Flush();
-    d.batchTexture = texture;
-    d.batchState = state;
-    d.batch.insert(d.batch.end(), vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(count));
+    d.RecordDraw(vertices.first(count), texture, state);
 }
 
 bool GlGraphicsDevice::TargetUntouchedSinceClear(Colour& clearColour) const {
@@ -681,34 +924,34 @@ bool GlGraphicsDevice::TargetUntouchedSinceClear(Colour& clearColour) const {
     return true;
 }
 
-// A framebuffer blit, nearest and unscaled, so the pixels and depths arrive
-// exactly; into the window it turns upside down, as the window's rows run.
-// A window whose depth format differs from a render target's refuses the
-// depth part: GL reports it and nothing is copied.
+// The copy is recorded as a step of the frame like a draw. Until a copy of
+// its kind has run, whether it works is not known: the first one runs at once.
 bool GlGraphicsDevice::CopyTargetFrom(TextureId source) {
     Impl& d = *impl_;
     const GlTexture* from = d.ready ? d.Find(source) : nullptr;
-    if (from == nullptr || !from->IsTarget() || source == d.target) return false;
-    const DrawTarget to = d.CurrentTarget();
-    if (from->width != to.width || from->height != to.height) return false;
-    d.Flush();
-    d.NoteErrors();  // earlier errors are not the copy's
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from->framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
-    const int top = to.window ? to.height : 0;
-    const int bottom = to.window ? 0 : to.height;
-    glBlitFramebuffer(0, 0, from->width, from->height, 0, top, to.width, bottom,
-                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    const bool copied = glGetError() == GL_NO_ERROR;
-    d.BindTarget();
-    if (copied) d.targetUntouched = false;
-    return copied;
+    if (from == nullptr || !from->IsTarget() || source == d.recordTarget) return false;
+    const GlTexture* into = d.recordTarget == 0 ? nullptr : d.Find(d.recordTarget);
+    const bool intoWindow = into == nullptr;
+    const int width = intoWindow ? d.logicalWidth : into->width;
+    const int height = intoWindow ? d.logicalHeight : into->height;
+    if (from->width != width || from->height != height) return false;
+    std::optional<bool>& works = d.copyWorks[intoWindow ? 1 : 0];
+    if (works == std::optional<bool>(false)) return false;
+    if (!Holds(d.frame.written, source)) d.NoteRead(source);
+    d.NoteWrite(false);
+    d.frame.steps.push_back(FrameStep::Copy(source));
+    if (!works) {
+        d.RunWaitingSteps();
+        works = d.lastCopyWorked;
+        if (!d.lastCopyWorked) return false;
+    }
+    d.targetUntouched = false;
+    return true;
 }
 
 void GlGraphicsDevice::BeginFrame() {
     Impl& d = *impl_;
     if (!d.ready) return;
-    d.Flush();
     d.ChooseBackBufferPlace();
 }
 
@@ -719,11 +962,7 @@ void GlGraphicsDevice::BeginFrame() {
 void GlGraphicsDevice::Present() {
     Impl& d = *impl_;
     if (!d.ready) return;
-    d.Flush();
-    if (!d.drawToWindow) d.CopyToWindow();
-    if (d.surface.swapBuffers) d.surface.swapBuffers();
-    ++d.stats.presents;
-    d.BindTarget();
+    d.ShowFrame();
     d.NoteErrors();
 }
 
@@ -732,7 +971,7 @@ std::vector<Colour> GlGraphicsDevice::ReadPixels(TextureId target) {
     if (!d.ready) return {};
     const GlTexture* t = d.Find(target);
     if (t == nullptr) return {};
-    d.Flush();
+    d.RunWaitingSteps();
     // Mesa 22.3's llvmpipe (with rasteriser threads) can hand glReadPixels the
     // content from before a clear that is still queued: a clear right after the
     // target was a blit or sampling source, followed by a switch of target.
@@ -754,7 +993,7 @@ std::vector<Colour> GlGraphicsDevice::ReadPixels(TextureId target) {
 
 void GlGraphicsDevice::Finish() {
     if (!impl_->ready) return;
-    impl_->Flush();
+    impl_->RunWaitingSteps();
     glFinish();
 }
 
@@ -769,7 +1008,6 @@ unsigned GlGraphicsDevice::TakeGlError() {
 void GlGraphicsDevice::DrawableChanged() {
     Impl& d = *impl_;
     if (!d.ready) return;
-    d.Flush();
     d.ChooseBackBufferPlace();
 }
 
@@ -779,6 +1017,10 @@ bool GlGraphicsDevice::DrawsToWindow() const { return impl_->drawToWindow; }
 
 const GlDeviceStats& GlGraphicsDevice::Stats() const { return impl_->stats; }
 
-TextureId GlGraphicsDevice::CurrentTarget() const { return impl_->target; }
+TextureId GlGraphicsDevice::CurrentTarget() const { return impl_->recordTarget; }
+
+void GlGraphicsDevice::SkipStillFrames(bool skip) { impl_->skipStillFrames = skip; }
+
+void GlGraphicsDevice::ShownPictureLost() { impl_->ForgetShownPicture(); }
 
 }  // namespace qm

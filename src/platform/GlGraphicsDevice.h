@@ -18,8 +18,16 @@
 // orientation as uploaded textures.
 //
 // Consecutive DrawTriangles calls with the same texture, state and target are
-// batched into one GL draw; anything else flushes the batch first, so the order
-// of the game's draws is kept.
+// batched into one GL draw; anything else starts a new one, so the order of the
+// game's draws is kept.
+//
+// A frame's drawing is recorded and run at Present. When it asks for exactly
+// the picture the window shows (the same targets, clears, draws, textures and
+// vertices, no texture it samples changed, the window neither resized nor
+// exposed) and SkipStillFrames is on, Present leaves the window alone: on a
+// software renderer a still title or menu would otherwise cost a fifth of a
+// core or more. An upload, a texture's removal or a read-back runs the steps
+// recorded before it at once; such a frame is always shown.
 //
 // This header is free of GL and SDL: the window hands the device what it needs
 // to present (its drawable size and a buffer swap) as callbacks.
@@ -70,6 +78,7 @@ struct GlDeviceStats {
     std::uint64_t trianglesDrawn = 0;  // triangles sent to GL
     std::uint64_t presents = 0;
     std::uint64_t presentCopies = 0;   // presents that copied the picture into the window
+    std::uint64_t stillFrames = 0;     // presents that found the picture shown unchanged
 };
 
 class GlGraphicsDevice final : public IGraphicsDevice {
@@ -112,6 +121,12 @@ public:
     void SetWindowDrawingAllowed(bool allowed);
     // True while the logical back buffer is the window's own back buffer.
     bool DrawsToWindow() const;
+    // Lets Present skip a frame the same as the one shown (off by default: a
+    // benchmark or test drawing one frame over and over means to draw it).
+    void SkipStillFrames(bool skip) override;
+    // The window lost its picture (exposed, resized behind the game's back):
+    // the next frame is drawn and shown whatever it holds.
+    void ShownPictureLost();
 
     // Flushes the batch and waits until GL has finished all work (benchmarks).
     void Finish();

@@ -95,6 +95,9 @@ public:
     // Starts a frame; Present shows the back buffer scaled into the window.
     virtual void BeginFrame() = 0;
     virtual void Present() = 0;
+    // Lets Present leave the window alone when the frame asks for the picture
+    // it already shows. Only the game's frame loop turns it on.
+    virtual void SkipStillFrames(bool /*skip*/) {}
 
     // Reads the current content of a target (0 = back buffer) as 0xAARRGGBB,
     // rows top-down. Used by tests and screenshots.

@@ -2,13 +2,17 @@
 #include "platform/SdlWindow.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <epoxy/gl.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Framework.h"
 #include "platform/GlGraphicsDevice.h"
@@ -173,6 +177,33 @@ static_assert(kKeyTable[SDL_SCANCODE_ESCAPE] == Key::Escape && kKeyTable[SDL_SCA
               kKeyTable[SDL_SCANCODE_UP] == Key::Up && kKeyTable[SDL_SCANCODE_LEFT] == Key::Left &&
               kKeyTable[SDL_SCANCODE_RIGHT] == Key::Right && kKeyTable[SDL_SCANCODE_DOWN] == Key::Down);
 
+// Keeps the GL driver's modules loaded until the process ends. The driver
+// holds a few blocks to the very end; when the window's context goes, the
+// driver is unloaded with them still held, and in a sanitizer build the leak
+// check at exit then finds blocks whose allocating code is no longer mapped:
+// the report names no module, so no suppression can match it. Kept loaded,
+// the blocks are still attributed to the driver, which the suppression list
+// of the sanitizer runs names. In any other run the modules just stay mapped
+// a little longer: the process is ending anyway.
+void PinGlDriverModules() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) -> int {
+            const std::string_view name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            for (const std::string_view part : {"_dri.so", "libgallium", "libLLVM", "libEGL_mesa", "libglapi"})
+                if (name.find(part) != std::string_view::npos) {
+                    static_cast<std::vector<std::string>*>(data)->emplace_back(name);
+                    break;
+                }
+            return 0;
+        },
+        &names);
+    // Opened again outside the walk, which holds the loader's lock: NOLOAD
+    // finds the module already there, NODELETE keeps it; the handle is never
+    // closed on purpose.
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 class SdlWindow final : public IWindow {
 public:
     SdlWindow(int logicalWidth, int logicalHeight)
@@ -257,6 +288,7 @@ bool SdlWindow::Create(const WindowLayout& layout) {
         return false;
     }
     SDL_GL_SetSwapInterval(0);  // the frame loop paces itself
+    PinGlDriverModules();
 
     SDL_Window* window = window_;
     GlPresentSurface surface{
@@ -391,6 +423,13 @@ bool SdlWindow::Translate(const SDL_Event& in, WindowEvent& out) {
         case SDL_WINDOWEVENT_CLOSE: out.type = WindowEventType::Quit; return true;
         case SDL_WINDOWEVENT_FOCUS_GAINED: out.type = WindowEventType::Activated; return true;
         case SDL_WINDOWEVENT_FOCUS_LOST: out.type = WindowEventType::Deactivated; return true;
+        // The window system may have dropped what the window showed.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (device_ != nullptr) device_->ShownPictureLost();
+            return false;
         default: return false;
         }
     case SDL_KEYDOWN:

@@ -95,8 +95,9 @@ TEST_F(ApplicationTest, WaitsBySleepingNotSpinning) {
     record_.quitAfterFrames = 4;
     clock_.sleepZeroAdvance = 20;
     ASSERT_EQ(Run(), 0);
-    // One long sleep a frame, then a few yields for the last half millisecond.
-    EXPECT_LE(clock_.sleeps, 4 * (1 + 500 / 20 + 1));
+    // One long sleep a frame, then a few yields for the last 0.2 ms: on a
+    // still frame those yields are the loop's whole cost.
+    EXPECT_LE(clock_.sleeps, 4 * (1 + 200 / 20 + 1));
 }
 
 TEST_F(ApplicationTest, StopsWithAnErrorWhenTheWindowOrDeviceCannotBeMade) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/ImageFile.h"
@@ -27,13 +28,15 @@ protected:
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
-    // Runs the tool in the sample folder; the picture's bytes, empty when it failed.
-    // In the sanitizer build the tool's exit would report the GL driver's own
-    // block, freed with a module the driver has already unloaded, so no
-    // suppression can name it: leaks are looked for in the test programs.
+    // Runs the tool in the sample folder; the picture's bytes, empty when it
+    // failed. In the sanitizer build its exit looks for leaks like the test
+    // programs: the GL driver stays loaded to the end, so the suppression list
+    // can name the blocks it keeps; like the GL tests, the tool leaves
+    // __tls_get_addr alone (see tests/CMakeLists.txt).
     std::vector<char> Shoot(const std::string& name, const std::string& arguments) const {
         const std::filesystem::path out = folder_.Path() / name;
-        const std::string command = "cd '" + folder_.Path().string() + "' && ASAN_OPTIONS=detect_leaks=0 '" +
+        const std::string command = "cd '" + folder_.Path().string() +
+                                    "' && LSAN_OPTIONS=\"${LSAN_OPTIONS:-}:intercept_tls_get_addr=0\" '" +
                                     QM_SCREENSHOT_TOOL + "' '" + out.string() + "' " + arguments + " > /dev/null 2>&1";
         if (std::system(command.c_str()) != 0) return {};
         std::ifstream in(out, std::ios::binary);
@@ -106,6 +109,41 @@ TEST_F(ScreenshotTest, AHeldClickClosesTheVillagesGreetingAndATapDoesNot) {
     ASSERT_FALSE(untouched.empty());
     EXPECT_TRUE(tapped == untouched) << "a one-frame tap closed the message";
     EXPECT_FALSE(held == untouched) << "the held click left the message open";
+}
+
+// The largest resident size of any tool run so far, in kilobytes.
+long LargestChildKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss;
+}
+
+// Off screen nothing makes the software renderer catch up with the frames it
+// is given: unchecked, its queue grew by some 0.4 MB a frame of the first
+// field (800 MB after 1,500 frames), so long headless runs and benchmarks
+// ran out of memory. Four times as many frames must fit in about the same
+// memory. (The sanitizer's own bookkeeping of freed blocks grows with the
+// frames run, so its build says nothing here.)
+TEST_F(ScreenshotTest, ALongHeadlessRunStaysInTheMemoryOfAShortOne) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "peak sizes under AddressSanitizer are its own";
+#endif
+    const std::string field = " mouse:1:512:384 party:2:5 map:3:5:0";
+    ASSERT_FALSE(Shoot("short.png", "150" + field).empty());
+    const long shortRun = LargestChildKilobytes();
+    ASSERT_FALSE(Shoot("long.png", "600" + field).empty());
+    EXPECT_LT(LargestChildKilobytes() - shortRun, 64 * 1024)
+        << "the long run's peak exceeds the short one's by " << (LargestChildKilobytes() - shortRun) / 1024 << " MB";
+}
+
+// A still menu is not drawn again, and what the window keeps is its picture:
+// the quit menu over the title, shot long after it stopped moving, is the
+// picture shot soon after it opened.
+TEST_F(ScreenshotTest, AStillMenuShotLaterIsTheSamePicture) {
+    const std::vector<char> soon = Shoot("soon.png", "160 click:2 key:100:01");
+    const std::vector<char> later = Shoot("later.png", "400 click:2 key:100:01");
+    ASSERT_FALSE(soon.empty());
+    EXPECT_TRUE(soon == later) << "the frames not drawn again lost the menu's picture";
 }
 
 }  // namespace
