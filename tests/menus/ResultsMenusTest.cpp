@@ -188,6 +188,23 @@ TEST_F(ResultsTest, AShownVillageAheadIsPutBackAndTheRealOneKeepsItsLevel) {
     EXPECT_EQ(menu->villageCPGained(), 0);
 }
 
+// Leaving the screen is when the members too old to go on retire.
+TEST_F(ResultsTest, ClosingRetiresTheMembersWhoseTimeIsUp) {
+    for (CPlayerCharacter& member : g_GameRecord.party) member.inUse = 0;
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 40, kWarrior, 18, false), 0);
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 40, kWarrior, 18, false), 1);
+    g_GameRecord.party[1].SetAge(30);
+    ASSERT_LT(g_GameRecord.party[1].GetAgeLevelBonus(), 0);
+    CReturnTownMenu* menu = OpenResults();
+    rig.game.Tap(kDecideKey);
+    rig.game.Tap(kDecideKey);
+    EXPECT_TRUE(g_GameRecord.party[1].inUse);
+    rig.game.Tap(kDecideKey);
+    EXPECT_GE(menu->state, 1);
+    EXPECT_TRUE(g_GameRecord.party[0].inUse);
+    EXPECT_FALSE(g_GameRecord.party[1].inUse);
+}
+
 TEST(WipeOutNoticesTest, EachAsksForTheVillageAsItOpensAndShowsItsMessage) {
     const struct {
         std::int32_t id;
