@@ -70,16 +70,17 @@ TEST_F(ResultsTest, NothingBroughtHomeStillCountsAndEndsAtCounter161) {
     rig.game.Frames(121);
     ASSERT_EQ(menu->phase(), CReturnTownMenu::kCounting);
     EXPECT_EQ(menu->counter(), 0);
+    EXPECT_NEAR(g_GameRecord.spoilsBag.total.Get(), 0.1 * 127 / 128, 1e-12);
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
     // A tick at counters 1, 5, ..., 125 and nothing else.
     rig.game.Frame();
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{8});
     rig.game.Frames(124);
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>(31, 8));
-    // Each frame counts down an equal share of the 0.1: after counter 126 one
-    // share of 127 is left, the last share goes at 127.
+    // Counters 0 to 127 each count down an equal share of the 0.1: after
+    // counter 126 one share of 128 is left, the last goes at 127.
     rig.game.Frame();
-    EXPECT_NEAR(g_GameRecord.spoilsBag.total.Get(), 0.1 / 127, 1e-12);
+    EXPECT_NEAR(g_GameRecord.spoilsBag.total.Get(), 0.1 / 128, 1e-12);
     rig.game.Frame();
     EXPECT_NEAR(g_GameRecord.spoilsBag.total.Get(), 0.0, 1e-12);
     rig.game.Frames(160 - 127);

@@ -199,10 +199,12 @@ bool CReturnTownMenu::Update() {
     window_.Update();
     UpdatePopups();
     if (!focus) return false;
+    // The count starts in the frame the wait ends, at counter 0.
     if (phase_ == kWaiting && counter_ >= kWaitFrames) {
         phase_ = kCounting;
         counter_ = 0;
-    } else if (phase_ == kCounting) {
+    }
+    if (phase_ == kCounting) {
         CountStep(counter_);
         if (counter_ < kCountFrames && counter_ % 4 == 1) PlayMenuSound(kSoundHover);
         if (counter_ % kMemberEvery == 1) {
