@@ -98,6 +98,31 @@ TEST_F(ResultsTest, NothingBroughtHomeStillCountsAndEndsAtCounter161) {
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{10});
 }
 
+// Level 5 needs 50,000; 2,000 of it gathered. Right-aligned figures end at
+// their edge from the window's corner (112, 64).
+TEST_F(ResultsTest, TheVillageFiguresStandAtTheirPlaces) {
+    SetVillage(5, 2000);
+    OpenResults();
+    rig.game.Frames(7);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    const struct {
+        const char* text;
+        int right;
+        int y;
+    } figures[] = {{"5", 142, 91}, {"48000", 342, 156}};
+    for (const auto& f : figures) {
+        const auto* drawn = rig.game.device.FindText(f.text);
+        ASSERT_NE(drawn, nullptr) << f.text << "\n" << rig.game.device.TextList();
+        EXPECT_EQ(drawn->Right(), 112 + f.right) << f.text;
+        EXPECT_EQ(drawn->y, 64 + f.y) << f.text;
+    }
+    const auto* title = rig.game.device.FindText("冒険の成果");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->x, 112 + 16);
+    EXPECT_EQ(title->y, 64 + 16);
+}
+
 // Levels 11 and 12 are worth 8 and 10; the bonus makes 18 into 23 (23.4).
 TEST_F(ResultsTest, AMembersLevelsFrom10To12PayItsJob) {
     const struct {
