@@ -9,6 +9,8 @@
 #include "menus/field/ForceDeathMenu.h"
 #include "menus/field/StartMenu.h"
 #include "menus/PlaceholderMenu.h"
+#include "menus/results/ReturnTownMenu.h"
+#include "menus/results/WipeOutNotices.h"
 #include "ui/HelpMenu.h"
 #include "ui/MenuData.h"
 
@@ -33,6 +35,9 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     std::array<MenuMaker, kMenuIdCount> makers{};
     makers.fill(&MakePlaceholder);
     makers[kStartMenuId] = &Make<CStartMenu>;
+    makers[kReturnToTownMenuId] = &Make<CReturnTownMenu>;
+    makers[kAllDeadMenuId] = &Make<CAllDeathMenu>;
+    makers[kAllRetireMenuId] = &Make<CAllRetireMenu>;
     makers[kForceDeathMenuId] = &Make<CForceDeathMenu>;
     makers[kGameExitMenuId] = &Make<CGameExitMenu>;
     makers[kOpeningExitMenuId] = &Make<COPExitMenu>;

@@ -162,7 +162,7 @@ TEST_F(MenuChainTest, CloseAllAndCloseFromTypeCloseTheRightMenus) {
 }
 
 TEST_F(MenuChainTest, OpenMenuAppendsFromAnyParentAndRefusesUnknownIds) {
-    CMenuData* first = OpenMenu(&g_MenuRoot, 1, 0);
+    CMenuData* first = OpenMenu(&g_MenuRoot, 5, 0);
     ASSERT_NE(first, nullptr);
     EXPECT_NE(dynamic_cast<CPlaceholderMenu*>(first), nullptr);
     CMenuData* second = OpenMenu(first, 104, 0);

@@ -43,9 +43,13 @@ std::int64_t GetVillageLevelExp(int level) {
     return kTopLevelExp[static_cast<std::size_t>(level - 90)];
 }
 
+std::int32_t GetLevelCP(int level) { return LevelCPValue(level); }
+
+bool HasLevelCPBonus(const CGameRecord& record) { return record.orderStatus.states[kCPBonusOrderState] != 0; }
+
 std::int32_t GetLevelUpCP(const CGameRecord& record, int level) {
     const std::int32_t cp = 3 * LevelCPValue(level);
-    if (record.orderStatus.states[kCPBonusOrderState] == 0) return cp;
+    if (!HasLevelCPBonus(record)) return cp;
     return static_cast<std::int32_t>(std::trunc(cp * 1.3));
 }
 

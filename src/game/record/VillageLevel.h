@@ -24,6 +24,12 @@ std::int64_t GetVillageLevelExp(int level);
 // order state that raises it by 30 % is read from the record.
 std::int32_t GetLevelUpCP(const CGameRecord& record, int level);
 
+// The CP value of reaching a member level: 99990 from level 99, level x 2 + 20
+// from 60, a table below (the results screen pays members by it).
+std::int32_t GetLevelCP(int level);
+// Whether the order state that raises level-up CP by 30 % is on.
+bool HasLevelCPBonus(const CGameRecord& record);
+
 // Adds experience to the village and raises its level as far as it reaches,
 // handing out each new level's CP. Returns the CP handed to each job (before
 // the job rule); 0 when the village is at level 99.

@@ -15,6 +15,7 @@
 #include "game/record/Membership.h"
 #include "game/save/SaveGame.h"
 #include "menus/PlaceholderMenu.h"
+#include "menus/results/ReturnTownMenu.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
 #include "ui/InformationWindow.h"
@@ -119,8 +120,10 @@ TEST_F(PartyLifeRunTest, RecruitSetOutFightSeeTheYearTurnComeHomeAndRetire) {
 
     // Home: the spoils' experience is for the return-to-village menu.
     ChangeMap(kVillagePlace, kPlainsPlace, 0);
-    for (int i = 0; i < 45 && OpenMenus().empty(); ++i) game_.Frame();
-    EXPECT_EQ(OpenMenus(), (std::vector<Opened>{{kReturnToTownMenuId, 0}}));
+    for (int i = 0; i < 45 && g_MenuRoot.next == nullptr; ++i) game_.Frame();
+    ASSERT_NE(g_MenuRoot.next, nullptr);
+    EXPECT_NE(dynamic_cast<const CReturnTownMenu*>(g_MenuRoot.next.get()), nullptr);
+    EXPECT_EQ(g_MenuRoot.next->next, nullptr);
     EXPECT_EQ(record.returnedMark, 1);
     DismissMenus();
     for (int i = 0; i < 45 && g_ModeChangeRequest.pending; ++i) game_.Frame();
