@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/catalogue/CatalogueTables.h"
 #include "game/record/BinaryIO.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
@@ -16,6 +17,7 @@
 #include "ListMenuRig.h"
 #include "menus/save/SaveMenu.h"
 #include "support/GameRecordDump.h"
+#include "support/ImageFixtures.h"
 #include "ui/MenuIds.h"
 
 namespace qm {
@@ -378,6 +380,35 @@ TEST(SaveRowTest, RowsShowTheHeadsOfEveryForm) {
     const auto* empty = rig.game.device.FindTexts("- - - No Data - - -").front();
     EXPECT_EQ(empty->x, 30 + 16 + 50);
     EXPECT_EQ(empty->y, 50 + 16 + 2 + 3 * 64 + 30);
+}
+
+TEST(SaveRowTest, EachMemberIsItsJobsFigureAtFullSizeCentredInItsPlace) {
+    ListMenuRig rig;
+    const JobPicture kept = g_PlayerJobTable[2].picture;
+    // A sheet of two 32-pixel cells; the job's figure is the second.
+    g_PlayerJobTable[2].picture = JobPicture{.number = 7, .originX = 32, .extra = 0, .cellWord = 32};
+    const std::vector<Colour> pixels(64 * 32, 0xff336699);
+    test::WriteGameImage("data_r\\character\\007", test::RgbaPicture(64, 32, pixels));
+    WriteSlot(rig, 1, Head(4, 10, 5.0, {-1, 2, -1, 40, 2}));
+    rig.Open(kSaveMenuId);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    g_PlayerJobTable[2].picture = kept;
+
+    std::vector<test::RecordedQuad> figures;
+    for (const test::RecordedQuad& quad : rig.game.device.Quads())
+        if (quad.srcX == 32 && quad.srcW == 32 && quad.srcH == 32) figures.push_back(quad);
+    // Party slots 1 and 4 of slot 1's row: centred 200 + 50 i across and 32
+    // down in the row (the list's interior 16 in, its first row 2 below).
+    ASSERT_EQ(figures.size(), 2u);
+    const int rowTop = 50 + 16 + 2 + 64;
+    for (std::size_t f = 0; f < figures.size(); ++f) {
+        const int centreX = 30 + 16 + 200 + 50 * (f == 0 ? 1 : 4);
+        EXPECT_NEAR((figures[f].left + figures[f].right) / 2, centreX, 0.5) << f;
+        EXPECT_NEAR((figures[f].top + figures[f].bottom) / 2, rowTop + 32, 0.5) << f;
+        EXPECT_NEAR(figures[f].Width(), 32, 0.5);
+        EXPECT_NEAR(figures[f].Height(), 32, 0.5);
+    }
 }
 
 TEST(SaveQuestionTest, StandsOverItsRowAndRefusesASlotOutsideTheList) {
