@@ -8,6 +8,7 @@
 #include "menus/OpeningExitMenu.h"
 #include "menus/field/ForceDeathMenu.h"
 #include "menus/field/StartMenu.h"
+#include "menus/save/SaveMenu.h"
 #include "menus/PlaceholderMenu.h"
 #include "menus/results/ReturnTownMenu.h"
 #include "menus/results/WipeOutNotices.h"
@@ -26,6 +27,11 @@ std::unique_ptr<CMenuData> Make(std::int32_t, std::int32_t) {
     return std::unique_ptr<CMenuData>(new (std::nothrow) Menu());
 }
 
+template <class Menu>
+std::unique_ptr<CMenuData> MakeWithParam(std::int32_t, std::int32_t param) {
+    return std::unique_ptr<CMenuData>(new (std::nothrow) Menu(param));
+}
+
 std::unique_ptr<CMenuData> MakePlaceholder(std::int32_t id, std::int32_t param) {
     return std::unique_ptr<CMenuData>(new (std::nothrow) CPlaceholderMenu(id, param));
 }
@@ -41,6 +47,12 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kForceDeathMenuId] = &Make<CForceDeathMenu>;
     makers[kGameExitMenuId] = &Make<CGameExitMenu>;
     makers[kOpeningExitMenuId] = &Make<COPExitMenu>;
+    makers[kSaveMenuId] = &Make<CSaveMenu>;
+    makers[kSaveYesNoMenuId] = &MakeWithParam<CSaveYesNoMenu>;
+    makers[kLoadMenuId] = &Make<CLoadMenu>;
+    makers[kLoadYesNoMenuId] = &MakeWithParam<CLoadYesNoMenu>;
+    makers[kBrokenSaveMenuId] = &Make<CBrokenSaveMenu>;
+    makers[kEndingSaveMenuId] = &Make<CEndingSaveMenu>;
     for (int id = kComSkillHelpMenuId; id <= kOmittedHelpMenuId; ++id)
         makers[static_cast<std::size_t>(id)] = &CreateHelpMenu;
     return makers;

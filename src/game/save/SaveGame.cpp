@@ -190,9 +190,13 @@ bool SaveGame(CGameRecord& record, std::int32_t slot) {
     return WriteGameFile(name.c_str(), MakeSaveFile(record));
 }
 
-std::optional<SaveSlotHead> ParseSaveSlotHead(std::span<const std::uint8_t> file) {
-    if (!ChecksumMatches(file)) return std::nullopt;
-    BinaryReader in(file.first(file.size() - kChecksumSize), "save slot head");
+namespace {
+
+// The longest head: an old clock as a stored number (9 bytes), then the level
+// (9) and the five party jobs.
+constexpr std::size_t kLongestSlotHeadBytes = 4 + 9 + 9 + 5 * 4;
+
+std::optional<SaveSlotHead> ReadHeadFields(BinaryReader& in) {
     SaveSlotHead head;
     head.version = in.ReadInt32();
     if (head.version <= 3) {
@@ -211,12 +215,39 @@ std::optional<SaveSlotHead> ParseSaveSlotHead(std::span<const std::uint8_t> file
     return head;
 }
 
+}  // namespace
+
+std::optional<SaveSlotHead> ParseSaveSlotHead(std::span<const std::uint8_t> file) {
+    if (!ChecksumMatches(file)) return std::nullopt;
+    BinaryReader in(file.first(file.size() - kChecksumSize), "save slot head");
+    return ReadHeadFields(in);
+}
+
 std::optional<SaveSlotHead> ReadSaveSlotHead(int slot) {
     if (slot < 0 || slot >= kSaveSlotCount) return std::nullopt;
     const std::string name = SaveSlotName(slot);
     const auto bytes = ReadGameFile(name.c_str(), nullptr, kMaxSaveSlotBytes);
     if (!bytes) return std::nullopt;
     return ParseSaveSlotHead(*bytes);
+}
+
+std::optional<SaveSlotHead> ReadSaveSlotHeader(int slot) {
+    if (slot < 0 || slot >= kSaveSlotCount) return std::nullopt;
+    const std::string name = SaveSlotName(slot);
+    std::FILE* file = OpenGameFile(name.c_str());
+    if (file == nullptr) return std::nullopt;
+    std::array<std::uint8_t, kLongestSlotHeadBytes> bytes{};
+    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    BinaryReader in(std::span<const std::uint8_t>(bytes.data(), got), name.c_str());
+    std::optional<SaveSlotHead> head = ReadHeadFields(in);
+    if (!head) {
+        Log(LogLevel::Warning, "save: %s is too short for its head", name.c_str());
+        return std::nullopt;
+    }
+    for (std::int32_t& job : head->partyJobs)
+        if (job < 0 || job >= static_cast<std::int32_t>(kPlayerJobCount)) job = -1;
+    return head;
 }
 
 }  // namespace qm

@@ -59,4 +59,10 @@ struct SaveSlotHead {
 std::optional<SaveSlotHead> ReadSaveSlotHead(int slot);
 std::optional<SaveSlotHead> ParseSaveSlotHead(std::span<const std::uint8_t> file);
 
+// The head as the save and load lists show it, from the file's first bytes
+// only: a slot whose body is damaged still shows what it holds (loading it
+// then fails). Nothing for a missing slot or a file too short for the head; a
+// party job outside the job table reads as an empty slot.
+std::optional<SaveSlotHead> ReadSaveSlotHeader(int slot);
+
 }  // namespace qm

@@ -1,0 +1,185 @@
+#include "menus/save/SaveMenu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <span>
+
+#include "game/catalogue/CatalogueTables.h"
+#include "game/record/Calendar.h"
+#include "game/record/Expedition.h"
+#include "game/record/GameRecord.h"
+#include "game/save/LoadGame.h"
+#include "game/save/SaveGame.h"
+#include "platform/Input.h"
+#include "platform/Text.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int kTextFont = 0;
+constexpr Colour kBrokenColour = 0xffff0000;
+constexpr Colour kOpeningTextColour = 0xffffffff;
+// The lowest a confirmation stands, so its list stays on screen.
+constexpr std::int32_t kLowestQuestionY = 618;
+constexpr std::int32_t kQuestionX = 490;
+constexpr std::int32_t kQuestionWidth = 240;
+constexpr std::int32_t kQuestionHeight = 48;
+
+// The list's scroll in whole pixels from its top, where the list rests at
+// its own -10.
+std::int32_t ScrollFromTop(const CListWindow& list) {
+    return static_cast<std::int32_t>(std::trunc(list.scroll + 10.0));
+}
+
+}  // namespace
+
+void CSaveElement::ReadSaveSlotHeader(std::int32_t slot) {
+    id = slot;
+    const std::optional<SaveSlotHead> head = qm::ReadSaveSlotHeader(slot);
+    hasData = head ? 1 : 0;
+    if (!head) return;
+    clock = head->clock;
+    villageLevel = head->villageLevel;
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        const std::int32_t job = head->partyJobs[i];
+        memberPresent[i] = job >= 0 ? 1 : 0;
+        if (job >= 0)
+            sprites[i].Load(g_PlayerJobTable[static_cast<std::size_t>(job)].picture);
+        else
+            sprites[i].Clear();
+    }
+}
+
+void CSaveElement::Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t, Colour colour) {
+    DrawRowMarker(window, x, y, width, kSaveRowHeight);
+    char number[16];
+    std::snprintf(number, sizeof number, "No.%d", id + 1);
+    DrawWindowText(window, kTextFont, number, x + 6, y + 10, colour, TextFormat::Left);
+    if (hasData == 0) {
+        DrawWindowText(window, kTextFont, "- - - No Data - - -", x + 50, y + 30, colour, TextFormat::Left);
+        return;
+    }
+    char level[32];
+    std::snprintf(level, sizeof level, "村レベル: %d", villageLevel);
+    DrawWindowText(window, kTextFont, level, x + 60, y + 10, colour, TextFormat::Left);
+    DrawWindowText(window, kTextFont, FormatGameDateTime(clock), x + 20, y + 40, colour, TextFormat::Left);
+    for (std::size_t i = 0; i < sprites.size(); ++i)
+        if (memberPresent[i] != 0 && sprites[i].IsLoaded())
+            sprites[i].Draw(window, x + 200 + 50 * static_cast<int>(i), y + 32, 1, colour);
+}
+
+CSaveMenu::CSaveMenu() {
+    title_.Setup(10, 10, 120, 48);
+    ReadHeaders();
+    list_.Open(30, 50, 480, std::span<CSaveElement>(rows_), {}, kSaveSlotCount, kSaveSlotCount, {}, false);
+    list_.showSelection = 1;
+}
+
+void CSaveMenu::ReadHeaders() {
+    for (std::int32_t slot = 0; slot < kSaveSlotCount; ++slot)
+        rows_[static_cast<std::size_t>(slot)].ReadSaveSlotHeader(slot);
+}
+
+bool CSaveMenu::Update() {
+    const bool focus = CMenuData::Update();
+    list_.HandleInput(focus, true, false, false);
+    title_.Update();
+    if (!focus) return false;
+    if (CloseOnCancel(*this)) return true;
+    const std::int32_t slot = list_.GetDecidedRow(true);
+    if (slot >= 0) Decide(slot, ScrollFromTop(list_) * 256 + slot);
+    return true;
+}
+
+void CSaveMenu::Decide(std::int32_t, std::int32_t param) { OpenMenu(this, kSaveYesNoMenuId, param); }
+
+void CLoadMenu::Decide(std::int32_t slot, std::int32_t param) {
+    if (row(slot).hasData == 0) {
+        PlayMenuSound(kSoundRefused);
+        return;
+    }
+    OpenMenu(this, kLoadYesNoMenuId, param);
+}
+
+void CSaveMenu::Draw() {
+    list_.Draw(0);
+    title_.Draw(0);
+    DrawWindowText(title_, kTextFont, TitleText(), 0, 0, 0, TextFormat::Left);
+}
+
+void CSaveMenu::OnFocus() { ReadHeaders(); }
+
+void CSaveMenu::Close() {
+    title_.Close();
+    list_.Close();
+    CMenuData::Close();
+}
+
+CSaveYesNoMenu::CSaveYesNoMenu(std::int32_t param) {
+    const std::int32_t slot = param & 0xff;
+    if (slot >= kSaveSlotCount) {
+        // No such row: nothing to ask about.
+        PlayMenuSound(kSoundRefused);
+        Close();
+        return;
+    }
+    slot_ = slot;
+    const std::int32_t y = std::min(slot * kSaveRowHeight - (param >> 8), kLowestQuestionY);
+    question_.Setup(kQuestionX, y, kQuestionWidth, kQuestionHeight);
+    OpenYesNoList(list_, kQuestionX, y + kQuestionHeight, kQuestionWidth);
+    list_.showSelection = 1;
+}
+
+void CSaveYesNoMenu::Decide(std::int32_t rowId) {
+    if (rowId == g_YesNoElements[0].id) {
+        Answer();
+    } else {
+        PlayMenuSound(kSoundCancel);
+    }
+    Close();
+}
+
+// The list below reads the slot again when it gets the focus back.
+void CSaveYesNoMenu::Answer() {
+    PlayMenuSound(SaveGame(g_GameRecord, slot_) ? kSoundDone : kSoundRefused);
+}
+
+void CLoadYesNoMenu::Answer() {
+    if (LoadGame(slot_)) {
+        PlayMenuSound(kSoundDone);
+        CloseAllMenus(&g_MenuRoot);
+    } else {
+        PlayMenuSound(kSoundRefused);
+        OpenMenu(this, kBrokenSaveMenuId, 0);
+    }
+}
+
+CEndingSaveMenu::CEndingSaveMenu() {
+    question_.Setup(392, 320, kQuestionWidth, kQuestionHeight);
+    OpenYesNoList(list_, 392, 320 + kQuestionHeight, kQuestionWidth);
+    list_.showSelection = 1;
+}
+
+void CEndingSaveMenu::Decide(std::int32_t rowId) {
+    if (rowId == g_YesNoElements[0].id) {
+        UpdatePartyHistoryAtEnding(g_GameRecord);
+        // From the root: the list stays when this question is gone.
+        OpenMenu(&g_MenuRoot, kSaveMenuId, 0);
+        ReturnToVillage(g_GameRecord);
+    } else {
+        PlayMenuSound(kSoundCancel);
+    }
+    Close();
+}
+
+CBrokenSaveMenu::CBrokenSaveMenu() { window_.Setup(392, 320, 240, 50); }
+
+void CBrokenSaveMenu::Draw() {
+    CPlaneWindowMenu::Draw();
+    const Colour colour = window_.frame < CPlaneWindow::kOpenFrame ? kOpeningTextColour : kBrokenColour;
+    DrawWindowText(window_, kTextFont, "セーブデータが壊れています！", 0, 0, colour, TextFormat::Centre);
+}
+
+}  // namespace qm

@@ -1,0 +1,466 @@
+// The save and load lists and their questions through the real frame driver:
+// where a click decides a row, the save written and read back, the heads the
+// rows show (old clocks, short files, jobs outside the table), a save that
+// cannot be written, a damaged slot and the ending's save question.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include "game/catalogue/CatalogueTables.h"
+#include "game/record/BinaryIO.h"
+#include "game/record/GameRecord.h"
+#include "game/record/Membership.h"
+#include "game/save/SaveGame.h"
+#include "ListMenuRig.h"
+#include "menus/save/SaveMenu.h"
+#include "support/GameRecordDump.h"
+#include "support/ImageFixtures.h"
+#include "ui/MenuIds.h"
+
+namespace qm {
+namespace {
+
+using test::ListMenuRig;
+
+std::filesystem::path SlotPath(ListMenuRig& rig, int slot) {
+    char name[4];
+    std::snprintf(name, sizeof name, "%02d", slot);
+    return rig.game.folder.Path() / "save" / name;
+}
+
+void WriteSlot(ListMenuRig& rig, int slot, const std::vector<std::uint8_t>& bytes) {
+    std::filesystem::create_directories(rig.game.folder.Path() / "save");
+    std::ofstream out(SlotPath(rig, slot), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The menu opened just above `menu`, as the wanted class, or null.
+template <class Menu>
+Menu* Above(CMenuData* menu) {
+    return menu != nullptr ? dynamic_cast<Menu*>(menu->next.get()) : nullptr;
+}
+
+// ---- One table of the list decisions ----
+
+struct SaveListCase {
+    const char* name;
+    std::int32_t id;
+    std::int32_t param;
+    int x, y, width, rows, rowHeight;
+    std::function<bool(ListMenuRig&)> firstRowTaken;
+    std::function<bool(ListMenuRig&)> lastRowTaken;
+};
+
+bool ClosedWithCancelSound(ListMenuRig& rig) {
+    return rig.menu->state >= 1 && rig.MenuSounds() == std::vector<int>{10};
+}
+
+// The question of `Menu` for `slot` opened above the list, with sound 9.
+template <class Menu>
+std::function<bool(ListMenuRig&)> AsksAbout(std::int32_t slot) {
+    return [slot](ListMenuRig& rig) {
+        const Menu* question = Above<Menu>(rig.menu);
+        return question != nullptr && question->slot() == slot && rig.MenuSounds() == std::vector<int>{9};
+    };
+}
+
+bool SavedIntoSlotThree(ListMenuRig& rig) {
+    return rig.menu->state >= 1 && std::filesystem::exists(SlotPath(rig, 3)) &&
+           rig.MenuSounds() == std::vector<int>{15};
+}
+
+bool LoadedAndClosedEverything(ListMenuRig& rig) {
+    return rig.menu->state >= 1 && rig.opener->state >= 1 && rig.MenuSounds() == std::vector<int>{15};
+}
+
+bool EndingOpenedTheSaveList(ListMenuRig& rig) {
+    return rig.menu->state >= 1 && Above<CSaveMenu>(rig.menu) != nullptr && rig.MenuSounds() == std::vector<int>{9};
+}
+
+const std::vector<SaveListCase>& SaveLists() {
+    // Slots 0 and 9 hold saves where the load list needs them (the fixture
+    // saves them); the questions stand at slot x 64.
+    static const std::vector<SaveListCase> cases = {
+        {"save list", kSaveMenuId, 0, 30, 50, 480, 10, 64, AsksAbout<CSaveYesNoMenu>(0), AsksAbout<CSaveYesNoMenu>(9)},
+        {"load list", kLoadMenuId, 0, 30, 50, 480, 10, 64, AsksAbout<CLoadYesNoMenu>(0), AsksAbout<CLoadYesNoMenu>(9)},
+        {"save here", kSaveYesNoMenuId, 3, 490, 240, 240, 2, 32, SavedIntoSlotThree, ClosedWithCancelSound},
+        {"load this", kLoadYesNoMenuId, 0, 490, 48, 240, 2, 32, LoadedAndClosedEverything, ClosedWithCancelSound},
+        {"ending save", kEndingSaveMenuId, 0, 392, 368, 240, 2, 32, EndingOpenedTheSaveList, ClosedWithCancelSound},
+    };
+    return cases;
+}
+
+// A rig with slots 0 and 9 saved.
+struct SaveRig : ListMenuRig {
+    SaveRig() {
+        EXPECT_TRUE(SaveGame(g_GameRecord, 0));
+        EXPECT_TRUE(SaveGame(g_GameRecord, 9));
+    }
+};
+
+enum class Outcome { kNothing, kFirstRow, kLastRow };
+
+void ExpectOutcome(ListMenuRig& rig, const SaveListCase& c, Outcome outcome) {
+    switch (outcome) {
+        case Outcome::kNothing:
+            EXPECT_EQ(rig.menu->state, 0);
+            EXPECT_EQ(rig.menu->next, nullptr);
+            EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
+            break;
+        case Outcome::kFirstRow:
+            EXPECT_TRUE(c.firstRowTaken(rig));
+            break;
+        case Outcome::kLastRow:
+            EXPECT_TRUE(c.lastRowTaken(rig));
+            break;
+    }
+}
+
+TEST(SaveMenuDecisionTest, ClicksDecideOnlyInsideTheRowArea) {
+    for (const SaveListCase& c : SaveLists()) {
+        const int height = c.rows * c.rowHeight + 32;
+        const struct {
+            int dx, dy;
+            Outcome outcome;
+        } clicks[] = {
+            {15, 16, Outcome::kNothing},
+            {16, 16, Outcome::kFirstRow},
+            {c.width - 11, 16, Outcome::kFirstRow},
+            {c.width - 10, 16, Outcome::kNothing},
+            {16, 15, Outcome::kNothing},
+            {16, height - 17, Outcome::kLastRow},
+            {16, height - 16, Outcome::kNothing},
+        };
+        for (const auto& click : clicks) {
+            SCOPED_TRACE(testing::Message() << c.name << " click at +(" << click.dx << ", " << click.dy << ")");
+            SaveRig rig;
+            ASSERT_NE(rig.Open(c.id, c.param), nullptr);
+            rig.ClickAt(c.x + click.dx, c.y + click.dy);
+            ExpectOutcome(rig, c, click.outcome);
+        }
+    }
+}
+
+TEST(SaveMenuDecisionTest, SpaceDecidesTheHighlightedRowWhereverThePointerIs) {
+    for (const SaveListCase& c : SaveLists()) {
+        SCOPED_TRACE(c.name);
+        {
+            SaveRig rig;
+            rig.Open(c.id, c.param);
+            rig.game.MoveMouse(5, 760);
+            rig.MenuSounds();
+            rig.game.Tap(Key::Space);
+            ExpectOutcome(rig, c, Outcome::kFirstRow);
+        }
+        {
+            SaveRig rig;  // over the first row, the highlight wrapped up to the last
+            rig.Open(c.id, c.param);
+            rig.game.MoveMouse(c.x + 40, c.y + 20);
+            rig.game.Tap(Key::Up);
+            rig.MenuSounds();
+            rig.game.Tap(Key::Space);
+            ExpectOutcome(rig, c, Outcome::kLastRow);
+        }
+    }
+}
+
+TEST(SaveMenuDecisionTest, OpensWithSoundNineAndCancelDeletesItSevenFramesLater) {
+    for (const SaveListCase& c : SaveLists()) {
+        SCOPED_TRACE(c.name);
+        SaveRig rig;
+        CMenuData* menu = OpenMenu(rig.opener, c.id, c.param);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+        rig.game.Frames(7);
+        rig.game.KeyDown(test::kCancelKey);
+        rig.game.Frame();
+        rig.game.KeyUp(test::kCancelKey);
+        EXPECT_EQ(menu->state, 1);
+        EXPECT_EQ(rig.MenuSounds(), std::vector<int>{10});
+        rig.game.Frames(6);
+        EXPECT_TRUE(rig.OnChain(menu));
+        rig.game.Frame();
+        EXPECT_FALSE(rig.OnChain(menu));
+        EXPECT_EQ(rig.opener->focusReturns, 1);
+    }
+}
+
+// ---- Saving and loading ----
+
+// The list is open on the opener; rows are picked by clicking them.
+class SaveLoadTest : public ::testing::Test {
+protected:
+    void ClickRow(int slot) { rig.ClickAt(30 + 40, 50 + 16 + 64 * slot + 20); }
+    // "はい" of the question over `slot`'s row, once its windows are open.
+    void ClickYes(int slot) {
+        rig.game.Frames(7);
+        rig.MenuSounds();
+        rig.ClickAt(490 + 40, slot * 64 + 48 + 16 + 10);
+    }
+
+    ListMenuRig rig;
+};
+
+TEST_F(SaveLoadTest, SavingIntoSlotThreeAndLoadingItBackGivesTheSameRecord) {
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 4, 20, false), 0);
+    g_GameRecord.clock = 123456;
+    g_GameRecord.village.level.Set(7.0);
+
+    auto* list = static_cast<CSaveMenu*>(rig.Open(kSaveMenuId));
+    EXPECT_EQ(list->row(3).hasData, 0);
+    ClickRow(3);
+    EXPECT_NE(Above<CSaveYesNoMenu>(list), nullptr);
+    ClickYes(3);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{15});
+    const test::RecordDump saved = test::DumpGameRecord(g_GameRecord);
+    rig.game.Frames(8);
+    // The list reads its rows again when the question has gone.
+    EXPECT_EQ(list->row(3).hasData, 1);
+    EXPECT_EQ(list->row(3).villageLevel, 7);
+    EXPECT_EQ(list->row(3).clock, 123456);
+    EXPECT_EQ(list->row(3).memberPresent, (std::array<std::uint8_t, 5>{1, 0, 0, 0, 0}));
+    list->Close();
+    rig.game.Frames(8);
+
+    g_GameRecord.clock = 5;
+    g_GameRecord.village.level.Set(2.0);
+    auto* load = static_cast<CSaveMenu*>(rig.Open(kLoadMenuId));
+    ClickRow(3);
+    ASSERT_NE(Above<CLoadYesNoMenu>(load), nullptr);
+    ClickYes(3);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{15});
+    EXPECT_EQ(g_GameRecord.clock, 123456);
+    EXPECT_EQ(g_GameRecord.village.level.Get(), 7.0);
+    // A load works these out afresh: each job's last change, the macro
+    // counters and the counts of the statistics.
+    test::RecordDump loaded = test::DumpGameRecord(g_GameRecord);
+    test::RecordDump expected = saved;
+    for (const char* settled : {"bookmarkTactics", "equipBookmarks", "macroRunState", "statistics"}) {
+        loaded.erase(settled);
+        expected.erase(settled);
+    }
+    EXPECT_EQ(test::DifferingFields(expected, loaded), "");
+    // Every menu closes, the one that opened the list too.
+    EXPECT_GE(rig.opener->state, 1);
+    EXPECT_GE(load->state, 1);
+}
+
+TEST_F(SaveLoadTest, TheLoadListRefusesAnEmptySlot) {
+    auto* load = rig.Open(kLoadMenuId);
+    ClickRow(4);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{11});
+    EXPECT_EQ(load->next, nullptr);
+    EXPECT_EQ(load->state, 0);
+}
+
+TEST_F(SaveLoadTest, ASaveThatCannotBeWrittenPlaysElevenNotFifteen) {
+    // Where the save folder should be stands a file: nothing can be written.
+    std::ofstream(rig.game.folder.Path() / "save") << "x";
+    auto* list = rig.Open(kSaveMenuId);
+    ClickRow(3);
+    ClickYes(3);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{11});
+    rig.game.Frames(8);
+    EXPECT_EQ(static_cast<CSaveMenu*>(list)->row(3).hasData, 0);
+}
+
+TEST_F(SaveLoadTest, ADamagedSlotShowsItsHeadAndItsLoadOpensTheBrokenSaveNotice) {
+    g_GameRecord.clock = 777;
+    ASSERT_TRUE(SaveGame(g_GameRecord, 2));
+    std::vector<std::uint8_t> bytes;
+    {
+        std::ifstream in(SlotPath(rig, 2), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    bytes[bytes.size() / 2] ^= 0x5a;
+    WriteSlot(rig, 2, bytes);
+    g_GameRecord.clock = 888;
+
+    auto* load = static_cast<CSaveMenu*>(rig.Open(kLoadMenuId));
+    EXPECT_EQ(load->row(2).hasData, 1);
+    EXPECT_EQ(load->row(2).clock, 777);
+    ClickRow(2);
+    CMenuData* question = load->next.get();
+    ClickYes(2);
+    EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{11, 9}));
+    auto* broken = Above<CBrokenSaveMenu>(question);
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(g_GameRecord.clock, 888) << "the running game is untouched";
+
+    rig.game.Frames(8);
+    // The question has gone; the notice stays over the list.
+    EXPECT_FALSE(rig.OnChain(question));
+    EXPECT_TRUE(rig.OnChain(broken));
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    const auto* text = rig.game.device.FindText("セーブデータが壊れています！");
+    ASSERT_NE(text, nullptr) << rig.game.device.TextList();
+    EXPECT_EQ(text->colour, 0xffff0000u);
+    rig.game.Tap(test::kCancelKey);
+    EXPECT_GE(broken->state, 1);
+    EXPECT_EQ(load->state, 0);
+}
+
+// ---- What the rows show ----
+
+// A head by hand: version, the clock in the version's form, the level, the
+// five party jobs; `cut` bytes taken off the end.
+std::vector<std::uint8_t> Head(std::int32_t version, std::int32_t clock, double level,
+                               std::array<std::int32_t, 5> jobs, std::size_t cut = 0) {
+    BinaryWriter out;
+    out.WriteInt32(version);
+    if (version <= 3) {
+        CNumber stored;
+        stored.Set(clock + 0.75);  // an old clock is a stored number, cut to whole ticks
+        out.WriteNumber(stored);
+    } else {
+        out.WriteInt32(clock);
+    }
+    CNumber stored;
+    stored.Set(level);
+    out.WriteNumber(stored);
+    for (const std::int32_t job : jobs) out.WriteInt32(job);
+    std::vector<std::uint8_t> bytes = out.Bytes();
+    bytes.resize(bytes.size() - cut);
+    return bytes;
+}
+
+TEST(SaveRowTest, RowsShowTheHeadsOfEveryForm) {
+    ListMenuRig rig;
+    WriteSlot(rig, 0, Head(3, 5000, 12.0, {0, -1, 2, -1, -1}));
+    WriteSlot(rig, 1, Head(4, 6000, 30.9, {1, 1, -1, -1, -1}));
+    // Jobs outside the table show no figure, the others do.
+    WriteSlot(rig, 2, Head(4, 10, 5.0, {32, -2, 31, 1000, -1}));
+    // 4 + 4 + 9 + 5 x 4 bytes make a new head; one short is no head.
+    WriteSlot(rig, 3, Head(4, 10, 5.0, {0, 0, 0, 0, 0}, 1));
+    WriteSlot(rig, 4, {});
+    auto* list = static_cast<CSaveMenu*>(rig.Open(kSaveMenuId));
+    const struct {
+        int slot;
+        std::uint8_t hasData;
+        std::int32_t clock, level;
+        std::array<std::uint8_t, 5> present;
+    } rows[] = {
+        {0, 1, 5000, 12, {1, 0, 1, 0, 0}},
+        {1, 1, 6000, 30, {1, 1, 0, 0, 0}},
+        {2, 1, 10, 5, {0, 0, 1, 0, 0}},
+        {3, 0, 0, 0, {0, 0, 0, 0, 0}},
+        {4, 0, 0, 0, {0, 0, 0, 0, 0}},
+        {5, 0, 0, 0, {0, 0, 0, 0, 0}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.slot);
+        const CSaveElement& row = list->row(r.slot);
+        EXPECT_EQ(row.id, r.slot);
+        EXPECT_EQ(row.hasData, r.hasData);
+        if (r.hasData == 0) continue;
+        EXPECT_EQ(row.clock, r.clock);
+        EXPECT_EQ(row.villageLevel, r.level);
+        EXPECT_EQ(row.memberPresent, r.present);
+    }
+
+    // Texts inside the row, the list's interior 16 in and its first row 2 below.
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    const int rowTop = 50 + 16 + 2 + 64;  // slot 1
+    const auto* number = rig.game.device.FindText("No.2");
+    ASSERT_NE(number, nullptr) << rig.game.device.TextList();
+    EXPECT_EQ(number->x, 30 + 16 + 6);
+    EXPECT_EQ(number->y, rowTop + 10);
+    const auto* level = rig.game.device.FindText("村レベル: 30");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->x, 30 + 16 + 60);
+    EXPECT_EQ(level->y, rowTop + 10);
+    EXPECT_NE(rig.game.device.FindText("No.10"), nullptr);
+    // Slots 3 to 9 hold nothing readable.
+    EXPECT_EQ(rig.game.device.FindTexts("- - - No Data - - -").size(), 7u);
+    const auto* empty = rig.game.device.FindTexts("- - - No Data - - -").front();
+    EXPECT_EQ(empty->x, 30 + 16 + 50);
+    EXPECT_EQ(empty->y, 50 + 16 + 2 + 3 * 64 + 30);
+}
+
+TEST(SaveRowTest, EachMemberIsItsJobsFigureAtFullSizeCentredInItsPlace) {
+    ListMenuRig rig;
+    const JobPicture kept = g_PlayerJobTable[2].picture;
+    // A sheet of two 32-pixel cells; the job's figure is the second.
+    g_PlayerJobTable[2].picture = JobPicture{.number = 7, .originX = 32, .extra = 0, .cellWord = 32};
+    const std::vector<Colour> pixels(64 * 32, 0xff336699);
+    test::WriteGameImage("data_r\\character\\007", test::RgbaPicture(64, 32, pixels));
+    WriteSlot(rig, 1, Head(4, 10, 5.0, {-1, 2, -1, 40, 2}));
+    rig.Open(kSaveMenuId);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    g_PlayerJobTable[2].picture = kept;
+
+    std::vector<test::RecordedQuad> figures;
+    for (const test::RecordedQuad& quad : rig.game.device.Quads())
+        if (quad.srcX == 32 && quad.srcW == 32 && quad.srcH == 32) figures.push_back(quad);
+    // Party slots 1 and 4 of slot 1's row: centred 200 + 50 i across and 32
+    // down in the row (the list's interior 16 in, its first row 2 below).
+    ASSERT_EQ(figures.size(), 2u);
+    const int rowTop = 50 + 16 + 2 + 64;
+    for (std::size_t f = 0; f < figures.size(); ++f) {
+        const int centreX = 30 + 16 + 200 + 50 * (f == 0 ? 1 : 4);
+        EXPECT_NEAR((figures[f].left + figures[f].right) / 2, centreX, 0.5) << f;
+        EXPECT_NEAR((figures[f].top + figures[f].bottom) / 2, rowTop + 32, 0.5) << f;
+        EXPECT_NEAR(figures[f].Width(), 32, 0.5);
+        EXPECT_NEAR(figures[f].Height(), 32, 0.5);
+    }
+}
+
+TEST(SaveQuestionTest, StandsOverItsRowAndRefusesASlotOutsideTheList) {
+    const struct {
+        std::int32_t param;
+        int y;  // the question window's; -1: refused
+    } cases[] = {
+        {3, 192},
+        {(32 << 8) | 3, 160},   // the list scrolled 32 down
+        {9, 576},
+        {-16375, 618},          // 9 with the list 64 above its top: held on screen
+        {10, -1},
+        {255, -1},
+        {0x7fffffff, -1},
+    };
+    for (const auto& c : cases) {
+        for (const std::int32_t id : {kSaveYesNoMenuId, kLoadYesNoMenuId}) {
+            SCOPED_TRACE(testing::Message() << "menu " << id << " param " << c.param);
+            ListMenuRig rig;
+            CMenuData* menu = OpenMenu(rig.opener, id, c.param);
+            ASSERT_NE(menu, nullptr);
+            if (c.y < 0) {
+                EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{11, 9}));
+                EXPECT_EQ(menu->state, 1);
+                continue;
+            }
+            rig.game.Frames(7);
+            rig.game.device.ClearRecord();
+            rig.game.Frame();
+            const char* question = id == kSaveYesNoMenuId ? "ここにセーブしますか？" : "このデータをロードしますか？";
+            const auto* text = rig.game.device.FindText(question);
+            ASSERT_NE(text, nullptr) << rig.game.device.TextList();
+            EXPECT_EQ(text->x, 490 + 16);
+            EXPECT_EQ(text->y, c.y + 16);
+            const auto* no = rig.game.device.FindText("いいえ");
+            ASSERT_NE(no, nullptr);
+            EXPECT_EQ(no->y, c.y + 48 + 16 + 2 + 8 + 32);
+        }
+    }
+}
+
+TEST(EndingSaveTest, YesLeavesTheSaveListOpenAndTheQuestionGone) {
+    ListMenuRig rig;
+    CMenuData* ending = rig.Open(kEndingSaveMenuId);
+    rig.game.Tap(Key::Space);
+    CSaveMenu* list = Above<CSaveMenu>(ending);
+    ASSERT_NE(list, nullptr);
+    rig.game.Frames(8);
+    EXPECT_FALSE(rig.OnChain(ending));
+    EXPECT_TRUE(rig.OnChain(list));
+    EXPECT_EQ(list->state, 0);
+}
+
+}  // namespace
+}  // namespace qm
