@@ -1,17 +1,20 @@
-# Precompiled headers. Half the time of a cold build went on parsing the same
-# standard headers (and GoogleTest in every test file) again and again, so each
-# is compiled once per build folder and every target reads the result.
+# Precompiled headers, off unless QM_PCH=ON. Where mapping a large file is
+# cheap they save parsing the same standard headers (and GoogleTest in every
+# test file) again and again. On the 2-core virtual machines this was measured
+# on, each file paid more system time to map the 90-120 MB header images than
+# it saved in parsing: a cold debug build took 27 minutes with them against
+# 20 without. Measure before turning them on elsewhere.
 #
 # GCC drops a precompiled header whose macros differ from the file's own (the
 # SDL flags define _REENTRANT, an optimised build __OPTIMIZE__), so the headers
 # are compiled by small targets that carry the same options as their readers;
 # -Winvalid-pch says so, should a reader ever fall back to the plain headers.
 # clang refuses rather than falls back, and its fuzz build mixes sanitizer
-# options, so only GCC builds use them. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON
-# turns them off (and shows a missing #include the headers would hide).
+# options, so only GCC builds use them.
 #
 # ccache caches both the header and its readers given -fpch-preprocess and the
-# sloppiness below (the launcher is set in the top CMakeLists.txt).
+# sloppiness set with the launcher in the top CMakeLists.txt.
+option(QM_PCH "Precompile the standard headers and GoogleTest (GCC)" OFF)
 
 set(QM_STD_PCH_HEADERS
   <algorithm> <array> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
@@ -19,9 +22,7 @@ set(QM_STD_PCH_HEADERS
   <span> <string> <string_view> <utility> <vector>)
 set(QM_TEST_PCH_HEADERS ${QM_STD_PCH_HEADERS} <gtest/gtest.h>)
 
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
-  set(QM_PCH ON)
-else()
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR CMAKE_DISABLE_PRECOMPILE_HEADERS)
   set(QM_PCH OFF)
 endif()
 
