@@ -16,7 +16,7 @@ cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build pkg-config libsdl2-dev libepoxy-dev libfreetype-dev
           libfontconfig-dev libpng-dev libvorbis-dev libgtest-dev libbenchmark-dev
-          libgl1-mesa-dri fonts-ipafont-gothic fonts-ipafont-mincho ccache)
+          libgl1-mesa-dri fonts-ipafont-gothic fonts-ipafont-mincho ccache lld)
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 [ "${1:-}" = bench ] && packages+=(python3)
 
