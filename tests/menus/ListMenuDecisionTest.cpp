@@ -17,7 +17,9 @@
 namespace qm {
 namespace {
 
+using test::ClosedWithCancelSound;
 using test::ListMenuRig;
+using test::Outcome;
 
 struct ListMenuCase {
     const char* name;
@@ -28,9 +30,6 @@ struct ListMenuCase {
     std::function<bool(ListMenuRig&)> firstRowTaken;
     std::function<bool(ListMenuRig&)> lastRowTaken;
 };
-
-// The "no" of a question: closes with sound 10.
-bool ClosedWithCancelSound(ListMenuRig& rig) { return rig.menu->state >= 1 && rig.MenuSounds() == std::vector<int>{10}; }
 
 // A sub-menu of `id` opened above the menu, with sound 9.
 std::function<bool(ListMenuRig&)> Opened(std::int32_t id) {
@@ -56,7 +55,6 @@ const std::vector<ListMenuCase>& ListMenus() {
     return cases;
 }
 
-enum class Outcome { kNothing, kFirstRow, kLastRow };
 
 void ExpectOutcome(ListMenuRig& rig, const ListMenuCase& c, Outcome outcome) {
     switch (outcome) {

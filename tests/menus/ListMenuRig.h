@@ -72,4 +72,12 @@ public:
     CMenuData* menu = nullptr;
 };
 
+// What a click or key at a probed place decided.
+enum class Outcome { kNothing, kFirstRow, kLastRow };
+
+// Cancel closed the menu with sound 10.
+inline bool ClosedWithCancelSound(ListMenuRig& rig) {
+    return rig.menu->state >= 1 && rig.MenuSounds() == std::vector<int>{10};
+}
+
 }  // namespace qm::test

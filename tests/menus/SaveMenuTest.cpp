@@ -23,7 +23,9 @@
 namespace qm {
 namespace {
 
+using test::ClosedWithCancelSound;
 using test::ListMenuRig;
+using test::Outcome;
 
 std::filesystem::path SlotPath(ListMenuRig& rig, int slot) {
     char name[4];
@@ -54,9 +56,6 @@ struct SaveListCase {
     std::function<bool(ListMenuRig&)> lastRowTaken;
 };
 
-bool ClosedWithCancelSound(ListMenuRig& rig) {
-    return rig.menu->state >= 1 && rig.MenuSounds() == std::vector<int>{10};
-}
 
 // The question of `Menu` for `slot` opened above the list, with sound 9.
 template <class Menu>
@@ -101,7 +100,6 @@ struct SaveRig : ListMenuRig {
     }
 };
 
-enum class Outcome { kNothing, kFirstRow, kLastRow };
 
 void ExpectOutcome(ListMenuRig& rig, const SaveListCase& c, Outcome outcome) {
     switch (outcome) {
