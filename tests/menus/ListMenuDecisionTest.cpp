@@ -55,21 +55,11 @@ const std::vector<ListMenuCase>& ListMenus() {
     return cases;
 }
 
-
-void ExpectOutcome(ListMenuRig& rig, const ListMenuCase& c, Outcome outcome) {
-    switch (outcome) {
-        case Outcome::kNothing:
-            EXPECT_EQ(rig.menu->state, 0);
-            EXPECT_EQ(rig.menu->next, nullptr);
-            EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
-            EXPECT_FALSE(c.firstRowTaken(rig));
-            break;
-        case Outcome::kFirstRow:
-            EXPECT_TRUE(c.firstRowTaken(rig));
-            break;
-        case Outcome::kLastRow:
-            EXPECT_TRUE(c.lastRowTaken(rig));
-            break;
+// Nothing decided also means the first row's choice was not taken.
+void ExpectListOutcome(ListMenuRig& rig, const ListMenuCase& c, Outcome outcome) {
+    test::ExpectOutcome(rig, c, outcome);
+    if (outcome == Outcome::kNothing) {
+        EXPECT_FALSE(c.firstRowTaken(rig));
     }
 }
 
@@ -93,7 +83,7 @@ TEST(ListMenuDecisionTest, ClicksDecideOnlyInsideTheRowArea) {
             ListMenuRig rig;
             ASSERT_NE(rig.Open(c.id), nullptr);
             rig.ClickAt(c.x + click.dx, c.y + click.dy);
-            ExpectOutcome(rig, c, click.outcome);
+            ExpectListOutcome(rig, c, click.outcome);
         }
     }
 }
@@ -106,7 +96,7 @@ TEST(ListMenuDecisionTest, SpaceDecidesTheHighlightedRowWhereverThePointerIs) {
             rig.Open(c.id);
             rig.game.MoveMouse(10, 10);
             rig.game.Tap(Key::Space);
-            ExpectOutcome(rig, c, Outcome::kFirstRow);
+            ExpectListOutcome(rig, c, Outcome::kFirstRow);
         }
         {
             ListMenuRig rig;  // over the first row, the highlight wrapped up to the last
@@ -115,7 +105,7 @@ TEST(ListMenuDecisionTest, SpaceDecidesTheHighlightedRowWhereverThePointerIs) {
             rig.game.Tap(Key::Up);
             rig.MenuSounds();
             rig.game.Tap(Key::Space);
-            ExpectOutcome(rig, c, Outcome::kLastRow);
+            ExpectListOutcome(rig, c, Outcome::kLastRow);
         }
         {
             ListMenuRig rig;  // down past the last row wraps back to the first
@@ -123,7 +113,7 @@ TEST(ListMenuDecisionTest, SpaceDecidesTheHighlightedRowWhereverThePointerIs) {
             for (int step = 0; step < c.rows; ++step) rig.game.Tap(Key::Down);
             EXPECT_EQ(rig.MenuSounds(), std::vector<int>(static_cast<std::size_t>(c.rows), 8));
             rig.game.Tap(Key::Space);
-            ExpectOutcome(rig, c, Outcome::kFirstRow);
+            ExpectListOutcome(rig, c, Outcome::kFirstRow);
         }
     }
 }

@@ -75,6 +75,25 @@ public:
 // What a click or key at a probed place decided.
 enum class Outcome { kNothing, kFirstRow, kLastRow };
 
+// Checks a probe's outcome: nothing decided (the menu open, nothing above it,
+// no sound), or the first or last row's choice taken.
+template <class Case>
+void ExpectOutcome(ListMenuRig& rig, const Case& c, Outcome outcome) {
+    switch (outcome) {
+        case Outcome::kNothing:
+            EXPECT_EQ(rig.menu->state, 0);
+            EXPECT_EQ(rig.menu->next, nullptr);
+            EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
+            break;
+        case Outcome::kFirstRow:
+            EXPECT_TRUE(c.firstRowTaken(rig));
+            break;
+        case Outcome::kLastRow:
+            EXPECT_TRUE(c.lastRowTaken(rig));
+            break;
+    }
+}
+
 // Cancel closed the menu with sound 10.
 inline bool ClosedWithCancelSound(ListMenuRig& rig) {
     return rig.menu->state >= 1 && rig.MenuSounds() == std::vector<int>{10};

@@ -25,6 +25,7 @@ namespace {
 
 using test::ClosedWithCancelSound;
 using test::ListMenuRig;
+using test::ExpectOutcome;
 using test::Outcome;
 
 std::filesystem::path SlotPath(ListMenuRig& rig, int slot) {
@@ -99,23 +100,6 @@ struct SaveRig : ListMenuRig {
         EXPECT_TRUE(SaveGame(g_GameRecord, 9));
     }
 };
-
-
-void ExpectOutcome(ListMenuRig& rig, const SaveListCase& c, Outcome outcome) {
-    switch (outcome) {
-        case Outcome::kNothing:
-            EXPECT_EQ(rig.menu->state, 0);
-            EXPECT_EQ(rig.menu->next, nullptr);
-            EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
-            break;
-        case Outcome::kFirstRow:
-            EXPECT_TRUE(c.firstRowTaken(rig));
-            break;
-        case Outcome::kLastRow:
-            EXPECT_TRUE(c.lastRowTaken(rig));
-            break;
-    }
-}
 
 TEST(SaveMenuDecisionTest, ClicksDecideOnlyInsideTheRowArea) {
     for (const SaveListCase& c : SaveLists()) {
