@@ -179,6 +179,9 @@ int CPlayerCharacter::JobNumber() const {
 
 bool CPlayerCharacter::CreateNew(int slot, int job, int memberLevel, int age, std::int32_t history) {
     if (job < 0 || job >= kPlayerJobCount) return false;
+    // Scripts hand over any word: a level outside the members' range would
+    // break every experience sum that follows.
+    memberLevel = std::clamp(memberLevel, 1, kMaxMemberLevel);
     partySlot = slot;
     inUse = 1;
     ClearStatuses();

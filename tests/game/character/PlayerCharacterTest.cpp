@@ -52,6 +52,19 @@ using PlayerCharacterTest = test::MemberFixture;
 // Curve 2: 4.3 * 13 = 55.9 of 540 at 60;
 // strength = 5 + 135.5 * 55.9 / 540 = 19.03 -> 19;
 // magic = 10 + 190.5 * 55.9 / 540 = 29.72 -> 29.
+TEST_F(PlayerCharacterTest, ANewMembersLevelIsHeldToTheMembersRange) {
+    struct Case {
+        int asked;
+        double level;
+    } const cases[] = {{-16777215, 1}, {0, 1}, {1, 1}, {99, 99}, {100, 99}, {0x7fffffff, 99}};
+    for (const Case& c : cases) {
+        CPlayerCharacter& m = Member(0);
+        ASSERT_TRUE(m.CreateNew(0, kWarrior, c.asked, 15, -1));
+        EXPECT_DOUBLE_EQ(m.level.Get(), c.level) << c.asked;
+        EXPECT_DOUBLE_EQ(m.departureLevel.Get(), c.level) << c.asked;
+    }
+}
+
 TEST_F(PlayerCharacterTest, NewWarriorHasTheParametersOfItsCurvesAndEquipment) {
     CPlayerCharacter& m = Member(0);
     ASSERT_TRUE(m.CreateNew(0, kWarrior, 10, 15, -1));
