@@ -9,13 +9,14 @@ namespace qm {
 
 namespace {
 
-// The enemy information piece that reveals an enemy's elements and statuses:
-// the one of its attack elements, opened with its first defeat.
-constexpr std::int32_t kFiguresInfoPiece = 18;
+// An enemy's information flags, by the first flag of each kind of row.
+constexpr std::int32_t kElementRateFlags = 19;
+constexpr std::int32_t kElementBoostFlags = 47;
+constexpr std::int32_t kStatusAddFlags = 55;
+constexpr std::int32_t kStatusResistFlags = 87;
 // Basic help entries of the element figures.
 constexpr std::int32_t kElementRateHelp = 14;
 constexpr std::int32_t kElementBoostHelp = 15;
-
 
 const char* ElementName(int element) {
     if (element < 0 || element >= kElementCount) return "?";
@@ -35,32 +36,42 @@ std::int32_t ValueAt(const Array& values, int index) {
 
 }  // namespace
 
-bool CCompareParts::IsRevealed() const { return before == nullptr || before->IsInfoOpen(kFiguresInfoPiece); }
-
-const char* CResistEleCompareParts::Name() const { return ElementName(rate); }
-std::int32_t CResistEleCompareParts::Value(const CBattleCharacter* character) const {
-    return character == nullptr ? 0 : ValueAt(character->elementRates, rate);
+bool CResistCompareParts::IsKnownBy(std::int32_t infoFlag) const {
+    return before == nullptr || before->IsInfoOpen(infoFlag);
 }
-std::int32_t CResistEleCompareParts::HelpCode() const { return qm::HelpCode(kBasicHelpCategory, kElementRateHelp); }
 
-const char* CBoostEleCompareParts::Name() const { return ElementName(kFirstBoostElement + boost); }
-std::int32_t CBoostEleCompareParts::Value(const CBattleCharacter* character) const {
-    return character == nullptr ? 0 : ValueAt(character->elementBoosts, boost);
+const char* CResistEleCompareParts::GetLabel() const { return ElementName(index); }
+std::int32_t CResistEleCompareParts::GetValue(const CBattleCharacter* character) const {
+    return character == nullptr ? 0 : ValueAt(character->elementRates, index);
 }
+bool CResistEleCompareParts::IsKnown() const { return IsKnownBy(kElementRateFlags + index); }
+std::int32_t CResistEleCompareParts::HelpCode() const {
+    return qm::HelpCode(kBasicHelpCategory, kElementRateHelp);
+}
+
+const char* CBoostEleCompareParts::GetLabel() const { return ElementName(kFirstBoostElement + index); }
+std::int32_t CBoostEleCompareParts::GetValue(const CBattleCharacter* character) const {
+    return character == nullptr ? 0 : ValueAt(character->elementBoosts, index);
+}
+bool CBoostEleCompareParts::IsKnown() const { return IsKnownBy(kElementBoostFlags + index); }
 std::int32_t CBoostEleCompareParts::HelpCode() const {
     return qm::HelpCode(kBasicHelpCategory, kElementBoostHelp);
 }
 
-const char* CResistStCompareParts::Name() const { return StatusName(status); }
-std::int32_t CResistStCompareParts::Value(const CBattleCharacter* character) const {
-    return character == nullptr ? 0 : ValueAt(character->statusResists, status);
+bool CResistStCompareParts::IsShown() const {
+    const char* label = GetLabel();
+    return index >= 0 && index < kStatusCount && label[0] != '\0';
 }
-std::int32_t CResistStCompareParts::HelpCode() const { return qm::HelpCode(kStatusHelpCategory, status); }
+const char* CResistStCompareParts::GetLabel() const { return StatusName(index); }
+std::int32_t CResistStCompareParts::GetValue(const CBattleCharacter* character) const {
+    return character == nullptr ? 0 : ValueAt(character->statusResists, index);
+}
+bool CResistStCompareParts::IsKnown() const { return IsKnownBy(kStatusResistFlags + index); }
+std::int32_t CResistStCompareParts::HelpCode() const { return qm::HelpCode(kStatusHelpCategory, index); }
 
-const char* CAddStCompareParts::Name() const { return StatusName(status); }
-std::int32_t CAddStCompareParts::Value(const CBattleCharacter* character) const {
-    return character == nullptr ? 0 : ValueAt(character->statusAdds, status);
+std::int32_t CAddStCompareParts::GetValue(const CBattleCharacter* character) const {
+    return character == nullptr ? 0 : ValueAt(character->statusAdds, index);
 }
-std::int32_t CAddStCompareParts::HelpCode() const { return qm::HelpCode(kStatusHelpCategory, status); }
+bool CAddStCompareParts::IsKnown() const { return IsKnownBy(kStatusAddFlags + index); }
 
 }  // namespace qm

@@ -2,7 +2,7 @@
 // The element and status rows of the comparison table: one figure of a
 // character (a damage rate, a boost, a status resistance or an added status),
 // shown for the character before and after a change, in percent. Each kind
-// knows its name, its value, which way is better and whether the player may
+// knows its label, its value, which way is better and whether the player may
 // see it; the table places them in columns and draws them.
 #include <cstdint>
 
@@ -10,74 +10,75 @@ namespace qm {
 
 class CBattleCharacter;
 
-class CCompareParts {
+class CResistCompareParts {
 public:
-    virtual ~CCompareParts() = default;
+    virtual ~CResistCompareParts() = default;
 
-    // The width of the part's column: its name and its value.
-    virtual int NameWidth() const = 0;
-    virtual bool Applies() const { return true; }
-    virtual bool LowerIsBetter() const { return false; }
-    virtual const char* Name() const = 0;
+    // The width of the row's column: its label and its value.
+    virtual int GetValueWidth() const = 0;
+    virtual bool IsShown() const { return true; }
+    virtual bool IsLowerBetter() const { return false; }
+    virtual const char* GetLabel() const = 0;
     // The value of the figure for `character`, a whole percentage (0 without one).
-    virtual std::int32_t Value(const CBattleCharacter* character) const = 0;
-    // Whether the player knows the figure of the character before the change.
-    virtual bool IsRevealed() const;
-    // The help entry a click on the name opens.
+    virtual std::int32_t GetValue(const CBattleCharacter* character) const = 0;
+    // Whether the player knows the figure of the character before the change:
+    // always for members, an enemy's own information flag otherwise.
+    virtual bool IsKnown() const = 0;
+    // The help entry a click on the label opens.
     virtual std::int32_t HelpCode() const = 0;
 
+    std::int32_t index = 0;  // the element or status the row stands for
     const CBattleCharacter* before = nullptr;
     const CBattleCharacter* after = nullptr;
     std::int32_t x = 0, y = 0;
     std::uint8_t keepWhenZero = 0;  // shown and drawn in full even when both values are 0
     std::uint8_t shown = 0;
-    std::uint8_t neutral100 = 0;    // the change is measured from 100, not from the value before
+    std::uint8_t compareWith100 = 0;  // the change is measured from 100, not from the value before
     std::uint8_t hovered = 0;
+
+protected:
+    bool IsKnownBy(std::int32_t infoFlag) const;
 };
 
-// The damage a character takes from one element, in percent: lower is better.
-class CResistEleCompareParts final : public CCompareParts {
+// The damage a character takes from one element, in percent: lower is better,
+// except against 100, where a rate above it stands out as the danger.
+class CResistEleCompareParts : public CResistCompareParts {
 public:
-    int NameWidth() const override { return 80; }
-    bool LowerIsBetter() const override { return true; }
-    const char* Name() const override;
-    std::int32_t Value(const CBattleCharacter* character) const override;
+    int GetValueWidth() const override { return 80; }
+    bool IsLowerBetter() const override { return compareWith100 == 0; }
+    const char* GetLabel() const override;
+    std::int32_t GetValue(const CBattleCharacter* character) const override;
+    bool IsKnown() const override;
     std::int32_t HelpCode() const override;
-
-    int rate = 0;  // the character's element rate 0..27, also the element named
 };
 
-// How much stronger a character's attacks of one element hit.
-class CBoostEleCompareParts final : public CCompareParts {
+// How much stronger a character's attacks of one magic element hit: row i is
+// the boost of element 4 + i.
+class CBoostEleCompareParts final : public CResistEleCompareParts {
 public:
-    int NameWidth() const override { return 80; }
-    const char* Name() const override;
-    std::int32_t Value(const CBattleCharacter* character) const override;
+    bool IsLowerBetter() const override { return false; }
+    const char* GetLabel() const override;
+    std::int32_t GetValue(const CBattleCharacter* character) const override;
+    bool IsKnown() const override;
     std::int32_t HelpCode() const override;
-
-    int boost = 0;  // the character's boost 0..5
 };
 
-// A character's resistance to one status.
-class CResistStCompareParts final : public CCompareParts {
+// A character's resistance to one status. Statuses without a name have no row.
+class CResistStCompareParts : public CResistCompareParts {
 public:
-    int NameWidth() const override { return 120; }
-    const char* Name() const override;
-    std::int32_t Value(const CBattleCharacter* character) const override;
+    int GetValueWidth() const override { return 120; }
+    bool IsShown() const override;
+    const char* GetLabel() const override;
+    std::int32_t GetValue(const CBattleCharacter* character) const override;
+    bool IsKnown() const override;
     std::int32_t HelpCode() const override;
-
-    int status = 0;  // 0..31
 };
 
 // The chance that a character's attacks add one status.
-class CAddStCompareParts final : public CCompareParts {
+class CAddStCompareParts final : public CResistStCompareParts {
 public:
-    int NameWidth() const override { return 120; }
-    const char* Name() const override;
-    std::int32_t Value(const CBattleCharacter* character) const override;
-    std::int32_t HelpCode() const override;
-
-    int status = 0;  // 0..31
+    std::int32_t GetValue(const CBattleCharacter* character) const override;
+    bool IsKnown() const override;
 };
 
 // The element a boost strengthens: the six magic elements, which start at

@@ -122,11 +122,11 @@ CStatCompareTable::CStatCompareTable() {
         row.shown = 0;
         row.known = 1;
     }
-    for (int i = 0; i < kElementPartCount; ++i) elementParts[static_cast<std::size_t>(i)].rate = kElementPartRates[i];
-    for (int i = 0; i < kBoostPartCount; ++i) boostParts[static_cast<std::size_t>(i)].boost = i;
+    for (int i = 0; i < kElementPartCount; ++i) elementParts[static_cast<std::size_t>(i)].index = kElementPartRates[i];
+    for (int i = 0; i < kBoostPartCount; ++i) boostParts[static_cast<std::size_t>(i)].index = i;
     for (int i = 0; i < kStatusPartCount; ++i) {
-        resistParts[static_cast<std::size_t>(i)].status = i;
-        addParts[static_cast<std::size_t>(i)].status = i;
+        resistParts[static_cast<std::size_t>(i)].index = i;
+        addParts[static_cast<std::size_t>(i)].index = i;
     }
 }
 
@@ -177,11 +177,11 @@ void CStatCompareTable::FillColumn(const CCompareParamInterface& character, bool
     } else {
         afterElements = elements;
     }
-    auto give = [&](CCompareParts& part) { (beforeColumn ? part.before : part.after) = owner; };
-    for (CCompareParts& part : elementParts) give(part);
-    for (CCompareParts& part : boostParts) give(part);
-    for (CCompareParts& part : resistParts) give(part);
-    for (CCompareParts& part : addParts) give(part);
+    auto give = [&](CResistCompareParts& part) { (beforeColumn ? part.before : part.after) = owner; };
+    for (CResistCompareParts& part : elementParts) give(part);
+    for (CResistCompareParts& part : boostParts) give(part);
+    for (CResistCompareParts& part : resistParts) give(part);
+    for (CResistCompareParts& part : addParts) give(part);
 }
 
 // --- page 1 -----------------------------------------------------------------
@@ -244,19 +244,19 @@ void CStatCompareTable::UpdateStatHelp(const CPlaneWindow& window, bool inputAll
 
 // --- parts ----------------------------------------------------------------------
 
-int CStatCompareTable::LayoutPart(CCompareParts& part, int index, int baseX, int baseY, int columns, bool keep,
+int CStatCompareTable::LayoutPart(CResistCompareParts& part, int index, int baseX, int baseY, int columns, bool keep,
                                   bool always) {
-    part.x = baseX + part.NameWidth() * (index % columns);
+    part.x = baseX + part.GetValueWidth() * (index % columns);
     part.y = baseY + kRowHeight * (index / columns);
     part.shown = always ? 1 : 0;
     part.keepWhenZero = always ? 1 : 0;
-    if (part.IsRevealed() && (keep || part.Value(part.before) != 0 || part.Value(part.after) != 0)) part.shown = 1;
+    if (part.IsKnown() && (keep || part.GetValue(part.before) != 0 || part.GetValue(part.after) != 0)) part.shown = 1;
     return part.shown != 0 ? index + 1 : index;
 }
 
-void CStatCompareTable::UpdatePart(CCompareParts& part, int& index, int baseX, int baseY, int columns, bool keep,
+void CStatCompareTable::UpdatePart(CResistCompareParts& part, int& index, int baseX, int baseY, int columns, bool keep,
                                    const CPlaneWindow& window, bool inputAllowed) {
-    if (!part.Applies()) return;
+    if (!part.IsShown()) return;
     index = LayoutPart(part, index, baseX, baseY, columns, keep, false);
     if (part.shown == 0) {
         part.hovered = 0;
@@ -266,32 +266,38 @@ void CStatCompareTable::UpdatePart(CCompareParts& part, int& index, int baseX, i
                  inputAllowed);
 }
 
-void CStatCompareTable::DrawPart(const CCompareParts& part, const CPlaneWindow& window,
+namespace {
+
+bool IsGreyPart(const CResistCompareParts& part) {
+    return part.GetValue(part.before) == 0 && part.GetValue(part.after) == 0 && part.keepWhenZero == 0;
+}
+
+}  // namespace
+
+Colour PartValueColour(const CResistCompareParts& part, bool highValuesStandOut) {
+    if (IsGreyPart(part)) return kPartGreyColour;
+    const std::int32_t after = part.GetValue(part.after);
+    const std::int32_t before = part.compareWith100 != 0 ? 100 : part.GetValue(part.before);
+    if (after != before) return ChangeColour(before, after, part.IsLowerBetter());
+    return highValuesStandOut && after >= 100 ? kHighValueColour : kRowTextColour;
+}
+
+void CStatCompareTable::DrawPart(const CResistCompareParts& part, const CPlaneWindow& window,
                                  bool highValuesStandOut) const {
-    std::int32_t before = part.Value(part.before);
-    const std::int32_t after = part.Value(part.after);
-    const bool grey = before == 0 && after == 0 && part.keepWhenZero == 0;
-    const Colour nameColour = grey ? kPartGreyColour : kRowTextColour;
-    DrawWindowText(window, kPartFont, part.Name(), part.x, part.y + 4, nameColour, TextFormat::Left);
-    if (part.neutral100 != 0 && !grey) before = 100;
-    const int right = part.x + part.NameWidth() - kPartValueInset;
-    if (!part.IsRevealed()) {
+    const Colour labelColour = IsGreyPart(part) ? kPartGreyColour : kRowTextColour;
+    DrawWindowText(window, kPartFont, part.GetLabel(), part.x, part.y + 4, labelColour, TextFormat::Left);
+    const int right = part.x + part.GetValueWidth() - kPartValueInset;
+    if (!part.IsKnown()) {
         DrawWindowTextEndingAt(window, kPartFont, "???％", right, part.y + 4, kPartGreyColour);
         return;
     }
-    Colour colour = nameColour;
-    if (after != before) {
-        const bool better = part.LowerIsBetter() ? after < before : after > before;
-        colour = better ? kCompareRiseColour : kCompareFallColour;
-    } else if (highValuesStandOut && after >= 100) {
-        colour = kHighValueColour;
-    }
-    DrawWindowTextEndingAt(window, kPartFont, FormatRowText("%d％", after).c_str(), right, part.y + 4, colour);
+    DrawWindowTextEndingAt(window, kPartFont, FormatRowText("%d％", part.GetValue(part.after)).c_str(), right,
+                           part.y + 4, PartValueColour(part, highValuesStandOut));
 }
 
-int CStatCompareTable::DrawPartAt(const CCompareParts& part, int count, int limit, const CPlaneWindow& window,
+int CStatCompareTable::DrawPartAt(const CResistCompareParts& part, int count, int limit, const CPlaneWindow& window,
                                   bool highValuesStandOut) const {
-    if (!part.Applies() || part.shown == 0) return count;
+    if (!part.IsShown() || part.shown == 0) return count;
     if (count > limit) return -1;
     if (count == limit) {
         DrawWindowText(window, kPartFont, "etc . . .", part.x + 40, part.y, kRowTextColour, TextFormat::Left);
@@ -342,19 +348,19 @@ void CStatCompareTable::DrawAttributeRows(const CPlaneWindow& window) const {
     DrawAttackElements(window, x0, y0);
     DrawHeading(window, "属性有効度", x0, y0 + 55);
     for (int i = 0; i < kFirstGroup + kSecondGroup + kThirdGroup; ++i) {
-        const CCompareParts& part = elementParts[static_cast<std::size_t>(i)];
-        if (part.Applies() && part.shown != 0) DrawPart(part, window, false);
+        const CResistCompareParts& part = elementParts[static_cast<std::size_t>(i)];
+        if (part.IsShown() && part.shown != 0) DrawPart(part, window, false);
     }
     if (showBoosts == 0) return;
-    const CCompareParts& first = boostParts[0];
+    const CResistCompareParts& first = boostParts[0];
     DrawHeading(window, "属性ブースト", x0, first.y - 22);
-    for (const CCompareParts& part : boostParts)
-        if (part.Applies() && part.shown != 0) DrawPart(part, window, false);
+    for (const CResistCompareParts& part : boostParts)
+        if (part.IsShown() && part.shown != 0) DrawPart(part, window, false);
 }
 
 void CStatCompareTable::UpdateAttributeHelp(const CPlaneWindow& window, bool inputAllowed) {
     const int x0 = elementPageX, y0 = elementPageY;
-    const int columns = std::max(elementPageWidth / elementParts[0].NameWidth(), 1);
+    const int columns = std::max(elementPageWidth / elementParts[0].GetValueWidth(), 1);
     int index = 0;
     auto group = [&](int from, int count, int baseY, bool keep) {
         for (int i = from; i < from + count; ++i)
@@ -368,7 +374,7 @@ void CStatCompareTable::UpdateAttributeHelp(const CPlaneWindow& window, bool inp
     group(kFirstGroup + kSecondGroup, kThirdGroup, y0 + 100, layoutKeep != 0);
     if (showBoosts == 0) return;
     index = RoundUpToRow(index, columns);
-    for (CCompareParts& part : boostParts)
+    for (CResistCompareParts& part : boostParts)
         UpdatePart(part, index, x0, y0 + 135, columns, layoutKeep != 0, window, inputAllowed);
 }
 
@@ -376,10 +382,10 @@ void CStatCompareTable::UpdateAttributeHelp(const CPlaneWindow& window, bool inp
 
 void CStatCompareTable::DrawStateRows(const CPlaneWindow& window, int limit) const {
     const int x0 = statusPageX, y0 = statusPageY;
-    const int columns = std::max(statusPageWidth / addParts[0].NameWidth(), 1);
+    const int columns = std::max(statusPageWidth / addParts[0].GetValueWidth(), 1);
     DrawHeading(window, "追加効果", x0, y0);
     int count = 0;
-    for (const CCompareParts& part : addParts) {
+    for (const CResistCompareParts& part : addParts) {
         count = DrawPartAt(part, count, limit, window, false);
         if (count < 0) return;
     }
@@ -391,7 +397,7 @@ void CStatCompareTable::DrawStateRows(const CPlaneWindow& window, int limit) con
     }
     DrawHeading(window, "異常耐性", x0, y0 + offset);
     // A resistance of 100 % or more shuts the status out: it stands out.
-    for (const CCompareParts& part : resistParts) {
+    for (const CResistCompareParts& part : resistParts) {
         n = DrawPartAt(part, n, limit, window, true);
         if (n < 0) return;
     }
@@ -399,14 +405,14 @@ void CStatCompareTable::DrawStateRows(const CPlaneWindow& window, int limit) con
 
 void CStatCompareTable::UpdateStateHelp(const CPlaneWindow& window, bool inputAllowed) {
     const int x0 = statusPageX, y0 = statusPageY;
-    const int columns = std::max(statusPageWidth / addParts[0].NameWidth(), 1);
+    const int columns = std::max(statusPageWidth / addParts[0].GetValueWidth(), 1);
     int index = 0;
     for (int i = 0; i < kStatusPartCount; ++i) {
         const bool keep = i < kStatusPartCount / 2 && layoutKeep != 0;
         UpdatePart(addParts[static_cast<std::size_t>(i)], index, x0, y0 + 25, columns, keep, window, inputAllowed);
     }
     index = RoundUpToRow(std::max(index, 1), columns) + columns;
-    for (CCompareParts& part : resistParts)
+    for (CResistCompareParts& part : resistParts)
         UpdatePart(part, index, x0, y0 + 35, columns, layoutKeep != 0, window, inputAllowed);
 }
 

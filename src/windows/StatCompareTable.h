@@ -49,6 +49,11 @@ StatRowTexts FormatStatRow(const StatRow& row);
 // before the fraction is cut, so 2.501 holds 25.
 std::int32_t WholeTenths(double value);
 
+// The colour of an element or status row's value: a change in red when it is
+// for the better, blue when for the worse (against 100 for a row that compares
+// with it); grey when both values are 0 and the row is not kept.
+Colour PartValueColour(const CResistCompareParts& part, bool highValuesStandOut);
+
 class CStatCompareTable {
 public:
     static constexpr int kRowCount = 13;
@@ -78,7 +83,7 @@ public:
     // Page 3: added statuses, then status resistances, ending with
     // "etc . . ." past `limit` rows.
     void DrawStateRows(const CPlaneWindow& window, int limit) const;
-    void DrawPart(const CCompareParts& part, const CPlaneWindow& window, bool highValuesStandOut) const;
+    void DrawPart(const CResistCompareParts& part, const CPlaneWindow& window, bool highValuesStandOut) const;
 
     // Each frame, the shown page's click targets (they open help).
     void UpdateStatHelp(const CPlaneWindow& window, bool inputAllowed);
@@ -86,7 +91,7 @@ public:
     void UpdateStateHelp(const CPlaneWindow& window, bool inputAllowed);
 
     // Places a part at `index` of a grid; the next index.
-    int LayoutPart(CCompareParts& part, int index, int baseX, int baseY, int columns, bool keep, bool always);
+    int LayoutPart(CResistCompareParts& part, int index, int baseX, int baseY, int columns, bool keep, bool always);
 
     std::array<StatRow, kRowCount> rows{};
     std::array<CResistEleCompareParts, kElementPartCount> elementParts{};
@@ -101,9 +106,9 @@ public:
     std::uint8_t layoutKeep = 0;  // the owner's: keep parts of all-zero values
 
 private:
-    void UpdatePart(CCompareParts& part, int& index, int baseX, int baseY, int columns, bool keep,
+    void UpdatePart(CResistCompareParts& part, int& index, int baseX, int baseY, int columns, bool keep,
                     const CPlaneWindow& window, bool inputAllowed);
-    int DrawPartAt(const CCompareParts& part, int count, int limit, const CPlaneWindow& window,
+    int DrawPartAt(const CResistCompareParts& part, int count, int limit, const CPlaneWindow& window,
                    bool highValuesStandOut) const;
     void DrawAttackElements(const CPlaneWindow& window, int x0, int y0) const;
 };
