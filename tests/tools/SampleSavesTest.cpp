@@ -5,6 +5,7 @@
 // the broken-save notice when loaded.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -58,6 +59,31 @@ TEST_F(SampleSavesTest, TheLoadListShowsTheSeededTheOldAndTheDamagedSlot) {
     rig.game.Frame();
     EXPECT_EQ(rig.game.device.FindTexts("村レベル: 12").size(), 2u) << rig.game.device.TextList();
     EXPECT_NE(rig.game.device.FindText("村レベル: 7"), nullptr);
+}
+
+// The seeded row's five members as their jobs' figures: each 32-pixel cell
+// centred 200 + 50 i across and 32 down in the row, drawn as the picture is
+// (the list's own colour word 0 would draw them fully transparent).
+TEST_F(SampleSavesTest, TheSeededRowShowsItsFiveFiguresAsTheyAre) {
+    rig.Open(kLoadMenuId);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    const int rowTop = 50 + 16 + 2;  // slot 0: the list's interior 16 in, its first row 2 below
+    int found = 0;
+    for (const test::RecordedQuad& quad : rig.game.device.Quads()) {
+        if (quad.texture == 0 || quad.srcW != 32 || quad.srcH != 32) continue;
+        const float centreY = (quad.top + quad.bottom) / 2;
+        if (centreY < rowTop + 31 || centreY > rowTop + 33) continue;
+        const float centreX = (quad.left + quad.right) / 2;
+        for (int i = 0; i < 5; ++i) {
+            if (std::abs(centreX - (30 + 16 + 200 + 50 * i)) > 0.5f) continue;
+            SCOPED_TRACE(i);
+            ++found;
+            EXPECT_EQ(quad.colours.topLeft, 0xffffffffu);
+            EXPECT_EQ(quad.colours.bottomRight, 0xffffffffu);
+        }
+    }
+    EXPECT_EQ(found, 5);
 }
 
 TEST_F(SampleSavesTest, TheDamagedSlotOpensTheBrokenSaveNotice) {
