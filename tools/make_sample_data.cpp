@@ -7,7 +7,8 @@
 // Every picture has the file name, size and cell layout the game reads, painted
 // with plain shapes and numbered cells. Opaque teal (kPictureColourKey) is the
 // colour the game keys out of its sheets, so it fills whatever should show nothing.
-// The sound effects the game loads are short generated tones.
+// The sound effects the game loads are short generated tones. The save folder
+// holds three slots for the save and load lists (WriteSampleSaves).
 //
 // The pictures are described by the table in SampleFiles(): one entry per file,
 // each a list of regions cut into cells, each region with its own painter. A
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "HelpFileWriter.h"
+#include "OldSaveWriter.h"
 #include "SampleMaps.h"
 #include "data/ChipTerrainTable.h"
 #include "data/DataTables.h"
@@ -36,8 +38,13 @@
 #include "field/objects/MapObj.h"
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/JobData.h"
+#include "app/GlobalObjects.h"
+#include "game/record/GameRecord.h"
+#include "game/save/SaveGame.h"
+#include "platform/Files.h"
 #include "platform/ImageFile.h"
 #include "platform/TextureCache.h"
+#include "seed/StateSeeder.h"
 
 namespace {
 
@@ -1227,6 +1234,58 @@ bool WriteSampleSounds(const std::filesystem::path& folder) {
     return all;
 }
 
+// --- save slots ------------------------------------------------------------------
+
+// Three slots for the save and load lists to show: "save\00" the seeded
+// play-through as the game saves it, "save\01" an older file whose head
+// keeps its clock as a stored number (the test writer's version-3 game), and
+// "save\02" the seeded game with a byte of its body damaged, which the list
+// shows by its head and refuses to load.
+constexpr int kSeededSlot = 0;
+constexpr int kOldSlot = 1;
+constexpr int kDamagedSlot = 2;
+
+// "save\NN" under the folder, as the file-system path it was written to.
+std::filesystem::path SlotPath(const std::filesystem::path& folder, int slot) {
+    char stem[4];
+    std::snprintf(stem, sizeof stem, "%02d", slot);
+    return folder / "save" / stem;
+}
+
+bool WriteSlot(const std::filesystem::path& folder, int slot, const std::vector<std::uint8_t>& bytes,
+               const char* what) {
+    const std::string name = qm::SaveSlotName(slot);
+    if (!qm::WriteGameFile(name.c_str(), bytes)) {
+        std::fprintf(stderr, "cannot write %s\n", SlotPath(folder, slot).c_str());
+        return false;
+    }
+    std::printf("wrote %s (%s)\n", SlotPath(folder, slot).c_str(), what);
+    return true;
+}
+
+bool WriteSampleSaves(const std::filesystem::path& folder) {
+    qm::ConstructGlobalObjects();
+    qm::FillCatalogue();
+    qm::SetGameFolder(folder);
+    qm::tools::SeedSampleState(qm::g_GameRecord);
+    std::vector<std::uint8_t> damaged = qm::MakeSaveFile(qm::g_GameRecord);
+    bool all = qm::SaveGame(qm::g_GameRecord, kSeededSlot);
+    if (!all) std::fprintf(stderr, "cannot write %s\n", SlotPath(folder, kSeededSlot).c_str());
+    else std::printf("wrote %s (the seeded game)\n", SlotPath(folder, kSeededSlot).c_str());
+
+    // The old file's jobs and regions must match the catalogue's lists for it to load.
+    qm::CGameRecord fresh;
+    fresh.ResetOwnState();
+    const qm::test::OldSaveCatalogue catalogue{static_cast<int>(qm::g_PlayerJobTable[0].skills.size()),
+                                               static_cast<int>(fresh.regionEnemyMarks[0].size())};
+    all = WriteSlot(folder, kOldSlot, qm::test::WriteOldSave(3, catalogue), "a version-3 game") && all;
+
+    damaged[damaged.size() / 2] ^= 0x5a;
+    all = WriteSlot(folder, kDamagedSlot, damaged, "the seeded game, damaged") && all;
+    qm::ReleaseGlobalObjects();
+    return all;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1244,5 +1303,6 @@ int main(int argc, char** argv) {
     for (const char* stem : kSampleScripts) written = WriteScript(folder, stem) && written;
     written = WriteSampleMaps(folder) && written;
     written = WriteSampleSounds(folder) && written;
+    written = WriteSampleSaves(folder) && written;
     return written ? 0 : 1;
 }

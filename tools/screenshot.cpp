@@ -34,6 +34,13 @@
 // after it starts the map's lesson).
 // select:FRAME:SLOT selects the unit in that slot of the map's unit table (21
 // the first enemy) as a click on it would.
+// seed:FRAME makes the game record the seeded play-through (tools/seed: five
+// members, village level 12, spoils waiting to come home); the members are
+// placed on the map when one runs.
+// menu:FRAME:ID:PARAM opens menu ID (0..104) with PARAM (decimal, or hex with
+// 0x) at the end of the menu chain, over the running mode, as the game opens
+// a menu; load:FRAME:SLOT loads save slot SLOT (0..9) as the load menu does:
+// every menu closed and the game on to map 1, or the broken-save notice.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -50,6 +57,8 @@
 #include "game/record/GameRecord.h"
 #include "game/record/JobSkills.h"
 #include "game/record/Membership.h"
+#include "game/save/LoadGame.h"
+#include "game/save/SaveGame.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/FontEngine.h"
@@ -59,14 +68,17 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Window.h"
+#include "sound/SoundIds.h"
+#include "ui/MenuIds.h"
 #include "ui/MenuData.h"
 #include "EffectShowcase.h"
 #include "WindowShowcase.h"
+#include "seed/StateSeeder.h"
 
 namespace {
 
 struct ScriptedPress {
-    enum class Kind { Press, Release, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen, Effect, Party, Clock, Battle, Tutorial, Action, Select };
+    enum class Kind { Press, Release, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen, Effect, Party, Clock, Battle, Tutorial, Action, Select, Seed, Menu, Load };
     int frame;
     int key;  // 0 = left click
     Kind kind = Kind::Press;
@@ -157,6 +169,18 @@ bool ParsePress(const std::string& arg, ScriptedPress& press) {
         press = {frame, 0, ScriptedPress::Kind::Select, 0, 0, code};
         return true;
     }
+    if (std::sscanf(arg.c_str(), "seed:%d", &frame) == 1) {
+        press = {frame, 0, ScriptedPress::Kind::Seed};
+        return true;
+    }
+    if (std::sscanf(arg.c_str(), "menu:%d:%d:%i", &frame, &code, &entry) == 3) {
+        press = {frame, 0, ScriptedPress::Kind::Menu, 0, 0, code, entry};
+        return true;
+    }
+    if (std::sscanf(arg.c_str(), "load:%d:%d", &frame, &code) == 2) {
+        press = {frame, 0, ScriptedPress::Kind::Load, 0, 0, code};
+        return true;
+    }
     if (std::sscanf(arg.c_str(), "tutorial:%d", &frame) == 1) {
         press = {frame, 0, ScriptedPress::Kind::Tutorial};
         return true;
@@ -167,6 +191,27 @@ bool ParsePress(const std::string& arg, ScriptedPress& press) {
         return true;
     }
     return false;
+}
+
+// What is wrong with a press read from a well-formed argument, or null.
+const char* PressFault(const ScriptedPress& press) {
+    if (press.kind == ScriptedPress::Kind::Menu && (press.code < 0 || press.code >= qm::kMenuIdCount))
+        return "the menu id is outside 0..104";
+    if (press.kind == ScriptedPress::Kind::Load && (press.code < 0 || press.code >= qm::kSaveSlotCount))
+        return "the save slot is outside 0..9";
+    return nullptr;
+}
+
+// As the load question's "はい": a loaded game closes every menu and goes on
+// to map 1; a slot that is missing or broken opens the notice over the chain.
+void LoadSlotAsTheLoadMenuDoes(std::int32_t slot) {
+    if (qm::LoadGame(slot)) {
+        qm::PlayMenuSound(qm::kSoundDone);
+        qm::CloseAllMenus(&qm::g_MenuRoot);
+    } else {
+        qm::PlayMenuSound(qm::kSoundRefused);
+        qm::OpenMenu(&qm::g_MenuRoot, qm::kBrokenSaveMenuId, 0);
+    }
 }
 
 // The effects shown by effect:FRAME:NAME run after the game's frame and draw over it.
@@ -259,7 +304,8 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <out.png> [frames] [click:FRAME[:HELD]]... [key:FRAME:CODE]... [mouse:FRAME:X:Y]... "
                      "[help:FRAME:CODE]... [map:FRAME:MAP:ENTRY]... [zoom:FRAME:Z]... [tint:FRAME:ARGB]... "
-                     "[pause:FRAME]... [chain:FRAME:N]... [option:FRAME:WORD:VALUE]... [seen:FRAME]... [party:FRAME:N]... [clock:FRAME:T]... [effect:FRAME:NAME]... [battle:FRAME:ACTION]... [action:FRAME:N:L]... [tutorial:FRAME]... [select:FRAME:SLOT]...\n", argv[0]);
+                     "[pause:FRAME]... [chain:FRAME:N]... [option:FRAME:WORD:VALUE]... [seen:FRAME]... [party:FRAME:N]... [clock:FRAME:T]... [effect:FRAME:NAME]... [battle:FRAME:ACTION]... [action:FRAME:N:L]... [tutorial:FRAME]... [select:FRAME:SLOT]... "
+                     "[seed:FRAME]... [menu:FRAME:ID:PARAM]... [load:FRAME:SLOT]...\n", argv[0]);
         return 2;
     }
     const std::string out = argv[1];
@@ -274,6 +320,10 @@ int main(int argc, char** argv) {
         ScriptedPress press{};
         if (!ParsePress(argv[i], press)) {
             std::fprintf(stderr, "cannot read '%s'\n", argv[i]);
+            return 2;
+        }
+        if (const char* fault = PressFault(press)) {
+            std::fprintf(stderr, "cannot use '%s': %s\n", argv[i], fault);
             return 2;
         }
         presses.push_back(press);
@@ -401,6 +451,19 @@ int main(int argc, char** argv) {
                 qm::g_Tutorial = std::make_unique<qm::CTutorial>();
                 // Its scripted input draws from a state of its own.
                 qm::SeedRandomState(qm::g_Tutorial->input.random, kRandomSeed);
+                continue;
+            }
+            if (press.kind == ScriptedPress::Kind::Seed) {
+                qm::tools::SeedSampleState(qm::g_GameRecord);
+                continue;
+            }
+            if (press.kind == ScriptedPress::Kind::Menu) {
+                if (qm::OpenMenu(&qm::g_MenuRoot, press.code, press.entry) == nullptr)
+                    std::fprintf(stderr, "menu %d with parameter %d was not made\n", press.code, press.entry);
+                continue;
+            }
+            if (press.kind == ScriptedPress::Kind::Load) {
+                LoadSlotAsTheLoadMenuDoes(press.code);
                 continue;
             }
             if (press.kind == ScriptedPress::Kind::Help) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/ImageFile.h"
@@ -41,6 +42,24 @@ protected:
         if (std::system(command.c_str()) != 0) return {};
         std::ifstream in(out, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // Runs the tool and keeps its exit status and what it wrote to stderr.
+    struct Run {
+        int status = -1;
+        std::string errors;
+    };
+    Run RunTool(const std::string& arguments) const {
+        const std::filesystem::path errors = folder_.Path() / "errors.txt";
+        const std::string command = "cd '" + folder_.Path().string() +
+                                    "' && LSAN_OPTIONS=\"${LSAN_OPTIONS:-}:intercept_tls_get_addr=0\" '" +
+                                    QM_SCREENSHOT_TOOL + "' run.png " + arguments + " > /dev/null 2> '" +
+                                    errors.string() + "'";
+        Run run;
+        const int status = std::system(command.c_str());
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(errors);
+        run.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return run;
     }
     static std::optional<Image> Decode(const std::vector<char>& bytes) {
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
@@ -144,6 +163,45 @@ TEST_F(ScreenshotTest, AStillMenuShotLaterIsTheSamePicture) {
     const std::vector<char> later = Shoot("later.png", "400 click:2 key:100:01");
     ASSERT_FALSE(soon.empty());
     EXPECT_TRUE(soon == later) << "the frames not drawn again lost the menu's picture";
+}
+
+// The seed, menu and load arguments: a malformed one or one out of range is
+// refused by name before the game starts, never run.
+TEST_F(ScreenshotTest, BadSeedMenuAndLoadArgumentsAreRefusedWithTheirReason) {
+    const struct {
+        const char* argument;
+        const char* reason;
+    } cases[] = {
+        {"menu:5:105:0", "the menu id is outside 0..104"},
+        {"menu:5:-1:0", "the menu id is outside 0..104"},
+        {"load:5:10", "the save slot is outside 0..9"},
+        {"load:5:-1", "the save slot is outside 0..9"},
+        {"menu:5:3", "cannot read 'menu:5:3'"},
+        {"load:5", "cannot read 'load:5'"},
+        {"seed:x", "cannot read 'seed:x'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argument);
+        const Run run = RunTool(std::string("20 ") + c.argument);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.errors.find(c.reason), std::string::npos) << run.errors;
+    }
+}
+
+// Over the seeded game the field main menu opens from its argument, and the
+// sample's damaged slot, loaded as the load menu does, opens the broken-save
+// notice: each changes the picture and reports nothing.
+TEST_F(ScreenshotTest, MenuAndLoadArgumentsOpenWhatTheyName) {
+    const std::string village = "40 mouse:1:512:384 seed:2 map:3:0:4";
+    const std::vector<char> plain = Shoot("plain.png", village);
+    const std::vector<char> menu = Shoot("menu.png", village + " menu:30:0:0");
+    const std::vector<char> broken = Shoot("broken.png", village + " load:30:2");
+    ASSERT_FALSE(plain.empty());
+    ASSERT_FALSE(menu.empty());
+    ASSERT_FALSE(broken.empty());
+    EXPECT_FALSE(menu == plain) << "no field main menu";
+    EXPECT_FALSE(broken == plain) << "no broken-save notice";
+    EXPECT_EQ(RunTool(village + " menu:30:0:0 load:35:2").errors.find("was not made"), std::string::npos);
 }
 
 }  // namespace

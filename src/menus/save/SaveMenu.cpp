@@ -13,6 +13,7 @@
 #include "game/save/SaveGame.h"
 #include "platform/Input.h"
 #include "platform/Text.h"
+#include "ui/RowStyle.h"
 
 namespace qm {
 
@@ -65,9 +66,11 @@ void CSaveElement::Draw(const CPlaneWindow& window, int x, int y, int width, std
     std::snprintf(level, sizeof level, "村レベル: %d", villageLevel);
     DrawWindowText(window, kTextFont, level, x + 60, y + 10, colour, TextFormat::Left);
     DrawWindowText(window, kTextFont, FormatGameDateTime(clock), x + 20, y + 40, colour, TextFormat::Left);
+    // The figures as the picture is: the list's colour word (0, the text's
+    // default) would tint them to nothing.
     for (std::size_t i = 0; i < sprites.size(); ++i)
         if (memberPresent[i] != 0 && sprites[i].IsLoaded())
-            sprites[i].Draw(window, x + 200 + 50 * static_cast<int>(i), y + 32, 1, colour);
+            sprites[i].Draw(window, x + 200 + 50 * static_cast<int>(i), y + 32, 1, kUntinted);
 }
 
 CSaveMenu::CSaveMenu() {

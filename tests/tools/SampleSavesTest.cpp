@@ -1,0 +1,118 @@
+// The sample folder's save slots, written by the real tool and read through
+// the real load list: the seeded game in slot 0 with its village level,
+// date and five members; the older file in slot 1 showing the clock its head
+// keeps as a stored number; the damaged slot 2 showing its head and opening
+// the broken-save notice when loaded.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/record/GameRecord.h"
+#include "menus/ListMenuRig.h"
+#include "menus/save/SaveMenu.h"
+#include "ui/MenuIds.h"
+
+namespace qm {
+namespace {
+
+class SampleSavesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string command = std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" +
+                                    rig.game.folder.Path().string() + "' > /dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+    void LoadSlot(int slot) {
+        rig.ClickAt(30 + 40, 50 + 16 + 64 * slot + 20);
+        rig.game.Frames(7);
+        rig.MenuSounds();
+        rig.ClickAt(490 + 40, slot * 64 + 48 + 16 + 10);
+    }
+
+    test::ListMenuRig rig;
+};
+
+TEST_F(SampleSavesTest, TheLoadListShowsTheSeededTheOldAndTheDamagedSlot) {
+    auto* list = static_cast<CSaveMenu*>(rig.Open(kLoadMenuId));
+    const struct {
+        int slot;
+        std::int32_t clock, level;
+        std::array<std::uint8_t, 5> present;
+    } rows[] = {
+        {0, 146525, 12, {1, 1, 1, 1, 1}},
+        {1, 12345, 7, {1, 0, 0, 0, 0}},  // 12345.9 cut to whole ticks
+        {2, 146525, 12, {1, 1, 1, 1, 1}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.slot);
+        const CSaveElement& row = list->row(r.slot);
+        ASSERT_EQ(row.hasData, 1);
+        EXPECT_EQ(row.clock, r.clock);
+        EXPECT_EQ(row.villageLevel, r.level);
+        EXPECT_EQ(row.memberPresent, r.present);
+    }
+    EXPECT_EQ(list->row(3).hasData, 0);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    EXPECT_EQ(rig.game.device.FindTexts("村レベル: 12").size(), 2u) << rig.game.device.TextList();
+    EXPECT_NE(rig.game.device.FindText("村レベル: 7"), nullptr);
+}
+
+// The seeded row's five members as their jobs' figures: each 32-pixel cell
+// centred 200 + 50 i across and 32 down in the row, drawn as the picture is
+// (the list's own colour word 0 would draw them fully transparent).
+TEST_F(SampleSavesTest, TheSeededRowShowsItsFiveFiguresAsTheyAre) {
+    rig.Open(kLoadMenuId);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    const int rowTop = 50 + 16 + 2;  // slot 0: the list's interior 16 in, its first row 2 below
+    int found = 0;
+    for (const test::RecordedQuad& quad : rig.game.device.Quads()) {
+        if (quad.texture == 0 || quad.srcW != 32 || quad.srcH != 32) continue;
+        const float centreY = (quad.top + quad.bottom) / 2;
+        if (centreY < rowTop + 31 || centreY > rowTop + 33) continue;
+        const float centreX = (quad.left + quad.right) / 2;
+        for (int i = 0; i < 5; ++i) {
+            if (std::abs(centreX - (30 + 16 + 200 + 50 * i)) > 0.5f) continue;
+            SCOPED_TRACE(i);
+            ++found;
+            EXPECT_EQ(quad.colours.topLeft, 0xffffffffu);
+            EXPECT_EQ(quad.colours.bottomRight, 0xffffffffu);
+        }
+    }
+    EXPECT_EQ(found, 5);
+}
+
+TEST_F(SampleSavesTest, TheDamagedSlotOpensTheBrokenSaveNotice) {
+    auto* list = rig.Open(kLoadMenuId);
+    g_GameRecord.clock = 888;
+    LoadSlot(2);
+    EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{11, 9}));
+    const CMenuData* question = list->next.get();
+    ASSERT_NE(question, nullptr);
+    EXPECT_NE(dynamic_cast<const CBrokenSaveMenu*>(question->next.get()), nullptr);
+    EXPECT_EQ(g_GameRecord.clock, 888) << "the running game is untouched";
+}
+
+TEST_F(SampleSavesTest, TheSeededAndTheOldSlotsLoad) {
+    for (const int slot : {0, 1}) {
+        SCOPED_TRACE(slot);
+        rig.Open(kLoadMenuId);
+        LoadSlot(slot);
+        const std::vector<int> sounds = rig.MenuSounds();
+        ASSERT_FALSE(sounds.empty());
+        EXPECT_EQ(sounds.front(), 15) << "loaded";
+        EXPECT_EQ(g_GameRecord.village.level.Get(), slot == 0 ? 12 : 7);
+        EXPECT_EQ(g_GameRecord.party[4].inUse, slot == 0 ? 1 : 0);
+        // Every menu closed; a new opener for the next slot's list.
+        rig.game.Frames(8);
+        g_MenuRoot.next = std::make_unique<test::OpenerMenu>();
+        rig.opener = static_cast<test::OpenerMenu*>(g_MenuRoot.next.get());
+    }
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,83 @@
+// The seeded play-through (tools/seed): what it holds, worked out by hand from
+// the rules of levels, stock and spoils, and the same on every run.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/record/Calendar.h"
+#include "game/record/GameRecord.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "seed/StateSeeder.h"
+#include "support/GameHarness.h"
+#include "support/GameRecordDump.h"
+
+namespace qm {
+namespace {
+
+class StateSeederTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.Start());
+        tools::SeedSampleState(g_GameRecord);
+    }
+
+    test::GameHarness game;
+};
+
+TEST_F(StateSeederTest, FiveMembersTwoOfOneJobAndTheLeaderOneLevelUpOnTheWay) {
+    const struct {
+        std::int32_t job, level;
+    } expected[] = {{0, 11}, {1, 8}, {2, 9}, {0, 6}, {3, 12}};
+    for (int slot = 0; slot < 5; ++slot) {
+        SCOPED_TRACE(slot);
+        const CPlayerCharacter& member = g_GameRecord.party[static_cast<std::size_t>(slot)];
+        ASSERT_EQ(member.inUse, 1);
+        EXPECT_EQ(member.JobNumber(), expected[slot].job);
+        EXPECT_EQ(member.level.Get(), expected[slot].level);
+    }
+    // Level 10 needs 400 x 10 + 3000 = 7000 for 11: 7500 leaves 500, and the
+    // level the party set out with stays 10 for the results screen.
+    EXPECT_EQ(g_GameRecord.party[0].experience.Get(), 500);
+    EXPECT_EQ(g_GameRecord.party[0].departureLevel.Get(), 10);
+    EXPECT_EQ(g_GameRecord.roster.size(), 5u);
+}
+
+TEST_F(StateSeederTest, VillageDateStockAndSpoilsHoldTheSeededValues) {
+    // Levels 1..4 take 10000 x level (100000), 5..11 take 4000 x level +
+    // 30000 (434000): 534000 reach 12, and 539000 leave 5000 towards 13.
+    EXPECT_EQ(g_GameRecord.village.level.Get(), 12);
+    EXPECT_EQ(g_GameRecord.village.experience.Get(), 5000);
+    // 146520 ticks and one a join: 146525 = 3 years of 43200 (1003), day
+    // 20, 2525 ticks into it = 8 hours of 300 and 25 minutes of 5, from 06:00.
+    EXPECT_EQ(g_GameRecord.clock, 146525);
+    const std::string date = FormatGameDateTime(g_GameRecord.clock);
+    EXPECT_EQ(date.substr(0, 4), "1003");
+    EXPECT_EQ(date.substr(date.size() - 5), "14:25");
+
+    EXPECT_EQ(g_GameRecord.stock[573].Get(), 999);
+    EXPECT_EQ(g_GameRecord.stock[1].Get(), 0);
+    EXPECT_EQ(g_GameRecord.obtainedFlags[1], 1) << "the spent item was had once";
+
+    EXPECT_EQ(g_GameRecord.spoilsBag.GetCount(684), 12);
+    EXPECT_EQ(g_GameRecord.spoilsBag.GetCount(686), 3);
+    EXPECT_EQ(g_GameRecord.spoilsBag.entries.size(), 2u);
+    EXPECT_EQ(g_GameRecord.spoilsBag.total.Get(), 80000);
+    EXPECT_EQ(g_GameRecord.stock[684].Get(), 0) << "spoils reach the stock only at home";
+}
+
+// The members' names are drawn from a seed of the seeder's own; the game's
+// random numbers go on as if nothing had been drawn.
+TEST_F(StateSeederTest, SeedingTwiceGivesTheSameRecordAndLeavesTheRandomNumbersAlone) {
+    const test::RecordDump first = test::DumpGameRecord(g_GameRecord);
+    g_GameRecord.clock = 5;
+    g_GameRecord.stock[573].Set(3);
+    RandInt(100);
+    const DsfmtState before = g_Input->random;
+    tools::SeedSampleState(g_GameRecord);
+    EXPECT_EQ(test::DifferingFields(first, test::DumpGameRecord(g_GameRecord)), "");
+    EXPECT_TRUE(g_Input->random == before);
+}
+
+}  // namespace
+}  // namespace qm

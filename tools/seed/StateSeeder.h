@@ -1,0 +1,45 @@
+#pragma once
+// A play-through some way along, for the sample folder, the screenshots and
+// the tests that want more than a new game: a village of level 12 in year
+// 1003, five members (two of one job, one just risen a level on the way), an
+// item at the stock's top and one run out, and spoils waiting to be brought
+// home. Every value comes through the record's own operations, so the state
+// is one the game itself could reach, and the same on every run.
+//
+// The catalogue must be filled first (FillCatalogue).
+#include <array>
+#include <cstdint>
+
+namespace qm {
+class CGameRecord;
+}
+
+namespace qm::tools {
+
+// What the seeded record holds, for the tools and tests that show or check it.
+namespace seeded {
+// Each join takes a tick of the clock: the five members leave it at 146525,
+// year 1003, day 20, 08:25 into the day.
+inline constexpr std::int32_t kClock = 146520;
+inline constexpr std::uint32_t kRandomSeed = 1003;  // the members' names
+inline constexpr double kVillageExp = 539000;   // level 12 and 5000 towards 13
+inline constexpr std::array<int, 5> kJobs = {0, 1, 2, 0, 3};
+inline constexpr std::array<std::int32_t, 5> kLevels = {10, 8, 9, 6, 12};
+inline constexpr std::array<std::int32_t, 5> kAges = {20, 18, 25, 16, 30};
+inline constexpr double kLeaderExp = 7500;  // slot 0: level 10 to 11 with 500 over
+inline constexpr std::int32_t kFullItem = 573;  // 999 in stock
+inline constexpr std::int32_t kSpentItem = 1;   // obtained, all 3 sold: 0 in stock
+inline constexpr std::int32_t kSpentCount = 3;
+inline constexpr std::int32_t kLootItem = 684;  // 12 in the spoils bag
+inline constexpr std::int32_t kLootCount = 12;
+inline constexpr std::int32_t kSecondLootItem = 686;  // 3 in the spoils bag
+inline constexpr std::int32_t kSecondLootCount = 3;
+inline constexpr double kLootExp = 80000;  // brought home: the village reaches 13
+}  // namespace seeded
+
+// Resets the record to a new game (its own state only) and fills it as above.
+// The names the members draw come from a fixed seed; the current input's
+// random state is given back as it was.
+void SeedSampleState(CGameRecord& record);
+
+}  // namespace qm::tools
