@@ -182,6 +182,40 @@ TEST(AllItemMenuTest, TheTwoHandedFlagLeavesOutOneHandOnlyItemsAlsoAfterAFilterC
     EXPECT_EQ(ItemRowIds(menu), (std::vector<std::int32_t>{320, 352}));
 }
 
+// A list like the smith's: swords 0..4 whatever is known, with row words
+// that say what cannot be made now (4: not possible, 0x1000000: a known
+// material short) and what can (0x800000).
+class CraftingLikeList final : public CAllItemMenu {
+public:
+    CraftingLikeList() : CAllItemMenu(DeferSetup{}) { Install({.kindMask = 1, .sortList = ItemFilterList::kCrafting}); }
+    std::uint32_t GetRowWord(std::int32_t itemId) const override {
+        return itemId == 1 ? 4u : itemId == 2 ? 0x1000000u : 0x800000u;
+    }
+    bool Accepts(const CItemData& record) const override { return record.id <= 4; }
+};
+
+TEST(AllItemMenuTest, TheHideBoxesLeaveOutWhatCannotBeMadeNowAndWhatWasObtainedBefore) {
+    const struct {
+        std::uint8_t notPossible, obtained;
+        std::vector<std::int32_t> rows;
+    } cases[] = {
+        {0, 0, {0, 1, 2, 3, 4}},
+        {1, 0, {0, 3, 4}},
+        {0, 1, {1, 2, 4}},
+        {1, 1, {4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int{c.notPossible} << int{c.obtained});
+        ListMenuRig rig;
+        KnowOnlyItems({0, 3});
+        auto& filters = g_GameRecord.itemSortSettings[ItemFilterList::kCrafting].filters;
+        filters[0] = c.notPossible;
+        filters[1] = c.obtained;
+        rig.opener->next = std::make_unique<CraftingLikeList>();
+        EXPECT_EQ(ItemRowIds(static_cast<const CAllItemMenu&>(*rig.opener->next)), c.rows);
+    }
+}
+
 TEST(AllItemMenuTest, TheSortMenuChosenFromTheSortWindowResortsTheListWhenItCloses) {
     ListMenuRig rig;
     KnowOnlyItems({0, 1, 2, 3, 4});
