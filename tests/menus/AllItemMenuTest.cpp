@@ -74,6 +74,9 @@ TEST(AllItemMenuTest, RowWordsCountWhatTheStockCouldStillTakeOfTheCopiesWorn) {
     EXPECT_EQ(menu.itemList().y, 50);
     EXPECT_EQ(menu.itemList().width, 300);
     EXPECT_EQ(menu.itemList().height, 672);  // 20 rows of 32 shown, however few there are
+    EXPECT_EQ(menu.itemHelp().x + menu.itemHelp().width, 365);  // the help's right edge
+    EXPECT_EQ(menu.itemHelp().y, 140);
+    EXPECT_EQ(menu.itemHelp().code, 4096 + 2);  // the first row's item
 }
 
 TEST(AllItemMenuTest, OnlyKnownItemsAreListedItem572NeverAndAKindWithoutRowsHasNoTab) {
