@@ -8,6 +8,8 @@
 #include "menus/OpeningExitMenu.h"
 #include "menus/field/ForceDeathMenu.h"
 #include "menus/field/StartMenu.h"
+#include "menus/items/AllItemMenu.h"
+#include "menus/items/ItemSortMenu.h"
 #include "menus/save/SaveMenu.h"
 #include "menus/PlaceholderMenu.h"
 #include "menus/results/ReturnTownMenu.h"
@@ -46,6 +48,8 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kAllRetireMenuId] = &Make<CAllRetireMenu>;
     makers[kForceDeathMenuId] = &Make<CForceDeathMenu>;
     makers[kGameExitMenuId] = &Make<CGameExitMenu>;
+    makers[kAllItemsMenuId] = &Make<CAllItemMenu>;
+    makers[kItemSortMenuId] = &MakeWithParam<CItemSortMenu>;
     makers[kOpeningExitMenuId] = &Make<COPExitMenu>;
     makers[kSaveMenuId] = &Make<CSaveMenu>;
     makers[kSaveYesNoMenuId] = &MakeWithParam<CSaveYesNoMenu>;

@@ -10,6 +10,7 @@
 #include "game/record/GameRecord.h"
 #include "game/record/Upgrades.h"
 #include "platform/Text.h"
+#include "ui/ListWindow.h"
 #include "ui/RowStyle.h"
 
 namespace qm {
@@ -19,6 +20,7 @@ namespace {
 constexpr std::int32_t kAnyValue = 255;
 constexpr std::int32_t kCriticalParam = 9;
 constexpr const char* kUnknownLabel = " - - - ";
+constexpr int kInterior = 16;  // the interior's inset from the window's corner
 
 const char* ParamName(std::int32_t s) {
     if (s == kAnyValue) return "装備種別ごとの値";
@@ -122,6 +124,16 @@ std::int32_t CItemSortWindow::HandleInput(bool mouseEnabled) {
     return -1;
 }
 
+bool CItemSortWindow::CheckSortClick(bool mouseEnabled) {
+    if (active == 0 || !HasList() || !mouseEnabled) {
+        sortHover = 0;
+        return false;
+    }
+    const int left = static_cast<int>(x) + kInterior;
+    const int top = static_cast<int>(y) + kInterior + kSortTop;
+    return CheckHoverClick(sortHover, left, left + width - kWindowInteriorInset, top, top + kSortHeight);
+}
+
 void CItemSortWindow::Close() {
     if (HasList()) {
         auto& filters = g_GameRecord.itemSortSettings[static_cast<std::size_t>(list)].filters;
@@ -135,9 +147,9 @@ void CItemSortWindow::Draw(Colour drawColour) {
     CPlaneWindow::Draw(drawColour);
     DrawWindowText(*this, kRowSmallFont, "隠す", 0, 0, 0, TextFormat::Left);
     for (const CCheckBox& box : boxes) box.Draw(*this);
-    const int sortTop = kBoxesTop + CStdCheckBoxWindow::kRowPitch * kItemFilterCount + 8;
-    DrawWindowText(*this, kRowSmallFont, "並び順", 0, sortTop, 0, TextFormat::Left);
-    DrawWindowText(*this, kRowFont, sortLabel, 16, sortTop + 16, 0, TextFormat::Left);
+    if (sortHover != 0) FillWindowRect(*this, 0, kSortTop, width - kWindowInteriorInset, kSortHeight, kHoverBoxColour);
+    DrawWindowText(*this, kRowSmallFont, "並び順", 0, kSortTop, 0, TextFormat::Left);
+    DrawWindowText(*this, kRowFont, sortLabel, 16, kSortTop + 16, 0, TextFormat::Left);
 }
 
 }  // namespace qm

@@ -39,6 +39,9 @@ public:
     void SetupItemFilterRows(std::int32_t list);
     // One frame (also the window's Update): the index of the box clicked, or -1.
     std::int32_t HandleInput(bool mouseEnabled);
+    // True when the sort order ("並び順" and its name) is clicked: the list
+    // opens the sort menu for its setting. Hovering it plays the hover sound.
+    bool CheckSortClick(bool mouseEnabled);
     // Stores the boxes into the setting's filter bytes, then closes.
     void Close() override;
     void Draw(Colour colour) override;
@@ -48,6 +51,11 @@ public:
     std::int32_t list = -1;
     std::array<CCheckBox, kItemFilterCount> boxes;
     const char* sortLabel = " - - - ";
+    std::uint8_t sortHover = 0;
+
+    // The sort order's place in the interior: its heading, then its name.
+    static constexpr std::int32_t kSortTop = kBoxesTop + CStdCheckBoxWindow::kRowPitch * kItemFilterCount + 8;
+    static constexpr std::int32_t kSortHeight = 40;
 
 private:
     bool HasList() const;

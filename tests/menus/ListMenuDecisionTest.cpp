@@ -12,6 +12,7 @@
 #include "ListMenuRig.h"
 #include "menus/PlaceholderMenu.h"
 #include "menus/field/ForceDeathMenu.h"
+#include "ui/HelpMenu.h"
 #include "ui/MenuIds.h"
 
 namespace qm {
@@ -29,6 +30,8 @@ struct ListMenuCase {
     // it was decided in); each may take the sounds played.
     std::function<bool(ListMenuRig&)> firstRowTaken;
     std::function<bool(ListMenuRig&)> lastRowTaken;
+    // What the record holds before the menu opens (nothing to do when empty).
+    std::function<void()> setup = {};
 };
 
 // A sub-menu of `id` opened above the menu, with sound 9.
@@ -38,6 +41,23 @@ std::function<bool(ListMenuRig&)> Opened(std::int32_t id) {
         const auto* placeholder = dynamic_cast<const CPlaceholderMenu*>(above);
         return placeholder != nullptr && placeholder->Id() == id && rig.MenuSounds() == std::vector<int>{9};
     };
+}
+
+// The item help menu of `item` opened above the menu, with sound 9.
+std::function<bool(ListMenuRig&)> ItemHelpOpened(std::int32_t item) {
+    return [item](ListMenuRig& rig) {
+        const auto* help = dynamic_cast<const CHelpMenu*>(rig.menu->next.get());
+        return help != nullptr && help->menuId == kItemHelpMenuId && help->param == item &&
+               rig.MenuSounds() == std::vector<int>{9};
+    };
+}
+
+// Twenty shields known, one list page: 320 first, 341 last.
+void KnowTwentyShields() {
+    g_GameRecord.obtainedFlags.fill(0);
+    for (const std::int32_t id : {320, 321, 323, 324, 325, 326, 328, 329, 330, 331, 332, 333, 334, 335, 336, 337,
+                                  338, 339, 340, 341})
+        g_GameRecord.obtainedFlags[static_cast<std::size_t>(id)] = 1;
 }
 
 const std::vector<ListMenuCase>& ListMenus() {
@@ -51,6 +71,7 @@ const std::vector<ListMenuCase>& ListMenus() {
         {"opening exit", kOpeningExitMenuId, 392, 320, 240, 2,
          [](ListMenuRig&) { return g_ModeChangeRequest.pending && g_ModeChangeRequest.target == 1; },
          ClosedWithCancelSound},
+        {"all items", kAllItemsMenuId, 365, 50, 300, 20, ItemHelpOpened(320), ItemHelpOpened(341), KnowTwentyShields},
     };
     return cases;
 }
@@ -81,6 +102,7 @@ TEST(ListMenuDecisionTest, ClicksDecideOnlyInsideTheRowArea) {
         for (const auto& click : clicks) {
             SCOPED_TRACE(testing::Message() << c.name << " click at +(" << click.dx << ", " << click.dy << ")");
             ListMenuRig rig;
+            if (c.setup) c.setup();
             ASSERT_NE(rig.Open(c.id), nullptr);
             rig.ClickAt(c.x + click.dx, c.y + click.dy);
             ExpectListOutcome(rig, c, click.outcome);
@@ -93,6 +115,7 @@ TEST(ListMenuDecisionTest, SpaceDecidesTheHighlightedRowWhereverThePointerIs) {
         SCOPED_TRACE(c.name);
         {
             ListMenuRig rig;  // far from the list: the first row, highlighted from the start
+            if (c.setup) c.setup();
             rig.Open(c.id);
             rig.game.MoveMouse(10, 10);
             rig.game.Tap(Key::Space);
@@ -100,6 +123,7 @@ TEST(ListMenuDecisionTest, SpaceDecidesTheHighlightedRowWhereverThePointerIs) {
         }
         {
             ListMenuRig rig;  // over the first row, the highlight wrapped up to the last
+            if (c.setup) c.setup();
             rig.Open(c.id);
             rig.game.MoveMouse(c.x + 40, c.y + 20);
             rig.game.Tap(Key::Up);
@@ -109,6 +133,7 @@ TEST(ListMenuDecisionTest, SpaceDecidesTheHighlightedRowWhereverThePointerIs) {
         }
         {
             ListMenuRig rig;  // down past the last row wraps back to the first
+            if (c.setup) c.setup();
             rig.Open(c.id);
             for (int step = 0; step < c.rows; ++step) rig.game.Tap(Key::Down);
             EXPECT_EQ(rig.MenuSounds(), std::vector<int>(static_cast<std::size_t>(c.rows), 8));
@@ -122,6 +147,7 @@ TEST(ListMenuDecisionTest, OpensWithSoundNineAndCancelDeletesItSevenFramesLater)
     for (const ListMenuCase& c : ListMenus()) {
         SCOPED_TRACE(c.name);
         ListMenuRig rig;
+        if (c.setup) c.setup();
         CMenuData* menu = OpenMenu(rig.opener, c.id, 0);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(rig.opener->next.get(), menu);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdio>
 
+#include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
 #include "platform/SharedTextures.h"
 #include "platform/Text.h"
@@ -200,7 +201,9 @@ std::int32_t CItemData::GetSortKey(std::int32_t mode) const {
     switch (mode & 0xff00) {
     case kSortByListOrder: return base;
     case kSortByReading: return sortKey;
-    case kSortByCountHeld: return base - CountHeld(id) * 10000 + kOutsideCriterion;
+    // The copies the members wear count as held: the company owns them.
+    case kSortByCountHeld:
+        return base - (CountHeld(id) + CountEquippedItem(g_GameRecord, id)) * 10000 + kOutsideCriterion;
     case kSortByNewlyObtained: return IsNewlyObtained(id) ? base : base + kOutsideCriterion;
     default: return base + kOutsideCriterion;
     }
