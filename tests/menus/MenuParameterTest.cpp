@@ -18,6 +18,7 @@
 #include "game/record/Membership.h"
 #include "game/save/SaveGame.h"
 #include "ListMenuRig.h"
+#include "menus/PlaceholderMenu.h"
 #include "menus/save/SaveMenu.h"
 #include "ui/MenuIds.h"
 
@@ -80,18 +81,59 @@ std::vector<std::string> SlotFiles(const test::GameHarness& game) {
     return names;
 }
 
-TEST(MenuParameterTest, AScriptWaitingOnTheSaveListGoesOnWithNothingSavedAfterARefusedQuestion) {
-    ListMenuRig rig;
-    ResetMenuChain();  // the script opens the list on the root itself
+// The rig's game on an expedition's map with one member and no menu open, the
+// map's own scripts running a thread of `source` from its first command.
+void RunScriptOnMap(ListMenuRig& rig, const std::string& source) {
+    ResetMenuChain();  // the script opens its menus on the root itself
     ASSERT_GE(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0);
     ChangeMap(3, 0, 0);
     rig.game.Frames(45);
     g_MapMode.villageFlag = 0;
-    const tools::AsmResult script = tools::AssembleEventScript("SaveMenu\nStore Flag[0], 1\nEnd\n");
-    ASSERT_TRUE(script.ok);
+    const tools::AsmResult script = tools::AssembleEventScript(source);
+    ASSERT_TRUE(script.ok) << (script.errors.empty() ? "" : script.errors.front());
     ASSERT_TRUE(g_MapMode.eventController.LoadEventScriptBytes(script.bytes, "test"));
     ASSERT_NE(g_MapMode.eventController.SpawnScriptThread(nullptr, 0, 0, 0, nullptr), nullptr);
     rig.game.Frames(2);
+}
+
+// The menus not built yet stand in as placeholders, whatever value a script
+// gives them; a cancel closes them and the script's thread goes on where it
+// waits on the menu (a demand ends its thread: the real menu continues it).
+TEST(MenuParameterTest, MenusAScriptOpensWithAnyValueStandInAndCancelBackToTheMap) {
+    const struct {
+        const char* command;
+        std::int32_t id;
+        std::int32_t param;  // -2: not checked (packed with the command's index)
+        bool threadGoesOn;
+    } cases[] = {
+        {"Select \"q\", -1", kSelectEventMenuId, -1, true},
+        {"Select \"q\", 0x7fffffff", kSelectEventMenuId, 0x7fffffff, true},
+        {"EndQuest -1", kEndQuestMenuId, -1, true},
+        {"ErrerQuest 0x7fffffff", kQuestErrorMenuId, 0x7fffffff, true},
+        {"DemandItemMenu -1", kDemandItemMenuId, -2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        ListMenuRig rig;
+        RunScriptOnMap(rig, std::string(c.command) + "\nStore Flag[0], 1\nEnd\n");
+        const auto* menu = dynamic_cast<const CPlaceholderMenu*>(g_MenuRoot.next.get());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->Id(), c.id);
+        if (c.param != -2) {
+            EXPECT_EQ(menu->Param(), c.param);
+        }
+        rig.game.Frames(8);
+        rig.game.Tap(test::kCancelKey);
+        rig.game.Frames(kMenuClosingFrames + 2);
+        EXPECT_EQ(g_MenuRoot.next, nullptr);
+        EXPECT_EQ(g_GameRecord.eventVariables[0], c.threadGoesOn ? 1 : 0);
+        EXPECT_EQ(g_MapMode.inputLock & (kLockMenu | kLockSelect), 0u);
+    }
+}
+
+TEST(MenuParameterTest, AScriptWaitingOnTheSaveListGoesOnWithNothingSavedAfterARefusedQuestion) {
+    ListMenuRig rig;
+    RunScriptOnMap(rig, "SaveMenu\nStore Flag[0], 1\nEnd\n");
     auto* list = dynamic_cast<CSaveMenu*>(g_MenuRoot.next.get());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(g_MapMode.inputLock & kLockMenu, kLockMenu);
