@@ -71,12 +71,12 @@ TEST(MenuParameterTest, SaveAndLoadQuestionsOpenForASlotAndRefuseAnyOtherAtOnce)
     }
 }
 
-std::filesystem::path SaveFolder(const test::GameHarness& game) { return game.folder.Path() / "save"; }
-
-std::vector<std::string> SlotFiles(const test::GameHarness& game) {
+// The names of the files in the game folder's "save".
+std::vector<std::string> SavedSlotNames(const test::GameHarness& game) {
+    const std::filesystem::path folder = game.folder.Path() / "save";
     std::vector<std::string> names;
-    if (!std::filesystem::exists(SaveFolder(game))) return names;
-    for (const auto& entry : std::filesystem::directory_iterator(SaveFolder(game)))
+    if (!std::filesystem::exists(folder)) return names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
     return names;
 }
@@ -155,7 +155,7 @@ TEST(MenuParameterTest, AScriptWaitingOnTheSaveListGoesOnWithNothingSavedAfterAR
     EXPECT_EQ(g_MenuRoot.next, nullptr);
     EXPECT_EQ(g_GameRecord.eventVariables[0], 1);
     EXPECT_EQ(g_MapMode.inputLock & kLockMenu, 0u);
-    EXPECT_EQ(SlotFiles(rig.game), std::vector<std::string>{"04"});
+    EXPECT_EQ(SavedSlotNames(rig.game), std::vector<std::string>{"04"});
 }
 
 }  // namespace
