@@ -23,19 +23,25 @@ std::array<HelpWindowMaker, kHelpCategoryCount> g_HelpWindowMakers{};
 // The help window of each category menu shows the category's entry with the
 // level or amount above it, in the category's own window where the game
 // installed one.
+// The help code of a decoded entry: -1, no text, for no entry.
+std::int32_t EntryCode(HelpCategory category, std::int32_t entry) {
+    return entry >= 0 ? HelpCode(category, entry) : -1;
+}
+
 std::unique_ptr<CHelpWindow> OpenedWindow(HelpCategory category, std::int32_t param) {
+    const std::int32_t entry = DecodeHelpMenuEntry(category, param);
     if (const HelpWindowMaker maker = g_HelpWindowMakers[static_cast<std::size_t>(category)])
-        if (std::unique_ptr<CHelpWindow> made = maker(HelpMenuEntry(param), HelpMenuSub(param))) return made;
+        if (std::unique_ptr<CHelpWindow> made = maker(entry, HelpMenuSub(param))) return made;
     auto window = std::make_unique<CHelpWindow>();
     window->OpenCentered(true, false);
-    window->SetEntry(HelpCode(category, HelpMenuEntry(param)), HelpMenuSub(param));
+    window->SetEntry(EntryCode(category, entry), HelpMenuSub(param));
     return window;
 }
 
 // The basic terms take the size of their text: laid out first, then opened.
 std::unique_ptr<CHelpWindow> OpenedStretchWindow(HelpCategory category, std::int32_t param) {
     std::unique_ptr<CHelpWindow> window = std::make_unique<CStretchHelpWindow>();
-    window->SetEntry(HelpCode(category, HelpMenuEntry(param)), HelpMenuSub(param));
+    window->SetEntry(EntryCode(category, DecodeHelpMenuEntry(category, param)), HelpMenuSub(param));
     window->OpenCentered(true, false);
     return window;
 }
@@ -87,6 +93,11 @@ void CHelpOmitMenu::AddEntry(std::int32_t entryCode) {
         pen.x += kOmitColumnWidth;
         pen.y = kOmitFirstEntryPen.y;
     }
+}
+
+std::int32_t DecodeHelpMenuEntry(HelpCategory category, std::int32_t param) {
+    const std::int32_t entry = HelpMenuEntry(param);
+    return entry < g_HelpCategories[static_cast<std::size_t>(category)].count ? entry : -1;
 }
 
 void SetHelpWindowMaker(HelpCategory category, HelpWindowMaker maker) {

@@ -41,13 +41,19 @@ public:
 constexpr std::int32_t HelpMenuEntry(std::int32_t param) { return param & 0xfff; }
 constexpr std::int32_t HelpMenuSub(std::int32_t param) { return param / 4096; }
 
+// The one reading of a category menu's parameter: its entry, or -1 (no entry)
+// for one at or past the category's count, which the 12 bits leave room for
+// and which would otherwise name an entry of a later category.
+std::int32_t DecodeHelpMenuEntry(HelpCategory category, std::int32_t param);
+
 // The help menu of a menu id of 79..88 (the menu factory's maker for them).
 std::unique_ptr<CMenuData> CreateHelpMenu(std::int32_t id, std::int32_t param);
 
 // The windows of single categories (skills, items...) read game records,
 // which this layer cannot see: the game installs a maker per category at
 // start-up. A maker returns its window opened and showing the entry at the
-// level or amount; without one the plain window shows the category's entry.
+// level or amount (an entry of -1 is none); without one the plain window
+// shows the category's entry.
 using HelpWindowMaker = std::unique_ptr<CHelpWindow> (*)(std::int32_t entry, std::int32_t sub);
 void SetHelpWindowMaker(HelpCategory category, HelpWindowMaker maker);
 

@@ -142,6 +142,10 @@ CMenuData* OpenMenu(CMenuData* parent, std::int32_t id, std::int32_t param) {
     while (last->next != nullptr) last = last->next.get();
     if (id >= 0 && id < kMenuIdCount && g_MenuChainLinks.createMenu)
         last->next = g_MenuChainLinks.createMenu(id, param);
+    // The focus goes to the new menu at once, so OnFocus runs when it comes
+    // back even from a menu that closed as it was made (a refused parameter)
+    // and never held it for a frame.
+    if (last->next != nullptr) last->focused = 0;
     PlayMenuSound(kSoundDecide);
     return last->next.get();
 }

@@ -81,7 +81,8 @@ extern std::uint8_t g_MenuDimEnabled;
 void ResetMenuChain();
 
 // Appends the menu of `id` (MenuIds.h) at the end of the chain from `parent` and
-// returns it. Null for an id outside 0..104 or when it cannot be made.
+// returns it; the menu it follows loses the focus to it. Null for an id outside
+// 0..104 or when it cannot be made.
 CMenuData* OpenMenu(CMenuData* parent, std::int32_t id, std::int32_t param);
 // True when `menu` and every menu after it are closing.
 bool AreMenusClosing(const CMenuData* menu);

@@ -12,6 +12,7 @@
 #include "support/GameHarness.h"
 #include "support/HelpFileFixtures.h"
 #include "support/RecordingGraphicsDevice.h"
+#include "ui/HelpCategories.h"
 #include "ui/HelpMenu.h"
 #include "ui/HelpText.h"
 #include "ui/HelpWindow.h"
@@ -151,6 +152,44 @@ TEST_F(HelpMenuRunTest, TooltipsShowLinksAsTextAndTheDetailLinkOpensTheFullHelp)
     ASSERT_EQ(HelpMenus().size(), 1u);
     EXPECT_EQ(HelpMenus()[0]->menuId, kComSkillHelpMenuId);
     EXPECT_EQ(HelpMenus()[0]->param, 1 + 3 * 4096);  // the entry at the window's level
+}
+
+// The entry sits in the low 12 bits of the parameter, room for 4096, while a
+// category holds at most 2048: one past its count names nothing, and must not
+// reach into the entries of the categories after it.
+TEST_F(HelpMenuRunTest, AnEntryPastItsCategoryShowsNoEntryRatherThanAnotherCategorys) {
+    const struct {
+        std::int32_t menuId;
+        HelpCategory category;
+        std::int32_t count;  // the category's entries
+    } menus[] = {
+        {kComSkillHelpMenuId, kComSkillHelpCategory, 512},   // the plain window (no maker)
+        {kAutoSkillHelpMenuId, kAutoSkillHelpCategory, 320},
+        {kItemHelpMenuId, kItemHelpCategory, 1024},
+        {kJobHelpMenuId, kJobHelpCategory, 32},
+        {kStatusHelpMenuId, kStatusHelpCategory, 96},
+        {kBasicHelpMenuId, kBasicHelpCategory, 96},
+        {kTacticsHelpMenuId, kTacticsHelpCategory, 512},
+        {kAchievementHelpMenuId, kAchievementHelpCategory, 256},
+        {kTacticsControlHelpMenuId, kTacticsControlHelpCategory, 32},
+    };
+    for (const auto& m : menus) {
+        // 2049: the second entry of the next category, were the base added to it.
+        for (const std::int32_t param : {m.count, 2049, 0xfff, -1, 0x7fffffff}) {
+            SCOPED_TRACE(testing::Message() << "menu " << m.menuId << " param " << param);
+            OpenMenu(&g_MenuRoot, m.menuId, param);
+            game_.Frames(2);
+            ASSERT_EQ(HelpMenus().size(), 1u);
+            EXPECT_FALSE(IsHelpEntry(HelpMenus()[0]->window->code)) << HelpMenus()[0]->window->code;
+            ResetMenuChain();
+        }
+        SCOPED_TRACE(testing::Message() << "menu " << m.menuId << " its last entry");
+        OpenMenu(&g_MenuRoot, m.menuId, m.count - 1);
+        game_.Frames(2);
+        ASSERT_EQ(HelpMenus().size(), 1u);
+        EXPECT_EQ(HelpMenus()[0]->window->code, m.category * 2048 + m.count - 1);
+        ResetMenuChain();
+    }
 }
 
 }  // namespace

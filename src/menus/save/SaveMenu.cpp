@@ -11,6 +11,7 @@
 #include "game/record/GameRecord.h"
 #include "game/save/LoadGame.h"
 #include "game/save/SaveGame.h"
+#include "menus/kit/MenuParameter.h"
 #include "platform/Input.h"
 #include "platform/Text.h"
 #include "ui/RowStyle.h"
@@ -120,16 +121,21 @@ void CSaveMenu::Close() {
     CMenuData::Close();
 }
 
-CSaveYesNoMenu::CSaveYesNoMenu(std::int32_t param) {
+std::optional<SaveQuestionPlace> DecodeSaveQuestionParam(std::int32_t param) {
     const std::int32_t slot = param & 0xff;
-    if (slot >= kSaveSlotCount) {
+    if (slot >= kSaveSlotCount) return std::nullopt;
+    return SaveQuestionPlace{slot, param >> 8};
+}
+
+CSaveYesNoMenu::CSaveYesNoMenu(std::int32_t param) {
+    const std::optional<SaveQuestionPlace> place = DecodeSaveQuestionParam(param);
+    if (!place) {
         // No such row: nothing to ask about.
-        PlayMenuSound(kSoundRefused);
-        Close();
+        RefuseMenuParameter(*this);
         return;
     }
-    slot_ = slot;
-    const std::int32_t y = std::min(slot * kSaveRowHeight - (param >> 8), kLowestQuestionY);
+    slot_ = place->slot;
+    const std::int32_t y = std::min(slot_ * kSaveRowHeight - place->scroll, kLowestQuestionY);
     question_.Setup(kQuestionX, y, kQuestionWidth, kQuestionHeight);
     OpenYesNoList(list_, kQuestionX, y + kQuestionHeight, kQuestionWidth);
     list_.showSelection = 1;

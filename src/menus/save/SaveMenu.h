@@ -4,6 +4,7 @@
 // chosen, then the save or the load. A load that fails says the slot is broken.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "menus/kit/QuestionListMenu.h"
 #include "ui/Element.h"
@@ -68,8 +69,18 @@ protected:
     const char* TitleText() const override { return "ロード"; }
 };
 
-// "Save here?" (59) over the chosen row. The parameter is Y x 256 + slot, Y
-// the list's scroll in pixels from its top.
+// Where a save or load question stands: the slot of its row and the list's
+// scroll in pixels from its top.
+struct SaveQuestionPlace {
+    std::int32_t slot = 0;
+    std::int32_t scroll = 0;
+};
+// The questions' parameter, scroll x 256 + slot, read: none for a slot past
+// the ten of the list (the low byte holds up to 255). Any scroll is taken.
+std::optional<SaveQuestionPlace> DecodeSaveQuestionParam(std::int32_t param);
+
+// "Save here?" (59) over the chosen row; a parameter naming no slot is
+// refused and the question closes at once.
 class CSaveYesNoMenu : public CQuestionListMenu {
 public:
     explicit CSaveYesNoMenu(std::int32_t param);
