@@ -13,8 +13,8 @@
 #include "game/modes/Mode.h"
 #include "game/record/ConsumableSlot.h"
 #include "game/record/GameRecord.h"
-#include "game/record/Membership.h"
 #include "ListMenuRig.h"
+#include "seed/StateSeeder.h"
 #include "support/GameHarness.h"
 #include "ui/MenuData.h"
 #include "ui/MenuIds.h"
@@ -29,25 +29,14 @@ constexpr int kEveryMenuSettleFrames = 10;
 // closing frames and a fade to another map that a menu asked for.
 constexpr int kMostSteps = 200;
 
-// The state every menu is opened over: five members (two of one class), a
-// stock with one item at its most and a few others, consumables carried and
-// loot waiting in the expedition's bag. One function, so that the game's own
-// state seeder can take its place.
+// The state every menu is opened over: the seeded game (five members, two of
+// one class, a stock with one item at its most and one run out, loot waiting
+// in the expedition's bag), with a consumable carried.
 void SeedEveryMenuState() {
-    constexpr int kJobs[] = {0, 0, 1, 2, 4};
-    for (const int job : kJobs) EXPECT_GE(AddPartyMember(g_GameRecord, 12, job, 20, false), 0);
-    g_GameRecord.stock[0].Set(999);     // a weapon at its most
-    g_GameRecord.stock[224].Set(2);     // an armour
-    g_GameRecord.stock[472].Set(1);     // an amulet
-    g_GameRecord.stock[604].Set(30);    // a material
+    tools::SeedSampleState(g_GameRecord);
     g_GameRecord.consumableSlots[0] = CConsumableSlot(573);
     g_GameRecord.consumableSlots[0].charge.Set(50);
     g_GameRecord.consumableSlotsInUse = 1;
-    g_GameRecord.spoilsBag.total.Set(5000);
-    g_GameRecord.spoilsBag.Add(604, 7);
-    g_GameRecord.spoilsBag.Add(0, 1);
-    g_GameRecord.village.level.Set(3);
-    g_GameRecord.village.experience.Set(120);
 }
 
 bool ChainIsEmpty() { return g_MenuRoot.next == nullptr; }

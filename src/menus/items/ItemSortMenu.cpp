@@ -4,6 +4,7 @@
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/StatusData.h"
 #include "game/record/GameRecord.h"
+#include "menus/kit/MenuParameter.h"
 #include "menus/kit/QuestionListMenu.h"
 #include "platform/Text.h"
 #include "windows/ItemSortWindow.h"
@@ -81,8 +82,7 @@ std::int32_t CItemSortMenu::DecodeSortList(std::int32_t param) {
 
 CItemSortMenu::CItemSortMenu(std::int32_t param) : list_(DecodeSortList(param)) {
     if (list_ < 0) {
-        PlayMenuSound(kSoundRefused);
-        Close();
+        RefuseMenuParameter(*this);
         return;
     }
     window_.Setup(kWindowX, kWindowY, kWindowWidth, kWindowHeight);
