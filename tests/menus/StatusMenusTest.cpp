@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -469,6 +470,38 @@ TEST(StatusMenusTest, AnEnemysChangeOfTacticsShowsThatSetWithItsOwnRevealedRows)
         EXPECT_EQ(menu->rules.rows[static_cast<std::size_t>(row)].rule.action,
                   set.slots[static_cast<std::size_t>(row)].action);
         EXPECT_EQ(menu->rules.rows[static_cast<std::size_t>(row)].usable, row == 1 ? 1 : 0) << row;
+    }
+}
+
+TEST(StatusMenusTest, RegionRowsListWhereTheEnemyWasFoundAtMostFourOrWithAHuntOnlyTheFirst) {
+    struct Case {
+        const char* name;
+        std::int32_t rareEntry;
+        std::vector<std::uint8_t> found;  // in regions 12..16
+        std::vector<std::array<int, 3>> rows;  // x, y, width of the rows shown
+    };
+    const Case cases[] = {
+        {"five found, four rows", -1, {1, 1, 1, 1, 1}, {{80, 260, 230}, {80, 292, 230}, {80, 324, 230}, {80, 356, 230}}},
+        {"the found ones only", -1, {0, 1, 0, 1, 0}, {{80, 260, 230}, {80, 292, 230}}},
+        {"hunted, found first", 0, {1, 1, 1, 1, 1}, {{50, 260, 260}}},
+        {"hunted, not found first", 0, {0, 1, 1, 1, 1}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListMenuRig rig;
+        CEnemyJobData& record = g_EnemyJobTable[kShownEnemy];
+        record.rareEntry = c.rareEntry;
+        record.regions = {12, 13, 14, 15, 16};
+        for (std::int32_t region = 12; region <= 16; ++region) {
+            g_RegionTable[static_cast<std::size_t>(region)].enemies = {kShownEnemy};
+            g_GameRecord.regionEnemyMarks[static_cast<std::size_t>(region - kFirstMarkedRegion)] = {
+                c.found[static_cast<std::size_t>(region - 12)]};
+        }
+        auto* menu = static_cast<CEnemyStatusMenu*>(rig.Open(kEnemyStatusMenuId, kShownEnemy));
+        std::vector<std::array<int, 3>> shown;
+        for (const CSelectElement& row : menu->regionRows)
+            if (row.element != nullptr) shown.push_back({row.x, row.y, row.width});
+        EXPECT_EQ(shown, c.rows);
     }
 }
 
