@@ -127,6 +127,32 @@ TEST(StatusMenusTest, AMapUnitIsShownOnlyWhilePresent) {
     g_MapMode.unitTable[static_cast<std::size_t>(kFirstEnemySlot + 5)] = nullptr;
 }
 
+TEST(StatusMenusTest, ShowingAKnownEnemyMarksItFoundInTheRegionThePartyIsIn) {
+    for (const std::uint8_t discovery : {0, 1}) {
+        SCOPED_TRACE(static_cast<int>(discovery));
+        ListMenuRig rig;
+        std::int32_t place = -1;
+        for (std::int32_t p = 0; p < kPlaceCount && place < 0; ++p)
+            if (g_AreaTable[static_cast<std::size_t>(p)].region >= kFirstMarkedRegion) place = p;
+        ASSERT_GE(place, 0);
+        const std::int32_t region = g_AreaTable[static_cast<std::size_t>(place)].region;
+        g_MapMode.areaNumber = place;
+        g_RegionTable[static_cast<std::size_t>(region)].enemies = {3, kShownEnemy};
+        auto& marks = g_GameRecord.regionEnemyMarks[static_cast<std::size_t>(region - kFirstMarkedRegion)];
+        marks.clear();
+        CEnemyObj unit;
+        ASSERT_TRUE(unit.Setup(5, kShownEnemy, 0, 0, nullptr, false, true, true, true, false));
+        unit.enemy.discovery = discovery;
+        g_MapMode.unitTable[static_cast<std::size_t>(kFirstEnemySlot + 5)] = &unit;
+        rig.Open(kEnemyStatusMenuId, 0x10000000 | 5);
+        const bool found = marks.size() == 2 && marks[1] != 0;
+        EXPECT_EQ(found, discovery != 0);
+        CloseAllMenus(&g_MenuRoot);
+        rig.game.Frames(8);
+        g_MapMode.unitTable[static_cast<std::size_t>(kFirstEnemySlot + 5)] = nullptr;
+    }
+}
+
 // --- the lists under the list rule ---------------------------------------------------------------
 
 struct StatusListCase {
