@@ -33,30 +33,30 @@ using test::Outcome;
 
 // An ordinary enemy kind of the real table, none of whose information is
 // open to begin with.
-constexpr std::int32_t kShownEnemy = 0;
+constexpr std::int32_t kStatusEnemy = 0;
 // A region that keeps found marks, and one more.
-constexpr std::int32_t kRegion = 12;
+constexpr std::int32_t kStepRegion = 12;
 
-std::int32_t MakeMember() { return AddPartyMember(g_GameRecord, 10, 2, 20, false); }
+std::int32_t AddStatusMember() { return AddPartyMember(g_GameRecord, 10, 2, 20, false); }
 
 // The enemy number the screen shows.
-std::int32_t ShownEnemy(const CMenuData* menu) {
+std::int32_t EnemyOnScreen(const CMenuData* menu) {
     const auto* screen = dynamic_cast<const CEnemyStatusMenu*>(menu);
     if (screen == nullptr || screen->character == nullptr || screen->character->enemyRecord == nullptr) return -1;
     return screen->character->enemyRecord->EnemyNumber();
 }
 
 // The help menu open right above `menu`, or null.
-const CHelpMenu* HelpAbove(const CMenuData* menu) { return dynamic_cast<const CHelpMenu*>(menu->next.get()); }
+const CHelpMenu* HelpAboveScreen(const CMenuData* menu) { return dynamic_cast<const CHelpMenu*>(menu->next.get()); }
 
 // Draws one frame and returns what it drew.
-const test::RecordingGraphicsDevice& DrawFrame(ListMenuRig& rig) {
+const test::RecordingGraphicsDevice& DrawStatusFrame(ListMenuRig& rig) {
     rig.game.device.ClearRecord();
     rig.game.Frame();
     return rig.game.device;
 }
 
-void GoToPage(ListMenuRig& rig, std::int32_t page) {
+void ClickStatusPage(ListMenuRig& rig, std::int32_t page) {
     // The page list's rows lie 32 apart from y 2 + 16.
     rig.ClickAt(2 + 40, 2 + 16 + 12 + 32 * page);
     rig.game.Frames(2);
@@ -76,9 +76,9 @@ TEST(StatusMenusTest, AParameterNamingNoMemberNoFilledEnemyOrNoUnitIsRefusedWith
         {"empty slot 1", kPlayerStatusMenuId, 1, false},
         {"slot 5", kPlayerStatusMenuId, 5, false},
         {"slot -1", kPlayerStatusMenuId, -1, false},
-        {"enemy 0", kEnemyStatusMenuId, kShownEnemy, true},
-        {"enemy 0 stepping in region 47", kEnemyStatusMenuId, kShownEnemy | 47 << 12, true},
-        {"region 48", kEnemyStatusMenuId, kShownEnemy | 48 << 12, false},
+        {"enemy 0", kEnemyStatusMenuId, kStatusEnemy, true},
+        {"enemy 0 stepping in region 47", kEnemyStatusMenuId, kStatusEnemy | 47 << 12, true},
+        {"region 48", kEnemyStatusMenuId, kStatusEnemy | 48 << 12, false},
         {"enemy 352, past the table", kEnemyStatusMenuId, kEnemyJobCount, false},
         {"enemy 4095", kEnemyStatusMenuId, 0xfff, false},
         {"map enemy 0, no unit there", kEnemyStatusMenuId, 0x10000000, false},
@@ -91,7 +91,7 @@ TEST(StatusMenusTest, AParameterNamingNoMemberNoFilledEnemyOrNoUnitIsRefusedWith
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ListMenuRig rig;
-        ASSERT_EQ(MakeMember(), 0);
+        ASSERT_EQ(AddStatusMember(), 0);
         CMenuData* menu = OpenMenu(rig.opener, c.id, c.param);
         ASSERT_NE(menu, nullptr);
         const std::vector<int> sounds = rig.MenuSounds();
@@ -110,7 +110,7 @@ TEST(StatusMenusTest, AParameterNamingNoMemberNoFilledEnemyOrNoUnitIsRefusedWith
 TEST(StatusMenusTest, AMapUnitIsShownOnlyWhilePresent) {
     ListMenuRig rig;
     CEnemyObj unit;
-    ASSERT_TRUE(unit.Setup(5, kShownEnemy, 0, 0, nullptr, false, true, true, true, false));
+    ASSERT_TRUE(unit.Setup(5, kStatusEnemy, 0, 0, nullptr, false, true, true, true, false));
     g_MapMode.unitTable[static_cast<std::size_t>(kFirstEnemySlot + 5)] = &unit;
     EXPECT_TRUE(DecodeEnemyStatusParam(0x10000000 | 5).has_value());
     EXPECT_FALSE(DecodeEnemyStatusParam(0x20000000 | 5).has_value());  // no friend in that slot
@@ -137,11 +137,11 @@ TEST(StatusMenusTest, ShowingAKnownEnemyMarksItFoundInTheRegionThePartyIsIn) {
         ASSERT_GE(place, 0);
         const std::int32_t region = g_AreaTable[static_cast<std::size_t>(place)].region;
         g_MapMode.areaNumber = place;
-        g_RegionTable[static_cast<std::size_t>(region)].enemies = {3, kShownEnemy};
+        g_RegionTable[static_cast<std::size_t>(region)].enemies = {3, kStatusEnemy};
         auto& marks = g_GameRecord.regionEnemyMarks[static_cast<std::size_t>(region - kFirstMarkedRegion)];
         marks.clear();
         CEnemyObj unit;
-        ASSERT_TRUE(unit.Setup(5, kShownEnemy, 0, 0, nullptr, false, true, true, true, false));
+        ASSERT_TRUE(unit.Setup(5, kStatusEnemy, 0, 0, nullptr, false, true, true, true, false));
         unit.enemy.discovery = discovery;
         g_MapMode.unitTable[static_cast<std::size_t>(kFirstEnemySlot + 5)] = &unit;
         rig.Open(kEnemyStatusMenuId, 0x10000000 | 5);
@@ -167,7 +167,7 @@ struct StatusListCase {
 
 // The page list decides the page; started on the middle page, the first row
 // goes back to the first, the last on to the last.
-std::function<bool(ListMenuRig&)> OnPage(std::int32_t page) {
+std::function<bool(ListMenuRig&)> DecidedPage(std::int32_t page) {
     return [page](ListMenuRig& rig) {
         return static_cast<CStatusMenu*>(rig.menu)->page == page && rig.menu->next == nullptr &&
                rig.MenuSounds().empty();
@@ -179,14 +179,14 @@ std::function<bool(ListMenuRig&)> HelpOfRow(std::int32_t menuId, bool autoSkills
     return [=](ListMenuRig& rig) {
         auto* screen = static_cast<CStatusMenu*>(rig.menu);
         const CListWindow& list = autoSkills ? screen->autoSkillList : screen->stateList;
-        const CHelpMenu* help = HelpAbove(rig.menu);
+        const CHelpMenu* help = HelpAboveScreen(rig.menu);
         return help != nullptr && help->menuId == menuId && help->param % 4096 == list.rows[static_cast<std::size_t>(row)]->id &&
                rig.MenuSounds() == std::vector<int>{9};
     };
 }
 
 // Twenty rows in each of the member's side lists: exactly a list's height.
-void GiveTwentyRows() {
+void GiveTwentyStatusRows() {
     CPlayerCharacter& member = g_GameRecord.party[0];
     member.autoSkills.clear();
     for (std::int32_t number = 1; number <= 20; ++number) member.AddAutoSkill(number, 1);
@@ -194,7 +194,7 @@ void GiveTwentyRows() {
     for (std::int32_t status = 0; status < 20; ++status) member.statuses[status] = StatusEntry{600, 1, 0};
 }
 
-const std::vector<StatusListCase>& StatusLists() {
+const std::vector<StatusListCase>& StatusScreenLists() {
     // As after a click on the page's row of the page list.
     auto toPage = [](std::int32_t page) {
         return [page](CMenuData* menu) {
@@ -205,10 +205,10 @@ const std::vector<StatusListCase>& StatusLists() {
     };
     auto toMiddlePage = toPage(CStatusMenu::kResistPage);
     static const std::vector<StatusListCase> cases = {
-        {"member pages", kPlayerStatusMenuId, CStatusMenu::kResistPage, 2, 2, 120, 3, toMiddlePage, OnPage(0),
-         OnPage(2)},
-        {"enemy pages", kEnemyStatusMenuId, CStatusMenu::kResistPage, 2, 2, 120, 3, toMiddlePage, OnPage(0),
-         OnPage(2)},
+        {"member pages", kPlayerStatusMenuId, CStatusMenu::kResistPage, 2, 2, 120, 3, toMiddlePage, DecidedPage(0),
+         DecidedPage(2)},
+        {"enemy pages", kEnemyStatusMenuId, CStatusMenu::kResistPage, 2, 2, 120, 3, toMiddlePage, DecidedPage(0),
+         DecidedPage(2)},
         {"member auto skills", kPlayerStatusMenuId, CStatusMenu::kResistPage, 622, 42, 390, 20, toMiddlePage,
          HelpOfRow(kAutoSkillHelpMenuId, true, 0), HelpOfRow(kAutoSkillHelpMenuId, true, 19)},
         {"member states", kPlayerStatusMenuId, CStatusMenu::kStatePage, 622, 42, 390, 20, toPage(CStatusMenu::kStatePage),
@@ -218,17 +218,17 @@ const std::vector<StatusListCase>& StatusLists() {
 }
 
 // Opens the case's menu on the member in slot 0 or on the enemy.
-void OpenCase(ListMenuRig& rig, const StatusListCase& c) {
-    ASSERT_EQ(MakeMember(), 0);
-    GiveTwentyRows();
-    rig.Open(c.id, c.id == kPlayerStatusMenuId ? 0 : kShownEnemy);
+void OpenStatusListCase(ListMenuRig& rig, const StatusListCase& c) {
+    ASSERT_EQ(AddStatusMember(), 0);
+    GiveTwentyStatusRows();
+    rig.Open(c.id, c.id == kPlayerStatusMenuId ? 0 : kStatusEnemy);
     c.prepare(rig.menu);
     rig.game.Frame();
     rig.MenuSounds();
 }
 
 TEST(StatusMenusTest, ListClicksDecideOnlyInsideTheRowArea) {
-    for (const StatusListCase& c : StatusLists()) {
+    for (const StatusListCase& c : StatusScreenLists()) {
         const int height = c.rows * 32 + 32;
         const struct {
             int dx, dy;
@@ -245,7 +245,7 @@ TEST(StatusMenusTest, ListClicksDecideOnlyInsideTheRowArea) {
         for (const auto& click : clicks) {
             SCOPED_TRACE(testing::Message() << c.name << " click at +(" << click.dx << ", " << click.dy << ")");
             ListMenuRig rig;
-            OpenCase(rig, c);
+            OpenStatusListCase(rig, c);
             rig.ClickAt(c.x + click.dx, c.y + click.dy);
             test::ExpectOutcome(rig, c, click.outcome);
             if (click.outcome == Outcome::kNothing) {
@@ -256,11 +256,11 @@ TEST(StatusMenusTest, ListClicksDecideOnlyInsideTheRowArea) {
 }
 
 TEST(StatusMenusTest, SpaceDecidesTheHighlightedRowAndCancelCloses) {
-    for (const StatusListCase& c : StatusLists()) {
+    for (const StatusListCase& c : StatusScreenLists()) {
         SCOPED_TRACE(c.name);
         {
             ListMenuRig rig;
-            OpenCase(rig, c);
+            OpenStatusListCase(rig, c);
             rig.game.MoveMouse(c.x + 40, c.y + 20);  // over the first row
             rig.MenuSounds();
             rig.game.Tap(Key::Space);
@@ -268,7 +268,7 @@ TEST(StatusMenusTest, SpaceDecidesTheHighlightedRowAndCancelCloses) {
         }
         {
             ListMenuRig rig;
-            OpenCase(rig, c);
+            OpenStatusListCase(rig, c);
             rig.game.KeyDown(test::kCancelKey);
             rig.game.Frame();
             rig.game.KeyUp(test::kCancelKey);
@@ -279,12 +279,12 @@ TEST(StatusMenusTest, SpaceDecidesTheHighlightedRowAndCancelCloses) {
 
 TEST(StatusMenusTest, AnAutoSkillNotYetRevealedIsListedAsUnknownAndRefusesItsHelp) {
     ListMenuRig rig;
-    CEnemyJobData& record = g_EnemyJobTable[kShownEnemy];
+    CEnemyJobData& record = g_EnemyJobTable[kStatusEnemy];
     record.attributes.push_back({.kind = CEnemyJobData::kAutoSkill, .value = 3, .flag = 1});
-    auto* menu = static_cast<CEnemyStatusMenu*>(rig.Open(kEnemyStatusMenuId, kShownEnemy));
+    auto* menu = static_cast<CEnemyStatusMenu*>(rig.Open(kEnemyStatusMenuId, kStatusEnemy));
     ASSERT_GE(menu->autoSkillList.RowCount(), 1);
     EXPECT_STREQ(menu->autoSkillList.rows[0]->GetText(), " ? ? ? ");
-    GoToPage(rig, CStatusMenu::kResistPage);
+    ClickStatusPage(rig, CStatusMenu::kResistPage);
     rig.ClickAt(622 + 40, 42 + 16 + 12);
     EXPECT_EQ(menu->next, nullptr);
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{11});
@@ -294,13 +294,13 @@ TEST(StatusMenusTest, AnAutoSkillNotYetRevealedIsListedAsUnknownAndRefusesItsHel
 
 TEST(StatusMenusTest, AMembersElementRatesCompareWithOneHundred) {
     ListMenuRig rig;
-    ASSERT_EQ(MakeMember(), 0);
+    ASSERT_EQ(AddStatusMember(), 0);
     CPlayerCharacter& member = g_GameRecord.party[0];
     member.elementRates[4].Set(50);   // 炎: takes half
     member.elementRates[5].Set(150);  // 氷: takes half as much again
     rig.Open(kPlayerStatusMenuId, 0);
-    GoToPage(rig, CStatusMenu::kResistPage);
-    const auto& device = DrawFrame(rig);
+    ClickStatusPage(rig, CStatusMenu::kResistPage);
+    const auto& device = DrawStatusFrame(rig);
     const auto* half = device.FindText(u8"50％");
     const auto* more = device.FindText(u8"150％");
     ASSERT_NE(half, nullptr) << device.TextList();
@@ -313,12 +313,12 @@ TEST(StatusMenusTest, AnEnemysPiercingRateStaysHiddenUntilItsFlagIsKnown) {
     for (const bool known : {false, true}) {
         SCOPED_TRACE(known ? "flag 20 known" : "flag 20 unknown");
         ListMenuRig rig;
-        CEnemyOpenData& info = g_GameRecord.enemyInfo[kShownEnemy];
+        CEnemyOpenData& info = g_GameRecord.enemyInfo[kStatusEnemy];
         info.OpenAll();
         if (!known) info.flags[20] = 0;
-        rig.Open(kEnemyStatusMenuId, kShownEnemy);
-        GoToPage(rig, CStatusMenu::kResistPage);
-        const auto& device = DrawFrame(rig);
+        rig.Open(kEnemyStatusMenuId, kStatusEnemy);
+        ClickStatusPage(rig, CStatusMenu::kResistPage);
+        const auto& device = DrawStatusFrame(rig);
         const auto* label = device.FindText(u8"突");
         ASSERT_NE(label, nullptr) << device.TextList();
         const auto hidden = device.FindTexts(u8"???％");
@@ -329,7 +329,7 @@ TEST(StatusMenusTest, AnEnemysPiercingRateStaysHiddenUntilItsFlagIsKnown) {
     }
 }
 
-struct ExperienceCase {
+struct EnemyExperienceCase {
     std::int32_t first, floor, progress;
     const char8_t* experience;
     const char8_t* percent;  // null: no percentage
@@ -338,7 +338,7 @@ struct ExperienceCase {
 
 TEST(StatusMenusTest, TheEnemysExperienceAndItsShareOfTheFirstValue) {
     constexpr std::uint32_t kPlain = 0;
-    const ExperienceCase cases[] = {
+    const EnemyExperienceCase cases[] = {
         {100, 50, 10, u8"100", u8"100％", 0xffff4000},
         {100, 50, 11, u8"99", u8"99％", kPlain},  // -50 / 100 truncates to 0: 100, then one less
         {100, 50, 60, u8"75", u8"75％", kPlain},
@@ -346,17 +346,17 @@ TEST(StatusMenusTest, TheEnemysExperienceAndItsShareOfTheFirstValue) {
         {100, 50, 110, u8"50", u8"50％", 0xff0000ff},
         {0, 50, 10, u8"0", nullptr, kPlain},  // a first value of 0 gives no share
     };
-    for (const ExperienceCase& c : cases) {
+    for (const EnemyExperienceCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "first " << c.first << " progress " << c.progress);
         ListMenuRig rig;
-        CEnemyJobData& record = g_EnemyJobTable[kShownEnemy];
+        CEnemyJobData& record = g_EnemyJobTable[kStatusEnemy];
         record.firstExperience = c.first;
         record.floorExperience = c.floor;
         record.lowThreshold = 10;
         record.highThreshold = 110;
-        g_GameRecord.enemyInfo[kShownEnemy].defeatPoints = c.progress;
-        rig.Open(kEnemyStatusMenuId, kShownEnemy);
-        const auto& device = DrawFrame(rig);
+        g_GameRecord.enemyInfo[kStatusEnemy].defeatPoints = c.progress;
+        rig.Open(kEnemyStatusMenuId, kStatusEnemy);
+        const auto& device = DrawStatusFrame(rig);
         const auto* label = device.FindText(u8"EXP：");
         ASSERT_NE(label, nullptr) << device.TextList();
         bool experienceShown = false;
@@ -383,9 +383,9 @@ TEST(StatusMenusTest, TheDefeatCountShowsAtMost999) {
     for (const auto& [count, shown] : {std::pair{998, u8"998"}, {999, u8"999"}, {1500, u8"999"}}) {
         SCOPED_TRACE(count);
         ListMenuRig rig;
-        g_GameRecord.enemyInfo[kShownEnemy].defeatCount = count;
-        rig.Open(kEnemyStatusMenuId, kShownEnemy);
-        const auto& device = DrawFrame(rig);
+        g_GameRecord.enemyInfo[kStatusEnemy].defeatCount = count;
+        rig.Open(kEnemyStatusMenuId, kStatusEnemy);
+        const auto& device = DrawStatusFrame(rig);
         const auto* label = device.FindText(u8"撃破数：");
         ASSERT_NE(label, nullptr);
         bool found = false;
@@ -399,8 +399,8 @@ TEST(StatusMenusTest, HiddenDropsShowQuestionMarksAndTheRareRowOnlyWithTheMapsSw
         SCOPED_TRACE(rareShown ? "rare drops shown" : "rare drops not shown");
         ListMenuRig rig;
         g_MapMode.rareDropSwitch = rareShown ? 1 : 0;
-        auto* menu = static_cast<CEnemyStatusMenu*>(rig.Open(kEnemyStatusMenuId, kShownEnemy));
-        const auto& device = DrawFrame(rig);
+        auto* menu = static_cast<CEnemyStatusMenu*>(rig.Open(kEnemyStatusMenuId, kStatusEnemy));
+        const auto& device = DrawStatusFrame(rig);
         // A text on the line of a label: at its height, give or take a row's inset.
         auto onLineOf = [&](const char8_t* label, const char8_t* text) {
             const auto* at = device.FindText(std::u8string_view(label));
@@ -419,7 +419,7 @@ TEST(StatusMenusTest, HiddenDropsShowQuestionMarksAndTheRareRowOnlyWithTheMapsSw
 
 TEST(StatusMenusTest, TheTableStandsWhereTheScreensPutIt) {
     ListMenuRig rig;
-    ASSERT_EQ(MakeMember(), 0);
+    ASSERT_EQ(AddStatusMember(), 0);
     auto* menu = static_cast<CStatusMenu*>(rig.Open(kPlayerStatusMenuId, 0));
     const CStatCompareTable& table = menu->table;
     // The parameter rows at x 20 from y 390, 300 wide; HP and MP have rows of
@@ -451,7 +451,7 @@ TEST(StatusMenusTest, TheStateListsWordCarriesTheSecondsLeftCappedAt255) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frames);
         ListMenuRig rig;
-        ASSERT_EQ(MakeMember(), 0);
+        ASSERT_EQ(AddStatusMember(), 0);
         CPlayerCharacter& member = g_GameRecord.party[0];
         member.statuses.clear();
         member.statuses[0] = StatusEntry{c.frames, 3, 0};
@@ -465,7 +465,7 @@ TEST(StatusMenusTest, AMacrosEquipmentOrTacticsNoticeShowsTheMemberAgain) {
     for (const std::int32_t code : {0, 1, 2, 3}) {
         SCOPED_TRACE(code);
         ListMenuRig rig;
-        ASSERT_EQ(MakeMember(), 0);
+        ASSERT_EQ(AddStatusMember(), 0);
         CPlayerCharacter& member = g_GameRecord.party[0];
         member.statuses.clear();
         auto* menu = static_cast<CStatusMenu*>(rig.Open(kPlayerStatusMenuId, 0));
@@ -478,11 +478,11 @@ TEST(StatusMenusTest, AMacrosEquipmentOrTacticsNoticeShowsTheMemberAgain) {
 
 TEST(StatusMenusTest, AnEnemysChangeOfTacticsShowsThatSetWithItsOwnRevealedRows) {
     ListMenuRig rig;
-    CEnemyJobData& record = g_EnemyJobTable[kShownEnemy];
+    CEnemyJobData& record = g_EnemyJobTable[kStatusEnemy];
     record.tactics.slots[0] = TacticsSlot{1, 0, 0, kFirstTacticsChangeAction, 2};
-    g_GameRecord.enemyInfo[kShownEnemy].Set(119);         // its own first row is known
+    g_GameRecord.enemyInfo[kStatusEnemy].Set(119);         // its own first row is known
     g_GameRecord.subTacticsInfo[2].Set(119 + 1);          // of set 2 only the second
-    auto* menu = static_cast<CStatusMenu*>(rig.Open(kEnemyStatusMenuId, kShownEnemy));
+    auto* menu = static_cast<CStatusMenu*>(rig.Open(kEnemyStatusMenuId, kStatusEnemy));
     ASSERT_EQ(menu->rules.rows[0].rule.action, kFirstTacticsChangeAction);
     rig.ClickAt(382 + 500, 7 + 20);  // the first row's action
     // Decided with sound 9 (the new row under the pointer then hovers).
@@ -515,15 +515,15 @@ TEST(StatusMenusTest, RegionRowsListWhereTheEnemyWasFoundAtMostFourOrWithAHuntOn
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ListMenuRig rig;
-        CEnemyJobData& record = g_EnemyJobTable[kShownEnemy];
+        CEnemyJobData& record = g_EnemyJobTable[kStatusEnemy];
         record.rareEntry = c.rareEntry;
         record.regions = {12, 13, 14, 15, 16};
         for (std::int32_t region = 12; region <= 16; ++region) {
-            g_RegionTable[static_cast<std::size_t>(region)].enemies = {kShownEnemy};
+            g_RegionTable[static_cast<std::size_t>(region)].enemies = {kStatusEnemy};
             g_GameRecord.regionEnemyMarks[static_cast<std::size_t>(region - kFirstMarkedRegion)] = {
                 c.found[static_cast<std::size_t>(region - 12)]};
         }
-        auto* menu = static_cast<CEnemyStatusMenu*>(rig.Open(kEnemyStatusMenuId, kShownEnemy));
+        auto* menu = static_cast<CEnemyStatusMenu*>(rig.Open(kEnemyStatusMenuId, kStatusEnemy));
         std::vector<std::array<int, 3>> shown;
         for (const CSelectElement& row : menu->regionRows)
             if (row.element != nullptr) shown.push_back({row.x, row.y, row.width});
@@ -533,7 +533,7 @@ TEST(StatusMenusTest, RegionRowsListWhereTheEnemyWasFoundAtMostFourOrWithAHuntOn
 
 // --- stepping -------------------------------------------------------------------------------------
 
-struct StepCase {
+struct RegionStepCase {
     const char* name;
     std::vector<std::int32_t> listed;  // the region's enemies
     std::vector<std::uint8_t> found;   // their found marks
@@ -542,31 +542,31 @@ struct StepCase {
 };
 
 TEST(StatusMenusTest, StepsGoToTheNextFoundEnemyOfTheRegionOrStay) {
-    const StepCase cases[] = {
-        {"alone in its region", {kShownEnemy}, {1}, Key::Right, kShownEnemy},
-        {"empty region", {}, {}, Key::Right, kShownEnemy},
-        {"not in the region's list", {3, 4}, {1, 1}, Key::Right, kShownEnemy},
-        {"the next found", {kShownEnemy, 3, 4}, {1, 0, 1}, Key::Right, 4},
-        {"the previous, wrapping", {kShownEnemy, 3, 4}, {1, 1, 0}, Key::Left, 3},
-        {"none other found", {kShownEnemy, 3, 4}, {1, 0, 0}, Key::Left, kShownEnemy},
+    const RegionStepCase cases[] = {
+        {"alone in its region", {kStatusEnemy}, {1}, Key::Right, kStatusEnemy},
+        {"empty region", {}, {}, Key::Right, kStatusEnemy},
+        {"not in the region's list", {3, 4}, {1, 1}, Key::Right, kStatusEnemy},
+        {"the next found", {kStatusEnemy, 3, 4}, {1, 0, 1}, Key::Right, 4},
+        {"the previous, wrapping", {kStatusEnemy, 3, 4}, {1, 1, 0}, Key::Left, 3},
+        {"none other found", {kStatusEnemy, 3, 4}, {1, 0, 0}, Key::Left, kStatusEnemy},
     };
-    for (const StepCase& c : cases) {
+    for (const RegionStepCase& c : cases) {
         SCOPED_TRACE(c.name);
         ListMenuRig rig;
-        g_RegionTable[kRegion].enemies = c.listed;
-        g_GameRecord.regionEnemyMarks[kRegion - kFirstMarkedRegion] = c.found;
-        CMenuData* menu = rig.Open(kEnemyStatusMenuId, kShownEnemy | kRegion << 12);
+        g_RegionTable[kStepRegion].enemies = c.listed;
+        g_GameRecord.regionEnemyMarks[kStepRegion - kFirstMarkedRegion] = c.found;
+        CMenuData* menu = rig.Open(kEnemyStatusMenuId, kStatusEnemy | kStepRegion << 12);
         rig.game.Tap(c.key);
         EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
-        EXPECT_EQ(ShownEnemy(menu), c.shown);
+        EXPECT_EQ(EnemyOnScreen(menu), c.shown);
     }
 }
 
 TEST(StatusMenusTest, PrevAndNextStepThroughThePartyOrStayOnALoneMember) {
     ListMenuRig rig;
-    ASSERT_EQ(MakeMember(), 0);
-    ASSERT_EQ(MakeMember(), 1);
-    ASSERT_EQ(MakeMember(), 2);
+    ASSERT_EQ(AddStatusMember(), 0);
+    ASSERT_EQ(AddStatusMember(), 1);
+    ASSERT_EQ(AddStatusMember(), 2);
     g_GameRecord.party[1].LeaveQuietly();
     auto* menu = static_cast<CPlayerStatusMenu*>(rig.Open(kPlayerStatusMenuId, 0));
     rig.ClickAt(944 + 40, 727 + 20);  // Next
