@@ -1088,6 +1088,20 @@ std::vector<SampleHelpFile> SampleHelpFiles() {
     };
 }
 
+// What the status screens show on their third page and link to: the help of
+// the first states, of the first job, and of the first enemies.
+std::vector<SampleHelpFile> StatusScreenHelpFiles() {
+    return {
+        {"status00",
+         {{0, "sleep", {"眠って動けない。", "攻撃を受けると目を覚ます。"}},
+          {1, "poison", {"時間とともに<hb0>HP</>が減っていく。"}}}},
+        {"job00", {{0, "first job", {"剣で前に立つクラス。", "<hb2>攻撃力</>が伸びやすい。"}}}},
+        {"enemy00",
+         {{0, "first enemy", {"草原に多い柔らかい魔物。", "<c#d00>打撃</><c>に弱い。"}},
+          {4, "hunt target", {"群れから離れて暮らす魔物。"}}}},
+    };
+}
+
 bool WriteHelp(const std::filesystem::path& folder, const SampleHelpFile& file) {
     std::vector<std::uint8_t> stored;
     std::string error;
@@ -1300,6 +1314,7 @@ int main(int argc, char** argv) {
     for (const SampleFile& file : SampleFiles(consistent)) written = Write(folder, file) && written;
     written = consistent && written;
     for (const SampleHelpFile& file : SampleHelpFiles()) written = WriteHelp(folder, file) && written;
+    for (const SampleHelpFile& file : StatusScreenHelpFiles()) written = WriteHelp(folder, file) && written;
     for (const char* stem : kSampleScripts) written = WriteScript(folder, stem) && written;
     written = WriteSampleMaps(folder) && written;
     written = WriteSampleSounds(folder) && written;

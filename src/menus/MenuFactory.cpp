@@ -11,6 +11,8 @@
 #include "menus/items/AllItemMenu.h"
 #include "menus/items/ItemSortMenu.h"
 #include "menus/save/SaveMenu.h"
+#include "menus/status/EnemyStatusMenu.h"
+#include "menus/status/PlayerStatusMenu.h"
 #include "menus/PlaceholderMenu.h"
 #include "menus/results/ReturnTownMenu.h"
 #include "menus/results/WipeOutNotices.h"
@@ -57,6 +59,8 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kLoadYesNoMenuId] = &MakeWithParam<CLoadYesNoMenu>;
     makers[kBrokenSaveMenuId] = &Make<CBrokenSaveMenu>;
     makers[kEndingSaveMenuId] = &Make<CEndingSaveMenu>;
+    makers[kPlayerStatusMenuId] = &MakeWithParam<CPlayerStatusMenu>;
+    makers[kEnemyStatusMenuId] = &MakeWithParam<CEnemyStatusMenu>;
     for (int id = kComSkillHelpMenuId; id <= kOmittedHelpMenuId; ++id)
         makers[static_cast<std::size_t>(id)] = &CreateHelpMenu;
     return makers;

@@ -250,7 +250,10 @@ int CStatCompareTable::LayoutPart(CResistCompareParts& part, int index, int base
     part.y = baseY + kRowHeight * (index / columns);
     part.shown = always ? 1 : 0;
     part.keepWhenZero = always ? 1 : 0;
-    if (part.IsKnown() && (keep || part.GetValue(part.before) != 0 || part.GetValue(part.after) != 0)) part.shown = 1;
+    const bool hasValue = part.GetValue(part.before) != 0 || part.GetValue(part.after) != 0;
+    // Where every row is kept, a figure the player has not learned keeps its
+    // row with the value hidden; elsewhere its row would give the value away.
+    if (part.IsKnown() ? keep || hasValue : keep) part.shown = 1;
     return part.shown != 0 ? index + 1 : index;
 }
 

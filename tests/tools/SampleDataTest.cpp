@@ -34,6 +34,8 @@
 #include "support/LogCapture.h"
 #include "support/RecordingGraphicsDevice.h"
 #include "support/SoundFixtures.h"
+#include "ui/MenuData.h"
+#include "ui/MenuIds.h"
 #include "support/TempGameFolder.h"
 
 namespace qm {
@@ -461,6 +463,22 @@ TEST(SampleDataGameTest, TheHillsChestOpensOnAClickAndGivesItsHerbs) {
     EXPECT_EQ(g_GameRecord.placeFlags[3], 1) << "the chest is marked opened";
     EXPECT_NE(std::ranges::find(lines, std::string("宝箱を見つけた！")), lines.end());
     EXPECT_TRUE(given()) << "the log tells the herbs found";
+}
+
+// The enemy screen's third page reads the sample help of the enemy.
+TEST(SampleDataGameTest, TheEnemyScreenShowsTheSampleHelpOfTheEnemy) {
+    test::GameHarness game;
+    ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
+    ASSERT_TRUE(game.Start());
+    CMenuData* menu = OpenMenu(&g_MenuRoot, kEnemyStatusMenuId, 0);
+    ASSERT_NE(menu, nullptr);
+    game.Frames(7);
+    game.MoveMouse(2 + 40, 2 + 16 + 12 + 64);  // "状態・他"
+    game.Click();
+    game.Frames(2);
+    game.device.ClearRecord();
+    game.Frame();
+    EXPECT_FALSE(game.device.TextsContaining(u8"草原に多い柔らかい魔物").empty()) << game.device.TextList();
 }
 
 TEST(SampleDataGameTest, TheGameStartedInTheFolderDrawsTheTitleAndWindowsFromItsPictures) {

@@ -12,6 +12,7 @@
 #include "game/record/GameRecord.h"
 #include "menus/GameExitMenu.h"
 #include "menus/PlaceholderMenu.h"
+#include "menus/status/EnemyStatusMenu.h"
 #include "platform/Framework.h"
 #include "platform/KeyCodes.h"
 #include "platform/SharedTextures.h"
@@ -276,6 +277,9 @@ TEST_F(MenuChainTest, HelpCodesOpenTheHelpMenuOfTheirCategory) {
         } else if (const auto* help = dynamic_cast<const CHelpMenu*>(menu)) {
             id = help->menuId;
             param = help->param;
+        } else if (const auto* enemy = dynamic_cast<const CEnemyStatusMenu*>(menu)) {
+            id = kEnemyStatusMenuId;
+            param = enemy->openedWith;
         }
         EXPECT_EQ(id, c.menuId) << "code " << c.code;
         EXPECT_EQ(param, c.param) << "code " << c.code;

@@ -11,6 +11,7 @@
 #include "game/catalogue/RareInfoData.h"
 #include "game/record/GameRecord.h"
 #include "menus/PlaceholderMenu.h"
+#include "menus/status/EnemyStatusMenu.h"
 #include "platform/Cp932.h"
 #include "platform/Framework.h"
 #include "platform/Input.h"
@@ -129,16 +130,20 @@ TEST_F(ExplorerHelpWindowTest, TheButtonsOpenTheRegionMapAndTheEnemyScreenOfTheT
     EXPECT_EQ(map->Param(), kSlimeRegion);
 
     ClickAt(window, 200 + 5, 330 + 30);  // "敵情報詳細", near its corner
-    const CPlaceholderMenu* enemy = TopMenu();
+    const CMenuData* top = &g_MenuRoot;
+    while (top->next != nullptr) top = top->next.get();
+    const auto* enemy = dynamic_cast<const CEnemyStatusMenu*>(top);
     ASSERT_NE(enemy, nullptr);
-    EXPECT_EQ(enemy->Id(), 31);
-    EXPECT_EQ(enemy->Param(), kSlimeEnemy);
+    ASSERT_NE(enemy->character, nullptr);
+    EXPECT_EQ(enemy->character->enemyRecord->EnemyNumber(), kSlimeEnemy);
 
     // Between the buttons and below them nothing opens.
-    const CMenuData* before = TopMenu();
+    const CMenuData* before = top;
     ClickAt(window, 330, 346);
     ClickAt(window, 400, 366);
-    EXPECT_EQ(TopMenu(), before);
+    const CMenuData* after = &g_MenuRoot;
+    while (after->next != nullptr) after = after->next.get();
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(ExplorerHelpWindowTest, ButtonsShowOnlyWhereTheyCanLead) {

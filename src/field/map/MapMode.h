@@ -290,6 +290,7 @@ public:
     std::int32_t* shownValue = nullptr;
     std::uint8_t blocksChanged = 0;
     std::uint8_t macroStarted = 0;  // a macro key started a macro on this map
+    std::uint8_t rareDropSwitch = 0;  // the rare drops are shown: enemy screens list them
     std::uint32_t flagWord = 0;
     // While set, the frame runs only this action (not owned: the action list
     // holds it, and the action clears it, at the latest when deleted).
