@@ -1,3 +1,4 @@
+#include "menus/kit/MenuParameter.h"
 #include "menus/status/EnemyStatusMenu.h"
 
 #include <algorithm>
@@ -105,7 +106,7 @@ std::optional<std::int32_t> ExperiencePercent(std::int32_t experience, std::int3
 CEnemyStatusMenu::CEnemyStatusMenu(std::int32_t param) : openedWith(param) {
     const std::optional<EnemyStatusParam> decoded = DecodeEnemyStatusParam(param);
     if (!decoded) {
-        Refuse();
+        RefuseMenuParameter(*this);
         return;
     }
     regionNumber = decoded->region;

@@ -1,3 +1,4 @@
+#include "menus/kit/MenuParameter.h"
 #include "menus/status/PlayerStatusMenu.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ std::optional<std::int32_t> DecodePlayerStatusParam(std::int32_t param) {
 CPlayerStatusMenu::CPlayerStatusMenu(std::int32_t param) {
     const std::optional<std::int32_t> slot = DecodePlayerStatusParam(param);
     if (!slot) {
-        Refuse();
+        RefuseMenuParameter(*this);
         return;
     }
     partySlot = *slot;

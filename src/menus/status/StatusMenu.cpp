@@ -80,11 +80,6 @@ void CStatusMenu::Open(bool layoutKeep, bool stepButtons, std::int32_t key) {
     Show(0, key);
 }
 
-void CStatusMenu::Refuse() {
-    PlayMenuSound(kSoundRefused);
-    Close();
-}
-
 void CStatusMenu::SetDescription(std::int32_t helpCode) {
     description.Reset(0, 0);
     description.SetEntry(kDescriptionX, kDescriptionY, helpCode, 0, true);

@@ -77,9 +77,6 @@ protected:
     // The HP and MP of the character: hidden when the player does not know them.
     virtual bool AreVitalsKnown() { return true; }
 
-    // The refusal of a parameter: sound 11 and closed at once.
-    void Refuse();
-
     std::vector<CElement*> autoSkillRows_;
     std::vector<std::uint32_t> autoSkillData_;
     std::vector<CElement*> stateRows_;
