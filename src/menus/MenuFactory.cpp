@@ -8,6 +8,7 @@
 #include "menus/OpeningExitMenu.h"
 #include "menus/field/ForceDeathMenu.h"
 #include "menus/field/StartMenu.h"
+#include "menus/options/OptionMenu.h"
 #include "menus/save/SaveMenu.h"
 #include "menus/PlaceholderMenu.h"
 #include "menus/results/ReturnTownMenu.h"
@@ -53,6 +54,7 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kLoadYesNoMenuId] = &MakeWithParam<CLoadYesNoMenu>;
     makers[kBrokenSaveMenuId] = &Make<CBrokenSaveMenu>;
     makers[kEndingSaveMenuId] = &Make<CEndingSaveMenu>;
+    makers[kOptionMenuId] = &Make<COptionMenu>;
     for (int id = kComSkillHelpMenuId; id <= kOmittedHelpMenuId; ++id)
         makers[static_cast<std::size_t>(id)] = &CreateHelpMenu;
     return makers;

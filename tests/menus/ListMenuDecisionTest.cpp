@@ -12,6 +12,8 @@
 #include "ListMenuRig.h"
 #include "menus/PlaceholderMenu.h"
 #include "menus/field/ForceDeathMenu.h"
+#include "menus/options/OptionMenu.h"
+#include "platform/KeyCodes.h"
 #include "ui/MenuIds.h"
 
 namespace qm {
@@ -29,6 +31,8 @@ struct ListMenuCase {
     // it was decided in); each may take the sounds played.
     std::function<bool(ListMenuRig&)> firstRowTaken;
     std::function<bool(ListMenuRig&)> lastRowTaken;
+    // The keys that step the highlight up and down the list.
+    int previousKey = Key::Up, nextKey = Key::Down;
 };
 
 // A sub-menu of `id` opened above the menu, with sound 9.
@@ -51,6 +55,15 @@ const std::vector<ListMenuCase>& ListMenus() {
         {"opening exit", kOpeningExitMenuId, 392, 320, 240, 2,
          [](ListMenuRig&) { return g_ModeChangeRequest.pending && g_ModeChangeRequest.target == 1; },
          ClosedWithCancelSound},
+        // The settings' categories step with left and right; a category
+        // taken (again) builds its value windows anew, opening from frame 0.
+        {"options", kOptionMenuId, 600, 160, 200, 3,
+         [](ListMenuRig& rig) {
+             const auto& menu = *static_cast<COptionMenu*>(rig.menu);
+             return menu.firstSetting() == 0 && menu.window(0)->frame < CPlaneWindow::kOpenFrame;
+         },
+         [](ListMenuRig& rig) { return static_cast<COptionMenu*>(rig.menu)->firstSetting() == 9; }, Key::Left,
+         Key::Right},
     };
     return cases;
 }
@@ -102,7 +115,7 @@ TEST(ListMenuDecisionTest, SpaceDecidesTheHighlightedRowWhereverThePointerIs) {
             ListMenuRig rig;  // over the first row, the highlight wrapped up to the last
             rig.Open(c.id);
             rig.game.MoveMouse(c.x + 40, c.y + 20);
-            rig.game.Tap(Key::Up);
+            rig.game.Tap(c.previousKey);
             rig.MenuSounds();
             rig.game.Tap(Key::Space);
             ExpectListOutcome(rig, c, Outcome::kLastRow);
@@ -110,7 +123,7 @@ TEST(ListMenuDecisionTest, SpaceDecidesTheHighlightedRowWhereverThePointerIs) {
         {
             ListMenuRig rig;  // down past the last row wraps back to the first
             rig.Open(c.id);
-            for (int step = 0; step < c.rows; ++step) rig.game.Tap(Key::Down);
+            for (int step = 0; step < c.rows; ++step) rig.game.Tap(c.nextKey);
             EXPECT_EQ(rig.MenuSounds(), std::vector<int>(static_cast<std::size_t>(c.rows), 8));
             rig.game.Tap(Key::Space);
             ExpectListOutcome(rig, c, Outcome::kFirstRow);
