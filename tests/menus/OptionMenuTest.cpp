@@ -139,7 +139,7 @@ std::vector<Knob> DrawnKnobs(OptionRig& rig) {
     return knobs;
 }
 
-TEST(OptionMenuTest, TheKnobFollowsTheDrag) {
+TEST(OptionMenuTest, TheKnobFollowsTheDragAndAWordOutOfRangeIsDrawnAtTheTracksEnd) {
     OptionRig rig;
     AddTexture(g_SystemTexture, rig.game.device.CreateTexture(256, 256, {}), "system", 256, 256, false, 0);
     Word(2) = 45;
@@ -174,6 +174,23 @@ TEST(OptionMenuTest, TheKnobFollowsTheDrag) {
     rig.game.Frames(2);
     rig.game.MoveMouse(kTrackLeft + 30, WindowTop(0) + 25);
     EXPECT_EQ(Word(2), 70) << "let go";
+
+    // A damaged save's words: the knob stays on the track, the words untouched.
+    const struct {
+        std::int32_t word;
+        double knobX;
+        const char* shown;
+    } outside[] = {{200, kTrackLeft + 300, "200％"}, {-5, kTrackLeft, "-5％"}};
+    for (const auto& o : outside) {
+        SCOPED_TRACE(o.word);
+        Word(2) = o.word;
+        rig.Redraw();
+        knobs = DrawnKnobs(rig);
+        ASSERT_EQ(knobs.size(), 1u);
+        EXPECT_NEAR(knobs[0].centreX, o.knobX, 1.0);
+        EXPECT_NE(rig.game.device.FindText(o.shown), nullptr) << rig.game.device.TextList();
+        EXPECT_EQ(Word(2), o.word);
+    }
 }
 
 TEST(OptionMenuTest, TheMusicSliderChangesThePlayingMusicWhileDragging) {

@@ -116,7 +116,9 @@ void CSliderWindow::Draw(Colour frameColour) {
     const int trackY = static_cast<int>(y) + kTrackY;
     DrawLine(static_cast<int>(left), trackY, static_cast<int>(left) + kTrackLength, trackY, kTrackThickness,
              kTrackColour, kTrackColour);
-    const std::int32_t shown = Value();
+    // A word from outside the range (a damaged save) would put the knob off
+    // the track: it is drawn at the track's nearest end, the word left as it is.
+    const std::int32_t shown = std::clamp(Value(), 0, maximum_);
     DrawWindowRotatedIcon(*this, dragging_ != 0 ? kHeldKnobSourceX : kKnobSourceX,
                           left + shown * kTrackLength / maximum_, kQuarterTurn);
 }
