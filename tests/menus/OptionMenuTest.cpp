@@ -31,9 +31,9 @@ constexpr int WindowTop(int index) { return 160 + 50 * index; }
 // A category row of the list at (600, 160): rows of 32 from y 176.
 constexpr int CategoryRowY(int row) { return 176 + 32 * row + 12; }
 
-std::int32_t& Word(int settingRow) { return *g_OptionTable[static_cast<std::size_t>(settingRow)].setting; }
+std::int32_t& OptionWordOfRow(int settingRow) { return *g_OptionTable[static_cast<std::size_t>(settingRow)].setting; }
 
-struct OptionRig : ListMenuRig {
+struct OptionMenuRig : ListMenuRig {
     COptionMenu& Open() { return *static_cast<COptionMenu*>(ListMenuRig::Open(kOptionMenuId)); }
     COptionMenu& menuOf() { return *static_cast<COptionMenu*>(menu); }
     void ShowCategory(int row) {
@@ -75,13 +75,13 @@ TEST(OptionMenuTest, TheAutoCameraSliderSnapsToFivesAndShowsPercentOrOff) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "at T + " << c.along);
-        OptionRig rig;
-        Word(2) = 30;
+        OptionMenuRig rig;
+        OptionWordOfRow(2) = 30;
         auto& menu = rig.Open();
         rig.ShowCategory(1);  // "フィールド関連": "オートカメラ" first
         ASSERT_EQ(menu.firstSetting(), 2);
         EXPECT_EQ(rig.PressAt(kTrackLeft + c.along, WindowTop(0) + 25), (std::vector<int>{9, 8}));
-        EXPECT_EQ(Word(2), c.stored);
+        EXPECT_EQ(OptionWordOfRow(2), c.stored);
         rig.Redraw();
         const auto* value = rig.game.device.FindText(c.shown);
         ASSERT_NE(value, nullptr) << rig.game.device.TextList();
@@ -110,24 +110,24 @@ TEST(OptionMenuTest, TheKnobIsCaughtOnlyNearTheTrack) {
     };
     for (const auto& p : presses) {
         SCOPED_TRACE(testing::Message() << "press at (" << p.x << ", " << p.y << ")");
-        OptionRig rig;
-        Word(2) = 30;
+        OptionMenuRig rig;
+        OptionWordOfRow(2) = 30;
         rig.Open();
         rig.ShowCategory(1);
         const std::vector<int> heard = rig.PressAt(p.x, p.y);
-        EXPECT_EQ(Word(2) != 30, p.caught);
+        EXPECT_EQ(OptionWordOfRow(2) != 30, p.caught);
         EXPECT_EQ(heard, p.caught ? (std::vector<int>{9, 8}) : (std::vector<int>{}));
     }
 }
 
 // The knob's draw: a quarter-turned 16 x 15 cell whose centre lies on the
 // track, 26 below the window's top.
-struct Knob {
+struct DrawnKnob {
     double centreX, centreY;
     int sourceX;
 };
-std::vector<Knob> DrawnKnobs(OptionRig& rig) {
-    std::vector<Knob> knobs;
+std::vector<DrawnKnob> KnobsDrawn(OptionMenuRig& rig) {
+    std::vector<DrawnKnob> knobs;
     for (const test::RecordedCall* draw : rig.game.device.Draws()) {
         if (draw->texture != g_SystemTexture->texture || std::abs(draw->vertices[0].v * 256 - 192) > 0.5f) continue;
         const test::DrawBounds b = test::BoundsOf(*draw);
@@ -140,13 +140,13 @@ std::vector<Knob> DrawnKnobs(OptionRig& rig) {
 }
 
 TEST(OptionMenuTest, TheKnobFollowsTheDragAndAWordOutOfRangeIsDrawnAtTheTracksEnd) {
-    OptionRig rig;
+    OptionMenuRig rig;
     AddTexture(g_SystemTexture, rig.game.device.CreateTexture(256, 256, {}), "system", 256, 256, false, 0);
-    Word(2) = 45;
+    OptionWordOfRow(2) = 45;
     rig.Open();
     rig.ShowCategory(1);
     rig.Redraw();
-    auto knobs = DrawnKnobs(rig);
+    auto knobs = KnobsDrawn(rig);
     ASSERT_EQ(knobs.size(), 1u);
     EXPECT_NEAR(knobs[0].centreX, kTrackLeft + 150, 1.0);
     EXPECT_NEAR(knobs[0].centreY, WindowTop(0) + 26, 1.0);
@@ -164,16 +164,16 @@ TEST(OptionMenuTest, TheKnobFollowsTheDragAndAWordOutOfRangeIsDrawnAtTheTracksEn
     rig.game.MouseDown(0);
     rig.game.Frame();
     rig.game.MoveMouse(kTrackLeft + 240, WindowTop(0) + 60);  // below the window: still held
-    EXPECT_EQ(Word(2), 70);  // 90 x 240 / 300 = 72 -> 70
+    EXPECT_EQ(OptionWordOfRow(2), 70);  // 90 x 240 / 300 = 72 -> 70
     rig.Redraw();
-    knobs = DrawnKnobs(rig);
+    knobs = KnobsDrawn(rig);
     ASSERT_EQ(knobs.size(), 1u);
     EXPECT_NEAR(knobs[0].centreX, kTrackLeft + 233, 1.0);  // 70 x 300 / 90 = 233
     EXPECT_EQ(knobs[0].sourceX, 48);
     rig.game.MouseUp(0);
     rig.game.Frames(2);
     rig.game.MoveMouse(kTrackLeft + 30, WindowTop(0) + 25);
-    EXPECT_EQ(Word(2), 70) << "let go";
+    EXPECT_EQ(OptionWordOfRow(2), 70) << "let go";
 
     // A damaged save's words: the knob stays on the track, the words untouched.
     const struct {
@@ -183,18 +183,18 @@ TEST(OptionMenuTest, TheKnobFollowsTheDragAndAWordOutOfRangeIsDrawnAtTheTracksEn
     } outside[] = {{200, kTrackLeft + 300, "200％"}, {-5, kTrackLeft, "-5％"}};
     for (const auto& o : outside) {
         SCOPED_TRACE(o.word);
-        Word(2) = o.word;
+        OptionWordOfRow(2) = o.word;
         rig.Redraw();
-        knobs = DrawnKnobs(rig);
+        knobs = KnobsDrawn(rig);
         ASSERT_EQ(knobs.size(), 1u);
         EXPECT_NEAR(knobs[0].centreX, o.knobX, 1.0);
         EXPECT_NE(rig.game.device.FindText(o.shown), nullptr) << rig.game.device.TextList();
-        EXPECT_EQ(Word(2), o.word);
+        EXPECT_EQ(OptionWordOfRow(2), o.word);
     }
 }
 
 TEST(OptionMenuTest, TheMusicSliderChangesThePlayingMusicWhileDragging) {
-    OptionRig rig;
+    OptionMenuRig rig;
     constexpr int kTrack = 3;  // three quarters of full volume
     const std::vector<float> tone = test::Sine(1, 8000, 2.0, 440, 0.5f);
     ASSERT_TRUE(WriteGameFile("data_r\\bgm\\03.ogg", test::OggVorbisFile(1, 8000, tone)));
@@ -229,7 +229,7 @@ TEST(OptionMenuTest, TheMusicSliderChangesThePlayingMusicWhileDragging) {
 }
 
 TEST(OptionMenuTest, AnEffectVolumeOfZeroSilencesEveryMenuSound) {
-    OptionRig rig;
+    OptionMenuRig rig;
     rig.Open();
     // "SE音量", the second window: caught with the decide sound, then silent.
     EXPECT_EQ(rig.PressAt(kTrackLeft, WindowTop(1) + 25), std::vector<int>{9});
@@ -241,7 +241,7 @@ TEST(OptionMenuTest, AnEffectVolumeOfZeroSilencesEveryMenuSound) {
     EXPECT_EQ(rig.menuOf().firstSetting(), 2);
     rig.game.MoveMouse(256 + 5, WindowTop(2) + 24);
     rig.game.Click();
-    EXPECT_EQ(Word(4), 1);
+    EXPECT_EQ(OptionWordOfRow(4), 1);
     rig.game.Tap(test::kCancelKey);
     EXPECT_GE(rig.menu->state, 1);
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
@@ -264,8 +264,8 @@ TEST(OptionMenuTest, ChoiceBoxesStoreTheirValuesInOrderOrReversed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        OptionRig rig;
-        Word(c.setting) = 99;  // none checked
+        OptionMenuRig rig;
+        OptionWordOfRow(c.setting) = 99;  // none checked
         auto& menu = rig.Open();
         rig.ShowCategory(c.category);
         const auto* window = dynamic_cast<const COptionSelectWindow*>(menu.window(c.window));
@@ -276,21 +276,21 @@ TEST(OptionMenuTest, ChoiceBoxesStoreTheirValuesInOrderOrReversed) {
         const int pitch = 323 / c.boxes;
         const int boxY = WindowTop(c.window) + 16 - 4 + 12;
         EXPECT_EQ(rig.PressAt(256 + 5, boxY), std::vector<int>{9});
-        EXPECT_EQ(Word(c.setting), c.first);
+        EXPECT_EQ(OptionWordOfRow(c.setting), c.first);
         const int lastX = 256 + (c.boxes - 1) * pitch;
         rig.PressAt(lastX + 5, boxY);
-        EXPECT_EQ(Word(c.setting), c.last);
+        EXPECT_EQ(OptionWordOfRow(c.setting), c.last);
         EXPECT_EQ(window->checkedIndex(), c.boxes - 1);
         // The checked box stays checked when clicked again.
         rig.PressAt(lastX + 5, boxY);
-        EXPECT_EQ(Word(c.setting), c.last);
+        EXPECT_EQ(OptionWordOfRow(c.setting), c.last);
         EXPECT_TRUE(window->boxes().back()->IsSet());
         EXPECT_FALSE(window->boxes().front()->IsSet());
         // A box is 10 narrower than its pitch.
         EXPECT_EQ(rig.PressAt(256 + pitch - 10, boxY), std::vector<int>{});
-        EXPECT_EQ(Word(c.setting), c.last);
+        EXPECT_EQ(OptionWordOfRow(c.setting), c.last);
         rig.PressAt(256 + pitch - 11, boxY);
-        EXPECT_EQ(Word(c.setting), c.first);
+        EXPECT_EQ(OptionWordOfRow(c.setting), c.first);
         EXPECT_EQ(window->checkedIndex(), 0);
 
         rig.Redraw();
@@ -302,7 +302,7 @@ TEST(OptionMenuTest, ChoiceBoxesStoreTheirValuesInOrderOrReversed) {
 }
 
 TEST(OptionMenuTest, TheHelpSwitchesOnlyWhenThePointerRestsOnAnotherWindow) {
-    OptionRig rig;
+    OptionMenuRig rig;
     auto& menu = rig.Open();
     EXPECT_EQ(menu.help().x, 600);
     EXPECT_EQ(menu.help().y, 160 + 128);
@@ -334,7 +334,7 @@ TEST(OptionMenuTest, ACategoryRebuildsItsWindowsDownFromY160) {
         std::int32_t first, count;
         const char* firstName;
     } categories[] = {{0, 0, 2, "BGM音量"}, {1, 2, 7, "オートカメラ"}, {2, 9, 10, "オートセーブ"}};
-    OptionRig rig;
+    OptionMenuRig rig;
     auto& menu = rig.Open();
     for (const auto& c : categories) {
         SCOPED_TRACE(c.row);
