@@ -352,6 +352,12 @@ TEST(OptionMenuTest, ACategoryRebuildsItsWindowsDownFromY160) {
         const auto* name = rig.game.device.FindText(c.firstName);
         ASSERT_NE(name, nullptr);
         EXPECT_EQ(name->y, 160 + 16);
+        // The categories in the font's own dark colour, readable on the list.
+        for (const char* category : {"サウンド関連", "フィールド関連", "メニュー関連"}) {
+            const auto* row = rig.game.device.FindText(category);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->colour, 0xff000000u);
+        }
     }
 }
 

@@ -25,7 +25,8 @@ std::array<CElement, COptionMenu::kCategoryCount>& Categories() {
     return rows;
 }
 
-constexpr Colour kCategoryListColour = 0xffffffff;
+// The list's own look: frame and row texts in their default colours.
+constexpr Colour kCategoryListColour = 0;
 
 }  // namespace
 
