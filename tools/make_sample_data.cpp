@@ -392,6 +392,16 @@ void PaintKnob(Canvas& canvas, const Cell& cell) {
     for (int line = 0; line < 3; ++line) canvas.FillRect(r.x + 5, r.y + 5 + line * 2, r.w - 10, 1, 0xfff0d8a0);
 }
 
+// The settings sliders' knob, 16 x 15, drawn turned by a quarter: cell 0
+// resting, cell 1 held. Its grip lines run across the cell, so they stand
+// upright on the track.
+void PaintSliderKnob(Canvas& canvas, const Cell& cell) {
+    const Rect& r = cell.rect;
+    canvas.FillRoundRect({r.x + 1, r.y + 1, r.w - 2, r.h - 2}, 4.0, 0xff2b1d12);
+    canvas.FillRoundRect({r.x + 2, r.y + 2, r.w - 4, r.h - 4}, 3.0, cell.number == 0 ? 0xffe0c080 : 0xffffe060);
+    for (int line = 0; line < 3; ++line) canvas.FillRect(r.x + 4, r.y + 5 + line * 2, r.w - 8, 1, 0xff805020);
+}
+
 // A check box: cell 0 clear, cell 1 ticked.
 void PaintCheckMark(Canvas& canvas, const Cell& cell) {
     const Rect& r = cell.rect;
@@ -885,6 +895,9 @@ std::optional<Rect> Underneath(const std::vector<Region>& regions, const Rect& r
     return std::nullopt;
 }
 
+// The settings sliders' knob, resting at (32, 192) and held at (48, 192).
+Region SliderKnobCells() { return {32, 192, 16, 15, 2, 0, 2, PaintSliderKnob}; }
+
 // Every picture; `consistent` turns false when a job's cells would land on
 // another user's cells or off the sheet.
 std::vector<SampleFile> SampleFiles(bool& consistent) {
@@ -898,7 +911,7 @@ std::vector<SampleFile> SampleFiles(bool& consistent) {
          {Single(0, 0, 16, 16, PaintFrameCorner), Single(16, 0, 16, 16, PaintFrameTopEdge),
           Single(0, 16, 16, 16, PaintFrameLeftEdge), Single(16, 16, 16, 16, PaintFrameCentre),
           Single(32, 0, 32, 32, PaintCursor), {16, 32, 16, 16, 1, 0, 2, PaintKnob},
-          {208, 32, 16, 16, 1, 0, 2, PaintCheckMark},
+          {208, 32, 16, 16, 1, 0, 2, PaintCheckMark}, SliderKnobCells(),
           {0, 52, 8, 12, 32, 32, 95, PaintFontCell},
           // What the map draws from it: the cursors' corners, the marker rows
           // and arrow, the shadow, the exit's base and ring, the clock panel
@@ -1074,6 +1087,30 @@ struct SampleHelpFile {
     std::vector<qm::tools::HelpEntrySource> entries;
 };
 
+// The settings screen's help, one entry a setting (codes 0x5800 to 0x5812).
+SampleHelpFile OptionHelpFile() {
+    return {"option00",
+            {{0, "BGM", {"音楽の音量。0にすると音楽が止まる。"}},
+             {1, "SE", {"効果音の音量。0にすると効果音が鳴らなくなる。"}},
+             {2, "camera", {"カメラが自動で動く強さ。", "「無効」なら動かない。"}},
+             {3, "scroll", {"画面を動かす操作。マウス、キーボード、その両方から選ぶ。"}},
+             {4, "pace", {"仲間と歩く速さをそろえるかどうか。"}},
+             {5, "hp bar", {"HPバーを出すかどうか。"}},
+             {6, "arrow", {"狙っている相手を矢印で示す範囲。"}},
+             {7, "wait", {"行動のときに少し待つ範囲。"}},
+             {8, "stress", {"行動を目立たせる範囲。"}},
+             {9, "autosave", {"自動でセーブするかどうか。"}},
+             {10, "help", {"ヘルプ文の詳しさ。「詳細」では数値も出る。"}},
+             {11, "text", {"文字が流れる速さ。"}},
+             {12, "log lines", {"表示するログの行数。"}},
+             {13, "log name", {"ログに出す名前。個人の名前かクラスの名前か。"}},
+             {14, "recruit level", {"仲間を迎えるときのレベルの決め方。"}},
+             {15, "recruit age", {"仲間を迎えるときの年齢の決め方。"}},
+             {16, "auto equip", {"自動で選ぶ装備。"}},
+             {17, "map top", {"「地形・敵情報」で最初に開く地図。"}},
+             {18, "simple map", {"小さな地図を出すかどうか。"}}}};
+}
+
 std::vector<SampleHelpFile> SampleHelpFiles() {
     return {
         {"cskill00",
@@ -1085,6 +1122,7 @@ std::vector<SampleHelpFile> SampleHelpFiles() {
         {"basic00",
          {{0, "HP", {"体力。0になると戦えなくなる。"}},
           {2, "attack", {"攻撃の威力を決める値。", "<hc0>技</>の威力もこれで決まる。"}}}},
+        OptionHelpFile(),
     };
 }
 

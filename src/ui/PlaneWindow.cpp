@@ -306,4 +306,12 @@ void DrawWindowBitmapText(const CPlaneWindow& window, const char* text, int x, i
     }
 }
 
+void DrawWindowRotatedIcon(const CPlaneWindow& window, int sourceX, double centreX, double angle) {
+    if (window.active == 0 || window.frame < CPlaneWindow::kOpenFrame || window.frame > CPlaneWindow::kOpenFrame + 1)
+        return;
+    DrawTextureRotated(g_SystemTexture, 0, sourceX, kRotatedIconSourceY, kRotatedIconWidth, kRotatedIconHeight,
+                       Solid(0xffffffff), centreX, static_cast<int>(window.y) + kRotatedIconY, kRotatedIconWidth,
+                       kRotatedIconHeight, angle);
+}
+
 }  // namespace qm

@@ -92,5 +92,12 @@ void DrawWindowImageStretched(const CPlaneWindow& window, TextureSlot texture, i
 // Text in the 8 x 12 bitmap font of the system sheet, drawn at double size:
 // 16 pixels a character.
 void DrawWindowBitmapText(const CPlaneWindow& window, const char* text, int x, int y);
+// A 16 x 15 cell of the system sheet turned by `angle` radians about its
+// centre, which lies at screen x `centreX` and 26 below the window's top (a
+// slider's knob on its track). Drawn only while the window is fully open.
+inline constexpr int kRotatedIconSourceY = 192;
+inline constexpr int kRotatedIconWidth = 16, kRotatedIconHeight = 15;
+inline constexpr int kRotatedIconY = 26;
+void DrawWindowRotatedIcon(const CPlaneWindow& window, int sourceX, double centreX, double angle);
 
 }  // namespace qm

@@ -12,6 +12,8 @@
 #include "ListMenuRig.h"
 #include "menus/PlaceholderMenu.h"
 #include "menus/field/ForceDeathMenu.h"
+#include "menus/options/OptionMenu.h"
+#include "platform/KeyCodes.h"
 #include "ui/HelpMenu.h"
 #include "ui/MenuIds.h"
 
@@ -32,6 +34,8 @@ struct ListMenuCase {
     std::function<bool(ListMenuRig&)> lastRowTaken;
     // What the record holds before the menu opens (nothing to do when empty).
     std::function<void()> setup = {};
+    // The keys that step the highlight up and down the list.
+    int previousKey = Key::Up, nextKey = Key::Down;
 };
 
 // A sub-menu of `id` opened above the menu, with sound 9.
@@ -72,6 +76,15 @@ const std::vector<ListMenuCase>& ListMenus() {
          [](ListMenuRig&) { return g_ModeChangeRequest.pending && g_ModeChangeRequest.target == 1; },
          ClosedWithCancelSound},
         {"all items", kAllItemsMenuId, 365, 50, 300, 20, ItemHelpOpened(320), ItemHelpOpened(341), KnowTwentyShields},
+        // The settings' categories step with left and right; a category
+        // taken (again) builds its value windows anew, opening from frame 0.
+        {"options", kOptionMenuId, 600, 160, 200, 3,
+         [](ListMenuRig& rig) {
+             const auto& menu = *static_cast<COptionMenu*>(rig.menu);
+             return menu.firstSetting() == 0 && menu.window(0)->frame < CPlaneWindow::kOpenFrame;
+         },
+         [](ListMenuRig& rig) { return static_cast<COptionMenu*>(rig.menu)->firstSetting() == 9; }, {},
+         Key::Left, Key::Right},
     };
     return cases;
 }
@@ -126,7 +139,7 @@ TEST(ListMenuDecisionTest, SpaceDecidesTheHighlightedRowWhereverThePointerIs) {
             if (c.setup) c.setup();
             rig.Open(c.id);
             rig.game.MoveMouse(c.x + 40, c.y + 20);
-            rig.game.Tap(Key::Up);
+            rig.game.Tap(c.previousKey);
             rig.MenuSounds();
             rig.game.Tap(Key::Space);
             ExpectListOutcome(rig, c, Outcome::kLastRow);
@@ -135,7 +148,7 @@ TEST(ListMenuDecisionTest, SpaceDecidesTheHighlightedRowWhereverThePointerIs) {
             ListMenuRig rig;  // down past the last row wraps back to the first
             if (c.setup) c.setup();
             rig.Open(c.id);
-            for (int step = 0; step < c.rows; ++step) rig.game.Tap(Key::Down);
+            for (int step = 0; step < c.rows; ++step) rig.game.Tap(c.nextKey);
             EXPECT_EQ(rig.MenuSounds(), std::vector<int>(static_cast<std::size_t>(c.rows), 8));
             rig.game.Tap(Key::Space);
             ExpectListOutcome(rig, c, Outcome::kFirstRow);

@@ -13,6 +13,7 @@
 #include "ListMenuRig.h"
 #include "menus/PlaceholderMenu.h"
 #include "menus/field/StartMenu.h"
+#include "menus/options/OptionMenu.h"
 #include "ui/HelpMenu.h"
 #include "windows/CharaDataWindowMenu.h"
 #include "ui/MenuIds.h"
@@ -28,6 +29,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> MenusAbove(const CMenuData* m
     for (const CMenuData* m = menu->next.get(); m != nullptr; m = m->next.get()) {
         if (const auto* p = dynamic_cast<const CPlaceholderMenu*>(m)) open.emplace_back(p->Id(), p->Param());
         if (const auto* h = dynamic_cast<const CHelpMenu*>(m)) open.emplace_back(h->menuId, h->param);
+        if (dynamic_cast<const COptionMenu*>(m) != nullptr) open.emplace_back(kOptionMenuId, 0);  // takes no parameter
     }
     return open;
 }
