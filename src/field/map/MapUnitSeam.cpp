@@ -61,7 +61,10 @@ constexpr std::int32_t kPetrifiedStatus = 10;
 constexpr std::int32_t kCarryingStatus = 79;
 constexpr std::int32_t kUnyieldingStatus = 71;  // 不撓不屈: up at 0 HP
 
-const CBattleObj* AsUnit(const CMoveObj& unit) { return dynamic_cast<const CBattleObj*>(&unit); }
+// Asked of every unit each frame (who fights, who is down): the object's own
+// answer, not a dynamic_cast, whose walk of the class names costs more than
+// the test it serves.
+const CBattleObj* AsUnit(const CMoveObj& unit) { return unit.AsBattleObj(); }
 
 class CBattleUnitSeam final : public CStandInUnitSeam {
 public:
@@ -80,7 +83,7 @@ public:
     }
     double WalkSpeed(const CMoveObj& unit, const CMapMode& map) const override { return unit.GetSpeed(&map); }
     bool IsAlive(const CMapObj& object) const override {
-        const auto* b = dynamic_cast<const CBattleObj*>(&object);
+        const CBattleObj* b = object.AsBattleObj();
         if (b == nullptr || b->character == nullptr) return object.active != 0;
         return object.active != 0 && !b->IsDown(false);
     }

@@ -1,6 +1,7 @@
 #include "field/objects/MoveObj.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -111,6 +112,32 @@ void CMoveObj::SetGoal(const CMapMode* map, double toX, double toY, double outer
     innerRadius = inner;
 }
 
+void CMoveObj::HeadingToGoal(double toGoalX, double toGoalY, double& outHeading, double& outDistance) {
+    const std::uint64_t bitsX = std::bit_cast<std::uint64_t>(toGoalX);
+    const std::uint64_t bitsY = std::bit_cast<std::uint64_t>(toGoalY);
+    if (!goalVectorKnown_ || bitsX != goalVectorBits_[0] || bitsY != goalVectorBits_[1]) {
+        goalVectorKnown_ = true;
+        goalVectorBits_[0] = bitsX;
+        goalVectorBits_[1] = bitsY;
+        goalHeading_ = std::atan2(toGoalY, toGoalX);
+        goalDistance_ = std::hypot(toGoalX, toGoalY);
+    }
+    outHeading = goalHeading_;
+    outDistance = goalDistance_;
+}
+
+void CMoveObj::HeadingStep(double heading, double& outCos, double& outSin) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(heading);
+    if (!stepHeadingKnown_ || bits != stepHeadingBits_) {
+        stepHeadingKnown_ = true;
+        stepHeadingBits_ = bits;
+        stepCos_ = std::cos(heading);
+        stepSin_ = std::sin(heading);
+    }
+    outCos = stepCos_;
+    outSin = stepSin_;
+}
+
 void CMoveObj::DropDetour() {
     detourHeading = 0;
     detourBlock = -1;
@@ -144,9 +171,10 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
 
     const double toGoalX = goalX - x;
     const double toGoalY = goalY - y;
-    double heading = std::atan2(toGoalY, toGoalX);
+    double heading = 0.0;
+    double d = 0.0;
+    HeadingToGoal(toGoalX, toGoalY, heading, d);
     facingAngle = heading;
-    const double d = std::hypot(toGoalX, toGoalY);
     double step = GetSpeed(&map) * 32.0 / 60.0;
     if (!std::isfinite(step)) step = 0.0;
     const double outer = outerRadius * 32.0;
@@ -248,8 +276,10 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
     double freeX = 0.0, freeY = 0.0;
     if (moving || testOnly) {
         if (moving) {
-            x += std::cos(heading) * step;
-            y += std::sin(heading) * step;
+            double c = 0.0, s = 0.0;
+            HeadingStep(heading, c, s);
+            x += c * step;
+            y += s * step;
         }
         for (std::int32_t attempt = 0; attempt < 4; ++attempt) {
             const std::int32_t block = FindBlockAt(map, x, y, kind, drifting);

@@ -90,6 +90,22 @@ private:
     // the first one in the way. True when the tries may end.
     bool FollowDetour(const CMapMode& map, bool drifting, double& heading);
     void DropDetour();
+    // The heading and distance to the goal as last worked out, and the
+    // vector they came from (compared bit for bit: atan2 tells -0 from +0).
+    // A unit that stands, or waits at its goal, asks for them again every
+    // frame with the same vector; atan2 and hypot are worked only when it
+    // changed. Worked out anew, they are the same numbers.
+    void HeadingToGoal(double toGoalX, double toGoalY, double& outHeading, double& outDistance);
+    // The cosine and sine of the heading last walked, and that heading.
+    void HeadingStep(double heading, double& outCos, double& outSin);
+    bool goalVectorKnown_ = false;
+    std::uint64_t goalVectorBits_[2] = {0, 0};
+    double goalHeading_ = 0.0;
+    double goalDistance_ = 0.0;
+    bool stepHeadingKnown_ = false;
+    std::uint64_t stepHeadingBits_ = 0;
+    double stepCos_ = 0.0;
+    double stepSin_ = 0.0;
 };
 
 }  // namespace qm
