@@ -8,6 +8,8 @@
 #include "menus/OpeningExitMenu.h"
 #include "menus/field/ForceDeathMenu.h"
 #include "menus/field/StartMenu.h"
+#include "menus/equipment/EquipMenu.h"
+#include "menus/equipment/SelectEquipMenu.h"
 #include "menus/save/SaveMenu.h"
 #include "menus/PlaceholderMenu.h"
 #include "menus/results/ReturnTownMenu.h"
@@ -50,6 +52,8 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kSaveMenuId] = &Make<CSaveMenu>;
     makers[kSaveYesNoMenuId] = &MakeWithParam<CSaveYesNoMenu>;
     makers[kLoadMenuId] = &Make<CLoadMenu>;
+    makers[kEquipMenuId] = &MakeWithParam<CEquipMenu>;
+    makers[kSelectEquipmentMenuId] = &MakeWithParam<CSelectEquipMenu>;
     makers[kLoadYesNoMenuId] = &MakeWithParam<CLoadYesNoMenu>;
     makers[kBrokenSaveMenuId] = &Make<CBrokenSaveMenu>;
     makers[kEndingSaveMenuId] = &Make<CEndingSaveMenu>;
