@@ -204,6 +204,55 @@ TEST(EquipMenusTest, AMacrosNoticeClosesTheSelectionAndRefreshesTheScreen) {
     EXPECT_EQ(screen->slotList().rows[0]->id, kIronSword);
 }
 
+TEST(EquipMenusTest, TheSelectionListsWhatTheSlotAndTheMemberTakeAndPreviewsIt) {
+    // Swords 32 (job bit 1: the warrior's), 34 (job bit 0x40000: another
+    // job's); armour 225 (not for a weapon slot); all known, none held.
+    constexpr std::int32_t kOwnJobSword = 32, kOtherJobSword = 34, kIronArmour = 225;
+    for (const bool everyJob : {false, true}) {
+        SCOPED_TRACE(everyJob ? "with the every-job auto skill" : "plain");
+        EquipRig rig;
+        for (const std::int32_t item : {kOwnJobSword, kOtherJobSword, kIronArmour}) Hold(item, 0);
+        if (everyJob) TeachJob(kWarriorJob, 116, 1);
+        Warrior().ComputeBaseParams();
+        CSelectEquipMenu* choice = rig.ClickSlot(rig.OpenEquip(), 0);
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->jobMask(), everyJob ? -1 : 1);
+        EXPECT_EQ(choice->kindMask(), 0x21u);  // the weapon kinds the warrior wears: swords and others
+        std::vector<std::int32_t> ids;
+        for (const CElement* row : choice->list().rows) ids.push_back(row->id);
+        // The bronze sword is known from the member's joining.
+        EXPECT_EQ(ids, everyJob ? (std::vector<std::int32_t>{kNoItem, kBronzeSword, kOwnJobSword, kOtherJobSword})
+                                : (std::vector<std::int32_t>{kNoItem, kBronzeSword, kOwnJobSword}));
+
+        // The highlighted sword is on the preview, though none is held; the
+        // member still wears the bronze sword.
+        rig.game.Tap(Key::Down);
+        rig.game.Tap(Key::Down);
+        EXPECT_EQ(choice->panel().preview->equipment.items[0], kOwnJobSword);
+        EXPECT_EQ(choice->panel().character, &Warrior());
+        EXPECT_EQ(Warrior().equipment.items[0], kBronzeSword);
+        rig.game.Tap(Key::Up);
+        rig.game.Tap(Key::Up);
+        EXPECT_EQ(choice->panel().preview->equipment.items[0], kNoItem);
+    }
+}
+
+TEST(EquipMenusTest, TheScreenStartsOnTheNextMemberPresentOrClosesWithoutOne) {
+    {
+        EquipRig rig;  // the warrior in slot 0 only: from slot 3 the search wraps to it
+        CEquipMenu* screen = rig.OpenEquip(3);
+        EXPECT_EQ(screen->state, 0);
+        EXPECT_EQ(screen->tabBar().current, 0);
+    }
+    {
+        ListMenuRig rig;  // nobody
+        CMenuData* screen = OpenMenu(rig.opener, kEquipMenuId, 0);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->state, 1);
+        EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{11, 9}));  // OpenMenu's own sound follows
+    }
+}
+
 // ---- what the screen opens ------------------------------------------------------------
 
 TEST(EquipMenusTest, TheSelectionIsOpenedWithThePanelsPlaceAndRefusesSlotsPastTheLast) {
