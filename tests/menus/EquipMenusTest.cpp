@@ -237,6 +237,34 @@ TEST(EquipMenusTest, TheSelectionListsWhatTheSlotAndTheMemberTakeAndPreviewsIt) 
     }
 }
 
+TEST(EquipMenusTest, AccessorySlotsLeaveOutFullKindsAndTwoHandedMembersOneHandOnlyItems) {
+    // The warrior's accessory kinds are 0x5e000, less shields (0x2000) while
+    // it fights two-handed; its carved charm (an amulet, 0x40000) fills the
+    // amulet kind for every slot but its own, 6.
+    for (const bool twoHanded : {false, true}) {
+        SCOPED_TRACE(twoHanded ? "two-handed" : "plain");
+        EquipRig rig;
+        Hold(kCarvedCharm, 1);
+        // The charm grants the one-hand-only auto skill (87) at level 1.
+        g_AccessoryTable[static_cast<std::size_t>(kCarvedCharm - kFirstAccessoryId)].attributes.push_back({256, 87, 1});
+        if (twoHanded) TeachJob(kWarriorJob, 21, 1);
+        Warrior().ComputeBaseParams();
+        Warrior().equipment.items[6] = kCarvedCharm;  // worn, as a save could hold it
+        CEquipMenu* screen = rig.OpenEquip();
+        CSelectEquipMenu* choice = rig.ClickSlot(screen, 4);  // slot 6
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->kindMask(), twoHanded ? 0x5c000u : 0x5e000u);
+        bool charmListed = false;
+        for (const CElement* row : choice->list().rows) charmListed |= row->id == kCarvedCharm;
+        EXPECT_EQ(charmListed, !twoHanded);
+        choice->Close();
+        rig.game.Frames(8);
+        choice = rig.ClickSlot(screen, 5);  // slot 7
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->kindMask(), twoHanded ? 0x1c000u : 0x1e000u);
+    }
+}
+
 TEST(EquipMenusTest, TheScreenStartsOnTheNextMemberPresentOrClosesWithoutOne) {
     {
         EquipRig rig;  // the warrior in slot 0 only: from slot 3 the search wraps to it
