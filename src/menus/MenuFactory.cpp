@@ -4,19 +4,21 @@
 #include <memory>
 #include <new>
 
-#include "menus/GameExitMenu.h"
-#include "menus/OpeningExitMenu.h"
+#include "menus/equipment/EquipMenu.h"
+#include "menus/equipment/SelectEquipMenu.h"
 #include "menus/field/ForceDeathMenu.h"
 #include "menus/field/StartMenu.h"
+#include "menus/GameExitMenu.h"
 #include "menus/items/AllItemMenu.h"
 #include "menus/items/ItemSortMenu.h"
+#include "menus/OpeningExitMenu.h"
 #include "menus/options/OptionMenu.h"
-#include "menus/save/SaveMenu.h"
-#include "menus/status/EnemyStatusMenu.h"
-#include "menus/status/PlayerStatusMenu.h"
 #include "menus/PlaceholderMenu.h"
 #include "menus/results/ReturnTownMenu.h"
 #include "menus/results/WipeOutNotices.h"
+#include "menus/save/SaveMenu.h"
+#include "menus/status/EnemyStatusMenu.h"
+#include "menus/status/PlayerStatusMenu.h"
 #include "ui/HelpMenu.h"
 #include "ui/MenuData.h"
 
@@ -50,19 +52,21 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kAllDeadMenuId] = &Make<CAllDeathMenu>;
     makers[kAllRetireMenuId] = &Make<CAllRetireMenu>;
     makers[kForceDeathMenuId] = &Make<CForceDeathMenu>;
-    makers[kGameExitMenuId] = &Make<CGameExitMenu>;
     makers[kAllItemsMenuId] = &Make<CAllItemMenu>;
+    makers[kEquipMenuId] = &MakeWithParam<CEquipMenu>;
+    makers[kSelectEquipmentMenuId] = &MakeWithParam<CSelectEquipMenu>;
     makers[kItemSortMenuId] = &MakeWithParam<CItemSortMenu>;
-    makers[kOpeningExitMenuId] = &Make<COPExitMenu>;
+    makers[kPlayerStatusMenuId] = &MakeWithParam<CPlayerStatusMenu>;
+    makers[kEnemyStatusMenuId] = &MakeWithParam<CEnemyStatusMenu>;
     makers[kSaveMenuId] = &Make<CSaveMenu>;
     makers[kSaveYesNoMenuId] = &MakeWithParam<CSaveYesNoMenu>;
     makers[kLoadMenuId] = &Make<CLoadMenu>;
     makers[kLoadYesNoMenuId] = &MakeWithParam<CLoadYesNoMenu>;
     makers[kBrokenSaveMenuId] = &Make<CBrokenSaveMenu>;
-    makers[kEndingSaveMenuId] = &Make<CEndingSaveMenu>;
-    makers[kPlayerStatusMenuId] = &MakeWithParam<CPlayerStatusMenu>;
-    makers[kEnemyStatusMenuId] = &MakeWithParam<CEnemyStatusMenu>;
     makers[kOptionMenuId] = &Make<COptionMenu>;
+    makers[kGameExitMenuId] = &Make<CGameExitMenu>;
+    makers[kOpeningExitMenuId] = &Make<COPExitMenu>;
+    makers[kEndingSaveMenuId] = &Make<CEndingSaveMenu>;
     for (int id = kComSkillHelpMenuId; id <= kOmittedHelpMenuId; ++id)
         makers[static_cast<std::size_t>(id)] = &CreateHelpMenu;
     return makers;

@@ -12,6 +12,7 @@
 #include "game/record/Membership.h"
 #include "ListMenuRig.h"
 #include "menus/PlaceholderMenu.h"
+#include "menus/equipment/EquipMenu.h"
 #include "menus/field/StartMenu.h"
 #include "menus/options/OptionMenu.h"
 #include "ui/HelpMenu.h"
@@ -90,7 +91,7 @@ TEST(StartMenuTest, ATutorialLeavesOnlyTacticsAndEquipment) {
             EXPECT_EQ(rig.MenuSounds(), std::vector<int>{11});
             EXPECT_TRUE(MenusAbove(menu).empty());
             ClickCommand(rig, 1);  // "装備" stays open
-            EXPECT_EQ(MenusAbove(menu), (std::vector<std::pair<std::int32_t, std::int32_t>>{{kEquipMenuId, 0}}));
+            EXPECT_NE(dynamic_cast<const CEquipMenu*>(menu->next.get()), nullptr);
         } else {
             EXPECT_EQ(MenusAbove(menu), (std::vector<std::pair<std::int32_t, std::int32_t>>{{kOptionMenuId, 0}}));
         }

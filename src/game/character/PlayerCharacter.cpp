@@ -369,13 +369,13 @@ bool CPlayerCharacter::IsSlotUsable(int slot) const {
 
 void CPlayerCharacter::PutIntoSlot(int slot, std::int32_t item, bool useStock) {
     std::int32_t& worn = equipment.items[static_cast<std::size_t>(slot)];
-    if (useStock) {
+    // The same item again leaves the count as it is: returning the worn copy
+    // first would be clamped away at a full count.
+    if (useStock && worn != item) {
         if (worn != kNoItem) ChangeStock(worn, 1);
-        if (item != kNoItem) {
-            ChangeStock(item, -1);
-            g_GameRecord.newItemMarks[static_cast<std::size_t>(item)] = 0;
-        }
+        if (item != kNoItem) ChangeStock(item, -1);
     }
+    if (useStock && item != kNoItem) g_GameRecord.newItemMarks[static_cast<std::size_t>(item)] = 0;
     worn = item;
 }
 
@@ -386,6 +386,10 @@ bool CPlayerCharacter::SetEquipment(int slot, std::int32_t item, bool useStock, 
         (KindsOf(item) & GetFullAccessoryKinds(slot, false)) != 0)
         fits = false;
     if (!fits && useStock) return false;
+    // The worn item could not go back to a full count: it would be lost.
+    const std::int32_t worn = equipment.items[static_cast<std::size_t>(slot)];
+    if (useStock && worn != kNoItem && worn != item && GetStockCount(g_GameRecord, worn) >= kMaxStockCount)
+        return false;
     PutIntoSlot(slot, item, useStock);
     ComputeBaseParams(false);
     if (mark) equipmentChanged = 1;

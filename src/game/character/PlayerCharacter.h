@@ -68,7 +68,8 @@ public:
     // --- equipment ---------------------------------------------------------------
     // Puts `item` (kNoItem: none) into `slot`. With `useStock` the item must be
     // in the stock (else nothing changes and the result is false), the old item
-    // goes back and the new one is taken. With `checkKinds`, slots from 4 on
+    // goes back and the new one is taken; a worn item whose count is full
+    // cannot go back, so nothing changes and the result is false. With `checkKinds`, slots from 4 on
     // refuse a kind whose limit is reached. Without `useStock` a refused item
     // is put all the same and the result is false. With `mark`, the member
     // counts as having changed equipment.

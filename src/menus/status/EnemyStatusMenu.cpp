@@ -1,4 +1,3 @@
-#include "menus/kit/MenuParameter.h"
 #include "menus/status/EnemyStatusMenu.h"
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "game/record/EnemyInformation.h"
 #include "game/record/GameRecord.h"
 #include "game/record/MapLinks.h"
+#include "menus/kit/MenuParameter.h"
 #include "platform/Text.h"
 #include "ui/RowStyle.h"
 #include "ui/RowText.h"

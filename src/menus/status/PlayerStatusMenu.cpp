@@ -1,4 +1,3 @@
-#include "menus/kit/MenuParameter.h"
 #include "menus/status/PlayerStatusMenu.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include "game/catalogue/JobData.h"
 #include "game/character/PlayerCharacter.h"
 #include "game/record/GameRecord.h"
+#include "menus/kit/MenuParameter.h"
 #include "platform/Text.h"
 #include "ui/RowStyle.h"
 #include "ui/RowText.h"

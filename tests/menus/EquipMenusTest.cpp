@@ -1,0 +1,466 @@
+// The equipment screen and the equipment selection: the words they hand on,
+// the scripted road from the field's main menu to a changed slot, what the
+// stock allows, the banner of a blocked member, the free-space row, and
+// where a click decides a row of either list.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/ItemData.h"
+#include "game/catalogue/JobData.h"
+#include "game/record/GameRecord.h"
+#include "game/record/Membership.h"
+#include "ListMenuRig.h"
+#include "menus/PlaceholderMenu.h"
+#include "menus/equipment/EquipMenu.h"
+#include "menus/equipment/EquipParams.h"
+#include "menus/equipment/SelectEquipMenu.h"
+#include "ui/MenuIds.h"
+
+namespace qm {
+namespace {
+
+using test::ListMenuRig;
+
+// A warrior (job 0) wears the bronze sword (0) in slot 0, the bronze armour
+// (224) in slot 2, the carved charm (472) in slot 6; it has no soul slots,
+// so its list holds 2 + 2 + 8 rows under three headings.
+constexpr int kWarriorJob = 0;
+constexpr std::int32_t kBronzeSword = 0, kIronSword = 1, kBronzeArmour = 224, kCarvedCharm = 472;
+
+// The slot list at (350, 140): rows of 32 under headings of 16, the first
+// row 12 below the top of the rows (screen y 170 for the row 0 with the
+// list at rest).
+constexpr int kSlotListX = 350, kSlotListY = 140;
+int SlotRowY(int row) {
+    const int headingsAbove = row < 2 ? 1 : row < 4 ? 2 : 3;
+    return kSlotListY + 18 + 12 + 16 * (headingsAbove - 1) + 32 * row + 16;
+}
+// The selection list at (365, 50): row r's middle.
+constexpr int kChoiceListX = 365, kChoiceListY = 50;
+int ChoiceRowY(int row) { return kChoiceListY + 28 + 32 * row + 4; }
+
+CPlayerCharacter& Warrior() { return g_GameRecord.party[0]; }
+
+void Hold(std::int32_t item, int count) {
+    g_GameRecord.stock[static_cast<std::size_t>(item)].Set(count);
+    g_GameRecord.obtainedFlags[static_cast<std::size_t>(item)] = 1;
+}
+int Held(std::int32_t item) { return static_cast<int>(g_GameRecord.stock[static_cast<std::size_t>(item)].Get()); }
+
+// Job `job` knows auto skill `number` at `level`, as if learned.
+void TeachJob(int job, std::int32_t number, int level) {
+    auto& skills = g_PlayerJobTable[static_cast<std::size_t>(job)].skills;
+    auto& levels = g_GameRecord.skillLevels[static_cast<std::size_t>(job)];
+    skills.push_back({.skillId = kFirstAutoSkillId + number});
+    levels.resize(skills.size());
+    levels.back().Set(level);
+}
+
+const CPlaceholderMenu* PlaceholderAbove(const CMenuData* menu) {
+    return dynamic_cast<const CPlaceholderMenu*>(menu->next.get());
+}
+
+struct EquipRig : ListMenuRig {
+    EquipRig() { EXPECT_EQ(AddPartyMember(g_GameRecord, 10, kWarriorJob, 20, false), 0); }
+    CEquipMenu* OpenEquip(std::int32_t startSlot = 0) {
+        return static_cast<CEquipMenu*>(Open(kEquipMenuId, startSlot));
+    }
+    // Clicks slot row `row` of the open screen; the selection above it.
+    CSelectEquipMenu* ClickSlot(CEquipMenu* screen, int row) {
+        ClickAt(kSlotListX + 40, SlotRowY(row));
+        game.Frames(6);
+        MenuSounds();
+        return dynamic_cast<CSelectEquipMenu*>(screen->next.get());
+    }
+};
+
+// ---- the words -------------------------------------------------------------------
+
+TEST(EquipParamsTest, TheSelectionWordKeepsSlotMemberPageAndASignedPanelY) {
+    const struct {
+        std::int32_t panelY;
+        std::uint32_t word;  // worked out by hand: y << 20 | page << 16 | member << 8 | slot
+    } cases[] = {{240, 0x0F010207u}, {-8, 0xFF810207u}, {0, 0x00010207u}, {2047, 0x7FF10207u}, {-2048, 0x80010207u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.panelY);
+        const std::int32_t word = PackSelectEquipParam({.slot = 7, .member = 2, .page = 1, .panelY = c.panelY});
+        EXPECT_EQ(static_cast<std::uint32_t>(word), c.word);
+        const SelectEquipParam back = UnpackSelectEquipParam(word);
+        EXPECT_EQ(back.slot, 7);
+        EXPECT_EQ(back.member, 2);
+        EXPECT_EQ(back.page, 1);
+        EXPECT_EQ(back.panelY, c.panelY);
+    }
+    // A panel beyond what the word holds keeps to its edge instead of
+    // spilling into the page.
+    EXPECT_EQ(UnpackSelectEquipParam(PackSelectEquipParam({.page = 2, .panelY = 5000})).page, 2);
+    // The bookmarks: ((y << 4) + page) << 16 + member; the free space: level << 16 + 32.
+    EXPECT_EQ(static_cast<std::uint32_t>(PackEquipBookmarkParam(240, 1, 2)), 0x0F010002u);
+    EXPECT_EQ(static_cast<std::uint32_t>(PackEquipBookmarkParam(-8, 2, 4)), 0xFF820004u);
+    EXPECT_EQ(PackFreeSpaceParam(3), 196640);
+}
+
+TEST(EquipParamsTest, SectionRowsMapToTheirEquipmentSlots) {
+    const std::array<std::int32_t, 4> withSouls = {2, 2, 2, 8};
+    const std::int32_t expected[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    for (std::int32_t row = 0; row < 16; ++row) {
+        EXPECT_EQ(EquipSlotOfRow(row, withSouls), expected[row]) << "row " << row;
+    }
+    // Without soul slots the accessories follow the armour.
+    const std::array<std::int32_t, 4> noSouls = {2, 2, 0, 8};
+    const struct {
+        std::int32_t row, slot;
+    } rows[] = {{1, 1}, {3, 3}, {4, 6}, {11, 13}, {12, 14}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(EquipSlotOfRow(r.row, noSouls), r.slot) << "row " << r.row;
+    }
+}
+
+// ---- the scripted road ----------------------------------------------------------------
+
+TEST(EquipMenusTest, FromTheMainMenuASlotTakesAnItemFromTheStockAndGivesTheOldOneBack) {
+    EquipRig rig;
+    Hold(kIronSword, 3);
+    Hold(kBronzeSword, 5);
+    CMenuData* start = rig.Open(kStartMenuId);
+    rig.ClickAt(90 + 40, 150 + 16 + 12 + 32);  // "装備"
+    rig.game.Frames(6);
+    auto* screen = dynamic_cast<CEquipMenu*>(start->next.get());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->slotList().rows[0]->id, kBronzeSword);
+
+    CSelectEquipMenu* choice = rig.ClickSlot(screen, 0);
+    ASSERT_NE(choice, nullptr);
+    // The unequip row, then the known swords in id order.
+    ASSERT_EQ(choice->list().RowCount(), 3);
+    EXPECT_EQ(choice->list().rows[0]->id, kNoItem);
+    EXPECT_EQ(choice->list().rows[1]->id, kBronzeSword);
+    EXPECT_EQ(choice->list().rows[2]->id, kIronSword);
+
+    Warrior().equipmentChanged = 0;
+    rig.ClickAt(kChoiceListX + 40, ChoiceRowY(2));
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+    EXPECT_GE(choice->state, 1);
+    EXPECT_EQ(Warrior().equipment.items[0], kIronSword);
+    EXPECT_EQ(Held(kIronSword), 2);
+    EXPECT_EQ(Held(kBronzeSword), 6);
+    EXPECT_EQ(Warrior().equipmentChanged, 1);
+    rig.game.Frames(8);
+    EXPECT_EQ(screen->next, nullptr);
+    EXPECT_EQ(screen->slotList().rows[0]->id, kIronSword);  // refreshed on the focus
+}
+
+TEST(EquipMenusTest, WhatTheStockRefusesChangesNothing) {
+    const struct {
+        const char* name;
+        int slotRow;
+        int choiceRow;  // 0: the unequip row
+        int ironHeld, bronzeHeld;
+        std::vector<int> sounds;
+        std::int32_t wornAfter;
+        int ironAfter, bronzeAfter;
+        bool closed;
+    } cases[] = {
+        {"a stock of 0", 0, 2, 0, 5, {11}, kBronzeSword, 0, 5, false},
+        {"the worn sword back to 999", 0, 0, 1, 999, {11}, kBronzeSword, 1, 999, false},
+        {"a swap whose worn sword is held 999 times", 0, 2, 1, 999, {11}, kBronzeSword, 1, 999, false},
+        {"the worn sword again at 999", 0, 1, 1, 999, {9}, kBronzeSword, 1, 999, true},
+        {"the worn sword again, none held", 0, 1, 1, 0, {11}, kBronzeSword, 1, 0, false},
+        {"unequipping", 0, 0, 1, 5, {10}, kNoItem, 1, 6, true},
+        {"unequipping an empty slot", 1, 0, 1, 5, {10}, kNoItem, 1, 5, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EquipRig rig;
+        Hold(kIronSword, c.ironHeld);
+        Hold(kBronzeSword, c.bronzeHeld);
+        CSelectEquipMenu* choice = rig.ClickSlot(rig.OpenEquip(), c.slotRow);
+        ASSERT_NE(choice, nullptr);
+        Warrior().equipmentChanged = 0;
+        rig.ClickAt(kChoiceListX + 40, ChoiceRowY(c.choiceRow));
+        EXPECT_EQ(rig.MenuSounds(), c.sounds);
+        EXPECT_EQ(Warrior().equipment.items[static_cast<std::size_t>(c.slotRow)], c.wornAfter);
+        EXPECT_EQ(Held(kIronSword), c.ironAfter);
+        EXPECT_EQ(Held(kBronzeSword), c.bronzeAfter);
+        EXPECT_EQ(choice->state >= 1, c.closed);
+        EXPECT_EQ(Warrior().equipmentChanged, c.closed ? 1 : 0);
+    }
+}
+
+TEST(EquipMenusTest, AMacrosNoticeClosesTheSelectionAndRefreshesTheScreen) {
+    EquipRig rig;
+    CEquipMenu* screen = rig.OpenEquip();
+    CSelectEquipMenu* choice = rig.ClickSlot(screen, 0);
+    ASSERT_NE(choice, nullptr);
+    Warrior().equipment.items[0] = kIronSword;  // as a macro's set would
+    for (CMenuData* m = g_MenuRoot.next.get(); m != nullptr; m = m->next.get()) m->OnNotify(1);
+    EXPECT_EQ(choice->state, 0);
+    EXPECT_EQ(screen->slotList().rows[0]->id, kBronzeSword);
+    for (CMenuData* m = g_MenuRoot.next.get(); m != nullptr; m = m->next.get()) m->OnNotify(0);
+    EXPECT_EQ(choice->state, 1);
+    EXPECT_EQ(screen->slotList().rows[0]->id, kIronSword);
+}
+
+TEST(EquipMenusTest, TheSelectionListsWhatTheSlotAndTheMemberTakeAndPreviewsIt) {
+    // Swords 32 (job bit 1: the warrior's), 34 (job bit 0x40000: another
+    // job's); armour 225 (not for a weapon slot); all known, none held.
+    constexpr std::int32_t kOwnJobSword = 32, kOtherJobSword = 34, kIronArmour = 225;
+    for (const bool everyJob : {false, true}) {
+        SCOPED_TRACE(everyJob ? "with the every-job auto skill" : "plain");
+        EquipRig rig;
+        for (const std::int32_t item : {kOwnJobSword, kOtherJobSword, kIronArmour}) Hold(item, 0);
+        if (everyJob) TeachJob(kWarriorJob, 116, 1);
+        Warrior().ComputeBaseParams();
+        CSelectEquipMenu* choice = rig.ClickSlot(rig.OpenEquip(), 0);
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->jobMask(), everyJob ? -1 : 1);
+        EXPECT_EQ(choice->kindMask(), 0x21u);  // the weapon kinds the warrior wears: swords and others
+        std::vector<std::int32_t> ids;
+        for (const CElement* row : choice->list().rows) ids.push_back(row->id);
+        // The bronze sword is known from the member's joining.
+        EXPECT_EQ(ids, everyJob ? (std::vector<std::int32_t>{kNoItem, kBronzeSword, kOwnJobSword, kOtherJobSword})
+                                : (std::vector<std::int32_t>{kNoItem, kBronzeSword, kOwnJobSword}));
+
+        // The highlighted sword is on the preview, though none is held; the
+        // member still wears the bronze sword.
+        rig.game.Tap(Key::Down);
+        rig.game.Tap(Key::Down);
+        EXPECT_EQ(choice->panel().preview->equipment.items[0], kOwnJobSword);
+        EXPECT_EQ(choice->panel().character, &Warrior());
+        EXPECT_EQ(Warrior().equipment.items[0], kBronzeSword);
+        rig.game.Tap(Key::Up);
+        rig.game.Tap(Key::Up);
+        EXPECT_EQ(choice->panel().preview->equipment.items[0], kNoItem);
+    }
+}
+
+TEST(EquipMenusTest, AccessorySlotsLeaveOutFullKindsAndTwoHandedMembersOneHandOnlyItems) {
+    // The warrior's accessory kinds are 0x5e000, less shields (0x2000) while
+    // it fights two-handed; its carved charm (an amulet, 0x40000) fills the
+    // amulet kind for every slot but its own, 6.
+    for (const bool twoHanded : {false, true}) {
+        SCOPED_TRACE(twoHanded ? "two-handed" : "plain");
+        EquipRig rig;
+        Hold(kCarvedCharm, 1);
+        // The charm grants the one-hand-only auto skill (87) at level 1.
+        g_AccessoryTable[static_cast<std::size_t>(kCarvedCharm - kFirstAccessoryId)].attributes.push_back({256, 87, 1});
+        if (twoHanded) TeachJob(kWarriorJob, 21, 1);
+        Warrior().ComputeBaseParams();
+        Warrior().equipment.items[6] = kCarvedCharm;  // worn, as a save could hold it
+        CEquipMenu* screen = rig.OpenEquip();
+        CSelectEquipMenu* choice = rig.ClickSlot(screen, 4);  // slot 6
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->kindMask(), twoHanded ? 0x5c000u : 0x5e000u);
+        bool charmListed = false;
+        for (const CElement* row : choice->list().rows) charmListed |= row->id == kCarvedCharm;
+        EXPECT_EQ(charmListed, !twoHanded);
+        choice->Close();
+        rig.game.Frames(8);
+        choice = rig.ClickSlot(screen, 5);  // slot 7
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->kindMask(), twoHanded ? 0x1c000u : 0x1e000u);
+    }
+}
+
+TEST(EquipMenusTest, TheScreenStartsOnTheNextMemberPresentOrClosesWithoutOne) {
+    {
+        EquipRig rig;  // the warrior in slot 0 only: from slot 3 the search wraps to it
+        CEquipMenu* screen = rig.OpenEquip(3);
+        EXPECT_EQ(screen->state, 0);
+        EXPECT_EQ(screen->tabBar().current, 0);
+    }
+    {
+        ListMenuRig rig;  // nobody
+        CMenuData* screen = OpenMenu(rig.opener, kEquipMenuId, 0);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->state, 1);
+        EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{11, 9}));  // OpenMenu's own sound follows
+    }
+}
+
+// ---- what the screen opens ------------------------------------------------------------
+
+TEST(EquipMenusTest, TheSelectionIsOpenedWithThePanelsPlaceAndRefusesSlotsPastTheLast) {
+    EquipRig rig;
+    CEquipMenu* screen = rig.OpenEquip();
+    const auto& panel = screen->tabBar().comparePanel;
+    rig.ClickAt(static_cast<int>(panel.x) + 50, static_cast<int>(panel.y) + panel.height - 20);  // its band
+    ASSERT_EQ(panel.page, 1);
+    rig.ClickAt(kSlotListX + 40, SlotRowY(5));  // the second accessory row: slot 7
+    const auto* choice = dynamic_cast<const CSelectEquipMenu*>(screen->next.get());
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->state, 0);
+    EXPECT_EQ(choice->slot(), 7);
+    EXPECT_EQ(choice->member(), 0);
+    EXPECT_EQ(choice->panel().page, 1);
+
+    // What the selection refuses: sound 11 and closed at once.
+    const struct {
+        const char* name;
+        SelectEquipParam param;
+    } refused[] = {
+        {"slot 15, past the fourth section", {.slot = 15, .member = 0}},
+        {"slot 255", {.slot = 255, .member = 0}},
+        {"an empty party slot", {.slot = 0, .member = 1}},
+        {"member 5", {.slot = 0, .member = 5}},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        rig.MenuSounds();
+        CMenuData* menu = OpenMenu(rig.opener, kSelectEquipmentMenuId, PackSelectEquipParam(r.param));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->state, 1);
+        EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{11, 9}));  // OpenMenu's own sound follows
+        rig.game.Frames(8);
+    }
+    // Slot 14 is the ninth accessory's and is taken.
+    CMenuData* ninth = OpenMenu(rig.opener, kSelectEquipmentMenuId, PackSelectEquipParam({.slot = 14}));
+    EXPECT_EQ(ninth->state, 0);
+}
+
+TEST(EquipMenusTest, TheBookmarkButtonAndTheFreeSpaceRowOpenTheirMenusWithTheirWords) {
+    EquipRig rig;
+    TeachJob(kWarriorJob, 120, 2);
+    Warrior().ComputeBaseParams();
+    CEquipMenu* screen = rig.OpenEquip();
+    EXPECT_EQ(screen->freeSpaceLevel(), 2);
+    EXPECT_NE(screen->freeSpaceWindow().active, 0);
+    // The free-space row: x 100, y -8 in the window at (270, 92).
+    rig.ClickAt(270 + 16 + 100 + 10, 92 + 16 - 8 + 10);
+    const CPlaceholderMenu* above = PlaceholderAbove(screen);
+    ASSERT_NE(above, nullptr);
+    EXPECT_EQ(above->Id(), kFreeSpaceMenuId);
+    EXPECT_EQ(above->Param(), 2 * 65536 + 32);
+    screen->next->Close();
+    rig.game.Frames(8);
+
+    // The bookmark button: the row at (0, -8) of the window at (784, 720).
+    const auto& panel = screen->tabBar().comparePanel;
+    rig.ClickAt(784 + 16 + 10, 720 + 16 - 8 + 10);
+    above = PlaceholderAbove(screen);
+    ASSERT_NE(above, nullptr);
+    EXPECT_EQ(above->Id(), kEquipBookmarkMenuId);
+    // Member 0, the panel's page 0 and its y at rest: ((y << 4) + 0) << 16.
+    EXPECT_EQ(above->Param(), static_cast<std::int32_t>(static_cast<std::uint32_t>(panel.y) << 20));
+}
+
+TEST(EquipMenusTest, AMemberWithoutFreeSpaceHasNoFreeSpaceWindow) {
+    EquipRig rig;
+    CEquipMenu* screen = rig.OpenEquip();
+    EXPECT_EQ(screen->freeSpaceLevel(), 0);
+    EXPECT_EQ(screen->freeSpaceWindow().active, 0);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    EXPECT_EQ(rig.game.device.FindText(u8"フリースペース"), nullptr);
+}
+
+// ---- a blocked member ------------------------------------------------------------------
+
+TEST(EquipMenusTest, ABlockedMemberShowsTheBannerAndOpensNothing) {
+    const struct {
+        const char* name;
+        std::int32_t status;     // put on the member, -1 none
+        std::int32_t lockSkill;  // an auto skill that locks equipment, -1 none
+        std::int32_t block;
+        const char8_t* firstLine;
+        const char8_t* secondLine;
+    } cases[] = {
+        {"locked by an auto skill: no status name", -1, 82, 0x60, u8"", u8"装備変更できません！"},
+        {"confusion", 2, -1, 2, u8"ST異常【混乱】", u8"装備変更できません！"},
+        {"the change lock's countdown", 64, -1, 30 << 16, u8"装備変更可能まで", u8"あと 30 秒"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EquipRig rig;
+        if (c.lockSkill >= 0) TeachJob(kWarriorJob, c.lockSkill, 1);
+        Warrior().ComputeBaseParams();
+        if (c.status >= 0) Warrior().AddStatus(c.status, 30, 0, -1, true, false, false);
+        CEquipMenu* screen = rig.OpenEquip();
+        EXPECT_EQ(screen->changeBlock(), c.block);
+        rig.game.device.ClearRecord();
+        rig.game.Frame();
+        const auto& device = rig.game.device;
+        // Each line drawn twice, its shadow 2 pixels off: the first line at
+        // the banner's top (192, 200), the second 50 below.
+        const struct {
+            const char8_t* text;
+            int y;
+        } lines[] = {{c.firstLine, 200}, {c.secondLine, 250}};
+        for (const auto& line : lines) {
+            int drawn = 0;
+            for (const auto* text : device.FindTexts(line.text))
+                if ((text->x == 192 && text->y == line.y) || (text->x == 194 && text->y == line.y + 2)) ++drawn;
+            EXPECT_EQ(drawn, 2) << line.y << "\n" << device.TextList();
+        }
+        EXPECT_TRUE(device.TextsContaining(u8"ST異常【】").empty());
+
+        // Neither a click nor Space opens the selection; cancel still closes.
+        rig.ClickAt(kSlotListX + 40, SlotRowY(0));
+        rig.game.Tap(Key::Space);
+        EXPECT_EQ(screen->next, nullptr);
+        rig.game.Tap(test::kCancelKey);
+        EXPECT_GE(screen->state, 1);
+    }
+}
+
+// ---- where a click decides --------------------------------------------------------------
+
+TEST(EquipMenusTest, ClicksDecideOnlyInsideEitherListsRowArea) {
+    struct ListCase {
+        const char* name;
+        int x, y, width, height;
+        bool selection;  // the equipment selection, else the screen
+    };
+    // The slot list: 12 rows of 32, three headings of 16, 32 of frame; the
+    // selection: 20 rows shown (672 high), 3 filled (unequip, two swords),
+    // a click below them taking the last.
+    const ListCase lists[] = {{"slot list", kSlotListX, kSlotListY, 300, 12 * 32 + 3 * 16 + 32, false},
+                              {"selection", kChoiceListX, kChoiceListY, 300, 672, true}};
+    for (const ListCase& l : lists) {
+        const struct {
+            int dx, dy;
+            bool decided;
+            bool lastRow;
+        } clicks[] = {
+            {15, 40, false, false}, {16, 40, true, false},  {l.width - 11, 40, true, false},
+            {l.width - 10, 40, false, false}, {40, 15, false, false}, {40, l.height - 17, true, true},
+            {40, l.height - 16, false, false},
+        };
+        for (const auto& click : clicks) {
+            SCOPED_TRACE(testing::Message() << l.name << " click at +(" << click.dx << ", " << click.dy << ")");
+            EquipRig rig;
+            Hold(kIronSword, 1);
+            Hold(kBronzeSword, 1);
+            CEquipMenu* screen = rig.OpenEquip();
+            CMenuData* probed = screen;
+            if (l.selection) {
+                probed = rig.ClickSlot(screen, 0);
+                ASSERT_NE(probed, nullptr);
+            }
+            ASSERT_EQ(l.selection ? static_cast<CSelectEquipMenu*>(probed)->list().height
+                                  : screen->slotList().height,
+                      l.height);
+            rig.ClickAt(l.x + click.dx, l.y + click.dy);
+            if (!l.selection) {
+                const auto* choice = dynamic_cast<const CSelectEquipMenu*>(screen->next.get());
+                EXPECT_EQ(choice != nullptr, click.decided);
+                // The last row is the eighth accessory's: slot 13.
+                if (choice != nullptr) {
+                    EXPECT_EQ(choice->slot(), click.lastRow ? 13 : 0);
+                }
+            } else if (!click.decided) {
+                EXPECT_EQ(probed->state, 0);
+                EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
+            } else {
+                EXPECT_EQ(rig.MenuSounds(), std::vector<int>{click.lastRow ? 9 : 10});
+                EXPECT_EQ(Warrior().equipment.items[0], click.lastRow ? kIronSword : kNoItem);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qm
