@@ -51,9 +51,9 @@ double BodySizeOf(const CBattleObj& unit) {
 // Whether a bearing lies strictly within `half` of the aimed bearing, the
 // aimed one also taken a turn up and a turn down (the bearings wrap at ±π).
 bool WithinSector(double bearing, double aimed, double half) {
-    constexpr double kTurn = 2.0 * std::numbers::pi;
-    return std::fabs(bearing - aimed) < half || std::fabs(bearing - (aimed + kTurn)) < half ||
-           std::fabs(bearing - (aimed - kTurn)) < half;
+    constexpr double kWholeTurn = 2.0 * std::numbers::pi;
+    return std::fabs(bearing - aimed) < half || std::fabs(bearing - (aimed + kWholeTurn)) < half ||
+           std::fabs(bearing - (aimed - kWholeTurn)) < half;
 }
 
 }  // namespace
