@@ -8,6 +8,7 @@
 #include "menus/OpeningExitMenu.h"
 #include "menus/field/ForceDeathMenu.h"
 #include "menus/field/StartMenu.h"
+#include "menus/equipment/EquipBookmarkMenu.h"
 #include "menus/items/AllItemMenu.h"
 #include "menus/items/ItemSortMenu.h"
 #include "menus/save/SaveMenu.h"
@@ -54,6 +55,7 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kSaveMenuId] = &Make<CSaveMenu>;
     makers[kSaveYesNoMenuId] = &MakeWithParam<CSaveYesNoMenu>;
     makers[kLoadMenuId] = &Make<CLoadMenu>;
+    makers[kEquipBookmarkMenuId] = &MakeWithParam<CEquipBookmarkMenu>;
     makers[kLoadYesNoMenuId] = &MakeWithParam<CLoadYesNoMenu>;
     makers[kBrokenSaveMenuId] = &Make<CBrokenSaveMenu>;
     makers[kEndingSaveMenuId] = &Make<CEndingSaveMenu>;
