@@ -151,5 +151,25 @@ TEST(BookmarkMenuTest, ASetTheStockCannotTakeBackIsMarkedAndRefused) {
     EXPECT_EQ(GetStockCount(g_GameRecord, kOtherSword), 1);
 }
 
+// Sets saved by a macro while the menu is open: notice 1 shows them again.
+TEST(BookmarkMenuTest, NoticeOnePreviewsTheSelectedFileAgain) {
+    ListMenuRig rig;
+    JoinWarrior();
+    CBookmarkEquipSet& set = FirstMemberSet(0);
+    set.items = FirstMember().equipment.items;
+    set.switches.fill(1);
+    CEquipBookmarkMenu& menu = OpenBookmarks(rig);
+    SelectFile(rig, 0);
+    EXPECT_EQ(menu.slotList().rowData[0], 0u);
+
+    set.items[0] = kOtherSword;
+    SetStockCount(g_GameRecord, kOtherSword, 1);
+    menu.OnNotify(0);
+    EXPECT_EQ(menu.slotList().rowData[0], 0u);
+    menu.OnNotify(1);
+    EXPECT_EQ(menu.slotList().rowData[0], static_cast<std::uint32_t>(kBookmarkSlotChanged));
+    EXPECT_EQ(menu.preview().equipment.items[0], kOtherSword);
+}
+
 }  // namespace
 }  // namespace qm
