@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 
+#include "menus/equipment/EquipBookmarkMenu.h"
 #include "menus/equipment/EquipMenu.h"
 #include "menus/equipment/SelectEquipMenu.h"
 #include "menus/field/ForceDeathMenu.h"
@@ -55,6 +56,7 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kAllItemsMenuId] = &Make<CAllItemMenu>;
     makers[kEquipMenuId] = &MakeWithParam<CEquipMenu>;
     makers[kSelectEquipmentMenuId] = &MakeWithParam<CSelectEquipMenu>;
+    makers[kEquipBookmarkMenuId] = &MakeWithParam<CEquipBookmarkMenu>;
     makers[kItemSortMenuId] = &MakeWithParam<CItemSortMenu>;
     makers[kPlayerStatusMenuId] = &MakeWithParam<CPlayerStatusMenu>;
     makers[kEnemyStatusMenuId] = &MakeWithParam<CEnemyStatusMenu>;

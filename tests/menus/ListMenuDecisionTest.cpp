@@ -9,6 +9,9 @@
 
 #include "field/map/MapMode.h"
 #include "game/modes/Mode.h"
+#include "game/record/GameRecord.h"
+#include "game/record/Membership.h"
+#include "game/record/Stock.h"
 #include "ListMenuRig.h"
 #include "menus/PlaceholderMenu.h"
 #include "menus/field/ForceDeathMenu.h"
@@ -36,6 +39,8 @@ struct ListMenuCase {
     std::function<void()> setup = {};
     // The keys that step the highlight up and down the list.
     int previousKey = Key::Up, nextKey = Key::Down;
+    // Frames after the opening for a list that glides into place.
+    int settleFrames = 0;
 };
 
 // A sub-menu of `id` opened above the menu, with sound 9.
@@ -64,6 +69,25 @@ void KnowTwentyShields() {
         g_GameRecord.obtainedFlags[static_cast<std::size_t>(id)] = 1;
 }
 
+// A warrior in the first slot whose first and last-change sets both hold
+// sword 1 in the first weapon slot and nothing else switched on.
+void WarriorWithTwoSets() {
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0);
+    for (const int file : {0, 3}) {
+        CBookmarkEquipSet& set = g_GameRecord.equipBookmarks[static_cast<std::size_t>(file)];
+        set.switches.fill(0);
+        set.switches[0] = 1;
+        set.items[0] = 1;
+    }
+    SetStockCount(g_GameRecord, 1, 2);
+}
+
+// A set was put on (the warrior wears sword 1) and the menu closed with sound 9.
+bool SetPutOn(ListMenuRig& rig) {
+    return rig.menu->state >= 1 && g_GameRecord.party[0].equipment.items[0] == 1 &&
+           rig.MenuSounds() == std::vector<int>{9};
+}
+
 const std::vector<ListMenuCase>& ListMenus() {
     static const std::vector<ListMenuCase> cases = {
         {"start", kStartMenuId, 90, 150, 180, 8, Opened(kTacticsMenuId), Opened(kSpecialFunctionMenuId)},
@@ -85,8 +109,19 @@ const std::vector<ListMenuCase>& ListMenus() {
          },
          [](ListMenuRig& rig) { return static_cast<COptionMenu*>(rig.menu)->firstSetting() == 9; }, {},
          Key::Left, Key::Right},
+        // The file list slides up to stand 160 above y 768.
+        {"equipment bookmarks", kEquipBookmarkMenuId, 784, 608, 240, 4, SetPutOn, SetPutOn, WarriorWithTwoSets, Key::Up,
+         Key::Down, 20},
     };
     return cases;
+}
+
+// Opens the case's menu and waits until its list stands still.
+CMenuData* OpenCase(ListMenuRig& rig, const ListMenuCase& c) {
+    CMenuData* menu = rig.Open(c.id);
+    rig.game.Frames(c.settleFrames);
+    rig.MenuSounds();
+    return menu;
 }
 
 // Nothing decided also means the first row's choice was not taken.
@@ -116,7 +151,7 @@ TEST(ListMenuDecisionTest, ClicksDecideOnlyInsideTheRowArea) {
             SCOPED_TRACE(testing::Message() << c.name << " click at +(" << click.dx << ", " << click.dy << ")");
             ListMenuRig rig;
             if (c.setup) c.setup();
-            ASSERT_NE(rig.Open(c.id), nullptr);
+            ASSERT_NE(OpenCase(rig, c), nullptr);
             rig.ClickAt(c.x + click.dx, c.y + click.dy);
             ExpectListOutcome(rig, c, click.outcome);
         }
@@ -129,7 +164,7 @@ TEST(ListMenuDecisionTest, SpaceDecidesTheHighlightedRowWhereverThePointerIs) {
         {
             ListMenuRig rig;  // far from the list: the first row, highlighted from the start
             if (c.setup) c.setup();
-            rig.Open(c.id);
+            OpenCase(rig, c);
             rig.game.MoveMouse(10, 10);
             rig.game.Tap(Key::Space);
             ExpectListOutcome(rig, c, Outcome::kFirstRow);
@@ -137,7 +172,7 @@ TEST(ListMenuDecisionTest, SpaceDecidesTheHighlightedRowWhereverThePointerIs) {
         {
             ListMenuRig rig;  // over the first row, the highlight wrapped up to the last
             if (c.setup) c.setup();
-            rig.Open(c.id);
+            OpenCase(rig, c);
             rig.game.MoveMouse(c.x + 40, c.y + 20);
             rig.game.Tap(c.previousKey);
             rig.MenuSounds();
@@ -147,7 +182,7 @@ TEST(ListMenuDecisionTest, SpaceDecidesTheHighlightedRowWhereverThePointerIs) {
         {
             ListMenuRig rig;  // down past the last row wraps back to the first
             if (c.setup) c.setup();
-            rig.Open(c.id);
+            OpenCase(rig, c);
             for (int step = 0; step < c.rows; ++step) rig.game.Tap(c.nextKey);
             EXPECT_EQ(rig.MenuSounds(), std::vector<int>(static_cast<std::size_t>(c.rows), 8));
             rig.game.Tap(Key::Space);

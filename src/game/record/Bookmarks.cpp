@@ -1,7 +1,13 @@
 #include "game/record/Bookmarks.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "game/catalogue/ItemIds.h"
 #include "game/character/PlayerCharacter.h"
 #include "game/record/Stock.h"
+#include "platform/Log.h"
 
 namespace qm {
 namespace {
@@ -24,11 +30,46 @@ void SaveEquipBookmark(CGameRecord& record, int bookmark, const CPlayerCharacter
     }
 }
 
-void LoadEquipBookmark(CGameRecord& record, CPlayerCharacter& member, int bookmark, bool moveItems,
+namespace {
+
+// One item the load takes off or puts on, with what the record held of it
+// before, so a refused load can be put back as it was.
+struct CTouchedItem {
+    std::int32_t item = kNoItem;
+    std::int32_t stored = 0;
+    std::uint8_t newMark = 0;
+    std::int32_t returned = 0;
+    std::int32_t taken = 0;
+};
+
+CTouchedItem& Touch(std::vector<CTouchedItem>& touched, CGameRecord& record, std::int32_t item) {
+    auto found = std::ranges::find(touched, item, &CTouchedItem::item);
+    if (found != touched.end()) return *found;
+    touched.push_back({item, GetStoredCount(record, item), record.newItemMarks[static_cast<std::size_t>(item)]});
+    return touched.back();
+}
+
+// The stock the load leaves: what was there, plus what went back, less what
+// was put on.
+std::int32_t StockAfter(const CTouchedItem& touched) {
+    return touched.stored + touched.returned - touched.taken;
+}
+
+}  // namespace
+
+bool LoadEquipBookmark(CGameRecord& record, CPlayerCharacter& member, int bookmark, bool moveItems,
                        std::int32_t* results) {
     const CBookmarkEquipSet* saved = FindEquipBookmark(record, bookmark);
-    if (saved == nullptr) return;
-    const CEquipSet before = member.equipment;
+    if (saved == nullptr) return false;
+    const CPlayerCharacter before = member;
+    // What the record holds of every item the load may move, before it moves.
+    std::vector<CTouchedItem> touched;
+    for (std::size_t s = 0; s < kSavedEquipSlotCount; ++s) {
+        if (saved->switches[s] == 0) continue;
+        for (const std::int32_t item : {before.equipment.items[s], saved->items[s]})
+            if (IsItemId(item)) Touch(touched, record, item);
+    }
+    std::array<bool, kSavedEquipSlotCount> put{};
     for (int slot = 0; slot < kSavedEquipSlotCount; ++slot)
         if (saved->switches[static_cast<std::size_t>(slot)] != 0) member.SetEquipment(slot, kNoItem, moveItems, false, true);
 
@@ -36,15 +77,52 @@ void LoadEquipBookmark(CGameRecord& record, CPlayerCharacter& member, int bookma
         const auto s = static_cast<std::size_t>(slot);
         if (saved->switches[s] == 0) continue;
         const std::int32_t item = saved->items[s];
-        const std::int32_t previous = before.items[s];
-        bool put = true;
-        if (item != kNoItem) put = member.IsSlotUsable(slot) && member.SetEquipment(slot, item, moveItems, true, true);
-        if (results == nullptr) continue;
+        put[s] = item == kNoItem || (member.IsSlotUsable(slot) && member.SetEquipment(slot, item, moveItems, true, true));
+    }
+
+    // Count, item by item, what went back and what was put on, as if the
+    // items moved even for a preview, which must show what the load would do.
+    for (std::size_t s = 0; s < kSavedEquipSlotCount; ++s) {
+        if (saved->switches[s] == 0) continue;
+        if (IsItemId(before.equipment.items[s])) ++Touch(touched, record, before.equipment.items[s]).returned;
+        // A preview cannot take back the worn item from the stock, but the
+        // real load would put it on again.
+        const bool takes = put[s] || (!moveItems && saved->items[s] == before.equipment.items[s]);
+        if (takes && IsItemId(saved->items[s])) ++Touch(touched, record, saved->items[s]).taken;
+    }
+    const bool overfills = std::ranges::any_of(touched, [](const CTouchedItem& t) { return StockAfter(t) > kMaxStockCount; });
+    if (overfills) {
+        // The items taken off would not fit into the stock: nothing changes,
+        // and the rows whose items would not fit say so.
+        member = before;
+        for (const CTouchedItem& t : touched) {
+            if (moveItems) {
+                SetStockCount(record, t.item, t.stored);
+                record.newItemMarks[static_cast<std::size_t>(t.item)] = t.newMark;
+            }
+            if (results == nullptr || StockAfter(t) <= kMaxStockCount) continue;
+            for (std::size_t s = 0; s < kSavedEquipSlotCount; ++s)
+                if (saved->switches[s] != 0 && before.equipment.items[s] == t.item) results[s] |= kBookmarkSlotRefused;
+        }
+        Log(LogLevel::Info, "equipment set %d not put on: the stock cannot take back what it replaces", bookmark);
+        return false;
+    }
+    // An item taken off and put on again may have passed through a full
+    // stock on the way; its count is what the moves leave.
+    if (moveItems)
+        for (const CTouchedItem& t : touched) SetStockCount(record, t.item, StockAfter(t));
+
+    if (results == nullptr) return true;
+    for (std::size_t s = 0; s < kSavedEquipSlotCount; ++s) {
+        if (saved->switches[s] == 0) continue;
+        const std::int32_t item = saved->items[s];
+        const std::int32_t previous = before.equipment.items[s];
         // Without moving items the worn item is not in the stock, which is no
         // reason to call it refused.
-        if (!put && (item != previous || GetStoredCount(record, item) > 0)) results[s] |= kBookmarkSlotRefused;
-        if (put && item != previous) results[s] |= kBookmarkSlotChanged;
+        if (!put[s] && (item != previous || GetStoredCount(record, item) > 0)) results[s] |= kBookmarkSlotRefused;
+        if (put[s] && item != previous) results[s] |= kBookmarkSlotChanged;
     }
+    return true;
 }
 
 int AutoEquipBookmark(const CGameRecord& record) {

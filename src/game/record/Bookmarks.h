@@ -27,8 +27,11 @@ void SaveEquipBookmark(CGameRecord& record, int bookmark, const CPlayerCharacter
 // `moveItems`), then puts the bookmark's item into each one the member can
 // take. With `results` (null, or one entry per saved slot), a slot whose item
 // could not be put on gets kBookmarkSlotRefused, and one whose item changed
-// gets kBookmarkSlotChanged, or'ed into its entry.
-void LoadEquipBookmark(CGameRecord& record, CPlayerCharacter& member, int bookmark, bool moveItems = true,
+// gets kBookmarkSlotChanged, or'ed into its entry. When the items taken off
+// would push a stock past 999 the whole load is refused: the member and the
+// stock stay as they were, the rows of those items get kBookmarkSlotRefused,
+// and the answer is false (also for a bookmark outside the record).
+bool LoadEquipBookmark(CGameRecord& record, CPlayerCharacter& member, int bookmark, bool moveItems = true,
                        std::int32_t* results = nullptr);
 
 // The job's bookmark the automatic-equipment option chooses for members who

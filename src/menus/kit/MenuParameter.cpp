@@ -6,7 +6,10 @@ namespace qm {
 
 void RefuseMenuParameter(CMenuData& menu) {
     PlayMenuSound(kSoundRefused);
-    menu.Close();
+    // The base's own close: a refused menu has opened none of its windows for
+    // its own Close to shut, and is refused from its constructor, where the
+    // call would not reach a derived Close anyway.
+    menu.CMenuData::Close();
 }
 
 }  // namespace qm

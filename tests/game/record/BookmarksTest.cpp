@@ -79,6 +79,53 @@ TEST_F(BookmarksTest, LoadingMovesItemsAndMarksEachSlot) {
     EXPECT_EQ(m.equipment.items[0], kIronSword);
 }
 
+// Taking a set on must not push a stock past 999 with the items it takes
+// off: the whole load is refused, in the preview as in the real change, and
+// the row whose item would overflow is marked.
+TEST_F(BookmarksTest, LoadingThatWouldOverfillTheStockIsRefusedWhole) {
+    CPlayerCharacter& m = Member(0);
+    ASSERT_TRUE(m.CreateNew(0, kWarrior, 10, 15, -1));
+    CBookmarkEquipSet& saved = Bookmark(kWarrior, 0);
+    saved.items.fill(kNoItem);
+    saved.items[0] = kIronSword;   // the bronze sword would go back to a full stock
+    saved.items[6] = kShield;      // a change that alone would be fine
+    SetStock(kBronzeSword, 999);
+    SetStock(kIronSword, 1);
+    SetStock(kShield, 1);
+    const int bookmark = kWarrior * kBookmarksPerJob;
+
+    CPlayerCharacter preview = m;
+    std::array<std::int32_t, kSavedEquipSlotCount> results{};
+    EXPECT_FALSE(LoadEquipBookmark(g_GameRecord, preview, bookmark, false, results.data()));
+    EXPECT_EQ(preview.equipment.items[0], kBronzeSword);
+    EXPECT_EQ(preview.equipment.items[6], kCarvedCharm);
+    EXPECT_EQ(results[0], kBookmarkSlotRefused);
+    EXPECT_EQ(results[6], 0);
+
+    results.fill(0);
+    EXPECT_FALSE(LoadEquipBookmark(g_GameRecord, m, bookmark, true, results.data()));
+    EXPECT_EQ(m.equipment.items[0], kBronzeSword);
+    EXPECT_EQ(m.equipment.items[2], kBronzeArmour);
+    EXPECT_EQ(m.equipment.items[6], kCarvedCharm);
+    EXPECT_EQ(m.equipmentChanged, 0);
+    EXPECT_EQ(Stock(kBronzeSword), 999);
+    EXPECT_EQ(Stock(kIronSword), 1);
+    EXPECT_EQ(Stock(kShield), 1);
+    EXPECT_EQ(Stock(kCarvedCharm), 0);
+    EXPECT_EQ(results[0], kBookmarkSlotRefused);
+
+    // Taking off and putting back the same item ends where it began: allowed,
+    // and no sword is lost on the way through a full stock.
+    saved.items[0] = kBronzeSword;
+    saved.items[2] = kBronzeArmour;
+    EXPECT_TRUE(LoadEquipBookmark(g_GameRecord, m, bookmark));
+    EXPECT_EQ(m.equipment.items[0], kBronzeSword);
+    EXPECT_EQ(m.equipment.items[6], kShield);
+    EXPECT_EQ(Stock(kBronzeSword), 999);
+    EXPECT_EQ(Stock(kShield), 0);
+    EXPECT_EQ(Stock(kCarvedCharm), 1);
+}
+
 TEST_F(BookmarksTest, DefaultNamesAvoidThePartyAndNumberTheMachines) {
     const std::array<std::string_view, 2> names = {"アル", "ベナ"};
     g_PersonNameSets[0].lists[kMaleGivenNameList].assign(names.begin(), names.end());
