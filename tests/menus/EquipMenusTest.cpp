@@ -14,6 +14,7 @@
 #include "game/record/Membership.h"
 #include "ListMenuRig.h"
 #include "menus/PlaceholderMenu.h"
+#include "menus/equipment/EquipBookmarkMenu.h"
 #include "menus/equipment/EquipMenu.h"
 #include "menus/equipment/EquipParams.h"
 #include "menus/equipment/SelectEquipMenu.h"
@@ -337,14 +338,12 @@ TEST(EquipMenusTest, TheBookmarkButtonAndTheFreeSpaceRowOpenTheirMenusWithTheirW
     screen->next->Close();
     rig.game.Frames(8);
 
-    // The bookmark button: the row at (0, -8) of the window at (784, 720).
-    const auto& panel = screen->tabBar().comparePanel;
+    // The bookmark button: the row at (0, -8) of the window at (784, 720)
+    // opens the favourites of member 0, not refused.
     rig.ClickAt(784 + 16 + 10, 720 + 16 - 8 + 10);
-    above = PlaceholderAbove(screen);
-    ASSERT_NE(above, nullptr);
-    EXPECT_EQ(above->Id(), kEquipBookmarkMenuId);
-    // Member 0, the panel's page 0 and its y at rest: ((y << 4) + 0) << 16.
-    EXPECT_EQ(above->Param(), static_cast<std::int32_t>(static_cast<std::uint32_t>(panel.y) << 20));
+    const auto* bookmarks = dynamic_cast<const CEquipBookmarkMenu*>(screen->next.get());
+    ASSERT_NE(bookmarks, nullptr);
+    EXPECT_EQ(bookmarks->state, 0);
 }
 
 TEST(EquipMenusTest, AMemberWithoutFreeSpaceHasNoFreeSpaceWindow) {

@@ -206,9 +206,9 @@ TEST_F(PopupListTest, AUnitLogLineNamesTheUnitInItsSidesColour) {
 
 TEST_F(PopupListTest, AnActionsUseLineNamesUserAndActionInTheColourOfSideAgainstTheNoUserBit) {
     test::CatalogueSnapshot tables;
-    constexpr std::int32_t kAction = 502;  // a row the table leaves unused
-    g_ComSkillTable[kAction] = CComSkillData{};
-    g_ComSkillTable[kAction].text = "ファイア";
+    constexpr std::int32_t kUnusedRow = 502;  // a row the table leaves unused
+    g_ComSkillTable[kUnusedRow] = CComSkillData{};
+    g_ComSkillTable[kUnusedRow].text = "ファイア";
     g_UseItemTable[3].text = "ポーション";
     g_ItemTable[kFirstUseItemId + 3] = &g_UseItemTable[3];
     CEnemyObj unit;
@@ -220,20 +220,20 @@ TEST_F(PopupListTest, AnActionsUseLineNamesUserAndActionInTheColourOfSideAgainst
         std::uint32_t colour;
         std::int32_t code, value;
     } cases[] = {
-        {false, false, false, -1, "Aina の ファイア ！", 0xff0000ff, kAction, 2},
-        {true, false, false, -1, "Aina の ファイア ！", 0xffff0000, kAction, 2},
-        {true, true, false, -1, "Aina が ファイア ！", 0xff0000ff, kAction, 2},
-        {false, true, false, -1, "Aina が ファイア ！", 0xffff0000, kAction, 2},
+        {false, false, false, -1, "Aina の ファイア ！", 0xff0000ff, kUnusedRow, 2},
+        {true, false, false, -1, "Aina の ファイア ！", 0xffff0000, kUnusedRow, 2},
+        {true, true, false, -1, "Aina が ファイア ！", 0xff0000ff, kUnusedRow, 2},
+        {false, true, false, -1, "Aina が ファイア ！", 0xffff0000, kUnusedRow, 2},
         {false, false, true, 3, "Aina の ポーション ！", 0xff0000ff, 0x1000 + 575, 0},
-        {false, false, true, 0, "Aina の ファイア ！", 0xff0000ff, kAction, 2},  // item index 0: no item
-        {false, false, false, 3, "Aina の ファイア ！", 0xff0000ff, kAction, 2},  // not an item kind
+        {false, false, true, 0, "Aina の ファイア ！", 0xff0000ff, kUnusedRow, 2},  // item index 0: no item
+        {false, false, false, 3, "Aina の ファイア ！", 0xff0000ff, kUnusedRow, 2},  // not an item kind
     };
     for (const auto& c : cases) {
         unit.notHostile = c.hostile ? 0 : 1;
-        g_ComSkillTable[kAction].skillClass = c.noUserBit ? 0x10 : 0;
-        g_ComSkillTable[kAction].effectMask = c.itemKind ? kEffectItemUse : 0;
+        g_ComSkillTable[kUnusedRow].skillClass = c.noUserBit ? 0x10 : 0;
+        g_ComSkillTable[kUnusedRow].effectMask = c.itemKind ? kEffectItemUse : 0;
         unit.useItemIndex = c.item;
-        LogActionUse(*map, unit, kAction, 2);
+        LogActionUse(*map, unit, kUnusedRow, 2);
         const CBattleLog& line = map->log[0];
         EXPECT_EQ(line.message, c.line);
         EXPECT_EQ(line.colour, c.colour) << c.line;
