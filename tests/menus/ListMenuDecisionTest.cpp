@@ -134,20 +134,7 @@ void ExpectListOutcome(ListMenuRig& rig, const ListMenuCase& c, Outcome outcome)
 
 TEST(ListMenuDecisionTest, ClicksDecideOnlyInsideTheRowArea) {
     for (const ListMenuCase& c : ListMenus()) {
-        const int height = c.rows * 32 + 32;
-        const struct {
-            int dx, dy;
-            Outcome outcome;
-        } clicks[] = {
-            {15, 16, Outcome::kNothing},           // left of the rows
-            {16, 16, Outcome::kFirstRow},
-            {c.width - 11, 16, Outcome::kFirstRow},
-            {c.width - 10, 16, Outcome::kNothing}, // the right inset
-            {16, 15, Outcome::kNothing},           // above the rows
-            {16, height - 17, Outcome::kLastRow},
-            {16, height - 16, Outcome::kNothing},  // the bottom inset
-        };
-        for (const auto& click : clicks) {
+        for (const auto& click : test::RowAreaProbes(c.width, c.rows * 32 + 32)) {
             SCOPED_TRACE(testing::Message() << c.name << " click at +(" << click.dx << ", " << click.dy << ")");
             ListMenuRig rig;
             if (c.setup) c.setup();

@@ -75,6 +75,27 @@ public:
 // What a click or key at a probed place decided.
 enum class Outcome { kNothing, kFirstRow, kLastRow };
 
+// A click at (dx, dy) from a list window's corner and what it decides.
+struct RowAreaProbe {
+    int dx, dy;
+    Outcome outcome;
+};
+
+// The edges of the row area of a list `width` wide and `height` high: from 16
+// in at the left and top to 10 in at the right and 16 at the bottom, ends
+// exclusive.
+inline std::vector<RowAreaProbe> RowAreaProbes(int width, int height) {
+    return {
+        {15, 16, Outcome::kNothing},  // left of the rows
+        {16, 16, Outcome::kFirstRow},
+        {width - 11, 16, Outcome::kFirstRow},
+        {width - 10, 16, Outcome::kNothing},  // the right inset
+        {16, 15, Outcome::kNothing},          // above the rows
+        {16, height - 17, Outcome::kLastRow},
+        {16, height - 16, Outcome::kNothing},  // the bottom inset
+    };
+}
+
 // Checks a probe's outcome: nothing decided (the menu open, nothing above it,
 // no sound), or the first or last row's choice taken.
 template <class Case>

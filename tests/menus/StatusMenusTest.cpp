@@ -229,20 +229,7 @@ void OpenStatusListCase(ListMenuRig& rig, const StatusListCase& c) {
 
 TEST(StatusMenusTest, ListClicksDecideOnlyInsideTheRowArea) {
     for (const StatusListCase& c : StatusScreenLists()) {
-        const int height = c.rows * 32 + 32;
-        const struct {
-            int dx, dy;
-            Outcome outcome;
-        } clicks[] = {
-            {15, 16, Outcome::kNothing},
-            {16, 16, Outcome::kFirstRow},
-            {c.width - 11, 16, Outcome::kFirstRow},
-            {c.width - 10, 16, Outcome::kNothing},
-            {16, 15, Outcome::kNothing},
-            {16, height - 17, Outcome::kLastRow},
-            {16, height - 16, Outcome::kNothing},
-        };
-        for (const auto& click : clicks) {
+        for (const auto& click : test::RowAreaProbes(c.width, c.rows * 32 + 32)) {
             SCOPED_TRACE(testing::Message() << c.name << " click at +(" << click.dx << ", " << click.dy << ")");
             ListMenuRig rig;
             OpenStatusListCase(rig, c);
