@@ -125,6 +125,13 @@ std::int32_t LaunchOptions(CMapMode& map, const CAction& action, const CBattleOb
         if (unit != nullptr && unit->active != 0 && unit->owner == launcher) unit->Deactivate();
     }
     if (params.count <= 0) return 0;
+    // An option is an enemy kind that fights on the launcher's side: a class
+    // outside the table launches nothing.
+    if (params.optionClass < 0 || params.optionClass >= kEnemyJobCount) {
+        Log(LogLevel::Warning, "launch of options of kind %d, not in the enemy table: none go out",
+            static_cast<int>(params.optionClass));
+        return 0;
+    }
 
     // No more fit than there are guest slots: a larger count from the data
     // is cut to them, the ring spread over the options that can be out.

@@ -142,7 +142,10 @@ bool CEnemyObj::Setup(std::int32_t slot, std::int32_t kind, std::int32_t atX, st
                       bool refuseOnBlock, bool ignoreClass, bool appearAtOnce, bool forceAppearance,
                       bool loadSprite) {
     // 1. The character and the battle state.
-    if (!enemy.SetEnemyJob(kind + kFirstEnemyId, map != nullptr ? map->mapOption : 0)) {
+    // A map or script may name any kind: one outside the table names no enemy
+    // (and is checked before the id is formed, which it would overflow).
+    if (kind < 0 || kind >= kEnemyJobCount ||
+        !enemy.SetEnemyJob(kind + kFirstEnemyId, map != nullptr ? map->mapOption : 0)) {
         Log(LogLevel::Warning, "enemy: no enemy kind %d in the table; the unit stays out", static_cast<int>(kind));
         Deactivate();
         return false;

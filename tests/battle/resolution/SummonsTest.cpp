@@ -240,6 +240,15 @@ TEST_F(SummonsTest, OptionsFormAnEvenRingAndASecondVolleyReplacesTheFirst) {
     EXPECT_EQ(LaunchOptions(*map, action, nullptr, nullptr, LaunchParams{kOption, 2}), 0);
 }
 
+TEST_F(SummonsTest, OptionsOfAKindOutsideTheEnemyTableDoNotGoOut) {
+    SetReach(2);
+    for (const std::int32_t kind : {-1, 352, 0x7fffffff}) {
+        EXPECT_EQ(LaunchOptions(*map, action, &user, nullptr, LaunchParams{kind, 3}), 0) << kind;
+        EXPECT_TRUE(factory->placements.empty()) << kind;
+        EXPECT_TRUE(map->log.empty()) << kind;
+    }
+}
+
 TEST_F(SummonsTest, AVolleyLargerThanTheGuestSlotsTriesOnlyAsManyAsFit) {
     SetReach(2);
     EXPECT_EQ(LaunchOptions(*map, action, &user, nullptr, LaunchParams{kOption, 40}), 16);

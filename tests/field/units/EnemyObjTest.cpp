@@ -152,6 +152,13 @@ TEST_F(EnemyTest, ARefusedEnemyOnABlockStaysOut) {
     }
 }
 
+TEST_F(EnemyTest, AKindOutsideTheTableStaysOut) {
+    for (const std::int32_t kind : {-1, 352, 0x7fffffff, -0x7fffffff - 1}) {
+        EXPECT_FALSE(enemy.Setup(0, kind, 1000, 1000, map.get(), false, false, true, false, false)) << kind;
+        EXPECT_EQ(enemy.active, 0) << kind;
+    }
+}
+
 // The map reads the enemies through its unit seam: the class is the record
 // kind; hidden classes are announced, 6 with the second music, 5 stays down.
 TEST_F(EnemyTest, TheMapsSeamAsksTheEnemyItself) {
