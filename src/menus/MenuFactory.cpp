@@ -4,6 +4,10 @@
 #include <memory>
 #include <new>
 
+#include "menus/church/ChurchMenu.h"
+#include "menus/church/JobSelectMenu.h"
+#include "menus/church/NewMemberNotices.h"
+#include "menus/church/NewMemberSelectMenu.h"
 #include "menus/equipment/EquipBookmarkMenu.h"
 #include "menus/equipment/EquipMenu.h"
 #include "menus/equipment/SelectEquipMenu.h"
@@ -60,6 +64,13 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kItemSortMenuId] = &MakeWithParam<CItemSortMenu>;
     makers[kPlayerStatusMenuId] = &MakeWithParam<CPlayerStatusMenu>;
     makers[kEnemyStatusMenuId] = &MakeWithParam<CEnemyStatusMenu>;
+    makers[kChurchMenuId] = &MakeWithParam<CChurchMenu>;
+    makers[kJobSelectMenuId] = &MakeWithParam<CJobSelectMenu>;
+    makers[kLevelSelectMenuId] = &MakeWithParam<CLvSelectMenu>;
+    makers[kAgeSelectMenuId] = &MakeWithParam<CAgeSelectMenu>;
+    makers[kNewMemberMenuId] = &MakeWithParam<CNewMemberMenu>;
+    makers[kNewMemberStatusMenuId] = &MakeWithParam<CNewMemberStatusMenu>;
+    makers[kNewJobMenuId] = &MakeWithParam<CNewJobMenu>;
     makers[kSaveMenuId] = &Make<CSaveMenu>;
     makers[kSaveYesNoMenuId] = &MakeWithParam<CSaveYesNoMenu>;
     makers[kLoadMenuId] = &Make<CLoadMenu>;

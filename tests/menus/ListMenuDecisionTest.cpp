@@ -14,6 +14,10 @@
 #include "game/record/Stock.h"
 #include "ListMenuRig.h"
 #include "menus/PlaceholderMenu.h"
+#include "menus/MenuFactory.h"
+#include "menus/church/ChurchMenu.h"
+#include "menus/church/JobSelectMenu.h"
+#include "menus/church/NewMemberSelectMenu.h"
 #include "menus/field/ForceDeathMenu.h"
 #include "menus/options/OptionMenu.h"
 #include "platform/KeyCodes.h"
@@ -88,6 +92,65 @@ bool SetPutOn(ListMenuRig& rig) {
            rig.MenuSounds() == std::vector<int>{9};
 }
 
+// The menu of `id` opened above the menu, with sound 9, whatever class
+// builds that id (a stand-in until it is built).
+std::function<bool(ListMenuRig&)> OpenedMenuOf(std::int32_t id) {
+    return [id](ListMenuRig& rig) {
+        const CMenuData* above = rig.menu->next.get();
+        if (above == nullptr || rig.MenuSounds() != std::vector<int>{9}) return false;
+        const std::unique_ptr<CMenuData> sample = CreateMenu(id, 0);
+        if (sample == nullptr || typeid(*above) != typeid(*sample)) return false;
+        const auto* placeholder = dynamic_cast<const CPlaceholderMenu*>(above);
+        return placeholder == nullptr || placeholder->Id() == id;
+    };
+}
+
+// A party of one (the church allows adding and retiring); recruiting asks
+// the level and the age; a village of level 23.
+void OneMemberAskingEveryChoice() {
+    for (CPlayerCharacter& member : g_GameRecord.party) member.inUse = 0;
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0);
+    g_GameRecord.OptionWord(kJoinLevelOption) = kAskJoinLevel;
+    g_GameRecord.OptionWord(kJoinAgeOption) = kAskJoinAge;
+    g_GameRecord.village.level.Set(23);
+    g_GameRecord.village.experience.Set(0);
+}
+
+// As above, with classes 0 to 19 unlocked: the class list's first tab
+// ("全て") fills its twenty rows.
+void TwentyClassesUnlocked() {
+    OneMemberAskingEveryChoice();
+    g_GameRecord.jobUnlocked.fill(0);
+    for (std::size_t job = 0; job < 20; ++job) g_GameRecord.jobUnlocked[job] = 1;
+}
+
+// The level choice of class `job` opened above the class list, with sound 9.
+std::function<bool(ListMenuRig&)> LevelChoiceOf(std::int32_t job) {
+    return [job](ListMenuRig& rig) {
+        const auto* above = dynamic_cast<const CLvSelectMenu*>(rig.menu->next.get());
+        return above != nullptr && above->Job() == job && rig.MenuSounds() == std::vector<int>{9};
+    };
+}
+
+// The age choice at `level` opened above the level choice, with sound 9.
+std::function<bool(ListMenuRig&)> AgeChoiceAt(std::int32_t level) {
+    return [level](ListMenuRig& rig) {
+        const auto* above = dynamic_cast<const CAgeSelectMenu*>(rig.menu->next.get());
+        return above != nullptr && above->Level() == level && rig.MenuSounds() == std::vector<int>{9};
+    };
+}
+
+// A warrior of level 23 and `age` joined in slot 1: the status screen and
+// the notice opened (9 each) and the joining sound.
+std::function<bool(ListMenuRig&)> JoinedAged(std::int32_t age) {
+    return [age](ListMenuRig& rig) {
+        const CPlayerCharacter& member = g_GameRecord.party[1];
+        return member.inUse != 0 && member.JobNumber() == 0 && member.GetAge() == age &&
+               static_cast<int>(member.level.Get()) == 23 && rig.menu->state >= 1 &&
+               rig.MenuSounds() == std::vector<int>{9, 9, 30};
+    };
+}
+
 const std::vector<ListMenuCase>& ListMenus() {
     static const std::vector<ListMenuCase> cases = {
         {"start", kStartMenuId, 90, 150, 180, 8, Opened(kTacticsMenuId), Opened(kSpecialFunctionMenuId)},
@@ -112,6 +175,13 @@ const std::vector<ListMenuCase>& ListMenus() {
         // The file list slides up to stand 160 above y 768.
         {"equipment bookmarks", kEquipBookmarkMenuId, 784, 608, 240, 4, SetPutOn, SetPutOn, WarriorWithTwoSets, Key::Up,
          Key::Down, 20},
+        {"church", kChurchMenuId, 180, 80, 220, 3, OpenedMenuOf(kJobSelectMenuId), OpenedMenuOf(kRetireMenuId),
+         OneMemberAskingEveryChoice},
+        {"class list", kJobSelectMenuId, 170, 70, 220, 20, LevelChoiceOf(0), LevelChoiceOf(19), TwentyClassesUnlocked},
+        // Village level 23: 23 (Max), 20, 15, 10, 5, 1.
+        {"level choice", kLevelSelectMenuId, 380, 120, 160, 6, AgeChoiceAt(23), AgeChoiceAt(1),
+         OneMemberAskingEveryChoice},
+        {"age choice", kAgeSelectMenuId, 480, 170, 160, 6, JoinedAged(15), JoinedAged(20), OneMemberAskingEveryChoice},
     };
     return cases;
 }
