@@ -14,10 +14,19 @@ constexpr std::int32_t kListX = 180, kListY = 80, kListWidth = 220;
 // A row's id names the choice; the order on screen is not the id order.
 enum ChurchChoice : std::int32_t { kAddMember = 0, kRetire = 1, kBench = 2 };
 
-std::array<CElement, CChurchMenu::kRowCount>& ChurchRows() {
-    static std::array<CElement, CChurchMenu::kRowCount> rows{CElement{"冒険者を加える", kAddMember},
-                                                             CElement{"村に待機させる", kBench},
-                                                             CElement{"引退させる", kRetire}};
+// A church row: its data word, when not 0, is its text colour (and marks it refused).
+class CChurchRow final : public CElement {
+public:
+    using CElement::CElement;
+    void Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour colour) override {
+        CElement::Draw(window, x, y, width, data, data != 0 ? data : colour);
+    }
+};
+
+std::array<CChurchRow, CChurchMenu::kRowCount>& ChurchRows() {
+    static std::array<CChurchRow, CChurchMenu::kRowCount> rows{CChurchRow{"冒険者を加える", kAddMember},
+                                                               CChurchRow{"村に待機させる", kBench},
+                                                               CChurchRow{"引退させる", kRetire}};
     return rows;
 }
 
@@ -32,7 +41,7 @@ std::int32_t MenuOf(std::int32_t choice) {
 }  // namespace
 
 CChurchMenu::CChurchMenu(std::int32_t) {
-    list_.Open(kListX, kListY, kListWidth, std::span<CElement>(ChurchRows()), {}, kRowCount, kRowCount, {}, false);
+    list_.Open(kListX, kListY, kListWidth, std::span<CChurchRow>(ChurchRows()), {}, kRowCount, kRowCount, {}, false);
     OnFocus();
 }
 
