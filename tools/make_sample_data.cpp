@@ -37,6 +37,7 @@
 #include "event_asm/EventAssembler.h"
 #include "field/objects/MapObj.h"
 #include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/JobCategoryData.h"
 #include "game/catalogue/JobData.h"
 #include "app/GlobalObjects.h"
 #include "game/record/GameRecord.h"
@@ -1140,6 +1141,28 @@ std::vector<SampleHelpFile> StatusScreenHelpFiles() {
     };
 }
 
+// The class list's help: every class of the table after the first (whose
+// entry the status screens link to) gets an entry naming the groups the
+// class list shows it under, in the class help file "job00".
+void AddClassHelp(std::vector<SampleHelpFile>& files) {
+    const auto file = std::ranges::find_if(files, [](const SampleHelpFile& f) { return std::string_view(f.stem) == "job00"; });
+    if (file == files.end()) return;
+    for (const qm::CPlayerJobData& job : qm::g_PlayerJobTable) {
+        if (job.id <= 0 || job.id >= qm::tools::kHelpEntriesPerFile || job.name.empty()) continue;
+        if (std::ranges::any_of(file->entries, [&](const auto& entry) { return entry.number == job.id; })) continue;
+        std::string groups;
+        for (const qm::CJobCategoryData& category : qm::g_JobCategoryTable) {
+            if (category.id <= 1 || !category.Holds(job)) continue;
+            if (!groups.empty()) groups += "・";
+            groups += category.name;
+        }
+        file->entries.push_back({job.id, "class " + std::to_string(job.id),
+                                 {"「" + job.name + "」の冒険者を迎えられる。",
+                                  groups.empty() ? std::string("武器も鎧も選ばないクラス。") : groups + "に並ぶ。"}});
+    }
+    std::ranges::sort(file->entries, {}, &qm::tools::HelpEntrySource::number);
+}
+
 bool WriteHelp(const std::filesystem::path& folder, const SampleHelpFile& file) {
     std::vector<std::uint8_t> stored;
     std::string error;
@@ -1352,7 +1375,9 @@ int main(int argc, char** argv) {
     for (const SampleFile& file : SampleFiles(consistent)) written = Write(folder, file) && written;
     written = consistent && written;
     for (const SampleHelpFile& file : SampleHelpFiles()) written = WriteHelp(folder, file) && written;
-    for (const SampleHelpFile& file : StatusScreenHelpFiles()) written = WriteHelp(folder, file) && written;
+    std::vector<SampleHelpFile> statusScreenFiles = StatusScreenHelpFiles();
+    AddClassHelp(statusScreenFiles);
+    for (const SampleHelpFile& file : statusScreenFiles) written = WriteHelp(folder, file) && written;
     for (const char* stem : kSampleScripts) written = WriteScript(folder, stem) && written;
     written = WriteSampleMaps(folder) && written;
     written = WriteSampleSounds(folder) && written;

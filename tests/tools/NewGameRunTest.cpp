@@ -31,6 +31,7 @@ constexpr std::int32_t kFieldWestRoad = 0;  // the field's exit back to the vill
 constexpr std::uint32_t kLockMessage = 0x2;
 constexpr std::uint32_t kLockWipeOut = 0x80;
 constexpr std::uint32_t kSeed = 4646;
+constexpr int kCancelKey = 0x2C;  // Z
 
 int MembersInUse() {
     int count = 0;
@@ -167,13 +168,14 @@ TEST_F(NewGameRunTest, ANewGameGathersThePartyWhichWalksToTheFieldFellsAnEnemyAn
     // The gathering: the entry script brings the five members together and
     // sends the party on; at no frame may the empty party count as wiped out.
     // Each member's joining opens its notice and status screen, which the
-    // player closes with a click.
+    // player closes with the cancel key (a click closes the notice, but the
+    // status screen answers only cancel).
     bool gathered = false, wipedOut = false;
     int closedMenus = 0;
     const bool arrived = FramesUntil(
         [&] {
             if (g_MenuRoot.next != nullptr && !AreMenusClosing(g_MenuRoot.next.get())) {
-                game.Click();
+                game.Tap(kCancelKey);
                 ++closedMenus;
             }
             if (g_MapMode.wipeOutCountdown >= 0 || (g_MapMode.inputLock & kLockWipeOut) != 0) wipedOut = true;
