@@ -3,6 +3,7 @@
 // stand-in battles while the year turns, comes home and the member retires.
 #include <gtest/gtest.h>
 
+#include <typeinfo>
 #include <vector>
 
 #include "field/map/MapMode.h"
@@ -15,6 +16,7 @@
 #include "game/record/Membership.h"
 #include "game/save/SaveGame.h"
 #include "menus/PlaceholderMenu.h"
+#include "menus/church/NewMemberNotices.h"
 #include "menus/results/ReturnTownMenu.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
@@ -90,7 +92,12 @@ TEST_F(PartyLifeRunTest, RecruitSetOutFightSeeTheYearTurnComeHomeAndRetire) {
     // Recruited at the church: the new member's notice over its status screen.
     const int slot = AddPartyMember(record, 40, kWarrior, 18, true);
     ASSERT_EQ(slot, 0);
-    EXPECT_EQ(OpenMenus(), (std::vector<Opened>{{kNewMemberStatusMenuId, 0}, {kNewMemberMenuId, 0}}));
+    const auto* status = dynamic_cast<const CNewMemberStatusMenu*>(g_MenuRoot.next.get());
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->partySlot, 0);
+    ASSERT_NE(status->next, nullptr);
+    EXPECT_EQ(typeid(*status->next), typeid(CNewMemberMenu));
+    EXPECT_EQ(status->next->next, nullptr);
     DismissMenus();
     ASSERT_EQ(record.roster.size(), 1u);
 
