@@ -280,19 +280,26 @@ TEST(AgeChoiceTest, TheRowsAreTheAgesFifteenToTwentyAndThePreviewAges) {
     EXPECT_EQ(menu->Preview().preview->equipment.items[kFirstWeaponSlot], kNoItem);
 }
 
-// While a member holds class 24 its row is grey (mode 6: greyed, with the
-// order icon) and refused with sound 11; once no member holds it, it can be
-// chosen. A second member of the class who waits on the bench cannot come
-// back while the first is in the party: the class list refuses a second.
+// While a party member holds class 24 its row is grey (mode 6: greyed, with
+// the order icon) and refused with sound 11. Only the party counts: with the
+// holder waiting on the bench a second one can be recruited (the one who
+// waits then cannot rejoin while the second is in the party).
 TEST(ClassListTest, ClassTwentyFourTakenIsGreyAndRefused) {
-    for (const bool taken : {true, false}) {
-        SCOPED_TRACE(taken);
+    enum class Holder { kInParty, kOnBench, kNone };
+    for (const Holder holder : {Holder::kInParty, Holder::kOnBench, Holder::kNone}) {
+        const bool taken = holder == Holder::kInParty;
+        SCOPED_TRACE(static_cast<int>(holder));
         ListMenuRig rig;
         PartyInSlots({0});
         g_GameRecord.jobUnlocked[24] = 1;
         g_GameRecord.OptionWord(kJoinLevelOption) = kAskJoinLevel;
-        if (taken) {
+        if (holder == Holder::kInParty) {
             ASSERT_TRUE(g_GameRecord.party[3].CreateNew(3, 24, 60, 20, -1));
+        }
+        if (holder == Holder::kOnBench) {
+            g_GameRecord.bench[0].inUse = 1;
+            g_GameRecord.bench[0].job = 24;
+            g_GameRecord.bench[0].level.Set(60);
         }
         auto* list = static_cast<CJobSelectMenu*>(rig.Open(kJobSelectMenuId));
         EXPECT_EQ(list->SingleHolderTaken(), taken);
