@@ -4,6 +4,8 @@
 #include <memory>
 #include <new>
 
+#include "menus/church/ForgetSkillMenu.h"
+#include "menus/church/LearnSkillMenu.h"
 #include "menus/equipment/EquipBookmarkMenu.h"
 #include "menus/equipment/EquipMenu.h"
 #include "menus/equipment/SelectEquipMenu.h"
@@ -60,6 +62,7 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kItemSortMenuId] = &MakeWithParam<CItemSortMenu>;
     makers[kPlayerStatusMenuId] = &MakeWithParam<CPlayerStatusMenu>;
     makers[kEnemyStatusMenuId] = &MakeWithParam<CEnemyStatusMenu>;
+    makers[kSkillLearnYesNoMenuId] = &MakeWithParam<CSkillLearnYesNoMenu>;
     makers[kSaveMenuId] = &Make<CSaveMenu>;
     makers[kSaveYesNoMenuId] = &MakeWithParam<CSaveYesNoMenu>;
     makers[kLoadMenuId] = &Make<CLoadMenu>;
@@ -68,6 +71,7 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kOptionMenuId] = &Make<COptionMenu>;
     makers[kGameExitMenuId] = &Make<CGameExitMenu>;
     makers[kOpeningExitMenuId] = &Make<COPExitMenu>;
+    makers[kForgetYesNoMenuId] = &MakeWithParam<CForgetYesNoMenu>;
     makers[kEndingSaveMenuId] = &Make<CEndingSaveMenu>;
     for (int id = kComSkillHelpMenuId; id <= kOmittedHelpMenuId; ++id)
         makers[static_cast<std::size_t>(id)] = &CreateHelpMenu;

@@ -88,6 +88,17 @@ bool SetPutOn(ListMenuRig& rig) {
            rig.MenuSounds() == std::vector<int>{9};
 }
 
+// Class 0's first skill not learned again: parameter 0 of the learning
+// question asks for its free first level.
+void WarriorFirstSkillUnlearned() { g_GameRecord.skillLevels[0][0].Set(0); }
+int WarriorSkillLevel(std::size_t entry) { return static_cast<int>(g_GameRecord.skillLevels[0][entry].Get()); }
+
+// Class 0 bought entry 3 up to level 2 (14 + 80 CP) and has 6 CP left.
+void WarriorBoughtTwoLevels() {
+    g_GameRecord.skillLevels[0][3].Set(2);
+    g_GameRecord.village.cp[0].Set(6);
+}
+
 const std::vector<ListMenuCase>& ListMenus() {
     static const std::vector<ListMenuCase> cases = {
         {"start", kStartMenuId, 90, 150, 180, 8, Opened(kTacticsMenuId), Opened(kSpecialFunctionMenuId)},
@@ -112,6 +123,21 @@ const std::vector<ListMenuCase>& ListMenus() {
         // The file list slides up to stand 160 above y 768.
         {"equipment bookmarks", kEquipBookmarkMenuId, 784, 608, 240, 4, SetPutOn, SetPutOn, WarriorWithTwoSets, Key::Up,
          Key::Down, 20},
+        // The learning question's list stands under its prompt, right of the
+        // next level's help (350 wide, from x 412).
+        {"learn skill question", kSkillLearnYesNoMenuId, 762, 250, 200, 2,
+         [](ListMenuRig& rig) {
+             return rig.menu->state >= 1 && WarriorSkillLevel(0) == 1 && rig.MenuSounds() == std::vector<int>{30};
+         },
+         [](ListMenuRig& rig) { return ClosedWithCancelSound(rig) && WarriorSkillLevel(0) == 0; },
+         WarriorFirstSkillUnlearned},
+        {"forget question", kForgetYesNoMenuId, 252, 320, 200, 2,
+         [](ListMenuRig& rig) {
+             return rig.menu->state >= 1 && WarriorSkillLevel(3) == 0 && g_GameRecord.village.cp[0].Get() == 100 &&
+                    rig.MenuSounds() == std::vector<int>{42};
+         },
+         [](ListMenuRig& rig) { return ClosedWithCancelSound(rig) && WarriorSkillLevel(3) == 2; },
+         WarriorBoughtTwoLevels},
     };
     return cases;
 }
