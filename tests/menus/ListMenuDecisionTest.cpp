@@ -14,6 +14,7 @@
 #include "game/record/Stock.h"
 #include "ListMenuRig.h"
 #include "menus/PlaceholderMenu.h"
+#include "menus/church/ForgetSkillMenu.h"
 #include "menus/field/ForceDeathMenu.h"
 #include "menus/options/OptionMenu.h"
 #include "platform/KeyCodes.h"
@@ -99,6 +100,21 @@ void WarriorBoughtTwoLevels() {
     g_GameRecord.village.cp[0].Set(6);
 }
 
+// Classes 0 to 19 unlocked: the forgetting list's first tab, "全て", holds
+// twenty rows, a page.
+void TwentyClassesUnlocked() {
+    g_GameRecord.jobUnlocked.fill(0);
+    for (std::size_t job = 0; job < 20; ++job) g_GameRecord.jobUnlocked[job] = 1;
+}
+
+// The forgetting question opened above the list for `job`, with sound 9.
+std::function<bool(ListMenuRig&)> ForgetAsked(std::int32_t job) {
+    return [job](ListMenuRig& rig) {
+        const auto* question = dynamic_cast<const CForgetYesNoMenu*>(rig.menu->next.get());
+        return question != nullptr && question->job() == job && rig.MenuSounds() == std::vector<int>{9};
+    };
+}
+
 const std::vector<ListMenuCase>& ListMenus() {
     static const std::vector<ListMenuCase> cases = {
         {"start", kStartMenuId, 90, 150, 180, 8, Opened(kTacticsMenuId), Opened(kSpecialFunctionMenuId)},
@@ -131,6 +147,7 @@ const std::vector<ListMenuCase>& ListMenus() {
          },
          [](ListMenuRig& rig) { return ClosedWithCancelSound(rig) && WarriorSkillLevel(0) == 0; },
          WarriorFirstSkillUnlearned},
+        {"forget list", kForgetMenuId, 170, 70, 220, 20, ForgetAsked(0), ForgetAsked(19), TwentyClassesUnlocked},
         {"forget question", kForgetYesNoMenuId, 252, 320, 200, 2,
          [](ListMenuRig& rig) {
              return rig.menu->state >= 1 && WarriorSkillLevel(3) == 0 && g_GameRecord.village.cp[0].Get() == 100 &&

@@ -24,8 +24,19 @@ constexpr int kWarningY = 20;
 constexpr int kRefundY = 24;
 constexpr Colour kTextColour = 0xff000000;
 constexpr Colour kWarningColour = 0xffff0000;
+constexpr int kHeaderLineGap = 8;
 
 }  // namespace
+
+CForgetMenu::CForgetMenu() : CJobSelectBaseMenu(CPlayerJobData::kShowCp) { BuildCategoryTabs(kAllButParty); }
+
+void CForgetMenu::Draw() {
+    CJobSelectBaseMenu::Draw();
+    DrawWindowTextLines(header_, kTextFont, "習得したスキルを全て忘れて、CP に戻します。", 0, 0, kTextColour,
+                        kHeaderLineGap);
+}
+
+void CForgetMenu::Decide() { OpenMenu(this, kForgetYesNoMenuId, currentJob_); }
 
 std::optional<std::int32_t> DecodeForgetParam(std::int32_t param) {
     if (!IsPlayerJob(param) || g_PlayerJobTable[static_cast<std::size_t>(param)].name.empty()) return std::nullopt;

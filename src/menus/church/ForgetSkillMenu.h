@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "menus/church/JobSelectBaseMenu.h"
 #include "menus/kit/QuestionListMenu.h"
 
 namespace qm {
@@ -12,6 +13,17 @@ namespace qm {
 // The question's parameter, a class id: none outside the table or for a row
 // that holds no class.
 std::optional<std::int32_t> DecodeForgetParam(std::int32_t param);
+
+// The forgetting list (102): the classes of every category but the party's,
+// each row with its CP; a decided class is asked about (103).
+class CForgetMenu final : public CJobSelectBaseMenu {
+public:
+    CForgetMenu();
+    void Draw() override;
+
+protected:
+    void Decide() override;
+};
 
 // "本当に忘れさせますか？" (103): "はい" forgets, unless what the class's
 // members wear would not fit back into the stock (refused, nothing changes).

@@ -9,6 +9,7 @@
 #include "menus/church/SkillTree.h"
 #include "menus/kit/MenuParameter.h"
 #include "platform/Drawing.h"
+#include "platform/Input.h"
 #include "platform/Text.h"
 #include "ui/Element.h"
 
@@ -17,6 +18,12 @@ namespace qm {
 namespace {
 
 constexpr int kLearnedSound = 30;
+
+// The tree panel right of the class list, 50 taller; the help window waits
+// left of the screen and slides in to x 10 while a node is hovered.
+constexpr int kPanelX = 390, kPanelY = 20, kPanelWidth = 630, kPanelExtraHeight = 50;
+constexpr int kParkedHelpGap = 20, kHelpY = 200;
+constexpr int kHoveredHelpX = 10;
 
 // The two help windows meet at x 412, 150 down; the prompt stands right of
 // the next level's help with the yes / no list under it.
@@ -38,10 +45,6 @@ constexpr int kRuleWidth = 200, kRuleHeight = 2;
 constexpr Colour kRuleColour = 0xffb08040;
 constexpr Colour kPromptTextColour = 0xff000000;
 
-// CP as the question shows them: "∞" when unlimited, else at most 9999.
-constexpr double kUnlimitedShownFrom = 99990;
-constexpr std::int32_t kMostCpShown = 9999;
-
 std::unique_ptr<CSkillHelpWindow> MakeHelpWindow(bool commandSkill) {
     if (commandSkill) return std::unique_ptr<CSkillHelpWindow>(new (std::nothrow) CComSkillHelpWindow());
     return std::unique_ptr<CSkillHelpWindow>(new (std::nothrow) CAutoSkillHelpWindow());
@@ -56,14 +59,84 @@ void ShowSkill(CSkillHelpWindow& help, std::int32_t skillId, int level) {
     help.SetEntry(skillId < kFirstAutoSkillId ? skillId : skillId - kFirstAutoSkillId, level);
 }
 
-std::string ShownCp(double cp) {
-    if (cp > kUnlimitedShownFrom) return "∞";
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", std::min(static_cast<std::int32_t>(cp), kMostCpShown));
-    return text;
+}  // namespace
+
+CSkillLearnMenu::CSkillLearnMenu() : CJobSelectBaseMenu(CPlayerJobData::kShowCp) {
+    BuildCategoryTabs(kAllCategories);
+    panel_.Setup(kPanelX, kPanelY, kPanelWidth, jobList_.height + kPanelExtraHeight);
+    help_.OpenAt(-kParkedHelpGap - help_.GetDefaultSize().width, kHelpY, true, false);
 }
 
-}  // namespace
+bool CSkillLearnMenu::Update() {
+    const bool focus = CJobSelectBaseMenu::Update();
+    panel_.Update();
+    help_.UpdateLinks(focus);
+    message_.Step();
+    ++frameCounter_;
+    if (esotericCheckPending_ != 0) {
+        esotericCheckPending_ = 0;
+        // Only an art whose item is in stock: forcing the first class would
+        // hand out its art for nothing.
+        CheckEsotericLearn(g_GameRecord, 0, false);
+    }
+    if (!focus || state != 0) return focus;
+    FollowPointer();
+    return true;
+}
+
+void CSkillLearnMenu::FollowPointer() {
+    const std::int32_t entry = panel_.EntryAt(g_GameRecord, currentJob_, g_Input->mouseX, g_Input->mouseY);
+    if (entry < 0) {
+        hovered_ = -1;
+        help_.ReturnHome();
+        return;
+    }
+    if (entry != hovered_ || currentJob_ != hoveredJob_) HoverNode(entry);
+    if (FirstFrame(Button::Decide)) TryToBuy();
+}
+
+void CSkillLearnMenu::HoverNode(std::int32_t entry) {
+    hovered_ = entry;
+    hoveredJob_ = currentJob_;
+    message_.Stop();
+    PlayMenuSound(kSoundHover);
+    const SkillNode node = ReadSkillNode(g_GameRecord, currentJob_, entry);
+    if (node.locked) {
+        // A node behind its prerequisite tells nothing of itself, nor does
+        // the help of the node hovered before.
+        help_.ReturnHome();
+        return;
+    }
+    help_.MoveTo(kHoveredHelpX, help_.homeY);
+    help_.SetEntry(node.entry->skillId, std::max(1, node.learned));
+}
+
+void CSkillLearnMenu::TryToBuy() {
+    const SkillRefusal why = CheckSkillPurchase(g_GameRecord, currentJob_, hovered_);
+    if (why == SkillRefusal::kNone) {
+        OpenMenu(this, kSkillLearnYesNoMenuId, EncodeSkillLearnParam(currentJob_, hovered_));
+        return;
+    }
+    message_.Start(why);
+    PlayMenuSound(kSoundRefused);
+}
+
+void CSkillLearnMenu::Draw() {
+    CJobSelectBaseMenu::Draw();
+    panel_.Draw(0);
+    help_.Draw(0);
+    panel_.DrawTree(g_GameRecord, currentJob_, hoveredJob_ == currentJob_ ? hovered_ : -1, frameCounter_);
+    if (message_.Running())
+        message_.Draw(header_);
+    else
+        DrawVillageHeader();
+}
+
+void CSkillLearnMenu::Close() {
+    panel_.Close();
+    help_.Close();
+    CJobSelectBaseMenu::Close();
+}
 
 std::optional<SkillEntryRef> DecodeSkillLearnParam(const CGameRecord& record, std::int32_t param) {
     const SkillEntryRef ref{param & 0xff, param >> 8};
@@ -151,9 +224,10 @@ void CSkillLearnYesNoMenu::DrawArrow() const {
 }
 
 void CSkillLearnYesNoMenu::DrawPrompt() const {
-    const double cp = g_GameRecord.village.cp[static_cast<std::size_t>(job_)].Get();
+    // "∞" when unlimited, else at most 9999, as the class rows show them.
     DrawWindowText(question_, kPromptFont, "CP", 0, kCpRowY, kPromptTextColour, TextFormat::Left);
-    DrawWindowText(question_, kPromptFont, ShownCp(cp).c_str(), 0, kCpRowY, kPromptTextColour, TextFormat::Right);
+    DrawWindowText(question_, kPromptFont, FormatJobCP(job_, g_GameRecord).c_str(), 0, kCpRowY, kPromptTextColour,
+                   TextFormat::Right);
     DrawWindowText(question_, kPromptFont, "必要CP", 0, kCostRowY, kPromptTextColour, TextFormat::Left);
     char cost[16];
     std::snprintf(cost, sizeof cost, "%d", nextCost_);
