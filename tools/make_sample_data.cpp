@@ -414,6 +414,14 @@ void PaintCheckMark(Canvas& canvas, const Cell& cell) {
                        0xffd02020);
 }
 
+// A skill level's mark on a skill-tree node (12 x 8): cell 0 a level
+// learned (filled), cell 1 a level still to learn (an empty outline).
+void PaintLevelMark(Canvas& canvas, const Cell& cell) {
+    const Rect& r = cell.rect;
+    canvas.FillRect(r.x + 1, r.y + 1, r.w - 2, r.h - 2, kInk);
+    canvas.FillRect(r.x + 2, r.y + 2, r.w - 4, r.h - 4, cell.number == 0 ? 0xffe0a020 : kWhite);
+}
+
 // One character of the small bitmap font; the cell number is the character code.
 void PaintFontCell(Canvas& canvas, const Cell& cell) {
     const char text[] = {static_cast<char>(cell.number), '\0'};
@@ -927,7 +935,9 @@ std::vector<SampleFile> SampleFiles(bool& consistent) {
           // The battle units' graves and the target arrow's head.
           {224, 32, 32, 16, 1, 0, 2, PaintGrave}, Single(177, 32, 30, 16, PaintTargetArrow),
           // The tutorial cursor's click marker.
-          Single(128, 40, 32, 16, PaintClickMarker)}},
+          Single(128, 40, 32, 16, PaintClickMarker),
+          // The skill trees' level marks, learned and not.
+          {160, 104, 12, 8, 2, 0, 2, PaintLevelMark}}},
         IconSheet("otherimg\\itemicon", IconShape::Square),
         IconSheet("otherimg\\skillicon", IconShape::Disc),
         IconSheet("otherimg\\sticon", IconShape::Diamond),
@@ -1163,6 +1173,38 @@ void AddClassHelp(std::vector<SampleHelpFile>& files) {
     std::ranges::sort(file->entries, {}, &qm::tools::HelpEntrySource::number);
 }
 
+// The help of every skill a class's tree teaches, so that the learning
+// menu's help windows show text for each node: entries are added to the
+// files above or to new files of their own, a file's entries in number order.
+void AddClassSkillHelp(std::vector<SampleHelpFile>& files) {
+    std::set<std::int32_t> skills;
+    for (const qm::CPlayerJobData& job : qm::g_PlayerJobTable)
+        for (const qm::JobSkillEntry& entry : job.skills) skills.insert(entry.skillId);
+    for (const std::int32_t skill : skills) {
+        const bool command = skill < qm::kFirstAutoSkillId;
+        const std::int32_t number = command ? skill : skill - qm::kFirstAutoSkillId;
+        if (number < 0 || number >= (command ? qm::kCommandSkillCount : qm::kAutoSkillCount)) continue;
+        char stem[16];
+        std::snprintf(stem, sizeof stem, "%s%02d", command ? "cskill" : "askill", number / 32);
+        auto file = std::ranges::find_if(files, [&](const SampleHelpFile& f) { return std::string(f.stem) == stem; });
+        if (file == files.end()) {
+            // The list keeps the stem's pointer: the names are kept for the run.
+            static std::set<std::string> stems;
+            files.push_back({stems.insert(stem).first->c_str(), {}});
+            file = std::prev(files.end());
+        }
+        std::vector<qm::tools::HelpEntrySource>& entries = file->entries;
+        const int at = number % 32;
+        if (std::ranges::any_of(entries, [&](const auto& e) { return e.number == at; })) continue;
+        char heading[32];
+        std::snprintf(heading, sizeof heading, "%s skill %d", command ? "command" : "auto", number);
+        entries.push_back({at, heading,
+                           {command ? "クラスのスキルツリーで覚える技。" : "クラスのスキルツリーで覚える自動スキル。",
+                            "<hb2>攻撃力</>や<hb0>HP</>を育てて使いこなす。"}});
+        std::ranges::sort(entries, {}, &qm::tools::HelpEntrySource::number);
+    }
+}
+
 bool WriteHelp(const std::filesystem::path& folder, const SampleHelpFile& file) {
     std::vector<std::uint8_t> stored;
     std::string error;
@@ -1374,7 +1416,9 @@ int main(int argc, char** argv) {
     bool consistent = true;
     for (const SampleFile& file : SampleFiles(consistent)) written = Write(folder, file) && written;
     written = consistent && written;
-    for (const SampleHelpFile& file : SampleHelpFiles()) written = WriteHelp(folder, file) && written;
+    std::vector<SampleHelpFile> helpFiles = SampleHelpFiles();
+    AddClassSkillHelp(helpFiles);
+    for (const SampleHelpFile& file : helpFiles) written = WriteHelp(folder, file) && written;
     std::vector<SampleHelpFile> statusScreenFiles = StatusScreenHelpFiles();
     AddClassHelp(statusScreenFiles);
     for (const SampleHelpFile& file : statusScreenFiles) written = WriteHelp(folder, file) && written;

@@ -5,7 +5,9 @@
 #include <new>
 
 #include "menus/church/ChurchMenu.h"
+#include "menus/church/ForgetSkillMenu.h"
 #include "menus/church/JobSelectMenu.h"
+#include "menus/church/LearnSkillMenu.h"
 #include "menus/church/NewMemberNotices.h"
 #include "menus/church/NewMemberSelectMenu.h"
 #include "menus/equipment/EquipBookmarkMenu.h"
@@ -71,6 +73,8 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kNewMemberMenuId] = &MakeWithParam<CNewMemberMenu>;
     makers[kNewMemberStatusMenuId] = &MakeWithParam<CNewMemberStatusMenu>;
     makers[kNewJobMenuId] = &MakeWithParam<CNewJobMenu>;
+    makers[kSkillLearnMenuId] = &Make<CSkillLearnMenu>;
+    makers[kSkillLearnYesNoMenuId] = &MakeWithParam<CSkillLearnYesNoMenu>;
     makers[kSaveMenuId] = &Make<CSaveMenu>;
     makers[kSaveYesNoMenuId] = &MakeWithParam<CSaveYesNoMenu>;
     makers[kLoadMenuId] = &Make<CLoadMenu>;
@@ -79,6 +83,8 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kOptionMenuId] = &Make<COptionMenu>;
     makers[kGameExitMenuId] = &Make<CGameExitMenu>;
     makers[kOpeningExitMenuId] = &Make<COPExitMenu>;
+    makers[kForgetMenuId] = &Make<CForgetMenu>;
+    makers[kForgetYesNoMenuId] = &MakeWithParam<CForgetYesNoMenu>;
     makers[kEndingSaveMenuId] = &Make<CEndingSaveMenu>;
     for (int id = kComSkillHelpMenuId; id <= kOmittedHelpMenuId; ++id)
         makers[static_cast<std::size_t>(id)] = &CreateHelpMenu;

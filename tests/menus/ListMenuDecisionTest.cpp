@@ -13,13 +13,14 @@
 #include "game/record/Membership.h"
 #include "game/record/Stock.h"
 #include "ListMenuRig.h"
-#include "menus/PlaceholderMenu.h"
-#include "menus/MenuFactory.h"
 #include "menus/church/ChurchMenu.h"
+#include "menus/church/ForgetSkillMenu.h"
 #include "menus/church/JobSelectMenu.h"
 #include "menus/church/NewMemberSelectMenu.h"
 #include "menus/field/ForceDeathMenu.h"
+#include "menus/MenuFactory.h"
 #include "menus/options/OptionMenu.h"
+#include "menus/PlaceholderMenu.h"
 #include "platform/KeyCodes.h"
 #include "ui/HelpMenu.h"
 #include "ui/MenuIds.h"
@@ -92,6 +93,17 @@ bool SetPutOn(ListMenuRig& rig) {
            rig.MenuSounds() == std::vector<int>{9};
 }
 
+// Class 0's first skill not learned again: parameter 0 of the learning
+// question asks for its free first level.
+void WarriorFirstSkillUnlearned() { g_GameRecord.skillLevels[0][0].Set(0); }
+int WarriorSkillLevel(std::size_t entry) { return static_cast<int>(g_GameRecord.skillLevels[0][entry].Get()); }
+
+// Class 0 bought entry 3 up to level 2 (14 + 80 CP) and has 6 CP left.
+void WarriorBoughtTwoLevels() {
+    g_GameRecord.skillLevels[0][3].Set(2);
+    g_GameRecord.village.cp[0].Set(6);
+}
+
 // The menu of `id` opened above the menu, with sound 9, whatever class
 // builds that id (a stand-in until it is built).
 std::function<bool(ListMenuRig&)> OpenedMenuOf(std::int32_t id) {
@@ -151,6 +163,14 @@ std::function<bool(ListMenuRig&)> JoinedAged(std::int32_t age) {
     };
 }
 
+// The forgetting question opened above the list for `job`, with sound 9.
+std::function<bool(ListMenuRig&)> ForgetAsked(std::int32_t job) {
+    return [job](ListMenuRig& rig) {
+        const auto* question = dynamic_cast<const CForgetYesNoMenu*>(rig.menu->next.get());
+        return question != nullptr && question->job() == job && rig.MenuSounds() == std::vector<int>{9};
+    };
+}
+
 const std::vector<ListMenuCase>& ListMenus() {
     static const std::vector<ListMenuCase> cases = {
         {"start", kStartMenuId, 90, 150, 180, 8, Opened(kTacticsMenuId), Opened(kSpecialFunctionMenuId)},
@@ -182,6 +202,22 @@ const std::vector<ListMenuCase>& ListMenus() {
         {"level choice", kLevelSelectMenuId, 380, 120, 160, 6, AgeChoiceAt(23), AgeChoiceAt(1),
          OneMemberAskingEveryChoice},
         {"age choice", kAgeSelectMenuId, 480, 170, 160, 6, JoinedAged(15), JoinedAged(20), OneMemberAskingEveryChoice},
+        // The learning question's list stands under its prompt, right of the
+        // next level's help (350 wide, from x 412).
+        {"learn skill question", kSkillLearnYesNoMenuId, 762, 250, 200, 2,
+         [](ListMenuRig& rig) {
+             return rig.menu->state >= 1 && WarriorSkillLevel(0) == 1 && rig.MenuSounds() == std::vector<int>{30};
+         },
+         [](ListMenuRig& rig) { return ClosedWithCancelSound(rig) && WarriorSkillLevel(0) == 0; },
+         WarriorFirstSkillUnlearned},
+        {"forget list", kForgetMenuId, 170, 70, 220, 20, ForgetAsked(0), ForgetAsked(19), TwentyClassesUnlocked},
+        {"forget question", kForgetYesNoMenuId, 252, 320, 200, 2,
+         [](ListMenuRig& rig) {
+             return rig.menu->state >= 1 && WarriorSkillLevel(3) == 0 && g_GameRecord.village.cp[0].Get() == 100 &&
+                    rig.MenuSounds() == std::vector<int>{42};
+         },
+         [](ListMenuRig& rig) { return ClosedWithCancelSound(rig) && WarriorSkillLevel(3) == 2; },
+         WarriorBoughtTwoLevels},
     };
     return cases;
 }

@@ -172,6 +172,8 @@ constexpr CellGrid kNumberedCells[] = {
     {"scroll knob at rest and dragged", "data_r\\otherimg\\system", 16, 32, 16, 16, 1, 0, 2},
     // The graves of party and hostile units, one under the other.
     {"graves", "data_r\\otherimg\\system", 224, 32, 32, 16, 1, 0, 2},
+    // A skill-tree node's level marks, a level learned and one still to learn.
+    {"skill level marks", "data_r\\otherimg\\system", 160, 104, 12, 8, 2, 0, 2},
     // Weapon cells: 20 x 20 on a 21-pixel grid, three by three.
     {"weapons", "data_r\\character\\weapons", 0, 0, 21, 21, 3, 0, 9},
     // Walking frames of the middle kind of a shared enemy sheet.
@@ -479,6 +481,20 @@ TEST(SampleDataGameTest, TheEnemyScreenShowsTheSampleHelpOfTheEnemy) {
     game.device.ClearRecord();
     game.Frame();
     EXPECT_FALSE(game.device.TextsContaining(u8"草原に多い柔らかい魔物").empty()) << game.device.TextList();
+}
+
+// The skill trees' help reads the sample help of each skill a class teaches:
+// the pointer on class 0's entry 3 (command skill 11, at (556, 86)).
+TEST(SampleDataGameTest, TheSkillTreesHelpShowsTheSampleHelpOfTheSkillHovered) {
+    test::GameHarness game;
+    ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
+    ASSERT_TRUE(game.Start());
+    ASSERT_NE(OpenMenu(&g_MenuRoot, kSkillLearnMenuId, 0), nullptr);
+    game.Frames(7);
+    game.MoveMouse(556 + 20, 86 + 20);
+    game.device.ClearRecord();
+    game.Frame();
+    EXPECT_FALSE(game.device.TextsContaining(u8"クラスのスキルツリーで覚える技").empty()) << game.device.TextList();
 }
 
 TEST(SampleDataGameTest, TheGameStartedInTheFolderDrawsTheTitleAndWindowsFromItsPictures) {

@@ -1,8 +1,10 @@
 #include "game/record/JobSkills.h"
 
 #include <algorithm>
+#include <map>
 
 #include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/ItemIds.h"
 #include "game/record/Expedition.h"
 #include "game/record/Stock.h"
 #include "game/record/VillageLevel.h"
@@ -214,8 +216,23 @@ bool CheckEsotericLearn(CGameRecord& record, int firstJob, bool force) {
     return false;
 }
 
+bool JobEquipmentFitsStock(const CGameRecord& record, int job) {
+    if (!IsPlayerJob(job)) return true;
+    std::map<std::int32_t, std::int32_t> returned;
+    for (const CPlayerCharacter& member : record.party) {
+        if (!member.inUse || member.playerJob != &g_PlayerJobTable[static_cast<std::size_t>(job)]) continue;
+        for (const std::int32_t item : member.equipment.items)
+            if (IsItemId(item)) ++returned[item];
+    }
+    return std::ranges::all_of(returned, [&](const auto& back) {
+        return GetStoredCount(record, back.first) + back.second <= kMaxStockCount;
+    });
+}
+
 std::int32_t ForgetMember(CGameRecord& record, int job, bool apply) {
     if (!IsPlayerJob(job)) return 0;
+    // Equipment that would not fit back would be lost to the count's top.
+    if (apply && !JobEquipmentFitsStock(record, job)) return 0;
     const std::vector<JobSkillEntry>& skills = g_PlayerJobTable[static_cast<std::size_t>(job)].skills;
     const std::vector<CNumber>& levels = record.skillLevels[static_cast<std::size_t>(job)];
     std::vector<int> newLevels;

@@ -38,8 +38,13 @@ bool CheckEsotericLearn(CGameRecord& record, int firstJob, bool force);
 // The CP that forgetting the job's skills gives back: every bought level down
 // to the first free or esoteric one, which stays with the levels below it.
 // With `apply` the job forgets them: its tactics and bookmarks are cleared,
-// its members' equipment returns to the stock, and the CP are refunded.
+// its members' equipment returns to the stock, and the CP are refunded;
+// unless that equipment would not fit into the stock (JobEquipmentFitsStock),
+// when nothing changes and the answer is 0.
 std::int32_t ForgetMember(CGameRecord& record, int job, bool apply);
+// Whether everything the job's party members wear goes back into the stock
+// with no count passing 999.
+bool JobEquipmentFitsStock(const CGameRecord& record, int job);
 
 // The job's tactics as at a new game: one slot using its first skill, unless
 // that is an auto skill.

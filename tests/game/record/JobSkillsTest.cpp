@@ -5,6 +5,7 @@
 #include "PartyRig.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/record/JobSkills.h"
+#include "game/record/Membership.h"
 #include "game/record/Stock.h"
 #include "ui/MenuIds.h"
 
@@ -138,6 +139,31 @@ TEST_F(JobSkillsTest, ForgettingClearsTheJobsBookmarksAndTactics) {
     const TacticsSlot& rule = record.jobTactics[kJob].slots[0];
     EXPECT_EQ(std::tie(rule.enabled, rule.condition, rule.target, rule.action, rule.value),
               std::make_tuple(std::uint8_t{1}, 1, 1, 40, 1));
+}
+
+// Forgetting takes off the members' equipment; a worn item whose count is at
+// 999 could not go back, so nothing is forgotten, paid or taken off.
+TEST_F(JobSkillsTest, ForgettingChangesNothingWhileAWornItemWouldNotFitTheStock) {
+    constexpr std::int32_t kSword = 1;
+    ASSERT_EQ(AddPartyMember(record, 10, kJob, 20, false), 0);
+    CPlayerCharacter& member = record.party[0];
+    member.equipment.items[0] = kSword;
+    member.equipment.items[6] = kSword;
+    SetLevel(kBought, 2);
+    SetCp(10);
+    SetStockCount(record, kSword, 998);  // two would come back
+    EXPECT_FALSE(JobEquipmentFitsStock(record, kJob));
+    EXPECT_EQ(ForgetMember(record, kJob, true), 0);
+    EXPECT_EQ(Level(kBought), 2);
+    EXPECT_EQ(Cp(), 10);
+    EXPECT_EQ(member.equipment.items[0], kSword);
+    EXPECT_EQ(GetStockCount(record, kSword), 998);
+
+    SetStockCount(record, kSword, 997);
+    EXPECT_TRUE(JobEquipmentFitsStock(record, kJob));
+    EXPECT_EQ(ForgetMember(record, kJob, true), 300);
+    EXPECT_EQ(member.equipment.items[0], kNoItem);
+    EXPECT_EQ(GetStockCount(record, kSword), 999);
 }
 
 TEST_F(JobSkillsTest, SeenFlagsOfASkillAndWhatItInflicts) {
