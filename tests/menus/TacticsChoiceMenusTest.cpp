@@ -215,6 +215,41 @@ TEST(TacticsChoiceMenusTest, CategoriesListOnlyThoseHoldingAnObtainedCondition) 
     EXPECT_EQ(menu->state, 0);
 }
 
+// The category list at (760, 20), 240 wide, a row per category: a click
+// inside its rows (10 above the bottom edge) chooses the category under the
+// pointer, "特定の敵" starting the enemy pick. Right and left step it.
+TEST(TacticsChoiceMenusTest, AClickInsideTheCategoryRowsChoosesTheCategory) {
+    const int x = 760, y = 20, width = 240, height = 4 * 32 + 32;
+    for (const test::RowAreaProbe& click : test::RowAreaProbes(width, height, CListWindow::kTightRowAreaBottomInset)) {
+        SCOPED_TRACE(testing::Message() << "click at +(" << click.dx << ", " << click.dy << ")");
+        ChoiceRig rig;
+        g_MapMode.areaNumber = -1;  // no region: the world map alone
+        ChoiceRig::Obtain({kPlainCondition, kWarriorCondition, kEnemyCondition});
+        auto* menu = static_cast<CTacticsMenuTactics*>(rig.Open(kTacticsListMenuId, 0));
+        rig.game.Tap(Key::Right);  // "射程・対象など"
+        ASSERT_EQ(menu->conditionIds(), std::vector<std::int32_t>{kPlainCondition});
+        rig.ClickAt(x + click.dx, y + click.dy);
+        const auto above = rig.Above(menu);
+        switch (click.outcome) {
+            case test::Outcome::kNothing:
+                EXPECT_EQ(menu->conditionIds(), std::vector<std::int32_t>{kPlainCondition});
+                EXPECT_TRUE(above.empty());
+                break;
+            case test::Outcome::kFirstRow:  // "全て"
+                EXPECT_EQ(menu->conditionIds(),
+                          (std::vector<std::int32_t>{kPlainCondition, kWarriorCondition, kEnemyCondition}));
+                EXPECT_TRUE(above.empty());
+                break;
+            case test::Outcome::kLastRow:  // "特定の敵": row 0 of class 0
+                EXPECT_EQ(menu->conditionIds(), std::vector<std::int32_t>{kEnemyCondition});
+                EXPECT_EQ(above, (std::vector<std::pair<std::int32_t, std::int32_t>>{{kWorldMapMenuId, 256}}));
+                break;
+        }
+        EXPECT_EQ(menu->state, 0);
+        EXPECT_EQ(Rule(0, 0).condition, -1);
+    }
+}
+
 TEST(TacticsChoiceMenusTest, AConditionThatForbidsTheTargetMovesItAndMarksTheClass) {
     ChoiceRig rig;
     ChoiceRig::Obtain({kPlainCondition, kWarriorCondition});
@@ -340,6 +375,34 @@ TEST(TacticsChoiceMenusTest, TheKindListOffersControlsOnceTheFirstControlIsObtai
         EXPECT_EQ(kinds.height, kinds.RowCount() * 32 + 32);
         EXPECT_EQ(menu->list().x, 600);
     }
+}
+
+// The kind list at (250, 20) is chosen by the pointer over its rows and by
+// left and right; up and down move the action list; no click decides a kind.
+TEST(TacticsChoiceMenusTest, TheKindListFollowsThePointerAndTheLeftAndRightKeys) {
+    ChoiceRig rig;
+    g_GameRecord.eventFlags[0] = 1;
+    g_GameRecord.obtainedFlags.fill(0);
+    g_GameRecord.obtainedFlags[573] = 1;
+    ChoiceRig::LearnWarrior({{0, 1}, {4, 1}});
+    auto* menu = static_cast<CTacticsMenuAction*>(rig.Open(kTacticsActionMenuId, 0));
+    const CActionChooser& chooser = menu->chooser();
+    EXPECT_EQ(chooser.rowIds(), (std::vector<std::int32_t>{0, 12}));
+    rig.game.Tap(Key::Down);
+    EXPECT_EQ(chooser.kinds().selection, 0);
+    EXPECT_EQ(menu->list().selection, 1);
+    rig.game.Tap(Key::Right);
+    EXPECT_EQ(chooser.rowIds(), std::vector<std::int32_t>{573});
+    EXPECT_EQ(menu->list().selection, 0);  // one row now
+    rig.game.Tap(Key::Left);
+    rig.game.Tap(Key::Left);  // round to the controls
+    EXPECT_EQ(chooser.rowIds(), std::vector<std::int32_t>{kIgnore});
+    rig.ClickAt(250 + 200 - 11, RowY(0));  // beside the rows the pointer reaches: nothing
+    EXPECT_EQ(chooser.rowIds(), std::vector<std::int32_t>{kIgnore});
+    rig.ClickAt(250 + 40, RowY(1));  // over "アイテム": the items; the click decides nothing
+    EXPECT_EQ(chooser.rowIds(), std::vector<std::int32_t>{573});
+    EXPECT_EQ(menu->state, 0);
+    EXPECT_EQ(Rule(0, 0).action, -1);
 }
 
 TEST(TacticsChoiceMenusTest, SkillsAreTheClasssLearnedCommandSkillsAtTheirLevels) {
