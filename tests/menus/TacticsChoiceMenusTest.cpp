@@ -13,6 +13,8 @@
 #include "event_asm/EventAssembler.h"
 #include "field/map/MapMode.h"
 #include "game/catalogue/AreaData.h"
+#include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/JobData.h"
 #include "game/catalogue/TacticsData.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
@@ -493,6 +495,21 @@ TEST(TacticsChoiceMenusTest, TheFreeSpaceClassHandsTheChoiceToTheFreeSpaceMenuAn
     const auto* above = dynamic_cast<const CPlaceholderMenu*>(rig.opener->next.get());
     ASSERT_NE(above, nullptr);
     EXPECT_EQ(above->Id(), kFreeSpaceMenuId);
+}
+
+// A class list longer than the chooser's rows fills the first 128.
+TEST(TacticsChoiceMenusTest, TheActionListKeepsAtMost128Rows) {
+    ChoiceRig rig;
+    auto& skills = g_PlayerJobTable[2].skills;
+    const std::size_t kept = skills.size();
+    auto& levels = g_GameRecord.skillLevels[2];
+    skills.resize(200, JobSkillEntry{.skillId = kSlash});
+    levels.resize(200);
+    for (CNumber& level : levels) level.Set(1);
+    auto* menu = static_cast<CTacticsMenuAction*>(rig.Open(kTacticsActionMenuId, 2));
+    EXPECT_EQ(menu->list().RowCount(), 128);
+    EXPECT_EQ(menu->chooser().rowIds().size(), 128u);
+    skills.resize(kept);
 }
 
 TEST(TacticsChoiceMenusTest, TheEmptyActionRowWritesNone) {
