@@ -197,6 +197,24 @@ TEST(TacticsChoiceMenusTest, TheRuleWordNamesAClassAndARowOrIsRefused) {
     }
 }
 
+// A macro that changed tactics sends code 2 to every open menu: the choice
+// menus close, as their rule may be gone; other codes leave them open.
+TEST(TacticsChoiceMenusTest, NoticeTwoClosesTheChoiceMenus) {
+    for (const std::int32_t id : {kTacticsListMenuId, kTacticsTargetMenuId, kTacticsActionMenuId}) {
+        SCOPED_TRACE(id);
+        ChoiceRig rig;
+        CMenuData* menu = rig.Open(id, 0x0300);
+        for (const std::int32_t code : {0, 1, 3, 4}) menu->OnNotify(code);
+        rig.game.Frame();
+        EXPECT_EQ(menu->state, 0);
+        menu->OnNotify(2);
+        EXPECT_EQ(menu->state, 1);
+        rig.game.Frames(8);
+        EXPECT_FALSE(rig.OnChain(menu));
+        EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
+    }
+}
+
 // ---- conditions (6) ----------------------------------------------------------------
 
 TEST(TacticsChoiceMenusTest, CategoriesListOnlyThoseHoldingAnObtainedCondition) {
@@ -325,6 +343,21 @@ TEST(TacticsChoiceMenusTest, TheEnemyPickOpensTheWorldMapAndOutsideAVillageTheRe
             EXPECT_EQ(Rule(3, 2).condition, kPlainCondition);
         }
     }
+}
+
+// The enemy pick writes the rule's condition while the condition menu stays
+// open: closing it fixes the target the new condition forbids.
+TEST(TacticsChoiceMenusTest, ClosingTheConditionMenuFixesTheTarget) {
+    ChoiceRig rig;
+    ChoiceRig::Obtain({kPlainCondition});
+    Rule(0, 2) = {.enabled = 1, .condition = kPlainCondition, .target = 1, .action = kSlash, .value = 1};
+    CMenuData* menu = rig.Open(kTacticsListMenuId, 0x0200);
+    Rule(0, 2).condition = kWarriorCondition;  // as a map's enemy list would write one
+    rig.game.Tap(test::kCancelKey);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{10});
+    EXPECT_GE(menu->state, 1);
+    EXPECT_EQ(Rule(0, 2).target, 0);
+    EXPECT_TRUE(rig.WarriorMarkedOnly());
 }
 
 // ---- targets (7) -------------------------------------------------------------------
