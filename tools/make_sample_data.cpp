@@ -1137,6 +1137,35 @@ std::vector<SampleHelpFile> SampleHelpFiles() {
     };
 }
 
+// What the tactics choice lists show beside their rows: the help of the
+// seeded conditions (files of 32 entries: 0..31, 256..287, 384..415), of the
+// controls, and of the warrior's first command skills, added to the skill file.
+std::vector<SampleHelpFile> TacticsChoiceHelpFiles() {
+    return {
+        {"tactics00",
+         {{0, "always", {"いつでも満たす条件。", "並び順の上の行から調べられる。"}},
+          {4, "in range", {"<hb2>射程</>の内にいる相手。"}},
+          {5, "out of range", {"射程の外にいる相手。"}},
+          {20, "stronger", {"自分より<hb2>攻撃力</>の高い相手。"}},
+          {24, "faster", {"自分より素早い相手。"}}}},
+        {"tactics08", {{4, "warrior", {"クラスが「戦士」の相手。", "味方か自分だけを対象にできる。"}}}},
+        {"tactics12", {{22, "enemy kind", {"地図で選んだ種類の敵。"}}}},
+        {"control00",
+         {{0, "ignore", {"条件に合う相手を無視する。"}},
+          {1, "only", {"条件に合う相手だけを狙う。"}},
+          {16, "row 2", {"２行目へ飛ぶ。", "飛べるのは下の行だけ。"}},
+          {31, "end", {"ここで作戦を終える。"}}}},
+    };
+}
+
+void AddTacticsSkillHelp(std::vector<SampleHelpFile>& files) {
+    for (SampleHelpFile& file : files) {
+        if (std::string_view(file.stem) != "cskill00") continue;
+        file.entries.push_back({8, "endure", {"攻撃に耐える構えをとる。", "自分にしか使えない。"}});
+        file.entries.push_back({12, "body strike", {"胴をねらって打つ。"}});
+    }
+}
+
 // What the status screens show on their third page and link to: the help of
 // the first states, of the first job, and of the first enemies.
 std::vector<SampleHelpFile> StatusScreenHelpFiles() {
@@ -1417,8 +1446,10 @@ int main(int argc, char** argv) {
     for (const SampleFile& file : SampleFiles(consistent)) written = Write(folder, file) && written;
     written = consistent && written;
     std::vector<SampleHelpFile> helpFiles = SampleHelpFiles();
+    AddTacticsSkillHelp(helpFiles);  // before the trees' help, which keeps what is there
     AddClassSkillHelp(helpFiles);
     for (const SampleHelpFile& file : helpFiles) written = WriteHelp(folder, file) && written;
+    for (const SampleHelpFile& file : TacticsChoiceHelpFiles()) written = WriteHelp(folder, file) && written;
     std::vector<SampleHelpFile> statusScreenFiles = StatusScreenHelpFiles();
     AddClassHelp(statusScreenFiles);
     for (const SampleHelpFile& file : statusScreenFiles) written = WriteHelp(folder, file) && written;

@@ -26,6 +26,9 @@
 #include "menus/save/SaveMenu.h"
 #include "menus/status/EnemyStatusMenu.h"
 #include "menus/status/PlayerStatusMenu.h"
+#include "menus/tactics/TacticsMenuAction.h"
+#include "menus/tactics/TacticsMenuTactics.h"
+#include "menus/tactics/TacticsMenuTarget.h"
 #include "ui/HelpMenu.h"
 #include "ui/MenuData.h"
 
@@ -58,6 +61,9 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kReturnToTownMenuId] = &Make<CReturnTownMenu>;
     makers[kAllDeadMenuId] = &Make<CAllDeathMenu>;
     makers[kAllRetireMenuId] = &Make<CAllRetireMenu>;
+    makers[kTacticsListMenuId] = &MakeWithParam<CTacticsMenuTactics>;
+    makers[kTacticsTargetMenuId] = &MakeWithParam<CTacticsMenuTarget>;
+    makers[kTacticsActionMenuId] = &MakeWithParam<CTacticsMenuAction>;
     makers[kForceDeathMenuId] = &Make<CForceDeathMenu>;
     makers[kAllItemsMenuId] = &Make<CAllItemMenu>;
     makers[kEquipMenuId] = &MakeWithParam<CEquipMenu>;

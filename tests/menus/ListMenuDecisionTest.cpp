@@ -4,10 +4,12 @@
 // menu deleted seven frames later and the opener getting the focus back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "field/map/MapMode.h"
+#include "game/catalogue/TacticsSet.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
@@ -23,6 +25,7 @@
 #include "menus/PlaceholderMenu.h"
 #include "platform/KeyCodes.h"
 #include "ui/HelpMenu.h"
+#include "ui/ListWindow.h"
 #include "ui/MenuIds.h"
 
 namespace qm {
@@ -46,6 +49,10 @@ struct ListMenuCase {
     int previousKey = Key::Up, nextKey = Key::Down;
     // Frames after the opening for a list that glides into place.
     int settleFrames = 0;
+    // Where clicks stop above the bottom edge, and the rows the window has
+    // room for when more than the list holds (0: as many as it holds).
+    int bottomInset = CListWindow::kRowAreaBottomInset;
+    int shownRows = 0;
 };
 
 // A sub-menu of `id` opened above the menu, with sound 9.
@@ -171,6 +178,26 @@ std::function<bool(ListMenuRig&)> ForgetAsked(std::int32_t job) {
     };
 }
 
+// The warrior class's rule 0, emptied, and what its choice lists hold: the
+// conditions 0 "（無条件の）", 1 "クリックした" and 260 "「戦士」の" obtained,
+// the skills 0 "切り裂く", 12 "胴打ち" and 8 "がまん" learned (entries 0, 4, 7).
+void WarriorRuleToChoose() {
+    g_GameRecord.jobTactics[0].Reset();
+    g_GameRecord.helpFlags.fill(0);
+    for (const std::size_t condition : {0, 1, 260}) g_GameRecord.helpFlags[condition] = 1;
+    auto& levels = g_GameRecord.skillLevels[0];
+    if (levels.size() < 8) levels.resize(8);
+    for (CNumber& level : levels) level.Set(0);
+    for (const std::size_t entry : {0, 4, 7}) levels[entry].Set(1);
+}
+
+// The warrior's rule 0 was written as `expected` says, with sound 9.
+std::function<bool(ListMenuRig&)> WarriorRuleWritten(std::function<bool(const TacticsSlot&)> expected) {
+    return [expected](ListMenuRig& rig) {
+        return expected(g_GameRecord.jobTactics[0].slots[0]) && rig.MenuSounds() == std::vector<int>{9};
+    };
+}
+
 const std::vector<ListMenuCase>& ListMenus() {
     static const std::vector<ListMenuCase> cases = {
         {"start", kStartMenuId, 90, 150, 180, 8, Opened(kTacticsMenuId), Opened(kSpecialFunctionMenuId)},
@@ -218,6 +245,20 @@ const std::vector<ListMenuCase>& ListMenus() {
          },
          [](ListMenuRig& rig) { return ClosedWithCancelSound(rig) && WarriorSkillLevel(3) == 2; },
          WarriorBoughtTwoLevels},
+        // The tactics choice lists have room for 22 rows and stop clicks 10
+        // above their bottom edge.
+        {"tactics conditions", kTacticsListMenuId, 360, 20, 400, 3,
+         WarriorRuleWritten([](const TacticsSlot& rule) { return rule.condition == 0; }),
+         WarriorRuleWritten([](const TacticsSlot& rule) { return rule.condition == 260; }), WarriorRuleToChoose,
+         Key::Up, Key::Down, 0, CListWindow::kTightRowAreaBottomInset, 22},
+        {"tactics targets", kTacticsTargetMenuId, 500, 20, 400, 4,
+         WarriorRuleWritten([](const TacticsSlot& rule) { return rule.target == 0; }),
+         WarriorRuleWritten([](const TacticsSlot& rule) { return rule.target == 3; }), WarriorRuleToChoose, Key::Up,
+         Key::Down, 0, CListWindow::kTightRowAreaBottomInset, 22},
+        {"tactics actions", kTacticsActionMenuId, 600, 20, 400, 3,
+         WarriorRuleWritten([](const TacticsSlot& rule) { return rule.action == 0 && rule.value == 1; }),
+         WarriorRuleWritten([](const TacticsSlot& rule) { return rule.action == 8 && rule.value == 1; }),
+         WarriorRuleToChoose, Key::Up, Key::Down, 0, CListWindow::kTightRowAreaBottomInset, 22},
     };
     return cases;
 }
@@ -240,7 +281,8 @@ void ExpectListOutcome(ListMenuRig& rig, const ListMenuCase& c, Outcome outcome)
 
 TEST(ListMenuDecisionTest, ClicksDecideOnlyInsideTheRowArea) {
     for (const ListMenuCase& c : ListMenus()) {
-        for (const auto& click : test::RowAreaProbes(c.width, c.rows * 32 + 32)) {
+        const int shown = std::max(c.rows, c.shownRows);
+        for (const auto& click : test::RowAreaProbes(c.width, shown * 32 + 32, c.bottomInset)) {
             SCOPED_TRACE(testing::Message() << c.name << " click at +(" << click.dx << ", " << click.dy << ")");
             ListMenuRig rig;
             if (c.setup) c.setup();

@@ -24,6 +24,15 @@ void SeedParty(CGameRecord& record) {
     record.party[0].GainExp(kLeaderExp);
 }
 
+// Conditions of several categories and some control commands, as events
+// would have given them: the tactics lists have something to offer.
+void SeedObtainedTactics(CGameRecord& record) {
+    for (const std::int32_t condition : kObtainedConditions) record.helpFlags[static_cast<std::size_t>(condition)] = 1;
+    for (const std::int32_t control : kObtainedControls) record.eventFlags[static_cast<std::size_t>(control)] = 1;
+    // A second rule for the warriors, whose condition allows only "敵に".
+    record.jobTactics[0].slots[1] = {.enabled = 1, .condition = 172, .target = 1, .action = 0, .value = 1};
+}
+
 }  // namespace
 
 void SeedSampleState(CGameRecord& record) {
@@ -34,6 +43,7 @@ void SeedSampleState(CGameRecord& record) {
     record.clock = kClock;
     AddVillageExp(record, kVillageExp);
     SeedParty(record);
+    SeedObtainedTactics(record);
 
     AddItem(record, kFullItem, 999);
     AddItem(record, kSpentItem, kSpentCount);

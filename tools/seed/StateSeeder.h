@@ -35,6 +35,12 @@ inline constexpr std::int32_t kLootCount = 12;
 inline constexpr std::int32_t kSecondLootItem = 686;  // 3 in the spoils bag
 inline constexpr std::int32_t kSecondLootCount = 3;
 inline constexpr double kLootExp = 80000;  // brought home: the village reaches 13
+// Obtained tactics conditions beyond a new game's, of several categories
+// (range, stat comparison, HP ratio, bad states, type, the enemy row), and
+// controls: "無視", "のみ", "除く", "優先", "後回し", "２行目へ", "４行目へ",
+// "５行目へ", "終了"; and the warriors' second rule "大型の" "敵に" "切り裂く".
+inline constexpr std::array<std::int32_t, 10> kObtainedConditions = {4, 5, 20, 24, 56, 62, 110, 111, 172, 406};
+inline constexpr std::array<std::int32_t, 9> kObtainedControls = {0, 1, 2, 6, 7, 16, 18, 19, 31};
 }  // namespace seeded
 
 // Resets the record to a new game (its own state only) and fills it as above.

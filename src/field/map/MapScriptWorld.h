@@ -1,8 +1,7 @@
 #pragma once
 // What the script variables read of the map, answered by a map mode: its
 // flags, camera, objects, the entry argument of its last map change and the
-// thread its controller runs. The record bytes the game record does not keep
-// yet are still read from the stand-in world.
+// thread its controller runs.
 #include "field/script/ScriptWorld.h"
 
 namespace qm {
@@ -19,8 +18,6 @@ public:
     std::int32_t ObjectDirection(int slot) const override;
     std::int32_t MoveIn() const override;
     CEventThread* RunningThread() const override;
-    bool TacticLearned(int index) const override { return g_StandInScriptWorld.TacticLearned(index); }
-    bool TacticsControlLearned(int index) const override { return g_StandInScriptWorld.TacticsControlLearned(index); }
 
 private:
     CMapMode& map_;

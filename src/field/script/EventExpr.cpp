@@ -201,8 +201,9 @@ std::int32_t* GetEventVariable(CEventExprTerm& term, std::int32_t* out) {
             *out = flags[at];
             return &flags[at];
         }
-        case EventVariable::LTact: *out = ByteFlag(world.TacticLearned(i)); return out;
-        case EventVariable::LTCtrl: *out = ByteFlag(world.TacticsControlLearned(i)); return out;
+        // The obtained flags of the tactics lists: conditions, then controls.
+        case EventVariable::LTact: *out = ByteFlag(g_GameRecord.helpFlags[at] != 0); return out;
+        case EventVariable::LTCtrl: *out = ByteFlag(g_GameRecord.eventFlags[at] != 0); return out;
         case EventVariable::Friend: *out = ByteFlag(g_GameRecord.jobUnlocked[at] != 0); return out;
         case EventVariable::JobNo: *out = MembersOfJob(i); return out;
         case EventVariable::Tresure: *out = ByteFlag(g_GameRecord.placeFlags[at] != 0); return out;

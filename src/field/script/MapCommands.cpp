@@ -317,11 +317,12 @@ std::int32_t CMapEventController::ExecuteMenuOrParty(CEventThread& thread, CEven
     }
     case 400: {  // GetTactics
         const std::int32_t n = command.Argument(0);
+        // Conditions below 2000 and controls from 2000 have obtained flags of their own.
         std::uint8_t* byte = nullptr;
-        if (n >= 0 && n < 2000 && n < static_cast<std::int32_t>(g_StandInScriptWorld.tactics.size()))
-            byte = &g_StandInScriptWorld.tactics[static_cast<std::size_t>(n)];
-        else if (n >= 2000 && n - 2000 < static_cast<std::int32_t>(g_StandInScriptWorld.tacticsControls.size()))
-            byte = &g_StandInScriptWorld.tacticsControls[static_cast<std::size_t>(n - 2000)];
+        if (n >= 0 && n < 2000 && n < kHelpFlagCount)
+            byte = &g_GameRecord.helpFlags[static_cast<std::size_t>(n)];
+        else if (n >= 2000 && n - 2000 < kEventFlagCount)
+            byte = &g_GameRecord.eventFlags[static_cast<std::size_t>(n - 2000)];
         if (byte != nullptr && *byte == 0) {
             *byte = 1;
             map_.tacticsNotices.push_back(n);

@@ -27,9 +27,6 @@ public:
     virtual std::int32_t MoveIn() const = 0;
     // The thread that the map's controller is running, or null.
     virtual CEventThread* RunningThread() const = 0;
-    // Record bytes the game record does not keep yet.
-    virtual bool TacticLearned(int index) const = 0;          // 0..511
-    virtual bool TacticsControlLearned(int index) const = 0;  // 0..31
 };
 
 // Stand-in until the map mode and the record carry these: plain storage.
@@ -43,8 +40,6 @@ public:
     }
     std::int32_t MoveIn() const override { return moveIn; }
     CEventThread* RunningThread() const override;
-    bool TacticLearned(int index) const override { return tactics[static_cast<std::size_t>(index)] != 0; }
-    bool TacticsControlLearned(int index) const override { return tacticsControls[static_cast<std::size_t>(index)] != 0; }
 
     // Everything back to zero and no controller.
     void Clear() { *this = CStandInScriptWorld(); }
@@ -55,8 +50,6 @@ public:
     std::array<std::int32_t, kMapObjectSlotCount> objectDirections{};  // 0: empty slot
     std::int32_t moveIn = 0;
     const class CEventController* controller = nullptr;  // whose running thread the variables read
-    std::array<std::uint8_t, 512> tactics{};
-    std::array<std::uint8_t, 32> tacticsControls{};
 };
 
 extern CStandInScriptWorld g_StandInScriptWorld;

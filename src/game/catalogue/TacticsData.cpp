@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
 #include "platform/Text.h"
 #include "ui/RowText.h"
@@ -115,6 +116,20 @@ void InitTacticsCategoryTable() {
         FillCategory(category, static_cast<std::int32_t>(i + 1), kCategories[i].name, kCategories[i].runs);
         all.conditions.insert(all.conditions.end(), category.conditions.begin(), category.conditions.end());
     }
+}
+
+bool IsKnownTacticsCondition(std::int32_t condition) {
+    if (condition == -1) return true;
+    if (condition >= 0 && condition < kTacticsConditionCount) return true;
+    return condition >= kFirstEnemyConditionId && condition - kFirstEnemyConditionId < kEnemyJobCount;
+}
+
+bool IsKnownTacticsTarget(std::int32_t target) { return target >= -1 && target < kTacticsTargetCount; }
+
+bool IsKnownTacticsAction(std::int32_t action) {
+    if (action >= -1 && action < kComSkillCount) return true;
+    if (action >= kOwnChoiceAction && action < kFirstInvalidAction) return true;
+    return action >= kFirstControlAction;  // controls, then the tactics changes
 }
 
 TacticsElementCode GetTacticsElementCode(const TacticsSlot& slot, bool skillRecordValue) {

@@ -32,6 +32,18 @@ inline constexpr std::int32_t kFirstInvalidAction = 604;
 inline constexpr std::int32_t kFirstControlAction = 2000;
 inline constexpr std::int32_t kFirstTacticsChangeAction = 2032;
 
+// Conditions from this id on name one enemy kind (1000 + its enemy number):
+// the enemy-specific form of the generic condition row.
+inline constexpr std::int32_t kFirstEnemyConditionId = 1000;
+inline constexpr std::int32_t kEnemyConditionRow = 406;
+
+// Whether a rule's number names a row: -1 (none), a condition row or an
+// enemy kind's condition; a target row; a command skill, the own choice, a
+// usable item, a control or a tactics change.
+bool IsKnownTacticsCondition(std::int32_t condition);
+bool IsKnownTacticsTarget(std::int32_t target);
+bool IsKnownTacticsAction(std::int32_t action);
+
 // The default rows of these tables are unnamed with id -1, as every catalogue row.
 class CTacticsData : public CNamedRecord {
 public:

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "game/catalogue/TacticsData.h"
 #include "game/record/BinaryIO.h"
+#include "platform/Log.h"
 
 namespace qm {
 
@@ -33,6 +35,18 @@ void CTacticsSet::Save(BinaryWriter& writer) const {
     }
 }
 
+namespace {
+
+// A number no table has a row for reads as none, so that nothing indexes a
+// table with it; the value is any number and stays.
+std::int32_t KnownOrNone(std::int32_t number, bool known, const char* piece) {
+    if (known) return number;
+    Log(LogLevel::Warning, "A saved tactics rule's %s %d names nothing: read as none", piece, number);
+    return -1;
+}
+
+}  // namespace
+
 void CTacticsSet::Load(BinaryReader& reader) {
     std::array<TacticsSlot, kTacticsSlotCount> read{};
     for (TacticsSlot& slot : read) {
@@ -42,7 +56,13 @@ void CTacticsSet::Load(BinaryReader& reader) {
         slot.value = reader.ReadInt32();
         slot.enabled = reader.ReadBool() ? 1 : 0;
     }
-    if (!reader.Failed()) slots = read;
+    if (reader.Failed()) return;
+    for (TacticsSlot& slot : read) {
+        slot.condition = KnownOrNone(slot.condition, IsKnownTacticsCondition(slot.condition), "condition");
+        slot.target = KnownOrNone(slot.target, IsKnownTacticsTarget(slot.target), "target");
+        slot.action = KnownOrNone(slot.action, IsKnownTacticsAction(slot.action), "action");
+    }
+    slots = read;
 }
 
 }  // namespace qm

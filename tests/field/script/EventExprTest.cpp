@@ -133,8 +133,6 @@ public:
     }
     std::int32_t MoveIn() const override { return 7; }
     CEventThread* RunningThread() const override { return nullptr; }
-    bool TacticLearned(int index) const override { return index == 511; }
-    bool TacticsControlLearned(int index) const override { return index == 0; }
 
     std::array<std::int32_t, kMapFlagIntCount> flags{};
     mutable std::vector<int> asked;
@@ -154,6 +152,8 @@ TEST_F(EventExprTest, VariablesReadTheirSources) {
     g_GameRecord.enemyInfo[351].defeatCount = 12;
     g_GameRecord.party[0].inUse = 1;
     g_GameRecord.party[3].inUse = 1;
+    g_GameRecord.helpFlags[511] = 1;  // read by LTact[600], brought down to the last condition
+    g_GameRecord.eventFlags[0] = 1;   // read by LTCtrl[-2], brought up to the first control
     SetStockCount(g_GameRecord, 5, 42);
     SetStockCount(g_GameRecord, 928 + 95, 2);
     g_EventRet = 31;

@@ -235,9 +235,9 @@ TEST_F(MapCommandsTest, MineLvUpRaisesTheLevelBelowFiveAndGivesItemsUpToLevelThr
 TEST_F(MapCommandsTest, GetTacticsSetsALearnedByteOnceAndNotesItForTheMenu) {
     Run("GetTactics 2003\nGetTactics 2003\nGetTactics 7\nGetTacticsMenu\nStore Flag[0], 1\n");
     Frames(1);
-    EXPECT_EQ(g_StandInScriptWorld.tacticsControls[3], 1);
-    EXPECT_EQ(g_StandInScriptWorld.tactics[3], 0);
-    EXPECT_EQ(g_StandInScriptWorld.tactics[7], 1);
+    EXPECT_EQ(g_GameRecord.eventFlags[3], 1);
+    EXPECT_EQ(g_GameRecord.helpFlags[3], 0);
+    EXPECT_EQ(g_GameRecord.helpFlags[7], 1);
     EXPECT_EQ(map->tacticsNotices, (std::vector<std::int32_t>{2003, 7}));
     EXPECT_EQ(opened, (std::vector<std::pair<std::int32_t, std::int32_t>>{{91, 0}}));
     EXPECT_EQ(map->inputLock, kLockMenu);

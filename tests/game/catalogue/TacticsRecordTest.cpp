@@ -63,6 +63,42 @@ TEST(TacticsSetTest, LoadReadsBackWhatWasSavedAndAnyNonZeroByteEnables) {
     }
 }
 
+// Numbers outside every table read as none (they would index past a table);
+// the numbers at the tables' ends and the value stay as they were.
+TEST(TacticsSetTest, LoadReadsNumbersOutsideTheTablesAsNone) {
+    const struct {
+        TacticsSlot saved;
+        TacticsSlot loaded;
+    } cases[] = {
+        {{1, 9999, 4, 560, 3}, {1, -1, -1, -1, 3}},
+        {{1, 511, 3, 511, 2}, {1, 511, 3, 511, 2}},
+        {{1, 512, -2, 512, 2}, {1, -1, -1, -1, 2}},
+        {{1, 1000, 0, 572, 1}, {1, 1000, 0, 572, 1}},
+        {{1, 1351, 0, 603, 1}, {1, 1351, 0, 603, 1}},  // the last enemy number, the last usable item
+        {{1, 1352, 0, 604, 1}, {1, -1, 0, -1, 1}},
+        {{1, 999, 0, 1999, 1}, {1, -1, 0, -1, 1}},
+        {{0, -7, 1, 2000, 1}, {0, -1, 1, 2000, 1}},
+        {{0, 0, 2, 2040, 7}, {0, 0, 2, 2040, 7}},  // a tactics change
+        {{1, 0, 0, -3, 1}, {1, 0, 0, -1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.saved.condition << " " << c.saved.target << " " << c.saved.action);
+        CTacticsSet set;
+        set.slots[5] = c.saved;
+        const std::vector<std::uint8_t> bytes = Saved(set);
+        CTacticsSet loaded;
+        BinaryReader reader(bytes);
+        loaded.Load(reader);
+        ASSERT_FALSE(reader.Failed());
+        const TacticsSlot& slot = loaded.slots[5];
+        EXPECT_EQ(slot.enabled, c.loaded.enabled);
+        EXPECT_EQ(slot.condition, c.loaded.condition);
+        EXPECT_EQ(slot.target, c.loaded.target);
+        EXPECT_EQ(slot.action, c.loaded.action);
+        EXPECT_EQ(slot.value, c.loaded.value);
+    }
+}
+
 TEST(TacticsSetTest, AShortReadLeavesTheSetAsItWas) {
     const std::vector<std::uint8_t> bytes = Saved(CTacticsSet{});
     CTacticsSet set;
