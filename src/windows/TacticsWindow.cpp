@@ -127,15 +127,23 @@ std::int32_t CTacticsWindow::HitTest(bool mouseEnabled) {
     const std::int32_t previous = hoverPart;
     hoverPart = TacticsPart::None;
     if (!mouseEnabled || active == 0) return -1;
-    const int rx = static_cast<int>(x), ry = static_cast<int>(y);
-    const int mx = g_Input->restingX, my = g_Input->restingY;
-    if (my < ry || my >= ry + kTacticsRowHeight) return -1;
-    for (const PartLayout& layout : kParts)
-        if (mx >= rx + layout.hitLeft && mx < rx + layout.hitRight) hoverPart = layout.part;
+    hoverPart = PartUnderMouse();
     if (hoverPart == TacticsPart::None) return -1;
     if (hoverPart == previous) return 0;
     PlayMenuSound(kSoundHover);
     return hoverPart;
+}
+
+void CTacticsWindow::TakeHoverSilently() { hoverPart = active != 0 ? PartUnderMouse() : TacticsPart::None; }
+
+std::int32_t CTacticsWindow::PartUnderMouse() const {
+    const int rx = static_cast<int>(x), ry = static_cast<int>(y);
+    const int mx = g_Input->restingX, my = g_Input->restingY;
+    if (my < ry || my >= ry + kTacticsRowHeight) return TacticsPart::None;
+    std::int32_t part = TacticsPart::None;
+    for (const PartLayout& layout : kParts)
+        if (mx >= rx + layout.hitLeft && mx < rx + layout.hitRight) part = layout.part;
+    return part;
 }
 
 bool CTacticsWindow::IsRuleComplete() const {
@@ -387,6 +395,8 @@ void CMoveableTacticsWindowSet::Cancel() { ReturnRowsHome(); }
 
 void CMoveableTacticsWindowSet::ReturnRowsHome() {
     for (CTacticsWindow& window : rows) window.ReturnHome();
+    // The row let go of lies under the pointer already: no hover sound for it.
+    for (CTacticsWindow& window : rows) window.TakeHoverSilently();
     dragRow = kNoRow;
     dragTarget = kNoTarget;
 }

@@ -36,6 +36,8 @@ public:
     // One frame (also the window's Update): -1 for no part, 0 for the part
     // hovered last frame too, else the newly hovered part (with the hover sound).
     std::int32_t HitTest(bool mouseEnabled);
+    // Takes the part under the mouse as hovered, without a sound.
+    void TakeHoverSilently();
     void Draw(Colour colour) override;
 
     // The frame is grey for a rule that is off or not filled in.
@@ -47,6 +49,7 @@ public:
     std::uint8_t usable = 1;  // the rule slot is unlocked for its owner
 
 private:
+    std::int32_t PartUnderMouse() const;
     void DrawPart(std::int32_t part, int x, int width, CElement& element, std::uint32_t data, Colour colour);
 };
 
