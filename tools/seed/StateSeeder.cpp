@@ -24,6 +24,12 @@ void SeedParty(CGameRecord& record) {
     record.party[0].GainExp(kLeaderExp);
 }
 
+// The second member of job 0 changed its tactics out in the field: it may not
+// change them again for a while (the tactics editor counts it down).
+void SeedTacticsLock(CGameRecord& record) {
+    record.party[kTacticsLockedSlot].AddStatus(kNoTacticsChangeStatus, kTacticsLockSeconds, 0, 0, true, true, false);
+}
+
 }  // namespace
 
 void SeedSampleState(CGameRecord& record) {
@@ -34,6 +40,7 @@ void SeedSampleState(CGameRecord& record) {
     record.clock = kClock;
     AddVillageExp(record, kVillageExp);
     SeedParty(record);
+    SeedTacticsLock(record);
 
     AddItem(record, kFullItem, 999);
     AddItem(record, kSpentItem, kSpentCount);
