@@ -123,6 +123,31 @@ TEST(TacticsEditMenuTest, ARowDraggedFiveCellsDownReordersTheClassRulesForEveryM
     EXPECT_EQ(editor->rows().rows[6].rule.condition, 16);
 }
 
+// A row dropped where it was picked up switches its rule: off with the
+// cancel sound, on again with the decide sound; either way the class's
+// members are marked.
+TEST(TacticsEditMenuTest, ARowDroppedOnItsOwnPlaceSwitchesTheRuleOffAndOn) {
+    TacticsEditRig rig;
+    CTacticsMenu* editor = rig.OpenEditor();
+    const struct {
+        std::uint8_t enabled;
+        std::vector<int> sounds;
+    } drops[] = {{0, {9, 10}}, {1, {9, 9}}};
+    for (const auto& drop : drops) {
+        for (CPlayerCharacter& member : g_GameRecord.party) member.reevaluate = 0;
+        rig.ClickAt(kNumberX, RowMiddleY(4));
+        ASSERT_TRUE(editor->rows().IsDragging());
+        rig.game.Click();
+        EXPECT_EQ(rig.MenuSounds(), drop.sounds);
+        EXPECT_EQ(ClassTactics(0).slots[4].enabled, drop.enabled);
+        EXPECT_EQ(editor->rows().rows[4].rule.enabled, drop.enabled);
+        EXPECT_EQ(ConditionsOf(ClassTactics(0)), ConditionsOf(NumberedTactics()));
+        EXPECT_EQ(g_GameRecord.party[0].reevaluate, 1);
+        EXPECT_EQ(g_GameRecord.party[1].reevaluate, 1);
+        EXPECT_EQ(g_GameRecord.party[2].reevaluate, 0);
+    }
+}
+
 // The lock: (frames left + 59) / 60 seconds, locked above 0. Locked, the
 // banner counts down and neither a number nor a piece takes a click.
 TEST(TacticsEditMenuTest, TheNoTacticsChangeStatusLocksTheRulesWhileItsTimeRuns) {
