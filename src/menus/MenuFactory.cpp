@@ -26,6 +26,7 @@
 #include "menus/save/SaveMenu.h"
 #include "menus/status/EnemyStatusMenu.h"
 #include "menus/status/PlayerStatusMenu.h"
+#include "menus/tactics/TacticsEditMenu.h"
 #include "menus/tactics/TacticsMenuAction.h"
 #include "menus/tactics/TacticsMenuTactics.h"
 #include "menus/tactics/TacticsMenuTarget.h"
@@ -61,6 +62,7 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kReturnToTownMenuId] = &Make<CReturnTownMenu>;
     makers[kAllDeadMenuId] = &Make<CAllDeathMenu>;
     makers[kAllRetireMenuId] = &Make<CAllRetireMenu>;
+    makers[kTacticsMenuId] = &MakeWithParam<CTacticsMenu>;
     makers[kTacticsListMenuId] = &MakeWithParam<CTacticsMenuTactics>;
     makers[kTacticsTargetMenuId] = &MakeWithParam<CTacticsMenuTarget>;
     makers[kTacticsActionMenuId] = &MakeWithParam<CTacticsMenuAction>;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/TacticsData.h"
 #include "game/character/BattleCharacter.h"
+#include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
 #include "platform/Input.h"
 #include "sound/SoundIds.h"
@@ -27,6 +29,10 @@ constexpr std::int32_t kFirstEnemyCondition = 1000;
 // Actions from this id carry their value in the id itself.
 constexpr std::int32_t kFirstValueAction = 3000;
 constexpr std::uint32_t kHighlightedRowWord = 0x10000000;
+// The row jumps: control 16 + k leads to row k + 1 (0-based), for k 0..14;
+// control 31 ends the walk and leads nowhere.
+constexpr std::int32_t kFirstRowJump = kFirstControlAction + 16;
+constexpr std::int32_t kLastRowJump = kFirstControlAction + 31;
 
 // What the owner's auto skills say of its rules: the skill that restricts
 // them, and the bit of the combined soul word that makes slot 4 special.
@@ -62,32 +68,48 @@ bool SameRule(const TacticsSlot& a, const TacticsSlot& b) {
 // Shown in place of the parts of a rule slot that is locked.
 CElement g_LockedRuleElement{" ? ? ? ", -1};
 
+// A rule read from a save may hold any number: only numbers inside their
+// tables name a row, the rest show the empty piece.
+bool IsEnemyCondition(std::int32_t condition) {
+    return condition >= kFirstEnemyCondition && condition - kFirstEnemyCondition < kEnemyJobCount;
+}
+
+bool IsKnownAction(std::int32_t action) {
+    if (action < 0) return false;
+    if (action < kComSkillCount) return true;
+    if (action < kOwnChoiceAction) return false;  // no skill record holds these
+    if (action < kFirstInvalidAction) return true;
+    return action >= kFirstControlAction;
+}
+
 // One shared row for every "the enemy <name>'s ..." condition; its text is
 // composed as the row is drawn.
 CElement& EnemyConditionElement(std::int32_t condition) {
     static CElement element;
     static std::string text;
     const std::int32_t enemy = condition - kFirstEnemyCondition;
-    const char* name = enemy < kEnemyJobCount ? g_EnemyJobTable[static_cast<std::size_t>(enemy)].GetText() : "";
-    text = FormatRowText("「%s」の", name);
+    text = FormatRowText("「%s」の", g_EnemyJobTable[static_cast<std::size_t>(enemy)].GetText());
     element.text = text.c_str();
     return element;
 }
 
 CElement& ConditionElement(std::int32_t condition) {
-    if (condition >= kFirstEnemyCondition) return EnemyConditionElement(condition);
-    if (condition >= kNamedTacticsConditionCount) return g_PlaceholderElement;
+    if (IsEnemyCondition(condition)) return EnemyConditionElement(condition);
+    if (condition < 0 || condition >= kNamedTacticsConditionCount) return g_PlaceholderElement;
     return g_TacticsDataTable[static_cast<std::size_t>(condition)];
 }
 
 CElement& TargetElement(std::int32_t target) {
-    if (target >= kTacticsTargetCount) return g_PlaceholderElement;
+    if (target < 0 || target >= kTacticsTargetCount) return g_PlaceholderElement;
     return g_TacticsTargetTable[static_cast<std::size_t>(target)];
 }
 
 // The catalogue rows are drawn through the element interface, which does not
 // change them.
-CElement& ActionElement(std::int32_t action) { return const_cast<CElement&>(ResolveTacticsElement(action)); }
+CElement& ActionElement(std::int32_t action) {
+    if (!IsKnownAction(action)) return g_PlaceholderElement;
+    return const_cast<CElement&>(ResolveTacticsElement(action));
+}
 
 }  // namespace
 
@@ -105,15 +127,23 @@ std::int32_t CTacticsWindow::HitTest(bool mouseEnabled) {
     const std::int32_t previous = hoverPart;
     hoverPart = TacticsPart::None;
     if (!mouseEnabled || active == 0) return -1;
-    const int rx = static_cast<int>(x), ry = static_cast<int>(y);
-    const int mx = g_Input->restingX, my = g_Input->restingY;
-    if (my < ry || my >= ry + kTacticsRowHeight) return -1;
-    for (const PartLayout& layout : kParts)
-        if (mx >= rx + layout.hitLeft && mx < rx + layout.hitRight) hoverPart = layout.part;
+    hoverPart = PartUnderMouse();
     if (hoverPart == TacticsPart::None) return -1;
     if (hoverPart == previous) return 0;
     PlayMenuSound(kSoundHover);
     return hoverPart;
+}
+
+void CTacticsWindow::TakeHoverSilently() { hoverPart = active != 0 ? PartUnderMouse() : TacticsPart::None; }
+
+std::int32_t CTacticsWindow::PartUnderMouse() const {
+    const int rx = static_cast<int>(x), ry = static_cast<int>(y);
+    const int mx = g_Input->restingX, my = g_Input->restingY;
+    if (my < ry || my >= ry + kTacticsRowHeight) return TacticsPart::None;
+    std::int32_t part = TacticsPart::None;
+    for (const PartLayout& layout : kParts)
+        if (mx >= rx + layout.hitLeft && mx < rx + layout.hitRight) part = layout.part;
+    return part;
 }
 
 bool CTacticsWindow::IsRuleComplete() const {
@@ -224,18 +254,27 @@ bool CTacticsWindowSet::HitTestClick(std::int32_t& row, std::int32_t& part) cons
     return false;
 }
 
-std::int32_t CTacticsWindowSet::GetHelpCode(std::int32_t row, std::int32_t& kind, std::int32_t part) const {
+std::int32_t CTacticsWindowSet::GetHelpCode(std::int32_t row, std::int32_t& detail, std::int32_t part) const {
+    detail = 0;
     if (rules_ == nullptr || row < 0 || row >= kTacticsSlotCount) return -1;
     const TacticsSlot& slot = rules_->slots[static_cast<std::size_t>(row)];
     if (part == TacticsPart::Condition) {
-        if (slot.condition >= kFirstEnemyCondition) return kEnemyConditionHelp;
+        if (IsEnemyCondition(slot.condition)) return kEnemyConditionHelp;
         if (slot.condition >= 0 && slot.condition < kNamedTacticsConditionCount) return kConditionHelpBase + slot.condition;
         return -1;
     }
     if (part == TacticsPart::Action) {
-        kind = 0;
-        return GetTacticsElementCode(slot).code;
+        if (!IsKnownAction(slot.action)) return -1;
+        const TacticsElementCode element = GetTacticsElementCode(slot);
+        detail = element.value;
+        return element.code;
     }
+    return -1;
+}
+
+std::int32_t CTacticsWindowSet::BoundJob() const {
+    for (std::size_t job = 0; job < g_GameRecord.jobTactics.size(); ++job)
+        if (rules_ == &g_GameRecord.jobTactics[job]) return static_cast<std::int32_t>(job);
     return -1;
 }
 
@@ -250,29 +289,30 @@ void CTacticsWindowSet::Draw(Colour drawColour) {
 // --- Dragging rows --------------------------------------------------------------
 
 std::int32_t CMoveableTacticsWindowSet::UpdateDrag(bool mouseEnabled, bool clicksAllowed) {
-    const std::int32_t code = HitTest(mouseEnabled);
+    // A held row takes the pointer: the rows under it show no hover.
+    const std::int32_t code = HitTest(mouseEnabled && !IsDragging());
     hoveredRow = code / 16;
-    if (!mouseEnabled || rules_ == nullptr) {
-        if (IsDragging()) Cancel();
-        return code;
-    }
+    if (rules_ == nullptr) return code;
     if (IsDragging()) {
+        if (!mouseEnabled || !clicksAllowed) {
+            Cancel();
+            return -1;
+        }
         FollowMouse();
         if (Pressed(Button::Cancel)) {
             PlayMenuSound(kSoundCancel);
             Cancel();
-            return -1;
-        }
-        if (Pressed(Button::Decide)) {
+        } else if (Pressed(Button::Decide)) {
             Drop();
-            return -1;
         }
-        return code;
+        return -1;
     }
+    if (!mouseEnabled) return code;
     std::int32_t row = -1, part = TacticsPart::None;
     if (clicksAllowed && HitTestClick(row, part) && part == TacticsPart::Number) {
         PlayMenuSound(kSoundDecide);
         PickUp(row);
+        return -1;
     }
     return code;
 }
@@ -311,23 +351,52 @@ void CMoveableTacticsWindowSet::MakeRoomAt(std::int32_t target) {
 }
 
 void CMoveableTacticsWindowSet::Drop() {
-    if (dragTarget != dragRow && dragRow >= 0 && dragTarget >= 0 && dragTarget < kTacticsSlotCount) {
-        auto& slots = rules_->slots;
-        const TacticsSlot held = slots[static_cast<std::size_t>(dragRow)];
-        if (dragTarget > dragRow)
-            std::copy(slots.begin() + dragRow + 1, slots.begin() + dragTarget + 1, slots.begin() + dragRow);
+    if (dragRow >= 0 && dragRow < kTacticsSlotCount && dragTarget >= 0 && dragTarget < kTacticsSlotCount) {
+        if (dragTarget == dragRow)
+            ToggleHeldRule();
         else
-            std::copy_backward(slots.begin() + dragTarget, slots.begin() + dragRow, slots.begin() + dragRow + 1);
-        slots[static_cast<std::size_t>(dragTarget)] = held;
+            MoveHeldRule();
+        // The members of the class follow the changed set from their next look at it.
+        if (const std::int32_t job = BoundJob(); job >= 0) MarkMembersOfJob(g_GameRecord, job);
     }
     Refresh();
     ReturnRowsHome();
+}
+
+void CMoveableTacticsWindowSet::ToggleHeldRule() {
+    TacticsSlot& slot = rules_->slots[static_cast<std::size_t>(dragRow)];
+    slot.enabled = slot.enabled != 0 ? 0 : 1;
+    PlayMenuSound(slot.enabled != 0 ? kSoundDecide : kSoundCancel);
+}
+
+void CMoveableTacticsWindowSet::MoveHeldRule() {
+    auto& slots = rules_->slots;
+    const TacticsSlot held = slots[static_cast<std::size_t>(dragRow)];
+    if (dragTarget > dragRow)
+        std::copy(slots.begin() + dragRow + 1, slots.begin() + dragTarget + 1, slots.begin() + dragRow);
+    else
+        std::copy_backward(slots.begin() + dragTarget, slots.begin() + dragRow, slots.begin() + dragRow + 1);
+    slots[static_cast<std::size_t>(dragTarget)] = held;
+    PlayMenuSound(kSoundDecide);
+    ClearBackwardJumps();
+}
+
+// A row jump must lead to a later row: one that now stands at or below the
+// row it names loses its action.
+void CMoveableTacticsWindowSet::ClearBackwardJumps() {
+    for (std::int32_t place = 0; place < kTacticsSlotCount; ++place) {
+        TacticsSlot& slot = rules_->slots[static_cast<std::size_t>(place)];
+        if (slot.action < kFirstRowJump || slot.action > kLastRowJump) continue;
+        if (slot.action - kFirstRowJump < place) slot.action = -1;
+    }
 }
 
 void CMoveableTacticsWindowSet::Cancel() { ReturnRowsHome(); }
 
 void CMoveableTacticsWindowSet::ReturnRowsHome() {
     for (CTacticsWindow& window : rows) window.ReturnHome();
+    // The row let go of lies under the pointer already: no hover sound for it.
+    for (CTacticsWindow& window : rows) window.TakeHoverSilently();
     dragRow = kNoRow;
     dragTarget = kNoTarget;
 }

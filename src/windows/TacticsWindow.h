@@ -36,6 +36,8 @@ public:
     // One frame (also the window's Update): -1 for no part, 0 for the part
     // hovered last frame too, else the newly hovered part (with the hover sound).
     std::int32_t HitTest(bool mouseEnabled);
+    // Takes the part under the mouse as hovered, without a sound.
+    void TakeHoverSilently();
     void Draw(Colour colour) override;
 
     // The frame is grey for a rule that is off or not filled in.
@@ -47,6 +49,7 @@ public:
     std::uint8_t usable = 1;  // the rule slot is unlocked for its owner
 
 private:
+    std::int32_t PartUnderMouse() const;
     void DrawPart(std::int32_t part, int x, int width, CElement& element, std::uint32_t data, Colour colour);
 };
 
@@ -79,11 +82,15 @@ public:
     std::int32_t HitTest(bool mouseEnabled = true);
     // The row and part clicked in this frame. A locked row refuses (sound 11).
     bool HitTestClick(std::int32_t& row, std::int32_t& part) const;
-    // The help code of a row's condition or action, or -1; `kind` is 0 for an action.
-    std::int32_t GetHelpCode(std::int32_t row, std::int32_t& kind, std::int32_t part) const;
+    // The help code of a row's condition or action, or -1 (also for a number
+    // outside its table); `detail` is the skill level of a command-skill
+    // action, else 0.
+    std::int32_t GetHelpCode(std::int32_t row, std::int32_t& detail, std::int32_t part) const;
     virtual void Draw(Colour colour);
 
     bool IsBound() const { return rules_ != nullptr; }
+    // The class whose tactics set in the game record is bound, or -1.
+    std::int32_t BoundJob() const;
 
     std::array<CTacticsWindow, kTacticsSlotCount> rows;
     std::int32_t x = 0, y = 0;
@@ -101,8 +108,12 @@ public:
 
     // One frame of dragging: a click on a number box picks its row up, the
     // other rows make room under the mouse, a click drops it there and the
-    // cancel button puts it back. Returns the hit code, or -1 in the frame of
-    // a drop or a cancel.
+    // cancel button puts it back. Dropped on its own place, the rule is
+    // switched on or off; elsewhere it moves there, and every row jump that
+    // would no longer lead to a later row is cleared. Any drop marks the
+    // members of the class whose set is bound. Returns the hit code, or -1
+    // while a row is held (and in the frame of its drop or cancel). Without
+    // the mouse, or with clicks no longer allowed, a held row goes back.
     std::int32_t UpdateDrag(bool mouseEnabled, bool clicksAllowed);
 
     bool IsDragging() const { return dragRow != kNoRow; }
@@ -116,6 +127,9 @@ private:
     void FollowMouse();
     void MakeRoomAt(std::int32_t target);
     void Drop();
+    void ToggleHeldRule();
+    void MoveHeldRule();
+    void ClearBackwardJumps();
     void Cancel();
     void ReturnRowsHome();
 };

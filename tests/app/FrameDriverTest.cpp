@@ -23,6 +23,10 @@
 namespace qm {
 namespace {
 
+// A menu not built yet: it stands as a placeholder, opens with any member or
+// none and stays open.
+constexpr int kStandInMenuId = kSpecialFunctionMenuId;
+
 std::vector<std::string>* g_steps = nullptr;
 
 class FrameDriverTest : public ::testing::Test {
@@ -103,7 +107,7 @@ TEST_F(FrameDriverTest, AFrameRunsItsStepsInOrder) {
     EXPECT_EQ(RecordFrame(), quiet);
 
     // With a menu open the mode stands still and is drawn once into the snapshot.
-    OpenMenu(&g_MenuRoot, 5, 0);
+    OpenMenu(&g_MenuRoot, kStandInMenuId, 0);
     const std::vector<std::string> withMenu{"sound buffers", "music countdown", "achievement notice", "info ticker",
                                             "input", "window keys", "exit button", "macro keys", "party panels",
                                             "menus", "schedules",
@@ -122,7 +126,7 @@ TEST_F(FrameDriverTest, EscapeOpensExactlyOneExitConfirmation) {
 }
 
 TEST_F(FrameDriverTest, SnapshotIsDrawnOnceWhileTheMenuChainStaysTheSame) {
-    OpenMenu(&g_MenuRoot, 5, 0);
+    OpenMenu(&g_MenuRoot, kStandInMenuId, 0);
     int snapshots = 0;
     for (int i = 0; i < 5; ++i) {
         const auto steps = RecordFrame();

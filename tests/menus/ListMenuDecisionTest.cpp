@@ -23,6 +23,7 @@
 #include "menus/MenuFactory.h"
 #include "menus/options/OptionMenu.h"
 #include "menus/PlaceholderMenu.h"
+#include "menus/tactics/TacticsEditMenu.h"
 #include "platform/KeyCodes.h"
 #include "ui/HelpMenu.h"
 #include "ui/ListWindow.h"
@@ -63,6 +64,18 @@ std::function<bool(ListMenuRig&)> Opened(std::int32_t id) {
         return placeholder != nullptr && placeholder->Id() == id && rig.MenuSounds() == std::vector<int>{9};
     };
 }
+
+// The tactics editor opened above the menu on a member, with sound 9 (and
+// the hover of the rule piece that a click leaves the pointer over).
+bool TacticsEditorOpened(ListMenuRig& rig) {
+    const auto* editor = dynamic_cast<const CTacticsMenu*>(rig.menu->next.get());
+    const std::vector<int> sounds = rig.MenuSounds();
+    return editor != nullptr && editor->state == 0 &&
+           (sounds == std::vector<int>{9} || sounds == std::vector<int>{9, 8});
+}
+
+// A warrior (job 0) joins in party slot 0.
+void JoinAWarrior() { AddPartyMember(g_GameRecord, 10, 0, 20, false); }
 
 // The item help menu of `item` opened above the menu, with sound 9.
 std::function<bool(ListMenuRig&)> ItemHelpOpened(std::int32_t item) {
@@ -200,7 +213,7 @@ std::function<bool(ListMenuRig&)> WarriorRuleWritten(std::function<bool(const Ta
 
 const std::vector<ListMenuCase>& ListMenus() {
     static const std::vector<ListMenuCase> cases = {
-        {"start", kStartMenuId, 90, 150, 180, 8, Opened(kTacticsMenuId), Opened(kSpecialFunctionMenuId)},
+        {"start", kStartMenuId, 90, 150, 180, 8, TacticsEditorOpened, Opened(kSpecialFunctionMenuId), JoinAWarrior},
         {"force death", kForceDeathMenuId, 352, 320, 320, 2,
          [](ListMenuRig& rig) { return static_cast<CForceDeathMenu*>(rig.menu)->stage() == 1; },
          ClosedWithCancelSound},

@@ -41,6 +41,17 @@ TEST_F(StateSeederTest, FiveMembersTwoOfOneJobAndTheLeaderOneLevelUpOnTheWay) {
     EXPECT_EQ(g_GameRecord.party[0].experience.Get(), 500);
     EXPECT_EQ(g_GameRecord.party[0].departureLevel.Get(), 10);
     EXPECT_EQ(g_GameRecord.roster.size(), 5u);
+    // The second member of job 0 may not change tactics for 90 seconds of
+    // 60 frames; no one else is kept from it.
+    for (int slot = 0; slot < 5; ++slot) {
+        const StatusEntry* lock = g_GameRecord.party[static_cast<std::size_t>(slot)].FindStatus(65);
+        if (slot != 3) {
+            EXPECT_EQ(lock, nullptr) << slot;
+            continue;
+        }
+        ASSERT_NE(lock, nullptr);
+        EXPECT_EQ(lock->framesLeft, 5400);
+    }
 }
 
 TEST_F(StateSeederTest, VillageDateStockAndSpoilsHoldTheSeededValues) {

@@ -26,6 +26,10 @@ namespace {
 
 constexpr int kCancelKey = 0x2C;  // Z
 
+// A menu not built yet: it stands as a placeholder, opens with any member or
+// none and stays open.
+constexpr int kPlaceholderMenuId = kSpecialFunctionMenuId;
+
 std::vector<std::string> g_events;
 
 // A menu that reports when it gains the focus back and when it is deleted.
@@ -144,7 +148,7 @@ TEST_F(MenuChainTest, EveryMenuIsDeletedExactlyOnce) {
 }
 
 TEST_F(MenuChainTest, CloseAllAndCloseFromTypeCloseTheRightMenus) {
-    OpenMenu(&g_MenuRoot, 5, 0);
+    OpenMenu(&g_MenuRoot, kPlaceholderMenuId, 0);
     CMenuData* exitMenu = OpenMenu(&g_MenuRoot, kGameExitMenuId, 0);
     OpenMenu(&g_MenuRoot, 7, 0);
     const std::vector<const CMenuData*> menus = Chain();
@@ -163,7 +167,7 @@ TEST_F(MenuChainTest, CloseAllAndCloseFromTypeCloseTheRightMenus) {
 }
 
 TEST_F(MenuChainTest, OpenMenuAppendsFromAnyParentAndRefusesUnknownIds) {
-    CMenuData* first = OpenMenu(&g_MenuRoot, 5, 0);
+    CMenuData* first = OpenMenu(&g_MenuRoot, kPlaceholderMenuId, 0);
     ASSERT_NE(first, nullptr);
     EXPECT_NE(dynamic_cast<CPlaceholderMenu*>(first), nullptr);
     CMenuData* second = OpenMenu(first, 104, 0);
@@ -182,7 +186,7 @@ TEST_F(MenuChainTest, OpenMenuAppendsFromAnyParentAndRefusesUnknownIds) {
 }
 
 TEST_F(MenuChainTest, DimmingBuildsUpHoldsClearsAwayAndFoldsBackOnReopening) {
-    CMenuData* menu = OpenMenu(&g_MenuRoot, 5, 0);
+    CMenuData* menu = OpenMenu(&g_MenuRoot, kPlaceholderMenuId, 0);
     EXPECT_EQ(g_MenuDimCounter, 0);
     std::vector<int> counters;
     for (int frame = 0; frame < 26; ++frame) {
@@ -198,7 +202,7 @@ TEST_F(MenuChainTest, DimmingBuildsUpHoldsClearsAwayAndFoldsBackOnReopening) {
         DrawMenus();
         EXPECT_EQ(g_MenuDimCounter, expected);
     }
-    OpenMenu(&g_MenuRoot, 5, 0);  // the half-gone overlay comes back from its mirror point
+    OpenMenu(&g_MenuRoot, kPlaceholderMenuId, 0);  // the half-gone overlay comes back from its mirror point
     EXPECT_EQ(g_MenuDimCounter, 12);
 
     test::ResetGlobals();  // no menu open: it clears away and then rests
@@ -319,7 +323,7 @@ protected:
 };
 
 TEST_F(MenuFrameTest, TheSceneUnderAnUnchangedChainIsDrawnOnce) {
-    OpenMenu(&g_MenuRoot, 5, 0);
+    OpenMenu(&g_MenuRoot, kPlaceholderMenuId, 0);
     game_.device.ClearRecord();
     game_.Frames(6);
     EXPECT_EQ(SnapshotsDrawn(), 1);
@@ -375,7 +379,7 @@ TEST_F(MenuFrameTest, NoAndCancelCloseTheExitConfirmation) {
 }
 
 TEST_F(MenuFrameTest, ReturnToTitleClosesEveryMenuAndFadesToTheOpeningDemo) {
-    OpenMenu(&g_MenuRoot, 5, 0);
+    OpenMenu(&g_MenuRoot, kPlaceholderMenuId, 0);
     game_.Tap(Key::Escape);
     game_.Frames(6);
     game_.Tap(Key::Down);

@@ -10,6 +10,7 @@
 #include "game/catalogue/AutoSkillData.h"
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/EnemyJobData.h"
+#include "game/catalogue/ItemData.h"
 #include "game/catalogue/TacticsSet.h"
 #include "game/character/EnemyCharacter.h"
 #include "game/character/PlayerCharacter.h"
@@ -174,24 +175,30 @@ TEST_F(TacticsWindowTest, ALockedRowRefusesItsClicks) {
 
 TEST_F(TacticsWindowTest, HelpCodesOfConditionsAndActions) {
     rules.slots[0] = {1, 5, 0, 580, 1};     // an item action: 580 + 4096
-    rules.slots[1] = {1, 1003, 0, 12, 2};   // an enemy's condition; command skill 12
+    rules.slots[1] = {1, 1003, 0, 12, 2};   // an enemy's condition; command skill 12 at level 2
     rules.slots[2] = {1, -1, 0, 2034, 2};   // a change to tactics set 2: 2 + 32768
+    // Numbers a damaged save may hold: past the last enemy (1000 + 352), past
+    // the named conditions, and actions 512..571, which no skill record holds.
+    rules.slots[3] = {1, 1352, 0, 560, 3};
+    rules.slots[4] = {1, 9999, 0, 512, 1};
+    rules.slots[5] = {1, 1351, 0, 511, 3};  // the last enemy; the last command skill
     const struct {
         int row, part;
-        std::int32_t code;
+        std::int32_t code, detail;
     } cases[] = {
-        {0, TacticsPart::Condition, 12288 + 5}, {0, TacticsPart::Action, 4676},
-        {1, TacticsPart::Condition, 12694},     {1, TacticsPart::Action, 12},
-        {2, TacticsPart::Condition, -1},        {2, TacticsPart::Action, 32770},
-        {0, TacticsPart::Target, -1},           {0, TacticsPart::Number, -1},
-        {16, TacticsPart::Condition, -1},       {-1, TacticsPart::Action, -1},
+        {0, TacticsPart::Condition, 12288 + 5, 0}, {0, TacticsPart::Action, 4676, 0},
+        {1, TacticsPart::Condition, 12694, 0},     {1, TacticsPart::Action, 12, 2},
+        {2, TacticsPart::Condition, -1, 0},        {2, TacticsPart::Action, 32770, 0},
+        {0, TacticsPart::Target, -1, 0},           {0, TacticsPart::Number, -1, 0},
+        {16, TacticsPart::Condition, -1, 0},       {-1, TacticsPart::Action, -1, 0},
+        {3, TacticsPart::Condition, -1, 0},        {3, TacticsPart::Action, -1, 0},
+        {4, TacticsPart::Condition, -1, 0},        {4, TacticsPart::Action, -1, 0},
+        {5, TacticsPart::Condition, 12694, 0},     {5, TacticsPart::Action, 511, 3},
     };
     for (const auto& c : cases) {
-        std::int32_t kind = 7;
-        EXPECT_EQ(set.GetHelpCode(c.row, kind, c.part), c.code) << "row " << c.row << " part " << c.part;
-        if (c.part == TacticsPart::Action && c.code >= 0) {
-            EXPECT_EQ(kind, 0);
-        }
+        std::int32_t detail = 7;
+        EXPECT_EQ(set.GetHelpCode(c.row, detail, c.part), c.code) << "row " << c.row << " part " << c.part;
+        EXPECT_EQ(detail, c.detail) << "row " << c.row << " part " << c.part;
     }
 }
 
@@ -216,7 +223,7 @@ TEST_F(TacticsWindowTest, DraggingARowOpensAGapUnderTheMouseAndDropsTheRuleThere
     EXPECT_EQ(set.rows[0].targetX, kSetX + 30);  // the others step aside
     EXPECT_EQ(set.rows[2].targetX, kSetX);
 
-    DragFrame(kSetX + 200, kSetY + 45 * 5 + 20);
+    EXPECT_EQ(DragFrame(kSetX + 200, kSetY + 45 * 5 + 20), -1);  // no part while a row is held
     EXPECT_EQ(set.dragTarget, 5);
     std::vector<int> places;
     for (const CTacticsWindow& row : set.rows) places.push_back((row.targetY - kSetY) / 45);
@@ -236,11 +243,12 @@ TEST_F(TacticsWindowTest, DraggingARowOpensAGapUnderTheMouseAndDropsTheRuleThere
 TEST_F(TacticsWindowTest, DropsUpwardsAtTheEndsAndInPlace) {
     const struct {
         int from, mouseY, to;
+        bool switchesOff;  // dropped on its own place: the rule goes off instead of moving
     } cases[] = {
-        {6, kSetY + 45 * 1 + 3, 1},
-        {9, 0, 0},            // above the first row: the first place
-        {0, 767, 15},         // below the last row: the last place
-        {7, kSetY + 45 * 7, 7},  // dropped where it was
+        {6, kSetY + 45 * 1 + 3, 1, false},
+        {9, 0, 0, false},            // above the first row: the first place
+        {0, 767, 15, false},         // below the last row: the last place
+        {7, kSetY + 45 * 7, 7, true},  // dropped where it was
     };
     for (const auto& c : cases) {
         Bind(NumberedRules());
@@ -250,7 +258,58 @@ TEST_F(TacticsWindowTest, DropsUpwardsAtTheEndsAndInPlace) {
         DragFrame(kSetX + 5, c.mouseY);
         DragFrame(kSetX + 5, c.mouseY, Button::Decide);
         EXPECT_EQ(Conditions(rules), Moved(before, c.from, c.to)) << "from " << c.from;
+        for (int i = 0; i < kTacticsSlotCount; ++i) {
+            const bool on = !(c.switchesOff && i == c.to);
+            EXPECT_EQ(rules.slots[static_cast<std::size_t>(i)].enabled, on ? 1 : 0) << "from " << c.from << ", rule " << i;
+            EXPECT_EQ(set.rows[static_cast<std::size_t>(i)].rule.enabled, on ? 1 : 0) << "the row shows it";
+        }
     }
+    // A second drop in place switches the rule back on.
+    DragFrame(kSetX + 5, kSetY + 45 * 7 + 5, Button::Decide);
+    DragFrame(kSetX + 5, kSetY + 45 * 7 + 5, Button::Decide);
+    EXPECT_EQ(rules.slots[7].enabled, 1);
+    EXPECT_EQ(Conditions(rules), Conditions(NumberedRules()));
+}
+
+// After a move every row jump ("２行目へ" .. "１６行目へ", controls 2016..2030)
+// must still lead to a later row; "終了" (2031) leads nowhere and stays.
+TEST_F(TacticsWindowTest, AMoveClearsTheRowJumpsThatNoLongerLeadDown) {
+    constexpr std::int32_t kToRow5 = 2019, kToRow2 = 2016, kToRow8 = 2022, kEnd = 2031;
+    const struct {
+        const char* name;
+        int from, to;
+        std::vector<std::int32_t> actions;  // of the rules, by place, after the move
+    } cases[] = {
+        // "５行目へ" on the second row, moved to the fourth, fifth, seventh row.
+        {"to the fourth row", 1, 3, {0, 0, 0, kToRow5, 0, 0, kToRow8, 0, 0, 0, 0, 0, 0, 0, 0, kEnd}},
+        {"to the fifth row", 1, 4, {0, 0, 0, 0, -1, 0, kToRow8, 0, 0, 0, 0, 0, 0, 0, 0, kEnd}},
+        {"to the seventh row", 1, 6, {0, 0, 0, 0, 0, kToRow8, -1, 0, 0, 0, 0, 0, 0, 0, 0, kEnd}},
+        // Moving another rule up pushes "８行目へ" from the seventh to the eighth row.
+        {"a jump pushed down", 12, 0, {0, 0, kToRow5, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0, kEnd}},
+        // The last rule, "終了", moved to the first row stays.
+        {"the end moved up", 15, 0, {kEnd, 0, kToRow5, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        CTacticsSet jumps = NumberedRules();
+        jumps.slots[1].action = kToRow5;
+        jumps.slots[6].action = kToRow8;
+        jumps.slots[15].action = kEnd;
+        Bind(jumps);
+        DragFrame(kSetX + 5, kSetY + 45 * c.from + 5, Button::Decide);
+        DragFrame(kSetX + 5, kSetY + 45 * c.to + 5);
+        DragFrame(kSetX + 5, kSetY + 45 * c.to + 5, Button::Decide);
+        std::vector<std::int32_t> actions;
+        for (const TacticsSlot& slot : rules.slots) actions.push_back(slot.action);
+        EXPECT_EQ(actions, c.actions) << c.name;
+    }
+    // Switching a rule on or off moves nothing and clears nothing, not even a
+    // jump that already points back.
+    CTacticsSet jumps = NumberedRules();
+    jumps.slots[2].action = kToRow2;
+    Bind(jumps);
+    DragFrame(kSetX + 5, kSetY + 45 * 4 + 5, Button::Decide);
+    DragFrame(kSetX + 5, kSetY + 45 * 4 + 5, Button::Decide);
+    EXPECT_EQ(rules.slots[2].action, kToRow2);
 }
 
 TEST_F(TacticsWindowTest, ACancelOrLosingTheMousePutsTheRowBackAndKeepsTheRules) {
@@ -384,6 +443,29 @@ TEST_F(TacticsFrameDriverTest, ACancelledDragKeepsTheRules) {
     ClickButton(1);  // the right button cancels
     EXPECT_FALSE(menu->set.IsDragging());
     EXPECT_EQ(Conditions(rules), before);
+}
+
+// A rule whose numbers lie outside their tables (a damaged save) shows the
+// empty piece for each, rather than a row read from past a table's end or an
+// item that is no action.
+TEST_F(TacticsFrameDriverTest, NumbersOutsideTheirTablesShowTheEmptyPiece) {
+    const test::CatalogueSnapshot tables;
+    CItemData charm;
+    charm.id = 560;
+    charm.text = "飾り";
+    g_ItemTable[560] = &charm;
+    rules.slots[0] = {1, 9999, 7, 560, 1};
+    rules.slots[1] = {1, 600, -2, 1500, 1};
+    menu->set.Refresh();
+    game.Frames(8);
+    game.device.ClearRecord();
+    game.Frame();
+    int emptyPieces = 0;
+    for (const auto* text : game.device.FindTexts(" - - - "))
+        if (text->y < kSetY + 2 * 45) ++emptyPieces;
+    EXPECT_EQ(emptyPieces, 6) << game.device.TextList();
+    EXPECT_EQ(game.device.FindText("飾り"), nullptr);
+    g_ItemTable[560] = nullptr;
 }
 
 }  // namespace

@@ -33,6 +33,12 @@ void SeedObtainedTactics(CGameRecord& record) {
     record.jobTactics[0].slots[1] = {.enabled = 1, .condition = 172, .target = 1, .action = 0, .value = 1};
 }
 
+// The second member of job 0 changed its tactics out in the field: it may not
+// change them again for a while (the tactics editor counts it down).
+void SeedTacticsLock(CGameRecord& record) {
+    record.party[kTacticsLockedSlot].AddStatus(kNoTacticsChangeStatus, kTacticsLockSeconds, 0, 0, true, true, false);
+}
+
 }  // namespace
 
 void SeedSampleState(CGameRecord& record) {
@@ -44,6 +50,7 @@ void SeedSampleState(CGameRecord& record) {
     AddVillageExp(record, kVillageExp);
     SeedParty(record);
     SeedObtainedTactics(record);
+    SeedTacticsLock(record);
 
     AddItem(record, kFullItem, 999);
     AddItem(record, kSpentItem, kSpentCount);

@@ -1,13 +1,15 @@
 #pragma once
 // A play-through some way along, for the sample folder, the screenshots and
 // the tests that want more than a new game: a village of level 12 in year
-// 1003, five members (two of one job, one just risen a level on the way), an
+// 1003, five members (two of one job, one just risen a level on the way, the
+// other kept from changing tactics for a while), an
 // item at the stock's top and one run out, and spoils waiting to be brought
 // home. Every value comes through the record's own operations, so the state
 // is one the game itself could reach, and the same on every run.
 //
 // The catalogue must be filled first (FillCatalogue).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace qm {
@@ -41,6 +43,10 @@ inline constexpr double kLootExp = 80000;  // brought home: the village reaches 
 // "５行目へ", "終了"; and the warriors' second rule "大型の" "敵に" "切り裂く".
 inline constexpr std::array<std::int32_t, 10> kObtainedConditions = {4, 5, 20, 24, 56, 62, 110, 111, 172, 406};
 inline constexpr std::array<std::int32_t, 9> kObtainedControls = {0, 1, 2, 6, 7, 16, 18, 19, 31};
+// Slot 3 may not change tactics for 90 seconds (status 65).
+inline constexpr std::size_t kTacticsLockedSlot = 3;
+inline constexpr std::int32_t kNoTacticsChangeStatus = 65;
+inline constexpr std::int32_t kTacticsLockSeconds = 90;
 }  // namespace seeded
 
 // Resets the record to a new game (its own state only) and fills it as above.
