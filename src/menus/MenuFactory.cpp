@@ -4,6 +4,8 @@
 #include <memory>
 #include <new>
 
+#include "menus/church/RetireMenu.h"
+#include "menus/church/RosterMenu.h"
 #include "menus/equipment/EquipBookmarkMenu.h"
 #include "menus/equipment/EquipMenu.h"
 #include "menus/equipment/SelectEquipMenu.h"
@@ -60,11 +62,16 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kItemSortMenuId] = &MakeWithParam<CItemSortMenu>;
     makers[kPlayerStatusMenuId] = &MakeWithParam<CPlayerStatusMenu>;
     makers[kEnemyStatusMenuId] = &MakeWithParam<CEnemyStatusMenu>;
+    makers[kRetireMenuId] = &MakeWithParam<CRetireMenu>;
+    makers[kRetireYesNoMenuId] = &MakeWithParam<CRetireYesNoMenu>;
+    makers[kRetirePersonalHistoryMenuId] = &MakeWithParam<CRetirePHMenu>;
+    makers[kRetireAfterMenuId] = &MakeWithParam<CRetireAfterMenu>;
     makers[kSaveMenuId] = &Make<CSaveMenu>;
     makers[kSaveYesNoMenuId] = &MakeWithParam<CSaveYesNoMenu>;
     makers[kLoadMenuId] = &Make<CLoadMenu>;
     makers[kLoadYesNoMenuId] = &MakeWithParam<CLoadYesNoMenu>;
     makers[kBrokenSaveMenuId] = &Make<CBrokenSaveMenu>;
+    makers[kPersonalHistoryMenuId] = &MakeWithParam<CPersonalHistoryMenu>;
     makers[kOptionMenuId] = &Make<COptionMenu>;
     makers[kGameExitMenuId] = &Make<CGameExitMenu>;
     makers[kOpeningExitMenuId] = &Make<COPExitMenu>;

@@ -14,6 +14,7 @@
 #include "game/record/Stock.h"
 #include "ListMenuRig.h"
 #include "menus/PlaceholderMenu.h"
+#include "game/record/AchievementEvents.h"
 #include "menus/field/ForceDeathMenu.h"
 #include "menus/options/OptionMenu.h"
 #include "platform/KeyCodes.h"
@@ -88,6 +89,31 @@ bool SetPutOn(ListMenuRig& rig) {
            rig.MenuSounds() == std::vector<int>{9};
 }
 
+// A member of job 0 in the first party slot, with its roster entry 0.
+void OneMemberToRetire() { ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0); }
+
+// The member of slot 0 retired: the farewell opened (9) and the retiring sound played.
+bool RetiredFromSlotZero(ListMenuRig& rig) {
+    return rig.menu->state >= 1 && g_GameRecord.party[0].inUse == 0 && rig.MenuSounds() == std::vector<int>{9, 42};
+}
+
+// The help of achievement `id` opened above the menu, with sound 9.
+std::function<bool(ListMenuRig&)> AchievementHelpOpened(std::int32_t id) {
+    return [id](ListMenuRig& rig) {
+        const auto* help = dynamic_cast<const CHelpMenu*>(rig.menu->next.get());
+        return help != nullptr && help->menuId == kAchievementHelpMenuId && help->param == id &&
+               rig.MenuSounds() == std::vector<int>{9};
+    };
+}
+
+// One roster entry with sixteen achievements, a page of the card's list,
+// reached in reverse id order: id 15 first, id 0 last.
+void EntryWithSixteenAchievements() {
+    g_GameRecord.roster.assign(1, CPersonalHistory("アルト", 0, "", 0, 980, 1000, 12));
+    for (std::int32_t id = 0; id < 16; ++id)
+        RecordAchievement(g_GameRecord.roster[0].results, id, (16 - id) * 100, 12);
+}
+
 const std::vector<ListMenuCase>& ListMenus() {
     static const std::vector<ListMenuCase> cases = {
         {"start", kStartMenuId, 90, 150, 180, 8, Opened(kTacticsMenuId), Opened(kSpecialFunctionMenuId)},
@@ -112,6 +138,16 @@ const std::vector<ListMenuCase>& ListMenus() {
         // The file list slides up to stand 160 above y 768.
         {"equipment bookmarks", kEquipBookmarkMenuId, 784, 608, 240, 4, SetPutOn, SetPutOn, WarriorWithTwoSets, Key::Up,
          Key::Down, 20},
+        // The question over slot 0's panel (150, 168): the list 480 to its right.
+        {"retire question", kRetireYesNoMenuId, 630, 168, 200, 2, RetiredFromSlotZero, ClosedWithCancelSound,
+         OneMemberToRetire},
+        // The card at (262, 50), its achievements under it.
+        {"history card", kRetirePersonalHistoryMenuId, 262, 178, 500, 16, AchievementHelpOpened(15),
+         AchievementHelpOpened(0), EntryWithSixteenAchievements},
+        // The card beside the roster at (510, 30); the roster steps with up
+        // and down, the card's achievements with left and right.
+        {"roster card", kPersonalHistoryMenuId, 510, 158, 500, 16, AchievementHelpOpened(15), AchievementHelpOpened(0),
+         EntryWithSixteenAchievements, Key::Left, Key::Right},
     };
     return cases;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A play-through some way along, for the sample folder, the screenshots and
 // the tests that want more than a new game: a village of level 12 in year
-// 1003, five members (two of one job, one just risen a level on the way), an
+// 1003, two former adventurers in the roster (one retired, one fallen), five
+// members (two of one job, one just risen a level on the way), an
 // item at the stock's top and one run out, and spoils waiting to be brought
 // home. Every value comes through the record's own operations, so the state
 // is one the game itself could reach, and the same on every run.
@@ -35,6 +36,11 @@ inline constexpr std::int32_t kLootCount = 12;
 inline constexpr std::int32_t kSecondLootItem = 686;  // 3 in the spoils bag
 inline constexpr std::int32_t kSecondLootCount = 3;
 inline constexpr double kLootExp = 80000;  // brought home: the village reaches 13
+// The roster begins with two who served before the party: the first retired
+// in 1002, the second fell that year; the members' entries follow.
+inline constexpr std::int32_t kRetiredEntry = 0;
+inline constexpr std::int32_t kFallenEntry = 1;
+inline constexpr std::int32_t kFormerAdventurers = 2;
 }  // namespace seeded
 
 // Resets the record to a new game (its own state only) and fills it as above.
