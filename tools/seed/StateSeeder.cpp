@@ -51,9 +51,12 @@ void SeedFormerAdventurers(CGameRecord& record) {
     RecordAchievement(fallen.results, 0, YearStart(1001) + 4000, 2);
     RecordAchievement(fallen.results, 1, YearStart(1001) + 4000, 2);
     RecordAchievement(fallen.results, kDiedAchievementId, YearStart(1002) + 30000, 0);
-    // The fall counts as the game counts a death (a load counts it again from the roster).
+    // The fall counts as the game counted the death then (a load counts it
+    // again from the roster), and the achievement it reached was told long
+    // ago: it is recorded, not announced.
     ++record.statistics.membersLost;
-    NotifyAchievementEvent(record, kMemberDiedEvent, record.statistics.membersLost);
+    if (const CAchievementData* first = FindAchievement(kMemberDiedEvent, 1))
+        RecordAchievement(record.achievements, first->id, YearStart(1002) + 30000, 1);
     RecomputeServiceYears(record);
 }
 
