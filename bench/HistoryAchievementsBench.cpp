@@ -15,7 +15,7 @@ namespace {
 
 using namespace qm;
 
-void HistoryAchievements(benchmark::State& state) {
+void BM_HistoryAchievements(benchmark::State& state) {
     InitAchievementTable();
     CGameRecord& record = g_GameRecord;
     record.roster.assign(1, CPersonalHistory("語り部", 0, "", 0, 980, 1000, 1));
@@ -33,6 +33,6 @@ void HistoryAchievements(benchmark::State& state) {
     state.counters["achievements"] = count;
     record.roster.clear();
 }
-BENCHMARK(HistoryAchievements);
+BENCHMARK(BM_HistoryAchievements)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
