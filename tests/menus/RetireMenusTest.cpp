@@ -111,6 +111,18 @@ TEST(RetireMenusTest, YesRetiresTheMemberClosesTheChainAndOpensTheFarewellAfterA
     }
 }
 
+TEST(RetireMenusTest, AClickOnAnEmptyPanelOpensNothing) {
+    ListMenuRig rig;
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0);
+    CMenuData* retire = rig.Open(kRetireMenuId);
+    ClickRetirePanel(rig, 3);
+    EXPECT_EQ(retire->next, nullptr);
+    EXPECT_EQ(retire->state, 0);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
+    ClickRetirePanel(rig, 0);
+    EXPECT_NE(Above<CRetireYesNoMenu>(retire), nullptr);
+}
+
 // The stock rule: the member's equipment goes back into the stock, so a
 // count held at 999 refuses the retirement and nothing changes.
 TEST(RetireMenusTest, AMemberWhoseEquipmentTheStockCannotTakeBackIsRefused) {
