@@ -29,7 +29,8 @@ bool IsFilledAchievement(std::int32_t id) {
 }  // namespace
 
 std::uint32_t HistoryAchievementKey(double time, double level, std::uint8_t flag) {
-    const auto year = static_cast<std::uint32_t>(kFirstYear + WholeNonNegative(time) / static_cast<double>(kTicksPerYear));
+    const double years = std::floor(WholeNonNegative(time) / static_cast<double>(kTicksPerYear));
+    const auto year = static_cast<std::uint32_t>(kFirstYear + years);
     const auto levelBits = static_cast<std::uint32_t>(WholeNonNegative(level)) & kLevelMask;
     return year + (levelBits << kLevelShift) + (flag != 0 ? kHistoryFlagBit : 0u);
 }

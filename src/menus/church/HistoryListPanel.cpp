@@ -59,7 +59,8 @@ bool CHistoryListPanel::ShowEntry(std::int32_t entryIndex) {
         rowCount_ = CollectHistoryAchievements(g_GameRecord, entryIndex, records_, keys_);
     }
     rows_.assign(records_.begin(), records_.begin() + rowCount_);
-    list_.SetRows(rowCount_, rows_, {}, std::span<const std::uint32_t>(keys_.data(), static_cast<std::size_t>(rowCount_)));
+    const std::span<const std::uint32_t> keys(keys_.data(), static_cast<std::size_t>(rowCount_));
+    list_.SetRows(rowCount_, rows_, {}, keys);
     list_.scrollTop = 0;
     list_.SetSelection(0);
     return rowCount_ > 0;
