@@ -10,6 +10,8 @@
 #include "menus/church/LearnSkillMenu.h"
 #include "menus/church/NewMemberNotices.h"
 #include "menus/church/NewMemberSelectMenu.h"
+#include "menus/church/RetireMenu.h"
+#include "menus/church/RosterMenu.h"
 #include "menus/equipment/EquipBookmarkMenu.h"
 #include "menus/equipment/EquipMenu.h"
 #include "menus/equipment/SelectEquipMenu.h"
@@ -81,6 +83,10 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kNewMemberMenuId] = &MakeWithParam<CNewMemberMenu>;
     makers[kNewMemberStatusMenuId] = &MakeWithParam<CNewMemberStatusMenu>;
     makers[kNewJobMenuId] = &MakeWithParam<CNewJobMenu>;
+    makers[kRetireMenuId] = &MakeWithParam<CRetireMenu>;
+    makers[kRetireYesNoMenuId] = &MakeWithParam<CRetireYesNoMenu>;
+    makers[kRetirePersonalHistoryMenuId] = &MakeWithParam<CRetirePHMenu>;
+    makers[kRetireAfterMenuId] = &MakeWithParam<CRetireAfterMenu>;
     makers[kSkillLearnMenuId] = &Make<CSkillLearnMenu>;
     makers[kSkillLearnYesNoMenuId] = &MakeWithParam<CSkillLearnYesNoMenu>;
     makers[kSaveMenuId] = &Make<CSaveMenu>;
@@ -88,6 +94,7 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kLoadMenuId] = &Make<CLoadMenu>;
     makers[kLoadYesNoMenuId] = &MakeWithParam<CLoadYesNoMenu>;
     makers[kBrokenSaveMenuId] = &Make<CBrokenSaveMenu>;
+    makers[kPersonalHistoryMenuId] = &MakeWithParam<CPersonalHistoryMenu>;
     makers[kOptionMenuId] = &Make<COptionMenu>;
     makers[kGameExitMenuId] = &Make<CGameExitMenu>;
     makers[kOpeningExitMenuId] = &Make<COPExitMenu>;

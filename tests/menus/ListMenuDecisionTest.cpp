@@ -11,6 +11,7 @@
 #include "field/map/MapMode.h"
 #include "game/catalogue/TacticsSet.h"
 #include "game/modes/Mode.h"
+#include "game/record/AchievementEvents.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "game/record/Stock.h"
@@ -129,7 +130,9 @@ void WarriorBoughtTwoLevels() {
 std::function<bool(ListMenuRig&)> OpenedMenuOf(std::int32_t id) {
     return [id](ListMenuRig& rig) {
         const CMenuData* above = rig.menu->next.get();
-        if (above == nullptr || rig.MenuSounds() != std::vector<int>{9}) return false;
+        // The menu opened may greet the pointer resting on it (a hover's 8).
+        const std::vector<int> sounds = rig.MenuSounds();
+        if (above == nullptr || sounds.empty() || sounds.front() != 9) return false;
         const std::unique_ptr<CMenuData> sample = CreateMenu(id, 0);
         if (sample == nullptr || typeid(*above) != typeid(*sample)) return false;
         const auto* placeholder = dynamic_cast<const CPlaceholderMenu*>(above);
@@ -211,6 +214,31 @@ std::function<bool(ListMenuRig&)> WarriorRuleWritten(std::function<bool(const Ta
     };
 }
 
+// A member of job 0 in the first party slot, with its roster entry 0.
+void OneMemberToRetire() { ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0); }
+
+// The member of slot 0 retired: the farewell opened (9) and the retiring sound played.
+bool RetiredFromSlotZero(ListMenuRig& rig) {
+    return rig.menu->state >= 1 && g_GameRecord.party[0].inUse == 0 && rig.MenuSounds() == std::vector<int>{9, 42};
+}
+
+// The help of achievement `id` opened above the menu, with sound 9.
+std::function<bool(ListMenuRig&)> AchievementHelpOpened(std::int32_t id) {
+    return [id](ListMenuRig& rig) {
+        const auto* help = dynamic_cast<const CHelpMenu*>(rig.menu->next.get());
+        return help != nullptr && help->menuId == kAchievementHelpMenuId && help->param == id &&
+               rig.MenuSounds() == std::vector<int>{9};
+    };
+}
+
+// One roster entry with sixteen achievements, a page of the card's list,
+// reached in reverse id order: id 15 first, id 0 last.
+void EntryWithSixteenAchievements() {
+    g_GameRecord.roster.assign(1, CPersonalHistory("アルト", 0, "", 0, 980, 1000, 12));
+    for (std::int32_t id = 0; id < 16; ++id)
+        RecordAchievement(g_GameRecord.roster[0].results, id, (16 - id) * 100, 12);
+}
+
 const std::vector<ListMenuCase>& ListMenus() {
     static const std::vector<ListMenuCase> cases = {
         {"start", kStartMenuId, 90, 150, 180, 8, TacticsEditorOpened, Opened(kSpecialFunctionMenuId), JoinAWarrior},
@@ -272,6 +300,16 @@ const std::vector<ListMenuCase>& ListMenus() {
          WarriorRuleWritten([](const TacticsSlot& rule) { return rule.action == 0 && rule.value == 1; }),
          WarriorRuleWritten([](const TacticsSlot& rule) { return rule.action == 8 && rule.value == 1; }),
          WarriorRuleToChoose, Key::Up, Key::Down, 0, CListWindow::kTightRowAreaBottomInset, 22},
+        // The question over slot 0's panel (150, 168): the list 480 to its right.
+        {"retire question", kRetireYesNoMenuId, 630, 168, 200, 2, RetiredFromSlotZero, ClosedWithCancelSound,
+         OneMemberToRetire},
+        // The card at (262, 50), its achievements under it.
+        {"history card", kRetirePersonalHistoryMenuId, 262, 178, 500, 16, AchievementHelpOpened(15),
+         AchievementHelpOpened(0), EntryWithSixteenAchievements},
+        // The card beside the roster at (510, 30); the roster steps with up
+        // and down, the card's achievements with left and right.
+        {"roster card", kPersonalHistoryMenuId, 510, 158, 500, 16, AchievementHelpOpened(15), AchievementHelpOpened(0),
+         EntryWithSixteenAchievements, Key::Left, Key::Right},
     };
     return cases;
 }

@@ -40,7 +40,10 @@ TEST_F(StateSeederTest, FiveMembersTwoOfOneJobAndTheLeaderOneLevelUpOnTheWay) {
     // level the party set out with stays 10 for the results screen.
     EXPECT_EQ(g_GameRecord.party[0].experience.Get(), 500);
     EXPECT_EQ(g_GameRecord.party[0].departureLevel.Get(), 10);
-    EXPECT_EQ(g_GameRecord.roster.size(), 5u);
+    // Two former adventurers come first in the roster.
+    EXPECT_EQ(g_GameRecord.roster.size(), 7u);
+    EXPECT_EQ(g_GameRecord.party[0].historyIndex, 2);
+    EXPECT_EQ(g_GameRecord.party[4].historyIndex, 6);
     // The second member of job 0 may not change tactics for 90 seconds of
     // 60 frames; no one else is kept from it.
     for (int slot = 0; slot < 5; ++slot) {
@@ -51,6 +54,24 @@ TEST_F(StateSeederTest, FiveMembersTwoOfOneJobAndTheLeaderOneLevelUpOnTheWay) {
         }
         ASSERT_NE(lock, nullptr);
         EXPECT_EQ(lock->framesLeft, 5400);
+    }
+}
+
+// The roster's card menu and farewell show these two: one who retired, one
+// who fell, each with a few achievements.
+TEST_F(StateSeederTest, TheRosterBeginsWithARetiredAdventurerAndAFallenOne) {
+    const struct {
+        std::int32_t entry;
+        std::int32_t endYear;
+        bool fell;
+    } expected[] = {{0, 1002, false}, {1, 1002, true}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.entry);
+        const CPersonalHistory& card = g_GameRecord.roster[static_cast<std::size_t>(e.entry)];
+        EXPECT_EQ(card.endYear, e.endYear);
+        EXPECT_EQ(card.results.contains(254), e.fell);
+        EXPECT_EQ(card.results.contains(255), !e.fell);
+        EXPECT_EQ(card.results.size(), 4u);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "game/record/AchievementEvents.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "game/record/Stock.h"
@@ -39,6 +40,41 @@ void SeedTacticsLock(CGameRecord& record) {
     record.party[kTacticsLockedSlot].AddStatus(kNoTacticsChangeStatus, kTacticsLockSeconds, 0, 0, true, true, false);
 }
 
+// The event kind of a member's death, with the count of the dead.
+constexpr std::int32_t kMemberDiedEvent = 21;
+
+// Ticks from the first day of year 1000.
+constexpr std::int32_t YearStart(std::int32_t year) { return (year - 1000) * 43200; }
+
+// Two who served before the party: one retired and one who fell, each with
+// the achievements of a short career. They joined first, so the party's
+// members come after them in the roster.
+void SeedFormerAdventurers(CGameRecord& record) {
+    CPersonalHistory& retired = record.roster.emplace_back("ガレス", kRetiredEntry, "", 0, 975, 1000, 24);
+    retired.endYear = 1002;
+    retired.meritScore = 41000;
+    RecordAchievement(retired.results, kJoinedPartyAchievementId, YearStart(1000) + 300, 1);
+    RecordAchievement(retired.results, 0, YearStart(1000) + 900, 3);  // the first win
+    RecordAchievement(retired.results, 1, YearStart(1001) + 5000, 9);  // 100 enemies
+    RecordAchievement(retired.results, kRetiredAchievementId, YearStart(1002) + 20000, 24);
+
+    CPersonalHistory& fallen = record.roster.emplace_back("リナ", kFallenEntry, "紅蓮", 1, 981, 1001, 15);
+    fallen.endYear = 1002;
+    fallen.meritScore = 18000;
+    RecordAchievement(fallen.results, kJoinedPartyAchievementId, YearStart(1001) + 1200, 1);
+    // The same tick: the list keeps them in id order.
+    RecordAchievement(fallen.results, 0, YearStart(1001) + 4000, 2);
+    RecordAchievement(fallen.results, 1, YearStart(1001) + 4000, 2);
+    RecordAchievement(fallen.results, kDiedAchievementId, YearStart(1002) + 30000, 0);
+    // The fall counts as the game counted the death then (a load counts it
+    // again from the roster), and the achievement it reached was told long
+    // ago: it is recorded, not announced.
+    ++record.statistics.membersLost;
+    if (const CAchievementData* first = FindAchievement(kMemberDiedEvent, 1))
+        RecordAchievement(record.achievements, first->id, YearStart(1002) + 30000, 1);
+    RecomputeServiceYears(record);
+}
+
 }  // namespace
 
 void SeedSampleState(CGameRecord& record) {
@@ -48,6 +84,7 @@ void SeedSampleState(CGameRecord& record) {
     // before anyone joins, so the members are the ages they join at.
     record.clock = kClock;
     AddVillageExp(record, kVillageExp);
+    SeedFormerAdventurers(record);
     SeedParty(record);
     SeedObtainedTactics(record);
     SeedTacticsLock(record);

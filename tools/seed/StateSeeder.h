@@ -1,8 +1,9 @@
 #pragma once
 // A play-through some way along, for the sample folder, the screenshots and
 // the tests that want more than a new game: a village of level 12 in year
-// 1003, five members (two of one job, one just risen a level on the way, the
-// other kept from changing tactics for a while), an
+// 1003, two former adventurers in the roster (one retired, one fallen), five
+// members (two of one job, one just risen a level on the way, the other kept
+// from changing tactics for a while), an
 // item at the stock's top and one run out, and spoils waiting to be brought
 // home. Every value comes through the record's own operations, so the state
 // is one the game itself could reach, and the same on every run.
@@ -47,6 +48,11 @@ inline constexpr std::array<std::int32_t, 9> kObtainedControls = {0, 1, 2, 6, 7,
 inline constexpr std::size_t kTacticsLockedSlot = 3;
 inline constexpr std::int32_t kNoTacticsChangeStatus = 65;
 inline constexpr std::int32_t kTacticsLockSeconds = 90;
+// The roster begins with two who served before the party: the first retired
+// in 1002, the second fell that year; the members' entries follow.
+inline constexpr std::int32_t kRetiredEntry = 0;
+inline constexpr std::int32_t kFallenEntry = 1;
+inline constexpr std::int32_t kFormerAdventurers = 2;
 }  // namespace seeded
 
 // Resets the record to a new game (its own state only) and fills it as above.

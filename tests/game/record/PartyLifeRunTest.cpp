@@ -15,8 +15,9 @@
 #include "game/record/EnemyInformation.h"
 #include "game/record/Membership.h"
 #include "game/save/SaveGame.h"
-#include "menus/PlaceholderMenu.h"
 #include "menus/church/NewMemberNotices.h"
+#include "menus/church/RosterMenu.h"
+#include "menus/PlaceholderMenu.h"
 #include "menus/results/ReturnTownMenu.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
@@ -63,8 +64,12 @@ protected:
 
     static std::vector<Opened> OpenMenus() {
         std::vector<Opened> open;
-        for (const CMenuData* m = g_MenuRoot.next.get(); m != nullptr; m = m->next.get())
+        for (const CMenuData* m = g_MenuRoot.next.get(); m != nullptr; m = m->next.get()) {
             if (const auto* menu = dynamic_cast<const CPlaceholderMenu*>(m)) open.push_back({menu->Id(), menu->Param()});
+            // The farewell, built: its entry and how the member left make its parameter.
+            if (const auto* farewell = dynamic_cast<const CRetireAfterMenu*>(m))
+                open.push_back({kRetireAfterMenuId, farewell->panel().ShownEntry() * 2 + (farewell->byAge() ? 1 : 0)});
+        }
         return open;
     }
 

@@ -89,22 +89,22 @@ TEST_F(VillageLevelTest, TheOrderBonusAddsThirtyPercentRoundedDown) {
 }
 
 TEST_F(VillageLevelTest, ALockedJobGainsByItsDistanceFromTheVillage) {
-    constexpr int kJob = 30;
-    g_PlayerJobTable[kJob].jobLevel = 20;
+    constexpr int kLockedJob = 30;
+    g_PlayerJobTable[kLockedJob].jobLevel = 20;
     struct Case {
         int villageLevel;
         double gained;
     } const cases[] = {{11, 0}, {12, 5}, {15, 5}, {16, 11}, {40, 11}};
     for (const Case& c : cases) {
-        record->village.cp[kJob].Set(0);
-        AddJobCP(*record, kJob, c.villageLevel, 11);
-        EXPECT_EQ(Cp(kJob), c.gained) << "village level " << c.villageLevel;
+        record->village.cp[kLockedJob].Set(0);
+        AddJobCP(*record, kLockedJob, c.villageLevel, 11);
+        EXPECT_EQ(Cp(kLockedJob), c.gained) << "village level " << c.villageLevel;
     }
     // Once unlocked it gains in full however far off it is.
-    record->jobUnlocked[kJob] = 1;
-    record->village.cp[kJob].Set(0);
-    AddJobCP(*record, kJob, 1, 11);
-    EXPECT_EQ(Cp(kJob), 11);
+    record->jobUnlocked[kLockedJob] = 1;
+    record->village.cp[kLockedJob].Set(0);
+    AddJobCP(*record, kLockedJob, 1, 11);
+    EXPECT_EQ(Cp(kLockedJob), 11);
 }
 
 TEST_F(VillageLevelTest, ALoadedLevelOutsideTheRangeIsBroughtWithinIt) {
