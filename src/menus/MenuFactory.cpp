@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 
+#include "menus/church/BenchMenu.h"
 #include "menus/equipment/EquipBookmarkMenu.h"
 #include "menus/equipment/EquipMenu.h"
 #include "menus/equipment/SelectEquipMenu.h"
@@ -60,6 +61,7 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kItemSortMenuId] = &MakeWithParam<CItemSortMenu>;
     makers[kPlayerStatusMenuId] = &MakeWithParam<CPlayerStatusMenu>;
     makers[kEnemyStatusMenuId] = &MakeWithParam<CEnemyStatusMenu>;
+    makers[kBenchMenuId] = &MakeWithParam<CBenchMenu>;
     makers[kSaveMenuId] = &Make<CSaveMenu>;
     makers[kSaveYesNoMenuId] = &MakeWithParam<CSaveYesNoMenu>;
     makers[kLoadMenuId] = &Make<CLoadMenu>;
