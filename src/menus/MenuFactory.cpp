@@ -5,6 +5,7 @@
 #include <new>
 
 #include "menus/church/BenchMenu.h"
+#include "menus/church/MedalMenus.h"
 #include "menus/equipment/EquipBookmarkMenu.h"
 #include "menus/equipment/EquipMenu.h"
 #include "menus/equipment/SelectEquipMenu.h"
@@ -70,6 +71,8 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kOptionMenuId] = &Make<COptionMenu>;
     makers[kGameExitMenuId] = &Make<CGameExitMenu>;
     makers[kOpeningExitMenuId] = &Make<COPExitMenu>;
+    makers[kGetOrderMenuId] = &MakeWithParam<CGetOrderMenu>;
+    makers[kGetOrderSkillMenuId] = &MakeWithParam<CGetOrderSkillMenu>;
     makers[kEndingSaveMenuId] = &Make<CEndingSaveMenu>;
     for (int id = kComSkillHelpMenuId; id <= kOmittedHelpMenuId; ++id)
         makers[static_cast<std::size_t>(id)] = &CreateHelpMenu;
