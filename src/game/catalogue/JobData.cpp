@@ -5,6 +5,7 @@
 #include <span>
 
 #include "game/record/GameRecord.h"
+#include "platform/SharedTextures.h"
 #include "platform/Text.h"
 #include "ui/RowText.h"
 
@@ -31,7 +32,22 @@ Floor FloorFor(std::int32_t equipmentMask) {
 }
 
 constexpr double kUnlimitedCp = 99990;
+constexpr std::int32_t kShownCpCap = 9999;  // the CP column has room for four digits
 constexpr int kCpLabelColumn = 90;  // from the row's right end
+// The order icon: its left edge from the row's right end, further left when
+// the CP take the row's end; DrawIcon's inset puts its middle on the row's.
+constexpr int kOrderIconColumn = 32;
+constexpr int kOrderIconBesideCp = kCpLabelColumn + 28;
+constexpr int kOrderIconAboveMiddle = 16;
+
+// The highest order rank (1..3) the job has won, 0 for none. The order
+// counts hold three ranks a job, lowest first.
+int HighestOrderRank(const CGameRecord& record, std::int32_t job) {
+    if (job < 0 || job >= kPlayerJobCount) return 0;
+    for (int rank = kOrderTierCount; rank >= 1; --rank)
+        if (record.orderCounts[static_cast<std::size_t>(kOrderTierCount * job + rank - 1)] >= 1) return rank;
+    return 0;
+}
 
 }  // namespace
 
@@ -39,7 +55,9 @@ std::string FormatJobCP(std::int32_t job, const CGameRecord& record) {
     if (job < 0 || job >= kPlayerJobCount) return "0";
     const double cp = record.village.cp[static_cast<std::size_t>(job)].Get();
     if (cp > kUnlimitedCp) return "∞";
-    return FormatRowText("%d", static_cast<std::int32_t>(cp));
+    // A damaged value (below 0, not a number) reads as none.
+    if (!(cp > 0)) return "0";
+    return FormatRowText("%d", static_cast<std::int32_t>(std::min<double>(cp, kShownCpCap)));
 }
 
 void CPlayerJobData::Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour) {
@@ -47,6 +65,14 @@ void CPlayerJobData::Draw(const CPlaneWindow& window, int x, int y, int width, s
     const int textY = y + GetTextYOffset(data);
     DrawWindowText(window, kRowFont, GetText(), x + kRowTextIndent, textY,
                    (data & kGreyed) != 0 ? kRowGreyedColour : kRowTextColour, TextFormat::Left);
+    if ((data & kShowOrder) != 0) {
+        // The order counts' icons are the system sheet's icons 1 to 3, one a rank.
+        const int rank = HighestOrderRank(g_GameRecord, id);
+        const int iconX = x + width - ((data & kShowCp) != 0 ? kOrderIconBesideCp : kOrderIconColumn);
+        if (rank > 0)
+            DrawIcon(g_SystemTexture, &window, rank, iconX, y + GetRowHeight(data) / 2 - kOrderIconAboveMiddle,
+                     kUntinted);
+    }
     if ((data & kShowCp) == 0) return;
     DrawWindowText(window, kRowFont, "CP", x + width - kCpLabelColumn, textY, kRowTextColour, TextFormat::Left);
     DrawWindowText(window, kRowFont, FormatJobCP(id, g_GameRecord).c_str(), RowRightMargin(window, x, width), textY,

@@ -74,14 +74,17 @@ struct PlayerJobDefinition {
 // Player jobs and enemy kinds: both are list rows named by their own text.
 class CJobData : public CNamedRecord {};
 
-// The CP a job has to spend, as its row shows it: "∞" above 99990.
+// The CP a job has to spend, as its row shows it: "∞" above 99990, and no
+// more than four digits below that.
 std::string FormatJobCP(std::int32_t job, const CGameRecord& record);
 
 class CPlayerJobData : public CJobData {
 public:
-    // Row flags: bit 0 shows the CP, bit 1 greys the name.
+    // Row flags: bit 0 shows the CP, bit 1 greys the name, bit 2 shows the
+    // icon of the highest order rank the job has won.
     static constexpr std::uint32_t kShowCp = 1;
     static constexpr std::uint32_t kGreyed = 2;
+    static constexpr std::uint32_t kShowOrder = 4;
 
     // Equipment bits (heavy and light armour) that raise the floor the
     // parameters fall to at level 0.

@@ -96,12 +96,14 @@ TEST(JobRecordTest, ThePictureCellSizeLeavesTheFramesARowOut) {
     EXPECT_EQ((JobPicture{.cellWord = 0x40}).CellSize(), 64);
 }
 
+// The column holds four digits: 10000 to 99990 read as 9999.
 TEST(JobRecordTest, JobCpReadsAsInfinityAbove99990) {
     const struct {
         std::int32_t job;
         double cp;
         const char* text;
-    } cases[] = {{4, 0, "0"}, {4, 1234, "1234"}, {4, 99990, "99990"}, {4, 99991, "∞"}, {31, 1e9, "∞"}};
+    } cases[] = {{4, 0, "0"},          {4, 1234, "1234"},   {4, 9999, "9999"}, {4, 10000, "9999"},
+                 {4, 99990, "9999"},   {4, 99991, "∞"},      {31, 1e9, "∞"}};
     for (const auto& c : cases) {
         g_GameRecord.village.cp[static_cast<std::size_t>(c.job)].Set(c.cp);
         EXPECT_EQ(FormatJobCP(c.job, g_GameRecord), c.text) << c.cp;

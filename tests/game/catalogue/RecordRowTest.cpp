@@ -9,6 +9,7 @@
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ElementData.h"
 #include "game/catalogue/ItemData.h"
+#include "game/catalogue/JobData.h"
 #include "game/catalogue/RareInfoData.h"
 #include "game/catalogue/StatusData.h"
 #include "game/record/GameRecord.h"
@@ -248,6 +249,39 @@ TEST_F(RecordRowTest, AHuntRequestRowShowsItsIconLeftOfTheTargetsName) {
     int nameLeft = 1 << 20;
     for (const Glyph& glyph : Glyphs()) nameLeft = std::min(nameLeft, glyph.left);
     EXPECT_EQ(nameLeft, 16 + 32);  // the interior's origin, then the icon's column
+}
+
+// A class row with the order flag carries the icon of the highest rank its
+// class holds an order of (icons 1 to 3 of the system sheet) at the row's
+// right end, or left of the CP when those are shown; none without an order.
+TEST_F(RecordRowTest, AClassRowShowsTheIconOfItsHighestOrderRank) {
+    CPlayerJobData job;
+    job.id = 3;
+    job.name = "farmer";
+    g_GameRecord.orderCounts[9] = 2;   // class 3: two of the lowest rank
+    g_GameRecord.orderCounts[10] = 1;  // and one of the middle rank
+    const struct {
+        std::uint32_t data;
+        std::vector<Image> icons;
+    } cases[] = {
+        // Icon 2 at (48, 0); the row's right end 376 less 32, inset by 4.
+        {CPlayerJobData::kShowOrder, {{48, 0, 0xffffffff, 348, 20}}},
+        {CPlayerJobData::kShowOrder | CPlayerJobData::kGreyed, {{48, 0, 0xffffffff, 348, 20}}},
+        // Left of "CP" (which starts 90 before the end): 118 before it.
+        {CPlayerJobData::kShowOrder | CPlayerJobData::kShowCp, {{48, 0, 0xffffffff, 262, 20}}},
+        {CPlayerJobData::kShowCp, {}},
+        {0, {}},
+    };
+    for (const auto& c : cases) {
+        DrawRow(job, c.data);
+        EXPECT_EQ(ImagesFrom(kSystem), c.icons) << c.data;
+    }
+    g_GameRecord.orderCounts[11] = 4;  // the top rank: icon 3
+    DrawRow(job, CPlayerJobData::kShowOrder);
+    EXPECT_EQ(ImagesFrom(kSystem), (std::vector<Image>{{72, 0, 0xffffffff, 348, 20}}));
+    g_GameRecord.orderCounts = {};
+    DrawRow(job, CPlayerJobData::kShowOrder);
+    EXPECT_EQ(ImagesFrom(kSystem), std::vector<Image>{});
 }
 
 }  // namespace
