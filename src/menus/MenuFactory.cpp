@@ -6,6 +6,7 @@
 
 #include "menus/church/BenchMenu.h"
 #include "menus/church/MedalMenus.h"
+#include "menus/church/OrderListMenu.h"
 #include "menus/equipment/EquipBookmarkMenu.h"
 #include "menus/equipment/EquipMenu.h"
 #include "menus/equipment/SelectEquipMenu.h"
@@ -73,6 +74,7 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kOpeningExitMenuId] = &Make<COPExitMenu>;
     makers[kGetOrderMenuId] = &MakeWithParam<CGetOrderMenu>;
     makers[kGetOrderSkillMenuId] = &MakeWithParam<CGetOrderSkillMenu>;
+    makers[kOrderListMenuId] = &MakeWithParam<COrderListMenu>;
     makers[kEndingSaveMenuId] = &Make<CEndingSaveMenu>;
     for (int id = kComSkillHelpMenuId; id <= kOmittedHelpMenuId; ++id)
         makers[static_cast<std::size_t>(id)] = &CreateHelpMenu;

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/catalogue/Achievement.h"
 #include "game/record/GameRecord.h"
 #include "ListMenuRig.h"
 #include "menus/church/MedalMenus.h"
+#include "menus/church/OrderListMenu.h"
+#include "platform/KeyCodes.h"
 #include "seed/StateSeeder.h"
 #include "sound/GameSound.h"
 #include "support/ImageFixtures.h"
@@ -229,6 +232,114 @@ TEST_F(MedalMenusTest, TheSkillNoticeWaitsThirtyFramesAndGivesTheMusicBack) {
         EXPECT_FALSE(g_JingleLock);
         rig.game.Frames(10);
     }
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// The medal list over the seeded company (classes 0 to 3 unlocked), class 0
+// shown first. Grade window at (390, 20), effects window at (390, 180): their
+// interiors start 16 further in.
+class OrderListMenuTest : public ::testing::Test {
+protected:
+    OrderListMenuTest() {
+        tools::SeedSampleState(g_GameRecord);
+        g_GameRecord.orderCounts.fill(0);
+        g_GameRecord.orderSkillDisabled.fill(0);
+    }
+    COrderListMenu* OpenList() {
+        g_GameRecord.orderStatus.Recalculate(g_GameRecord);
+        auto* menu = static_cast<COrderListMenu*>(rig.Open(kOrderListMenuId, 0));
+        rig.game.Frames(10);
+        rig.MenuSounds();
+        return menu;
+    }
+    const test::RecordingGraphicsDevice& DrawFrame() {
+        rig.game.device.ClearRecord();
+        rig.game.Frame();
+        return rig.game.device;
+    }
+
+    ListMenuRig rig;
+};
+
+// Silver held 150 times teaches silver and bronze; gold stays unlearned. The
+// count beside a medal stops at 99.
+TEST_F(OrderListMenuTest, TheGradeRowsShowTheLearnedSkillsAndTheCountsUpTo99) {
+    Medals(0, 1) = 150;
+    COrderListMenu* menu = OpenList();
+    ASSERT_EQ(menu->CurrentJob(), 0);
+    ASSERT_NE(menu->GradeSkill(0), nullptr);
+    EXPECT_EQ(menu->GradeSkill(0)->id, 216);
+    ASSERT_NE(menu->GradeSkill(1), nullptr);
+    EXPECT_EQ(menu->GradeSkill(1)->id, 217);
+    EXPECT_EQ(menu->GradeSkill(2), nullptr);
+    const auto& device = DrawFrame();
+    const int left = 390 + 16, top = 20 + 16;
+    const auto* unlearned = device.FindText("未習得");
+    ASSERT_NE(unlearned, nullptr);
+    EXPECT_EQ(unlearned->x, left + 240);
+    EXPECT_EQ(unlearned->y, top + 21 + 80);
+    EXPECT_EQ(unlearned->colour, 0xffb0b0b0);
+    const auto* shown = device.FindText("99");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->x, left + 170);
+    EXPECT_EQ(shown->y, top + 21 + 40);
+    EXPECT_EQ(device.FindText("150"), nullptr);
+    EXPECT_EQ(Medals(0, 1), 150);
+    EXPECT_NE(device.FindText("無効化"), nullptr);
+}
+
+// Class 0's bronze skill gives the company HP +150; the box and the two
+// buttons switch it off and on, the buttons over all 96 switches.
+TEST_F(OrderListMenuTest, TheSwitchesTurnTheSkillsOffAndOnAtOnce) {
+    Medals(0, 0) = 1;
+    COrderListMenu* menu = OpenList();
+    EXPECT_EQ(g_GameRecord.orderStatus.maxHp.Get(), 150);
+    EXPECT_NE(menu->effectsText().GetText().find("HP:+150"), std::string::npos) << menu->effectsText().GetText();
+
+    // Box 0 at (530, 21), 24 wide, in the grade window.
+    rig.ClickAt(390 + 16 + 530 + 12, 20 + 16 + 21 + 12);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+    EXPECT_EQ(g_GameRecord.orderSkillDisabled[0], 1);
+    EXPECT_EQ(g_GameRecord.orderStatus.maxHp.Get(), 0);
+    EXPECT_EQ(menu->effectsText().GetText().find("HP:"), std::string::npos);
+
+    // "すべて有効化" at (200, -8) and "すべて無効化" at (350, -8), 120 wide, in
+    // the effects window.
+    const int buttonY = 180 + 16 - 8 + 16;
+    g_GameRecord.orderSkillDisabled[95] = 1;
+    rig.ClickAt(390 + 16 + 200 + 60, buttonY);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+    for (const std::uint8_t off : g_GameRecord.orderSkillDisabled) EXPECT_EQ(off, 0);
+    EXPECT_EQ(g_GameRecord.orderStatus.maxHp.Get(), 150);
+    rig.ClickAt(390 + 16 + 350 + 60, buttonY);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+    for (const std::uint8_t off : g_GameRecord.orderSkillDisabled) EXPECT_EQ(off, 1);
+    EXPECT_EQ(g_GameRecord.orderStatus.maxHp.Get(), 0);
+    EXPECT_EQ(menu->state, 0);
+}
+
+// Deciding a class row opens nothing and changes nothing: the list only shows.
+TEST_F(OrderListMenuTest, DecidingAClassDoesNothing) {
+    Medals(1, 0) = 1;
+    COrderListMenu* menu = OpenList();
+    const auto counts = g_GameRecord.orderCounts;
+    const auto switches = g_GameRecord.orderSkillDisabled;
+    rig.game.Tap(Key::Down);
+    EXPECT_EQ(menu->CurrentJob(), 1);
+    ASSERT_NE(menu->GradeSkill(0), nullptr);
+    EXPECT_EQ(menu->GradeSkill(0)->id, 219);
+    rig.MenuSounds();
+    rig.game.Tap(Key::Space);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
+    EXPECT_EQ(menu->next, nullptr);
+    EXPECT_EQ(menu->state, 0);
+    EXPECT_EQ(g_GameRecord.orderCounts, counts);
+    EXPECT_EQ(g_GameRecord.orderSkillDisabled, switches);
 }
 
 }  // namespace
