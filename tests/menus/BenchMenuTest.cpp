@@ -52,6 +52,8 @@ class BenchMenuTest : public ::testing::Test {
 protected:
     BenchMenuTest() {
         tools::SeedSampleState(g_GameRecord);
+        // The cases place their own benched members.
+        for (CBenchRecord& stored : g_GameRecord.bench) stored.Clear();
         for (int s = 0; s < 5; ++s) names[static_cast<std::size_t>(s)] = Member(s).GetName();
     }
 
@@ -151,6 +153,7 @@ TEST_F(BenchMenuTest, ARefusedMoveShowsWhyForTwoSecondsAndChangesNothing) {
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
         tools::SeedSampleState(g_GameRecord);
+        for (CBenchRecord& stored : g_GameRecord.bench) stored.Clear();
         c.setup(*this);
         OpenBench();
         const Places before = TakePlaces();

@@ -46,6 +46,7 @@ public:
     bool ShowsMenuBelow() const override { return true; }
 
     std::int32_t grade() const { return grade_; }
+    std::int32_t rosterIndex() const { return rosterIndex_; }
     std::int32_t framesShown() const { return framesShown_; }
     const CPlaneWindow& window() const { return window_; }
     TextureSlot picture() const { return picture_; }

@@ -14,6 +14,7 @@
 #include "game/record/EnemyInformation.h"
 #include "game/record/Membership.h"
 #include "game/save/SaveGame.h"
+#include "menus/church/MedalMenus.h"
 #include "menus/PlaceholderMenu.h"
 #include "menus/results/ReturnTownMenu.h"
 #include "support/CatalogueFixture.h"
@@ -62,7 +63,11 @@ protected:
     static std::vector<Opened> OpenMenus() {
         std::vector<Opened> open;
         for (const CMenuData* m = g_MenuRoot.next.get(); m != nullptr; m = m->next.get())
-            if (const auto* menu = dynamic_cast<const CPlaceholderMenu*>(m)) open.push_back({menu->Id(), menu->Param()});
+            if (const auto* menu = dynamic_cast<const CPlaceholderMenu*>(m)) {
+                open.push_back({menu->Id(), menu->Param()});
+            } else if (const auto* award = dynamic_cast<const CGetOrderMenu*>(m)) {
+                open.push_back({kGetOrderMenuId, award->grade() + 65536 * award->rosterIndex()});
+            }
         return open;
     }
 
