@@ -30,7 +30,7 @@ constexpr std::int32_t kButtonY = -8, kButtonWidth = 120;
 constexpr std::array<std::int32_t, 2> kButtonX = {200, 350};
 constexpr std::int32_t kIconX = 120, kIconAbove = 6;
 constexpr std::int32_t kTimesX = 155, kTimesBelow = 2, kCountX = 170, kUnlearnedX = 240;
-constexpr std::int32_t kEffectX = 340;
+constexpr std::int32_t kEffectX = 350;
 constexpr std::int32_t kHeadingX = 514, kHeadingY = 0;
 constexpr std::int32_t kSpriteX = 60, kSpriteY = 80, kSpriteZoom = 2;
 constexpr std::int32_t kShownCountLimit = 99;
