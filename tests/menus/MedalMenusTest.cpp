@@ -3,6 +3,7 @@
 // skill notice over its jingle, which gives the music back as it closes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -321,6 +322,28 @@ TEST_F(OrderListMenuTest, TheSwitchesTurnTheSkillsOffAndOnAtOnce) {
     for (const std::uint8_t off : g_GameRecord.orderSkillDisabled) EXPECT_EQ(off, 1);
     EXPECT_EQ(g_GameRecord.orderStatus.maxHp.Get(), 0);
     EXPECT_EQ(menu->state, 0);
+}
+
+// Every class's gold: the bonuses, then a trait a line; a line that would
+// start past y 530 starts a new column 200 to the right, at y 50.
+TEST_F(OrderListMenuTest, TheEffectsRunOnInColumnsTwoHundredApart) {
+    for (std::int32_t job = 0; job < 25; ++job) Medals(job, 2) = 1;
+    COrderListMenu* menu = OpenList();
+    const auto& segments = menu->effectsText().segments;
+    ASSERT_FALSE(segments.empty());
+    EXPECT_EQ(segments.front().x, 0);
+    EXPECT_EQ(segments.front().y, 50);
+    std::vector<int> columnTops;
+    int lowest = 0;
+    for (const HelpSegment& segment : segments) {
+        if (segment.y == 50) columnTops.push_back(segment.x);
+        lowest = std::max(lowest, segment.y);
+    }
+    ASSERT_GE(columnTops.size(), 2u);
+    for (std::size_t c = 0; c < columnTops.size(); ++c) EXPECT_EQ(columnTops[c], 200 * static_cast<int>(c));
+    // No line starts below 530 + one line.
+    EXPECT_LE(lowest, 530 + 30);
+    EXPECT_GT(lowest, 530 - 30);
 }
 
 // Deciding a class row opens nothing and changes nothing: the list only shows.
