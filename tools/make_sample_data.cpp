@@ -827,6 +827,20 @@ void PaintWeapon(Canvas& canvas, const Cell& cell) {
 // Cells of one size laid out in rows of `columns` from (x, y); cell n sits at
 // column n % columns, row n / columns. Only cells first .. first + count - 1
 // are painted.
+// A medal of grade 1 to 3 (bronze, silver, gold) on its ribbon; cell 0 of
+// the sheet stands for no grade and stays empty.
+void PaintMedal(Canvas& canvas, const Cell& cell) {
+    if (cell.number < 1) return;
+    constexpr Colour kMetals[] = {0xffb06a30, 0xffc8ccd4, 0xffe8bc30};
+    const Rect& r = cell.rect;
+    const double cx = cell.CentreX();
+    canvas.FillPolygon({{cx - 14, r.y + 2.0}, {cx + 14, r.y + 2.0}, {cx + 6, r.y + 28.0}, {cx - 6, r.y + 28.0}},
+                       0xff2050b0);
+    canvas.FillDisc(cx, r.y + 40.0, 20.5, kInk);
+    canvas.FillDisc(cx, r.y + 40.0, 18.5, kMetals[cell.number - 1]);
+    DrawNumber(canvas, cell, cx, r.y + 40.0, 2);
+}
+
 struct Region {
     int x, y;
     int cellWidth, cellHeight;
@@ -952,6 +966,8 @@ std::vector<SampleFile> SampleFiles(bool& consistent) {
           Single(960, 32, 16, 16, PaintTrailDot), {960, 128, 64, 64, 1, 0, 9, PaintMapMarker},
           Single(0, 730, 640, 294, PaintTitleLogo), {640, 736, 320, 64, 1, 0, 3, PaintTitleChoice}}},
     };
+    // The medal award's picture: grade g's 64 x 64 cell at column g % 2, row g / 2.
+    files.push_back({"otherimg\\order", 128, 128, kPictureColourKey, {{0, 0, 64, 64, 2, 0, 4, PaintMedal}}});
     // The tutorial's pictures 00 to 03 (numbered cards, 256 x 128).
     for (int picture = 0; picture < 4; ++picture) {
         char name[32];
@@ -1234,6 +1250,19 @@ void AddClassSkillHelp(std::vector<SampleHelpFile>& files) {
     }
 }
 
+// The help of the first two classes' medal skills (auto skills 216 to 221,
+// entries 24 to 29 of the file of auto skills 192 to 223), which the skill
+// notice and the medal list show.
+SampleHelpFile MedalSkillHelpFile() {
+    return {"askill06",
+            {{24, "護身術の助言", {"部隊全員の<hb0>HP</>が上がる。", "勲章の数が増えても効果は変わらない。"}},
+             {25, "誘導の法則", {"部隊全員に特性がつく。"}},
+             {26, "免疫強化の定理", {"部隊全員に特性がつく。"}},
+             {27, "観察眼の助言", {"部隊全員の命中が上がる。"}},
+             {28, "望遠の法則", {"部隊全員に特性がつく。"}},
+             {29, "撃墜の定理", {"部隊全員に特性がつく。"}}}};
+}
+
 bool WriteHelp(const std::filesystem::path& folder, const SampleHelpFile& file) {
     std::vector<std::uint8_t> stored;
     std::string error;
@@ -1453,6 +1482,7 @@ int main(int argc, char** argv) {
     std::vector<SampleHelpFile> statusScreenFiles = StatusScreenHelpFiles();
     AddClassHelp(statusScreenFiles);
     for (const SampleHelpFile& file : statusScreenFiles) written = WriteHelp(folder, file) && written;
+    written = WriteHelp(folder, MedalSkillHelpFile()) && written;
     for (const char* stem : kSampleScripts) written = WriteScript(folder, stem) && written;
     written = WriteSampleMaps(folder) && written;
     written = WriteSampleSounds(folder) && written;

@@ -4,12 +4,15 @@
 #include <memory>
 #include <new>
 
+#include "menus/church/BenchMenu.h"
 #include "menus/church/ChurchMenu.h"
 #include "menus/church/ForgetSkillMenu.h"
 #include "menus/church/JobSelectMenu.h"
 #include "menus/church/LearnSkillMenu.h"
+#include "menus/church/MedalMenus.h"
 #include "menus/church/NewMemberNotices.h"
 #include "menus/church/NewMemberSelectMenu.h"
+#include "menus/church/OrderListMenu.h"
 #include "menus/church/RetireMenu.h"
 #include "menus/church/RosterMenu.h"
 #include "menus/equipment/EquipBookmarkMenu.h"
@@ -89,6 +92,7 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kRetireAfterMenuId] = &MakeWithParam<CRetireAfterMenu>;
     makers[kSkillLearnMenuId] = &Make<CSkillLearnMenu>;
     makers[kSkillLearnYesNoMenuId] = &MakeWithParam<CSkillLearnYesNoMenu>;
+    makers[kBenchMenuId] = &MakeWithParam<CBenchMenu>;
     makers[kSaveMenuId] = &Make<CSaveMenu>;
     makers[kSaveYesNoMenuId] = &MakeWithParam<CSaveYesNoMenu>;
     makers[kLoadMenuId] = &Make<CLoadMenu>;
@@ -100,6 +104,9 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kOpeningExitMenuId] = &Make<COPExitMenu>;
     makers[kForgetMenuId] = &Make<CForgetMenu>;
     makers[kForgetYesNoMenuId] = &MakeWithParam<CForgetYesNoMenu>;
+    makers[kGetOrderMenuId] = &MakeWithParam<CGetOrderMenu>;
+    makers[kGetOrderSkillMenuId] = &MakeWithParam<CGetOrderSkillMenu>;
+    makers[kOrderListMenuId] = &MakeWithParam<COrderListMenu>;
     makers[kEndingSaveMenuId] = &Make<CEndingSaveMenu>;
     for (int id = kComSkillHelpMenuId; id <= kOmittedHelpMenuId; ++id)
         makers[static_cast<std::size_t>(id)] = &CreateHelpMenu;

@@ -75,6 +75,18 @@ void SeedFormerAdventurers(CGameRecord& record) {
     RecomputeServiceYears(record);
 }
 
+// The bench's members are made as a joining member is, then stored.
+void SeedBench(CGameRecord& record) {
+    const DsfmtState kept = g_Input->random;
+    SeedRandomState(g_Input->random, kRandomSeed + 1);
+    for (std::size_t b = 0; b < kBenchJobs.size(); ++b) {
+        CPlayerCharacter waiting;
+        waiting.CreateNew(0, kBenchJobs[b], kBenchLevels[b], kBenchAges[b], -1);
+        waiting.StoreToRecord(record.bench[b]);
+    }
+    g_Input->random = kept;
+}
+
 }  // namespace
 
 void SeedSampleState(CGameRecord& record) {
@@ -98,6 +110,9 @@ void SeedSampleState(CGameRecord& record) {
     record.spoilsBag.Add(kLootItem, kLootCount);
     record.spoilsBag.Add(kSecondLootItem, kSecondLootCount);
     record.spoilsBag.total.Set(kLootExp);
+
+    SeedBench(record);
+    AddItem(record, kWornFullItem, 999);
 }
 
 }  // namespace qm::tools

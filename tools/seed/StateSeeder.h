@@ -53,6 +53,13 @@ inline constexpr std::int32_t kTacticsLockSeconds = 90;
 inline constexpr std::int32_t kRetiredEntry = 0;
 inline constexpr std::int32_t kFallenEntry = 1;
 inline constexpr std::int32_t kFormerAdventurers = 2;
+// Two members wait on the bench (records 0 and 1), with no roster card.
+inline constexpr std::array<int, 2> kBenchJobs = {1, 2};
+inline constexpr std::array<std::int32_t, 2> kBenchLevels = {7, 5};
+inline constexpr std::array<std::int32_t, 2> kBenchAges = {19, 22};
+// Slot 4's weapon, which no other member wears, is also held 999 times: the
+// member cannot be benched.
+inline constexpr std::int32_t kWornFullItem = 161;
 }  // namespace seeded
 
 // Resets the record to a new game (its own state only) and fills it as above.

@@ -15,6 +15,7 @@
 #include "game/record/EnemyInformation.h"
 #include "game/record/Membership.h"
 #include "game/save/SaveGame.h"
+#include "menus/church/MedalMenus.h"
 #include "menus/church/NewMemberNotices.h"
 #include "menus/church/RosterMenu.h"
 #include "menus/PlaceholderMenu.h"
@@ -66,7 +67,9 @@ protected:
         std::vector<Opened> open;
         for (const CMenuData* m = g_MenuRoot.next.get(); m != nullptr; m = m->next.get()) {
             if (const auto* menu = dynamic_cast<const CPlaceholderMenu*>(m)) open.push_back({menu->Id(), menu->Param()});
-            // The farewell, built: its entry and how the member left make its parameter.
+            // The medal award and the farewell, built: their parameters as opened.
+            if (const auto* award = dynamic_cast<const CGetOrderMenu*>(m))
+                open.push_back({kGetOrderMenuId, award->grade() + 65536 * award->rosterIndex()});
             if (const auto* farewell = dynamic_cast<const CRetireAfterMenu*>(m))
                 open.push_back({kRetireAfterMenuId, farewell->panel().ShownEntry() * 2 + (farewell->byAge() ? 1 : 0)});
         }

@@ -1,0 +1,369 @@
+// The medal notices: the award that counts the medal as it closes and
+// announces the medal skills the class did not know yet, gold first; the
+// skill notice over its jingle, which gives the music back as it closes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/catalogue/Achievement.h"
+#include "game/record/GameRecord.h"
+#include "ListMenuRig.h"
+#include "menus/church/MedalMenus.h"
+#include "menus/church/OrderListMenu.h"
+#include "platform/KeyCodes.h"
+#include "seed/StateSeeder.h"
+#include "sound/GameSound.h"
+#include "support/ImageFixtures.h"
+#include "ui/MenuIds.h"
+
+namespace qm {
+namespace {
+
+using test::ListMenuRig;
+
+constexpr int kMedalDecideKey = 0x2E;  // C
+
+std::int32_t& Medals(std::int32_t job, std::int32_t gradeIndex) {
+    return g_GameRecord.orderCounts[static_cast<std::size_t>(3 * job + gradeIndex)];
+}
+
+// The menus above the opener, bottom first.
+std::vector<CMenuData*> MenusAbove(CMenuData* opener) {
+    std::vector<CMenuData*> menus;
+    for (CMenuData* m = opener->next.get(); m != nullptr; m = m->next.get()) menus.push_back(m);
+    return menus;
+}
+
+class MedalMenusTest : public ::testing::Test {
+protected:
+    MedalMenusTest() {
+        tools::SeedSampleState(g_GameRecord);
+        g_GameRecord.orderCounts.fill(0);
+    }
+
+    ListMenuRig rig;
+};
+
+// Skill help codes: 2048 + 216 + 3 x class + grade index.
+TEST_F(MedalMenusTest, ClosingTheAwardCountsTheMedalAndAnnouncesTheNewSkillsGoldFirst) {
+    struct AwardCase {
+        const char* name;
+        std::int32_t job;
+        std::int32_t heldIndex;  // a medal of this grade index held before, -1 none
+        std::int32_t grade;
+        std::vector<std::int32_t> noticeCodes;  // bottom to top
+    };
+    const AwardCase cases[] = {
+        {"first gold", 0, -1, 3, {2266, 2265, 2264}},
+        {"silver after gold", 0, 2, 2, {}},
+        {"bronze after silver", 0, 1, 1, {}},
+        {"silver over bronze", 5, 0, 2, {2280}},
+        {"gold of the last class with skills", 24, -1, 3, {2338, 2337, 2336}},
+        {"gold of a class without skills", 26, -1, 3, {}},
+    };
+    for (const AwardCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_GameRecord.orderCounts.fill(0);
+        if (c.heldIndex >= 0) Medals(c.job, c.heldIndex) = 1;
+        g_GameRecord.roster[1].jobId = c.job;
+        g_GameRecord.roster[1].icon = -1;
+        CMenuData* award = rig.Open(kGetOrderMenuId, c.grade + 65536 * 1);
+        ASSERT_EQ(award->state, 0);
+        // Nothing counts until it closes.
+        EXPECT_EQ(Medals(c.job, c.grade - 1), c.heldIndex == c.grade - 1 ? 1 : 0);
+        rig.game.Tap(kMedalDecideKey);
+        EXPECT_GE(award->state, 1);
+        EXPECT_EQ(rig.MenuSounds()[0], 10);
+        EXPECT_EQ(Medals(c.job, c.grade - 1), c.heldIndex == c.grade - 1 ? 2 : 1);
+        EXPECT_EQ(g_GameRecord.roster[1].icon, c.grade);
+        std::vector<std::int32_t> codes;
+        for (CMenuData* menu : MenusAbove(rig.opener))
+            if (auto* notice = dynamic_cast<CGetOrderSkillMenu*>(menu)) codes.push_back(notice->help().code);
+        EXPECT_EQ(codes, c.noticeCodes);
+        CloseAllMenus(rig.opener);
+        rig.game.Frames(10);
+        rig.MenuSounds();
+    }
+}
+
+// The company bonuses follow the new count at once: class 0's bronze skill
+// gives HP +150 to the whole company (the party's leader is of class 0).
+TEST_F(MedalMenusTest, ClosingTheAwardRecomputesTheCompanyBonuses) {
+    g_GameRecord.roster[1].jobId = 0;
+    g_GameRecord.orderStatus.Recalculate(g_GameRecord);
+    const double leaderHp = g_GameRecord.party[0].maxHp.Get();
+    EXPECT_EQ(g_GameRecord.orderStatus.maxHp.Get(), 0);
+    rig.Open(kGetOrderMenuId, 1 + 65536 * 1);
+    rig.game.Tap(kMedalDecideKey);
+    EXPECT_EQ(Medals(0, 0), 1);
+    EXPECT_EQ(g_GameRecord.orderStatus.maxHp.Get(), 150);
+    EXPECT_EQ(g_GameRecord.party[0].maxHp.Get(), leaderHp + 150);
+}
+
+TEST_F(MedalMenusTest, ParametersNamingNoGradeNoEntryOrNoMedalSkillAreRefused) {
+    const std::int32_t beyondRoster = static_cast<std::int32_t>(g_GameRecord.roster.size());
+    const struct {
+        const char* name;
+        std::int32_t id, param;
+    } cases[] = {
+        {"award grade 0", kGetOrderMenuId, 0},
+        {"award grade 4", kGetOrderMenuId, 4},
+        {"award past the roster", kGetOrderMenuId, 1 + 65536 * beyondRoster},
+        {"award negative", kGetOrderMenuId, -1},
+        {"skill of class 25", kGetOrderSkillMenuId, 65536 * 25 + 1},
+        {"skill grade 0", kGetOrderSkillMenuId, 65536 * 3},
+        {"skill grade 4", kGetOrderSkillMenuId, 65536 * 3 + 4},
+        {"skill negative class", kGetOrderSkillMenuId, -65536 + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_JingleLock = false;
+        CMenuData* menu = OpenMenu(rig.opener, c.id, c.param);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_GE(menu->state, 1);
+        rig.game.Frames(10);
+        // The refusal, then the opening's own sound.
+        EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{11, 9}));
+        EXPECT_FALSE(rig.OnChain(menu));
+        EXPECT_FALSE(g_JingleLock);
+        for (const std::int32_t count : g_GameRecord.orderCounts) EXPECT_EQ(count, 0);
+    }
+}
+
+// The 64 x 64 cell of grade g is at column g mod 2, row g div 2 of the
+// picture; it fades in over 16 frames once the window stands open, as the
+// award's sound plays (number 5).
+TEST_F(MedalMenusTest, TheMedalPictureFadesInOverSixteenFramesOnceTheWindowIsOpen) {
+    std::vector<Colour> teal(128 * 128, 0xff008080);
+    test::WriteGameImage("data_r\\otherimg\\order", test::RgbaPicture(128, 128, teal));
+    const struct {
+        std::int32_t grade;
+        int srcX, srcY;
+        const char* gradeLine;
+    } cases[] = {
+        {1, 64, 0, "ブロンズ勲章が授与されました！"},
+        {2, 0, 64, "シルバー勲章が授与されました！"},
+        {3, 64, 64, "ゴールド勲章が授与されました！"},
+    };
+    g_GameRecord.roster[2].results[kDiedAchievementId] = AchievementEntry{};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grade);
+        auto* award = static_cast<CGetOrderMenu*>(OpenMenu(rig.opener, kGetOrderMenuId, c.grade + 65536 * 2));
+        ASSERT_NE(award->picture(), nullptr);
+        const TextureId texture = award->picture()->texture;
+        std::vector<int> alphas;
+        std::vector<std::vector<int>> sounds;
+        for (int frame = 0; frame < 30; ++frame) {
+            rig.game.device.ClearRecord();
+            rig.game.Frame();
+            const auto quads = rig.game.device.QuadsWith(texture);
+            // Unseen while the window opens.
+            if (quads.empty() || (alphas.empty() && quads[0].colours.topLeft >> 24 == 0)) continue;
+            ASSERT_EQ(quads.size(), 1u);
+            EXPECT_EQ(quads[0].srcX, c.srcX);
+            EXPECT_EQ(quads[0].srcY, c.srcY);
+            EXPECT_EQ(quads[0].srcW, 64);
+            EXPECT_EQ(quads[0].left, 302 + 16 + 302);
+            EXPECT_EQ(quads[0].top, 284 + 16 + 14);
+            alphas.push_back(static_cast<int>(quads[0].colours.topLeft >> 24));
+            sounds.push_back(rig.MenuSounds());
+        }
+        // 255 x n / 16, truncated, for n = 1 .. 16, then held.
+        const std::vector<int> expected = {15,  31,  47,  63,  79,  95,  111, 127, 143,
+                                           159, 175, 191, 207, 223, 239, 255, 255};
+        ASSERT_GE(alphas.size(), expected.size());
+        EXPECT_EQ(std::vector<int>(alphas.begin(), alphas.begin() + 17), expected);
+        // The opening's own sound, then the award's as the window stands open.
+        EXPECT_EQ(sounds[0], (std::vector<int>{9, 5}));
+        EXPECT_EQ(sounds[1], std::vector<int>{});
+        const auto* fell = rig.game.device.FindText("戦死した");
+        ASSERT_NE(fell, nullptr);
+        EXPECT_EQ(fell->x, 302 + 126);
+        EXPECT_EQ(fell->y, 284 + 106);
+        const auto* gradeLine = rig.game.device.FindText(c.gradeLine);
+        ASSERT_NE(gradeLine, nullptr);
+        EXPECT_EQ(gradeLine->y, 284 + 156);
+        CloseAllMenus(rig.opener);
+        rig.game.Frames(10);
+        CloseAllMenus(rig.opener);
+        rig.game.Frames(10);
+        rig.MenuSounds();
+    }
+}
+
+TEST_F(MedalMenusTest, TheSkillNoticeWaitsThirtyFramesAndGivesTheMusicBack) {
+    g_MusicVolumeOption = 100;
+    const struct {
+        const char* name;
+        std::int32_t track;
+        int closingFrame;  // of the notice's own count
+        std::int32_t trackAfter;
+        std::int32_t countdownAfter;  // two frames after the close
+    } cases[] = {
+        // 450 - 33 = 417.
+        {"early", 7, 33, 7, 415},
+        // 450 - 441 = 9: never under 21.
+        {"late", 7, 441, 7, 19},
+        // The wipe-out music is left off.
+        {"wipe-out music", 1, 33, 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_BgmState = CBgmState{};
+        g_BgmState.currentTrack = c.track;
+        CMenuData* notice = OpenMenu(rig.opener, kGetOrderSkillMenuId, 65536 * 2 + 1);
+        EXPECT_EQ(g_BgmState.currentTrack, 0);
+        EXPECT_TRUE(g_JingleLock);
+        // The cancel pressed in its 30th frame is not taken.
+        rig.game.Frames(29);
+        EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{4, 9}));
+        rig.game.Tap(test::kCancelKey);
+        EXPECT_EQ(notice->state, 0);
+        EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
+        // The tap took three frames: 32 so far.
+        rig.game.Frames(c.closingFrame - 33);
+        rig.game.Tap(test::kCancelKey);
+        EXPECT_GE(notice->state, 1);
+        EXPECT_EQ(rig.MenuSounds(), std::vector<int>{10});
+        EXPECT_EQ(g_BgmState.currentTrack, c.trackAfter);
+        EXPECT_EQ(g_BgmState.countdown, c.countdownAfter);
+        EXPECT_FALSE(g_JingleLock);
+        rig.game.Frames(10);
+    }
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// The medal list over the seeded company (classes 0 to 3 unlocked), class 0
+// shown first. Grade window at (390, 20), effects window at (390, 180): their
+// interiors start 16 further in.
+class OrderListMenuTest : public ::testing::Test {
+protected:
+    OrderListMenuTest() {
+        tools::SeedSampleState(g_GameRecord);
+        g_GameRecord.orderCounts.fill(0);
+        g_GameRecord.orderSkillDisabled.fill(0);
+    }
+    COrderListMenu* OpenList() {
+        g_GameRecord.orderStatus.Recalculate(g_GameRecord);
+        auto* menu = static_cast<COrderListMenu*>(rig.Open(kOrderListMenuId, 0));
+        rig.game.Frames(10);
+        rig.MenuSounds();
+        return menu;
+    }
+    const test::RecordingGraphicsDevice& DrawFrame() {
+        rig.game.device.ClearRecord();
+        rig.game.Frame();
+        return rig.game.device;
+    }
+
+    ListMenuRig rig;
+};
+
+// Silver held 150 times teaches silver and bronze; gold stays unlearned. The
+// count beside a medal stops at 99.
+TEST_F(OrderListMenuTest, TheGradeRowsShowTheLearnedSkillsAndTheCountsUpTo99) {
+    Medals(0, 1) = 150;
+    COrderListMenu* menu = OpenList();
+    ASSERT_EQ(menu->CurrentJob(), 0);
+    ASSERT_NE(menu->GradeSkill(0), nullptr);
+    EXPECT_EQ(menu->GradeSkill(0)->id, 216);
+    ASSERT_NE(menu->GradeSkill(1), nullptr);
+    EXPECT_EQ(menu->GradeSkill(1)->id, 217);
+    EXPECT_EQ(menu->GradeSkill(2), nullptr);
+    const auto& device = DrawFrame();
+    const int left = 390 + 16, top = 20 + 16;
+    const auto* unlearned = device.FindText("未習得");
+    ASSERT_NE(unlearned, nullptr);
+    EXPECT_EQ(unlearned->x, left + 240);
+    EXPECT_EQ(unlearned->y, top + 21 + 80);
+    EXPECT_EQ(unlearned->colour, 0xffb0b0b0);
+    const auto* shown = device.FindText("99");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->x, left + 170);
+    EXPECT_EQ(shown->y, top + 21 + 40);
+    EXPECT_EQ(device.FindText("150"), nullptr);
+    EXPECT_EQ(Medals(0, 1), 150);
+    EXPECT_NE(device.FindText("無効化"), nullptr);
+}
+
+// Class 0's bronze skill gives the company HP +150; the box and the two
+// buttons switch it off and on, the buttons over all 96 switches.
+TEST_F(OrderListMenuTest, TheSwitchesTurnTheSkillsOffAndOnAtOnce) {
+    Medals(0, 0) = 1;
+    COrderListMenu* menu = OpenList();
+    EXPECT_EQ(g_GameRecord.orderStatus.maxHp.Get(), 150);
+    EXPECT_NE(menu->effectsText().GetText().find("HP:+150"), std::string::npos) << menu->effectsText().GetText();
+
+    // Box 0 at (530, 21), 24 wide, in the grade window.
+    rig.ClickAt(390 + 16 + 530 + 12, 20 + 16 + 21 + 12);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+    EXPECT_EQ(g_GameRecord.orderSkillDisabled[0], 1);
+    EXPECT_EQ(g_GameRecord.orderStatus.maxHp.Get(), 0);
+    EXPECT_EQ(menu->effectsText().GetText().find("HP:"), std::string::npos);
+
+    // "すべて有効化" at (200, -8) and "すべて無効化" at (350, -8), 120 wide, in
+    // the effects window.
+    const int buttonY = 180 + 16 - 8 + 16;
+    g_GameRecord.orderSkillDisabled[95] = 1;
+    rig.ClickAt(390 + 16 + 200 + 60, buttonY);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+    for (const std::uint8_t off : g_GameRecord.orderSkillDisabled) EXPECT_EQ(off, 0);
+    EXPECT_EQ(g_GameRecord.orderStatus.maxHp.Get(), 150);
+    rig.ClickAt(390 + 16 + 350 + 60, buttonY);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+    for (const std::uint8_t off : g_GameRecord.orderSkillDisabled) EXPECT_EQ(off, 1);
+    EXPECT_EQ(g_GameRecord.orderStatus.maxHp.Get(), 0);
+    EXPECT_EQ(menu->state, 0);
+}
+
+// Every class's gold: the bonuses, then a trait a line; a line that would
+// start past y 530 starts a new column 200 to the right, at y 50.
+TEST_F(OrderListMenuTest, TheEffectsRunOnInColumnsTwoHundredApart) {
+    for (std::int32_t job = 0; job < 25; ++job) Medals(job, 2) = 1;
+    COrderListMenu* menu = OpenList();
+    const auto& segments = menu->effectsText().segments;
+    ASSERT_FALSE(segments.empty());
+    EXPECT_EQ(segments.front().x, 0);
+    EXPECT_EQ(segments.front().y, 50);
+    std::vector<int> columnTops;
+    int lowest = 0;
+    for (const HelpSegment& segment : segments) {
+        if (segment.y == 50) columnTops.push_back(segment.x);
+        lowest = std::max(lowest, segment.y);
+    }
+    ASSERT_GE(columnTops.size(), 2u);
+    for (std::size_t c = 0; c < columnTops.size(); ++c) EXPECT_EQ(columnTops[c], 200 * static_cast<int>(c));
+    // No line starts below 530 + one line.
+    EXPECT_LE(lowest, 530 + 30);
+    EXPECT_GT(lowest, 530 - 30);
+}
+
+// Deciding a class row opens nothing and changes nothing: the list only shows.
+TEST_F(OrderListMenuTest, DecidingAClassDoesNothing) {
+    Medals(1, 0) = 1;
+    COrderListMenu* menu = OpenList();
+    const auto counts = g_GameRecord.orderCounts;
+    const auto switches = g_GameRecord.orderSkillDisabled;
+    rig.game.Tap(Key::Down);
+    EXPECT_EQ(menu->CurrentJob(), 1);
+    ASSERT_NE(menu->GradeSkill(0), nullptr);
+    EXPECT_EQ(menu->GradeSkill(0)->id, 219);
+    rig.MenuSounds();
+    rig.game.Tap(Key::Space);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
+    EXPECT_EQ(menu->next, nullptr);
+    EXPECT_EQ(menu->state, 0);
+    EXPECT_EQ(g_GameRecord.orderCounts, counts);
+    EXPECT_EQ(g_GameRecord.orderSkillDisabled, switches);
+}
+
+}  // namespace
+}  // namespace qm
