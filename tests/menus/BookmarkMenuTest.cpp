@@ -12,6 +12,7 @@
 #include "game/record/Stock.h"
 #include "ListMenuRig.h"
 #include "menus/equipment/EquipBookmarkMenu.h"
+#include "menus/equipment/EquipParams.h"
 #include "platform/KeyCodes.h"
 #include "ui/MenuIds.h"
 
@@ -62,6 +63,22 @@ TEST(BookmarkMenuTest, ASlotWithoutAMemberWithAClassIsRefused) {
         const std::vector<int> sounds = rig.MenuSounds();
         EXPECT_NE(std::find(sounds.begin(), sounds.end(), 11), sounds.end());
     }
+}
+
+// The panel takes over where the equipment screen left it: its page, and
+// its y (above the screen too) from which it glides down to rest.
+TEST(BookmarkMenuTest, ThePanelStartsOnThePageAndAtTheYOfTheWord) {
+    ListMenuRig rig;
+    JoinWarrior();
+    CMenuData* opened = OpenMenu(rig.opener, kEquipBookmarkMenuId, PackEquipBookmarkParam(-40, 2, 0));
+    const auto* menu = dynamic_cast<const CEquipBookmarkMenu*>(opened);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->state, 0);
+    EXPECT_EQ(menu->comparePanel().page, 2);
+    EXPECT_EQ(static_cast<int>(menu->comparePanel().y), -40);
+    EXPECT_EQ(menu->comparePanel().character, &FirstMember());
+    rig.game.Frames(30);
+    EXPECT_EQ(static_cast<int>(menu->comparePanel().y), 160);
 }
 
 TEST(BookmarkMenuTest, ShiftSavesIntoAFileAndStaysButNotIntoTheLastChange) {
