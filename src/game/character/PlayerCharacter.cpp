@@ -19,6 +19,7 @@
 #include "game/record/GameRecord.h"
 #include "game/record/MapLinks.h"
 #include "game/record/Stock.h"
+#include "platform/Log.h"
 
 namespace qm {
 namespace {
@@ -372,6 +373,10 @@ void CPlayerCharacter::PutIntoSlot(int slot, std::int32_t item, bool useStock) {
     // The same item again leaves the count as it is: returning the worn copy
     // first would be clamped away at a full count.
     if (useStock && worn != item) {
+        // The player's moves refuse this beforehand; what the computation
+        // takes off must come off all the same, and the copy is named.
+        if (worn != kNoItem && GetStockCount(g_GameRecord, worn) >= kMaxStockCount)
+            Log(LogLevel::Warning, "item %d taken off slot %d is lost: its stock is full", worn, slot);
         if (worn != kNoItem) ChangeStock(worn, 1);
         if (item != kNoItem) ChangeStock(item, -1);
     }
@@ -416,9 +421,19 @@ bool CPlayerCharacter::EquipItem(std::int32_t item) {
 
 // Every slot's item goes back, the ninth accessory's too: leaving it out
 // would lose an item whenever a nine-accessory preview was ever kept.
-void CPlayerCharacter::UnequipAll() {
+bool CPlayerCharacter::UnequipAll() {
     const bool useStock = IsPartyMember();
+    if (useStock) {
+        for (const std::int32_t worn : equipment.items) {
+            if (worn == kNoItem) continue;
+            const auto copies = static_cast<std::int32_t>(std::ranges::count(equipment.items, worn));
+            if (GetStockCount(g_GameRecord, worn) + copies <= kMaxStockCount) continue;
+            Log(LogLevel::Info, "equipment not taken off: the stock of item %d cannot take back %d", worn, copies);
+            return false;
+        }
+    }
     for (int slot = 0; slot < kEquipSlotCount; ++slot) PutIntoSlot(slot, kNoItem, useStock);
+    return true;
 }
 
 std::uint32_t CPlayerCharacter::GetEquipKinds() const {

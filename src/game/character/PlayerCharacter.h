@@ -79,8 +79,10 @@ public:
     // (or the one after the last), the parameters are computed with nine
     // accessories, and the result is false.
     bool EquipItem(std::int32_t item);
-    // Every slot empty; the party records give their items back to the stock.
-    void UnequipAll();
+    // Every slot empty; the party records give their items back to the
+    // stock. Refused whole (false, nothing moves) when the stock could not
+    // take back every copy worn.
+    bool UnequipAll();
     // The item kinds the member may wear.
     std::uint32_t GetEquipKinds() const;
     // The accessory kinds the member can wear no more of, leaving `skipSlot`
