@@ -421,19 +421,18 @@ bool CPlayerCharacter::EquipItem(std::int32_t item) {
 
 // Every slot's item goes back, the ninth accessory's too: leaving it out
 // would lose an item whenever a nine-accessory preview was ever kept.
-bool CPlayerCharacter::UnequipAll() {
+void CPlayerCharacter::UnequipAll() {
     const bool useStock = IsPartyMember();
-    if (useStock) {
-        for (const std::int32_t worn : equipment.items) {
-            if (worn == kNoItem) continue;
-            const auto copies = static_cast<std::int32_t>(std::ranges::count(equipment.items, worn));
-            if (GetStockCount(g_GameRecord, worn) + copies <= kMaxStockCount) continue;
-            Log(LogLevel::Info, "equipment not taken off: the stock of item %d cannot take back %d", worn, copies);
-            return false;
-        }
-    }
     for (int slot = 0; slot < kEquipSlotCount; ++slot) PutIntoSlot(slot, kNoItem, useStock);
-    return true;
+}
+
+bool CPlayerCharacter::CanUnequipAll() const {
+    if (!IsPartyMember()) return true;
+    return std::ranges::all_of(equipment.items, [this](std::int32_t worn) {
+        if (worn == kNoItem) return true;
+        const auto copies = static_cast<std::int32_t>(std::ranges::count(equipment.items, worn));
+        return GetStockCount(g_GameRecord, worn) + copies <= kMaxStockCount;
+    });
 }
 
 std::uint32_t CPlayerCharacter::GetEquipKinds() const {

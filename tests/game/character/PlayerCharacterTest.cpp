@@ -252,20 +252,21 @@ TEST_F(PlayerCharacterTest, UnequippingReturnsEverySlotIncludingTheNinthAccessor
         EXPECT_EQ(Stock(item), 1) << item;
 }
 
-// Taking everything off is the player's move: when the stock could not take
-// back every copy worn, nothing comes off and no count changes.
-TEST_F(PlayerCharacterTest, TakingEverythingOffIsRefusedWholeWhenTheStockCouldNotTakeItBack) {
+// Taking everything off: a menu refuses it when the stock could not take
+// back every copy worn; where it must happen all the same (a member who
+// leaves), the stock stays at 999 and each lost copy is named in the log.
+TEST_F(PlayerCharacterTest, TakingEverythingOffIsRefusableAndNeverLosesACopySilently) {
     const struct {
         const char* name;
         int swordsHeld;
         bool twoSwords;  // the bronze sword in both weapon slots
-        bool takenOff;
-        int swordsAfter;
+        bool possible;
+        int lostLines;
     } cases[] = {
-        {"one sword worn, 998 held", 998, false, true, 999},
-        {"one sword worn, 999 held", 999, false, false, 999},
-        {"two swords worn, 998 held", 998, true, false, 998},
-        {"two swords worn, 997 held", 997, true, true, 999},
+        {"one sword worn, 998 held", 998, false, true, 0},
+        {"one sword worn, 999 held", 999, false, false, 1},
+        {"two swords worn, 998 held", 998, true, false, 1},
+        {"two swords worn, 997 held", 997, true, true, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -274,11 +275,14 @@ TEST_F(PlayerCharacterTest, TakingEverythingOffIsRefusedWholeWhenTheStockCouldNo
         if (c.twoSwords) m.equipment.items[1] = kBronzeSword;
         SetStock(kBronzeSword, c.swordsHeld);
         SetStock(kBronzeArmour, 3);
-        EXPECT_EQ(m.UnequipAll(), c.takenOff);
-        EXPECT_EQ(Stock(kBronzeSword), c.swordsAfter);
-        EXPECT_EQ(Stock(kBronzeArmour), c.takenOff ? 4 : 3);
-        EXPECT_EQ(m.equipment.items[0], c.takenOff ? kNoItem : kBronzeSword);
-        EXPECT_EQ(m.equipment.items[2], c.takenOff ? kNoItem : kBronzeArmour);
+        EXPECT_EQ(m.CanUnequipAll(), c.possible);
+        test::LogCapture log;
+        m.UnequipAll();
+        EXPECT_EQ(m.equipment.items[0], kNoItem);
+        EXPECT_EQ(m.equipment.items[1], kNoItem);
+        EXPECT_EQ(Stock(kBronzeSword), 999);
+        EXPECT_EQ(Stock(kBronzeArmour), 4);
+        EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), static_cast<std::size_t>(c.lostLines)) << log.Text();
     }
 }
 

@@ -5,7 +5,9 @@
 #include "PartyRig.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/record/JobSkills.h"
+#include "game/record/Membership.h"
 #include "game/record/Stock.h"
+#include "support/LogCapture.h"
 #include "ui/MenuIds.h"
 
 namespace qm {
@@ -120,6 +122,30 @@ TEST_F(JobSkillsTest, ForgettingTwiceCreatesNoCp) {
     EXPECT_EQ(Level(kEsotericThird), 3);
     EXPECT_EQ(ForgetMember(record, kJob, true), 0);
     EXPECT_EQ(Cp(), 700);
+}
+
+// Forgetting takes the job's members' equipment off. The forget menu asks
+// each member first (a sword held 999 times more cannot go back); when it
+// happens all the same, the stock stays at 999 and the copy is logged.
+TEST_F(JobSkillsTest, ForgettingNeverLosesACopyOfTheEquipmentSilently) {
+    constexpr std::int32_t kSword = 0;
+    for (const int held : {998, 999}) {
+        SCOPED_TRACE(held);
+        const int slot = AddPartyMember(record, 10, kJob, 20, false);
+        ASSERT_GE(slot, 0);
+        CPlayerCharacter& member = record.party[static_cast<std::size_t>(slot)];
+        member.equipment.items.fill(kNoItem);
+        member.equipment.items[0] = kSword;
+        record.stock[kSword].Set(held);
+        EXPECT_EQ(member.CanUnequipAll(), held == 998);
+        SetLevel(kBought, 1);
+        test::LogCapture log;
+        ForgetMember(record, kJob, true);
+        EXPECT_EQ(member.equipment.items[0], kNoItem);
+        EXPECT_EQ(record.stock[kSword].Get(), 999);
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "item 0 "), held == 999) << log.Text();
+        member.inUse = 0;
+    }
 }
 
 // The forget menu warns that tactics and equipment are all reset: the job's
