@@ -2,8 +2,8 @@
 // A play-through some way along, for the sample folder, the screenshots and
 // the tests that want more than a new game: a village of level 12 in year
 // 1003, five members (two of one job, one just risen a level on the way), an
-// item at the stock's top and one run out, and spoils waiting to be brought
-// home. Every value comes through the record's own operations, so the state
+// item at the stock's top and one run out, spoils waiting to be brought
+// home, and the equipment samples below. Every value comes through the record's own operations, so the state
 // is one the game itself could reach, and the same on every run.
 //
 // The catalogue must be filled first (FillCatalogue).
@@ -35,6 +35,15 @@ inline constexpr std::int32_t kLootCount = 12;
 inline constexpr std::int32_t kSecondLootItem = 686;  // 3 in the spoils bag
 inline constexpr std::int32_t kSecondLootCount = 3;
 inline constexpr double kLootExp = 80000;  // brought home: the village reaches 13
+// The equipment screens' samples: the soul slots open, a soul worn, the
+// leader's sword held 999 times besides the one worn, a member who cannot
+// change equipment for a while.
+inline constexpr std::int32_t kWornFullItem = 0;  // the leader's bronze sword
+inline constexpr std::int32_t kSoulItem = 530;
+inline constexpr int kSoulWearer = 1;
+inline constexpr int kLockedMember = 3;
+inline constexpr std::int32_t kLockStatus = 64;  // no equipment change
+inline constexpr std::int32_t kLockSeconds = 120;
 }  // namespace seeded
 
 // Resets the record to a new game (its own state only) and fills it as above.
