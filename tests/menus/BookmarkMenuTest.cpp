@@ -81,6 +81,22 @@ TEST(BookmarkMenuTest, ThePanelStartsOnThePageAndAtTheYOfTheWord) {
     EXPECT_EQ(static_cast<int>(menu->comparePanel().y), 160);
 }
 
+// The change window stands 40 left of the slot list at (350, 140): its
+// twelve rows of 32, three headings of 16 and frame of 32 (464) and 88 more.
+TEST(BookmarkMenuTest, TheChangeWindowOpensBesideTheSlotListForASavedFileOnly) {
+    ListMenuRig rig;
+    JoinWarrior();
+    CEquipBookmarkMenu& menu = OpenBookmarks(rig);
+    EXPECT_EQ(menu.changeWindow().active, 0);  // the last change shows no check rows
+    SelectFile(rig, 1);
+    const CPlaneWindow& window = menu.changeWindow();
+    EXPECT_NE(window.active, 0);
+    EXPECT_EQ(static_cast<int>(window.x), 310);
+    EXPECT_EQ(static_cast<int>(window.y), 120);
+    EXPECT_EQ(window.width, 160);
+    EXPECT_EQ(window.height, 464 + 88);
+}
+
 TEST(BookmarkMenuTest, ShiftSavesIntoAFileAndStaysButNotIntoTheLastChange) {
     ListMenuRig rig;
     JoinWarrior();

@@ -290,6 +290,27 @@ TEST(EquipMenusTest, TheSelectionHasKindTabsItsOwnSortWindowAndThePanelBelowThem
     EXPECT_EQ(Warrior().equipment.items[0], kBronzeSword);
 }
 
+// The warrior wears kinds 0x5f721: of the armour kinds 0xf00 that leaves
+// 0x700; the soul slot (open on this field) takes kind 0x1000 only.
+TEST(EquipMenusTest, ArmourAndSoulSlotsTakeTheirOwnKinds) {
+    const struct {
+        int slotRow;  // weapons 0-1, armour 2-3, the soul 4
+        std::int32_t slot;
+        std::uint32_t kinds;
+    } cases[] = {{2, 2, 0x700u}, {3, 3, 0x700u}, {4, 4, 0x1000u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        EquipRig rig;
+        g_GameRecord.thirdGroupOpen = 1;
+        Warrior().ComputeBaseParams();
+        CSelectEquipMenu* choice = rig.ClickSlot(rig.OpenEquip(), c.slotRow);
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->slot(), c.slot);
+        EXPECT_EQ(choice->kindMask(), c.kinds);
+        g_GameRecord.thirdGroupOpen = 0;
+    }
+}
+
 TEST(EquipMenusTest, AccessorySlotsLeaveOutFullKindsAndTwoHandedMembersOneHandOnlyItems) {
     // The warrior's accessory kinds are 0x5e000, less shields (0x2000) while
     // it fights two-handed; its carved charm (an amulet, 0x40000) fills the
