@@ -1263,6 +1263,23 @@ SampleHelpFile MedalSkillHelpFile() {
              {29, "撃墜の定理", {"部隊全員に特性がつく。"}}}};
 }
 
+// The item help of what the seeded members wear and hold (an entry a file
+// past the first too: item 1, the armour 224 = file 7 entry 0, the charm 472
+// = file 14 entry 24, the soul 530 = file 16 entry 18), and of the
+// equipment lock (state 64 = file 2 entry 0).
+std::vector<SampleHelpFile> EquipmentHelpFiles() {
+    return {
+        {"item00",
+         {{0, "bronze sword", {"青銅を打った片手剣。", "軽く扱いやすい。"}},
+          {1, "iron sword", {"鉄を打った片手剣。", "<hb2>攻撃力</>が一段上がる。"}},
+          {2, "steel sword", {"鋼の片手剣。よく切れる。"}}}},
+        {"item07", {{0, "bronze armour", {"青銅の板を綴じた鎧。"}}}},
+        {"item14", {{24, "carved charm", {"木を彫った護符。", "身に着けると心が落ち着く。"}}}},
+        {"item16", {{18, "first soul", {"魂の枠に宿す力。", "宿した者に技を授ける。"}}}},
+        {"status02", {{0, "equipment lock", {"しばらくの間、装備を変えられない。"}}}},
+    };
+}
+
 bool WriteHelp(const std::filesystem::path& folder, const SampleHelpFile& file) {
     std::vector<std::uint8_t> stored;
     std::string error;
@@ -1483,6 +1500,7 @@ int main(int argc, char** argv) {
     AddClassHelp(statusScreenFiles);
     for (const SampleHelpFile& file : statusScreenFiles) written = WriteHelp(folder, file) && written;
     written = WriteHelp(folder, MedalSkillHelpFile()) && written;
+    for (const SampleHelpFile& file : EquipmentHelpFiles()) written = WriteHelp(folder, file) && written;
     for (const char* stem : kSampleScripts) written = WriteScript(folder, stem) && written;
     written = WriteSampleMaps(folder) && written;
     written = WriteSampleSounds(folder) && written;

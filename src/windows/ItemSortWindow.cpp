@@ -76,8 +76,8 @@ std::vector<FilterRow> FilterRowsOf(std::int32_t list) {
 
 }  // namespace
 
-const char* ComposeSortLabel(std::int32_t sortCode) {
-    static std::string label;
+std::string ComposeSortLabel(std::int32_t sortCode) {
+    std::string label;
     const std::int32_t s = sortCode & 0xff;
     switch (sortCode & 0xff00) {
         case kSortByReading: label = "辞書"; break;
@@ -91,7 +91,7 @@ const char* ComposeSortLabel(std::int32_t sortCode) {
         case kSortByStatusResistance: label = std::string("異常耐性・") + StatusName(s); break;
         default: label = kUnknownLabel; break;
     }
-    return label.c_str();
+    return label;
 }
 
 bool CItemSortWindow::HasList() const { return list >= 0 && list < kItemSortListCount; }
@@ -149,7 +149,7 @@ void CItemSortWindow::Draw(Colour drawColour) {
     for (const CCheckBox& box : boxes) box.Draw(*this);
     if (sortHover != 0) FillWindowRect(*this, 0, kSortTop, width - kWindowInteriorInset, kSortHeight, kHoverBoxColour);
     DrawWindowText(*this, kRowSmallFont, "並び順", 0, kSortTop, 0, TextFormat::Left);
-    DrawWindowText(*this, kRowFont, sortLabel, 16, kSortTop + 16, 0, TextFormat::Left);
+    DrawWindowText(*this, kRowFont, sortLabel.c_str(), 16, kSortTop + 16, 0, TextFormat::Left);
 }
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 // sort order. Closing it stores the boxes back into the record.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "ui/CheckBoxWindow.h"
 #include "ui/PlaneWindow.h"
@@ -50,7 +51,7 @@ public:
 
     std::int32_t list = -1;
     std::array<CCheckBox, kItemFilterCount> boxes;
-    const char* sortLabel = " - - - ";
+    std::string sortLabel = " - - - ";
     std::uint8_t sortHover = 0;
 
     // The sort order's place in the interior: its heading, then its name.
@@ -63,7 +64,6 @@ private:
 
 // The name of a sort code: its criterion (high byte) with the parameter,
 // element or status of its low byte, or " - - - " for an unknown criterion.
-// The text lives until the next call.
-const char* ComposeSortLabel(std::int32_t sortCode);
+std::string ComposeSortLabel(std::int32_t sortCode);
 
 }  // namespace qm

@@ -246,7 +246,7 @@ TEST(AllItemMenuTest, TheSortMenuChosenFromTheSortWindowResortsTheListWhenItClos
     EXPECT_EQ(menu.next, nullptr);
     EXPECT_EQ(ItemRowIds(menu), (std::vector<std::int32_t>{4, 3, 2, 1, 0}));
     EXPECT_EQ(menu.itemList().selection, 0);
-    EXPECT_STREQ(menu.sortWindow().sortLabel, "攻撃倍率");
+    EXPECT_EQ(menu.sortWindow().sortLabel, "攻撃倍率");
 }
 
 TEST(AllItemMenuTest, CancellingTheSortMenuChangesNothing) {

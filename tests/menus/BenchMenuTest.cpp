@@ -79,7 +79,8 @@ TEST_F(BenchMenuTest, AMemberWaitsOnTheBenchAndComesBackIntoTheFirstFreeSlot) {
     // Slot 2's member goes to record 0 with its equipment back in the stock.
     const std::int32_t weapon = Member(2).equipment.items[0];
     ASSERT_TRUE(IsItemId(weapon));
-    const std::int32_t held = GetStockCount(g_GameRecord, weapon);
+    g_GameRecord.stock[static_cast<std::size_t>(weapon)].Set(5);  // the seeded 999 would refuse
+    const std::int32_t held = 5;
     rig.ClickAt(PartyX(), PartyY(2));
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{42});
     EXPECT_EQ(Member(2).inUse, 0);

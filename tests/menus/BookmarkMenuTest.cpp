@@ -12,6 +12,7 @@
 #include "game/record/Stock.h"
 #include "ListMenuRig.h"
 #include "menus/equipment/EquipBookmarkMenu.h"
+#include "menus/equipment/EquipParams.h"
 #include "platform/KeyCodes.h"
 #include "ui/MenuIds.h"
 
@@ -62,6 +63,38 @@ TEST(BookmarkMenuTest, ASlotWithoutAMemberWithAClassIsRefused) {
         const std::vector<int> sounds = rig.MenuSounds();
         EXPECT_NE(std::find(sounds.begin(), sounds.end(), 11), sounds.end());
     }
+}
+
+// The panel takes over where the equipment screen left it: its page, and
+// its y (above the screen too) from which it glides down to rest.
+TEST(BookmarkMenuTest, ThePanelStartsOnThePageAndAtTheYOfTheWord) {
+    ListMenuRig rig;
+    JoinWarrior();
+    CMenuData* opened = OpenMenu(rig.opener, kEquipBookmarkMenuId, PackEquipBookmarkParam(-40, 2, 0));
+    const auto* menu = dynamic_cast<const CEquipBookmarkMenu*>(opened);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->state, 0);
+    EXPECT_EQ(menu->comparePanel().page, 2);
+    EXPECT_EQ(static_cast<int>(menu->comparePanel().y), -40);
+    EXPECT_EQ(menu->comparePanel().character, &FirstMember());
+    rig.game.Frames(30);
+    EXPECT_EQ(static_cast<int>(menu->comparePanel().y), 160);
+}
+
+// The change window stands 40 left of the slot list at (350, 140): its
+// twelve rows of 32, three headings of 16 and frame of 32 (464) and 88 more.
+TEST(BookmarkMenuTest, TheChangeWindowOpensBesideTheSlotListForASavedFileOnly) {
+    ListMenuRig rig;
+    JoinWarrior();
+    CEquipBookmarkMenu& menu = OpenBookmarks(rig);
+    EXPECT_EQ(menu.changeWindow().active, 0);  // the last change shows no check rows
+    SelectFile(rig, 1);
+    const CPlaneWindow& window = menu.changeWindow();
+    EXPECT_NE(window.active, 0);
+    EXPECT_EQ(static_cast<int>(window.x), 310);
+    EXPECT_EQ(static_cast<int>(window.y), 120);
+    EXPECT_EQ(window.width, 160);
+    EXPECT_EQ(window.height, 464 + 88);
 }
 
 TEST(BookmarkMenuTest, ShiftSavesIntoAFileAndStaysButNotIntoTheLastChange) {

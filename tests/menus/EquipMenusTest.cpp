@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "game/catalogue/CatalogueTables.h"
@@ -104,6 +105,22 @@ TEST(EquipParamsTest, TheSelectionWordKeepsSlotMemberPageAndASignedPanelY) {
     EXPECT_EQ(PackFreeSpaceParam(3), 196640);
 }
 
+TEST(EquipParamsTest, TheBookmarksWordGivesBackMemberPageAndASignedPanelY) {
+    const struct {
+        std::int32_t panelY, page, member;
+        std::uint32_t word;  // by hand: y << 20 | page << 16 | member
+    } cases[] = {{240, 1, 2, 0x0F010002u}, {-8, 2, 4, 0xFF820004u}, {0, 0, 0, 0u}, {-2048, 15, 3, 0x800F0003u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.panelY);
+        const std::int32_t word = PackEquipBookmarkParam(c.panelY, c.page, c.member);
+        EXPECT_EQ(static_cast<std::uint32_t>(word), c.word);
+        const EquipBookmarkParam back = UnpackEquipBookmarkParam(word);
+        EXPECT_EQ(back.member, c.member);
+        EXPECT_EQ(back.page, c.page);
+        EXPECT_EQ(back.panelY, c.panelY);
+    }
+}
+
 TEST(EquipParamsTest, SectionRowsMapToTheirEquipmentSlots) {
     const std::array<std::int32_t, 4> withSouls = {2, 2, 2, 8};
     const std::int32_t expected[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
@@ -136,10 +153,10 @@ TEST(EquipMenusTest, FromTheMainMenuASlotTakesAnItemFromTheStockAndGivesTheOldOn
     CSelectEquipMenu* choice = rig.ClickSlot(screen, 0);
     ASSERT_NE(choice, nullptr);
     // The unequip row, then the known swords in id order.
-    ASSERT_EQ(choice->list().RowCount(), 3);
-    EXPECT_EQ(choice->list().rows[0]->id, kNoItem);
-    EXPECT_EQ(choice->list().rows[1]->id, kBronzeSword);
-    EXPECT_EQ(choice->list().rows[2]->id, kIronSword);
+    ASSERT_EQ(choice->itemList().RowCount(), 3);
+    EXPECT_EQ(choice->itemList().rows[0]->id, kNoItem);
+    EXPECT_EQ(choice->itemList().rows[1]->id, kBronzeSword);
+    EXPECT_EQ(choice->itemList().rows[2]->id, kIronSword);
 
     Warrior().equipmentChanged = 0;
     rig.ClickAt(kChoiceListX + 40, ChoiceRowY(2));
@@ -220,7 +237,7 @@ TEST(EquipMenusTest, TheSelectionListsWhatTheSlotAndTheMemberTakeAndPreviewsIt) 
         EXPECT_EQ(choice->jobMask(), everyJob ? -1 : 1);
         EXPECT_EQ(choice->kindMask(), 0x21u);  // the weapon kinds the warrior wears: swords and others
         std::vector<std::int32_t> ids;
-        for (const CElement* row : choice->list().rows) ids.push_back(row->id);
+        for (const CElement* row : choice->itemList().rows) ids.push_back(row->id);
         // The bronze sword is known from the member's joining.
         EXPECT_EQ(ids, everyJob ? (std::vector<std::int32_t>{kNoItem, kBronzeSword, kOwnJobSword, kOtherJobSword})
                                 : (std::vector<std::int32_t>{kNoItem, kBronzeSword, kOwnJobSword}));
@@ -235,6 +252,62 @@ TEST(EquipMenusTest, TheSelectionListsWhatTheSlotAndTheMemberTakeAndPreviewsIt) 
         rig.game.Tap(Key::Up);
         rig.game.Tap(Key::Up);
         EXPECT_EQ(choice->panel().preview->equipment.items[0], kNoItem);
+    }
+}
+
+// The selection is the item list narrowed to the slot: the kind tabs of
+// what it shows, the sort window of its own list (4) with the grade boxes,
+// and the panel resting below the sort window's bottom (5 + 312).
+TEST(EquipMenusTest, TheSelectionHasKindTabsItsOwnSortWindowAndThePanelBelowThem) {
+    constexpr std::int32_t kSteelSword = 2;  // grades: bronze 0, iron 1, steel 2
+    EquipRig rig;
+    for (const std::int32_t sword : {kBronzeSword, kIronSword, kSteelSword}) Hold(sword, 1);
+    g_GameRecord.itemSortSettings[ItemFilterList::kEquipmentChoice].order = 1026;  // attack: 40, 70, 100
+    CSelectEquipMenu* choice = rig.ClickSlot(rig.OpenEquip(), 0);
+    ASSERT_NE(choice, nullptr);
+    std::vector<std::string> tabs;
+    for (const CElement* row : choice->kindList().rows) tabs.emplace_back(row->GetText());
+    EXPECT_EQ(tabs, (std::vector<std::string>{"すべて", "武器-剣"}));
+    EXPECT_EQ(choice->sortWindow().list, ItemFilterList::kEquipmentChoice);
+    EXPECT_EQ(choice->sortWindow().sortLabel, "攻撃倍率");
+    const auto rowIds = [choice] {
+        std::vector<std::int32_t> ids;
+        for (const CElement* row : choice->itemList().rows) ids.push_back(row->id);
+        return ids;
+    };
+    EXPECT_EQ(rowIds(), (std::vector<std::int32_t>{kNoItem, kSteelSword, kIronSword, kBronzeSword}));
+    rig.game.Frames(30);
+    EXPECT_EQ(static_cast<int>(choice->panel().x), 665);
+    EXPECT_EQ(static_cast<int>(choice->panel().y), 317);
+
+    // "銅の装備", the first grade box, at interior y 24 of the window at (825, 5).
+    rig.ClickAt(825 + 16 + 40, 5 + 16 + 24 + 12);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+    EXPECT_EQ(rowIds(), (std::vector<std::int32_t>{kNoItem, kSteelSword, kIronSword}));
+    EXPECT_EQ(choice->state, 0);
+    rig.game.Tap(test::kCancelKey);
+    EXPECT_EQ(g_GameRecord.itemSortSettings[ItemFilterList::kEquipmentChoice].filters[2], 1);
+    EXPECT_EQ(Warrior().equipment.items[0], kBronzeSword);
+}
+
+// The warrior wears kinds 0x5f721: of the armour kinds 0xf00 that leaves
+// 0x700; the soul slot (open on this field) takes kind 0x1000 only.
+TEST(EquipMenusTest, ArmourAndSoulSlotsTakeTheirOwnKinds) {
+    const struct {
+        int slotRow;  // weapons 0-1, armour 2-3, the soul 4
+        std::int32_t slot;
+        std::uint32_t kinds;
+    } cases[] = {{2, 2, 0x700u}, {3, 3, 0x700u}, {4, 4, 0x1000u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        EquipRig rig;
+        g_GameRecord.thirdGroupOpen = 1;
+        Warrior().ComputeBaseParams();
+        CSelectEquipMenu* choice = rig.ClickSlot(rig.OpenEquip(), c.slotRow);
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->slot(), c.slot);
+        EXPECT_EQ(choice->kindMask(), c.kinds);
+        g_GameRecord.thirdGroupOpen = 0;
     }
 }
 
@@ -256,7 +329,7 @@ TEST(EquipMenusTest, AccessorySlotsLeaveOutFullKindsAndTwoHandedMembersOneHandOn
         ASSERT_NE(choice, nullptr);
         EXPECT_EQ(choice->kindMask(), twoHanded ? 0x5c000u : 0x5e000u);
         bool charmListed = false;
-        for (const CElement* row : choice->list().rows) charmListed |= row->id == kCarvedCharm;
+        for (const CElement* row : choice->itemList().rows) charmListed |= row->id == kCarvedCharm;
         EXPECT_EQ(charmListed, !twoHanded);
         choice->Close();
         rig.game.Frames(8);
@@ -439,7 +512,7 @@ TEST(EquipMenusTest, ClicksDecideOnlyInsideEitherListsRowArea) {
                 probed = rig.ClickSlot(screen, 0);
                 ASSERT_NE(probed, nullptr);
             }
-            ASSERT_EQ(l.selection ? static_cast<CSelectEquipMenu*>(probed)->list().height
+            ASSERT_EQ(l.selection ? static_cast<CSelectEquipMenu*>(probed)->itemList().height
                                   : screen->slotList().height,
                       l.height);
             rig.ClickAt(l.x + click.dx, l.y + click.dy);

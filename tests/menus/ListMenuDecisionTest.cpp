@@ -95,6 +95,24 @@ void KnowTwentyShields() {
         g_GameRecord.obtainedFlags[static_cast<std::size_t>(id)] = 1;
 }
 
+// A warrior choosing its first weapon: the unequip row and the nineteen
+// swords known (0..5, 7..13, 15..20, one list page), sword 20 held once.
+void WarriorAmongNineteenSwords() {
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0);
+    g_GameRecord.obtainedFlags.fill(0);
+    for (const std::int32_t id : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20})
+        g_GameRecord.obtainedFlags[static_cast<std::size_t>(id)] = 1;
+    SetStockCount(g_GameRecord, 20, 1);
+}
+
+// The warrior's first weapon slot holds `item`, the choice closed with `sound`.
+std::function<bool(ListMenuRig&)> WeaponChosen(std::int32_t item, int sound) {
+    return [item, sound](ListMenuRig& rig) {
+        return rig.menu->state >= 1 && g_GameRecord.party[0].equipment.items[0] == item &&
+               rig.MenuSounds() == std::vector<int>{sound};
+    };
+}
+
 // A warrior in the first slot whose first and last-change sets both hold
 // sword 1 in the first weapon slot and nothing else switched on.
 void WarriorWithTwoSets() {
@@ -251,6 +269,8 @@ const std::vector<ListMenuCase>& ListMenus() {
          [](ListMenuRig&) { return g_ModeChangeRequest.pending && g_ModeChangeRequest.target == 1; },
          ClosedWithCancelSound},
         {"all items", kAllItemsMenuId, 365, 50, 300, 20, ItemHelpOpened(320), ItemHelpOpened(341), KnowTwentyShields},
+        {"equipment choice", kSelectEquipmentMenuId, 365, 50, 300, 20, WeaponChosen(kNoItem, 10), WeaponChosen(20, 9),
+         WarriorAmongNineteenSwords},
         // The settings' categories step with left and right; a category
         // taken (again) builds its value windows anew, opening from frame 0.
         {"options", kOptionMenuId, 600, 160, 200, 3,

@@ -30,11 +30,13 @@ protected:
 
 TEST_F(SeededSaveLoadTest, TheSeededGameSavedIntoSlotThreeLoadsBackAsItWas) {
     tools::SeedSampleState(g_GameRecord);
-    // Saved at home: the spoils brought in and the party healed, as the
-    // arrival does (a save keeps no spoils bag, and a load heals), and the
+    // Saved at home: the spoils brought in, the field's soul slots closed
+    // and the party healed, as the arrival does (a save keeps no spoils bag
+    // and no open soul slots, and a load heals), and the
     // level each member set out with is no longer kept (the next departure
     // notes it; a load takes the level).
     g_GameRecord.spoilsBag.Clear();
+    g_GameRecord.thirdGroupOpen = 0;  // the field's soul slots: a save keeps none
     HealParty(g_GameRecord);
     for (CPlayerCharacter& member : g_GameRecord.party) member.departureLevel = member.level;
     auto* list = static_cast<CSaveMenu*>(rig.Open(kSaveMenuId));

@@ -13,6 +13,7 @@
 #include "field/map/MapMode.h"
 #include "field/units/EnemyObj.h"
 #include "game/catalogue/AreaData.h"
+#include "game/catalogue/AutoSkillData.h"
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/TacticsData.h"
@@ -275,6 +276,20 @@ TEST(StatusMenusTest, AnAutoSkillNotYetRevealedIsListedAsUnknownAndRefusesItsHel
     rig.ClickAt(622 + 40, 42 + 16 + 12);
     EXPECT_EQ(menu->next, nullptr);
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{11});
+}
+
+// Auto skill row r is known by information piece 135 + r: with only piece
+// 136 known, the first row stays hidden and the second shows its skill.
+TEST(StatusMenusTest, EachAutoSkillRowIsKnownByItsOwnPiece) {
+    ListMenuRig rig;
+    CEnemyJobData& record = g_EnemyJobTable[kStatusEnemy];
+    record.attributes.push_back({.kind = CEnemyJobData::kAutoSkill, .value = 3, .flag = 1});
+    record.attributes.push_back({.kind = CEnemyJobData::kAutoSkill, .value = 5, .flag = 1});
+    g_GameRecord.enemyInfo[kStatusEnemy].Set(136);
+    auto* menu = static_cast<CEnemyStatusMenu*>(rig.Open(kEnemyStatusMenuId, kStatusEnemy));
+    ASSERT_GE(menu->autoSkillList.RowCount(), 2);  // the enemy's own auto skills follow
+    EXPECT_STREQ(menu->autoSkillList.rows[0]->GetText(), " ? ? ? ");
+    EXPECT_STREQ(menu->autoSkillList.rows[1]->GetText(), g_AutoSkillTable[5].GetText());
 }
 
 // --- what the pages show ---------------------------------------------------------------------

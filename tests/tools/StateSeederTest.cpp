@@ -98,6 +98,20 @@ TEST_F(StateSeederTest, VillageDateStockAndSpoilsHoldTheSeededValues) {
     EXPECT_EQ(g_GameRecord.stock[684].Get(), 0) << "spoils reach the stock only at home";
 }
 
+// What the equipment screens show: a soul slot for everyone and a soul in
+// member 1's, the leader's sword worn and 999 more held, member 3 locked
+// for two minutes ("あと 120 秒").
+TEST_F(StateSeederTest, SoulSlotsAWornSwordHeld999TimesAndALockedMember) {
+    for (const CPlayerCharacter& member : g_GameRecord.party) EXPECT_EQ(member.slotCounts[2], 1);
+    EXPECT_EQ(g_GameRecord.party[1].equipment.items[4], 530);
+    EXPECT_EQ(g_GameRecord.stock[530].Get(), 0);
+    EXPECT_EQ(g_GameRecord.party[1].equipmentChanged, 0);
+    EXPECT_EQ(g_GameRecord.party[0].equipment.items[0], 0);
+    EXPECT_EQ(g_GameRecord.stock[0].Get(), 999);
+    EXPECT_EQ(g_GameRecord.party[3].GetEquipChangeBlock(), 120 << 16);
+    EXPECT_EQ(g_GameRecord.party[0].GetEquipChangeBlock(), 0);
+}
+
 // The members' names are drawn from a seed of the seeder's own; the game's
 // random numbers go on as if nothing had been drawn.
 TEST_F(StateSeederTest, SeedingTwiceGivesTheSameRecordAndLeavesTheRandomNumbersAlone) {

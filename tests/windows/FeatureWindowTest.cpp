@@ -114,6 +114,21 @@ TEST_F(FeatureWindowTest, SortLabelsNameTheCriterionAndItsValue) {
     for (const auto& c : cases) EXPECT_EQ(std::string(ComposeSortLabel(c.code)), c.label) << std::hex << c.code;
 }
 
+// Two lists on the screen at once each keep the name of their own order.
+TEST_F(FeatureWindowTest, EachSortWindowKeepsItsOwnOrdersName) {
+    g_GameRecord.itemSortSettings[0].order = 0x300;
+    g_GameRecord.itemSortSettings[4].order = 0x100;
+    CItemSortWindow below;
+    below.SetupItemFilterRows(0);
+    CItemSortWindow above;
+    above.SetupItemFilterRows(4);
+    EXPECT_EQ(std::string(below.sortLabel), "新規入手");
+    EXPECT_EQ(std::string(above.sortLabel), "辞書");
+    const std::string composed = ComposeSortLabel(0x409);
+    EXPECT_EQ(std::string(below.sortLabel), "新規入手");
+    EXPECT_EQ(composed, "CRT");
+}
+
 TEST_F(FeatureWindowTest, FilterBoxesComeFromTheRecordAndGoBackOnClosing) {
     auto& setting = g_GameRecord.itemSortSettings[2];
     setting.filters = {0, 1, 0, 0, 1, 0, 0, 0};

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "game/character/EquipSet.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
@@ -87,6 +88,22 @@ void SeedBench(CGameRecord& record) {
     g_Input->random = kept;
 }
 
+// The soul slots open for everyone (the record's switch) and one member
+// wears a soul; the leader's worn sword is held 999 times more, so taking it
+// off is refused; a member under the equipment lock shows the banner.
+void SeedEquipmentSamples(CGameRecord& record) {
+    record.thirdGroupOpen = 1;
+    CPlayerCharacter& wearer = record.party[kSoulWearer];
+    AddItem(record, kSoulItem, 1);
+    wearer.SetEquipment(kFirstThirdGroupSlot, kSoulItem, true, true, true);
+    AddItem(record, kWornFullItem, kMaxStockCount - GetStockCount(record, kWornFullItem));
+    for (CPlayerCharacter& member : record.party) {
+        member.ComputeBaseParams(false);
+        member.equipmentChanged = 0;
+    }
+    record.party[kLockedMember].AddStatus(kLockStatus, kLockSeconds, 0, -1, true, false, false);
+}
+
 }  // namespace
 
 void SeedSampleState(CGameRecord& record) {
@@ -112,7 +129,8 @@ void SeedSampleState(CGameRecord& record) {
     record.spoilsBag.total.Set(kLootExp);
 
     SeedBench(record);
-    AddItem(record, kWornFullItem, 999);
+    AddItem(record, kUnbenchableWeapon, 999);
+    SeedEquipmentSamples(record);
 }
 
 }  // namespace qm::tools

@@ -3,9 +3,10 @@
 // the tests that want more than a new game: a village of level 12 in year
 // 1003, two former adventurers in the roster (one retired, one fallen), five
 // members (two of one job, one just risen a level on the way, the other kept
-// from changing tactics for a while), an
-// item at the stock's top and one run out, and spoils waiting to be brought
-// home. Every value comes through the record's own operations, so the state
+// from changing tactics for a while), two more on the bench, an item at the
+// stock's top and one run out, spoils waiting to be brought home, and the
+// equipment samples below. Every value comes through the record's own
+// operations, so the state
 // is one the game itself could reach, and the same on every run.
 //
 // The catalogue must be filled first (FillCatalogue).
@@ -59,7 +60,16 @@ inline constexpr std::array<std::int32_t, 2> kBenchLevels = {7, 5};
 inline constexpr std::array<std::int32_t, 2> kBenchAges = {19, 22};
 // Slot 4's weapon, which no other member wears, is also held 999 times: the
 // member cannot be benched.
-inline constexpr std::int32_t kWornFullItem = 161;
+inline constexpr std::int32_t kUnbenchableWeapon = 161;
+// The equipment screens' samples: the soul slots open, a soul worn, the
+// leader's sword held 999 times besides the one worn, a member who cannot
+// change equipment for a while.
+inline constexpr std::int32_t kWornFullItem = 0;  // the leader's bronze sword
+inline constexpr std::int32_t kSoulItem = 530;
+inline constexpr int kSoulWearer = 1;
+inline constexpr int kLockedMember = 3;
+inline constexpr std::int32_t kLockStatus = 64;  // no equipment change
+inline constexpr std::int32_t kLockSeconds = 120;
 }  // namespace seeded
 
 // Resets the record to a new game (its own state only) and fills it as above.

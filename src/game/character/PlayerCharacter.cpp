@@ -19,6 +19,7 @@
 #include "game/record/GameRecord.h"
 #include "game/record/MapLinks.h"
 #include "game/record/Stock.h"
+#include "platform/Log.h"
 
 namespace qm {
 namespace {
@@ -372,6 +373,10 @@ void CPlayerCharacter::PutIntoSlot(int slot, std::int32_t item, bool useStock) {
     // The same item again leaves the count as it is: returning the worn copy
     // first would be clamped away at a full count.
     if (useStock && worn != item) {
+        // The player's moves refuse this beforehand; what the computation
+        // takes off must come off all the same, and the copy is named.
+        if (worn != kNoItem && GetStockCount(g_GameRecord, worn) >= kMaxStockCount)
+            Log(LogLevel::Warning, "item %d taken off slot %d is lost: its stock is full", worn, slot);
         if (worn != kNoItem) ChangeStock(worn, 1);
         if (item != kNoItem) ChangeStock(item, -1);
     }
@@ -419,6 +424,15 @@ bool CPlayerCharacter::EquipItem(std::int32_t item) {
 void CPlayerCharacter::UnequipAll() {
     const bool useStock = IsPartyMember();
     for (int slot = 0; slot < kEquipSlotCount; ++slot) PutIntoSlot(slot, kNoItem, useStock);
+}
+
+bool CPlayerCharacter::CanUnequipAll() const {
+    if (!IsPartyMember()) return true;
+    return std::ranges::all_of(equipment.items, [this](std::int32_t worn) {
+        if (worn == kNoItem) return true;
+        const auto copies = static_cast<std::int32_t>(std::ranges::count(equipment.items, worn));
+        return GetStockCount(g_GameRecord, worn) + copies <= kMaxStockCount;
+    });
 }
 
 std::uint32_t CPlayerCharacter::GetEquipKinds() const {

@@ -79,8 +79,12 @@ public:
     // (or the one after the last), the parameters are computed with nine
     // accessories, and the result is false.
     bool EquipItem(std::int32_t item);
-    // Every slot empty; the party records give their items back to the stock.
+    // Every slot empty; the party records give their items back to the
+    // stock (a copy a full stock cannot take is named in the log).
     void UnequipAll();
+    // Whether the stock could take back every copy worn: a menu whose move
+    // takes everything off (bench, retiring, forgetting) refuses it otherwise.
+    bool CanUnequipAll() const;
     // The item kinds the member may wear.
     std::uint32_t GetEquipKinds() const;
     // The accessory kinds the member can wear no more of, leaving `skipSlot`

@@ -4,6 +4,7 @@
 
 #include "game/catalogue/ItemIds.h"
 #include "game/record/Bookmarks.h"
+#include "menus/equipment/EquipParams.h"
 #include "platform/Text.h"
 
 namespace qm {
@@ -34,12 +35,11 @@ const char kCheckRowLabel[] = "";
 CEquipBookmarkMenu::CEquipBookmarkMenu(std::int32_t param)
     : CBookmarkMenu(param), preview_(std::make_unique<CPlayerCharacter>()) {
     if (!IsOpen()) return;
-    const std::int32_t page = (param >> 16) & 0xf;
-    const std::int32_t panelY = param >> 20;
+    const EquipBookmarkParam decoded = UnpackEquipBookmarkParam(param);
     *preview_ = Member();
     slotList_.OpenEquipment(*preview_);
     slotList_.OpenNow();
-    compare_.Open(kPanelX, panelY, Member(), page);
+    compare_.Open(kPanelX, decoded.panelY, Member(), decoded.page);
     compare_.OpenNow();
     slotList_.MoveTo(static_cast<std::int32_t>(slotList_.x), kGlideY);
     compare_.MoveTo(kPanelX, kGlideY);

@@ -34,6 +34,7 @@ public:
     const std::array<CPointerCheckBox, kSavedEquipSlotCount>& checkRows() const { return checkRows_; }
     const CSelectElement& selectAll() const { return selectAll_; }
     const CPlayerCharacter& preview() const { return *preview_; }
+    const CCharaDataWindowCompare& comparePanel() const { return compare_; }
 
 protected:
     void Preview(std::int32_t file) override;

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::uint32_t kByte = 0xff;
 constexpr std::uint32_t kPageMask = 0xf;
+constexpr std::uint32_t kBookmarkMemberMask = 0xffff;
 constexpr std::int32_t kFreeSpaceSlot = 32;
 
 // The panel's y and page as the high twelve and next four bits. The y is
@@ -37,7 +38,16 @@ SelectEquipParam UnpackSelectEquipParam(std::int32_t word) {
 }
 
 std::int32_t PackEquipBookmarkParam(std::int32_t panelY, std::int32_t page, std::int32_t member) {
-    return static_cast<std::int32_t>(PanelBits(panelY, page) | (static_cast<std::uint32_t>(member) & 0xffffu));
+    return static_cast<std::int32_t>(PanelBits(panelY, page) | (static_cast<std::uint32_t>(member) & kBookmarkMemberMask));
+}
+
+EquipBookmarkParam UnpackEquipBookmarkParam(std::int32_t word) {
+    const auto bits = static_cast<std::uint32_t>(word);
+    return EquipBookmarkParam{
+        .member = static_cast<std::int32_t>(bits & kBookmarkMemberMask),
+        .page = static_cast<std::int32_t>((bits >> 16) & kPageMask),
+        .panelY = word >> 20,  // arithmetic: the panel may stand above the screen
+    };
 }
 
 std::int32_t PackFreeSpaceParam(std::int32_t level) { return level * 65536 + kFreeSpaceSlot; }

@@ -24,7 +24,14 @@ std::int32_t PackSelectEquipParam(const SelectEquipParam& param);
 SelectEquipParam UnpackSelectEquipParam(std::int32_t word);
 
 // The bookmarks' word: member in bits 0..15, page in 16..19, panel y from bit 20.
+struct EquipBookmarkParam {
+    std::int32_t member = 0;
+    std::int32_t page = 0;
+    std::int32_t panelY = 0;
+};
+
 std::int32_t PackEquipBookmarkParam(std::int32_t panelY, std::int32_t page, std::int32_t member);
+EquipBookmarkParam UnpackEquipBookmarkParam(std::int32_t word);
 
 // The free-space skill choice: the level above bit 16, and 32, which names
 // the free-space skill instead of a tactics rule.

@@ -8,6 +8,7 @@
 #include "game/catalogue/ItemData.h"
 #include "game/record/BinaryIO.h"
 #include "game/record/GameRecord.h"
+#include "support/LogCapture.h"
 #include "support/MemberFixture.h"
 
 namespace qm {
@@ -249,6 +250,56 @@ TEST_F(PlayerCharacterTest, UnequippingReturnsEverySlotIncludingTheNinthAccessor
     for (std::int32_t item : m.equipment.items) EXPECT_EQ(item, kNoItem);
     for (std::int32_t item : {kBronzeSword, kBronzeArmour, kCarvedCharm, std::int32_t{320}})
         EXPECT_EQ(Stock(item), 1) << item;
+}
+
+// Taking everything off: a menu refuses it when the stock could not take
+// back every copy worn; where it must happen all the same (a member who
+// leaves), the stock stays at 999 and each lost copy is named in the log.
+TEST_F(PlayerCharacterTest, TakingEverythingOffIsRefusableAndNeverLosesACopySilently) {
+    const struct {
+        const char* name;
+        int swordsHeld;
+        bool twoSwords;  // the bronze sword in both weapon slots
+        bool possible;
+        int lostLines;
+    } cases[] = {
+        {"one sword worn, 998 held", 998, false, true, 0},
+        {"one sword worn, 999 held", 999, false, false, 1},
+        {"two swords worn, 998 held", 998, true, false, 1},
+        {"two swords worn, 997 held", 997, true, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlayerCharacter& m = Member(0);
+        ASSERT_TRUE(m.CreateNew(0, kWarrior, 10, 15, -1));
+        if (c.twoSwords) m.equipment.items[1] = kBronzeSword;
+        SetStock(kBronzeSword, c.swordsHeld);
+        SetStock(kBronzeArmour, 3);
+        EXPECT_EQ(m.CanUnequipAll(), c.possible);
+        test::LogCapture log;
+        m.UnequipAll();
+        EXPECT_EQ(m.equipment.items[0], kNoItem);
+        EXPECT_EQ(m.equipment.items[1], kNoItem);
+        EXPECT_EQ(Stock(kBronzeSword), 999);
+        EXPECT_EQ(Stock(kBronzeArmour), 4);
+        EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), static_cast<std::size_t>(c.lostLines)) << log.Text();
+    }
+}
+
+// What the recomputation takes off must come off, even into a full stock:
+// the count stays at 999, and the lost copy is named in the log.
+TEST_F(PlayerCharacterTest, ArmourComingOffIntoAFullStockIsCappedAndLogged) {
+    Learn(kWarrior, 148, 1);  // no armour of kinds 8..11 may be worn
+    for (const int held : {998, 999}) {
+        SCOPED_TRACE(held);
+        SetStock(kBronzeArmour, held);
+        test::LogCapture log;
+        CPlayerCharacter& m = Member(0);
+        ASSERT_TRUE(m.CreateNew(0, kWarrior, 30, 15, -1));
+        EXPECT_EQ(m.equipment.items[2], kNoItem);
+        EXPECT_EQ(Stock(kBronzeArmour), 999);
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "item 224"), held == 999) << log.Text();
+    }
 }
 
 // Armour the member can no longer wear comes off in the middle of a pass;

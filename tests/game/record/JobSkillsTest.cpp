@@ -7,6 +7,7 @@
 #include "game/record/JobSkills.h"
 #include "game/record/Membership.h"
 #include "game/record/Stock.h"
+#include "support/LogCapture.h"
 #include "ui/MenuIds.h"
 
 namespace qm {
@@ -121,6 +122,29 @@ TEST_F(JobSkillsTest, ForgettingTwiceCreatesNoCp) {
     EXPECT_EQ(Level(kEsotericThird), 3);
     EXPECT_EQ(ForgetMember(record, kJob, true), 0);
     EXPECT_EQ(Cp(), 700);
+}
+
+// Forgetting takes the job's members' equipment off. A sword the stock could
+// not take back (held 999 times more) keeps the whole forgetting from
+// happening: the skills, the sword and the stock stay as they were.
+TEST_F(JobSkillsTest, ForgettingNeverLosesACopyOfTheEquipment) {
+    constexpr std::int32_t kSword = 0;
+    for (const int held : {998, 999}) {
+        SCOPED_TRACE(held);
+        const int slot = AddPartyMember(record, 10, kJob, 20, false);
+        ASSERT_GE(slot, 0);
+        CPlayerCharacter& member = record.party[static_cast<std::size_t>(slot)];
+        member.equipment.items.fill(kNoItem);
+        member.equipment.items[0] = kSword;
+        record.stock[kSword].Set(held);
+        EXPECT_EQ(member.CanUnequipAll(), held == 998);
+        SetLevel(kBought, 1);
+        ForgetMember(record, kJob, true);
+        EXPECT_EQ(member.equipment.items[0], held == 998 ? kNoItem : kSword);
+        EXPECT_EQ(record.stock[kSword].Get(), 999);
+        EXPECT_EQ(Level(kBought), held == 998 ? 0 : 1);
+        member.inUse = 0;
+    }
 }
 
 // The forget menu warns that tactics and equipment are all reset: the job's
