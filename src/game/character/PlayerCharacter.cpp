@@ -15,6 +15,7 @@
 #include "game/record/Bookmarks.h"
 #include "game/record/Calendar.h"
 #include "game/record/DefaultNames.h"
+#include "game/record/EquipmentReturn.h"
 #include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
 #include "game/record/MapLinks.h"
@@ -427,12 +428,7 @@ void CPlayerCharacter::UnequipAll() {
 }
 
 bool CPlayerCharacter::CanUnequipAll() const {
-    if (!IsPartyMember()) return true;
-    return std::ranges::all_of(equipment.items, [this](std::int32_t worn) {
-        if (worn == kNoItem) return true;
-        const auto copies = static_cast<std::int32_t>(std::ranges::count(equipment.items, worn));
-        return GetStockCount(g_GameRecord, worn) + copies <= kMaxStockCount;
-    });
+    return !IsPartyMember() || EquipmentFitsInStock(g_GameRecord, *this);
 }
 
 std::uint32_t CPlayerCharacter::GetEquipKinds() const {

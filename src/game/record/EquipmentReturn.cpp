@@ -7,14 +7,20 @@
 
 namespace qm {
 
+void CountWorn(const CPlayerCharacter& member, WornCounts& worn) {
+    for (const std::int32_t item : member.equipment.items)
+        if (IsItemId(item)) ++worn[item];
+}
+
+bool WornFitsInStock(const CGameRecord& record, const WornCounts& worn) {
+    return std::ranges::all_of(
+        worn, [&](const auto& back) { return GetStoredCount(record, back.first) + back.second <= kMaxStockCount; });
+}
+
 bool EquipmentFitsInStock(const CGameRecord& record, const CPlayerCharacter& member) {
-    const auto& worn = member.equipment.items;
-    for (const std::int32_t item : worn) {
-        if (!IsItemId(item)) continue;
-        const auto copies = static_cast<std::int32_t>(std::ranges::count(worn, item));
-        if (GetStoredCount(record, item) + copies > kMaxStockCount) return false;
-    }
-    return true;
+    WornCounts worn;
+    CountWorn(member, worn);
+    return WornFitsInStock(record, worn);
 }
 
 }  // namespace qm

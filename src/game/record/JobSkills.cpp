@@ -1,10 +1,10 @@
 #include "game/record/JobSkills.h"
 
 #include <algorithm>
-#include <map>
 
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ItemIds.h"
+#include "game/record/EquipmentReturn.h"
 #include "game/record/Expedition.h"
 #include "game/record/Stock.h"
 #include "game/record/VillageLevel.h"
@@ -218,15 +218,11 @@ bool CheckEsotericLearn(CGameRecord& record, int firstJob, bool force) {
 
 bool JobEquipmentFitsStock(const CGameRecord& record, int job) {
     if (!IsPlayerJob(job)) return true;
-    std::map<std::int32_t, std::int32_t> returned;
-    for (const CPlayerCharacter& member : record.party) {
-        if (!member.inUse || member.playerJob != &g_PlayerJobTable[static_cast<std::size_t>(job)]) continue;
-        for (const std::int32_t item : member.equipment.items)
-            if (IsItemId(item)) ++returned[item];
-    }
-    return std::ranges::all_of(returned, [&](const auto& back) {
-        return GetStoredCount(record, back.first) + back.second <= kMaxStockCount;
-    });
+    WornCounts returned;
+    for (const CPlayerCharacter& member : record.party)
+        if (member.inUse && member.playerJob == &g_PlayerJobTable[static_cast<std::size_t>(job)])
+            CountWorn(member, returned);
+    return WornFitsInStock(record, returned);
 }
 
 std::int32_t ForgetMember(CGameRecord& record, int job, bool apply) {

@@ -1,11 +1,10 @@
 #include "menus/church/BenchMenu.h"
 
-#include <map>
 
 #include "game/catalogue/ItemIds.h"
 #include "game/character/PlayerCharacter.h"
+#include "game/record/EquipmentReturn.h"
 #include "game/record/GameRecord.h"
-#include "game/record/Stock.h"
 #include "menus/kit/QuestionListMenu.h"
 #include "platform/Input.h"
 #include "platform/Text.h"
@@ -53,17 +52,6 @@ bool PartyHoldsJob(std::int32_t job) {
 bool JobUnlocked(std::int32_t job) {
     return job >= 0 && static_cast<std::size_t>(job) < g_GameRecord.jobUnlocked.size() &&
            g_GameRecord.jobUnlocked[static_cast<std::size_t>(job)] != 0;
-}
-
-// Whether taking every worn item off would push a stock past 999: the stock
-// keeps no more, so the item beyond would be lost.
-bool EquipmentOverfillsStock(const CPlayerCharacter& member) {
-    std::map<std::int32_t, std::int32_t> worn;
-    for (const std::int32_t item : member.equipment.items)
-        if (IsItemId(item)) ++worn[item];
-    for (const auto& [item, count] : worn)
-        if (GetStockCount(g_GameRecord, item) + count > kMaxStockCount) return true;
-    return false;
 }
 
 }  // namespace
@@ -117,7 +105,7 @@ void CBenchMenu::SendToBench(std::int32_t partySlot) {
     if (r < 0) return Refuse(kBenchFull);
     // Storing takes the equipment off; an item that would not fit back into
     // the stock would be lost, so the move is refused as it stands.
-    if (EquipmentOverfillsStock(member)) return PlayMenuSound(kSoundRefused);
+    if (!EquipmentFitsInStock(g_GameRecord, member)) return PlayMenuSound(kSoundRefused);
     member.StoreToRecord(g_GameRecord.bench[static_cast<std::size_t>(r)]);
     PlayMenuSound(kSoundBenched);
     OpenBenchPanel(r);
