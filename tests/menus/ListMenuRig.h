@@ -3,6 +3,7 @@
 // menu: the pointer, the keys, the sounds played and what is drawn.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -121,6 +122,24 @@ void ExpectOutcome(ListMenuRig& rig, const Case& c, Outcome outcome) {
 // Cancel closed the menu with sound 10.
 inline bool ClosedWithCancelSound(ListMenuRig& rig) {
     return rig.menu->state >= 1 && rig.MenuSounds() == std::vector<int>{10};
+}
+
+// Opens `id` with `param` over the rig's opener. A parameter the menu takes
+// opens it with sound 9 alone; one it refuses plays 11 (then the opening's 9)
+// and the menu has left the chain a few frames later.
+inline void ExpectParameterAnswer(ListMenuRig& rig, std::int32_t id, std::int32_t param, bool opens) {
+    CMenuData* menu = OpenMenu(rig.opener, id, param);
+    ASSERT_NE(menu, nullptr);
+    const std::vector<int> sounds = rig.MenuSounds();
+    if (opens) {
+        EXPECT_EQ(menu->state, 0);
+        EXPECT_EQ(sounds, std::vector<int>{9});
+        return;
+    }
+    EXPECT_GE(menu->state, 1);
+    EXPECT_EQ(sounds, (std::vector<int>{11, 9}));
+    rig.game.Frames(7);
+    EXPECT_FALSE(rig.OnChain(menu));
 }
 
 }  // namespace qm::test

@@ -10,14 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "event_asm/EventAssembler.h"
 #include "field/map/MapMode.h"
-#include "field/script/MapEventController.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "game/save/SaveGame.h"
 #include "ListMenuRig.h"
+#include "MapScriptRun.h"
 #include "menus/PlaceholderMenu.h"
 #include "menus/save/SaveMenu.h"
 #include "ui/MenuIds.h"
@@ -83,17 +82,9 @@ std::vector<std::string> SavedSlotNames(const test::GameHarness& game) {
 
 // The rig's game on an expedition's map with one member and no menu open, the
 // map's own scripts running a thread of `source` from its first command.
-void RunScriptOnMap(ListMenuRig& rig, const std::string& source) {
-    ResetMenuChain();  // the script opens its menus on the root itself
+void RunScriptWithAMember(ListMenuRig& rig, const std::string& source) {
     ASSERT_GE(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0);
-    ChangeMap(3, 0, 0);
-    rig.game.Frames(45);
-    g_MapMode.villageFlag = 0;
-    const tools::AsmResult script = tools::AssembleEventScript(source);
-    ASSERT_TRUE(script.ok) << (script.errors.empty() ? "" : script.errors.front());
-    ASSERT_TRUE(g_MapMode.eventController.LoadEventScriptBytes(script.bytes, "test"));
-    ASSERT_NE(g_MapMode.eventController.SpawnScriptThread(nullptr, 0, 0, 0, nullptr), nullptr);
-    rig.game.Frames(2);
+    RunScriptOnMap(rig, source);
 }
 
 // The menus not built yet stand in as placeholders, whatever value a script
@@ -115,7 +106,7 @@ TEST(MenuParameterTest, MenusAScriptOpensWithAnyValueStandInAndCancelBackToTheMa
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         ListMenuRig rig;
-        RunScriptOnMap(rig, std::string(c.command) + "\nStore Flag[0], 1\nEnd\n");
+        RunScriptWithAMember(rig, std::string(c.command) + "\nStore Flag[0], 1\nEnd\n");
         const auto* menu = dynamic_cast<const CPlaceholderMenu*>(g_MenuRoot.next.get());
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->Id(), c.id);
@@ -133,7 +124,7 @@ TEST(MenuParameterTest, MenusAScriptOpensWithAnyValueStandInAndCancelBackToTheMa
 
 TEST(MenuParameterTest, AScriptWaitingOnTheSaveListGoesOnWithNothingSavedAfterARefusedQuestion) {
     ListMenuRig rig;
-    RunScriptOnMap(rig, "SaveMenu\nStore Flag[0], 1\nEnd\n");
+    RunScriptWithAMember(rig, "SaveMenu\nStore Flag[0], 1\nEnd\n");
     auto* list = dynamic_cast<CSaveMenu*>(g_MenuRoot.next.get());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(g_MapMode.inputLock & kLockMenu, kLockMenu);

@@ -117,18 +117,7 @@ TEST(SkillMenusTest, TheQuestionsOpenOnlyForASkillOrClassTheyCanAskAbout) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ListMenuRig rig;
-        CMenuData* menu = OpenMenu(rig.opener, c.id, c.param);
-        ASSERT_NE(menu, nullptr);
-        const std::vector<int> sounds = rig.MenuSounds();
-        if (c.opens) {
-            EXPECT_EQ(menu->state, 0);
-            EXPECT_EQ(sounds, std::vector<int>{9});
-            continue;
-        }
-        EXPECT_GE(menu->state, 1);
-        EXPECT_EQ(sounds, (std::vector<int>{11, 9}));
-        rig.game.Frames(7);
-        EXPECT_FALSE(rig.OnChain(menu));
+        ExpectParameterAnswer(rig, c.id, c.param, c.opens);
     }
 }
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "event_asm/EventAssembler.h"
 #include "field/map/MapMode.h"
 #include "game/catalogue/AreaData.h"
 #include "game/catalogue/CatalogueTables.h"
@@ -22,6 +21,7 @@
 #include "game/save/LoadGame.h"
 #include "game/save/SaveGame.h"
 #include "ListMenuRig.h"
+#include "MapScriptRun.h"
 #include "menus/PlaceholderMenu.h"
 #include "menus/tactics/TacticsMenuAction.h"
 #include "menus/tactics/TacticsMenuTactics.h"
@@ -556,26 +556,12 @@ TEST(TacticsChoiceMenusTest, TheEmptyActionRowWritesNone) {
     EXPECT_EQ(Rule(0, 0).condition, kPlainCondition);
 }
 
-// ---- what a script gives ---------------------------------------------------------------
-
-void RunTacticsScript(ListMenuRig& rig, const std::string& source) {
-    ResetMenuChain();
-    ChangeMap(3, 0, 0);
-    rig.game.Frames(45);
-    g_MapMode.villageFlag = 0;
-    const tools::AsmResult script = tools::AssembleEventScript(source);
-    ASSERT_TRUE(script.ok) << (script.errors.empty() ? "" : script.errors.front());
-    ASSERT_TRUE(g_MapMode.eventController.LoadEventScriptBytes(script.bytes, "test"));
-    ASSERT_NE(g_MapMode.eventController.SpawnScriptThread(nullptr, 0, 0, 0, nullptr), nullptr);
-    rig.game.Frames(2);
-}
-
 // Condition 260 and control 2000 from a script are listed by the condition
 // menu and the action menu (with its third kind), and still after the game
 // is saved and read back.
 TEST(TacticsChoiceMenusTest, WhatAScriptGivesIsListedAlsoAfterASaveAndLoad) {
     ChoiceRig rig;
-    RunTacticsScript(rig, "GetTactics 260\nGetTactics 2000\n");
+    RunScriptOnMap(rig, "GetTactics 260\nGetTactics 2000\n");
     EXPECT_EQ(g_GameRecord.helpFlags[kWarriorCondition], 1);
     EXPECT_EQ(g_GameRecord.eventFlags[0], 1);
     ResetMenuChain();
