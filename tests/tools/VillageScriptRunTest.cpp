@@ -1,6 +1,6 @@
 // The sample village's script run through the whole game on test doubles:
 // the greeting set piece on the first entry, the elder's choice and gift,
-// the shopkeeper's shop. Menus are the factory's placeholders; where a real
+// the shopkeeper's shop, the priest's church, skills and save list. Menus are the factory's placeholders; where a real
 // menu would answer the script, the test answers as that menu does.
 #include <gtest/gtest.h>
 
@@ -14,7 +14,10 @@
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
+#include "menus/church/ChurchMenu.h"
+#include "menus/church/LearnSkillMenu.h"
 #include "menus/PlaceholderMenu.h"
+#include "menus/save/SaveMenu.h"
 #include "support/GameHarness.h"
 #include "ui/MenuData.h"
 
@@ -143,6 +146,40 @@ TEST_F(VillageScriptRunTest, TheShopkeeperOpensTheShopAndTheScriptWaitsUntilItCl
     for (int i = 0; i < 20 && g_MenuRoot.next != nullptr; ++i) game.Frame();
     game.Frames(2);
     EXPECT_EQ(g_MapMode.inputLock & kLockMenu, 0u);
+}
+
+// The priest's three errands open the real church, the skill trees and the
+// save list, each once his words are closed; the last row only says goodbye.
+TEST_F(VillageScriptRunTest, ThePriestOpensTheChurchTheSkillTreesAndTheSaveList) {
+    ASSERT_TRUE(FramesUntilLocked(kLockMessage));
+    HoldDecideTwoFrames();
+    for (int i = 0; i < 60 && g_MapMode.entryTimer != 0; ++i) game.Frame();
+    const struct {
+        int row;
+        bool (*opened)(const CMenuData*);
+    } cases[] = {
+        {0, [](const CMenuData* m) { return dynamic_cast<const CChurchMenu*>(m) != nullptr; }},
+        {1, [](const CMenuData* m) { return dynamic_cast<const CSkillLearnMenu*>(m) != nullptr; }},
+        {2, [](const CMenuData* m) { return dynamic_cast<const CSaveMenu*>(m) != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        ASSERT_NE(dynamic_cast<CPersonObj*>(g_MapMode.objects[95]), nullptr);
+        ASSERT_GE(g_MapMode.StartEventByTrigger(kTriggerObject, 2, g_MapMode.objects[95]), 0);
+        ASSERT_TRUE(FramesUntilLocked(kLockSelect | kLockStopObj, 3));
+        ASSERT_EQ(g_MapMode.eventChoices.size(), 5u) << "four errands and the title";
+        const std::vector<CEventChoice> rows = std::move(g_MapMode.eventChoices);
+        g_MapMode.eventChoices.clear();
+        ResumeEventScript(g_MapMode, EventChoiceTarget(rows, c.row));
+        CloseAllMenus(&g_MenuRoot);
+        game.Frames(kMenuClosingFrames + 2);
+        ASSERT_TRUE(FramesUntilLocked(kLockMenu, 5));
+        EXPECT_TRUE(c.opened(g_MenuRoot.next.get()));
+        g_MenuRoot.next->Close();  // the player leaves the menu
+        for (int i = 0; i < 30 && g_MenuRoot.next != nullptr; ++i) game.Frame();
+        game.Frames(2);
+        EXPECT_EQ(g_MapMode.inputLock & (kLockMenu | kLockStopObj), 0u);
+    }
 }
 
 }  // namespace
