@@ -20,6 +20,8 @@
 #include "menus/save/SaveMenu.h"
 #include "menus/status/EnemyStatusMenu.h"
 #include "menus/status/PlayerStatusMenu.h"
+#include "menus/tactics/FreeSpaceMenu.h"
+#include "menus/tactics/TacticsBookmarkMenu.h"
 #include "ui/HelpMenu.h"
 #include "ui/MenuData.h"
 
@@ -52,6 +54,8 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kReturnToTownMenuId] = &Make<CReturnTownMenu>;
     makers[kAllDeadMenuId] = &Make<CAllDeathMenu>;
     makers[kAllRetireMenuId] = &Make<CAllRetireMenu>;
+    makers[kTacticsBookmarkMenuId] = &MakeWithParam<CTacticsBookmarkMenu>;
+    makers[kFreeSpaceMenuId] = &MakeWithParam<CFreeSpaceMenu>;
     makers[kForceDeathMenuId] = &Make<CForceDeathMenu>;
     makers[kAllItemsMenuId] = &Make<CAllItemMenu>;
     makers[kEquipMenuId] = &MakeWithParam<CEquipMenu>;
