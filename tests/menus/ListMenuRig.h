@@ -82,18 +82,23 @@ struct RowAreaProbe {
 };
 
 // The edges of the row area of a list `width` wide and `height` high: from 16
-// in at the left and top to 10 in at the right and 16 at the bottom, ends
-// exclusive.
-inline std::vector<RowAreaProbe> RowAreaProbes(int width, int height) {
-    return {
+// in at the left and top to 10 in at the right and `bottomInset` (16 or 10) at
+// the bottom, ends exclusive.
+inline std::vector<RowAreaProbe> RowAreaProbes(int width, int height, int bottomInset = 16) {
+    std::vector<RowAreaProbe> probes = {
         {15, 16, Outcome::kNothing},  // left of the rows
         {16, 16, Outcome::kFirstRow},
         {width - 11, 16, Outcome::kFirstRow},
         {width - 10, 16, Outcome::kNothing},  // the right inset
         {16, 15, Outcome::kNothing},          // above the rows
         {16, height - 17, Outcome::kLastRow},
-        {16, height - 16, Outcome::kNothing},  // the bottom inset
     };
+    // The tight inset leaves a strip below the last row, where the pointer
+    // highlights nothing and a click takes the row under it held to the
+    // rows: the last.
+    if (bottomInset < 16) probes.push_back({16, height - bottomInset - 1, Outcome::kLastRow});
+    probes.push_back({16, height - bottomInset, Outcome::kNothing});  // the bottom inset
+    return probes;
 }
 
 // Checks a probe's outcome: nothing decided (the menu open, nothing above it,

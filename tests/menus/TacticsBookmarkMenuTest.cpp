@@ -96,6 +96,22 @@ TEST(TacticsBookmarkMenuTest, FileTwoSavedThenLoadedAfterEditsRestoresAllSixteen
     EXPECT_EQ(g_GameRecord.party[2].reevaluate, 0);
 }
 
+// The file list slides up to stand at (784, 608): a click on a file's row
+// puts that file on, whichever was highlighted.
+TEST(TacticsBookmarkMenuTest, AClickOnAFileRowPutsThatFileOn) {
+    for (const int file : {0, 2, 3}) {
+        SCOPED_TRACE(file);
+        ListMenuRig rig;
+        JoinTwoWarriorsAndAnArcher();
+        for (int f = 0; f < CBookmarkMenu::kFileCount; ++f) WarriorFile(f).slots[0].condition = 20 + f;
+        OpenTacticsBookmarks(rig);
+        rig.game.Frames(20);
+        rig.ClickAt(784 + 40, 608 + 16 + 32 * file + 10);
+        EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+        EXPECT_EQ(WarriorTactics().slots[0].condition, 20 + file);
+    }
+}
+
 // The preview stands where the editor's rows would, 25 to the right and 10
 // up: rows of 640 x 45 at (30, 10 + 45 i), showing the highlighted file.
 TEST(TacticsBookmarkMenuTest, PreviewsTheHighlightedFileInTheEditorsRowLayout) {
