@@ -64,9 +64,10 @@ void CTacticsBookmarkMenu::Load(std::int32_t file) {
 
 bool CTacticsBookmarkMenu::Update() {
     const bool focus = CBookmarkMenu::Update();
-    if (!IsOpen() || state != 0) return false;
-    rows_.HitTest(focus);
-    if (!focus) return false;
+    if (!IsOpen()) return false;
+    // The rows run their opening and closing frames whether or not they are pointed at.
+    rows_.HitTest(focus && state == 0);
+    if (!focus || state != 0) return false;
     std::int32_t row = -1, piece = TacticsPart::None;
     if (rows_.HitTestClick(row, piece)) OpenPieceHelp(row, piece);
     return true;
