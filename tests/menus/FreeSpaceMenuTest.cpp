@@ -65,11 +65,15 @@ TEST(FreeSpaceMenuTest, ARuleTakesTheSkillAndLevelWithAnAllowedTargetAndTheClass
         const char* name;
         std::size_t entry;
         std::int32_t skill;
+        std::int32_t condition;
         std::int32_t targetBefore, targetAfter;
     } cases[] = {
-        {"挑発 aims at enemies only: 味方に becomes 敵に", kChouhatsu, 15, 0, 1},
-        {"応急手当 aims at oneself only: 敵味方に becomes 自分に", kOuQuTeate, 17, 2, 3},
-        {"胴打ち forbids nothing: 自分に stays", kDouUchi, 12, 3, 3},
+        {"挑発 aims at enemies only: 味方に becomes 敵に", kChouhatsu, 15, -1, 0, 1},
+        {"応急手当 aims at oneself only: 敵味方に becomes 自分に", kOuQuTeate, 17, -1, 2, 3},
+        {"胴打ち forbids nothing: 自分に stays", kDouUchi, 12, -1, 3, 3},
+        // Condition 260 「戦士」の (type 21) forbids 敵に and 敵味方に.
+        {"「戦士」の with 胴打ち: 敵に becomes 味方に", kDouUchi, 12, 260, 1, 0},
+        {"「戦士」の with 挑発 forbids all four: 敵に becomes none", kChouhatsu, 15, 260, 1, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,7 +83,7 @@ TEST(FreeSpaceMenuTest, ARuleTakesTheSkillAndLevelWithAnAllowedTargetAndTheClass
         ASSERT_EQ(AddPartyMember(g_GameRecord, 10, kWarriorClass, 20, false), 2);
         for (CPlayerCharacter& member : g_GameRecord.party) member.reevaluate = 0;
         SetLearnedLevel(kWarriorClass, c.entry, 3);
-        g_GameRecord.jobTactics[kWarriorClass].slots[3] = {1, -1, c.targetBefore, 0, 1};
+        g_GameRecord.jobTactics[kWarriorClass].slots[3] = {1, c.condition, c.targetBefore, 0, 1};
         g_GameRecord.chosenAttackSkill = 5;
         CFreeSpaceMenu& menu = OpenFreeSpace(rig, FreeSpaceWord(2, 3, kWarriorClass));
         ASSERT_EQ(menu.skillIds(), std::vector<std::int32_t>{c.skill});
