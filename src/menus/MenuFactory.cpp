@@ -31,6 +31,8 @@
 #include "menus/save/SaveMenu.h"
 #include "menus/status/EnemyStatusMenu.h"
 #include "menus/status/PlayerStatusMenu.h"
+#include "menus/tactics/FreeSpaceMenu.h"
+#include "menus/tactics/TacticsBookmarkMenu.h"
 #include "menus/tactics/TacticsEditMenu.h"
 #include "menus/tactics/TacticsMenuAction.h"
 #include "menus/tactics/TacticsMenuTactics.h"
@@ -71,6 +73,8 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kTacticsListMenuId] = &MakeWithParam<CTacticsMenuTactics>;
     makers[kTacticsTargetMenuId] = &MakeWithParam<CTacticsMenuTarget>;
     makers[kTacticsActionMenuId] = &MakeWithParam<CTacticsMenuAction>;
+    makers[kTacticsBookmarkMenuId] = &MakeWithParam<CTacticsBookmarkMenu>;
+    makers[kFreeSpaceMenuId] = &MakeWithParam<CFreeSpaceMenu>;
     makers[kForceDeathMenuId] = &Make<CForceDeathMenu>;
     makers[kAllItemsMenuId] = &Make<CAllItemMenu>;
     makers[kEquipMenuId] = &MakeWithParam<CEquipMenu>;

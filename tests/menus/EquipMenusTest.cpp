@@ -14,11 +14,11 @@
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "ListMenuRig.h"
-#include "menus/PlaceholderMenu.h"
 #include "menus/equipment/EquipBookmarkMenu.h"
 #include "menus/equipment/EquipMenu.h"
 #include "menus/equipment/EquipParams.h"
 #include "menus/equipment/SelectEquipMenu.h"
+#include "menus/tactics/FreeSpaceMenu.h"
 #include "ui/MenuIds.h"
 
 namespace qm {
@@ -59,10 +59,6 @@ void TeachJob(int job, std::int32_t number, int level) {
     skills.push_back({.skillId = kFirstAutoSkillId + number});
     levels.resize(skills.size());
     levels.back().Set(level);
-}
-
-const CPlaceholderMenu* PlaceholderAbove(const CMenuData* menu) {
-    return dynamic_cast<const CPlaceholderMenu*>(menu->next.get());
 }
 
 struct EquipRig : ListMenuRig {
@@ -403,11 +399,14 @@ TEST(EquipMenusTest, TheBookmarkButtonAndTheFreeSpaceRowOpenTheirMenusWithTheirW
     EXPECT_EQ(screen->freeSpaceLevel(), 2);
     EXPECT_NE(screen->freeSpaceWindow().active, 0);
     // The free-space row: x 100, y -8 in the window at (270, 92).
+    // Its word 2 x 65536 + 32: the free-space skill (class 32), level 2.
     rig.ClickAt(270 + 16 + 100 + 10, 92 + 16 - 8 + 10);
-    const CPlaceholderMenu* above = PlaceholderAbove(screen);
+    const auto* above = dynamic_cast<const CFreeSpaceMenu*>(screen->next.get());
     ASSERT_NE(above, nullptr);
-    EXPECT_EQ(above->Id(), kFreeSpaceMenuId);
-    EXPECT_EQ(above->Param(), 2 * 65536 + 32);
+    EXPECT_EQ(above->state, 0);
+    EXPECT_EQ(above->param().job, 32);
+    EXPECT_EQ(above->param().row, 0);
+    EXPECT_EQ(above->param().level, 2);
     screen->next->Close();
     rig.game.Frames(8);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "field/map/MapMode.h"
+#include "game/catalogue/JobData.h"
 #include "game/catalogue/TacticsSet.h"
 #include "game/modes/Mode.h"
 #include "game/record/AchievementEvents.h"
@@ -130,6 +131,40 @@ void WarriorWithTwoSets() {
 bool SetPutOn(ListMenuRig& rig) {
     return rig.menu->state >= 1 && g_GameRecord.party[0].equipment.items[0] == 1 &&
            rig.MenuSounds() == std::vector<int>{9};
+}
+
+// A warrior in the first slot whose first file and last change both start
+// with a rule of condition 1. The list opens on the last change, so the Space
+// cases' "first row" is the last change too: both files carry the same rule
+// (TacticsBookmarkMenuTest tells the files apart).
+void WarriorWithTwoTacticsFiles() {
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0);
+    for (const int file : {0, 3}) g_GameRecord.bookmarkTactics[static_cast<std::size_t>(file)].slots[0] = {1, 1, 0, 11, 1};
+}
+
+// A file put on the warriors (condition 1 in their first rule), closed with sound 9.
+bool TacticsFileLoaded(ListMenuRig& rig) {
+    return rig.menu->state >= 1 && g_GameRecord.jobTactics[0].slots[0].condition == 1 &&
+           rig.MenuSounds() == std::vector<int>{9};
+}
+
+// The warriors' skill list holds just skills 100..121, all learned to level 3.
+void WarriorMastersTwentyTwoSkills() {
+    auto& skills = g_PlayerJobTable[0].skills;
+    skills.clear();
+    for (std::int32_t id = 100; id < 122; ++id) skills.push_back({.skillId = id});
+    auto& levels = g_GameRecord.skillLevels[0];
+    levels.resize(skills.size());
+    for (CNumber& level : levels) level.Set(3);
+}
+
+// The warriors' first rule took the skill at level 0, closed with sound 9.
+std::function<bool(ListMenuRig&)> FreeSpaceRuleTook(std::int32_t skill) {
+    return [skill](ListMenuRig& rig) {
+        const TacticsSlot& rule = g_GameRecord.jobTactics[0].slots[0];
+        return rig.menu->state >= 1 && rule.action == skill && rule.value == 0 &&
+               rig.MenuSounds() == std::vector<int>{9};
+    };
 }
 
 // Class 0's first skill not learned again: parameter 0 of the learning
@@ -306,6 +341,13 @@ const std::vector<ListMenuCase>& ListMenus() {
          },
          [](ListMenuRig& rig) { return ClosedWithCancelSound(rig) && WarriorSkillLevel(3) == 2; },
          WarriorBoughtTwoLevels},
+        // The tactics favourites' file list slides up as the equipment's.
+        {"tactics favourites", kTacticsBookmarkMenuId, 784, 608, 240, 4, TacticsFileLoaded, TacticsFileLoaded,
+         WarriorWithTwoTacticsFiles, Key::Up, Key::Down, 20},
+        // The free-space skills of class 0 for its rule row 0 at level 0; the
+        // class list decides nothing (FreeSpaceMenuTest steps it).
+        {"free-space skills", kFreeSpaceMenuId, 260, 20, 400, 22, FreeSpaceRuleTook(100), FreeSpaceRuleTook(121),
+         WarriorMastersTwentyTwoSkills, Key::Up, Key::Down, 0, CListWindow::kTightRowAreaBottomInset},
         // The tactics choice lists have room for 22 rows and stop clicks 10
         // above their bottom edge.
         {"tactics conditions", kTacticsListMenuId, 360, 20, 400, 3,

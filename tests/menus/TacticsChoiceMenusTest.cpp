@@ -23,6 +23,7 @@
 #include "ListMenuRig.h"
 #include "MapScriptRun.h"
 #include "menus/PlaceholderMenu.h"
+#include "menus/tactics/FreeSpaceMenu.h"
 #include "menus/tactics/TacticsMenuAction.h"
 #include "menus/tactics/TacticsMenuTactics.h"
 #include "menus/tactics/TacticsMenuTarget.h"
@@ -520,14 +521,15 @@ TEST(TacticsChoiceMenusTest, TheFreeSpaceClassHandsTheChoiceToTheFreeSpaceMenuAn
     EXPECT_EQ(menu->chooser().skillHelp().active, 0);  // never opened
     rig.game.Tap(Key::Space);
     // L 2, row 6, class 24: 2 x 65536 + 6 x 256 + 24.
-    EXPECT_EQ(rig.Above(menu), (std::vector<std::pair<std::int32_t, std::int32_t>>{{kFreeSpaceMenuId, 132632}}));
+    const auto* freeSpace = dynamic_cast<const CFreeSpaceMenu*>(menu->next.get());
+    ASSERT_NE(freeSpace, nullptr);
+    EXPECT_EQ(freeSpace->param().level, 2);
+    EXPECT_EQ(freeSpace->param().row, 6);
+    EXPECT_EQ(freeSpace->param().job, 24);
     EXPECT_GE(menu->state, 1);
     rig.game.Frames(8);
     EXPECT_FALSE(rig.OnChain(menu));
-    ASSERT_NE(rig.opener->next, nullptr);
-    const auto* above = dynamic_cast<const CPlaceholderMenu*>(rig.opener->next.get());
-    ASSERT_NE(above, nullptr);
-    EXPECT_EQ(above->Id(), kFreeSpaceMenuId);
+    EXPECT_EQ(rig.opener->next.get(), freeSpace) << "the free-space menu stays above the editor";
 }
 
 // A class list longer than the chooser's rows fills the first 128.

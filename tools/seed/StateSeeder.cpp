@@ -1,10 +1,13 @@
 #include "seed/StateSeeder.h"
 
+#include <algorithm>
 #include <cstddef>
 
+#include "game/catalogue/JobData.h"
 #include "game/character/EquipSet.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/GameRecord.h"
+#include "game/record/JobSkills.h"
 #include "game/record/Membership.h"
 #include "game/record/Stock.h"
 #include "game/record/VillageLevel.h"
@@ -104,6 +107,38 @@ void SeedEquipmentSamples(CGameRecord& record) {
     record.party[kLockedMember].AddStatus(kLockStatus, kLockSeconds, 0, -1, true, false, false);
 }
 
+// Each skill level by level, as the skill menu teaches it (without paying).
+void SeedLearnedSkills(CGameRecord& record) {
+    for (const LearnedSkill& learned : kLearnedSkills) {
+        const auto& skills = g_PlayerJobTable[static_cast<std::size_t>(learned.job)].skills;
+        for (std::size_t entry = 0; entry < skills.size(); ++entry) {
+            if (skills[entry].skillId != learned.skillId) continue;
+            const auto& level = record.skillLevels[static_cast<std::size_t>(learned.job)][entry];
+            while (level.Get() < learned.level && LearnSkill(record, learned.job, static_cast<int>(entry), false)) {
+            }
+            break;
+        }
+    }
+}
+
+// Help flag 260 + class: the class's help entry is known.
+constexpr int kJobHelpFlag = 260;
+
+// As a class is unlocked in play, without the notice that play opens: the
+// seeded state is taken with no menu open.
+void SeedUnlockedClass(CGameRecord& record) {
+    record.jobUnlocked[static_cast<std::size_t>(kUnlockedClass)] = 1;
+    record.helpFlags[static_cast<std::size_t>(kJobHelpFlag + kUnlockedClass)] = 1;
+    UpdateJobSkills(record, kUnlockedClass);
+}
+
+// A file the player saved from the tactics favourites.
+void SeedFavouriteTactics(CGameRecord& record) {
+    CTacticsSet& file = record.bookmarkTactics[static_cast<std::size_t>(kFavouritesClass * kBookmarksPerJob)];
+    file.Reset();
+    std::copy(kFavouriteRules.begin(), kFavouriteRules.end(), file.slots.begin());
+}
+
 }  // namespace
 
 void SeedSampleState(CGameRecord& record) {
@@ -131,6 +166,9 @@ void SeedSampleState(CGameRecord& record) {
     SeedBench(record);
     AddItem(record, kUnbenchableWeapon, 999);
     SeedEquipmentSamples(record);
+    SeedLearnedSkills(record);
+    SeedUnlockedClass(record);
+    SeedFavouriteTactics(record);
 }
 
 }  // namespace qm::tools

@@ -4,15 +4,18 @@
 // 1003, two former adventurers in the roster (one retired, one fallen), five
 // members (two of one job, one just risen a level on the way, the other kept
 // from changing tactics for a while), two more on the bench, an item at the
-// stock's top and one run out, spoils waiting to be brought home, and the
-// equipment samples below. Every value comes through the record's own
-// operations, so the state
+// stock's top and one run out, spoils waiting to be brought home, skills
+// learned to levels 1 to 3, one more class unlocked, a tactics favourites
+// file and the equipment samples below. Every value comes through the
+// record's own operations, so the state
 // is one the game itself could reach, and the same on every run.
 //
 // The catalogue must be filled first (FillCatalogue).
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+#include "game/catalogue/TacticsSet.h"
 
 namespace qm {
 class CGameRecord;
@@ -70,6 +73,33 @@ inline constexpr int kSoulWearer = 1;
 inline constexpr int kLockedMember = 3;
 inline constexpr std::int32_t kLockStatus = 64;  // no equipment change
 inline constexpr std::int32_t kLockSeconds = 120;
+
+// Command skills the seeded classes have learned beyond their free levels:
+// one of each class to level 3 (mastered: the free-space list offers it), one
+// to 2 and one to 1 (it is not offered).
+struct LearnedSkill {
+    int job;
+    std::int32_t skillId;
+    int level;
+};
+inline constexpr std::array<LearnedSkill, 13> kLearnedSkills = {{
+    {0, 11, 3}, {0, 12, 2}, {0, 13, 1}, {0, 15, 3},  // 面打ち, 胴打ち, 小手打ち, 挑発
+    {1, 18, 3}, {1, 19, 2}, {1, 20, 1},              // ヘビーショット, クイックショット, ショートショット
+    {2, 35, 3}, {2, 37, 2}, {2, 43, 1},              // 盗む, 火炎ビン, 不意打ち
+    {3, 90, 3}, {3, 91, 2}, {3, 28, 1},              // トマト投げ, 光合成, 投石
+}};
+// Unlocked besides the four starting classes: the class whose action list
+// offers the free-space choice.
+inline constexpr int kUnlockedClass = 24;
+// The warriors' "ファイル１" of tactics favourites: four rules of the skills
+// above, the last switched off.
+inline constexpr int kFavouritesClass = 0;
+inline constexpr std::array<TacticsSlot, 4> kFavouriteRules = {{
+    {1, 12, 1, 15, 3},  // 敵が狙っている 敵に 挑発 Lv3
+    {1, 21, 1, 11, 3},  // ＨＰが低い順で 敵に 面打ち Lv3
+    {1, 2, 1, 12, 2},   // 近い順で 敵に 胴打ち Lv2
+    {0, 0, 1, 0, 1},    // （無条件の） 敵に 切り裂く, off
+}};
 }  // namespace seeded
 
 // Resets the record to a new game (its own state only) and fills it as above.
