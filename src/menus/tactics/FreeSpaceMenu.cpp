@@ -9,6 +9,7 @@
 #include "game/record/GameRecord.h"
 #include "menus/kit/MenuParameter.h"
 #include "menus/kit/QuestionListMenu.h"
+#include "menus/tactics/TacticsRules.h"
 #include "platform/Input.h"
 
 namespace qm {
@@ -25,40 +26,6 @@ constexpr std::int32_t kClassWheelEdge = kSkillListX;
 constexpr std::int32_t kByte = 0xff;
 constexpr std::int32_t kMostLevel = 15;
 constexpr std::uint32_t kLevelShown = 0x20000000;
-
-// Conditions from this id on name an enemy and follow the rule of condition 406.
-constexpr std::int32_t kFirstEnemyCondition = 1000;
-constexpr std::int32_t kEnemyConditionRow = 406;
-// A skill record's target word: bits 0..3 forbid targets 0..3.
-constexpr std::uint32_t kSkillForbiddenTargets = 0xf;
-
-// The targets a rule may not take: its condition type's and, for a command
-// skill, the skill's. Ids outside the tables forbid nothing.
-std::uint32_t ForbiddenTargetsOf(const TacticsSlot& rule) {
-    std::uint32_t word = 0;
-    const std::int32_t condition = rule.condition >= kFirstEnemyCondition ? kEnemyConditionRow : rule.condition;
-    if (condition >= 0 && condition < kTacticsConditionCount) {
-        const std::int32_t type = g_TacticsDataTable[static_cast<std::size_t>(condition)].conditionType;
-        if (type >= 0 && type < kTacticsTypeCount)
-            word |= g_TacticsTypeTable[static_cast<std::size_t>(type)].forbiddenTargets;
-    }
-    if (rule.action >= 0 && rule.action < kComSkillCount)
-        word |= g_ComSkillTable[static_cast<std::size_t>(rule.action)].targetRule & kSkillForbiddenTargets;
-    return word;
-}
-
-// A forbidden target moves to the lowest allowed one, or to none.
-void FixRuleTarget(TacticsSlot& rule) {
-    const std::uint32_t forbidden = ForbiddenTargetsOf(rule);
-    if (rule.target < 0 || rule.target >= kTacticsTargetCount || (forbidden & (1u << rule.target)) == 0) return;
-    rule.target = -1;
-    for (std::int32_t target = 0; target < kTacticsTargetCount; ++target) {
-        if ((forbidden & (1u << target)) == 0) {
-            rule.target = target;
-            return;
-        }
-    }
-}
 
 }  // namespace
 
@@ -161,8 +128,8 @@ void CFreeSpaceMenu::Decide() {
     TacticsSlot& rule = g_GameRecord.jobTactics[static_cast<std::size_t>(param_.job)].slots[static_cast<std::size_t>(param_.row)];
     rule.action = skill;
     rule.value = param_.level;
-    FixRuleTarget(rule);
-    MarkMembersOfJob(g_GameRecord, param_.job);
+    FixTarget(rule);
+    MarkClassMembers(param_.job);
 }
 
 void CFreeSpaceMenu::Draw() {
