@@ -74,6 +74,23 @@ protected:
     std::array<std::string, 5> names;
 };
 
+// Party slot s's panel at (100, 160 + 100 s), bench record r's at
+// (580, 160 + 50 r), once they have settled.
+TEST_F(BenchMenuTest, ThePanelsStandInTwoColumns) {
+    const CBenchMenu* menu = OpenBench();
+    rig.game.Frames(20);
+    for (std::size_t s = 0; s < 5; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(g_PartyTabPanels[s].x, 100.0);
+        EXPECT_EQ(g_PartyTabPanels[s].y, 160.0 + 100.0 * static_cast<double>(s));
+    }
+    for (std::size_t r = 0; r < 10; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(menu->benchPanel(r).x, 580.0);
+        EXPECT_EQ(menu->benchPanel(r).y, 160.0 + 50.0 * static_cast<double>(r));
+    }
+}
+
 TEST_F(BenchMenuTest, AMemberWaitsOnTheBenchAndComesBackIntoTheFirstFreeSlot) {
     OpenBench();
     // Slot 2's member goes to record 0 with its equipment back in the stock.

@@ -31,6 +31,7 @@ public:
 
     std::int32_t message() const { return message_; }
     std::int32_t messageTimer() const { return messageTimer_; }
+    const CBenchWindow& benchPanel(std::size_t record) const { return benchPanels_[record]; }
 
 private:
     void SendToBench(std::int32_t partySlot);
