@@ -251,9 +251,10 @@ TEST_F(RecordRowTest, AHuntRequestRowShowsItsIconLeftOfTheTargetsName) {
     EXPECT_EQ(nameLeft, 16 + 32);  // the interior's origin, then the icon's column
 }
 
-// A class row with the order flag carries the icon of the highest rank its
-// class holds an order of (icons 1 to 3 of the system sheet) at the row's
-// right end, or left of the CP when those are shown; none without an order.
+// A class row with the order flag carries the medal icon of the highest rank
+// its class holds an order of (the system sheet's 24 x 24 cells from (64, 0),
+// one a rank) at the row's right end, or left of the CP when those are shown;
+// none without an order.
 TEST_F(RecordRowTest, AClassRowShowsTheIconOfItsHighestOrderRank) {
     CPlayerJobData job;
     job.id = 3;
@@ -264,11 +265,11 @@ TEST_F(RecordRowTest, AClassRowShowsTheIconOfItsHighestOrderRank) {
         std::uint32_t data;
         std::vector<Image> icons;
     } cases[] = {
-        // Icon 2 at (48, 0); the row's right end 376 less 32, inset by 4.
-        {CPlayerJobData::kShowOrder, {{48, 0, 0xffffffff, 348, 20}}},
-        {CPlayerJobData::kShowOrder | CPlayerJobData::kGreyed, {{48, 0, 0xffffffff, 348, 20}}},
-        // Left of "CP" (which starts 90 before the end): 118 before it.
-        {CPlayerJobData::kShowOrder | CPlayerJobData::kShowCp, {{48, 0, 0xffffffff, 262, 20}}},
+        // The middle rank's icon at (64 + 24, 0); the row's right end 376 less 28.
+        {CPlayerJobData::kShowOrder, {{88, 0, 0xffffffff, 348, 20}}},
+        {CPlayerJobData::kShowOrder | CPlayerJobData::kGreyed, {{88, 0, 0xffffffff, 348, 20}}},
+        // Left of "CP" (which starts 90 before the end): 114 before it.
+        {CPlayerJobData::kShowOrder | CPlayerJobData::kShowCp, {{88, 0, 0xffffffff, 262, 20}}},
         {CPlayerJobData::kShowCp, {}},
         {0, {}},
     };
@@ -276,9 +277,9 @@ TEST_F(RecordRowTest, AClassRowShowsTheIconOfItsHighestOrderRank) {
         DrawRow(job, c.data);
         EXPECT_EQ(ImagesFrom(kSystem), c.icons) << c.data;
     }
-    g_GameRecord.orderCounts[11] = 4;  // the top rank: icon 3
+    g_GameRecord.orderCounts[11] = 4;  // the top rank: (64 + 48, 0)
     DrawRow(job, CPlayerJobData::kShowOrder);
-    EXPECT_EQ(ImagesFrom(kSystem), (std::vector<Image>{{72, 0, 0xffffffff, 348, 20}}));
+    EXPECT_EQ(ImagesFrom(kSystem), (std::vector<Image>{{112, 0, 0xffffffff, 348, 20}}));
     g_GameRecord.orderCounts = {};
     DrawRow(job, CPlayerJobData::kShowOrder);
     EXPECT_EQ(ImagesFrom(kSystem), std::vector<Image>{});
