@@ -10,6 +10,7 @@
 #include "game/catalogue/ElementData.h"
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/JobData.h"
+#include "game/catalogue/PersonalHistory.h"
 #include "game/catalogue/RareInfoData.h"
 #include "game/catalogue/StatusData.h"
 #include "game/record/GameRecord.h"
@@ -283,6 +284,32 @@ TEST_F(RecordRowTest, AClassRowShowsTheIconOfItsHighestOrderRank) {
     g_GameRecord.orderCounts = {};
     DrawRow(job, CPlayerJobData::kShowOrder);
     EXPECT_EQ(ImagesFrom(kSystem), std::vector<Image>{});
+}
+
+// A roster card shows the medal icon of its grade (bronze, silver, gold at the
+// system sheet's (64, 0), (88, 0), (112, 0)) just inside the text's indent:
+// the interior's 16, the indent's 6 and 4 more; its 24 pixels centred on the
+// 32-pixel row. No grade, or a damaged one, shows nothing.
+TEST_F(RecordRowTest, ARosterCardShowsTheMedalIconOfItsGrade) {
+    CPersonalHistory card;
+    card.name = "farmer";
+    const struct {
+        std::int32_t icon;
+        std::vector<Image> drawn;
+    } cases[] = {
+        {1, {{64, 0, 0xffffffff, 26, 20}}},
+        {2, {{88, 0, 0xffffffff, 26, 20}}},
+        {3, {{112, 0, 0xffffffff, 26, 20}}},
+        {-1, {}},
+        {0, {}},
+        {4, {}},
+        {103, {}},
+    };
+    for (const auto& c : cases) {
+        card.icon = c.icon;
+        DrawRow(card, 0);
+        EXPECT_EQ(ImagesFrom(kSystem), c.drawn) << c.icon;
+    }
 }
 
 }  // namespace
