@@ -829,16 +829,29 @@ void PaintWeapon(Canvas& canvas, const Cell& cell) {
 // are painted.
 // A medal of grade 1 to 3 (bronze, silver, gold) on its ribbon; cell 0 of
 // the sheet stands for no grade and stays empty.
+constexpr Colour kMedalMetals[] = {0xffb06a30, 0xffc8ccd4, 0xffe8bc30};  // bronze, silver, gold
+constexpr Colour kMedalRibbon = 0xff2050b0;
+
 void PaintMedal(Canvas& canvas, const Cell& cell) {
     if (cell.number < 1) return;
-    constexpr Colour kMetals[] = {0xffb06a30, 0xffc8ccd4, 0xffe8bc30};
     const Rect& r = cell.rect;
     const double cx = cell.CentreX();
     canvas.FillPolygon({{cx - 14, r.y + 2.0}, {cx + 14, r.y + 2.0}, {cx + 6, r.y + 28.0}, {cx - 6, r.y + 28.0}},
-                       0xff2050b0);
+                       kMedalRibbon);
     canvas.FillDisc(cx, r.y + 40.0, 20.5, kInk);
-    canvas.FillDisc(cx, r.y + 40.0, 18.5, kMetals[cell.number - 1]);
+    canvas.FillDisc(cx, r.y + 40.0, 18.5, kMedalMetals[cell.number - 1]);
     DrawNumber(canvas, cell, cx, r.y + 40.0, 2);
+}
+
+// The lists' medal icons (24 x 24) on the system sheet, cell 0 bronze, 1
+// silver, 2 gold: the award's medal in little, a ribbon over a ringed disc.
+void PaintMedalIcon(Canvas& canvas, const Cell& cell) {
+    const Rect& r = cell.rect;
+    const double cx = cell.CentreX();
+    canvas.FillPolygon({{cx - 6, r.y + 1.0}, {cx + 6, r.y + 1.0}, {cx + 3, r.y + 9.0}, {cx - 3, r.y + 9.0}},
+                       kMedalRibbon);
+    canvas.FillDisc(cx, r.y + 15.0, 8.5, kInk);
+    canvas.FillDisc(cx, r.y + 15.0, 6.5, kMedalMetals[cell.number]);
 }
 
 struct Region {
@@ -918,6 +931,25 @@ std::optional<Rect> Underneath(const std::vector<Region>& regions, const Rect& r
     return std::nullopt;
 }
 
+// Every cell of the sheet's regions lies on the sheet and meets no cell of an
+// earlier region; `consistent` turns false (with a line on stderr) otherwise.
+void CheckCellsApart(const SampleFile& sheet, bool& consistent) {
+    for (std::size_t i = 0; i < sheet.regions.size(); ++i) {
+        const Region& region = sheet.regions[i];
+        const std::vector<Region> earlier(sheet.regions.begin(), sheet.regions.begin() + static_cast<std::ptrdiff_t>(i));
+        for (int n = region.first; n < region.first + region.count; ++n) {
+            const Rect rect{region.x + n % region.columns * region.cellWidth,
+                            region.y + n / region.columns * region.cellHeight, region.cellWidth, region.cellHeight};
+            const bool inside = rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= sheet.width &&
+                                rect.y + rect.h <= sheet.height;
+            if (inside && !Underneath(earlier, rect)) continue;
+            std::fprintf(stderr, "%s: the cell at (%d, %d) %s\n", sheet.name.c_str(), rect.x, rect.y,
+                         inside ? "overlaps another picture's cell" : "reaches past the sheet");
+            consistent = false;
+        }
+    }
+}
+
 // The settings sliders' knob, resting at (32, 192) and held at (48, 192).
 Region SliderKnobCells() { return {32, 192, 16, 15, 2, 0, 2, PaintSliderKnob}; }
 
@@ -951,7 +983,9 @@ std::vector<SampleFile> SampleFiles(bool& consistent) {
           // The tutorial cursor's click marker.
           Single(128, 40, 32, 16, PaintClickMarker),
           // The skill trees' level marks, learned and not.
-          {160, 104, 12, 8, 2, 0, 2, PaintLevelMark}}},
+          {160, 104, 12, 8, 2, 0, 2, PaintLevelMark},
+          // The lists' medal icons, grade g at (64 + 24 x (g - 1), 0).
+          {64, 0, 24, 24, 3, 0, 3, PaintMedalIcon}}},
         IconSheet("otherimg\\itemicon", IconShape::Square),
         IconSheet("otherimg\\skillicon", IconShape::Disc),
         IconSheet("otherimg\\sticon", IconShape::Diamond),
@@ -966,6 +1000,8 @@ std::vector<SampleFile> SampleFiles(bool& consistent) {
           Single(960, 32, 16, 16, PaintTrailDot), {960, 128, 64, 64, 1, 0, 9, PaintMapMarker},
           Single(0, 730, 640, 294, PaintTitleLogo), {640, 736, 320, 64, 1, 0, 3, PaintTitleChoice}}},
     };
+    // No two of the system sheet's users share a pixel, and all stay on it.
+    CheckCellsApart(files.front(), consistent);
     // The medal award's picture: grade g's 64 x 64 cell at column g % 2, row g / 2.
     files.push_back({"otherimg\\order", 128, 128, kPictureColourKey, {{0, 0, 64, 64, 2, 0, 4, PaintMedal}}});
     // The tutorial's pictures 00 to 03 (numbered cards, 256 x 128).

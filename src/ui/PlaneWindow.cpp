@@ -314,4 +314,10 @@ void DrawWindowRotatedIcon(const CPlaneWindow& window, int sourceX, double centr
                        kRotatedIconHeight, angle);
 }
 
+void DrawMedalIcon(const CPlaneWindow& window, int grade, int x, int y) {
+    if (grade < 1 || grade > kMedalIconGrades) return;
+    DrawWindowImage(window, g_SystemTexture, 0, kMedalIconSourceX + kMedalIconSize * (grade - 1), kMedalIconSourceY,
+                    kMedalIconSize, kMedalIconSize, x, y, 0xffffffff);
+}
+
 }  // namespace qm

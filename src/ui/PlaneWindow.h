@@ -99,5 +99,12 @@ inline constexpr int kRotatedIconSourceY = 192;
 inline constexpr int kRotatedIconWidth = 16, kRotatedIconHeight = 15;
 inline constexpr int kRotatedIconY = 26;
 void DrawWindowRotatedIcon(const CPlaneWindow& window, int sourceX, double centreX, double angle);
+// Medal grade g's icon (1 bronze, 2 silver, 3 gold): the 24 x 24 cell of the
+// system sheet at (64 + 24 x (g - 1), 0), drawn untinted with its top-left at
+// (x, y) of the window. Any other grade draws nothing.
+inline constexpr int kMedalIconSourceX = 64, kMedalIconSourceY = 0;
+inline constexpr int kMedalIconSize = 24;
+inline constexpr int kMedalIconGrades = 3;
+void DrawMedalIcon(const CPlaneWindow& window, int grade, int x, int y);
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "menus/church/MedalMenus.h"
 #include "menus/church/OrderListMenu.h"
 #include "platform/KeyCodes.h"
+#include "platform/SharedTextures.h"
+#include "platform/TextureCache.h"
 #include "seed/StateSeeder.h"
 #include "sound/GameSound.h"
 #include "support/ImageFixtures.h"
@@ -292,6 +295,23 @@ TEST_F(OrderListMenuTest, TheGradeRowsShowTheLearnedSkillsAndTheCountsUpTo99) {
     EXPECT_EQ(device.FindText("150"), nullptr);
     EXPECT_EQ(Medals(0, 1), 150);
     EXPECT_NE(device.FindText("無効化"), nullptr);
+}
+
+// Each grade row begins with its medal icon, bronze, silver and gold: the
+// system sheet's 24 x 24 cells at (64, 0), (88, 0) and (112, 0), at (120, y - 6)
+// of the grade window for the row at y = 21 + 40 x grade index.
+TEST_F(OrderListMenuTest, EachGradeRowBeginsWithItsMedalIcon) {
+    const TextureId sheet = rig.game.device.CreateTexture(256, 256, {});
+    AddTexture(g_SystemTexture, sheet, "system", 256, 256, false, 0);
+    OpenList();
+    const auto& device = DrawFrame();
+    std::vector<std::array<int, 3>> icons;  // source x, screen left, screen top
+    for (const test::RecordedQuad& quad : device.QuadsWith(sheet))
+        if (quad.srcW == 24 && quad.srcH == 24 && quad.srcY == 0)
+            icons.push_back({quad.srcX, static_cast<int>(quad.left), static_cast<int>(quad.top)});
+    const int left = 390 + 16, top = 20 + 16;
+    EXPECT_EQ(icons, (std::vector<std::array<int, 3>>{
+                         {64, left + 120, top + 15}, {88, left + 120, top + 55}, {112, left + 120, top + 95}}));
 }
 
 // Class 0's bronze skill gives the company HP +150; the box and the two

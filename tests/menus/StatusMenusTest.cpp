@@ -23,6 +23,8 @@
 #include "menus/status/EnemyStatusMenu.h"
 #include "menus/status/PlayerStatusMenu.h"
 #include "platform/KeyCodes.h"
+#include "platform/SharedTextures.h"
+#include "platform/TextureCache.h"
 #include "ui/HelpMenu.h"
 #include "ui/MenuIds.h"
 
@@ -405,6 +407,40 @@ TEST(StatusMenusTest, HiddenDropsShowQuestionMarksAndTheRareRowOnlyWithTheMapsSw
         EXPECT_TRUE(onLineOf(u8"条件：", u8"? ? ?"));  // the special drop's condition
         EXPECT_EQ(onLineOf(u8"レアドロップ：", u8" ? ? ? "), rareShown);
         EXPECT_EQ(menu->dropRows[2].element != nullptr, rareShown);
+    }
+}
+
+// Beside the merit bar, one medal icon for each rank up to the next one to
+// earn, 28 apart: bronze, silver, gold are the system sheet's 24 x 24 cells at
+// (64, 0), (88, 0), (112, 0); the first stands at (450, 76) of the screen's
+// main window (at (2, 2), its interior 16 further in). A new member's next
+// rank is the first; past every threshold, the ranks its level reaches show
+// (silver from level 20, gold from 40).
+TEST(StatusMenusTest, TheMeritLineShowsTheMedalIconsUpToTheNextRank) {
+    const int left = 2 + 16 + 450, top = 2 + 16 + 76;
+    const struct {
+        std::int32_t level, merit;
+        std::vector<std::array<int, 3>> icons;  // source x, screen left, screen top
+    } cases[] = {
+        {40, 0, {{64, left, top}}},
+        {19, 1000000000, {{64, left, top}}},
+        {20, 1000000000, {{64, left, top}, {88, left + 28, top}}},
+        {40, 1000000000, {{64, left, top}, {88, left + 28, top}, {112, left + 56, top}}},
+    };
+    for (const auto& c : cases) {
+        ListMenuRig rig;
+        const TextureId sheet = rig.game.device.CreateTexture(256, 256, {});
+        AddTexture(g_SystemTexture, sheet, "system", 256, 256, false, 0);
+        ASSERT_EQ(AddPartyMember(g_GameRecord, c.level, 2, 20, false), 0);
+        for (auto& card : g_GameRecord.roster) card.meritScore = c.merit;
+        rig.Open(kPlayerStatusMenuId, 0);
+        rig.game.Frames(10);
+        const test::RecordingGraphicsDevice& device = DrawStatusFrame(rig);
+        std::vector<std::array<int, 3>> icons;
+        for (const test::RecordedQuad& quad : device.QuadsWith(sheet))
+            if (quad.srcW == 24 && quad.srcH == 24 && quad.srcY == 0)
+                icons.push_back({quad.srcX, static_cast<int>(quad.left), static_cast<int>(quad.top)});
+        EXPECT_EQ(icons, c.icons) << c.level << " " << c.merit;
     }
 }
 

@@ -174,6 +174,8 @@ constexpr CellGrid kNumberedCells[] = {
     {"graves", "data_r\\otherimg\\system", 224, 32, 32, 16, 1, 0, 2},
     // A skill-tree node's level marks, a level learned and one still to learn.
     {"skill level marks", "data_r\\otherimg\\system", 160, 104, 12, 8, 2, 0, 2},
+    // The lists' medal icons, bronze, silver and gold: 24 x 24 from (64, 0).
+    {"medal icons", "data_r\\otherimg\\system", 64, 0, 24, 24, 3, 0, 3},
     // Weapon cells: 20 x 20 on a 21-pixel grid, three by three.
     {"weapons", "data_r\\character\\weapons", 0, 0, 21, 21, 3, 0, 9},
     // Walking frames of the middle kind of a shared enemy sheet.

@@ -5,7 +5,6 @@
 #include <span>
 
 #include "game/record/GameRecord.h"
-#include "platform/SharedTextures.h"
 #include "platform/Text.h"
 #include "ui/RowText.h"
 
@@ -35,10 +34,10 @@ constexpr double kUnlimitedCp = 99990;
 constexpr std::int32_t kShownCpCap = 9999;  // the CP column has room for four digits
 constexpr int kCpLabelColumn = 90;  // from the row's right end
 // The order icon: its left edge from the row's right end, further left when
-// the CP take the row's end; DrawIcon's inset puts its middle on the row's.
-constexpr int kOrderIconColumn = 32;
-constexpr int kOrderIconBesideCp = kCpLabelColumn + 28;
-constexpr int kOrderIconAboveMiddle = 16;
+// the CP take the row's end; its middle on the row's.
+constexpr int kOrderIconColumn = 28;
+constexpr int kOrderIconBesideCp = kCpLabelColumn + 24;
+constexpr int kOrderIconAboveMiddle = kMedalIconSize / 2;
 
 // The highest order rank (1..3) the job has won, 0 for none. The order
 // counts hold three ranks a job, lowest first.
@@ -66,12 +65,10 @@ void CPlayerJobData::Draw(const CPlaneWindow& window, int x, int y, int width, s
     DrawWindowText(window, kRowFont, GetText(), x + kRowTextIndent, textY,
                    (data & kGreyed) != 0 ? kRowGreyedColour : kRowTextColour, TextFormat::Left);
     if ((data & kShowOrder) != 0) {
-        // The order counts' icons are the system sheet's icons 1 to 3, one a rank.
+        // The medal icon of the order's rank.
         const int rank = HighestOrderRank(g_GameRecord, id);
         const int iconX = x + width - ((data & kShowCp) != 0 ? kOrderIconBesideCp : kOrderIconColumn);
-        if (rank > 0)
-            DrawIcon(g_SystemTexture, &window, rank, iconX, y + GetRowHeight(data) / 2 - kOrderIconAboveMiddle,
-                     kUntinted);
+        DrawMedalIcon(window, rank, iconX, y + GetRowHeight(data) / 2 - kOrderIconAboveMiddle);
     }
     if ((data & kShowCp) == 0) return;
     DrawWindowText(window, kRowFont, "CP", x + width - kCpLabelColumn, textY, kRowTextColour, TextFormat::Left);

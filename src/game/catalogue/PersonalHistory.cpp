@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "game/record/BinaryIO.h"
-#include "platform/SharedTextures.h"
 #include "platform/Text.h"
 #include "ui/RowText.h"
 
@@ -18,8 +17,10 @@ CPersonalHistory::CPersonalHistory(std::string_view cardName, std::int32_t cardI
 
 namespace {
 
-// With DrawIcon's inset, this puts the icon's middle on the row's middle.
-constexpr int kIconAboveMiddle = 16;
+// The medal icon stands just inside where other rows begin their text, its
+// middle on the row's middle.
+constexpr int kIconX = kRowTextIndent + 4;
+constexpr int kIconAboveMiddle = kMedalIconSize / 2;
 constexpr int kNumberX = 34;
 constexpr int kNameX = 104;
 constexpr int kEndYearWidth = 44;  // room the end year keeps right of "～"
@@ -30,9 +31,7 @@ constexpr int kNumberWrap = 1000;
 void CPersonalHistory::Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour) {
     const int rowHeight = GetRowHeight(data);
     DrawRowMarker(window, x, y, width, rowHeight);
-    // The icon stands where other rows begin their text.
-    if (icon > 0)
-        DrawIcon(g_SystemTexture, &window, icon, x + kRowTextIndent, y + rowHeight / 2 - kIconAboveMiddle, kUntinted);
+    DrawMedalIcon(window, icon, x + kIconX, y + rowHeight / 2 - kIconAboveMiddle);
     const int textY = y + GetTextYOffset(data);
     const std::int32_t number = id + 1;
     const std::string shownNumber =

@@ -43,9 +43,6 @@ constexpr std::int32_t kFirstMedalSkill = 216;
 constexpr std::int32_t kFirstTraitKey = 256;
 constexpr std::int32_t kFirstAutoSkillHelp = 2048;
 
-// Where DrawIcon's inset would move the icon: taken off to land on the place.
-constexpr std::int32_t kIconInset = 4;
-
 CElement g_MedalButtons[] = {CElement{"すべて有効化", 0}, CElement{"すべて無効化", 1}};
 
 std::int32_t RowY(std::int32_t gradeIndex) { return kRowTop + kRowStep * gradeIndex; }
@@ -186,7 +183,7 @@ void COrderListMenu::DrawGradeRows() const {
     for (std::int32_t i = 0; i < kGrades; ++i) {
         const auto at = static_cast<std::size_t>(i);
         const std::int32_t y = RowY(i);
-        DrawIcon(g_SystemTexture, &gradeWindow_, i + 1, kIconX - kIconInset, y - kIconAbove - kIconInset, kUntinted);
+        DrawMedalIcon(gradeWindow_, i + 1, kIconX, y - kIconAbove);
         DrawWindowText(gradeWindow_, 2, "×", kTimesX, y + kTimesBelow, 0, TextFormat::Left);
         const std::int32_t count = currentJob_ >= 0 && currentJob_ < kOrderJobGroupCount ? MedalsHeld(currentJob_, i) : 0;
         DrawWindowText(gradeWindow_, 0, FormatRowText("%d", std::clamp(count, 0, kShownCountLimit)).c_str(), kCountX, y,

@@ -24,8 +24,7 @@ constexpr int kHeaderFont = 0;
 constexpr Colour kExpColour = 0xffff8000, kBarBackground = 0xff404040;
 constexpr int kExpGaugeWidth = 200;
 constexpr int kMeritY = 100, kMeritBarWidth = 150;
-constexpr int kOrderIconSize = 16;
-constexpr Colour kOrderIconColours[kOrderRankCount] = {0xffb06020, 0xffc0c0c0, 0xffffd700};
+constexpr int kOrderIconX = kHeaderX + 250, kOrderIconStep = kMedalIconSize + 4;
 
 struct ItemSection {
     EquipGroup group;
@@ -186,8 +185,7 @@ void CPlayerStatusMenu::DrawBasicExtra() {
     const CPlayerCharacter& member = Member();
     if (nextThreshold >= 0) {
         for (int i = 0; i <= nextThreshold && i < kOrderRankCount; ++i)
-            FillWindowRect(main, kHeaderX + 250 + (kOrderIconSize + 4) * i, kMeritY - 24, kOrderIconSize,
-                           kOrderIconSize, kOrderIconColours[i]);
+            DrawMedalIcon(main, i + 1, kOrderIconX + kOrderIconStep * i, kMeritY - kMedalIconSize);
         DrawWindowText(main, kHeaderFont, "功績点：", kHeaderX, kMeritY, kRowTextColour, TextFormat::Left);
         DrawWindowGauge(main, kHeaderX + 80, kMeritY + 10, kMeritBarWidth, merit,
                         orderThresholds[static_cast<std::size_t>(nextThreshold)], kBarBackground, kExpColour);

@@ -10,6 +10,7 @@
 #include "game/catalogue/ElementData.h"
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/JobData.h"
+#include "game/catalogue/PersonalHistory.h"
 #include "game/catalogue/RareInfoData.h"
 #include "game/catalogue/StatusData.h"
 #include "game/record/GameRecord.h"
@@ -251,9 +252,10 @@ TEST_F(RecordRowTest, AHuntRequestRowShowsItsIconLeftOfTheTargetsName) {
     EXPECT_EQ(nameLeft, 16 + 32);  // the interior's origin, then the icon's column
 }
 
-// A class row with the order flag carries the icon of the highest rank its
-// class holds an order of (icons 1 to 3 of the system sheet) at the row's
-// right end, or left of the CP when those are shown; none without an order.
+// A class row with the order flag carries the medal icon of the highest rank
+// its class holds an order of (the system sheet's 24 x 24 cells from (64, 0),
+// one a rank) at the row's right end, or left of the CP when those are shown;
+// none without an order.
 TEST_F(RecordRowTest, AClassRowShowsTheIconOfItsHighestOrderRank) {
     CPlayerJobData job;
     job.id = 3;
@@ -264,11 +266,11 @@ TEST_F(RecordRowTest, AClassRowShowsTheIconOfItsHighestOrderRank) {
         std::uint32_t data;
         std::vector<Image> icons;
     } cases[] = {
-        // Icon 2 at (48, 0); the row's right end 376 less 32, inset by 4.
-        {CPlayerJobData::kShowOrder, {{48, 0, 0xffffffff, 348, 20}}},
-        {CPlayerJobData::kShowOrder | CPlayerJobData::kGreyed, {{48, 0, 0xffffffff, 348, 20}}},
-        // Left of "CP" (which starts 90 before the end): 118 before it.
-        {CPlayerJobData::kShowOrder | CPlayerJobData::kShowCp, {{48, 0, 0xffffffff, 262, 20}}},
+        // The middle rank's icon at (64 + 24, 0); the row's right end 376 less 28.
+        {CPlayerJobData::kShowOrder, {{88, 0, 0xffffffff, 348, 20}}},
+        {CPlayerJobData::kShowOrder | CPlayerJobData::kGreyed, {{88, 0, 0xffffffff, 348, 20}}},
+        // Left of "CP" (which starts 90 before the end): 114 before it.
+        {CPlayerJobData::kShowOrder | CPlayerJobData::kShowCp, {{88, 0, 0xffffffff, 262, 20}}},
         {CPlayerJobData::kShowCp, {}},
         {0, {}},
     };
@@ -276,12 +278,38 @@ TEST_F(RecordRowTest, AClassRowShowsTheIconOfItsHighestOrderRank) {
         DrawRow(job, c.data);
         EXPECT_EQ(ImagesFrom(kSystem), c.icons) << c.data;
     }
-    g_GameRecord.orderCounts[11] = 4;  // the top rank: icon 3
+    g_GameRecord.orderCounts[11] = 4;  // the top rank: (64 + 48, 0)
     DrawRow(job, CPlayerJobData::kShowOrder);
-    EXPECT_EQ(ImagesFrom(kSystem), (std::vector<Image>{{72, 0, 0xffffffff, 348, 20}}));
+    EXPECT_EQ(ImagesFrom(kSystem), (std::vector<Image>{{112, 0, 0xffffffff, 348, 20}}));
     g_GameRecord.orderCounts = {};
     DrawRow(job, CPlayerJobData::kShowOrder);
     EXPECT_EQ(ImagesFrom(kSystem), std::vector<Image>{});
+}
+
+// A roster card shows the medal icon of its grade (bronze, silver, gold at the
+// system sheet's (64, 0), (88, 0), (112, 0)) just inside the text's indent:
+// the interior's 16, the indent's 6 and 4 more; its 24 pixels centred on the
+// 32-pixel row. No grade, or a damaged one, shows nothing.
+TEST_F(RecordRowTest, ARosterCardShowsTheMedalIconOfItsGrade) {
+    CPersonalHistory card;
+    card.name = "farmer";
+    const struct {
+        std::int32_t icon;
+        std::vector<Image> drawn;
+    } cases[] = {
+        {1, {{64, 0, 0xffffffff, 26, 20}}},
+        {2, {{88, 0, 0xffffffff, 26, 20}}},
+        {3, {{112, 0, 0xffffffff, 26, 20}}},
+        {-1, {}},
+        {0, {}},
+        {4, {}},
+        {103, {}},
+    };
+    for (const auto& c : cases) {
+        card.icon = c.icon;
+        DrawRow(card, 0);
+        EXPECT_EQ(ImagesFrom(kSystem), c.drawn) << c.icon;
+    }
 }
 
 }  // namespace
