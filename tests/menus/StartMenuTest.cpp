@@ -194,8 +194,11 @@ TEST(StartMenuTest, OpeningDropsTheTerrainAndClosingKeepsTheLastChangesOfEachJob
 
 TEST(StartMenuTest, MemberPanelsMovedByASubMenuGoHomeWhenItCloses) {
     ListMenuRig rig;
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0);  // the tactics editor wants a member
     CMenuData* menu = rig.Open(kStartMenuId);
-    OpenMenu(menu, kTacticsMenuId, 0);
+    const CMenuData* editor = OpenMenu(menu, kTacticsMenuId, 0);
+    ASSERT_EQ(menu->next.get(), editor);
+    ASSERT_EQ(editor->state, 0) << "the editor stays open until the cancel";
     g_PartyTabPanels[2].MoveTo(600, 400);
     rig.game.Tap(test::kCancelKey);
     rig.game.Frames(8);
