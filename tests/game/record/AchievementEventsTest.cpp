@@ -52,6 +52,8 @@ protected:
     ~AchievementEventsTest() override {
         LinkLayers();  // the links as start-up leaves them
         ResetInformationWindows();
+        g_AchievementTable = {};
+        g_AchievementTriggers.clear();
     }
 
     void Join(int slot, std::int32_t card) {

@@ -27,7 +27,10 @@ protected:
         g_AchievementTable[kFirstNewYearAchievement].threshold = 1;
         g_AchievementTriggers[AchievementKey(3, 1)] = kFirstNewYearAchievement;
     }
-    ~CalendarTest() override { g_AchievementTriggers.clear(); }
+    ~CalendarTest() override {
+        g_AchievementTriggers.clear();
+        g_AchievementTable[kFirstNewYearAchievement] = {};
+    }
 
     // A member of `age` at the coming new year of 1001, on the map and alive.
     CPlayerCharacter& MemberAgedAtNewYear(int job, int age) {

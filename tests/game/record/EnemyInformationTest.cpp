@@ -29,7 +29,10 @@ protected:
         g_AreaTable[kPlace].region = kRegion;
         record.regionEnemyMarks[0].assign(4, 0);
     }
-    ~EnemyInformationTest() override { g_AchievementTriggers.clear(); }
+    ~EnemyInformationTest() override {
+        g_AchievementTriggers.clear();
+        g_AchievementTable[kCompletionAchievement] = {};
+    }
 
     std::set<int> Opened(std::int32_t enemy) const {
         std::set<int> open;

@@ -28,6 +28,10 @@ protected:
         record.roster.assign(2, CPersonalHistory("語り部", 0, "", 0, 980, 1000, 1));
         record.roster[1].id = 1;
     }
+    ~HistoryAchievementsTest() override {
+        g_AchievementTable = {};
+        g_AchievementTriggers.clear();
+    }
 
     void Reach(std::int32_t id, double clock, double level, std::uint8_t flag = 0) {
         AchievementEntry& entry = record.roster[1].results[id];
