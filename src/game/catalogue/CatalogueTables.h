@@ -13,6 +13,9 @@ namespace qm {
 inline constexpr int kPlayerJobCount = 32;
 // Whether `job` names a row of the player job table.
 inline constexpr bool IsPlayerJob(std::int32_t job) { return job >= 0 && job < kPlayerJobCount; }
+// The class whose tactics may take free-space skills; only one member of the
+// party may hold it at a time.
+inline constexpr std::int32_t kFreeSpaceJob = 24;
 // Regions from this row on keep a found mark per enemy of their list.
 inline constexpr int kFirstMarkedRegion = 10;
 inline constexpr int kMarkedRegionCount = kRegionCount - kFirstMarkedRegion;

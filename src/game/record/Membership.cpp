@@ -235,7 +235,7 @@ void CheckOrderAward(CGameRecord& record, std::int32_t rosterIndex) {
     if (entry == nullptr) return;
     ClearPendingChecks(record, rosterIndex);
     // A card without a job (or one from outside the table) earns nothing.
-    if (!IsPlayerJob(entry->jobId) || !record.jobUnlocked[static_cast<std::size_t>(entry->jobId)]) return;
+    if (!IsJobUnlocked(record, entry->jobId)) return;
     const auto thresholds = ComputeOrderThresholds(record, entry->jobId, RosterLevel(*entry));
     for (const OrderRank& rank : kRanksHighestFirst) {
         if (RosterMerit(*entry) < thresholds[static_cast<std::size_t>(rank.rank)]) continue;
@@ -244,8 +244,18 @@ void CheckOrderAward(CGameRecord& record, std::int32_t rosterIndex) {
     }
 }
 
+bool IsJobUnlocked(const CGameRecord& record, std::int32_t job) {
+    return IsPlayerJob(job) && record.jobUnlocked[static_cast<std::size_t>(job)] != 0;
+}
+
+bool PartyHoldsJob(const CGameRecord& record, std::int32_t job) {
+    for (const CPlayerCharacter& member : record.party)
+        if (member.inUse != 0 && member.JobNumber() == job) return true;
+    return false;
+}
+
 bool UnlockJob(CGameRecord& record, int job) {
-    if (!IsPlayerJob(job) || record.jobUnlocked[static_cast<std::size_t>(job)]) return false;
+    if (!IsPlayerJob(job) || IsJobUnlocked(record, job)) return false;
     record.jobUnlocked[static_cast<std::size_t>(job)] = 1;
     record.helpFlags[static_cast<std::size_t>(kJobHelpFlag + job)] = 1;
     UpdateJobSkills(record, job);

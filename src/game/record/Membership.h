@@ -42,6 +42,12 @@ void CheckOrderAward(CGameRecord& record, std::int32_t rosterIndex);
 // Unlocks a job (an event); false when it was unlocked already.
 bool UnlockJob(CGameRecord& record, int job);
 
+// Whether `job` is unlocked (false for a number outside the job table).
+bool IsJobUnlocked(const CGameRecord& record, std::int32_t job);
+
+// Whether a member in the party holds `job`.
+bool PartyHoldsJob(const CGameRecord& record, std::int32_t job);
+
 // The order count of `rank` for `job` (0 outside the table).
 std::int32_t OrderCount(const CGameRecord& record, int job, int rank);
 

@@ -1,10 +1,12 @@
 #include "menus/church/BenchMenu.h"
 
 
+#include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/ItemIds.h"
 #include "game/character/PlayerCharacter.h"
 #include "game/record/EquipmentReturn.h"
 #include "game/record/GameRecord.h"
+#include "game/record/Membership.h"
 #include "menus/kit/QuestionListMenu.h"
 #include "platform/Input.h"
 #include "platform/Text.h"
@@ -22,7 +24,6 @@ constexpr Colour kWarningColour = 0xffff0000;
 constexpr int kSoundBenched = 42;
 constexpr int kSoundRejoined = 30;
 // Only one member of this class may be in the party.
-constexpr std::int32_t kSoleJob = 24;
 
 const char* const kMessages[] = {
     "このキャラクターは再加入できません！",
@@ -43,16 +44,6 @@ int FirstFreePartySlot() {
     return -1;
 }
 
-bool PartyHoldsJob(std::int32_t job) {
-    for (const CPlayerCharacter& member : g_GameRecord.party)
-        if (member.inUse != 0 && member.JobNumber() == job) return true;
-    return false;
-}
-
-bool JobUnlocked(std::int32_t job) {
-    return job >= 0 && static_cast<std::size_t>(job) < g_GameRecord.jobUnlocked.size() &&
-           g_GameRecord.jobUnlocked[static_cast<std::size_t>(job)] != 0;
-}
 
 }  // namespace
 
@@ -100,7 +91,7 @@ void CBenchMenu::Refuse(Message message) {
 
 void CBenchMenu::SendToBench(std::int32_t partySlot) {
     CPlayerCharacter& member = g_GameRecord.party[static_cast<std::size_t>(partySlot)];
-    if (!JobUnlocked(member.JobNumber())) return Refuse(kCannotWait);
+    if (!IsJobUnlocked(g_GameRecord, member.JobNumber())) return Refuse(kCannotWait);
     const int r = FirstFreeBenchRecord();
     if (r < 0) return Refuse(kBenchFull);
     // Storing takes the equipment off; an item that would not fit back into
@@ -114,7 +105,7 @@ void CBenchMenu::SendToBench(std::int32_t partySlot) {
 
 void CBenchMenu::BringBack(std::int32_t benchRecord) {
     CBenchRecord& stored = g_GameRecord.bench[static_cast<std::size_t>(benchRecord)];
-    if (stored.job == kSoleJob && PartyHoldsJob(kSoleJob)) return Refuse(kCannotRejoin);
+    if (stored.job == kFreeSpaceJob && PartyHoldsJob(g_GameRecord, kFreeSpaceJob)) return Refuse(kCannotRejoin);
     const int slot = FirstFreePartySlot();
     if (slot < 0) return Refuse(kPartyFull);
     // A record that cannot be loaded (a class outside the table) stays where

@@ -4,6 +4,7 @@
 
 #include "game/catalogue/CatalogueTables.h"
 #include "game/record/GameRecord.h"
+#include "game/record/Membership.h"
 #include "game/record/VillageLevel.h"
 #include "menus/kit/QuestionListMenu.h"
 #include "platform/Text.h"
@@ -26,10 +27,6 @@ constexpr int kExpY = -2;  // the experience figures sit two pixels higher
 constexpr int kBarX = 170, kBarY = 18, kBarWidth = 170, kBarHeight = 2;
 constexpr Colour kBarBackColour = 0xff404040;
 constexpr Colour kBarFillColour = 0xffff8000;
-
-bool IsUnlocked(const CGameRecord& record, std::int32_t job) {
-    return IsPlayerJob(job) && record.jobUnlocked[static_cast<std::size_t>(job)] != 0;
-}
 
 // The experience as a whole number; a damaged value (negative, not a number,
 // past any need) reads as 0 or as a full bar's worth.
@@ -59,7 +56,7 @@ void CJobSelectBaseMenu::FillTab(std::int32_t category) {
         for (const CPlayerCharacter& member : g_GameRecord.party) {
             if (member.inUse == 0) continue;
             const std::int32_t job = member.JobNumber();
-            if (!IsUnlocked(g_GameRecord, job)) continue;
+            if (!IsJobUnlocked(g_GameRecord, job)) continue;
             CPlayerJobData* record = &g_PlayerJobTable[static_cast<std::size_t>(job)];
             if (std::ranges::find(jobs, record) == jobs.end()) jobs.push_back(record);
         }
@@ -67,7 +64,7 @@ void CJobSelectBaseMenu::FillTab(std::int32_t category) {
         const CJobCategoryData& picker = g_JobCategoryTable[static_cast<std::size_t>(category)];
         for (std::int32_t job = 0; job < kPlayerJobCount; ++job) {
             CPlayerJobData& record = g_PlayerJobTable[static_cast<std::size_t>(job)];
-            if (IsUnlocked(g_GameRecord, job) && picker.Holds(record)) jobs.push_back(&record);
+            if (IsJobUnlocked(g_GameRecord, job) && picker.Holds(record)) jobs.push_back(&record);
         }
     }
     // An empty category gets no tab: the next category takes its place.

@@ -1,6 +1,8 @@
 #include "menus/church/JobSelectMenu.h"
 
+#include "game/catalogue/CatalogueTables.h"
 #include "game/record/GameRecord.h"
+#include "game/record/Membership.h"
 
 namespace qm {
 
@@ -13,8 +15,7 @@ constexpr std::uint32_t kTakenRowMode = CPlayerJobData::kShowOrder | CPlayerJobD
 }  // namespace
 
 CJobSelectMenu::CJobSelectMenu(std::int32_t) : CJobSelectBaseMenu(kRowMode) {
-    for (const CPlayerCharacter& member : g_GameRecord.party)
-        if (member.inUse != 0 && member.JobNumber() == kSingleHolderJob) singleHolderTaken_ = 1;
+    singleHolderTaken_ = PartyHoldsJob(g_GameRecord, kFreeSpaceJob) ? 1 : 0;
     BuildCategoryTabs(kAllButParty);
     help_.OpenAt(kHelpX, kHelpY, true, false);
     help_.SetEntry(currentJob_, 0);
@@ -24,7 +25,7 @@ void CJobSelectMenu::SelectCategory(std::int32_t tab) {
     CJobSelectBaseMenu::SelectCategory(tab);
     if (singleHolderTaken_ == 0) return;
     for (std::size_t row = 0; row < shownJobs_.size() && row < jobList_.rowData.size(); ++row)
-        if (shownJobs_[row]->id == kSingleHolderJob) jobList_.rowData[row] = kTakenRowMode;
+        if (shownJobs_[row]->id == kFreeSpaceJob) jobList_.rowData[row] = kTakenRowMode;
 }
 
 void CJobSelectMenu::SetCurrentJob() {
@@ -39,7 +40,7 @@ bool CJobSelectMenu::Update() {
 }
 
 void CJobSelectMenu::Decide() {
-    if (currentJob_ == kSingleHolderJob && singleHolderTaken_ != 0) {
+    if (currentJob_ == kFreeSpaceJob && singleHolderTaken_ != 0) {
         PlayMenuSound(kSoundRefused);
         return;
     }

@@ -12,8 +12,6 @@ namespace qm {
 
 class CJobSelectMenu final : public CJobSelectBaseMenu {
 public:
-    static constexpr std::int32_t kSingleHolderJob = 24;
-
     // The parameter is not used.
     explicit CJobSelectMenu(std::int32_t param);
 

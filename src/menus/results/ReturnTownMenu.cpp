@@ -44,8 +44,6 @@ int Whole(const CNumber& number) { return static_cast<int>(number.Get()); }
 int JobColumnX(int job) { return 205 * (job % 2); }
 int JobRowY(int job) { return 42 * (job / 2); }
 
-bool JobUnlocked(int job) { return g_GameRecord.jobUnlocked[static_cast<std::size_t>(job)] != 0; }
-
 // Texts placed from the window's corner; a right-aligned one ends at x.
 void CornerText(const CPlaneWindow& window, int slot, const char* text, int x, int y, bool rightAligned) {
     if (rightAligned)
@@ -125,7 +123,7 @@ void CReturnTownMenu::CountStep(std::int32_t c) {
     villageCP_ += gained;
     PlayMenuSound(kSoundLevelUp);
     for (int job = 0; job < kPlayerJobCount; ++job)
-        if (JobUnlocked(job)) AddNumberPopup(580 + JobColumnX(job), JobRowY(job) - c / 20 + 20, gained);
+        if (IsJobUnlocked(g_GameRecord, job)) AddNumberPopup(580 + JobColumnX(job), JobRowY(job) - c / 20 + 20, gained);
 }
 
 // Only the shown village moves here: one that is behind takes the rest of its
@@ -159,7 +157,7 @@ bool CReturnTownMenu::MemberStep(int slot, std::int32_t most, std::int32_t c) {
     recordedLevel_[i] = recorded + levels;
     if (HasLevelCPBonus(g_GameRecord)) cp = static_cast<std::int32_t>(std::trunc(cp * 1.3));
     AddNumberPopup(370, 80 * slot - c / 20 + 250, cp);
-    if (job >= 0 && JobUnlocked(job))
+    if (job >= 0 && IsJobUnlocked(g_GameRecord, job))
         AddNumberPopup(580 + JobColumnX(job) + 2 * slot, JobRowY(job) - c / 20 + 20, cp);
     memberCP_[i] += cp;
     // A member without a job has no job to take the CP.
@@ -284,7 +282,7 @@ void CReturnTownMenu::DrawMembers() {
 
 void CReturnTownMenu::DrawJobs() const {
     for (int job = 0; job < kPlayerJobCount; ++job)
-        if (JobUnlocked(job))
+        if (IsJobUnlocked(g_GameRecord, job))
             g_PlayerJobTable[static_cast<std::size_t>(job)].Draw(window_, 360 + JobColumnX(job), JobRowY(job), 195,
                                                                   CPlayerJobData::kShowCp, 0);
 }

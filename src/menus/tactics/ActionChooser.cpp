@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/JobData.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr std::int32_t kListY = 20, kListWidth = 400, kListRows = 22;
 constexpr std::int32_t kKindGap = 350;  // the help windows' default width
 constexpr std::int32_t kKindWidth = 200;
-constexpr std::int32_t kFreeSpaceJob = 24;
 // Controls 2016..2031 jump to rows 2..16 ("終了" ends); a jump must lead down.
 constexpr std::int32_t kFirstRowJump = 16;
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/catalogue/CatalogueTables.h"
 #include "game/record/GameRecord.h"
 
 namespace qm {
@@ -9,7 +10,6 @@ namespace qm {
 namespace {
 
 constexpr std::int32_t kListX = 600;
-constexpr std::int32_t kFreeSpaceJob = 24;
 constexpr std::int32_t kLevelShift = 65536;
 
 // The first learned level the record keeps for the free-space class, whole.
