@@ -1316,6 +1316,15 @@ std::vector<SampleHelpFile> EquipmentHelpFiles() {
     };
 }
 
+// The help of the seeded hunting requests (0 offered, 1 running, 10 with its
+// target down), which the request menus and the explorer show beside it.
+SampleHelpFile RequestHelpFile() {
+    return {"explorer00",
+            {{0, "slime", {"村はずれの沼に大きなスライムが出るという。", "<hb2>打撃</>がよく効くらしい。"}},
+             {1, "rooster", {"金色のとさかの鶏が畑を荒らしている。", "夜明け前に鳴き声が聞こえる。"}},
+             {10, "hunter", {"魔法使いばかりを狙う魔物がいる。", "<c#d00>魔法</><c>は通じにくい。"}}}};
+}
+
 bool WriteHelp(const std::filesystem::path& folder, const SampleHelpFile& file) {
     std::vector<std::uint8_t> stored;
     std::string error;
@@ -1537,6 +1546,7 @@ int main(int argc, char** argv) {
     for (const SampleHelpFile& file : statusScreenFiles) written = WriteHelp(folder, file) && written;
     written = WriteHelp(folder, MedalSkillHelpFile()) && written;
     for (const SampleHelpFile& file : EquipmentHelpFiles()) written = WriteHelp(folder, file) && written;
+    written = WriteHelp(folder, RequestHelpFile()) && written;
     for (const char* stem : kSampleScripts) written = WriteScript(folder, stem) && written;
     written = WriteSampleMaps(folder) && written;
     written = WriteSampleSounds(folder) && written;

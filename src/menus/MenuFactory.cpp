@@ -18,6 +18,8 @@
 #include "menus/equipment/EquipBookmarkMenu.h"
 #include "menus/equipment/EquipMenu.h"
 #include "menus/equipment/SelectEquipMenu.h"
+#include "menus/events/ExplorerMenu.h"
+#include "menus/events/QuestMenus.h"
 #include "menus/field/ForceDeathMenu.h"
 #include "menus/field/StartMenu.h"
 #include "menus/GameExitMenu.h"
@@ -103,6 +105,12 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kLoadYesNoMenuId] = &MakeWithParam<CLoadYesNoMenu>;
     makers[kBrokenSaveMenuId] = &Make<CBrokenSaveMenu>;
     makers[kPersonalHistoryMenuId] = &MakeWithParam<CPersonalHistoryMenu>;
+    makers[kExplorerMenuId] = &MakeWithParam<CExplorerMenu>;
+    makers[kStartQuestMenuId] = &MakeWithParam<CStartQuestMenu>;
+    makers[kQuestResultMenuId] = &MakeWithParam<CResultQuestMenu>;
+    makers[kEndQuestMenuId] = &MakeWithParam<CEndQuestMenu>;
+    makers[kCancelQuestMenuId] = &MakeWithParam<CCancelQuestMenu>;
+    makers[kQuestErrorMenuId] = &MakeWithParam<CErrQuestMenu>;
     makers[kOptionMenuId] = &Make<COptionMenu>;
     makers[kGameExitMenuId] = &Make<CGameExitMenu>;
     makers[kOpeningExitMenuId] = &Make<COPExitMenu>;

@@ -21,6 +21,8 @@
 #include "menus/church/ForgetSkillMenu.h"
 #include "menus/church/JobSelectMenu.h"
 #include "menus/church/NewMemberSelectMenu.h"
+#include "menus/events/ExplorerMenu.h"
+#include "menus/events/QuestMenus.h"
 #include "menus/field/ForceDeathMenu.h"
 #include "menus/MenuFactory.h"
 #include "menus/options/OptionMenu.h"
@@ -56,6 +58,7 @@ struct ListMenuCase {
     // room for when more than the list holds (0: as many as it holds).
     int bottomInset = CListWindow::kRowAreaBottomInset;
     int shownRows = 0;
+    int rowHeight = 32;
 };
 
 // A sub-menu of `id` opened above the menu, with sound 9.
@@ -292,6 +295,37 @@ void EntryWithSixteenAchievements() {
         RecordAchievement(g_GameRecord.roster[0].results, id, (16 - id) * 100, 12);
 }
 
+// Hunting request 0 (item 928): offered, accepted with sound 15 and its
+// banner begun; declined, it stays untaken.
+std::int32_t HuntZeroProgress() { return GetStoredCount(g_GameRecord, 928); }
+bool HuntAccepted(ListMenuRig& rig) {
+    const auto* offer = static_cast<const CStartQuestMenu*>(rig.menu);
+    return HuntZeroProgress() == 1 && offer->BannerCounter() >= 1 && rig.MenuSounds() == std::vector<int>{15};
+}
+bool HuntDeclined(ListMenuRig& rig) { return ClosedWithCancelSound(rig) && HuntZeroProgress() == 0; }
+// Running, it is given up with sound 42 or kept.
+void HuntZeroRunning() { SetStockCount(g_GameRecord, 928, 1); }
+bool HuntGivenUp(ListMenuRig& rig) {
+    return rig.menu->state >= 1 && HuntZeroProgress() == 0 && rig.MenuSounds() == std::vector<int>{42};
+}
+bool HuntKept(ListMenuRig& rig) { return ClosedWithCancelSound(rig) && HuntZeroProgress() == 1; }
+// Requests 0 and 1 known and running.
+void TwoHuntsRunning() {
+    for (const std::int32_t item : {928, 929}) {
+        g_GameRecord.obtainedFlags[static_cast<std::size_t>(item)] = 1;
+        SetStockCount(g_GameRecord, item, 1);
+    }
+}
+// The give-up question opened with sound 9 on the request of the explorer's row.
+std::function<bool(ListMenuRig&)> GiveUpAskedForRow(std::size_t row) {
+    return [row](ListMenuRig& rig) {
+        const auto* explorer = static_cast<const CExplorerMenu*>(rig.menu);
+        const auto* question = dynamic_cast<const CCancelQuestMenu*>(rig.menu->next.get());
+        return question != nullptr && row < explorer->List().rows.size() &&
+               question->Entry() == explorer->List().rows[row]->id - 928 && rig.MenuSounds() == std::vector<int>{9};
+    };
+}
+
 const std::vector<ListMenuCase>& ListMenus() {
     static const std::vector<ListMenuCase> cases = {
         {"start", kStartMenuId, 90, 150, 180, 8, TacticsEditorOpened, Opened(kSpecialFunctionMenuId), JoinAWarrior},
@@ -372,6 +406,14 @@ const std::vector<ListMenuCase>& ListMenus() {
         // and down, the card's achievements with left and right.
         {"roster card", kPersonalHistoryMenuId, 510, 158, 500, 16, AchievementHelpOpened(15), AchievementHelpOpened(0),
          EntryWithSixteenAchievements, Key::Left, Key::Right},
+        // The explorer's rows are 52 high, twelve shown.
+        {"explorer", kExplorerMenuId, 510, 50, 500, 2, GiveUpAskedForRow(0), GiveUpAskedForRow(1), TwoHuntsRunning,
+         Key::Up, Key::Down, 0, CListWindow::kRowAreaBottomInset, 12, 52},
+        // The help of request 0 stands centred at (262, 184), 500 wide; the
+        // question's list 50 in from its right edge, under the 48-high question
+        // (the offer) or beside the title above the help (giving up).
+        {"hunt offer", kStartQuestMenuId, 712, 232, 220, 2, HuntAccepted, HuntDeclined},
+        {"hunt give-up", kCancelQuestMenuId, 712, 136, 220, 2, HuntGivenUp, HuntKept, HuntZeroRunning},
     };
     return cases;
 }
@@ -395,7 +437,7 @@ void ExpectListOutcome(ListMenuRig& rig, const ListMenuCase& c, Outcome outcome)
 TEST(ListMenuDecisionTest, ClicksDecideOnlyInsideTheRowArea) {
     for (const ListMenuCase& c : ListMenus()) {
         const int shown = std::max(c.rows, c.shownRows);
-        for (const auto& click : test::RowAreaProbes(c.width, shown * 32 + 32, c.bottomInset)) {
+        for (const auto& click : test::RowAreaProbes(c.width, shown * c.rowHeight + 32, c.bottomInset)) {
             SCOPED_TRACE(testing::Message() << c.name << " click at +(" << click.dx << ", " << click.dy << ")");
             ListMenuRig rig;
             if (c.setup) c.setup();

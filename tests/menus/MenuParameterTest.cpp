@@ -99,8 +99,6 @@ TEST(MenuParameterTest, MenusAScriptOpensWithAnyValueStandInAndCancelBackToTheMa
     } cases[] = {
         {"Select \"q\", -1", kSelectEventMenuId, -1, true},
         {"Select \"q\", 0x7fffffff", kSelectEventMenuId, 0x7fffffff, true},
-        {"EndQuest -1", kEndQuestMenuId, -1, true},
-        {"ErrerQuest 0x7fffffff", kQuestErrorMenuId, 0x7fffffff, true},
         {"DemandItemMenu -1", kDemandItemMenuId, -2, false},
     };
     for (const auto& c : cases) {

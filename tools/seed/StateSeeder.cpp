@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "game/catalogue/ItemData.h"
 #include "game/catalogue/JobData.h"
 #include "game/character/EquipSet.h"
 #include "game/record/AchievementEvents.h"
@@ -141,6 +142,21 @@ void SeedFavouriteTactics(CGameRecord& record) {
 
 }  // namespace
 
+// Hunting requests in each state the explorer and its menus show: request 0
+// offered and not taken, request 1 running, request 10 with its target down
+// and the report to make. A request's progress is the stock of its entry.
+void SeedHuntingRequests(CGameRecord& record) {
+    constexpr struct {
+        std::int32_t request;
+        std::int32_t progress;
+    } kRequests[] = {{0, 0}, {1, 1}, {10, 2}};
+    for (const auto& r : kRequests) {
+        const std::int32_t entry = kFirstHuntEntryId + r.request;
+        record.obtainedFlags[static_cast<std::size_t>(entry)] = 1;
+        SetStockCount(record, entry, r.progress);
+    }
+}
+
 void SeedSampleState(CGameRecord& record) {
     record.ResetOwnState();
     // Nothing sets the clock but the frames of play; stepping it there frame
@@ -169,6 +185,7 @@ void SeedSampleState(CGameRecord& record) {
     SeedLearnedSkills(record);
     SeedUnlockedClass(record);
     SeedFavouriteTactics(record);
+    SeedHuntingRequests(record);
 }
 
 }  // namespace qm::tools

@@ -92,7 +92,7 @@ std::int32_t DemandItemResumeIndex(std::int32_t param, bool handedOver) {
 }
 
 std::int32_t StartQuestResumeIndex(std::int32_t param, std::int32_t progress) {
-    return progress >= 1 ? ((param >> 8) & 0xfff) : (param >> 20);
+    return progress >= 1 ? ((param >> 8) & 0xfff) : static_cast<std::int32_t>(static_cast<std::uint32_t>(param) >> 20);
 }
 
 void CMapEventController::PlaySound(std::int32_t number) {

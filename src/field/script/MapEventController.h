@@ -110,7 +110,7 @@ std::int32_t EventChoiceTarget(const std::vector<CEventChoice>& choices, std::in
 // else the high half (signed).
 std::int32_t DemandItemResumeIndex(std::int32_t param, bool handedOver);
 // The hunt offer's answer: bits 8..19 when the hunt's progress is then 1 or
-// more, else bits 20..31 (signed).
+// more, else bits 20..31 (0..4095).
 std::int32_t StartQuestResumeIndex(std::int32_t param, std::int32_t progress);
 
 }  // namespace qm

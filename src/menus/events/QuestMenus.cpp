@@ -1,0 +1,430 @@
+#include "menus/events/QuestMenus.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "field/map/MapMode.h"
+#include "field/script/MapEventController.h"
+#include "field/units/EnemyObj.h"
+#include "game/catalogue/EnemyJobData.h"
+#include "game/catalogue/RareInfoData.h"
+#include "game/record/Quests.h"
+#include "game/record/Stock.h"
+#include "menus/kit/MenuParameter.h"
+#include "menus/kit/QuestionListMenu.h"
+#include "platform/Drawing.h"
+#include "platform/Text.h"
+#include "sound/GameSound.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int kScreenWidth = 1024, kScreenHeight = 768;
+constexpr int kTextFont = 0;
+constexpr int kBannerFont = 9;
+constexpr std::int32_t kQuestEntryMask = 0xff;
+
+// The title above the help window and the question beside it.
+constexpr std::int32_t kTitleHeight = 48;
+constexpr std::int32_t kQuestionWidth = 220, kQuestionHeight = 48;
+constexpr std::int32_t kQuestionLeftOfHelpRight = 50;
+constexpr std::int32_t kYesNoWidth = 220;
+
+// The banner: a band across the middle, the text above its centre line.
+constexpr std::int32_t kBannerFadeFrames = 16;
+constexpr std::int32_t kBannerFadeOutStart = 112;
+constexpr std::int32_t kBandTop = 368, kBandBottom = 416;
+constexpr std::int32_t kBannerTextY = 320, kBannerShadowDrop = 4;
+constexpr std::int32_t kBannerTextHeight = 96;
+constexpr Colour kRequestBand = 0xff8000, kInformationBand = 0x00ff00;
+constexpr Colour kBannerText = 0xffffff, kBannerShadow = 0x000000;
+
+constexpr int kJingleEffect = 0;
+constexpr int kRewardEffect = 1;
+constexpr std::int32_t kJingleFadeIn = 10;
+
+Colour WithAlpha(Colour rgb, std::int32_t alpha) {
+    return (static_cast<Colour>(alpha & 0xff) << 24) | (rgb & 0xffffff);
+}
+
+std::int32_t ProgressOf(std::int32_t entry) {
+    return g_RareInfoTable[static_cast<std::size_t>(entry)].HuntStateIn(g_GameRecord);
+}
+
+void SetProgress(std::int32_t entry, std::int32_t progress) {
+    SetStockCount(g_GameRecord, kFirstHuntEntryId + entry, progress);
+}
+
+// Whether the party is fighting the request's target now: a battle runs and
+// an enemy of the target's kind stands on the map.
+bool FightingTarget(const CRareInfoData& hunt) {
+    if (g_MapMode.battleCounter <= -32) return false;
+    const std::int32_t targetRecord = hunt.enemyIndex + kFirstEnemyId;
+    for (std::int32_t slot = kFirstEnemySlot; slot < kFirstEnemySlot + kEnemyUnitCount; ++slot) {
+        const auto* enemy = dynamic_cast<const CEnemyObj*>(CBattleObj::UnitInSlot(g_MapMode, slot));
+        if (enemy == nullptr || enemy->IsAbsentOrDown(false)) continue;
+        if (enemy->RecordNumber() == targetRecord) return true;
+    }
+    return false;
+}
+
+// The title window directly above the help window, as wide as it.
+void OpenTitleAbove(CPlaneWindow& title, const CPlaneWindow& help) {
+    title.Setup(static_cast<std::int32_t>(help.x), static_cast<std::int32_t>(help.y) - kTitleHeight, help.width,
+                kTitleHeight);
+}
+
+}  // namespace
+
+std::optional<std::int32_t> DecodeQuestEntry(std::int32_t param) {
+    if (param < 0 || param >= kRareInfoCount) return std::nullopt;
+    return param;
+}
+
+std::optional<std::int32_t> DecodeStartQuestParam(std::int32_t param) {
+    return DecodeQuestEntry(param & kQuestEntryMask);
+}
+
+std::int32_t QuestBannerAlpha(std::int32_t counter) {
+    if (counter < kBannerFadeFrames) return counter * 255 / kBannerFadeFrames;
+    if (counter < kBannerFadeOutStart) return 255;
+    return (CStartQuestMenu::kBannerEnd - counter) * 255 / kBannerFadeFrames;
+}
+
+std::int32_t QuestBannerOffset(std::int32_t counter) {
+    const std::int32_t fromMiddle = counter - CStartQuestMenu::kBannerEnd / 2;
+    return fromMiddle * fromMiddle * fromMiddle / 512;  // truncates toward zero
+}
+
+void OpenQuestHelp(CExplorerHelpWindow& help, std::int32_t entry, std::int32_t detail) {
+    const CPlaneWindow::Size size = help.GetDefaultSize();
+    help.OpenAt((kScreenWidth - size.width) / 2, (kScreenHeight - size.height) / 2, true, false);
+    help.SetEntry(entry, detail);
+}
+
+// ---- the offer ----
+
+CStartQuestMenu::CStartQuestMenu(std::int32_t param) : param_(param) {
+    const std::optional<std::int32_t> entry = DecodeStartQuestParam(param);
+    if (!entry) {
+        // The waiting script goes on at its declined place.
+        ResumeEventScript(g_MapMode, StartQuestResumeIndex(param, 0));
+        RefuseMenuParameter(*this);
+        return;
+    }
+    entry_ = *entry;
+    OpenQuestHelp(help_, entry_, 0);
+    const CRareInfoData& hunt = g_RareInfoTable[static_cast<std::size_t>(entry_)];
+    informationOnly_ = hunt.informationFlag != 0;
+    if (informationOnly_) {
+        Accept();
+        return;
+    }
+    g_GameRecord.obtainedFlags[static_cast<std::size_t>(kFirstHuntEntryId + entry_)] = 1;
+    const std::int32_t atX = static_cast<std::int32_t>(help_.x) + help_.width - kQuestionLeftOfHelpRight;
+    const std::int32_t atY = static_cast<std::int32_t>(help_.y);
+    question_.Setup(atX, atY, kQuestionWidth, kQuestionHeight);
+    OpenYesNoList(list_, atX, atY + kQuestionHeight, kYesNoWidth);
+}
+
+void CStartQuestMenu::Accept() {
+    PlayMenuSound(kSoundDone);
+    banner_ = 1;
+    StartQuest(g_GameRecord, entry_);
+    list_.Close();
+    question_.Close();
+}
+
+bool CStartQuestMenu::Update() {
+    const bool focus = CMenuData::Update();
+    if (entry_ < 0) return focus;
+    // The banner holds the input until it has passed.
+    const bool bannerRunning = banner_ >= 0 && banner_ <= kBannerEnd;
+    if (bannerRunning && state == 0) {
+        ++banner_;
+        if (banner_ > kBannerEnd) {
+            if (!informationOnly_) {
+                Close();
+                return focus;
+            }
+            hint_.PlaceBelowRight(help_);
+        }
+    }
+    const bool input = focus && !bannerRunning && state == 0;
+    list_.HandleInput(input, true, false, false);
+    help_.UpdateLinks(input);
+    question_.Update();
+    hint_.Update();
+    if (!input) return focus;
+    if (CloseOnCancel(*this)) return true;
+    if (list_.active == 0) return true;
+    const std::int32_t row = list_.GetDecidedRow(true);
+    if (row == 0) {
+        Accept();
+    } else if (row > 0) {
+        PlayMenuSound(kSoundCancel);
+        Close();
+    }
+    return true;
+}
+
+void CStartQuestMenu::Draw() {
+    if (entry_ < 0) return;
+    help_.Draw(0);
+    question_.Draw(0);
+    DrawWindowText(question_, kTextFont, "討伐依頼を受けますか？", 0, 0, 0, TextFormat::Left);
+    list_.Draw(0);
+    hint_.Draw(0);
+    if (banner_ >= 0 && banner_ < kBannerEnd) DrawBanner();
+}
+
+void CStartQuestMenu::DrawBanner() const {
+    const std::int32_t alpha = QuestBannerAlpha(banner_);
+    const Colour band = WithAlpha(informationOnly_ ? kInformationBand : kRequestBand, alpha * 2 / 3);
+    FillRectangle(0, kBandTop, kScreenWidth, kBandBottom, CornerColours{band, band, band, band});
+    // A colour of 0 would draw in the slot's own colour: a faded-out text is not drawn.
+    if (alpha / 2 == 0) return;
+    const std::int32_t d = QuestBannerOffset(banner_);
+    const char* text = informationOnly_ ? "　討伐情報入手！" : "　討 伐 開 始 ！";
+    DrawString(kBannerFont, d + kBannerShadowDrop, kBannerTextY + kBannerShadowDrop, kScreenWidth,
+               kBannerTextHeight, text, TextFormat::Centre, WithAlpha(kBannerShadow, alpha / 2));
+    DrawString(kBannerFont, d, kBannerTextY, kScreenWidth, kBannerTextHeight, text, TextFormat::Centre,
+               WithAlpha(kBannerText, alpha));
+}
+
+void CStartQuestMenu::Close() {
+    if (state != 0) return;
+    if (entry_ >= 0) {
+        list_.Close();
+        help_.Close();
+        question_.Close();
+        hint_.Close();
+        ResumeEventScript(g_MapMode, StartQuestResumeIndex(param_, ProgressOf(entry_)));
+    }
+    CMenuData::Close();
+}
+
+// ---- the target has fallen ----
+
+CResultQuestMenu::CResultQuestMenu(std::int32_t param) {
+    const std::optional<std::int32_t> entry = DecodeQuestEntry(param);
+    if (!entry) {
+        RefuseMenuParameter(*this);
+        return;
+    }
+    opened_ = true;
+    entry_ = *entry;
+    OpenQuestHelp(help_, entry_, 0);
+    OpenTitleAbove(title_, help_);
+    hint_.PlaceBelowRight(help_);
+    keptTrack_ = g_BgmState.currentTrack;
+    ChangeBgm(0, g_BgmState, kJingleFadeIn);
+    PlaySe(kJingleEffect, true);
+}
+
+bool CResultQuestMenu::Update() {
+    const bool focus = CMenuData::Update();
+    if (!opened_) return focus;
+    ++frames_;
+    help_.UpdateLinks(focus);
+    title_.Update();
+    hint_.Update();
+    if (!focus || state != 0) return focus;
+    CloseOnCancel(*this);
+    return true;
+}
+
+void CResultQuestMenu::Draw() {
+    if (!opened_) return;
+    help_.Draw(0);
+    title_.Draw(0);
+    DrawWindowText(title_, kTextFont, "討伐終了しました！　依頼人に報告しましょう。", 0, 0, 0, TextFormat::Left);
+    hint_.Draw(0);
+}
+
+void CResultQuestMenu::Close() {
+    if (state != 0) return;
+    if (opened_) {
+        help_.Close();
+        title_.Close();
+        hint_.Close();
+        ChangeBgm(keptTrack_, g_BgmState, std::max(kShortestFadeBack, kJingleLength - frames_));
+        g_JingleLock = false;
+    }
+    CMenuData::Close();
+}
+
+// ---- reported: the reward ----
+
+CEndQuestMenu::CEndQuestMenu(std::int32_t param) {
+    const std::optional<std::int32_t> entry = DecodeQuestEntry(param);
+    if (!entry) {
+        RefuseMenuParameter(*this);
+        return;
+    }
+    opened_ = true;
+    entry_ = *entry;
+    OpenQuestHelp(help_, entry_, 1);
+    hint_.PlaceBelowRight(help_);
+    PlaySe(kRewardEffect, false);
+}
+
+bool CEndQuestMenu::Update() {
+    const bool focus = CMenuData::Update();
+    if (!opened_) return focus;
+    help_.UpdateLinks(focus);
+    hint_.Update();
+    if (!focus || state != 0) return focus;
+    CloseOnCancel(*this);
+    return true;
+}
+
+void CEndQuestMenu::Draw() {
+    if (!opened_) return;
+    help_.Draw(0);
+    hint_.Draw(0);
+}
+
+void CEndQuestMenu::Close() {
+    if (state != 0) return;
+    if (opened_) {
+        help_.Close();
+        hint_.Close();
+        // The rewards in their order, each kept within the stock's limit, then
+        // the request is over.
+        std::vector<std::uint32_t> codes;
+        std::vector<CItemData*> records;
+        g_RareInfoTable[static_cast<std::size_t>(entry_)].ListRewards(g_GameRecord, codes, records);
+        for (std::size_t i = 0; i < records.size() && i < codes.size(); ++i)
+            AddItem(g_GameRecord, records[i]->id, static_cast<std::int32_t>(codes[i] >> 8), true);
+        SetProgress(entry_, 0);
+    }
+    CMenuData::Close();
+}
+
+// ---- giving up ----
+
+CCancelQuestMenu::CCancelQuestMenu(std::int32_t param) {
+    const std::optional<std::int32_t> entry = DecodeQuestEntry(param);
+    if (!entry) {
+        RefuseMenuParameter(*this);
+        return;
+    }
+    opened_ = true;
+    entry_ = *entry;
+    OpenQuestHelp(help_, entry_, 0);
+    OpenTitleAbove(title_, help_);
+    const CRareInfoData& hunt = g_RareInfoTable[static_cast<std::size_t>(entry_)];
+    const std::int32_t progress = ProgressOf(entry_);
+    if (hunt.informationFlag != 0)
+        giveUpState_ = kInformationOnly;
+    else if (progress != HuntState::kRunning)
+        giveUpState_ = kDefeated;
+    else
+        giveUpState_ = FightingTarget(hunt) ? kFighting : kAsk;
+    if (giveUpState_ == kAsk) {
+        OpenYesNoList(list_, static_cast<std::int32_t>(help_.x) + help_.width - kQuestionLeftOfHelpRight,
+                      static_cast<std::int32_t>(title_.y), kYesNoWidth);
+    } else {
+        PlayMenuSound(kSoundRefused);
+    }
+}
+
+bool CCancelQuestMenu::Update() {
+    const bool focus = CMenuData::Update();
+    if (!opened_) return focus;
+    list_.HandleInput(focus && state == 0, true, false, false);
+    help_.UpdateLinks(focus);
+    title_.Update();
+    if (!focus || state != 0) return focus;
+    if (CloseOnCancel(*this)) return true;
+    if (list_.active == 0) return true;
+    const std::int32_t row = list_.GetDecidedRow(true);
+    if (row < 0) return true;
+    if (row == 0 && giveUpState_ == kAsk) {
+        PlayMenuSound(kQuestGiveUpSound);
+        CancelQuest(g_GameRecord, entry_);
+    } else {
+        PlayMenuSound(kSoundCancel);
+    }
+    Close();
+    return true;
+}
+
+void CCancelQuestMenu::Draw() {
+    if (!opened_) return;
+    struct Title {
+        const char* text;
+        Colour colour;
+    };
+    static constexpr Title kTitles[] = {
+        {"討伐を取り消しますか？", 0},
+        {"この討伐は取り消せません！", 0xffff0000},
+        {"討伐済みです。依頼人に報告してください。", 0xff0000ff},
+        {"交戦中です！", 0xffff0000},
+    };
+    help_.Draw(0);
+    title_.Draw(0);
+    const Title& title = kTitles[static_cast<std::size_t>(giveUpState_)];
+    DrawWindowText(title_, kTextFont, title.text, 0, 0, title.colour, TextFormat::Left);
+    list_.Draw(0);
+}
+
+void CCancelQuestMenu::Close() {
+    if (state != 0) return;
+    if (opened_) {
+        help_.Close();
+        title_.Close();
+        list_.Close();
+    }
+    CMenuData::Close();
+}
+
+// ---- failed ----
+
+CErrQuestMenu::CErrQuestMenu(std::int32_t param) {
+    const std::optional<std::int32_t> entry = DecodeQuestEntry(param);
+    if (!entry) {
+        RefuseMenuParameter(*this);
+        return;
+    }
+    opened_ = true;
+    entry_ = *entry;
+    OpenQuestHelp(help_, entry_, 0);
+    hint_.PlaceBelowRight(help_);
+    OpenTitleAbove(title_, help_);
+    PlayMenuSound(kQuestGiveUpSound);
+}
+
+bool CErrQuestMenu::Update() {
+    const bool focus = CMenuData::Update();
+    if (!opened_) return focus;
+    help_.UpdateLinks(focus);
+    hint_.Update();
+    title_.Update();
+    if (!focus || state != 0) return focus;
+    CloseOnCancel(*this);
+    return true;
+}
+
+void CErrQuestMenu::Draw() {
+    if (!opened_) return;
+    help_.Draw(0);
+    title_.Draw(0);
+    DrawWindowText(title_, kTextFont, "討伐に失敗しました……。", 0, 0, 0, TextFormat::Left);
+    hint_.Draw(0);
+}
+
+void CErrQuestMenu::Close() {
+    if (state != 0) return;
+    if (opened_) {
+        help_.Close();
+        hint_.Close();
+        title_.Close();
+        SetProgress(entry_, 0);
+    }
+    CMenuData::Close();
+}
+
+}  // namespace qm
