@@ -18,6 +18,11 @@
 #include "menus/equipment/EquipBookmarkMenu.h"
 #include "menus/equipment/EquipMenu.h"
 #include "menus/equipment/SelectEquipMenu.h"
+#include "menus/events/EnemyInfoNotice.h"
+#include "menus/events/GainNotices.h"
+#include "menus/farm/FarmMenu.h"
+#include "menus/farm/GetCropMenu.h"
+#include "menus/farm/SelectCropMenu.h"
 #include "menus/field/ForceDeathMenu.h"
 #include "menus/field/StartMenu.h"
 #include "menus/GameExitMenu.h"
@@ -83,6 +88,9 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kItemSortMenuId] = &MakeWithParam<CItemSortMenu>;
     makers[kPlayerStatusMenuId] = &MakeWithParam<CPlayerStatusMenu>;
     makers[kEnemyStatusMenuId] = &MakeWithParam<CEnemyStatusMenu>;
+    makers[kFarmMenuId] = &MakeWithParam<CFarmMenu>;
+    makers[kGetCropMenuId] = &MakeWithParam<CGetCropMenu>;
+    makers[kSelectCropMenuId] = &MakeWithParam<CSelectCropMenu>;
     makers[kChurchMenuId] = &MakeWithParam<CChurchMenu>;
     makers[kJobSelectMenuId] = &MakeWithParam<CJobSelectMenu>;
     makers[kLevelSelectMenuId] = &MakeWithParam<CLvSelectMenu>;
@@ -97,6 +105,7 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kSkillLearnMenuId] = &Make<CSkillLearnMenu>;
     makers[kSkillLearnYesNoMenuId] = &MakeWithParam<CSkillLearnYesNoMenu>;
     makers[kBenchMenuId] = &MakeWithParam<CBenchMenu>;
+    makers[kEsotericLearnMenuId] = &MakeWithParam<CEsotericLearnMenu>;
     makers[kSaveMenuId] = &Make<CSaveMenu>;
     makers[kSaveYesNoMenuId] = &MakeWithParam<CSaveYesNoMenu>;
     makers[kLoadMenuId] = &Make<CLoadMenu>;
@@ -104,6 +113,9 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kBrokenSaveMenuId] = &Make<CBrokenSaveMenu>;
     makers[kPersonalHistoryMenuId] = &MakeWithParam<CPersonalHistoryMenu>;
     makers[kOptionMenuId] = &Make<COptionMenu>;
+    makers[kGetTacticsMenuId] = &MakeWithParam<CGetTacticsMenu>;
+    makers[kGetEnemyInfoMenuId] = &MakeWithParam<CGetEnemyInfoMenu>;
+    makers[kLegendItemMenuId] = &MakeWithParam<CLegendItemMenu>;
     makers[kGameExitMenuId] = &Make<CGameExitMenu>;
     makers[kOpeningExitMenuId] = &Make<COPExitMenu>;
     makers[kForgetMenuId] = &Make<CForgetMenu>;
