@@ -1325,6 +1325,30 @@ SampleHelpFile RequestHelpFile() {
              {10, "hunter", {"魔法使いばかりを狙う魔物がいる。", "<c#d00>魔法</><c>は通じにくい。"}}}};
 }
 
+// The help the farm and the gain notices show: the crops in the seeded slots
+// (574 = file 17 entry 30; 579, 585, 586 = file 18 entries 3, 9, 10), the
+// legendary weapon of the notice's picture (205 = file 6 entry 13).
+std::vector<SampleHelpFile> FarmAndNoticeHelpFiles() {
+    return {
+        {"item06", {{13, "balance breaker", {"伝説に語られる武器。", "持つ者の力の釣り合いを崩す。"}}}},
+        {"item17", {{30, "healing mushroom", {"かじると<hb0>HP</>が回復するキノコ。", "畑でよく育つ。"}}}},
+        {"item18",
+         {{3, "antidote herb", {"毒を消すハーブ。"}},
+          {9, "stone", {"投げつけるための石ころ。"}},
+          {10, "bursting tomato", {"当たると弾ける赤い実。"}}}},
+    };
+}
+
+// The second enemy's help (entry 1 of the first enemies' file), which the
+// enemy-information notice's picture lists beside the first.
+void AddNoticeEnemyHelp(std::vector<SampleHelpFile>& files) {
+    for (SampleHelpFile& file : files) {
+        if (std::string_view(file.stem) != "enemy00") continue;
+        file.entries.push_back({1, "wolf", {"群れで草原を駆ける獣。", "足が速い。"}});
+        std::ranges::sort(file.entries, {}, &qm::tools::HelpEntrySource::number);
+    }
+}
+
 bool WriteHelp(const std::filesystem::path& folder, const SampleHelpFile& file) {
     std::vector<std::uint8_t> stored;
     std::string error;
@@ -1543,10 +1567,12 @@ int main(int argc, char** argv) {
     for (const SampleHelpFile& file : TacticsChoiceHelpFiles()) written = WriteHelp(folder, file) && written;
     std::vector<SampleHelpFile> statusScreenFiles = StatusScreenHelpFiles();
     AddClassHelp(statusScreenFiles);
+    AddNoticeEnemyHelp(statusScreenFiles);
     for (const SampleHelpFile& file : statusScreenFiles) written = WriteHelp(folder, file) && written;
     written = WriteHelp(folder, MedalSkillHelpFile()) && written;
     for (const SampleHelpFile& file : EquipmentHelpFiles()) written = WriteHelp(folder, file) && written;
     written = WriteHelp(folder, RequestHelpFile()) && written;
+    for (const SampleHelpFile& file : FarmAndNoticeHelpFiles()) written = WriteHelp(folder, file) && written;
     for (const char* stem : kSampleScripts) written = WriteScript(folder, stem) && written;
     written = WriteSampleMaps(folder) && written;
     written = WriteSampleSounds(folder) && written;

@@ -37,6 +37,8 @@
 // seed:FRAME makes the game record the seeded play-through (tools/seed: five
 // members, village level 12, spoils waiting to come home); the members are
 // placed on the map when one runs.
+// notices:FRAME leaves the seeded new tactics and enemy information in the
+// map's lists, as the map's event commands would, for menus 91 and 92.
 // menu:FRAME:ID:PARAM opens menu ID (0..104) with PARAM (decimal, or hex with
 // 0x) at the end of the menu chain, over the running mode, as the game opens
 // a menu; load:FRAME:SLOT loads save slot SLOT (0..9) as the load menu does:
@@ -78,7 +80,7 @@
 namespace {
 
 struct ScriptedPress {
-    enum class Kind { Press, Release, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen, Effect, Party, Clock, Battle, Tutorial, Action, Select, Seed, Menu, Load };
+    enum class Kind { Press, Release, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen, Effect, Party, Clock, Battle, Tutorial, Action, Select, Seed, Menu, Load, Notices };
     int frame;
     int key;  // 0 = left click
     Kind kind = Kind::Press;
@@ -171,6 +173,10 @@ bool ParsePress(const std::string& arg, ScriptedPress& press) {
     }
     if (std::sscanf(arg.c_str(), "seed:%d", &frame) == 1) {
         press = {frame, 0, ScriptedPress::Kind::Seed};
+        return true;
+    }
+    if (std::sscanf(arg.c_str(), "notices:%d", &frame) == 1) {
+        press = {frame, 0, ScriptedPress::Kind::Notices};
         return true;
     }
     if (std::sscanf(arg.c_str(), "menu:%d:%d:%i", &frame, &code, &entry) == 3) {
@@ -305,7 +311,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <out.png> [frames] [click:FRAME[:HELD]]... [key:FRAME:CODE]... [mouse:FRAME:X:Y]... "
                      "[help:FRAME:CODE]... [map:FRAME:MAP:ENTRY]... [zoom:FRAME:Z]... [tint:FRAME:ARGB]... "
                      "[pause:FRAME]... [chain:FRAME:N]... [option:FRAME:WORD:VALUE]... [seen:FRAME]... [party:FRAME:N]... [clock:FRAME:T]... [effect:FRAME:NAME]... [battle:FRAME:ACTION]... [action:FRAME:N:L]... [tutorial:FRAME]... [select:FRAME:SLOT]... "
-                     "[seed:FRAME]... [menu:FRAME:ID:PARAM]... [load:FRAME:SLOT]...\n", argv[0]);
+                     "[seed:FRAME]... [notices:FRAME]... [menu:FRAME:ID:PARAM]... [load:FRAME:SLOT]...\n", argv[0]);
         return 2;
     }
     const std::string out = argv[1];
@@ -455,6 +461,10 @@ int main(int argc, char** argv) {
             }
             if (press.kind == ScriptedPress::Kind::Seed) {
                 qm::tools::SeedSampleState(qm::g_GameRecord);
+                continue;
+            }
+            if (press.kind == ScriptedPress::Kind::Notices) {
+                qm::tools::SeedGainNotices(qm::g_MapMode);
                 continue;
             }
             if (press.kind == ScriptedPress::Kind::Menu) {

@@ -18,8 +18,13 @@
 #include "menus/equipment/EquipBookmarkMenu.h"
 #include "menus/equipment/EquipMenu.h"
 #include "menus/equipment/SelectEquipMenu.h"
+#include "menus/events/EnemyInfoNotice.h"
 #include "menus/events/ExplorerMenu.h"
+#include "menus/events/GainNotices.h"
 #include "menus/events/QuestMenus.h"
+#include "menus/farm/FarmMenu.h"
+#include "menus/farm/GetCropMenu.h"
+#include "menus/farm/SelectCropMenu.h"
 #include "menus/field/ForceDeathMenu.h"
 #include "menus/field/StartMenu.h"
 #include "menus/GameExitMenu.h"
@@ -85,6 +90,9 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kItemSortMenuId] = &MakeWithParam<CItemSortMenu>;
     makers[kPlayerStatusMenuId] = &MakeWithParam<CPlayerStatusMenu>;
     makers[kEnemyStatusMenuId] = &MakeWithParam<CEnemyStatusMenu>;
+    makers[kFarmMenuId] = &MakeWithParam<CFarmMenu>;
+    makers[kGetCropMenuId] = &MakeWithParam<CGetCropMenu>;
+    makers[kSelectCropMenuId] = &MakeWithParam<CSelectCropMenu>;
     makers[kChurchMenuId] = &MakeWithParam<CChurchMenu>;
     makers[kJobSelectMenuId] = &MakeWithParam<CJobSelectMenu>;
     makers[kLevelSelectMenuId] = &MakeWithParam<CLvSelectMenu>;
@@ -99,6 +107,7 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kSkillLearnMenuId] = &Make<CSkillLearnMenu>;
     makers[kSkillLearnYesNoMenuId] = &MakeWithParam<CSkillLearnYesNoMenu>;
     makers[kBenchMenuId] = &MakeWithParam<CBenchMenu>;
+    makers[kEsotericLearnMenuId] = &MakeWithParam<CEsotericLearnMenu>;
     makers[kSaveMenuId] = &Make<CSaveMenu>;
     makers[kSaveYesNoMenuId] = &MakeWithParam<CSaveYesNoMenu>;
     makers[kLoadMenuId] = &Make<CLoadMenu>;
@@ -112,6 +121,9 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kCancelQuestMenuId] = &MakeWithParam<CCancelQuestMenu>;
     makers[kQuestErrorMenuId] = &MakeWithParam<CErrQuestMenu>;
     makers[kOptionMenuId] = &Make<COptionMenu>;
+    makers[kGetTacticsMenuId] = &MakeWithParam<CGetTacticsMenu>;
+    makers[kGetEnemyInfoMenuId] = &MakeWithParam<CGetEnemyInfoMenu>;
+    makers[kLegendItemMenuId] = &MakeWithParam<CLegendItemMenu>;
     makers[kGameExitMenuId] = &Make<CGameExitMenu>;
     makers[kOpeningExitMenuId] = &Make<COPExitMenu>;
     makers[kForgetMenuId] = &Make<CForgetMenu>;

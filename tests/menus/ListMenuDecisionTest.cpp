@@ -23,10 +23,12 @@
 #include "menus/church/NewMemberSelectMenu.h"
 #include "menus/events/ExplorerMenu.h"
 #include "menus/events/QuestMenus.h"
+#include "menus/farm/SelectCropMenu.h"
 #include "menus/field/ForceDeathMenu.h"
 #include "menus/MenuFactory.h"
 #include "menus/options/OptionMenu.h"
 #include "menus/PlaceholderMenu.h"
+#include "menus/status/EnemyStatusMenu.h"
 #include "menus/tactics/TacticsEditMenu.h"
 #include "platform/KeyCodes.h"
 #include "ui/HelpMenu.h"
@@ -59,6 +61,8 @@ struct ListMenuCase {
     int bottomInset = CListWindow::kRowAreaBottomInset;
     int shownRows = 0;
     int rowHeight = 32;
+    // What opening the menu plays: a notice adds its own sound before the 9.
+    std::vector<int> openingSounds = {9};
 };
 
 // A sub-menu of `id` opened above the menu, with sound 9.
@@ -326,12 +330,76 @@ std::function<bool(ListMenuRig&)> GiveUpAskedForRow(std::size_t row) {
     };
 }
 
+// Three consumable slots in use: a herb, nothing and a stone.
+void ThreeSlotsInUse() {
+    g_GameRecord.consumableSlotsInUse = 3;
+    for (CConsumableSlot& slot : g_GameRecord.consumableSlots) slot.itemId = kNoItem;
+    g_GameRecord.consumableSlots[0].itemId = 573;
+    g_GameRecord.consumableSlots[2].itemId = 585;
+}
+
+// The crop choice of `slot` opened above the slot list, with sound 9.
+std::function<bool(ListMenuRig&)> CropChoiceFor(std::int32_t slot) {
+    return [slot](ListMenuRig& rig) {
+        const auto* choice = dynamic_cast<const CSelectCropMenu*>(rig.menu->next.get());
+        return choice != nullptr && choice->slot() == slot && rig.MenuSounds() == std::vector<int>{9};
+    };
+}
+
+// Slot 0 holds a herb (573); the herb and the healing mushroom (574) are
+// known, two mushrooms in stock: the unequip row, 573 and 574.
+void HerbInSlotAndTwoCropsKnown() {
+    g_GameRecord.consumableSlotsInUse = 1;
+    g_GameRecord.consumableSlots[0].itemId = 573;
+    g_GameRecord.obtainedFlags.fill(0);
+    g_GameRecord.obtainedFlags[573] = 1;
+    g_GameRecord.obtainedFlags[574] = 1;
+    SetStockCount(g_GameRecord, 573, 0);
+    SetStockCount(g_GameRecord, 574, 2);
+}
+
+// Slot 0 holds `item`, the choice closed with `sound`, the herb held `herbs` times.
+std::function<bool(ListMenuRig&)> CropTaken(std::int32_t item, int sound, std::int32_t herbs) {
+    return [item, sound, herbs](ListMenuRig& rig) {
+        return rig.menu->state >= 1 && g_GameRecord.consumableSlots[0].itemId == item &&
+               GetStockCount(g_GameRecord, 573) == herbs && rig.MenuSounds() == std::vector<int>{sound};
+    };
+}
+
+// Conditions 1 and 5 and control 2000 learned on the map.
+void ThreeNewTactics() { g_MapMode.tacticsNotices = {1, 5, 2000}; }
+
+// The help menu `id` of entry `entry` opened above the menu, with sound 9.
+std::function<bool(ListMenuRig&)> HelpMenuOpened(std::int32_t id, std::int32_t entry) {
+    return [id, entry](ListMenuRig& rig) {
+        const auto* help = dynamic_cast<const CHelpMenu*>(rig.menu->next.get());
+        return help != nullptr && help->menuId == id && help->param == entry &&
+               rig.MenuSounds() == std::vector<int>{9};
+    };
+}
+
+// Enemy 0's maximum HP and enemy 1's normal drop found on the map.
+void TwoEnemyPieces() { g_MapMode.enemyInfoNotices = {{0, 0}, {1, 13}}; }
+
+// The enemy's status screen, the enemies' help, opened above the menu.
+bool EnemyHelpOpened(ListMenuRig& rig) {
+    const std::vector<int> sounds = rig.MenuSounds();
+    return dynamic_cast<const CEnemyStatusMenu*>(rig.menu->next.get()) != nullptr && !sounds.empty() &&
+           sounds.front() == 9;
+}
+
 const std::vector<ListMenuCase>& ListMenus() {
     static const std::vector<ListMenuCase> cases = {
         {"start", kStartMenuId, 90, 150, 180, 8, TacticsEditorOpened, Opened(kSpecialFunctionMenuId), JoinAWarrior},
         {"force death", kForceDeathMenuId, 352, 320, 320, 2,
          [](ListMenuRig& rig) { return static_cast<CForceDeathMenu*>(rig.menu)->stage() == 1; },
          ClosedWithCancelSound},
+        // The notices play 15 as they open; their lists have room for 16 rows.
+        {"tactics notice", kGetTacticsMenuId, 352, 148, 320, 3, HelpMenuOpened(kTacticsHelpMenuId, 1),
+         HelpMenuOpened(kTacticsControlHelpMenuId, 0), ThreeNewTactics, Key::Up, Key::Down, 0,
+         CListWindow::kRowAreaBottomInset, 16, 32, {15, 9}},
+        {"enemy information notice", kGetEnemyInfoMenuId, 112, 148, 800, 2, EnemyHelpOpened, EnemyHelpOpened,
+         TwoEnemyPieces, Key::Up, Key::Down, 0, CListWindow::kRowAreaBottomInset, 16, 32, {15, 9}},
         {"game exit", kGameExitMenuId, 392, 320, 240, 3, [](ListMenuRig& rig) { return !rig.game.Frame(); },
          ClosedWithCancelSound},
         {"opening exit", kOpeningExitMenuId, 392, 320, 240, 2,
@@ -352,6 +420,11 @@ const std::vector<ListMenuCase>& ListMenus() {
         // The file list slides up to stand 160 above y 768.
         {"equipment bookmarks", kEquipBookmarkMenuId, 784, 608, 240, 4, SetPutOn, SetPutOn, WarriorWithTwoSets, Key::Up,
          Key::Down, 20},
+        {"farm", kFarmMenuId, 720, 180, 220, 2, OpenedMenuOf(kGetCropMenuId), OpenedMenuOf(kProduceUpMenuId)},
+        {"crop slots", kGetCropMenuId, 680, 120, 220, 3, CropChoiceFor(0), CropChoiceFor(2), ThreeSlotsInUse},
+        // The unequip row gives the herb back (10); the mushroom takes its place (41).
+        {"crop choice", kSelectCropMenuId, 365, 50, 300, 3, CropTaken(kNoItem, 10, 1), CropTaken(574, 41, 1),
+         HerbInSlotAndTwoCropsKnown, Key::Up, Key::Down, 0, CListWindow::kRowAreaBottomInset, 20},
         {"church", kChurchMenuId, 180, 80, 220, 3, OpenedMenuOf(kJobSelectMenuId), OpenedMenuOf(kRetireMenuId),
          OneMemberAskingEveryChoice},
         {"class list", kJobSelectMenuId, 170, 70, 220, 20, LevelChoiceOf(0), LevelChoiceOf(19), TwentyClassesUnlocked},
@@ -489,7 +562,7 @@ TEST(ListMenuDecisionTest, OpensWithSoundNineAndCancelDeletesItSevenFramesLater)
         CMenuData* menu = OpenMenu(rig.opener, c.id, 0);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(rig.opener->next.get(), menu);
-        EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+        EXPECT_EQ(rig.MenuSounds(), c.openingSounds);
         rig.game.Frames(7);
 
         rig.game.KeyDown(test::kCancelKey);

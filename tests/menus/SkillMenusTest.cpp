@@ -16,7 +16,7 @@
 #include "menus/church/ForgetSkillMenu.h"
 #include "menus/church/LearnSkillMenu.h"
 #include "game/record/JobSkills.h"
-#include "menus/PlaceholderMenu.h"
+#include "menus/events/GainNotices.h"
 #include "menus/church/SkillTree.h"
 #include "platform/KeyCodes.h"
 #include "platform/SharedTextures.h"
@@ -515,8 +515,8 @@ TEST(SkillMenusTest, OpeningTeachesASecretArtOnlyWhenItsItemIsHeld) {
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(SkillLevelOf(kTreeSecretEntry), held > 0 ? 1 : 0);
         EXPECT_EQ(GetStockCount(g_GameRecord, kFirstEsotericItem + kTreeJob), held > 0 ? held - 1 : 0);
-        const auto* notice = dynamic_cast<const CPlaceholderMenu*>(menu->next.get());
-        EXPECT_EQ(notice != nullptr && notice->Id() == kEsotericLearnMenuId, held > 0);
+        const auto* notice = dynamic_cast<const CEsotericLearnMenu*>(menu->next.get());
+        EXPECT_EQ(notice != nullptr && notice->job() == kTreeJob, held > 0);
     }
 }
 

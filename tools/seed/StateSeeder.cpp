@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "field/map/MapMode.h"
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/JobData.h"
 #include "game/character/EquipSet.h"
 #include "game/record/AchievementEvents.h"
+#include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
 #include "game/record/JobSkills.h"
 #include "game/record/Membership.h"
@@ -140,6 +142,17 @@ void SeedFavouriteTactics(CGameRecord& record) {
     std::copy(kFavouriteRules.begin(), kFavouriteRules.end(), file.slots.begin());
 }
 
+// Crops put into the slots as the farm puts them, each taken from the stock.
+void SeedFarmSlots(CGameRecord& record) {
+    UpdateConsumableSlotCount(record);
+    for (std::size_t slot = 0; slot < kCropsInSlots.size(); ++slot) {
+        AddItem(record, kCropsInSlots[slot], 2);
+        SetConsumableSlot(record, static_cast<int>(slot), kCropsInSlots[slot]);
+    }
+    AddItem(record, kHiddenCrop, 2);
+    SetConsumableSlot(record, kHiddenCropSlot, kHiddenCrop);
+}
+
 }  // namespace
 
 // Hunting requests in each state the explorer and its menus show: request 0
@@ -166,6 +179,9 @@ void SeedSampleState(CGameRecord& record) {
     AddVillageExp(record, kVillageExp);
     SeedFormerAdventurers(record);
     SeedParty(record);
+    // Before the herbs of the new game's slots reach a full count, which
+    // would keep them in their slots.
+    SeedFarmSlots(record);
     SeedObtainedTactics(record);
     SeedTacticsLock(record);
 
@@ -186,6 +202,11 @@ void SeedSampleState(CGameRecord& record) {
     SeedUnlockedClass(record);
     SeedFavouriteTactics(record);
     SeedHuntingRequests(record);
+}
+
+void SeedGainNotices(CMapMode& map) {
+    map.tacticsNotices = {4, 20, 24, 2016};
+    map.enemyInfoNotices = {{0, 0}, {0, 13}, {0, 21}, {0, 16}, {0, 119}, {1, 0}, {1, 15}, {1, 1024 + 3}};
 }
 
 }  // namespace qm::tools

@@ -6,9 +6,9 @@
 // from changing tactics for a while), two more on the bench, an item at the
 // stock's top and one run out, spoils waiting to be brought home, skills
 // learned to levels 1 to 3, one more class unlocked, a tactics favourites
-// file and the equipment samples below. Every value comes through the
-// record's own operations, so the state
-// is one the game itself could reach, and the same on every run.
+// file, the equipment samples and the farm's slots below. Every value comes
+// through the record's own operations, so the state is one the game itself
+// could reach, and the same on every run.
 //
 // The catalogue must be filled first (FillCatalogue).
 #include <array>
@@ -19,6 +19,7 @@
 
 namespace qm {
 class CGameRecord;
+class CMapMode;
 }
 
 namespace qm::tools {
@@ -100,11 +101,24 @@ inline constexpr std::array<TacticsSlot, 4> kFavouriteRules = {{
     {1, 2, 1, 12, 2},   // 近い順で 敵に 胴打ち Lv2
     {0, 0, 1, 0, 1},    // （無条件の） 敵に 切り裂く, off
 }};
+// The farm's samples: the slots in use hold a mushroom, an antidote and a
+// stone (the fourth is empty), and slot 6, beyond the count in use, a
+// tomato that the farm gives to the stock while it is open; one more of each
+// waits in the stock.
+inline constexpr std::array<std::int32_t, 3> kCropsInSlots = {574, 579, 585};
+inline constexpr int kHiddenCropSlot = 6;
+inline constexpr std::int32_t kHiddenCrop = 586;
 }  // namespace seeded
 
 // Resets the record to a new game (its own state only) and fills it as above.
 // The names the members draw come from a fixed seed; the current input's
 // random state is given back as it was.
 void SeedSampleState(CGameRecord& record);
+
+// What the map's event commands would leave for the gain notices: new tactics
+// (three conditions and the control "２行目へ") and new pieces of information
+// on the first two enemies (HP, a drop, an efficacy, a condition, a tactics
+// slot, a region).
+void SeedGainNotices(CMapMode& map);
 
 }  // namespace qm::tools

@@ -183,11 +183,17 @@ bool SetConsumableSlot(CGameRecord& record, int slot, std::int32_t itemId) {
     if (slot < 0 || slot >= kConsumableSlotCount) return false;
     if (itemId != kNoItem && GetStockCount(record, itemId) < 1) return false;
     CConsumableSlot& target = record.consumableSlots[static_cast<std::size_t>(slot)];
-    if (target.itemId != kNoItem) AddItem(record, target.itemId, 1);
+    // The item given back would be lost past a full count.
+    if (target.itemId != kNoItem && target.itemId != itemId &&
+        GetStockCount(record, target.itemId) >= kMaxStockCount)
+        return false;
+    // Taken before the old one returns, so that putting the same item back
+    // into its slot leaves a full count as it was.
     if (itemId != kNoItem) {
         AddItem(record, itemId, -1);
         record.newItemMarks[static_cast<std::size_t>(itemId)] = 0;
     }
+    if (target.itemId != kNoItem) AddItem(record, target.itemId, 1);
     target.itemId = itemId;
     return true;
 }

@@ -47,7 +47,8 @@ void SetSaveSlotWriter(SaveSlotWriter writer);
 // Slots in use: 4 plus what the members' auto skills add, at most 10.
 void UpdateConsumableSlotCount(CGameRecord& record);
 // Puts an item (kNoItem: none) into a slot, the old one back into the stock;
-// false, with nothing changed, when the stock holds none of the item.
+// false, with nothing changed, when the stock holds none of the item or the
+// old item's count there is full.
 bool SetConsumableSlot(CGameRecord& record, int slot, std::int32_t itemId);
 // Adds charge to a slot in use that holds an item, up to the maximum: the new
 // charge, or -1 for any other slot.

@@ -101,6 +101,35 @@ TEST_F(ExpeditionTest, SettingAConsumableSlotMovesItemsThroughTheStock) {
     EXPECT_EQ(GetStockCount(record, kHerbId + 2), 1);
 }
 
+// The item a slot gives back never passes 999 in the stock: a swap that
+// would push it past is refused with nothing changed; the same item put back
+// into its own slot leaves a full count full.
+TEST_F(ExpeditionTest, ASlotNeverGivesBackAnItemPastAFullCount) {
+    struct Case {
+        const char* name;
+        std::int32_t chosen;
+        bool taken;
+        int herbsAfter, chosenAfter;
+    };
+    const Case cases[] = {
+        {"another item", kHerbId + 2, false, 999, 5},
+        {"no item", kNoItem, false, 999, 0},
+        {"the same item", kHerbId, true, 999, 999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill(0, kHerbId, 60);
+        SetStockCount(record, kHerbId, 999);
+        SetStockCount(record, kHerbId + 2, 5);
+        EXPECT_EQ(SetConsumableSlot(record, 0, c.chosen), c.taken);
+        EXPECT_EQ(record.consumableSlots[0].itemId, c.taken ? c.chosen : kHerbId);
+        EXPECT_EQ(GetStockCount(record, kHerbId), c.herbsAfter);
+        if (c.chosen != kNoItem && c.chosen != kHerbId) {
+            EXPECT_EQ(GetStockCount(record, c.chosen), c.chosenAfter);
+        }
+    }
+}
+
 TEST_F(ExpeditionTest, RechargingStopsAtTheMaximum) {
     Fill(0, kHerbId, 90);
     Fill(1, kNoItem, 0);

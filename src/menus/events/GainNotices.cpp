@@ -1,0 +1,234 @@
+#include "menus/events/GainNotices.h"
+
+#include <algorithm>
+#include <span>
+
+#include "field/map/MapMode.h"
+#include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/ItemIds.h"
+#include "game/catalogue/JobData.h"
+#include "game/catalogue/TacticsData.h"
+#include "game/record/GameRecord.h"
+#include "game/record/JobSkills.h"
+#include "menus/kit/MenuParameter.h"
+#include "menus/kit/QuestionListMenu.h"
+#include "platform/Input.h"
+#include "platform/Text.h"
+#include "sound/GameSound.h"
+#include "ui/RowText.h"
+
+namespace qm {
+
+namespace {
+
+constexpr std::int32_t kTacticsTitleX = 352, kTacticsTitleY = 100, kTacticsWidth = 320, kTitleHeight = 48;
+constexpr std::int32_t kTacticsListY = 148, kNoticeRowsShown = 16;
+// Tactics ids from 2000 name the controls.
+constexpr std::int32_t kFirstControlId = 2000;
+constexpr std::int32_t kConditionHelpBase = HelpCode(kTacticsHelpCategory, 0);
+constexpr std::int32_t kControlHelpBase = HelpCode(kTacticsControlHelpCategory, 0) - kFirstControlId;
+
+constexpr int kLegendJingle = 0;  // played with the jingle stop
+constexpr int kEsotericJingle = 1;
+constexpr int kJingleMusicFade = 10;
+constexpr int kLongestMusicReturn = 450;
+constexpr int kShortestMusicReturn = 21;
+constexpr std::int32_t kCancelGuardFrames = 30;
+constexpr std::int32_t kHelpTitleHeight = 50;
+
+// Item ids by the title they get.
+constexpr std::int32_t kFirstArmourId = 224;
+constexpr std::int32_t kFirstAccessoryId = 320;
+constexpr std::int32_t kFirstValuableId = 604;
+
+// The record a tactics id names, or null.
+CElement* TacticsRecord(std::int32_t id) {
+    if (id >= 0 && id < kTacticsConditionCount) return &g_TacticsDataTable[static_cast<std::size_t>(id)];
+    const std::int32_t control = id - kFirstControlId;
+    if (control >= 0 && control < kTacticsControlCount) return &g_TacticsControlTable[static_cast<std::size_t>(control)];
+    return nullptr;
+}
+
+void DrawTitle(const CPlaneWindow& window, const char* text) {
+    DrawWindowText(window, 0, text, -8, -8, 0, TextFormat::Centre | TextFormat::VCentre);
+}
+
+// The title stands on the help window, as wide as it.
+void PlaceTitleOn(CPlaneWindow& title, const CPlaneWindow& help) {
+    title.Setup(static_cast<std::int32_t>(help.x), static_cast<std::int32_t>(help.y) - kHelpTitleHeight, help.width,
+                kHelpTitleHeight);
+}
+
+}  // namespace
+
+// --- new tactics -----------------------------------------------------------------------
+
+// Ids that name no record are left out.
+CGetTacticsMenu::CGetTacticsMenu(std::int32_t) {
+    std::vector<std::int32_t>& notices = g_MapMode.tacticsNotices;
+    const std::size_t taken = std::min(notices.size(), static_cast<std::size_t>(kMostTacticsNotices));
+    for (std::size_t i = 0; i < taken; ++i) {
+        if (CElement* record = TacticsRecord(notices[i])) {
+            ids_.push_back(notices[i]);
+            rows_.push_back(record);
+        }
+    }
+    notices.clear();
+    title_.Setup(kTacticsTitleX, kTacticsTitleY, kTacticsWidth, kTitleHeight);
+    const auto count = static_cast<std::int32_t>(rows_.size());
+    list_.OpenWithPointers(kTacticsTitleX, kTacticsListY, kTacticsWidth, std::span<CElement* const>(rows_), {}, count,
+                           kNoticeRowsShown, {}, false);
+    hint_.PlaceBelowRight(list_);
+    PlayMenuSound(kSoundDone);
+}
+
+bool CGetTacticsMenu::Update() {
+    const bool focus = CMenuData::Update();
+    list_.HandleInput(focus, true, true, false);
+    title_.Update();
+    hint_.Update();
+    if (!focus) return false;
+    if (CloseOnCancel(*this)) return true;
+    if (list_.active == 0) return true;
+    // The empty list's row names no tactics.
+    const std::int32_t row = list_.GetDecidedRow(true);
+    if (row < 0 || row >= static_cast<std::int32_t>(ids_.size())) return true;
+    const std::int32_t id = ids_[static_cast<std::size_t>(row)];
+    OpenHelp(this, id < kFirstControlId ? kConditionHelpBase + id : kControlHelpBase + id, 0);
+    return true;
+}
+
+void CGetTacticsMenu::Draw() {
+    title_.Draw(0);
+    list_.Draw(0);
+    DrawTitle(title_, "新しい作戦を習得しました！");
+    hint_.Draw(0);
+}
+
+void CGetTacticsMenu::Close() {
+    title_.Close();
+    list_.Close();
+    hint_.Close();
+    CMenuData::Close();
+}
+
+// --- legendary item ----------------------------------------------------------------------
+
+std::optional<std::int32_t> DecodeLegendItemParam(std::int32_t param) {
+    if (!IsItemId(param)) return std::nullopt;
+    return param;
+}
+
+CLegendItemMenu::CLegendItemMenu(std::int32_t param) {
+    const std::optional<std::int32_t> item = DecodeLegendItemParam(param);
+    if (!item) {
+        RefuseMenuParameter(*this);
+        return;
+    }
+    item_ = *item;
+    help_.OpenCentered(true, false);
+    help_.SetEntry(item_, 0);
+    PlaceTitleOn(title_, help_);
+    hint_.PlaceBelowRight(help_);
+    keptTrack_ = g_BgmState.currentTrack;
+    ChangeBgm(0, g_BgmState, kJingleMusicFade);
+    PlaySe(kLegendJingle, true);
+}
+
+bool CLegendItemMenu::Update() {
+    const bool focus = CMenuData::Update();
+    ++framesShown_;
+    help_.UpdateLinks(focus);
+    title_.Update();
+    hint_.Update();
+    if (!focus) return false;
+    // The notice stays a while: cancel is taken only after 30 frames.
+    if (framesShown_ > kCancelGuardFrames && FirstFrame(Button::Cancel)) {
+        PlayMenuSound(kSoundCancel);
+        Close();
+    }
+    return true;
+}
+
+const char* CLegendItemMenu::Title() const {
+    if (item_ < kFirstArmourId) return "伝説の武器を手に入れた！";
+    if (item_ < kFirstAccessoryId) return "伝説の防具を手に入れた！";
+    if (item_ >= kFirstValuableId) return "貴重品を手に入れた！";
+    return "伝説のアクセサリーを手に入れた！";
+}
+
+void CLegendItemMenu::Draw() {
+    if (item_ < 0) return;
+    title_.Draw(0);
+    DrawTitle(title_, Title());
+    help_.Draw(0);
+    hint_.Draw(0);
+}
+
+void CLegendItemMenu::Close() {
+    if (state >= 1 || item_ < 0) return CMenuData::Close();
+    ChangeBgm(keptTrack_, g_BgmState, std::max(kShortestMusicReturn, kLongestMusicReturn - framesShown_));
+    title_.Close();
+    help_.Close();
+    hint_.Close();
+    g_JingleLock = false;
+    CMenuData::Close();
+}
+
+// --- secret art ------------------------------------------------------------------------
+
+std::optional<EsotericNotice> DecodeEsotericParam(std::int32_t param) {
+    const EsotericNotice notice{param & 0xffff, param >> 16};
+    if (notice.job < 0 || notice.job >= kPlayerJobCount) return std::nullopt;
+    const bool commandSkill = notice.skill >= 0 && notice.skill < kComSkillCount;
+    const bool autoSkill = notice.skill >= kFirstAutoSkillId && notice.skill < kFirstAutoSkillId + kAutoSkillCount;
+    if (!commandSkill && !autoSkill) return std::nullopt;
+    return notice;
+}
+
+CEsotericLearnMenu::CEsotericLearnMenu(std::int32_t param) {
+    const std::optional<EsotericNotice> notice = DecodeEsotericParam(param);
+    if (!notice) {
+        RefuseMenuParameter(*this);
+        return;
+    }
+    job_ = notice->job;
+    skill_ = notice->skill;
+    help_.OpenCentered(true, false);
+    help_.SetEntry(skill_, 1);
+    PlaceTitleOn(title_, help_);
+    hint_.PlaceBelowRight(help_);
+    PlaySe(kEsotericJingle, false);
+}
+
+bool CEsotericLearnMenu::Update() {
+    const bool focus = CMenuData::Update();
+    help_.UpdateLinks(focus);
+    title_.Update();
+    hint_.Update();
+    if (!focus) return false;
+    CloseOnCancel(*this);
+    return true;
+}
+
+void CEsotericLearnMenu::Draw() {
+    if (job_ < 0) return;
+    title_.Draw(0);
+    const char* name = g_PlayerJobTable[static_cast<std::size_t>(job_)].GetText();
+    DrawTitle(title_, FormatRowText("%s の奥義を習得した！", name).c_str());
+    help_.Draw(0);
+    hint_.Draw(0);
+}
+
+// The next class whose art waits gets its own notice.
+void CEsotericLearnMenu::Close() {
+    if (state >= 1 || job_ < 0) return CMenuData::Close();
+    title_.Close();
+    help_.Close();
+    hint_.Close();
+    CMenuData::Close();
+    CheckEsotericLearn(g_GameRecord, 0, false);
+}
+
+}  // namespace qm

@@ -1,0 +1,167 @@
+// The farm: the slots beyond the count in use give their items to the stock
+// while the farm is open and take them back as it goes; the crop choice puts
+// an item into a slot in use, never past a full count in the stock.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game/record/GameRecord.h"
+#include "game/record/Stock.h"
+#include "ListMenuRig.h"
+#include "menus/farm/FarmMenu.h"
+#include "menus/farm/GetCropMenu.h"
+#include "menus/farm/SelectCropMenu.h"
+#include "platform/KeyCodes.h"
+#include "ui/MenuIds.h"
+
+namespace qm {
+namespace {
+
+using test::ListMenuRig;
+
+constexpr std::int32_t kHerb = 573, kMushroom = 574, kStone = 585;
+
+std::int32_t SlotItem(int slot) { return g_GameRecord.consumableSlots[static_cast<std::size_t>(slot)].itemId; }
+
+void PutInSlots(std::int32_t inUse, const std::array<std::int32_t, kConsumableSlotCount>& items) {
+    g_GameRecord.consumableSlotsInUse = inUse;
+    for (int slot = 0; slot < kConsumableSlotCount; ++slot)
+        g_GameRecord.consumableSlots[static_cast<std::size_t>(slot)].itemId = items[static_cast<std::size_t>(slot)];
+}
+
+// Closes the menu with cancel and lets the menu below delete it.
+void CancelAndDelete(ListMenuRig& rig, const CMenuData* menu) {
+    rig.game.Tap(test::kCancelKey);
+    rig.game.Frames(8);
+    EXPECT_FALSE(rig.OnChain(menu));
+    rig.MenuSounds();
+}
+
+constexpr std::int32_t N = kNoItem;
+
+TEST(FarmMenusTest, TheSlotsBeyondTheCountGoToTheStockWhileTheFarmIsOpen) {
+    const struct {
+        const char* name;
+        std::int32_t herbs, stones;  // held before
+        std::vector<int> openingSounds;
+        std::array<std::int32_t, kConsumableSlotCount> whileOpen;
+        std::int32_t herbsOpen, stonesOpen;
+    } cases[] = {
+        // Two herbs and a stone beyond the two slots in use go back and return.
+        {"room in the stock", 3, 0, {9}, {kHerb, N, N, N, N, N, N, N, N, N}, 5, 1},
+        // 998 herbs and two to give back: one would be lost, so none moves.
+        {"a full count", 998, 0, {11, 9}, {kHerb, N, kHerb, kHerb, N, kStone, N, N, N, N}, 998, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListMenuRig rig;
+        const std::array<std::int32_t, kConsumableSlotCount> before{kHerb, N, kHerb, kHerb, N, kStone, N, N, N, N};
+        PutInSlots(2, before);
+        SetStockCount(g_GameRecord, kHerb, c.herbs);
+        SetStockCount(g_GameRecord, kStone, c.stones);
+        CMenuData* farm = OpenMenu(rig.opener, kFarmMenuId, 0);
+        EXPECT_EQ(rig.MenuSounds(), c.openingSounds);
+        for (int slot = 0; slot < kConsumableSlotCount; ++slot) {
+            EXPECT_EQ(SlotItem(slot), c.whileOpen[static_cast<std::size_t>(slot)]) << slot;
+        }
+        EXPECT_EQ(GetStockCount(g_GameRecord, kHerb), c.herbsOpen);
+        EXPECT_EQ(GetStockCount(g_GameRecord, kStone), c.stonesOpen);
+        rig.game.Frames(7);
+        CancelAndDelete(rig, farm);
+        for (int slot = 0; slot < kConsumableSlotCount; ++slot) {
+            EXPECT_EQ(SlotItem(slot), before[static_cast<std::size_t>(slot)]) << slot;
+        }
+        EXPECT_EQ(GetStockCount(g_GameRecord, kHerb), c.herbs);
+        EXPECT_EQ(GetStockCount(g_GameRecord, kStone), c.stones);
+    }
+}
+
+// An item the stock no longer holds when the farm closes leaves its slot empty.
+TEST(FarmMenusTest, ASlotWhoseItemLeftTheStockStaysEmpty) {
+    ListMenuRig rig;
+    PutInSlots(1, {N, kStone, N, N, N, N, N, N, N, N});
+    SetStockCount(g_GameRecord, kStone, 0);
+    CMenuData* farm = rig.Open(kFarmMenuId);
+    EXPECT_EQ(GetStockCount(g_GameRecord, kStone), 1);
+    SetStockCount(g_GameRecord, kStone, 0);
+    CancelAndDelete(rig, farm);
+    EXPECT_EQ(SlotItem(1), kNoItem);
+}
+
+// The crop list shows each slot in use; a crop chosen shows in its row.
+TEST(FarmMenusTest, TheCropListFollowsTheSlotsInUse) {
+    ListMenuRig rig;
+    PutInSlots(3, {kHerb, N, kStone, kStone, N, N, N, N, N, N});
+    g_GameRecord.obtainedFlags[kMushroom] = 1;
+    SetStockCount(g_GameRecord, kMushroom, 1);
+    auto* crops = static_cast<CGetCropMenu*>(rig.Open(kGetCropMenuId));
+    const auto ids = [crops] {
+        std::vector<std::int32_t> shown;
+        for (const CElement* row : crops->List().rows) shown.push_back(row->id);
+        return shown;
+    };
+    EXPECT_EQ(ids(), (std::vector<std::int32_t>{kHerb, kNoItem, kStone}));
+    EXPECT_EQ(crops->Help().code, HelpCode(kItemHelpCategory, kHerb));
+
+    rig.game.Tap(Key::Down);
+    rig.game.Tap(Key::Space);  // the empty slot 1
+    auto* choice = dynamic_cast<CSelectCropMenu*>(crops->next.get());
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->slot(), 1);
+    rig.game.Frames(7);
+    rig.MenuSounds();
+    rig.game.Tap(Key::Down);  // the unequip row, then the herb's and the mushroom's rows
+    rig.game.Tap(Key::Down);
+    rig.game.Tap(Key::Space);
+    EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{8, 8, 41}));
+    rig.game.Frames(8);
+    EXPECT_EQ(ids(), (std::vector<std::int32_t>{kHerb, kMushroom, kStone}));
+    EXPECT_EQ(GetStockCount(g_GameRecord, kMushroom), 0);
+}
+
+// A choice the stock cannot serve plays 11, changes nothing and the choice stays open.
+TEST(FarmMenusTest, TheCropChoiceRefusesWhatTheStockCannotServe) {
+    const struct {
+        const char* name;
+        std::int32_t stonesHeld, herbsHeld;  // the slot holds a stone; the herb is chosen
+    } cases[] = {
+        {"no herb in stock", 4, 0},
+        {"the stone's count full", 999, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListMenuRig rig;
+        PutInSlots(1, {kStone, N, N, N, N, N, N, N, N, N});
+        g_GameRecord.obtainedFlags.fill(0);
+        g_GameRecord.obtainedFlags[kHerb] = 1;
+        SetStockCount(g_GameRecord, kStone, c.stonesHeld);
+        SetStockCount(g_GameRecord, kHerb, c.herbsHeld);
+        CMenuData* choice = rig.Open(kSelectCropMenuId, 0);
+        rig.game.MoveMouse(10, 10);
+        rig.game.Tap(Key::Down);  // the herb, below the unequip row
+        rig.MenuSounds();
+        rig.game.Tap(Key::Space);
+        EXPECT_EQ(rig.MenuSounds(), std::vector<int>{11});
+        EXPECT_EQ(choice->state, 0);
+        EXPECT_EQ(SlotItem(0), kStone);
+        EXPECT_EQ(GetStockCount(g_GameRecord, kStone), c.stonesHeld);
+        EXPECT_EQ(GetStockCount(g_GameRecord, kHerb), c.herbsHeld);
+    }
+}
+
+TEST(FarmMenusTest, TheCropChoiceTakesOnlyASlotInUse) {
+    ListMenuRig rig;
+    g_GameRecord.consumableSlotsInUse = 4;
+    for (const auto& [slot, opens] : {std::pair{0, true}, {3, true}, {4, false}, {-1, false}, {10, false}}) {
+        SCOPED_TRACE(slot);
+        test::ExpectParameterAnswer(rig, kSelectCropMenuId, slot, opens);
+        CloseAllMenus(rig.opener);
+        rig.game.Frames(8);
+        rig.MenuSounds();
+    }
+}
+
+}  // namespace
+}  // namespace qm
