@@ -1316,6 +1316,17 @@ std::vector<SampleHelpFile> EquipmentHelpFiles() {
     };
 }
 
+// The help of the smith's sample items (the knife to make, the two-hander
+// short of a material, the ice sword to upgrade), added to the weapons' file.
+void AddSmithItemHelp(std::vector<SampleHelpFile>& files) {
+    const auto file = std::ranges::find_if(files, [](const SampleHelpFile& f) { return std::string_view(f.stem) == "item00"; });
+    if (file == files.end()) return;
+    file->entries.push_back({7, "prairie knife", {"草原の獣の牙と皮で作る小刀。", "鍛えるほど切れ味が増す。"}});
+    file->entries.push_back({13, "two-hander", {"両手で振るう大剣。", "重いが一撃が大きい。"}});
+    file->entries.push_back({15, "ice sword", {"冷気を宿した剣。", "<hb2>攻撃力</>が鍛えるごとに上がる。"}});
+    std::ranges::sort(file->entries, {}, &qm::tools::HelpEntrySource::number);
+}
+
 bool WriteHelp(const std::filesystem::path& folder, const SampleHelpFile& file) {
     std::vector<std::uint8_t> stored;
     std::string error;
@@ -1536,7 +1547,9 @@ int main(int argc, char** argv) {
     AddClassHelp(statusScreenFiles);
     for (const SampleHelpFile& file : statusScreenFiles) written = WriteHelp(folder, file) && written;
     written = WriteHelp(folder, MedalSkillHelpFile()) && written;
-    for (const SampleHelpFile& file : EquipmentHelpFiles()) written = WriteHelp(folder, file) && written;
+    std::vector<SampleHelpFile> equipmentFiles = EquipmentHelpFiles();
+    AddSmithItemHelp(equipmentFiles);
+    for (const SampleHelpFile& file : equipmentFiles) written = WriteHelp(folder, file) && written;
     for (const char* stem : kSampleScripts) written = WriteScript(folder, stem) && written;
     written = WriteSampleMaps(folder) && written;
     written = WriteSampleSounds(folder) && written;

@@ -139,6 +139,23 @@ void SeedFavouriteTactics(CGameRecord& record) {
     std::copy(kFavouriteRules.begin(), kFavouriteRules.end(), file.slots.begin());
 }
 
+// Materials held 999 times and one spent to 0, so the smith's lists show
+// each kind of row.
+void SeedSmithSamples(CGameRecord& record) {
+    record.mineLevel.Set(kSmithLevel);
+    record.soulCraftOpen = 1;
+    // Set outright: on an expedition's map an added material would go into the spoils bag.
+    const auto hold = [&record](std::int32_t item, std::int32_t count) {
+        SetStockCount(record, item, count);
+        record.obtainedFlags[static_cast<std::size_t>(item)] = 1;
+    };
+    for (const std::int32_t material : kCraftableMaterials) hold(material, kMaxStockCount);
+    for (const std::int32_t material : kUpgradeMaterials) hold(material, kMaxStockCount);
+    hold(kSpentMaterial, 0);
+    AddItem(record, kShortItem, 1);
+    AddItem(record, kUpgradableItem, 1);
+}
+
 }  // namespace
 
 void SeedSampleState(CGameRecord& record) {
@@ -169,6 +186,7 @@ void SeedSampleState(CGameRecord& record) {
     SeedLearnedSkills(record);
     SeedUnlockedClass(record);
     SeedFavouriteTactics(record);
+    SeedSmithSamples(record);
 }
 
 }  // namespace qm::tools
