@@ -1316,8 +1316,8 @@ std::vector<SampleHelpFile> EquipmentHelpFiles() {
     };
 }
 
-// The help of the smith's sample items (the knife to make, the two-hander
-// short of a material, the ice sword to upgrade), added to the weapons' file.
+// The help of the smith's sample items (the two-hander to make, the knife
+// short of a spent material, the ice sword to upgrade), added to the weapons' file.
 void AddSmithItemHelp(std::vector<SampleHelpFile>& files) {
     const auto file = std::ranges::find_if(files, [](const SampleHelpFile& f) { return std::string_view(f.stem) == "item00"; });
     if (file == files.end()) return;

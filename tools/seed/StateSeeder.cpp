@@ -152,7 +152,6 @@ void SeedSmithSamples(CGameRecord& record) {
     for (const std::int32_t material : kCraftableMaterials) hold(material, kMaxStockCount);
     for (const std::int32_t material : kUpgradeMaterials) hold(material, kMaxStockCount);
     hold(kSpentMaterial, 0);
-    AddItem(record, kShortItem, 1);
     AddItem(record, kUpgradableItem, 1);
 }
 

@@ -74,14 +74,13 @@ inline constexpr int kLockedMember = 3;
 inline constexpr std::int32_t kLockStatus = 64;  // no equipment change
 inline constexpr std::int32_t kLockSeconds = 120;
 // The smith's samples: the smith at level 2 with soul crafting open; the
-// knife (7) never had and every material of it held 999 times; the
-// two-hander (13) short of a material had before (727 at 0); the ice sword
-// (15) had, with every material of its next stage held 999 times.
+// two-hander (13) never had and both its materials held 999 times; the
+// knife's last material (688) had and spent to 0; the ice sword (15) had,
+// with every material of its next stage held 999 times.
 inline constexpr double kSmithLevel = 2;
-inline constexpr std::int32_t kCraftableItem = 7;
-inline constexpr std::array<std::int32_t, 3> kCraftableMaterials = {684, 686, 688};
-inline constexpr std::int32_t kShortItem = 13;
-inline constexpr std::int32_t kSpentMaterial = 727;
+inline constexpr std::int32_t kCraftableItem = 13;
+inline constexpr std::array<std::int32_t, 2> kCraftableMaterials = {727, 729};
+inline constexpr std::int32_t kSpentMaterial = 688;
 inline constexpr std::int32_t kUpgradableItem = 15;
 inline constexpr std::array<std::int32_t, 3> kUpgradeMaterials = {798, 801, 803};
 
