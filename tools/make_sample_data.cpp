@@ -29,9 +29,7 @@
 #include <system_error>
 #include <vector>
 
-#include "HelpFileWriter.h"
-#include "OldSaveWriter.h"
-#include "SampleMaps.h"
+#include "app/GlobalObjects.h"
 #include "data/ChipTerrainTable.h"
 #include "data/DataTables.h"
 #include "event_asm/EventAssembler.h"
@@ -39,12 +37,14 @@
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/JobCategoryData.h"
 #include "game/catalogue/JobData.h"
-#include "app/GlobalObjects.h"
 #include "game/record/GameRecord.h"
 #include "game/save/SaveGame.h"
+#include "HelpFileWriter.h"
+#include "OldSaveWriter.h"
 #include "platform/Files.h"
 #include "platform/ImageFile.h"
 #include "platform/TextureCache.h"
+#include "SampleMaps.h"
 #include "seed/StateSeeder.h"
 
 namespace {
@@ -1349,6 +1349,17 @@ void AddNoticeEnemyHelp(std::vector<SampleHelpFile>& files) {
     }
 }
 
+// The help of the smith's sample items (the two-hander to make, the knife
+// short of a spent material, the ice sword to upgrade), added to the weapons' file.
+void AddSmithItemHelp(std::vector<SampleHelpFile>& files) {
+    const auto file = std::ranges::find_if(files, [](const SampleHelpFile& f) { return std::string_view(f.stem) == "item00"; });
+    if (file == files.end()) return;
+    file->entries.push_back({7, "prairie knife", {"草原の獣の牙と皮で作る小刀。", "鍛えるほど切れ味が増す。"}});
+    file->entries.push_back({13, "two-hander", {"両手で振るう大剣。", "重いが一撃が大きい。"}});
+    file->entries.push_back({15, "ice sword", {"冷気を宿した剣。", "<hb2>攻撃力</>が鍛えるごとに上がる。"}});
+    std::ranges::sort(file->entries, {}, &qm::tools::HelpEntrySource::number);
+}
+
 bool WriteHelp(const std::filesystem::path& folder, const SampleHelpFile& file) {
     std::vector<std::uint8_t> stored;
     std::string error;
@@ -1570,7 +1581,9 @@ int main(int argc, char** argv) {
     AddNoticeEnemyHelp(statusScreenFiles);
     for (const SampleHelpFile& file : statusScreenFiles) written = WriteHelp(folder, file) && written;
     written = WriteHelp(folder, MedalSkillHelpFile()) && written;
-    for (const SampleHelpFile& file : EquipmentHelpFiles()) written = WriteHelp(folder, file) && written;
+    std::vector<SampleHelpFile> equipmentFiles = EquipmentHelpFiles();
+    AddSmithItemHelp(equipmentFiles);
+    for (const SampleHelpFile& file : equipmentFiles) written = WriteHelp(folder, file) && written;
     written = WriteHelp(folder, RequestHelpFile()) && written;
     for (const SampleHelpFile& file : FarmAndNoticeHelpFiles()) written = WriteHelp(folder, file) && written;
     for (const char* stem : kSampleScripts) written = WriteScript(folder, stem) && written;

@@ -36,6 +36,10 @@
 #include "menus/results/ReturnTownMenu.h"
 #include "menus/results/WipeOutNotices.h"
 #include "menus/save/SaveMenu.h"
+#include "menus/smith/BuyItemMenu.h"
+#include "menus/smith/BuyItemYesNoMenu.h"
+#include "menus/smith/ShopMenu.h"
+#include "menus/smith/UpgradeMenu.h"
 #include "menus/status/EnemyStatusMenu.h"
 #include "menus/status/PlayerStatusMenu.h"
 #include "menus/tactics/FreeSpaceMenu.h"
@@ -90,6 +94,13 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kItemSortMenuId] = &MakeWithParam<CItemSortMenu>;
     makers[kPlayerStatusMenuId] = &MakeWithParam<CPlayerStatusMenu>;
     makers[kEnemyStatusMenuId] = &MakeWithParam<CEnemyStatusMenu>;
+    makers[kShopMenuId] = &MakeWithParam<CShopMenu>;
+    makers[kBuyItemMenuId] = &MakeWithParam<CBuyItemMenu>;
+    makers[kBuyItemYesNoMenuId] = &MakeWithParam<CBuyItemYesNoMenu>;
+    makers[kUpgradeMenuId] = &MakeWithParam<CUpgradeMenu>;
+    makers[kUpgradeYesNoMenuId] = &MakeWithParam<CUpgradeYesNoMenu>;
+    makers[kPartsShopMenuId] = &MakeWithParam<CPartsShopMenu>;
+    makers[kSoulShopMenuId] = &MakeWithParam<CSoulShopMenu>;
     makers[kFarmMenuId] = &MakeWithParam<CFarmMenu>;
     makers[kGetCropMenuId] = &MakeWithParam<CGetCropMenu>;
     makers[kSelectCropMenuId] = &MakeWithParam<CSelectCropMenu>;

@@ -6,9 +6,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <typeinfo>
 #include <vector>
 
 #include "field/map/MapMode.h"
+#include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/ItemData.h"
 #include "game/catalogue/JobData.h"
 #include "game/catalogue/TacticsSet.h"
 #include "game/modes/Mode.h"
@@ -28,6 +32,8 @@
 #include "menus/MenuFactory.h"
 #include "menus/options/OptionMenu.h"
 #include "menus/PlaceholderMenu.h"
+#include "menus/smith/BuyItemYesNoMenu.h"
+#include "menus/smith/UpgradeMenu.h"
 #include "menus/status/EnemyStatusMenu.h"
 #include "menus/tactics/TacticsEditMenu.h"
 #include "platform/KeyCodes.h"
@@ -388,6 +394,52 @@ bool EnemyHelpOpened(ListMenuRig& rig) {
            sounds.front() == 9;
 }
 
+// The smith at `level`, and of all equipment only `items` can be made, every
+// material of their recipes held 999 times.
+void SmithMakesOnly(std::initializer_list<std::int32_t> items, int level) {
+    g_GameRecord.mineLevel.Set(level);
+    for (std::int32_t id = 0; id < kFirstUseItemId; ++id) {
+        auto* made = dynamic_cast<CCreateItemData*>(g_ItemTable[static_cast<std::size_t>(id)]);
+        if (made == nullptr) continue;
+        if (std::ranges::find(items, id) == items.end()) {
+            made->uncraftable = 1;
+            continue;
+        }
+        for (const ItemAmount& pair : made->recipe) SetStockCount(g_GameRecord, pair.itemId, 999);
+    }
+}
+
+// Swords 7 (grade 0) and 13 (grade 1) had before, the smith at level 2, the
+// materials of their next stages in stock.
+void SmithUpgradesTwoSwords() {
+    g_GameRecord.mineLevel.Set(2);
+    g_GameRecord.obtainedFlags.fill(0);
+    for (const std::size_t id : {7, 13}) g_GameRecord.obtainedFlags[id] = 1;
+    for (const std::int32_t material : {685, 687, 689, 727, 809}) SetStockCount(g_GameRecord, material, 999);
+}
+
+// Sword 0 made from two of material 684 (five held) and raised to a second
+// stage by two more; four swords held; the smith at level 1.
+void SwordZeroMadeAndRaisedFromMaterial684() {
+    g_GameRecord.mineLevel.Set(1);
+    g_WeaponTable[0].recipe = {{684, 2}};
+    g_WeaponTable[0].stages.push_back({50, 0, {{684, 2}}});
+    g_GameRecord.obtainedFlags[0] = 1;
+    SetStockCount(g_GameRecord, 684, 5);
+    SetStockCount(g_GameRecord, 0, 4);
+}
+
+// The question of menu `id` (not one built on it) opened on `item`, with sound 9.
+template <class Question>
+std::function<bool(ListMenuRig&)> QuestionOpenedOn(std::int32_t item) {
+    return [item](ListMenuRig& rig) {
+        const CMenuData* above = rig.menu->next.get();
+        const std::vector<int> sounds = rig.MenuSounds();
+        return above != nullptr && typeid(*above) == typeid(Question) &&
+               static_cast<const Question*>(above)->item() == item && !sounds.empty() && sounds.front() == 9;
+    };
+}
+
 const std::vector<ListMenuCase>& ListMenus() {
     static const std::vector<ListMenuCase> cases = {
         {"start", kStartMenuId, 90, 150, 180, 8, TacticsEditorOpened, Opened(kSpecialFunctionMenuId), JoinAWarrior},
@@ -420,6 +472,31 @@ const std::vector<ListMenuCase>& ListMenus() {
         // The file list slides up to stand 160 above y 768.
         {"equipment bookmarks", kEquipBookmarkMenuId, 784, 608, 240, 4, SetPutOn, SetPutOn, WarriorWithTwoSets, Key::Up,
          Key::Down, 20},
+        {"smith", kShopMenuId, 180, 420, 220, 2, OpenedMenuOf(kBuyItemMenuId), OpenedMenuOf(kUpgradeMenuId),
+         [] { g_GameRecord.mineLevel.Set(1); }},
+        // Two rows in a list with room for twenty.
+        {"crafting list", kBuyItemMenuId, 365, 50, 300, 2, QuestionOpenedOn<CBuyItemYesNoMenu>(7),
+         QuestionOpenedOn<CBuyItemYesNoMenu>(13), [] { SmithMakesOnly({7, 13}, 1); }, Key::Up, Key::Down, 0,
+         CListWindow::kRowAreaBottomInset, 20},
+        // The question's list at (62, 200): yes made one sword of two materials.
+        {"crafting question", kBuyItemYesNoMenuId, 62, 200, 200, 2,
+         [](ListMenuRig& rig) {
+             return rig.menu->state >= 1 && GetStockCount(g_GameRecord, 0) == 5 &&
+                    GetStockCount(g_GameRecord, 684) == 3 && rig.MenuSounds() == std::vector<int>{12};
+         },
+         [](ListMenuRig& rig) { return ClosedWithCancelSound(rig) && GetStockCount(g_GameRecord, 0) == 4; },
+         SwordZeroMadeAndRaisedFromMaterial684},
+        {"upgrade list", kUpgradeMenuId, 365, 50, 300, 2, QuestionOpenedOn<CUpgradeYesNoMenu>(7),
+         QuestionOpenedOn<CUpgradeYesNoMenu>(13), SmithUpgradesTwoSwords, Key::Up, Key::Down, 0,
+         CListWindow::kRowAreaBottomInset, 20},
+        // The helps 350 x 350: the question's list at (512 - 350, 350 + 60).
+        {"upgrade question", kUpgradeYesNoMenuId, 162, 410, 200, 2,
+         [](ListMenuRig& rig) {
+             return rig.menu->state >= 1 && g_GameRecord.upgradeLevels[0].Get() == 1 &&
+                    GetStockCount(g_GameRecord, 684) == 3 && rig.MenuSounds() == std::vector<int>{12};
+         },
+         [](ListMenuRig& rig) { return ClosedWithCancelSound(rig) && g_GameRecord.upgradeLevels[0].Get() == 0; },
+         SwordZeroMadeAndRaisedFromMaterial684},
         {"farm", kFarmMenuId, 720, 180, 220, 2, OpenedMenuOf(kGetCropMenuId), OpenedMenuOf(kProduceUpMenuId)},
         {"crop slots", kGetCropMenuId, 680, 120, 220, 3, CropChoiceFor(0), CropChoiceFor(2), ThreeSlotsInUse},
         // The unequip row gives the herb back (10); the mushroom takes its place (41).

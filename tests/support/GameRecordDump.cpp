@@ -259,6 +259,8 @@ RecordDump DumpGameRecord(const CGameRecord& r) {
     d["statistics"] = Text(r.statistics);
     d["serviceYears"] = Runs(r.serviceYears);
     d["thirdGroupOpen"] = Text(r.thirdGroupOpen);
+    d["soulCraftOpen"] = Text(r.soulCraftOpen);
+    d["partsCraftOpen"] = Text(r.partsCraftOpen);
     return d;
 }
 

@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "game/catalogue/ItemData.h"
 #include "game/record/Calendar.h"
 #include "game/record/GameRecord.h"
+#include "game/record/Upgrades.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "seed/StateSeeder.h"
@@ -96,6 +98,19 @@ TEST_F(StateSeederTest, VillageDateStockAndSpoilsHoldTheSeededValues) {
     EXPECT_EQ(g_GameRecord.spoilsBag.entries.size(), 2u);
     EXPECT_EQ(g_GameRecord.spoilsBag.total.Get(), 80000);
     EXPECT_EQ(g_GameRecord.stock[684].Get(), 0) << "spoils reach the stock only at home";
+}
+
+// What the smith shows: at level 2 with souls open, the two-hander (13)
+// never had with both materials in, the ice sword (15) ready to rise, and
+// the knife's last material spent to 0.
+TEST_F(StateSeederTest, TheSmithHasAnItemToMakeOneToUpgradeAndASpentMaterial) {
+    EXPECT_EQ(GetMineLevel(g_GameRecord), 2);
+    EXPECT_EQ(g_GameRecord.soulCraftOpen, 1);
+    EXPECT_EQ(g_GameRecord.partsCraftOpen, 0);
+    EXPECT_EQ(g_WeaponTable[13].GetShopFlags(), 0x800000u);
+    EXPECT_EQ(g_WeaponTable[15].GetUpgradeState(), 0x800000u);
+    EXPECT_EQ(g_GameRecord.stock[688].Get(), 0);
+    EXPECT_EQ(g_GameRecord.obtainedFlags[688], 1);
 }
 
 // What the equipment screens show: a soul slot for everyone and a soul in

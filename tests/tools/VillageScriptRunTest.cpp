@@ -18,6 +18,7 @@
 #include "menus/church/LearnSkillMenu.h"
 #include "menus/PlaceholderMenu.h"
 #include "menus/save/SaveMenu.h"
+#include "menus/smith/ShopMenu.h"
 #include "support/GameHarness.h"
 #include "ui/MenuData.h"
 
@@ -138,10 +139,8 @@ TEST_F(VillageScriptRunTest, TheShopkeeperOpensTheShopAndTheScriptWaitsUntilItCl
     ASSERT_TRUE(FramesUntilLocked(kLockMessage));
     HoldDecideTwoFrames();
     ASSERT_TRUE(FramesUntilLocked(kLockMenu, 3));
-    const CPlaceholderMenu* menu = TopMenu();
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->Id(), 32);
-    EXPECT_EQ(menu->Param(), 0);
+    ASSERT_NE(g_MenuRoot.next, nullptr);
+    EXPECT_NE(dynamic_cast<const CShopMenu*>(g_MenuRoot.next.get()), nullptr) << "the smith's door";
     g_MenuRoot.next->Close();  // the player leaves the shop
     for (int i = 0; i < 20 && g_MenuRoot.next != nullptr; ++i) game.Frame();
     game.Frames(2);

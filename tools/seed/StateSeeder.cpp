@@ -153,6 +153,22 @@ void SeedFarmSlots(CGameRecord& record) {
     SetConsumableSlot(record, kHiddenCropSlot, kHiddenCrop);
 }
 
+// Materials held 999 times and one spent to 0, so the smith's lists show
+// each kind of row.
+void SeedSmithSamples(CGameRecord& record) {
+    record.mineLevel.Set(kSmithLevel);
+    record.soulCraftOpen = 1;
+    // Set outright: on an expedition's map an added material would go into the spoils bag.
+    const auto hold = [&record](std::int32_t item, std::int32_t count) {
+        SetStockCount(record, item, count);
+        record.obtainedFlags[static_cast<std::size_t>(item)] = 1;
+    };
+    for (const std::int32_t material : kCraftableMaterials) hold(material, kMaxStockCount);
+    for (const std::int32_t material : kUpgradeMaterials) hold(material, kMaxStockCount);
+    hold(kSpentMaterial, 0);
+    AddItem(record, kUpgradableItem, 1);
+}
+
 }  // namespace
 
 // Hunting requests in each state the explorer and its menus show: request 0
@@ -202,6 +218,7 @@ void SeedSampleState(CGameRecord& record) {
     SeedUnlockedClass(record);
     SeedFavouriteTactics(record);
     SeedHuntingRequests(record);
+    SeedSmithSamples(record);
 }
 
 void SeedGainNotices(CMapMode& map) {

@@ -74,6 +74,16 @@ inline constexpr int kSoulWearer = 1;
 inline constexpr int kLockedMember = 3;
 inline constexpr std::int32_t kLockStatus = 64;  // no equipment change
 inline constexpr std::int32_t kLockSeconds = 120;
+// The smith's samples: the smith at level 2 with soul crafting open; the
+// two-hander (13) never had and both its materials held 999 times; the
+// knife's last material (688) had and spent to 0; the ice sword (15) had,
+// with every material of its next stage held 999 times.
+inline constexpr double kSmithLevel = 2;
+inline constexpr std::int32_t kCraftableItem = 13;
+inline constexpr std::array<std::int32_t, 2> kCraftableMaterials = {727, 729};
+inline constexpr std::int32_t kSpentMaterial = 688;
+inline constexpr std::int32_t kUpgradableItem = 15;
+inline constexpr std::array<std::int32_t, 3> kUpgradeMaterials = {798, 801, 803};
 
 // Command skills the seeded classes have learned beyond their free levels:
 // one of each class to level 3 (mastered: the free-space list offers it), one

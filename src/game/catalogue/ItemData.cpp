@@ -6,6 +6,7 @@
 
 #include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
+#include "game/record/Upgrades.h"
 #include "platform/SharedTextures.h"
 #include "platform/Text.h"
 #include "ui/RowText.h"
@@ -195,7 +196,17 @@ std::int32_t CItemData::QueryState(std::int32_t kind, std::int32_t value) const 
     return kind == 8 ? (value >> 20) & 1 : 0;
 }
 
-std::int32_t CItemData::GetSortKey(std::int32_t mode) const {
+std::uint32_t CItemData::GetShopFlags() const {
+    const auto* made = dynamic_cast<const CCreateItemData*>(this);
+    const bool craftable = made != nullptr && made->uncraftable == 0 && !made->recipe.empty();
+    const int materials = craftable ? ConsumeMaterials(g_GameRecord, false, made->recipe) : kMaterialsShortUnknown;
+    const bool known = IsItemId(id) && g_GameRecord.obtainedFlags[static_cast<std::size_t>(id)] != 0;
+    if (known) return materials == kMaterialsHeld ? kShopKnownCraftable : kShopNotPossible;
+    if (materials == kMaterialsHeld) return kShopNewCraftable;
+    return materials == kMaterialsShortKnown ? kShopKnownMaterialShort : kShopUnknownMaterialShort;
+}
+
+std::int32_t CItemData::GetSortKey(std::int32_t mode, std::int32_t) const {
     if (id == kNoItem) return kUnsortedKey;
     const std::int32_t base = GetListOrder();
     switch (mode & 0xff00) {
@@ -233,7 +244,7 @@ std::int32_t CEquipmentData::GetOneHandOnlyLevel() const {
     return 0;
 }
 
-std::int32_t CEquipmentData::GetSortKey(std::int32_t mode) const {
+std::int32_t CEquipmentData::GetSortKey(std::int32_t mode, std::int32_t) const {
     const std::int32_t criterion = mode & 0xff00;
     const int selector = mode & 0xff;
     if (id == kNoItem) return kUnsortedKey;
@@ -295,11 +306,34 @@ std::int32_t CEquipmentData::AttributeKey(std::int32_t criterion, int selector) 
 
 std::int32_t g_PreviewedUpgradeItem = -1;
 
-int CUpgradeEquipmentData::CurrentStage() const {
+int CUpgradeEquipmentData::GetStage(std::int32_t flags) const {
     if (id < 0 || id >= kUpgradableItemCount || stages.empty()) return 0;
-    const int previewed = id == g_PreviewedUpgradeItem ? 1 : 0;
+    const int previewed = id == g_PreviewedUpgradeItem || (flags & kNextStageFlag) != 0 ? 1 : 0;
     const int kept = static_cast<int>(g_GameRecord.upgradeLevels[static_cast<std::size_t>(id)].Get()) + previewed;
     return std::clamp(kept, 0, static_cast<int>(stages.size()) - 1);
+}
+
+std::uint32_t CUpgradeEquipmentData::GetUpgradeState() const {
+    const int stage = CurrentStage();
+    if (baseLevel + stage >= GetMineLevel(g_GameRecord)) return kShopNotPossible;
+    const auto next = static_cast<std::size_t>(stage + 1);
+    if (next >= stages.size()) return kShopNotPossible;
+    switch (ConsumeMaterials(g_GameRecord, false, stages[next].recipe)) {
+    case kMaterialsHeld: return kShopNewCraftable;
+    case kMaterialsShortKnown: return kShopKnownMaterialShort;
+    default: return kShopNotPossible;
+    }
+}
+
+// The sort keys read the stage through the preview, so the next stage is
+// valued by previewing this record for the one computation.
+std::int32_t CUpgradeEquipmentData::GetSortKey(std::int32_t mode, std::int32_t stageFlags) const {
+    if ((stageFlags & kNextStageFlag) == 0) return CEquipmentData::GetSortKey(mode);
+    const std::int32_t kept = g_PreviewedUpgradeItem;
+    g_PreviewedUpgradeItem = id;
+    const std::int32_t key = CEquipmentData::GetSortKey(mode);
+    g_PreviewedUpgradeItem = kept;
+    return key;
 }
 
 std::size_t CUpgradeEquipmentData::ActiveAttributeCount() const {

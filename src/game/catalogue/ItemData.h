@@ -97,12 +97,16 @@ public:
     // Two-line rows are taller.
     std::int32_t GetRowHeight(std::uint32_t data) const override { return (data & 2) ? 52 : 32; }
     std::int32_t QueryState(std::int32_t kind, std::int32_t value) const override;
-    // The key by which the item lists sort this record under `mode`; smaller first.
-    virtual std::int32_t GetSortKey(std::int32_t mode) const;
+    // The key by which the item lists sort this record under `mode`; smaller
+    // first. Stage flag 64 values weapons and armour one upgrade further on.
+    virtual std::int32_t GetSortKey(std::int32_t mode, std::int32_t stageFlags = 0) const;
     virtual std::int32_t GetListOrder() const { return id; }
     virtual int GetIcon() const { return 69; }
     // A shadow copy of the icon behind it marks the record.
     virtual bool HasBackIcon() const { return false; }
+    // How the smith's crafting lists mark the record: obtained before or not,
+    // and whether its materials are in stock (kShop* bits).
+    std::uint32_t GetShopFlags() const;
 
     void SetSortKey(const char* reading) { sortKey = SortKeyFromReading(reading); }
 
@@ -110,6 +114,17 @@ public:
     std::int32_t jobMask = 0;     // 0 every job; positive only these; negative: not the cleared ones
     std::int32_t sortKey = kUnsortedKey;
 };
+
+// The crafting lists' row bits (GetShopFlags): obtained before and craftable
+// now, obtained before and not craftable, and for never-obtained items:
+// craftable, a known material short, a never-obtained material short.
+inline constexpr std::uint32_t kShopKnownCraftable = 0x20;
+inline constexpr std::uint32_t kShopNotPossible = 4;
+inline constexpr std::uint32_t kShopNewCraftable = 0x800000;
+inline constexpr std::uint32_t kShopKnownMaterialShort = 0x1000000;
+inline constexpr std::uint32_t kShopUnknownMaterialShort = 0x4000000;
+// Stage flag: the record as it stands after its next upgrade.
+inline constexpr std::int32_t kNextStageFlag = 64;
 
 // Items that can be made from a recipe.
 class CCreateItemData : public CItemData {
@@ -126,7 +141,7 @@ protected:
 
 class CEquipmentData : public CCreateItemData {
 public:
-    std::int32_t GetSortKey(std::int32_t mode) const override;
+    std::int32_t GetSortKey(std::int32_t mode, std::int32_t stageFlags = 0) const override;
     int GetIcon() const override { return 99; }
     bool HasBackIcon() const override { return twoHanded != 0; }
 
@@ -168,9 +183,18 @@ class CUpgradeEquipmentData : public CEquipmentData {
 public:
     std::int32_t QueryState(std::int32_t kind, std::int32_t value) const override;
     int GetIcon() const override;
+    std::int32_t GetSortKey(std::int32_t mode, std::int32_t stageFlags = 0) const override;
 
-    // The stage the game record keeps for this item, within the record's stages.
-    int CurrentStage() const;
+    // The stage the game record keeps for this item, within the record's
+    // stages; with kNextStageFlag, or while the item is previewed, the next
+    // one (up to the last).
+    int GetStage(std::int32_t flags) const;
+    int CurrentStage() const { return GetStage(0); }
+    // The upgrade list's row bits: kShopNotPossible at the smith's limit, at
+    // the last stage or a never-obtained material short; kShopNewCraftable
+    // with every material of the next step in stock; kShopKnownMaterialShort
+    // when a known one is short.
+    std::uint32_t GetUpgradeState() const;
     std::int32_t Level() const { return baseLevel + CurrentStage(); }
     std::size_t ActiveAttributeCount() const override;
 

@@ -89,6 +89,8 @@ void ResetVillage(CGameRecord& record) {
     record.village.experience.Set(0);
     record.village.level.Set(1);
     record.mineLevel.Set(0);
+    record.soulCraftOpen = 0;
+    record.partsCraftOpen = 0;
     record.clock = kNewGameClock;
 }
 

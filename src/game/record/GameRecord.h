@@ -168,6 +168,9 @@ public:
     std::array<std::int32_t, kPlayerJobCount> serviceYears{};  // by finished adventurers, by job
     // Members may wear one item of the third equipment group.
     std::uint8_t thirdGroupOpen = 0;
+    // The smith crafts souls, and parts, once an event has opened them.
+    std::int32_t soulCraftOpen = 0;
+    std::uint8_t partsCraftOpen = 0;
 };
 
 extern CGameRecord g_GameRecord;

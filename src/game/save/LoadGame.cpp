@@ -37,12 +37,14 @@ struct SaveLayout {
     int keptHighOptions = 7;         // of the seven option bytes for words 14..20
     std::int32_t historyFormat = kCurrentSaveVersion;
     bool orderFlagsAndBench = true;
+    bool craftSwitches = true;       // the smith's soul and parts switches, from version 5
 };
 
 SaveLayout LayoutOf(std::int32_t version) {
     SaveLayout layout;
     layout.clockIsNumber = version <= 3;
     layout.historyFormat = version;
+    layout.craftSwitches = version >= 5;
     if (version <= 2) {
         layout.keptHighOptions = 5;
         layout.orderFlagsAndBench = false;
@@ -367,6 +369,10 @@ bool SaveReader::ReadLaterRecords() {
     if (layout_.orderFlagsAndBench) {
         in_.ReadPackedFlags(record_.orderFlags);
         for (CBenchRecord& stored : record_.bench) stored.Load(in_);
+    }
+    if (layout_.craftSwitches) {
+        record_.soulCraftOpen = in_.ReadInt32();
+        record_.partsCraftOpen = in_.ReadUint8();
     }
     return Ok() || Fail("the file ends early");
 }

@@ -159,6 +159,8 @@ void WriteLaterRecords(BinaryWriter& out, const CGameRecord& record) {
     WritePlaceMaps(out, record);
     out.WritePackedFlags(record.orderFlags);
     for (const CBenchRecord& stored : record.bench) stored.Save(out);
+    out.WriteInt32(record.soulCraftOpen);
+    out.WriteUint8(record.partsCraftOpen);
 }
 
 }  // namespace

@@ -134,7 +134,8 @@ void CAllItemMenu::BuildList(std::uint32_t flags) {
         container.clear();
         if ((kindMask_ & (1u << kind)) == 0) continue;
         ForEachRecordOfKind(kind, [&](CItemData& record) {
-            if (PassesTests(kind, record, flags)) container.push_back({record.GetSortKey(builtSortCode_), &record});
+            if (PassesTests(kind, record, flags))
+                container.push_back({record.GetSortKey(builtSortCode_, GetStageFlags()), &record});
         });
         // Equal keys keep the table's order.
         std::stable_sort(container.begin(), container.end(),

@@ -110,5 +110,85 @@ TEST_F(UpgradesTest, QuestProgressIsTheStockOfItsEntry) {
     EXPECT_EQ(Stock(1023), 0);
 }
 
+TEST_F(UpgradesTest, ShopFlagsTellHadBeforeAndWhetherTheMaterialsAreIn) {
+    struct Case {
+        const char* name;
+        bool had, craftable;
+        int ore, gem;
+        bool gemKnown;
+        std::uint32_t flags;
+    } const cases[] = {
+        {"had, all in", true, true, 2, 1, true, 0x20},
+        {"had, ore short", true, true, 1, 1, true, 4},
+        {"had, gem never seen short", true, true, 2, 0, false, 4},
+        {"had, not craftable", true, false, 2, 1, true, 4},
+        {"new, all in", false, true, 2, 1, true, 0x800000},
+        {"new, known ore short", false, true, 1, 1, true, 0x1000000},
+        {"new, gem never seen short", false, true, 2, 0, false, 0x4000000},
+        {"new, not craftable", false, false, 2, 1, true, 0x4000000},
+    };
+    CWeaponData& sword = g_WeaponTable[kBronzeSword];
+    sword.recipe = {{kOre, 2}, {kGem, 1}};
+    Obtained(kOre);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sword.uncraftable = c.craftable ? 0 : 1;
+        g_GameRecord.obtainedFlags[kBronzeSword] = c.had ? 1 : 0;
+        g_GameRecord.obtainedFlags[kGem] = c.gemKnown ? 1 : 0;
+        SetStock(kOre, c.ore);
+        SetStock(kGem, c.gem);
+        EXPECT_EQ(sword.GetShopFlags(), c.flags);
+    }
+}
+
+TEST_F(UpgradesTest, UpgradeStateByTheSmithsLevelTheStageAndTheMaterials) {
+    struct Case {
+        const char* name;
+        double mine;
+        int stage, ore, gem;
+        bool oreKnown;
+        std::uint32_t state;
+    } const cases[] = {
+        {"next stage paid", 1, 0, 2, 1, true, 0x800000},
+        {"grade 0 at smith level 0", 0, 0, 2, 1, true, 4},
+        {"a known ore short", 1, 0, 1, 1, true, 0x1000000},
+        {"an ore never had short", 1, 0, 1, 1, false, 4},
+        {"second step paid", 2, 1, 0, 5, true, 0x800000},
+        {"stage 1 at smith level 1", 1, 1, 0, 5, true, 4},
+        {"the last stage", 5, 2, 9, 9, true, 4},
+    };
+    const CWeaponData& sword = g_WeaponTable[kBronzeSword];
+    Obtained(kGem);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_GameRecord.mineLevel.Set(c.mine);
+        g_GameRecord.upgradeLevels[kBronzeSword].Set(c.stage);
+        g_GameRecord.obtainedFlags[kOre] = c.oreKnown ? 1 : 0;
+        SetStock(kOre, c.ore);
+        SetStock(kGem, c.gem);
+        EXPECT_EQ(sword.GetUpgradeState(), c.state);
+    }
+}
+
+TEST_F(UpgradesTest, StageFlag64ShowsTheNextStageInTheStageAndTheSortKey) {
+    const CWeaponData& sword = g_WeaponTable[kBronzeSword];
+    EXPECT_EQ(sword.GetStage(0), 0);
+    EXPECT_EQ(sword.GetStage(64), 1);
+    // Larger attack sorts first: 40 becoming 60 lowers the key by 20.
+    constexpr std::int32_t kByKindValue = 0x4ff;
+    EXPECT_EQ(sword.GetSortKey(kByKindValue, 64), sword.GetSortKey(kByKindValue, 0) - 20);
+    EXPECT_EQ(g_PreviewedUpgradeItem, -1);
+    g_GameRecord.upgradeLevels[kBronzeSword].Set(2);
+    EXPECT_EQ(sword.GetStage(64), 2);  // no stage past the last
+}
+
+TEST_F(UpgradesTest, CraftingSwitchesCloseInANewGame) {
+    g_GameRecord.soulCraftOpen = 1;
+    g_GameRecord.partsCraftOpen = 1;
+    g_GameRecord.ResetOwnState();
+    EXPECT_EQ(g_GameRecord.soulCraftOpen, 0);
+    EXPECT_EQ(g_GameRecord.partsCraftOpen, 0);
+}
+
 }  // namespace
 }  // namespace qm

@@ -71,6 +71,8 @@ void LoadGameTest::PlayAWhile() {
     LearnSkill(record, 0, 0, false);
     UnlockJob(record, 6);
     record.mineLevel.Set(3);
+    record.soulCraftOpen = 1;
+    record.partsCraftOpen = 1;
     record.spareNumber.Set(4);
     record.upgradeLevels[40].Set(2);
     record.eventVariables[5] = 9;
@@ -191,6 +193,22 @@ void PutInt(std::vector<std::uint8_t>& bytes, std::size_t offset, std::int32_t v
     for (int i = 0; i < 4; ++i) bytes[offset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
+// Version 4 ends after the bench, without the smith's switches (an int and a
+// byte): such a file loads with both closed.
+TEST_F(LoadGameTest, AVersion4FileLoadsWithTheCraftingSwitchesClosed) {
+    PlayAWhile();
+    std::vector<std::uint8_t> body = Body(SavedGame());
+    body.resize(body.size() - 5);
+    PutInt(body, 0, 4);
+    PutSlot(3, WithChecksum(body));
+    record.soulCraftOpen = 1;
+    record.partsCraftOpen = 1;
+    ASSERT_TRUE(LoadGame(3));
+    EXPECT_EQ(record.soulCraftOpen, 0);
+    EXPECT_EQ(record.partsCraftOpen, 0);
+    EXPECT_EQ(record.mineLevel.Get(), 3);
+}
+
 TEST_F(LoadGameTest, ABrokenFileFailsAndLeavesTheRunningGameUntouched) {
     PlayAWhile();
     const std::vector<std::uint8_t> good = SavedGame();
@@ -211,7 +229,7 @@ TEST_F(LoadGameTest, ABrokenFileFailsAndLeavesTheRunningGameUntouched) {
         body.resize(body.size() / 2);
         cases.push_back({"cut short under a matching checksum", WithChecksum(body)});
     }
-    for (std::int32_t version : {5, -1}) {
+    for (std::int32_t version : {6, -1}) {
         std::vector<std::uint8_t> body = Body(good);
         PutInt(body, 0, version);
         cases.push_back({"unknown version", WithChecksum(body)});

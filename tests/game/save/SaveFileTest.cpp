@@ -41,7 +41,7 @@ TEST_F(SaveFileTest, HeadHoldsTheDocumentedBytesAtTheirOffsets) {
     const std::vector<std::uint8_t> file = MakeSaveFile(record);
 
     const std::vector<std::uint8_t> expected[] = {
-        {0x04, 0, 0, 0},           // 0: version
+        {0x05, 0, 0, 0},           // 0: version (4 and the smith's switches)
         {0x40, 0xe2, 0x01, 0x00},  // 4: clock 123456
     };
     EXPECT_EQ(std::vector(file.begin(), file.begin() + 4), expected[0]);
@@ -139,7 +139,7 @@ TEST_F(SaveFileTest, SlotHeadsShowWhatTheSaveListsNeed) {
     ASSERT_TRUE(SaveGame(record, 4));
     const std::optional<SaveSlotHead> head = ReadSaveSlotHead(4);
     ASSERT_TRUE(head);
-    EXPECT_EQ(head->version, 4);
+    EXPECT_EQ(head->version, 5);
     EXPECT_EQ(head->clock, 4321);
     EXPECT_EQ(head->villageLevel, 12);
     EXPECT_EQ(head->partyJobs, (std::array<std::int32_t, 5>{1, -1, -1, -1, -1}));

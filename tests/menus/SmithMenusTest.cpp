@@ -1,0 +1,169 @@
+// The smith through the real frame driver: making an item from the door to
+// the question, the stock rule on an item held 999 times, the sounds of
+// making by item id, upgrades reaching every member who wears the item, and
+// the questions' parameters.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/catalogue/ItemData.h"
+#include "game/record/GameRecord.h"
+#include "game/record/Membership.h"
+#include "game/record/Stock.h"
+#include "ListMenuRig.h"
+#include "menus/smith/BuyItemMenu.h"
+#include "menus/smith/BuyItemYesNoMenu.h"
+#include "menus/smith/UpgradeMenu.h"
+#include "platform/KeyCodes.h"
+#include "ui/MenuIds.h"
+
+namespace qm {
+namespace {
+
+using test::ListMenuRig;
+
+// Sword 7 is made from 150 of 684, 120 of 686 and 80 of 688, and raised to
+// its second stage by 50 of 685, 30 of 687 and 30 of 689.
+constexpr std::int32_t kKnife = 7;
+
+// Only the knife can be made, its materials held exactly once over; the
+// smith at level 0.
+void OnlyTheKnifeToMake() {
+    g_GameRecord.mineLevel.Set(0);
+    for (std::int32_t id = 0; id < kFirstUseItemId; ++id) {
+        auto* made = dynamic_cast<CCreateItemData*>(g_ItemTable[static_cast<std::size_t>(id)]);
+        if (made != nullptr && id != kKnife) made->uncraftable = 1;
+    }
+    SetStockCount(g_GameRecord, 684, 150);
+    SetStockCount(g_GameRecord, 686, 120);
+    SetStockCount(g_GameRecord, 688, 80);
+    SetStockCount(g_GameRecord, kKnife, 0);
+    g_GameRecord.obtainedFlags[kKnife] = 0;
+    g_GameRecord.newItemMarks[kKnife] = 0;
+}
+
+int Stock(std::int32_t item) { return GetStockCount(g_GameRecord, item); }
+
+TEST(SmithMenusTest, TheDoorTheListAndYesMakeOneKnifeMarkedNewFromItsMaterials) {
+    ListMenuRig rig;
+    OnlyTheKnifeToMake();
+    rig.game.MoveMouse(1010, 760);  // clear of every window
+    rig.Open(kShopMenuId);
+    rig.game.Tap(Key::Space);  // "装備品の作成"
+    rig.game.Frames(7);
+    auto* list = dynamic_cast<CBuyItemMenu*>(rig.menu->next.get());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->itemList().rows.size(), 1u);
+    // Never had, every material held: blue, and it can be made.
+    EXPECT_EQ(list->itemList().rowData[0] & 0x5800024u, 0x800000u);
+    rig.game.Tap(Key::Space);
+    rig.game.Frames(7);
+    auto* question = dynamic_cast<CBuyItemYesNoMenu*>(list->next.get());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->item(), kKnife);
+    EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{9, 9}));
+
+    rig.game.Tap(Key::Space);  // "はい"
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{12});
+    EXPECT_EQ(Stock(kKnife), 1);
+    EXPECT_EQ(g_GameRecord.newItemMarks[kKnife], 1);
+    EXPECT_EQ(g_GameRecord.obtainedFlags[kKnife], 1);
+    for (const std::int32_t material : {684, 686, 688}) EXPECT_EQ(Stock(material), 0) << material;
+
+    // Back on the list: had now, and short of known materials: grey.
+    rig.game.Frames(8);
+    EXPECT_EQ(list->next, nullptr);
+    EXPECT_EQ(list->itemList().rowData[0] & 0x5800024u, 4u);
+}
+
+TEST(SmithMenusTest, MakingAnItemHeld999TimesIsRefusedAndTakesNothing) {
+    ListMenuRig rig;
+    OnlyTheKnifeToMake();
+    SetStockCount(g_GameRecord, kKnife, 999);
+    CMenuData* question = rig.Open(kBuyItemYesNoMenuId, kKnife);
+    rig.game.Tap(Key::Space);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{11});
+    EXPECT_EQ(question->state, 0);
+    EXPECT_EQ(Stock(kKnife), 999);
+    EXPECT_EQ(Stock(684), 150);
+    EXPECT_EQ(Stock(686), 120);
+    EXPECT_EQ(Stock(688), 80);
+}
+
+TEST(SmithMenusTest, TheSoundOfMakingFollowsTheItemId) {
+    struct Case {
+        std::int32_t item;
+        int sound;
+    };
+    for (const Case c : {Case{0, 12}, Case{529, 12}, Case{530, 31}, Case{571, 31}, Case{573, 15}}) {
+        SCOPED_TRACE(c.item);
+        ListMenuRig rig;
+        auto* made = dynamic_cast<CCreateItemData*>(g_ItemTable[static_cast<std::size_t>(c.item)]);
+        ASSERT_NE(made, nullptr);
+        made->recipe = {{684, 1}};
+        made->uncraftable = 0;
+        SetStockCount(g_GameRecord, 684, 1);
+        SetStockCount(g_GameRecord, c.item, 0);
+        rig.Open(kBuyItemYesNoMenuId, c.item);
+        rig.game.Tap(Key::Space);
+        EXPECT_EQ(rig.MenuSounds(), std::vector<int>{c.sound});
+        EXPECT_EQ(Stock(c.item), 1);
+    }
+}
+
+TEST(SmithMenusTest, AnUpgradeChangesEveryMemberWearingTheItemAtOnce) {
+    ListMenuRig rig;
+    g_GameRecord.mineLevel.Set(1);
+    g_GameRecord.obtainedFlags[kKnife] = 1;
+    for (const std::int32_t material : {685, 687, 689}) SetStockCount(g_GameRecord, material, 50);
+    SetStockCount(g_GameRecord, kKnife, 2);
+    for (const int slot : {0, 1}) {
+        ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), slot);
+        ASSERT_TRUE(g_GameRecord.party[static_cast<std::size_t>(slot)].SetEquipment(0, kKnife, true, false, false));
+    }
+    const double before = g_GameRecord.party[0].attackRate.Get();
+    ASSERT_EQ(g_GameRecord.party[1].attackRate.Get(), before);
+
+    rig.Open(kUpgradeYesNoMenuId, kKnife);
+    rig.game.Tap(Key::Space);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{12});
+    EXPECT_EQ(g_GameRecord.upgradeLevels[kKnife].Get(), 1);
+    EXPECT_EQ(g_GameRecord.newItemMarks[kKnife], 1);
+    EXPECT_EQ(Stock(685), 0);
+    EXPECT_EQ(Stock(687), 20);
+    // Attack 8.0 at the first stage, 12.5 at the second.
+    EXPECT_GT(g_GameRecord.party[0].attackRate.Get(), before);
+    EXPECT_EQ(g_GameRecord.party[1].attackRate.Get(), g_GameRecord.party[0].attackRate.Get());
+}
+
+TEST(SmithMenusTest, TheQuestionsTakeOnlyItemsTheSmithCanWork) {
+    struct Case {
+        std::int32_t id, param;
+        bool opens;
+    };
+    const Case cases[] = {
+        {kBuyItemYesNoMenuId, kKnife, true},
+        {kBuyItemYesNoMenuId, 0, false},    // bronze: no recipe
+        {kBuyItemYesNoMenuId, 604, false},  // a material
+        {kBuyItemYesNoMenuId, -1, false},
+        {kBuyItemYesNoMenuId, 1024, false},
+        {kBuyItemYesNoMenuId, 2048, false},
+        {kUpgradeYesNoMenuId, kKnife, true},
+        {kUpgradeYesNoMenuId, 13, false},   // grade 1 at smith level 1
+        {kUpgradeYesNoMenuId, 8, false},    // never had
+        {kUpgradeYesNoMenuId, 0, false},    // one stage only
+        {kUpgradeYesNoMenuId, 320, false},  // an accessory
+        {kUpgradeYesNoMenuId, -5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " with " << c.param);
+        ListMenuRig rig;
+        g_GameRecord.mineLevel.Set(1);
+        g_GameRecord.obtainedFlags.fill(0);
+        for (const std::size_t id : {0, 7, 13, 320}) g_GameRecord.obtainedFlags[id] = 1;
+        test::ExpectParameterAnswer(rig, c.id, c.param, c.opens);
+    }
+}
+
+}  // namespace
+}  // namespace qm
