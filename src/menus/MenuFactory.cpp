@@ -18,6 +18,10 @@
 #include "menus/equipment/EquipBookmarkMenu.h"
 #include "menus/equipment/EquipMenu.h"
 #include "menus/equipment/SelectEquipMenu.h"
+#include "menus/events/AbandonMenu.h"
+#include "menus/events/DemandItemMenu.h"
+#include "menus/events/OldBossMenu.h"
+#include "menus/events/SelectEventMenu.h"
 #include "menus/field/ForceDeathMenu.h"
 #include "menus/field/StartMenu.h"
 #include "menus/GameExitMenu.h"
@@ -69,6 +73,7 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kReturnToTownMenuId] = &Make<CReturnTownMenu>;
     makers[kAllDeadMenuId] = &Make<CAllDeathMenu>;
     makers[kAllRetireMenuId] = &Make<CAllRetireMenu>;
+    makers[kAbandonMenuId] = &MakeWithParam<CAbandonMenu>;
     makers[kTacticsMenuId] = &MakeWithParam<CTacticsMenu>;
     makers[kTacticsListMenuId] = &MakeWithParam<CTacticsMenuTactics>;
     makers[kTacticsTargetMenuId] = &MakeWithParam<CTacticsMenuTarget>;
@@ -104,6 +109,8 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kBrokenSaveMenuId] = &Make<CBrokenSaveMenu>;
     makers[kPersonalHistoryMenuId] = &MakeWithParam<CPersonalHistoryMenu>;
     makers[kOptionMenuId] = &Make<COptionMenu>;
+    makers[kDemandItemMenuId] = &MakeWithParam<CDemandItemMenu>;
+    makers[kSelectEventMenuId] = &MakeWithParam<CSelectEventMenu>;
     makers[kGameExitMenuId] = &Make<CGameExitMenu>;
     makers[kOpeningExitMenuId] = &Make<COPExitMenu>;
     makers[kForgetMenuId] = &Make<CForgetMenu>;
@@ -111,6 +118,7 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kGetOrderMenuId] = &MakeWithParam<CGetOrderMenu>;
     makers[kGetOrderSkillMenuId] = &MakeWithParam<CGetOrderSkillMenu>;
     makers[kOrderListMenuId] = &MakeWithParam<COrderListMenu>;
+    makers[kOldBossMenuId] = &Make<COldBossMenu>;
     makers[kEndingSaveMenuId] = &Make<CEndingSaveMenu>;
     for (int id = kComSkillHelpMenuId; id <= kOmittedHelpMenuId; ++id)
         makers[static_cast<std::size_t>(id)] = &CreateHelpMenu;
