@@ -29,6 +29,7 @@ public:
 
     const CListWindow& list() const { return list_; }
     const CPlaneWindow& question() const { return question_; }
+    std::int32_t cancelRow() const { return cancelRow_; }
     // The command index handed back (-1 before the answer, and for none).
     std::int32_t answer() const { return answer_; }
 
