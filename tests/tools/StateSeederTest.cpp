@@ -5,7 +5,9 @@
 #include <string>
 
 #include "game/record/Calendar.h"
+#include "game/record/EnemyOpenData.h"
 #include "game/record/GameRecord.h"
+#include "menus/events/OldBossMenu.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "seed/StateSeeder.h"
@@ -123,6 +125,14 @@ TEST_F(StateSeederTest, SeedingTwiceGivesTheSameRecordAndLeavesTheRandomNumbersA
     tools::SeedSampleState(g_GameRecord);
     EXPECT_EQ(test::DifferingFields(first, test::DumpGameRecord(g_GameRecord)), "");
     EXPECT_TRUE(g_Input->random == before);
+}
+
+// The rematch list offers three bosses beaten once, and nothing else was beaten.
+TEST_F(StateSeederTest, ThreeBossesAreBeatenOnceForTheRematchList) {
+    EXPECT_EQ(DefeatedBosses().size(), 3u);
+    int beaten = 0;
+    for (const CEnemyOpenData& info : g_GameRecord.enemyInfo) beaten += info.defeatCount;
+    EXPECT_EQ(beaten, 3);
 }
 
 }  // namespace

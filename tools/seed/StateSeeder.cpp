@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/JobData.h"
 #include "game/character/EquipSet.h"
 #include "game/record/AchievementEvents.h"
@@ -139,6 +140,20 @@ void SeedFavouriteTactics(CGameRecord& record) {
     std::copy(kFavouriteRules.begin(), kFavouriteRules.end(), file.slots.begin());
 }
 
+// The first bosses of the enemy table beaten once each: the rematch list
+// offers them.
+constexpr int kDefeatedBosses = 3;
+void SeedDefeatedBosses(CGameRecord& record) {
+    int beaten = 0;
+    for (std::size_t number = 0; number < g_EnemyJobTable.size() && beaten < kDefeatedBosses; ++number) {
+        const CEnemyJobData& kind = g_EnemyJobTable[number];
+        const std::int32_t type = kind.appearance.type;
+        if (kind.id < 0 || (type != kAppearBoss && type != kAppearGeneral && type != kAppearFinalBoss)) continue;
+        record.enemyInfo[number].defeatCount = 1;
+        ++beaten;
+    }
+}
+
 }  // namespace
 
 void SeedSampleState(CGameRecord& record) {
@@ -169,6 +184,7 @@ void SeedSampleState(CGameRecord& record) {
     SeedLearnedSkills(record);
     SeedUnlockedClass(record);
     SeedFavouriteTactics(record);
+    SeedDefeatedBosses(record);
 }
 
 }  // namespace qm::tools
