@@ -80,7 +80,7 @@
 namespace {
 
 struct ScriptedPress {
-    enum class Kind { Press, Release, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen, Effect, Party, Clock, Battle, Tutorial, Action, Select, Seed, Menu, Load, Notices };
+    enum class Kind { Press, Release, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen, Effect, Party, Clock, Battle, Tutorial, Action, Select, Seed, Menu, Load, Notices, Choices, Demand };
     int frame;
     int key;  // 0 = left click
     Kind kind = Kind::Press;
@@ -181,6 +181,14 @@ bool ParsePress(const std::string& arg, ScriptedPress& press) {
     }
     if (std::sscanf(arg.c_str(), "menu:%d:%d:%i", &frame, &code, &entry) == 3) {
         press = {frame, 0, ScriptedPress::Kind::Menu, 0, 0, code, entry};
+        return true;
+    }
+    if (std::sscanf(arg.c_str(), "choices:%d:%d", &frame, &code) == 2 && code >= 0 && code <= 99) {
+        press = {frame, 0, ScriptedPress::Kind::Choices, 0, 0, code};
+        return true;
+    }
+    if (std::sscanf(arg.c_str(), "demand:%d:%d:%d", &frame, &code, &entry) == 3) {
+        press = {frame, 0, ScriptedPress::Kind::Demand, 0, 0, code, entry};
         return true;
     }
     if (std::sscanf(arg.c_str(), "load:%d:%d", &frame, &code) == 2) {
@@ -311,7 +319,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <out.png> [frames] [click:FRAME[:HELD]]... [key:FRAME:CODE]... [mouse:FRAME:X:Y]... "
                      "[help:FRAME:CODE]... [map:FRAME:MAP:ENTRY]... [zoom:FRAME:Z]... [tint:FRAME:ARGB]... "
                      "[pause:FRAME]... [chain:FRAME:N]... [option:FRAME:WORD:VALUE]... [seen:FRAME]... [party:FRAME:N]... [clock:FRAME:T]... [effect:FRAME:NAME]... [battle:FRAME:ACTION]... [action:FRAME:N:L]... [tutorial:FRAME]... [select:FRAME:SLOT]... "
-                     "[seed:FRAME]... [notices:FRAME]... [menu:FRAME:ID:PARAM]... [load:FRAME:SLOT]...\n", argv[0]);
+                     "[seed:FRAME]... [notices:FRAME]... [menu:FRAME:ID:PARAM]... [choices:FRAME:N]... [demand:FRAME:ITEM:COUNT]... [load:FRAME:SLOT]...\n", argv[0]);
         return 2;
     }
     const std::string out = argv[1];
@@ -470,6 +478,18 @@ int main(int argc, char** argv) {
             if (press.kind == ScriptedPress::Kind::Menu) {
                 if (qm::OpenMenu(&qm::g_MenuRoot, press.code, press.entry) == nullptr)
                     std::fprintf(stderr, "menu %d with parameter %d was not made\n", press.code, press.entry);
+                continue;
+            }
+            if (press.kind == ScriptedPress::Kind::Choices) {
+                // As a script's choices leave them for the choice menu: the
+                // choices, then the question.
+                for (int k = 1; k <= press.code; ++k)
+                    qm::g_MapMode.eventChoices.push_back({"行き先 " + std::to_string(k), k});
+                qm::g_MapMode.eventChoices.push_back({"どこへ向かいますか？", -1});
+                continue;
+            }
+            if (press.kind == ScriptedPress::Kind::Demand) {
+                qm::g_MapMode.demandedItems.push_back({press.code, press.entry});
                 continue;
             }
             if (press.kind == ScriptedPress::Kind::Load) {

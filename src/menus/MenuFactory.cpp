@@ -18,10 +18,14 @@
 #include "menus/equipment/EquipBookmarkMenu.h"
 #include "menus/equipment/EquipMenu.h"
 #include "menus/equipment/SelectEquipMenu.h"
+#include "menus/events/AbandonMenu.h"
+#include "menus/events/DemandItemMenu.h"
 #include "menus/events/EnemyInfoNotice.h"
 #include "menus/events/ExplorerMenu.h"
 #include "menus/events/GainNotices.h"
+#include "menus/events/OldBossMenu.h"
 #include "menus/events/QuestMenus.h"
+#include "menus/events/SelectEventMenu.h"
 #include "menus/farm/FarmMenu.h"
 #include "menus/farm/GetCropMenu.h"
 #include "menus/farm/SelectCropMenu.h"
@@ -80,6 +84,7 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kReturnToTownMenuId] = &Make<CReturnTownMenu>;
     makers[kAllDeadMenuId] = &Make<CAllDeathMenu>;
     makers[kAllRetireMenuId] = &Make<CAllRetireMenu>;
+    makers[kAbandonMenuId] = &MakeWithParam<CAbandonMenu>;
     makers[kTacticsMenuId] = &MakeWithParam<CTacticsMenu>;
     makers[kTacticsListMenuId] = &MakeWithParam<CTacticsMenuTactics>;
     makers[kTacticsTargetMenuId] = &MakeWithParam<CTacticsMenuTarget>;
@@ -134,7 +139,9 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kOptionMenuId] = &Make<COptionMenu>;
     makers[kGetTacticsMenuId] = &MakeWithParam<CGetTacticsMenu>;
     makers[kGetEnemyInfoMenuId] = &MakeWithParam<CGetEnemyInfoMenu>;
+    makers[kDemandItemMenuId] = &MakeWithParam<CDemandItemMenu>;
     makers[kLegendItemMenuId] = &MakeWithParam<CLegendItemMenu>;
+    makers[kSelectEventMenuId] = &MakeWithParam<CSelectEventMenu>;
     makers[kGameExitMenuId] = &Make<CGameExitMenu>;
     makers[kOpeningExitMenuId] = &Make<COPExitMenu>;
     makers[kForgetMenuId] = &Make<CForgetMenu>;
@@ -142,6 +149,7 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kGetOrderMenuId] = &MakeWithParam<CGetOrderMenu>;
     makers[kGetOrderSkillMenuId] = &MakeWithParam<CGetOrderSkillMenu>;
     makers[kOrderListMenuId] = &MakeWithParam<COrderListMenu>;
+    makers[kOldBossMenuId] = &Make<COldBossMenu>;
     makers[kEndingSaveMenuId] = &Make<CEndingSaveMenu>;
     for (int id = kComSkillHelpMenuId; id <= kOmittedHelpMenuId; ++id)
         makers[static_cast<std::size_t>(id)] = &CreateHelpMenu;

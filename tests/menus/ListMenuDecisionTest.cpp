@@ -12,11 +12,13 @@
 
 #include "field/map/MapMode.h"
 #include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/JobData.h"
 #include "game/catalogue/TacticsSet.h"
 #include "game/modes/Mode.h"
 #include "game/record/AchievementEvents.h"
+#include "game/record/EnemyOpenData.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "game/record/Stock.h"
@@ -27,6 +29,7 @@
 #include "menus/church/NewMemberSelectMenu.h"
 #include "menus/events/ExplorerMenu.h"
 #include "menus/events/QuestMenus.h"
+#include "menus/events/SelectEventMenu.h"
 #include "menus/farm/SelectCropMenu.h"
 #include "menus/field/ForceDeathMenu.h"
 #include "menus/MenuFactory.h"
@@ -69,6 +72,8 @@ struct ListMenuCase {
     int rowHeight = 32;
     // What opening the menu plays: a notice adds its own sound before the 9.
     std::vector<int> openingSounds = {9};
+    // The menu's parameter.
+    std::int32_t param = 0;
 };
 
 // A sub-menu of `id` opened above the menu, with sound 9.
@@ -440,6 +445,65 @@ std::function<bool(ListMenuRig&)> QuestionOpenedOn(std::int32_t item) {
     };
 }
 
+// Three members: slots 0 and 2 have not reached the move point, slot 1
+// goes on (bits 0, 2 and 6).
+constexpr std::int32_t kTwoLeftBehindParam = 0x45;
+void ThreeMembersTwoLeftBehind() {
+    for (int i = 0; i < 3; ++i) ASSERT_GE(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0);
+}
+bool LeftBehindFell(ListMenuRig& rig) {
+    const auto& party = g_GameRecord.party;
+    return rig.menu->state >= 1 && party[0].hp.Get() == 0 && party[1].hp.Get() > 0 && party[2].hp.Get() == 0 &&
+           rig.MenuSounds() == std::vector<int>{9};
+}
+bool NobodyAbandoned(ListMenuRig& rig) {
+    return ClosedWithCancelSound(rig) && g_GameRecord.party[0].hp.Get() > 0 && g_GameRecord.party[2].hp.Get() > 0;
+}
+
+// The event asks for five of the first material, held five times.
+constexpr std::int32_t kAskedMaterial = 604;
+void FiveMaterialsAsked() {
+    g_GameRecord.spoilsBag.Clear();
+    SetStockCount(g_GameRecord, kAskedMaterial, 5);
+    g_MapMode.demandedItems = {{kAskedMaterial, 5}};
+}
+bool MaterialsHandedOver(ListMenuRig& rig) {
+    return rig.menu->state >= 1 && GetStockCount(g_GameRecord, kAskedMaterial) == 0 &&
+           rig.MenuSounds() == std::vector<int>{15};
+}
+bool MaterialsKept(ListMenuRig& rig) {
+    return ClosedWithCancelSound(rig) && GetStockCount(g_GameRecord, kAskedMaterial) == 5;
+}
+
+// Three choices leading to commands 10, 20 and 30, then the question.
+void ThreeChoicesOffered() { g_MapMode.eventChoices = {{"一", 10}, {"二", 20}, {"三", 30}, {"どれ？", -1}}; }
+std::function<bool(ListMenuRig&)> ChoiceAnswered(std::int32_t command) {
+    return [command](ListMenuRig& rig) {
+        const auto* menu = dynamic_cast<const CSelectEventMenu*>(rig.menu);
+        return menu != nullptr && menu->state >= 1 && menu->answer() == command &&
+               rig.MenuSounds() == std::vector<int>{9};
+    };
+}
+
+// Bosses of enemy numbers 168 and 169 defeated, no other.
+void TwoBossesDefeated() {
+    for (CEnemyOpenData& info : g_GameRecord.enemyInfo) info.defeatCount = 0;
+    for (const std::size_t number : {168, 169}) {
+        g_EnemyJobTable[number].appearance.type = kAppearBoss;
+        g_EnemyJobTable[number].id = static_cast<std::int32_t>(number) + kFirstEnemyId;
+        g_GameRecord.enemyInfo[number].defeatCount = 1;
+    }
+}
+std::function<bool(ListMenuRig&)> RematchOf(std::int32_t number) {
+    return [number](ListMenuRig& rig) {
+        const bool chosen = g_PendingBossEnemy == number;
+        g_PendingBossEnemy = -1;
+        return chosen && rig.menu->state >= 1 && g_ModeChangeRequest.pending && g_ModeChangeRequest.target == 589 &&
+               rig.MenuSounds() == std::vector<int>{9};
+    };
+}
+
+
 const std::vector<ListMenuCase>& ListMenus() {
     static const std::vector<ListMenuCase> cases = {
         {"start", kStartMenuId, 90, 150, 180, 8, TacticsEditorOpened, Opened(kSpecialFunctionMenuId), JoinAWarrior},
@@ -564,13 +628,24 @@ const std::vector<ListMenuCase>& ListMenus() {
         // (the offer) or beside the title above the help (giving up).
         {"hunt offer", kStartQuestMenuId, 712, 232, 220, 2, HuntAccepted, HuntDeclined},
         {"hunt give-up", kCancelQuestMenuId, 712, 136, 220, 2, HuntGivenUp, HuntKept, HuntZeroRunning},
+        // The yes / no under the question; the panels of the members left
+        // behind stand right of it.
+        {"abandon", kAbandonMenuId, 180, 240, 180, 2, LeftBehindFell, NobodyAbandoned, ThreeMembersTwoLeftBehind,
+         Key::Up, Key::Down, 0, CListWindow::kRowAreaBottomInset, 0, 32, {9}, kTwoLeftBehindParam},
+        {"demanded items", kDemandItemMenuId, 237, 200, 200, 2, MaterialsHandedOver, MaterialsKept, FiveMaterialsAsked},
+        // Three rows: the list at 332 - 16 x 3.
+        {"event choice", kSelectEventMenuId, 392, 284, 240, 3, ChoiceAnswered(10), ChoiceAnswered(30),
+         ThreeChoicesOffered},
+        // Room for twelve rows.
+        {"boss rematch", kOldBossMenuId, 262, 160, 500, 2, RematchOf(168), RematchOf(169), TwoBossesDefeated, Key::Up,
+         Key::Down, 0, CListWindow::kRowAreaBottomInset, 12},
     };
     return cases;
 }
 
 // Opens the case's menu and waits until its list stands still.
 CMenuData* OpenCase(ListMenuRig& rig, const ListMenuCase& c) {
-    CMenuData* menu = rig.Open(c.id);
+    CMenuData* menu = rig.Open(c.id, c.param);
     rig.game.Frames(c.settleFrames);
     rig.MenuSounds();
     return menu;
@@ -636,7 +711,7 @@ TEST(ListMenuDecisionTest, OpensWithSoundNineAndCancelDeletesItSevenFramesLater)
         SCOPED_TRACE(c.name);
         ListMenuRig rig;
         if (c.setup) c.setup();
-        CMenuData* menu = OpenMenu(rig.opener, c.id, 0);
+        CMenuData* menu = OpenMenu(rig.opener, c.id, c.param);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(rig.opener->next.get(), menu);
         EXPECT_EQ(rig.MenuSounds(), c.openingSounds);

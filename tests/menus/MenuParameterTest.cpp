@@ -97,9 +97,6 @@ TEST(MenuParameterTest, MenusAScriptOpensWithAnyValueStandInAndCancelBackToTheMa
         std::int32_t param;  // -2: not checked (packed with the command's index)
         bool threadGoesOn;
     } cases[] = {
-        {"Select \"q\", -1", kSelectEventMenuId, -1, true},
-        {"Select \"q\", 0x7fffffff", kSelectEventMenuId, 0x7fffffff, true},
-        {"DemandItemMenu -1", kDemandItemMenuId, -2, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);

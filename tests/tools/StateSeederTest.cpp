@@ -6,8 +6,10 @@
 
 #include "game/catalogue/ItemData.h"
 #include "game/record/Calendar.h"
+#include "game/record/EnemyOpenData.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Upgrades.h"
+#include "menus/events/OldBossMenu.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "seed/StateSeeder.h"
@@ -138,6 +140,14 @@ TEST_F(StateSeederTest, SeedingTwiceGivesTheSameRecordAndLeavesTheRandomNumbersA
     tools::SeedSampleState(g_GameRecord);
     EXPECT_EQ(test::DifferingFields(first, test::DumpGameRecord(g_GameRecord)), "");
     EXPECT_TRUE(g_Input->random == before);
+}
+
+// The rematch list offers three bosses beaten once, and nothing else was beaten.
+TEST_F(StateSeederTest, ThreeBossesAreBeatenOnceForTheRematchList) {
+    EXPECT_EQ(DefeatedBosses().size(), 3u);
+    int beaten = 0;
+    for (const CEnemyOpenData& info : g_GameRecord.enemyInfo) beaten += info.defeatCount;
+    EXPECT_EQ(beaten, 3);
 }
 
 }  // namespace

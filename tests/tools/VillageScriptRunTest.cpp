@@ -1,7 +1,8 @@
 // The sample village's script run through the whole game on test doubles:
 // the greeting set piece on the first entry, the elder's choice and gift,
-// the shopkeeper's shop, the priest's church, skills and save list. Menus are the factory's placeholders; where a real
-// menu would answer the script, the test answers as that menu does.
+// the shopkeeper's shop, the priest's church, skills and save list. The
+// choices are the real choice menu; menus not built yet are the factory's
+// placeholders.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,9 +17,11 @@
 #include "game/record/Membership.h"
 #include "menus/church/ChurchMenu.h"
 #include "menus/church/LearnSkillMenu.h"
+#include "menus/events/SelectEventMenu.h"
 #include "menus/PlaceholderMenu.h"
 #include "menus/save/SaveMenu.h"
 #include "menus/smith/ShopMenu.h"
+#include "platform/KeyCodes.h"
 #include "support/GameHarness.h"
 #include "ui/MenuData.h"
 
@@ -55,10 +58,18 @@ protected:
         game.MouseUp(0);
         game.Frame();
     }
-    const CPlaceholderMenu* TopMenu() const {
+    static const CMenuData* TopOfChain() {
         const CMenuData* menu = &g_MenuRoot;
         while (menu->next != nullptr) menu = menu->next.get();
-        return dynamic_cast<const CPlaceholderMenu*>(menu);
+        return menu;
+    }
+    const CPlaceholderMenu* TopMenu() const { return dynamic_cast<const CPlaceholderMenu*>(TopOfChain()); }
+    // The choice menu's row taken as a player does: the highlight moved down
+    // from the first row, then Space.
+    void ChooseRow(int row) {
+        game.Frames(8);
+        for (int i = 0; i < row; ++i) game.Tap(Key::Down);
+        game.Tap(Key::Space);
     }
 
     test::GameHarness game;
@@ -104,19 +115,16 @@ TEST_F(VillageScriptRunTest, TheEldersChoiceOpensTheChoiceMenuAndTheGiftOpensThe
     ASSERT_NE(elder, nullptr);
     EXPECT_EQ(elder->talking, 1) << "StopObj holds the elder while he talks";
     EXPECT_EQ(elder->busy, 1);
-    ASSERT_EQ(g_MapMode.eventChoices.size(), 4u);
-    EXPECT_EQ(g_MapMode.eventChoices[3].target, -1) << "the title comes last";
-    const CPlaceholderMenu* menu = TopMenu();
+    const auto* menu = dynamic_cast<const CSelectEventMenu*>(TopOfChain());
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->Id(), 95);
-    EXPECT_EQ(menu->Param(), 2) << "the cancel row";
+    EXPECT_EQ(menu->cancelRow(), 2);
+    EXPECT_EQ(menu->list().RowCount(), 3);
+    EXPECT_TRUE(g_MapMode.eventChoices.empty()) << "the choice menu read and emptied the list";
 
-    // The choice menu reads and empties the list and answers with row 1.
-    const std::vector<CEventChoice> rows = std::move(g_MapMode.eventChoices);
-    g_MapMode.eventChoices.clear();
-    ResumeEventScript(g_MapMode, EventChoiceTarget(rows, 1));
-    CloseAllMenus(&g_MenuRoot);
+    // The player takes row 1.
     const std::int32_t potionsBefore = g_GameRecord.stock[1].Get();
+    ChooseRow(1);
+    for (int i = 0; i < 30 && g_MenuRoot.next != nullptr; ++i) game.Frame();
     ASSERT_TRUE(FramesUntilLocked(kLockMessage));
     EXPECT_EQ(g_MapMode.inputLock & kLockSelect, 0u) << "the Select thread went on";
     EXPECT_EQ(g_GameRecord.eventVariables[1], 1);
@@ -166,12 +174,12 @@ TEST_F(VillageScriptRunTest, ThePriestOpensTheChurchTheSkillTreesAndTheSaveList)
         ASSERT_NE(dynamic_cast<CPersonObj*>(g_MapMode.objects[95]), nullptr);
         ASSERT_GE(g_MapMode.StartEventByTrigger(kTriggerObject, 2, g_MapMode.objects[95]), 0);
         ASSERT_TRUE(FramesUntilLocked(kLockSelect | kLockStopObj, 3));
-        ASSERT_EQ(g_MapMode.eventChoices.size(), 5u) << "four errands and the title";
-        const std::vector<CEventChoice> rows = std::move(g_MapMode.eventChoices);
-        g_MapMode.eventChoices.clear();
-        ResumeEventScript(g_MapMode, EventChoiceTarget(rows, c.row));
-        CloseAllMenus(&g_MenuRoot);
-        game.Frames(kMenuClosingFrames + 2);
+        const auto* choices = dynamic_cast<const CSelectEventMenu*>(TopOfChain());
+        ASSERT_NE(choices, nullptr);
+        ASSERT_EQ(choices->list().RowCount(), 4) << "four errands";
+        ChooseRow(c.row);
+        // The errand's menu opens once the choice has closed.
+        for (int i = 0; i < 40 && !c.opened(g_MenuRoot.next.get()); ++i) game.Frame();
         ASSERT_TRUE(FramesUntilLocked(kLockMenu, 5));
         EXPECT_TRUE(c.opened(g_MenuRoot.next.get()));
         g_MenuRoot.next->Close();  // the player leaves the menu

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "field/map/MapMode.h"
+#include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/JobData.h"
 #include "game/character/EquipSet.h"
@@ -169,6 +170,20 @@ void SeedSmithSamples(CGameRecord& record) {
     AddItem(record, kUpgradableItem, 1);
 }
 
+// The first bosses of the enemy table beaten once each: the rematch list
+// offers them.
+constexpr int kDefeatedBosses = 3;
+void SeedDefeatedBosses(CGameRecord& record) {
+    int beaten = 0;
+    for (std::size_t number = 0; number < g_EnemyJobTable.size() && beaten < kDefeatedBosses; ++number) {
+        const CEnemyJobData& kind = g_EnemyJobTable[number];
+        const std::int32_t type = kind.appearance.type;
+        if (kind.id < 0 || (type != kAppearBoss && type != kAppearGeneral && type != kAppearFinalBoss)) continue;
+        record.enemyInfo[number].defeatCount = 1;
+        ++beaten;
+    }
+}
+
 }  // namespace
 
 // Hunting requests in each state the explorer and its menus show: request 0
@@ -219,6 +234,7 @@ void SeedSampleState(CGameRecord& record) {
     SeedFavouriteTactics(record);
     SeedHuntingRequests(record);
     SeedSmithSamples(record);
+    SeedDefeatedBosses(record);
 }
 
 void SeedGainNotices(CMapMode& map) {

@@ -81,9 +81,11 @@ void ResumeEventScript(CMapMode& map, std::int32_t commandIndex) {
 }
 
 std::int32_t EventChoiceTarget(const std::vector<CEventChoice>& choices, std::int32_t row) {
-    if (choices.empty()) return -1;
-    const auto count = static_cast<std::int32_t>(choices.size());
-    if (row < 0 || row >= count) row = count - 1;
+    // The title, last in the list, is no choice: a row past the choices (a
+    // cancel row beyond them) or before them takes the last choice.
+    const auto choiceCount = static_cast<std::int32_t>(choices.size()) - 1;
+    if (choiceCount <= 0) return -1;
+    if (row < 0 || row >= choiceCount) row = choiceCount - 1;
     return choices[static_cast<std::size_t>(row)].target;
 }
 
@@ -92,7 +94,9 @@ std::int32_t DemandItemResumeIndex(std::int32_t param, bool handedOver) {
 }
 
 std::int32_t StartQuestResumeIndex(std::int32_t param, std::int32_t progress) {
-    return progress >= 1 ? ((param >> 8) & 0xfff) : static_cast<std::int32_t>(static_cast<std::uint32_t>(param) >> 20);
+    // The word is packed unsigned: an index from 2048 on fills the top bit.
+    const auto word = static_cast<std::uint32_t>(param);
+    return static_cast<std::int32_t>(progress >= 1 ? ((word >> 8) & 0xfffu) : (word >> 20));
 }
 
 void CMapEventController::PlaySound(std::int32_t number) {

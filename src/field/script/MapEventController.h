@@ -103,14 +103,15 @@ std::int32_t* EventDestination(CEventCommand& command, std::size_t n);
 // controller at the first command with all parameters 0, moved to the index
 // (a negative index ends it at once); nothing when no thread can be had.
 void ResumeEventScript(CMapMode& map, std::int32_t commandIndex);
-// The choice menu's answer for row `row` of the choices it read: a row
-// outside the list takes the last entry.
+// The choice menu's answer for row `row` of the entries it read (the choices,
+// then the title): a row outside the choices takes the last choice; with no
+// choice the answer is -1, which ends the thread.
 std::int32_t EventChoiceTarget(const std::vector<CEventChoice>& choices, std::int32_t row);
 // The demand menu's answer: the low half when the items were handed over,
 // else the high half (signed).
 std::int32_t DemandItemResumeIndex(std::int32_t param, bool handedOver);
 // The hunt offer's answer: bits 8..19 when the hunt's progress is then 1 or
-// more, else bits 20..31 (0..4095).
+// more, else bits 20..31 (unsigned).
 std::int32_t StartQuestResumeIndex(std::int32_t param, std::int32_t progress);
 
 }  // namespace qm

@@ -148,12 +148,17 @@ void EmptyIntoStock(CGameRecord& record, CTrophy& bag) {
 }
 
 // The demand-item menu hands over what it asks for at once: the entry stays,
-// emptied, so the bag still lists the item.
-void MoveToStock(CGameRecord& record, CTrophy& bag, std::int32_t itemId) {
+// emptied, so the bag still lists the item. Past the stock's cap the items
+// would be lost, so such an entry is not moved at all.
+bool MoveToStock(CGameRecord& record, CTrophy& bag, std::int32_t itemId) {
     const auto entry = bag.entries.find(itemId);
-    if (entry == bag.entries.end() || !IsItemId(itemId)) return;
-    AddToStock(record, itemId, entry->second.Get());
-    entry->second.Set(0);
+    if (entry == bag.entries.end() || !IsItemId(itemId)) return true;
+    const double carried = std::trunc(entry->second.Get());
+    if (carried <= 0) return true;
+    if (std::max(StockOf(record, itemId).Get(), 0.0) + carried > kMaxStockCount) return false;
+    AddToStock(record, itemId, carried);
+    entry->second.Set(entry->second.Get() - carried);
+    return true;
 }
 
 void StoreExpeditionSpoils(CGameRecord& record) {

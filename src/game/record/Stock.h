@@ -50,9 +50,10 @@ void MergeTrophy(CGameRecord& record, CTrophy& target, const CTrophy& source, bo
 // Every entry of the bag into the stock, then the entries are removed; the
 // total stays.
 void EmptyIntoStock(CGameRecord& record, CTrophy& bag);
-// One entry of the bag into the stock; the entry stays with a count of 0
-// (the demand-item menu).
-void MoveToStock(CGameRecord& record, CTrophy& bag, std::int32_t itemId);
+// One entry of the bag into the stock (the demand-item menu): all of it when
+// the stock has room, the entry staying with a count of 0. An entry the stock
+// has no room for stays in the bag as it is, and the answer is false.
+bool MoveToStock(CGameRecord& record, CTrophy& bag, std::int32_t itemId);
 
 // On arrival in the village: the set-aside bag goes back into the spoils bag
 // (its equipment and usable items straight into the stock) and is emptied,

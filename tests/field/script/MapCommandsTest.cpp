@@ -328,6 +328,9 @@ TEST_F(MapCommandsTest, DemandItemMenuAndStartQuestPackTheirContinuationsAndEndT
     EXPECT_EQ(opened.back(), (std::pair<std::int32_t, std::int32_t>{68, (2 * 4096 + 7) * 256 + 5}));
     EXPECT_EQ(StartQuestResumeIndex((2 * 4096 + 7) * 256 + 5, 1), 7);
     EXPECT_EQ(StartQuestResumeIndex((2 * 4096 + 7) * 256 + 5, 0), 2);
+    // A declined offer whose next command is 2100 resumes there: its packed
+    // word has the top bit set, (2100 x 4096 + 7) x 256 + 5 = 2202011397.
+    EXPECT_EQ(StartQuestResumeIndex(static_cast<std::int32_t>(2202011397u), 0), 2100);
 }
 
 TEST_F(MapCommandsTest, StartQuestOfAnAcceptedHuntJumpsANewThreadToItsTargetWithoutAMenu) {
@@ -339,11 +342,14 @@ TEST_F(MapCommandsTest, StartQuestOfAnAcceptedHuntJumpsANewThreadToItsTargetWith
     EXPECT_EQ(Flag(1), 1);
 }
 
-TEST_F(MapCommandsTest, TheChoiceContinuationStartsAThreadAtTheChosenTargetAndACancelPastTheListTakesTheTitle) {
+TEST_F(MapCommandsTest, TheChoiceContinuationStartsAThreadAtTheChosenTargetAndARowOffTheListTakesTheLastChoice) {
     const std::vector<CEventChoice> choices = {{"A", 10}, {"B", 20}, {"title", -1}};
     EXPECT_EQ(EventChoiceTarget(choices, 1), 20);
-    EXPECT_EQ(EventChoiceTarget(choices, 3), -1);
-    EXPECT_EQ(EventChoiceTarget(choices, 99), -1);
+    EXPECT_EQ(EventChoiceTarget(choices, 2), 20) << "the title is no choice";
+    EXPECT_EQ(EventChoiceTarget(choices, 99), 20);
+    EXPECT_EQ(EventChoiceTarget(choices, -1), 20);
+    EXPECT_EQ(EventChoiceTarget({{"title", -1}}, 0), -1) << "no choice at all ends the thread";
+    EXPECT_EQ(EventChoiceTarget({}, 0), -1);
     Run("End\nchosen: Store Flag[2], 1\n");
     ResumeEventScript(*map, 1);
     Frames(1);

@@ -155,19 +155,24 @@ TEST_F(StockTest, BagAddsStayWithin0To999AndLeaveTheTotal) {
     EXPECT_EQ(bag.total.Get(), 50);
 }
 
-TEST_F(StockTest, MovesFromABagIntoTheStockAreCappedAt999) {
+TEST_F(StockTest, AnEntryMovedFromABagGoesWholeOrStaysWhenTheStockHasNoRoom) {
     record->stock[kMaterial].Set(990);
     record->stock[kMaterial + 1].Set(5);
     CTrophy bag;
     bag.Add(kMaterial, 20);
     bag.Add(kMaterial + 1, 30);
-    MoveToStock(*record, bag, kMaterial);
-    EXPECT_EQ(Stock(kMaterial), 999);
-    ASSERT_EQ(bag.entries.count(kMaterial), 1u);  // stays, emptied
-    EXPECT_EQ(bag.GetCount(kMaterial), 0);
+    EXPECT_FALSE(MoveToStock(*record, bag, kMaterial)) << "990 + 20 is past 999";
+    EXPECT_EQ(Stock(kMaterial), 990);
+    EXPECT_EQ(bag.GetCount(kMaterial), 20);
+    EXPECT_TRUE(MoveToStock(*record, bag, kMaterial + 1));
+    EXPECT_EQ(Stock(kMaterial + 1), 35);
+    ASSERT_EQ(bag.entries.count(kMaterial + 1), 1u);  // stays, emptied
+    EXPECT_EQ(bag.GetCount(kMaterial + 1), 0);
 
+    // Arriving home, the rest is capped at 999.
     bag.total.Set(1234);
     EmptyIntoStock(*record, bag);
+    EXPECT_EQ(Stock(kMaterial), 999);
     EXPECT_EQ(Stock(kMaterial + 1), 35);
     EXPECT_TRUE(bag.entries.empty());
     EXPECT_EQ(bag.total.Get(), 1234);

@@ -1,0 +1,118 @@
+#include "menus/events/DemandItemMenu.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "field/map/MapMode.h"
+#include "field/script/MapEventController.h"
+#include "game/catalogue/ItemData.h"
+#include "game/record/GameRecord.h"
+#include "game/record/Stock.h"
+#include "game/record/Upgrades.h"
+#include "menus/kit/QuestionListMenu.h"
+#include "platform/Input.h"
+#include "platform/Text.h"
+#include "sound/SoundIds.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int kQuestionFont = 0;
+constexpr Colour kRefusalColour = 0xffff0000;
+constexpr std::int32_t kQuestionX = 237, kQuestionY = 150;
+constexpr std::int32_t kQuestionWidth = 200, kQuestionHeight = 50;
+constexpr std::int32_t kListY = 200, kListWidth = 200;
+constexpr std::int32_t kMaterialsX = 437, kMaterialsY = 150;
+constexpr std::int32_t kMaterialsWidth = 350, kMaterialsHeight = 450;
+constexpr std::int32_t kYesRow = 0;
+
+// The rows as one list: an item named twice is needed in both counts at once.
+std::vector<ItemAmount> NeededTotals(const CNeedMaterialWindow& window) {
+    std::vector<ItemAmount> totals;
+    for (const CNeedMaterialWindow::Row& row : window.rows) {
+        auto same = std::ranges::find(totals, row.need.item, &ItemAmount::itemId);
+        if (same == totals.end()) {
+            totals.push_back({row.need.item, std::max(row.need.count, 0)});
+            continue;
+        }
+        const std::int64_t sum = std::int64_t{same->count} + std::max(row.need.count, 0);
+        same->count = static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
+    }
+    return totals;
+}
+
+}  // namespace
+
+CDemandItemMenu::CDemandItemMenu(std::int32_t param) : param_(param) {
+    question_.Setup(kQuestionX, kQuestionY, kQuestionWidth, kQuestionHeight);
+    OpenYesNoList(list_, kQuestionX, kListY, kListWidth);
+    list_.showSelection = 1;
+    materials_.Setup(kMaterialsX, kMaterialsY, kMaterialsWidth, kMaterialsHeight);
+    for (const CDemandedItem& demanded : g_MapMode.demandedItems) {
+        if (demanded.item >= kFirstMaterialId && demanded.item < kFirstHuntEntryId) BringFromBag(demanded.item);
+        materials_.AddMaterialRow({demanded.item, demanded.count});
+    }
+    g_MapMode.demandedItems.clear();
+}
+
+void CDemandItemMenu::BringFromBag(std::int32_t item) {
+    if (!MoveToStock(g_GameRecord, g_GameRecord.spoilsBag, item)) PlayMenuSound(kSoundRefused);
+}
+
+bool CDemandItemMenu::Update() {
+    const bool focus = CMenuData::Update();
+    --refusalTimer_;
+    question_.Update();
+    materials_.UpdateMaterialRows(focus);
+    list_.HandleInput(focus, true, false, false);
+    if (!focus) return false;
+    if (CloseOnCancel(*this)) return true;
+    const std::int32_t row = list_.GetDecidedRow(true);
+    if (row < 0) return true;
+    if (row == kYesRow) {
+        if (Execute()) Close();
+    } else {
+        PlayMenuSound(kSoundCancel);
+        Close();
+    }
+    return true;
+}
+
+// Every row counts, and the check and the taking read the same stock: the
+// answer is what was taken.
+bool CDemandItemMenu::Execute() {
+    const std::vector<ItemAmount> needed = NeededTotals(materials_);
+    handedOver_ = ConsumeMaterials(g_GameRecord, true, needed) == kMaterialsHeld ? 1 : 0;
+    if (handedOver_ != 0) {
+        PlayMenuSound(kSoundDone);
+        return true;
+    }
+    PlayMenuSound(kSoundRefused);
+    refusalTimer_ = kRefusalFrames;
+    return false;
+}
+
+void CDemandItemMenu::Draw() {
+    materials_.Draw(0);
+    list_.Draw(0);
+    question_.Draw(0);
+    if (refusalTimer_ < 1)
+        DrawWindowText(question_, kQuestionFont, "アイテムを渡しますか？", 0, 0, 0, TextFormat::Left);
+    else
+        DrawWindowText(question_, kQuestionFont, "所持数が足りません！", 0, 0, kRefusalColour, TextFormat::Left);
+}
+
+void CDemandItemMenu::Close() {
+    if (answered_ == 0) {
+        answered_ = 1;
+        ResumeEventScript(g_MapMode, DemandItemResumeIndex(param_, handedOver_ != 0));
+    }
+    question_.Close();
+    materials_.Close();
+    list_.Close();
+    CMenuData::Close();
+}
+
+}  // namespace qm
