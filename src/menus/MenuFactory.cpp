@@ -26,6 +26,8 @@
 #include "menus/OpeningExitMenu.h"
 #include "menus/options/OptionMenu.h"
 #include "menus/PlaceholderMenu.h"
+#include "menus/records/LegacyMenu.h"
+#include "menus/records/MapLogMenu.h"
 #include "menus/results/ReturnTownMenu.h"
 #include "menus/results/WipeOutNotices.h"
 #include "menus/save/SaveMenu.h"
@@ -103,6 +105,8 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kLoadYesNoMenuId] = &MakeWithParam<CLoadYesNoMenu>;
     makers[kBrokenSaveMenuId] = &Make<CBrokenSaveMenu>;
     makers[kPersonalHistoryMenuId] = &MakeWithParam<CPersonalHistoryMenu>;
+    makers[kLegacyMenuId] = &MakeWithParam<CLegacyMenu>;
+    makers[kMapLogMenuId] = &MakeWithParam<CMapLogMenu>;
     makers[kOptionMenuId] = &Make<COptionMenu>;
     makers[kGameExitMenuId] = &Make<CGameExitMenu>;
     makers[kOpeningExitMenuId] = &Make<COPExitMenu>;

@@ -271,7 +271,7 @@ protected:
             g_GameRecord.battleTotals[static_cast<std::size_t>(g_GameRecord.battleTotalsIndex)];
         EXPECT_NE(g_GameRecord.battleTotalsIndex, ringBefore) << "the battle's record is in the ring";
         std::snprintf(line, sizeof line, "ended; ring slot %d, length %d\n", g_GameRecord.battleTotalsIndex,
-                      record.word);
+                      record.frames);
         text += line;
         if (draw) g_Framework.device = nullptr;
         return text;
