@@ -214,7 +214,7 @@ void SeedSampleState(CGameRecord& record) {
 }
 
 void SeedMapLog(CMapLog& log, std::int32_t clock) {
-    constexpr std::uint32_t kLineColour = 0xffffffff;
+    constexpr std::uint32_t kLineColour = 0xff606060;  // the grey of the map's own notices
     for (const SeededLogLine& line : kLogLines) log.Add(line.text, kLineColour, line.help, 0, clock);
 }
 

@@ -116,7 +116,7 @@ inline constexpr std::array<SeededBattle, 3> kSeededBattles = {{
     {2700, 655, 0, 240, 1, 1, 0x0},
     {960, 130, 95, 60, -1, -1, 0x10},
 }};
-// Two lost bags: on place 3 a year before the seeded day, and a newer one on
+// Two lost bags: on place 6 a year before the seeded day, and a newer one on
 // place 5, each with experience and items (count 0: none).
 struct SeededBag {
     std::int32_t place, x, y, clock;
@@ -124,7 +124,7 @@ struct SeededBag {
     std::array<std::array<std::int32_t, 2>, 2> items;
 };
 inline constexpr std::array<SeededBag, 2> kLostBags = {{
-    {3, 12, 9, kClock - 43200, 1500, {{{684, 4}, {320, 1}}}},
+    {6, 12, 9, kClock - 43200, 1500, {{{684, 4}, {320, 1}}}},
     {5, 20, 14, kClock - 7200, 800, {{{686, 2}, {0, 0}}}},
 }};
 }  // namespace seeded
