@@ -64,6 +64,7 @@ CLegacyMenu::CLegacyMenu(std::int32_t) {
     const auto count = static_cast<std::int32_t>(elements_.size());
     bagList_.Open(kBagListX, kBagListY, kBagListWidth, std::span<CLegacyElement>(elements_), {}, count,
                   count > 0 ? kBagRows : kEmptyBagRows, {}, true);
+    bagList_.showSelection = 1;  // the bag whose items are shown
     expWindow_.Setup(kExpX, kExpY, kExpWidth, kExpHeight);
     itemList_.OpenWithPointers(kItemListX, kItemListY, kItemListWidth, {}, {}, 0, kItemRows, {}, true);
     FillItems();

@@ -100,6 +100,8 @@ CMapLogMenu::CMapLogMenu(std::int32_t) {
     categoryList_.Open(kCategoryX, kCategoryY, kCategoryWidth, categories, {},
                        static_cast<std::int32_t>(categories.size()), static_cast<std::int32_t>(categories.size()),
                        {}, true);
+    // The page and the battle shown are marked in their lists.
+    categoryList_.showSelection = 1;
     ClearBattleTotals(summary_);
     ClearBattleTotals(current_);
     ChooseBattleRows();
@@ -107,6 +109,7 @@ CMapLogMenu::CMapLogMenu(std::int32_t) {
     battleList_.OpenWithPointers(kBattleListX,
                                  static_cast<std::int32_t>(categoryList_.y) + categoryList_.height - kBattleListOverlap,
                                  kBattleListWidth, battleRows_, {}, rowCount, rowCount, {}, true);
+    battleList_.showSelection = 1;
 }
 
 void CMapLogMenu::ChooseBattleRows() {
