@@ -469,6 +469,7 @@ int main(int argc, char** argv) {
             }
             if (press.kind == ScriptedPress::Kind::Seed) {
                 qm::tools::SeedSampleState(qm::g_GameRecord);
+                qm::tools::SeedMapLog(qm::g_MapMode.log, qm::g_GameRecord.clock);
                 continue;
             }
             if (press.kind == ScriptedPress::Kind::Notices) {

@@ -37,6 +37,8 @@
 #include "menus/OpeningExitMenu.h"
 #include "menus/options/OptionMenu.h"
 #include "menus/PlaceholderMenu.h"
+#include "menus/records/LegacyMenu.h"
+#include "menus/records/MapLogMenu.h"
 #include "menus/results/ReturnTownMenu.h"
 #include "menus/results/WipeOutNotices.h"
 #include "menus/save/SaveMenu.h"
@@ -130,12 +132,14 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kLoadYesNoMenuId] = &MakeWithParam<CLoadYesNoMenu>;
     makers[kBrokenSaveMenuId] = &Make<CBrokenSaveMenu>;
     makers[kPersonalHistoryMenuId] = &MakeWithParam<CPersonalHistoryMenu>;
+    makers[kLegacyMenuId] = &MakeWithParam<CLegacyMenu>;
     makers[kExplorerMenuId] = &MakeWithParam<CExplorerMenu>;
     makers[kStartQuestMenuId] = &MakeWithParam<CStartQuestMenu>;
     makers[kQuestResultMenuId] = &MakeWithParam<CResultQuestMenu>;
     makers[kEndQuestMenuId] = &MakeWithParam<CEndQuestMenu>;
     makers[kCancelQuestMenuId] = &MakeWithParam<CCancelQuestMenu>;
     makers[kQuestErrorMenuId] = &MakeWithParam<CErrQuestMenu>;
+    makers[kMapLogMenuId] = &MakeWithParam<CMapLogMenu>;
     makers[kOptionMenuId] = &Make<COptionMenu>;
     makers[kGetTacticsMenuId] = &MakeWithParam<CGetTacticsMenu>;
     makers[kGetEnemyInfoMenuId] = &MakeWithParam<CGetEnemyInfoMenu>;

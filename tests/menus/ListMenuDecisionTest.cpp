@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <initializer_list>
 #include <typeinfo>
 #include <vector>
 
 #include "field/map/MapMode.h"
+#include "game/catalogue/AreaData.h"
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
@@ -504,6 +506,46 @@ std::function<bool(ListMenuRig&)> RematchOf(std::int32_t number) {
 }
 
 
+// Twenty-two map-log lines, the log list's page, each naming shield 320's
+// help. The list opens on the newest line, so the Space cases' "first row"
+// is the newest line: every line names the same help (MapLogMenuTest tells
+// the lines apart).
+void TwentyTwoLogLinesOfOneHelp() {
+    g_MapMode.log.Clear();
+    for (int line = 0; line < 22; ++line) g_MapMode.log.Add("盾を拾った", 0xffffffff, 0x1000 + 320, 0, 0);
+}
+
+// The menus made from now on, by id and parameter.
+std::vector<std::pair<std::int32_t, std::int32_t>> g_listCaseOpened;
+
+// Two lost bags, the newer on place 9 of region 3, the older on place 2 of
+// region 1; the menus made are noted.
+void TwoLostBags() {
+    g_AreaTable[9].region = 3;
+    g_AreaTable[2].region = 1;
+    g_GameRecord.lostProperty.clear();
+    g_GameRecord.lostProperty[2].clock = 100;
+    g_GameRecord.lostProperty[9].clock = 200;
+    g_listCaseOpened.clear();
+    MenuChainLinks links;
+    links.createMenu = [](std::int32_t id, std::int32_t param) {
+        g_listCaseOpened.emplace_back(id, param);
+        return CreateMenu(id, param);
+    };
+    links.modeFadeRunning = [] { return g_ModeChangeRequest.fadeCounter < kFadeLength; };
+    SetMenuChainLinks(links);
+}
+
+// The region map of `region` opened above the menu, with sound 9 first.
+std::function<bool(ListMenuRig&)> RegionMapOpened(std::int32_t region) {
+    return [region](ListMenuRig& rig) {
+        const std::vector<int> sounds = rig.MenuSounds();
+        return rig.menu->next != nullptr && !sounds.empty() && sounds.front() == 9 && !g_listCaseOpened.empty() &&
+               g_listCaseOpened.back() == std::pair<std::int32_t, std::int32_t>{kRegionMapMenuId, region};
+    };
+}
+
+
 const std::vector<ListMenuCase>& ListMenus() {
     static const std::vector<ListMenuCase> cases = {
         {"start", kStartMenuId, 90, 150, 180, 8, TacticsEditorOpened, Opened(kSpecialFunctionMenuId), JoinAWarrior},
@@ -639,6 +681,11 @@ const std::vector<ListMenuCase>& ListMenus() {
         // Room for twelve rows.
         {"boss rematch", kOldBossMenuId, 262, 160, 500, 2, RematchOf(168), RematchOf(169), TwoBossesDefeated, Key::Up,
          Key::Down, 0, CListWindow::kRowAreaBottomInset, 12},
+        // Rows of 64: ten of them take the room of twenty.
+        {"lost property", kLegacyMenuId, 102, 30, 500, 2, RegionMapOpened(3), RegionMapOpened(1), TwoLostBags,
+         Key::Up, Key::Down, 0, CListWindow::kTightRowAreaBottomInset, 20},
+        {"battle log", kMapLogMenuId, 202, 20, 720, 22, ItemHelpOpened(320), ItemHelpOpened(320),
+         TwentyTwoLogLinesOfOneHelp, Key::Up, Key::Down, 0, CListWindow::kTightRowAreaBottomInset},
     };
     return cases;
 }

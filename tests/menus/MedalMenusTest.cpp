@@ -34,7 +34,7 @@ std::int32_t& Medals(std::int32_t job, std::int32_t gradeIndex) {
 }
 
 // The menus above the opener, bottom first.
-std::vector<CMenuData*> MenusAbove(CMenuData* opener) {
+std::vector<CMenuData*> MenusOpenAbove(CMenuData* opener) {
     std::vector<CMenuData*> menus;
     for (CMenuData* m = opener->next.get(); m != nullptr; m = m->next.get()) menus.push_back(m);
     return menus;
@@ -83,7 +83,7 @@ TEST_F(MedalMenusTest, ClosingTheAwardCountsTheMedalAndAnnouncesTheNewSkillsGold
         EXPECT_EQ(Medals(c.job, c.grade - 1), c.heldIndex == c.grade - 1 ? 2 : 1);
         EXPECT_EQ(g_GameRecord.roster[1].icon, c.grade);
         std::vector<std::int32_t> codes;
-        for (CMenuData* menu : MenusAbove(rig.opener))
+        for (CMenuData* menu : MenusOpenAbove(rig.opener))
             if (auto* notice = dynamic_cast<CGetOrderSkillMenu*>(menu)) codes.push_back(notice->help().code);
         EXPECT_EQ(codes, c.noticeCodes);
         CloseAllMenus(rig.opener);

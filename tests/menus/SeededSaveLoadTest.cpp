@@ -37,6 +37,9 @@ TEST_F(SeededSaveLoadTest, TheSeededGameSavedIntoSlotThreeLoadsBackAsItWas) {
     // notes it; a load takes the level).
     g_GameRecord.spoilsBag.Clear();
     g_GameRecord.thirdGroupOpen = 0;  // the field's soul slots: a save keeps none
+    // Nor does it keep the battle log's history: a load starts it afresh.
+    for (CBattleTotals& battle : g_GameRecord.battleTotals) ClearBattleTotals(battle);
+    g_GameRecord.battleTotalsIndex = 7;
     HealParty(g_GameRecord);
     for (CPlayerCharacter& member : g_GameRecord.party) member.departureLevel = member.level;
     auto* list = static_cast<CSaveMenu*>(rig.Open(kSaveMenuId));

@@ -43,7 +43,8 @@ public:
     bool HasFastCameraFeature() const override { return fastCamera; }
     bool TutorialHoldsCamera() const override { return tutorialHolds; }
     std::int32_t MouseStateWord() const override { return mouseState; }
-    BattleMemberTotals& TotalsBlock(CMoveObj& unit) override { return Of(unit).totals; }
+    BattleMemberTotals ReadTotals(const CMoveObj& unit) const override { return Of(unit).totals; }
+    void ClearTotals(CMoveObj& unit) override { Of(unit).totals = {}; }
     std::int32_t MemberId(const CMoveObj& unit) const override { return Of(unit).memberId; }
     bool KeepsStateAfterBattle(const CMoveObj& unit) const override { return Of(unit).keepsState; }
     void ClearPerBattleByte(CMoveObj& unit) override { ++Of(unit).perBattleClears; }

@@ -1,5 +1,6 @@
 #include "support/GameRecordDump.h"
 
+#include <array>
 #include <concepts>
 #include <cstdio>
 #include <vector>
@@ -133,10 +134,13 @@ std::string Text(const CSchedule& schedule) {
 std::string Text(const CMacro& macro) { return Joined(macro.confirmBeforeRunning, Listed(macro.functions)); }
 
 std::string Text(const BattleMemberTotals& member) {
-    return Joined(member.word, member.memberKey, Listed(member.counters));
+    const std::array<std::int32_t, 9> counters{member.dealt,    member.dealtEffective, member.healed,
+                                               member.healedEffective, member.taken, member.maxTaken,
+                                               member.maxTakenEnemy, member.maxTakenAction, member.badStates};
+    return Joined(member.frames, member.member, Listed(counters));
 }
 
-std::string Text(const CBattleTotals& totals) { return Joined(totals.word, Listed(totals.members)); }
+std::string Text(const CBattleTotals& totals) { return Joined(totals.frames, Listed(totals.member)); }
 
 std::string Text(const ItemSortSetting& setting) { return Joined(Listed(setting.filters), setting.order); }
 

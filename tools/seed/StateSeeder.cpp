@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "field/map/MapLog.h"
 #include "field/map/MapMode.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/JobData.h"
 #include "game/character/EquipSet.h"
 #include "game/record/AchievementEvents.h"
+#include "game/record/BattleTotals.h"
 #include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
 #include "game/record/JobSkills.h"
@@ -184,6 +186,44 @@ void SeedDefeatedBosses(CGameRecord& record) {
     }
 }
 
+// Three battles of the expedition for the battle log: each member's figures
+// by party position, under its roster card; the latest in ring slot 2.
+void SeedBattleHistory(CGameRecord& record) {
+    record.battleTotalsIndex = kLatestBattleSlot;
+    for (std::size_t b = 0; b < kSeededBattles.size(); ++b) {
+        const SeededBattle& battle = kSeededBattles[b];
+        CBattleTotals& totals = record.battleTotals[static_cast<std::size_t>(kLatestBattleSlot) - b];
+        ClearBattleTotals(totals);
+        totals.frames = battle.frames;
+        for (std::size_t m = 0; m < totals.member.size(); ++m) {
+            BattleMemberTotals& slot = totals.member[m];
+            slot.frames = battle.frames;
+            slot.member = record.party[m].historyIndex;
+            const auto scale = static_cast<std::int32_t>(m + 1);
+            slot.dealt = battle.dealt * scale;
+            slot.dealtEffective = battle.dealt * scale * 9 / 10;
+            slot.healed = m == kHealerSlot ? battle.healed : 0;
+            slot.healedEffective = m == kHealerSlot ? battle.healed * 3 / 4 : 0;
+            slot.taken = battle.taken + 7 * scale;
+            slot.maxTaken = battle.taken / 3 + scale;
+            slot.maxTakenEnemy = battle.enemy;
+            slot.maxTakenAction = m % 2 == 0 ? battle.action : -1;
+            slot.badStates = static_cast<std::int32_t>(m == kHealerSlot ? battle.states : 0u);
+        }
+    }
+}
+
+// Two bags fallen parties left on the fields, with what they held.
+void SeedLostProperty(CGameRecord& record) {
+    for (const SeededBag& seeded : kLostBags) {
+        CLegacy& bag = AddLegacy(record, seeded.place, seeded.x, seeded.y);
+        bag.clock = seeded.clock;
+        bag.total.Set(seeded.experience);
+        for (const auto& [item, count] : seeded.items)
+            if (count > 0) bag.Add(item, count);
+    }
+}
+
 }  // namespace
 
 // Hunting requests in each state the explorer and its menus show: request 0
@@ -235,11 +275,18 @@ void SeedSampleState(CGameRecord& record) {
     SeedHuntingRequests(record);
     SeedSmithSamples(record);
     SeedDefeatedBosses(record);
+    SeedBattleHistory(record);
+    SeedLostProperty(record);
 }
 
 void SeedGainNotices(CMapMode& map) {
     map.tacticsNotices = {4, 20, 24, 2016};
     map.enemyInfoNotices = {{0, 0}, {0, 13}, {0, 21}, {0, 16}, {0, 119}, {1, 0}, {1, 15}, {1, 1024 + 3}};
+}
+
+void SeedMapLog(CMapLog& log, std::int32_t clock) {
+    constexpr std::uint32_t kLineColour = 0xff606060;  // the grey of the map's own notices
+    for (const SeededLogLine& line : kLogLines) log.Add(line.text, kLineColour, line.help, 0, clock);
 }
 
 }  // namespace qm::tools

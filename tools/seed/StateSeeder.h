@@ -8,7 +8,8 @@
 // learned to levels 1 to 3, one more class unlocked, a tactics favourites
 // file, the equipment samples and the farm's slots below. Every value comes
 // through the record's own operations, so the state is one the game itself
-// could reach, and the same on every run.
+// could reach, and the same on every run. The battle
+// log's history holds three battles and two lost bags lie on the fields.
 //
 // The catalogue must be filled first (FillCatalogue).
 #include <array>
@@ -19,6 +20,7 @@
 
 namespace qm {
 class CGameRecord;
+class CMapLog;
 class CMapMode;
 }
 
@@ -118,12 +120,55 @@ inline constexpr std::array<TacticsSlot, 4> kFavouriteRules = {{
 inline constexpr std::array<std::int32_t, 3> kCropsInSlots = {574, 579, 585};
 inline constexpr int kHiddenCropSlot = 6;
 inline constexpr std::int32_t kHiddenCrop = 586;
+
+// The battle log's three battles, latest first, in ring slots 2, 1 and 0:
+// member m's damage is the battle's times m + 1; slot 2 heals and suffers
+// the bad states; the even slots' largest hits name the action.
+struct SeededBattle {
+    std::int32_t frames, dealt, healed, taken, enemy, action;
+    std::uint32_t states;
+};
+inline constexpr std::int32_t kLatestBattleSlot = 2;
+inline constexpr std::size_t kHealerSlot = 2;
+inline constexpr std::array<SeededBattle, 3> kSeededBattles = {{
+    {1800, 420, 260, 150, 0, 0, 0x3},
+    {2700, 655, 0, 240, 1, 1, 0x0},
+    {960, 130, 95, 60, -1, -1, 0x10},
+}};
+// Two lost bags: on place 6 a year before the seeded day, and a newer one on
+// place 5, each with experience and items (count 0: none).
+struct SeededBag {
+    std::int32_t place, x, y, clock;
+    double experience;
+    std::array<std::array<std::int32_t, 2>, 2> items;
+};
+inline constexpr std::array<SeededBag, 2> kLostBags = {{
+    {6, 12, 9, kClock - 43200, 1500, {{{684, 4}, {320, 1}}}},
+    {5, 20, 14, kClock - 7200, 800, {{{686, 2}, {0, 0}}}},
+}};
 }  // namespace seeded
+
+// Lines of the expedition for the map log, oldest first: those naming an item
+// or a skill open its help from the log screen, the others none (-1).
+struct SeededLogLine {
+    const char* text;
+    std::int32_t help;
+};
+inline constexpr std::array<SeededLogLine, 6> kLogLines = {{
+    {"探索を開始しました。", -1},
+    {"戦闘開始！", -1},
+    {"「切り裂く」を使った。", 0},
+    {"「挑発」を使った。", 15},
+    {"戦闘終了。", -1},
+    {"「鉄鉱石」を手に入れた。", 0x1000 + 684},
+}};
 
 // Resets the record to a new game (its own state only) and fills it as above.
 // The names the members draw come from a fixed seed; the current input's
 // random state is given back as it was.
 void SeedSampleState(CGameRecord& record);
+// Writes the lines above into a map log, stamped with the record's clock.
+void SeedMapLog(CMapLog& log, std::int32_t clock);
 
 // What the map's event commands would leave for the gain notices: new tactics
 // (three conditions and the control "２行目へ") and new pieces of information

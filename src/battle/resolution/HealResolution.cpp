@@ -154,8 +154,12 @@ std::int32_t ResolveHeal(CMapMode& map, CAction* action, CBattleObj* healer, CBa
                       0);
     }
     if (giver != nullptr) {
-        giver->healingDone += healed;
-        giver->healingAdded += added;
+        // Held at the top in a long game, as the damage counters are.
+        const auto addHeld = [](std::int32_t& counter, std::int32_t value) {
+            counter = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{counter} + value, INT32_MAX));
+        };
+        addHeld(giver->healingDone, healed);
+        addHeld(giver->healingAdded, added);
         auto* player = dynamic_cast<CPlayerObj*>(giver);
         if (player != nullptr && player->member != nullptr && giver != taker)
             player->member->CountRecord(kHealRecord - kFirstRecord, kHealRecord);

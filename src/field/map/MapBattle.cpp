@@ -9,8 +9,6 @@ namespace qm {
 
 namespace {
 
-void ClearTotals(BattleMemberTotals& block) { block = BattleMemberTotals{}; }
-
 // The region of the map now loaded, or -1.
 std::int32_t CurrentRegion(std::int32_t area) {
     if (area < 0 || area >= kPlaceCount) return -1;
@@ -34,27 +32,29 @@ void CMapMode::BeginBattle() {
     if (battleCounter < -(kBattleEndGap - 1)) {
         battleStartFrame = mapFrameCounter;
         for (CMoveObj* unit : unitTable)
-            if (unit != nullptr) ClearTotals(unitSeam->TotalsBlock(*unit));
+            if (unit != nullptr) unitSeam->ClearTotals(*unit);
     }
     battleCounter = 0;
 }
 
 void CMapMode::GetBattleTotals(CBattleTotals& out) const {
     for (std::int32_t m = 0; m < kPartyUnitCount; ++m) {
-        BattleMemberTotals& slot = out.members[static_cast<std::size_t>(m)];
+        BattleMemberTotals& slot = out.member[static_cast<std::size_t>(m)];
         CMoveObj* unit = unitTable[static_cast<std::size_t>(m)];
         if (unit == nullptr || unit->active == 0) {
-            ClearTotals(slot);
+            slot = BattleMemberTotals{};
             continue;
         }
-        slot = unitSeam->TotalsBlock(*unit);
-        slot.memberKey = unitSeam->MemberId(*unit);
+        slot = unitSeam->ReadTotals(*unit);
+        slot.member = unitSeam->MemberId(*unit);
     }
     std::int32_t length = mapFrameCounter - battleStartFrame;
     if (length < 0) length = 1;
-    out.word = length;
-    for (BattleMemberTotals& slot : out.members) slot.word = length;
+    out.frames = length;
+    for (BattleMemberTotals& slot : out.member) slot.frames = length;
 }
+
+bool CMapMode::IsInBattle() const { return battleCounter > -kBattleEndGap; }
 
 void CMapMode::EndBattle() {
     CBattleTotals record;
@@ -64,7 +64,7 @@ void CMapMode::EndBattle() {
     g_GameRecord.battleTotals[static_cast<std::size_t>(g_GameRecord.battleTotalsIndex)] = record;
     for (CMoveObj* unit : unitTable) {
         if (unit == nullptr || unit->active == 0) continue;
-        ClearTotals(unitSeam->TotalsBlock(*unit));
+        unitSeam->ClearTotals(*unit);
         unitSeam->ClearPerBattleByte(*unit);
         if (!unitSeam->KeepsStateAfterBattle(*unit)) unitSeam->ResetCharacterAfterBattle(*unit);
     }

@@ -203,6 +203,8 @@ public:
     void BeginBattle();
     void EndBattle();
     void GetBattleTotals(CBattleTotals& out) const;
+    // A battle runs or has not yet ended its quiet frames.
+    bool IsInBattle() const;
     void NotifySpCondEvent(std::int32_t code, std::int32_t value);
     void RegisterSpCondEnemy(CMoveObj& enemy);
     bool AnnounceBoss(CMoveObj& enemy);

@@ -26,7 +26,11 @@ public:
     bool TutorialHoldsCamera() const override { return g_Tutorial != nullptr && !g_Tutorial->scrollFlag; }
     std::int32_t MouseStateWord() const override { return 2; }
 
-    BattleMemberTotals& TotalsBlock(CMoveObj& unit) override { return blocks_[&unit]; }
+    BattleMemberTotals ReadTotals(const CMoveObj& unit) const override {
+        const auto it = blocks_.find(&unit);
+        return it != blocks_.end() ? it->second : BattleMemberTotals{};
+    }
+    void ClearTotals(CMoveObj& unit) override { blocks_[&unit] = BattleMemberTotals{}; }
     std::int32_t MemberId(const CMoveObj& unit) const override {
         return unit.index >= 0 && unit.index < kPartyUnitCount ? unit.index : -1;
     }
@@ -103,6 +107,46 @@ public:
     }
     void ApplyMapOption(CMapMode& map, CMoveObj& unit, std::uint32_t option) override {
         if (auto* b = dynamic_cast<CBattleObj*>(&unit)) b->ApplyMapOption(map, option);
+    }
+
+    // --- the battle log's figures are the units' own counters ------------------
+    BattleMemberTotals ReadTotals(const CMoveObj& unit) const override {
+        const CBattleObj* b = AsUnit(unit);
+        if (b == nullptr) return CStandInUnitSeam::ReadTotals(unit);
+        BattleMemberTotals out;
+        out.dealt = b->damageDealt;
+        out.dealtEffective = b->hpTakenDealt;
+        out.healed = b->healingDone;
+        out.healedEffective = b->healingAdded;
+        out.taken = b->damageTaken;
+        out.maxTaken = b->largestHit;
+        out.maxTakenEnemy = b->largestHitKind;
+        out.maxTakenAction = b->largestHitAction;
+        out.badStates = static_cast<std::int32_t>(b->sufferedMask);
+        return out;
+    }
+    void ClearTotals(CMoveObj& unit) override {
+        auto* b = dynamic_cast<CBattleObj*>(&unit);
+        if (b == nullptr) {
+            CStandInUnitSeam::ClearTotals(unit);
+            return;
+        }
+        b->damageDealt = 0;
+        b->hpTakenDealt = 0;
+        b->healingDone = 0;
+        b->healingAdded = 0;
+        b->damageTaken = 0;
+        b->largestHit = 0;
+        b->largestHitKind = -1;
+        b->largestHitAction = -1;
+        b->sufferedMask = 0;
+    }
+    // The member's card in the roster, not its party slot: the log names it
+    // long after the party has changed.
+    std::int32_t MemberId(const CMoveObj& unit) const override {
+        if (AsUnit(unit) == nullptr) return CStandInUnitSeam::MemberId(unit);
+        const auto* player = dynamic_cast<const CPlayerObj*>(&unit);
+        return player != nullptr && player->member != nullptr ? player->member->historyIndex : -1;
     }
 
     // --- the enemies answer for themselves -------------------------------------

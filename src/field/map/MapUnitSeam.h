@@ -41,9 +41,12 @@ public:
     virtual std::int32_t MouseStateWord() const = 0;
 
     // --- battle ---------------------------------------------------------------
-    // The unit's own eleven-word battle-totals block.
-    virtual BattleMemberTotals& TotalsBlock(CMoveObj& unit) = 0;
-    // The member id of the unit's character (-1 none).
+    // What the unit has dealt, healed, taken and suffered in the running
+    // battle (frames and member are left to the caller).
+    virtual BattleMemberTotals ReadTotals(const CMoveObj& unit) const = 0;
+    // Starts those counters afresh.
+    virtual void ClearTotals(CMoveObj& unit) = 0;
+    // The roster index of the unit's member (-1 none).
     virtual std::int32_t MemberId(const CMoveObj& unit) const = 0;
     // State flag 0x2000: the character keeps its battle state after a battle.
     virtual bool KeepsStateAfterBattle(const CMoveObj& unit) const = 0;
@@ -95,7 +98,8 @@ public:
 };
 
 // The real answers where the units give them: the party units' presence, HP,
-// blocking states, speed, names and auto skills are the units' own; what only
+// blocking states, speed, names, auto skills, battle counters and roster
+// members are the units' own; what only
 // the enemy units will tell (record kinds, boss tests, making actions) stays
 // as in the stand-in below.
 std::unique_ptr<CMapUnitSeam> MakeBattleUnitSeam();

@@ -286,7 +286,12 @@ int GetRegionExploredPercent(const CGameRecord& record, std::int32_t region) {
 }
 
 void ClearBattleTotalsCounters(CBattleTotals& totals) {
-    for (BattleMemberTotals& member : totals.members) std::fill_n(member.counters.begin(), 4, 0);
+    for (BattleMemberTotals& slot : totals.member) {
+        slot.dealt = 0;
+        slot.dealtEffective = 0;
+        slot.healed = 0;
+        slot.healedEffective = 0;
+    }
 }
 
 void UpdatePartyHistoryAtEnding(CGameRecord& record) {

@@ -75,7 +75,7 @@ void MarkMembersOfJob(CGameRecord& record, std::int32_t jobId);
 int CountEquippedItem(const CGameRecord& record, std::int32_t itemId);
 // The share of a region's places visited, in whole percent; -1 without places.
 int GetRegionExploredPercent(const CGameRecord& record, std::int32_t region);
-// Words 2..5 of each member block set to 0.
+// Each member slot's damage dealt and HP healed, with their effective parts, set to 0.
 void ClearBattleTotalsCounters(CBattleTotals& totals);
 // At the ending, each member with a roster entry is credited with it.
 void UpdatePartyHistoryAtEnding(CGameRecord& record);

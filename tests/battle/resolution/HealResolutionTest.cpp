@@ -57,6 +57,26 @@ TEST_F(HealResolutionTest, APlainHealIsLoggedAndShown) {
     EXPECT_EQ(map->popups[0]->colour, 0xff00ff00u);
 }
 
+// The healer's counters for the battle log: what it healed and what of that
+// the taker's HP took, held at the largest number in a long game.
+TEST_F(HealResolutionTest, TheHealerCountsItsHealingAndTheCountsStopAtTheTop) {
+    constexpr std::int32_t kTop = 2147483647;
+    const struct {
+        std::int32_t doneBefore, addedBefore, done, added;
+    } cases[] = {
+        {0, 0, 30, 30},
+        {kTop - 10, kTop - 40, kTop, kTop - 10},
+    };
+    for (const auto& c : cases) {
+        unit.character->hp.Set(50);
+        unit.healingDone = c.doneBefore;
+        unit.healingAdded = c.addedBefore;
+        EXPECT_EQ(ResolveHeal(*map, &action, &unit, unit, 30, kHealNoSpread, false, 1), 30);
+        EXPECT_EQ(unit.healingDone, c.done) << c.doneBefore;
+        EXPECT_EQ(unit.healingAdded, c.added) << c.addedBefore;
+    }
+}
+
 // A heal that is stronger by day triples from 06:00 to 17:59 on a place that
 // shows day and night, dark or not; indoors it never does.
 TEST_F(HealResolutionTest, ADaylightHealTriplesByDayOnlyWhereDayAndNightShow) {

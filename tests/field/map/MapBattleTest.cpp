@@ -4,6 +4,8 @@
 
 #include "field/map/MapBattle.h"
 #include "field/map/MapMode.h"
+#include "field/units/PlayerObj.h"
+#include "game/character/PlayerCharacter.h"
 #include "game/catalogue/AreaData.h"
 #include "game/record/GameRecord.h"
 #include "sound/GameSound.h"
@@ -34,17 +36,17 @@ TEST_F(MapBattleTest, ABattleResumedWithin31QuietFramesKeepsItsRecordAndThe32ndE
     };
     map->mapFrameCounter = 100;
     map->Unit(0).active = 1;
-    seam.units[0].totals.counters[0] = 7;  // left over from an old battle
+    seam.units[0].totals.dealt = 7;  // left over from an old battle
     frames(10, true);
     EXPECT_EQ(map->battleStartFrame, 101);
     EXPECT_EQ(map->battleCounter, 10);
-    EXPECT_EQ(seam.units[0].totals.counters[0], 0) << "a new battle clears the blocks";
-    seam.units[0].totals.counters[0] = 5;
+    EXPECT_EQ(seam.units[0].totals.dealt, 0) << "a new battle clears the blocks";
+    seam.units[0].totals.dealt = 5;
     frames(20, false);
     EXPECT_EQ(map->battleCounter, -20);
     frames(5, true);  // combat again after a 20-frame gap: the same battle
     EXPECT_EQ(map->battleStartFrame, 101);
-    EXPECT_EQ(seam.units[0].totals.counters[0], 5);
+    EXPECT_EQ(seam.units[0].totals.dealt, 5);
     EXPECT_EQ(g_GameRecord.battleTotalsIndex, (firstSlot + 7) % 8) << "nothing stored yet";
 
     frames(31, false);
@@ -54,9 +56,9 @@ TEST_F(MapBattleTest, ABattleResumedWithin31QuietFramesKeepsItsRecordAndThe32ndE
     EXPECT_EQ(map->battleCounter, -32);
     ASSERT_EQ(g_GameRecord.battleTotalsIndex, firstSlot);
     const CBattleTotals& stored = g_GameRecord.battleTotals[static_cast<std::size_t>(firstSlot)];
-    EXPECT_EQ(stored.word, 167 - 101);  // ended on frame 167
-    EXPECT_EQ(stored.members[0].counters[0], 5);
-    EXPECT_EQ(seam.units[0].totals.counters[0], 0);
+    EXPECT_EQ(stored.frames, 167 - 101);  // ended on frame 167
+    EXPECT_EQ(stored.member[0].dealt, 5);
+    EXPECT_EQ(seam.units[0].totals.dealt, 0);
 
     frames(1, true);  // after the end: a new battle from this frame
     EXPECT_EQ(map->battleStartFrame, 168);
@@ -77,8 +79,8 @@ TEST_F(MapBattleTest, TheRingOfEightWrapsOverTheOldestBattle) {
             map->EndBattle();
         }
         EXPECT_EQ(g_GameRecord.battleTotalsIndex, c.ninthSlot) << c.startIndex;
-        EXPECT_EQ(g_GameRecord.battleTotals[static_cast<std::size_t>(c.ninthSlot)].word, 9) << c.startIndex;
-        EXPECT_EQ(g_GameRecord.battleTotals[static_cast<std::size_t>((c.ninthSlot + 1) % 8)].word, 2) << c.startIndex;
+        EXPECT_EQ(g_GameRecord.battleTotals[static_cast<std::size_t>(c.ninthSlot)].frames, 9) << c.startIndex;
+        EXPECT_EQ(g_GameRecord.battleTotals[static_cast<std::size_t>((c.ninthSlot + 1) % 8)].frames, 2) << c.startIndex;
     }
     g_GameRecord.battleTotalsIndex = -3;  // a damaged save's index
     map->EndBattle();
@@ -87,37 +89,73 @@ TEST_F(MapBattleTest, TheRingOfEightWrapsOverTheOldestBattle) {
 }
 
 TEST_F(MapBattleTest, TotalsCopyTheActiveMembersBlocksAndEndingResetsEveryActiveUnit) {
-    map->Unit(0).active = 1;
-    map->Unit(2).active = 1;
-    map->Unit(30).active = 1;
-    seam.units[0].memberId = 12;
-    seam.units[0].totals = {99, 4, {1, 2, 3, 4, 5, 6, 7, 8, 9}};
-    seam.units[1].totals.counters[0] = 50;  // not active: not copied
-    seam.units[2].memberId = 3;
-    seam.units[30].keepsState = true;
+    // The units' own counters and their members' roster cards, read by the
+    // seam the game plays with.
+    map->unitSeam = MakeBattleUnitSeam();
+    auto& first = dynamic_cast<CPlayerObj&>(map->Unit(0));
+    auto& idle = dynamic_cast<CPlayerObj&>(map->Unit(1));
+    auto& third = dynamic_cast<CPlayerObj&>(map->Unit(2));
+    CPlayerCharacter firstMember, thirdMember;
+    firstMember.historyIndex = 12;
+    thirdMember.historyIndex = 3;
+    first.member = &firstMember;
+    third.member = &thirdMember;
+    first.active = 1;
+    third.active = 1;
+    first.damageDealt = 7;  // left over from an old battle
+    map->battleCounter = -40;
+    map->StepBattleCounter(true);
+    EXPECT_EQ(first.damageDealt, 0) << "a new battle starts the counters afresh";
+    EXPECT_EQ(first.largestHitKind, -1);
+
+    first.damageDealt = 1;
+    first.hpTakenDealt = 2;
+    first.healingDone = 3;
+    first.healingAdded = 4;
+    first.damageTaken = 5;
+    first.largestHit = 6;
+    first.largestHitKind = 7;
+    first.largestHitAction = 8;
+    first.sufferedMask = 0x90;
+    idle.damageDealt = 50;  // not active: not copied
     map->mapFrameCounter = 10;
     map->battleStartFrame = 40;  // before the frame counter's restart
     CBattleTotals totals;
-    totals.members[1].memberKey = 8;
+    totals.member[1].member = 8;
     map->GetBattleTotals(totals);
-    EXPECT_EQ(totals.word, 1);
-    EXPECT_EQ(totals.members[0].word, 1);
-    EXPECT_EQ(totals.members[0].memberKey, 12);
-    EXPECT_EQ(totals.members[0].counters, (std::array<std::int32_t, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    EXPECT_EQ(totals.members[1].memberKey, -1);
-    EXPECT_EQ(totals.members[1].counters[0], 0);
-    EXPECT_EQ(totals.members[1].word, 1);
-    EXPECT_EQ(totals.members[2].memberKey, 3);
+    EXPECT_EQ(totals.frames, 1);
+    const BattleMemberTotals& slot = totals.member[0];
+    EXPECT_EQ((std::array{slot.frames, slot.member, slot.dealt, slot.dealtEffective, slot.healed,
+                          slot.healedEffective, slot.taken, slot.maxTaken, slot.maxTakenEnemy, slot.maxTakenAction,
+                          slot.badStates}),
+              (std::array<std::int32_t, 11>{1, 12, 1, 2, 3, 4, 5, 6, 7, 8, 0x90}))
+        << "the member is its roster card, not its party slot";
+    EXPECT_EQ(totals.member[1].member, -1);
+    EXPECT_EQ(totals.member[1].dealt, 0);
+    EXPECT_EQ(totals.member[1].frames, 1);
+    EXPECT_EQ(totals.member[2].member, 3);
 
     map->EndBattle();
-    EXPECT_EQ(seam.units[0].totals.memberKey, -1);
-    EXPECT_EQ(seam.units[0].totals.counters[0], 0);
-    EXPECT_EQ(seam.units[1].totals.counters[0], 50) << "inactive units are left alone";
-    EXPECT_EQ(seam.units[0].perBattleClears, 1);
-    EXPECT_EQ(seam.units[0].resets, 1);
-    EXPECT_EQ(seam.units[30].perBattleClears, 1);
-    EXPECT_EQ(seam.units[30].resets, 0) << "state flag 0x2000 keeps the character's state";
-    EXPECT_EQ(seam.units[1].resets, 0);
+    EXPECT_EQ(first.damageDealt, 0);
+    EXPECT_EQ(first.healingAdded, 0);
+    EXPECT_EQ(first.largestHit, 0);
+    EXPECT_EQ(first.sufferedMask, 0u);
+    EXPECT_EQ(idle.damageDealt, 50) << "inactive units are left alone";
+    first.member = nullptr;
+    third.member = nullptr;
+    first.active = third.active = 0;
+
+    // What the ending asks of the units, counted by a seam that remembers.
+    test::FakeMapUnitSeam& counting = test::InstallFakeSeam(*map);
+    map->Unit(0).active = 1;
+    map->Unit(30).active = 1;
+    counting.units[30].keepsState = true;
+    map->EndBattle();
+    EXPECT_EQ(counting.units[0].perBattleClears, 1);
+    EXPECT_EQ(counting.units[0].resets, 1);
+    EXPECT_EQ(counting.units[30].perBattleClears, 1);
+    EXPECT_EQ(counting.units[30].resets, 0) << "state flag 0x2000 keeps the character's state";
+    EXPECT_EQ(counting.units[1].resets, 0);
 }
 
 TEST_F(MapBattleTest, EnemiesOfRecordKinds2And3NeverListenForConditions) {

@@ -32,6 +32,7 @@
 #include "game/catalogue/TacticsData.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
+#include "menus/records/MapLogMenu.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/Framework.h"
@@ -152,14 +153,16 @@ protected:
 
     // The battle from the map's entry until the enemies have fallen and the
     // battle has ended; with `draw` every frame is drawn too. A sound option
-    // of 0 or more replaces the default one.
-    std::string Run(bool draw, std::int32_t soundOption = -1) {
+    // of 0 or more replaces the default one. With `formerCard` the roster
+    // holds one card before the party's, so no member's card is its slot.
+    std::string Run(bool draw, std::int32_t soundOption = -1, bool formerCard = false) {
         g_GameRecord = *std::make_unique<CGameRecord>();
         for (int job = 0; job < 5; ++job) g_GameRecord.jobTactics[static_cast<std::size_t>(job)] = tactics;
         g_GameRecord.clock = kNoon;
         if (soundOption >= 0) g_GameRecord.OptionWord(kSeVolumeWord) = soundOption;
         sounds.Clear();
         soundLinesSeen = 0;
+        if (formerCard) g_GameRecord.roster.emplace_back("ガレス", 0, "", 0, 975, 1000, 24);
         for (int job = 0; job < 5; ++job) AddPartyMember(g_GameRecord, 10, job, 20, false);
         // Seeded after the party joins: a joining member is also put on the
         // game's own map when the layers are linked, which may draw.
@@ -271,7 +274,7 @@ protected:
             g_GameRecord.battleTotals[static_cast<std::size_t>(g_GameRecord.battleTotalsIndex)];
         EXPECT_NE(g_GameRecord.battleTotalsIndex, ringBefore) << "the battle's record is in the ring";
         std::snprintf(line, sizeof line, "ended; ring slot %d, length %d\n", g_GameRecord.battleTotalsIndex,
-                      record.word);
+                      record.frames);
         text += line;
         if (draw) g_Framework.device = nullptr;
         return text;
@@ -289,6 +292,50 @@ protected:
 TEST_F(BattleGolden, ThreeEnemiesFallToThePartyOnTheFirstField) {
     const std::string transcript = Run(false);
     test::ExpectGoldenFile("field/units/goldens/battle.trace", transcript);
+}
+
+// The fight as the log screen shows it: the latest battle's page names each
+// member by its roster card and the party's blows and the hits it took are
+// counted.
+TEST_F(BattleGolden, TheLogScreenShowsTheFightsFiguresUnderTheMembersNames) {
+    Run(false, -1, true);
+    const CBattleTotals& fought =
+        g_GameRecord.battleTotals[static_cast<std::size_t>(g_GameRecord.battleTotalsIndex)];
+    std::int32_t dealt = 0, taken = 0;
+    for (std::size_t slot = 0; slot < fought.member.size(); ++slot) {
+        const BattleMemberTotals& figures = fought.member[slot];
+        EXPECT_EQ(figures.member, static_cast<std::int32_t>(slot) + 1) << "the card after the former one";
+        EXPECT_EQ(figures.member, g_GameRecord.party[slot].historyIndex) << slot;
+        dealt += figures.dealt;
+        taken += figures.taken;
+        EXPECT_LE(figures.dealtEffective, figures.dealt) << slot;
+    }
+    EXPECT_GT(dealt, 0);
+    EXPECT_GT(taken, 0);
+
+    // The log screen's page of the latest battle is this record, each slot
+    // under the name of the member who stood there (its roster card).
+    CMapLogMenu menu;
+    const auto press = [&](int button) {
+        g_GlobalInput.buttons[static_cast<std::size_t>(button)] = 1;
+        menu.Update();
+        g_GlobalInput.buttons[static_cast<std::size_t>(button)] = 0;
+    };
+    press(Button::Right);  // the totals
+    press(Button::Down);   // "直前の戦闘"
+    const CElement* row = menu.battleList().GetSelectedElement();
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->id, 0);
+    const CBattleTotals* shown = menu.TotalsOf(row->id);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->frames, fought.frames);
+    for (std::size_t slot = 0; slot < shown->member.size(); ++slot) {
+        const std::int32_t card = shown->member[slot].member;
+        ASSERT_GE(card, 0);
+        ASSERT_LT(static_cast<std::size_t>(card), g_GameRecord.roster.size());
+        EXPECT_EQ(g_GameRecord.roster[static_cast<std::size_t>(card)].name, g_GameRecord.party[slot].name) << slot;
+        EXPECT_EQ(shown->member[slot].dealt, fought.member[slot].dealt) << slot;
+    }
 }
 
 TEST_F(BattleGolden, DrawingTheFramesChangesNothing) {

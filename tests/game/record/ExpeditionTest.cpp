@@ -226,9 +226,15 @@ TEST_F(ExpeditionTest, PartyValues) {
     EXPECT_EQ(CountEquippedItem(record, kHerbId), 2);
 
     CBattleTotals totals;
-    totals.members[2].counters = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    totals.member[2] = {.frames = 1, .member = 2, .dealt = 3, .dealtEffective = 4, .healed = 5,
+                        .healedEffective = 6, .taken = 7, .maxTaken = 8, .maxTakenEnemy = 9,
+                        .maxTakenAction = 10, .badStates = 11};
     ClearBattleTotalsCounters(totals);
-    EXPECT_EQ(totals.members[2].counters, (std::array<std::int32_t, 9>{0, 0, 0, 0, 5, 6, 7, 8, 9}));
+    const BattleMemberTotals& slot = totals.member[2];
+    EXPECT_EQ((std::array{slot.frames, slot.member, slot.dealt, slot.dealtEffective, slot.healed,
+                          slot.healedEffective, slot.taken, slot.maxTaken, slot.maxTakenEnemy,
+                          slot.maxTakenAction, slot.badStates}),
+              (std::array<std::int32_t, 11>{1, 2, 0, 0, 0, 0, 7, 8, 9, 10, 11}));
 }
 
 TEST_F(ExpeditionTest, EnteringAMarkedRegionNotesItsEnemiesDefeatCounts) {

@@ -252,8 +252,8 @@ void GameRecordTest::Scribble(CGameRecord& r) {
     r.macroRunState = {1, 1, 50, 60};
     r.battleTotalsIndex = 2;
     for (CBattleTotals& totals : r.battleTotals) {
-        totals.word = 5;
-        totals.members.fill({.word = 1, .memberKey = 3, .counters = {4}});
+        totals.frames = 5;
+        totals.member.fill({.frames = 1, .member = 3, .dealt = 4});
     }
     r.optionWords.fill(55);
     r.newItemMarks.fill(1);
