@@ -23,9 +23,12 @@
 #include "menus/GameExitMenu.h"
 #include "menus/items/AllItemMenu.h"
 #include "menus/items/ItemSortMenu.h"
+#include "menus/maps/AreaMapMenu.h"
 #include "menus/OpeningExitMenu.h"
 #include "menus/options/OptionMenu.h"
 #include "menus/PlaceholderMenu.h"
+#include "menus/records/AchievementMenu.h"
+#include "menus/records/RecordMenu.h"
 #include "menus/results/ReturnTownMenu.h"
 #include "menus/results/WipeOutNotices.h"
 #include "menus/save/SaveMenu.h"
@@ -102,7 +105,10 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kLoadMenuId] = &Make<CLoadMenu>;
     makers[kLoadYesNoMenuId] = &MakeWithParam<CLoadYesNoMenu>;
     makers[kBrokenSaveMenuId] = &Make<CBrokenSaveMenu>;
+    makers[kRecordMenuId] = &MakeWithParam<CRecordMenu>;
+    makers[kAchievementMenuId] = &MakeWithParam<CAchievementMenu>;
     makers[kPersonalHistoryMenuId] = &MakeWithParam<CPersonalHistoryMenu>;
+    makers[kAreaMapMenuId] = &MakeWithParam<CAreaMapMenu>;
     makers[kOptionMenuId] = &Make<COptionMenu>;
     makers[kGameExitMenuId] = &Make<CGameExitMenu>;
     makers[kOpeningExitMenuId] = &Make<COPExitMenu>;
