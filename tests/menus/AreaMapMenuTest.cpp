@@ -19,6 +19,7 @@
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "ui/HelpText.h"
 #include "ui/MenuIds.h"
 
 namespace qm {
@@ -194,6 +195,35 @@ TEST_F(AreaMapMenuTest, AnotherPlaceLoadsBesideTheGameMapAndLeavesTheRandomState
     // Its enemies are not spawned.
     for (std::int32_t slot = kFirstEnemySlot; slot < kUnitSlotCount; ++slot)
         EXPECT_EQ(areaMap->MapCopy()->unitTable[static_cast<std::size_t>(slot)]->active, 0);
+}
+
+TEST_F(AreaMapMenuTest, TheHoveredExitsNameSitsAtTheFootForAnExitHighUpElseAtTheHead) {
+    CAreaMapMenu* menu = Open(kCave);
+    ASSERT_NE(menu, nullptr);
+    const int fh = HelpFontHeight(5);
+    const struct {
+        std::int32_t k;
+        const char8_t* name;
+        int top;  // in the plan window's interior
+    } cases[] = {
+        {0, u8"広い野原", 590 - fh},  // exit y 138
+        {1, u8"隣の地方", 100},       // exit y 513
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "exit " << c.k);
+        const AreaMapExit& exit = menu->Exits()[static_cast<std::size_t>(c.k)];
+        rig.game.MoveMouse(static_cast<int>(menu->MapWindow().x) + 16 + exit.x + 4,
+                           static_cast<int>(menu->MapWindow().y) + 16 + exit.y + 4);
+        rig.game.Frames(10);  // the label fully in: slid 32 to the right
+        EXPECT_EQ(menu->Hovered(), c.k);
+        const std::vector<const test::RecordedText*> texts = rig.game.device.FindTexts(std::u8string_view(c.name));
+        ASSERT_FALSE(texts.empty());
+        const test::RecordedText& white = *texts.back();
+        EXPECT_EQ(white.x, 10 + 16 + 32);
+        EXPECT_EQ(white.y, 75 + 16 + c.top);
+        EXPECT_EQ(white.slot, 5);
+        EXPECT_EQ(white.colour, 0xffffffffu);
+    }
 }
 
 // The game's map is the cave, its view centred on tile (4, 6).

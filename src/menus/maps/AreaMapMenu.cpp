@@ -212,7 +212,7 @@ void CAreaMapMenu::UpdateExitHover() {
     if (hovered_ >= 0)
         hoverFade_ = std::min(std::max(hoverFade_, -1) + 1, kHoverFadeFrames);
     else
-        hoverFade_ -= 1;
+        hoverFade_ = std::max(hoverFade_ - 1, -1);
     if (hovered_ < 0 || !FirstFrame(Button::Decide)) return;
     const AreaMapExit& chosen = exits_[static_cast<std::size_t>(hovered_)];
     if (chosen.colour != kPlaceOfRegion) {
@@ -269,6 +269,8 @@ void CAreaMapMenu::DrawHoverLabel() const {
     const std::int32_t c = hoverFade_;
     const std::uint32_t alpha = c < kHoverFadeFrames ? static_cast<std::uint32_t>(c * 255 / kHoverFadeFrames) : 255u;
     const std::int32_t slide = c < kHoverFadeFrames ? 4 * c : 32;
+    // Colour 0 would be the font's own, drawn whole: nothing shows yet.
+    if (alpha == 0) return;
     const std::int32_t fh = HelpFontHeight(kLabelFont);
     const std::int32_t top = exit.y < 346 ? 590 - fh : 100;
     const Colour band = alpha << 24 | 0x40ff40u;
