@@ -1437,6 +1437,63 @@ bool WriteSampleMaps(const std::filesystem::path& folder) {
     return all;
 }
 
+// Two places of the first region's plains for the area map: the knights'
+// arena, 10 x 20, with a block of every kind the plan tells apart, its three
+// exits and a chest; and the central plain, 256 cells wide, a river across
+// it, its two exits at the far ends.
+std::vector<std::pair<std::int32_t, qm::tools::MapDataWriter>> AreaMapSampleMaps() {
+    using namespace qm::tools;
+    using namespace qm::tools::sample_chips;
+    constexpr std::int32_t kSampleArenaChest = 4;  // one of the plains' chests
+    std::vector<std::pair<std::int32_t, MapDataWriter>> maps;
+    MapDataWriter arena = SampleGround(10, 20, kGrass, kRock);
+    arena.Fill(0, 2, 3, 4, 5, kWater);
+    arena.AddBlock(SampleBlock(2, 3, 4, 5, 0));
+    arena.AddBlock(SampleBlock(6, 3, 8, 5, 1));
+    arena.AddBlock(SampleBlock(2, 8, 4, 10, 2));
+    arena.Fill(0, 6, 8, 8, 10, kRock);
+    arena.AddBlock(SampleBlock(6, 8, 8, 10, 3));
+    arena.AddBlock(SampleBlock(4, 12, 6, 14, 6));
+    arena.AddMovePoint(0, 1, 10);
+    arena.AddMovePoint(1, 8, 17);
+    arena.AddMovePoint(2, 5, 1);
+    arena.AddChest(kSampleArenaChest, 5, 6);
+    maps.emplace_back(8, arena);
+
+    MapDataWriter plain = SampleGround(256, 48, kField, kRock);
+    plain.Fill(0, 120, 1, 124, 47, kWater);
+    plain.AddBlock(SampleBlock(120, 1, 124, 22, 0));
+    plain.AddBlock(SampleBlock(120, 26, 124, 47, 0));
+    for (std::int32_t n = 0; n < 20; ++n) {
+        const std::int32_t x = 10 + n * 12, y = 8 + n * 7 % 30;
+        plain.Fill(0, x, y, x + 3, y + 3, kRock);
+        plain.AddBlock(SampleBlock(x, y, x + 3, y + 3, 3));
+    }
+    plain.AddMovePoint(0, 1, 24);
+    plain.AddMovePoint(1, 254, 24);
+    maps.emplace_back(10, plain);
+    return maps;
+}
+
+bool WriteAreaMapSamples(const std::filesystem::path& folder) {
+    bool all = true;
+    for (const auto& [number, map] : AreaMapSampleMaps()) {
+        char stem[16];
+        std::snprintf(stem, sizeof stem, "%03d", static_cast<int>(number));
+        const std::filesystem::path path = folder / "data_r" / "mapdata" / stem;
+        std::error_code made;
+        std::filesystem::create_directories(path.parent_path(), made);
+        const std::vector<std::uint8_t> bytes = map.Bytes();
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        const bool written = out != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+        if (out != nullptr) std::fclose(out);
+        if (!written) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        else std::printf("wrote %s (%zu bytes)\n", path.c_str(), bytes.size());
+        all = written && all;
+    }
+    return all;
+}
+
 // --- sounds ----------------------------------------------------------------------
 
 // The effects the game loads at start-up, "data_r\se\00.wav" to "se\127.wav":
@@ -1588,6 +1645,7 @@ int main(int argc, char** argv) {
     for (const SampleHelpFile& file : FarmAndNoticeHelpFiles()) written = WriteHelp(folder, file) && written;
     for (const char* stem : kSampleScripts) written = WriteScript(folder, stem) && written;
     written = WriteSampleMaps(folder) && written;
+    written = WriteAreaMapSamples(folder) && written;
     written = WriteSampleSounds(folder) && written;
     written = WriteSampleSaves(folder) && written;
     return written ? 0 : 1;

@@ -34,11 +34,14 @@
 #include "menus/GameExitMenu.h"
 #include "menus/items/AllItemMenu.h"
 #include "menus/items/ItemSortMenu.h"
+#include "menus/maps/AreaMapMenu.h"
 #include "menus/OpeningExitMenu.h"
 #include "menus/options/OptionMenu.h"
 #include "menus/PlaceholderMenu.h"
+#include "menus/records/AchievementMenu.h"
 #include "menus/records/LegacyMenu.h"
 #include "menus/records/MapLogMenu.h"
+#include "menus/records/RecordMenu.h"
 #include "menus/results/ReturnTownMenu.h"
 #include "menus/results/WipeOutNotices.h"
 #include "menus/save/SaveMenu.h"
@@ -131,6 +134,8 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kLoadMenuId] = &Make<CLoadMenu>;
     makers[kLoadYesNoMenuId] = &MakeWithParam<CLoadYesNoMenu>;
     makers[kBrokenSaveMenuId] = &Make<CBrokenSaveMenu>;
+    makers[kRecordMenuId] = &MakeWithParam<CRecordMenu>;
+    makers[kAchievementMenuId] = &MakeWithParam<CAchievementMenu>;
     makers[kPersonalHistoryMenuId] = &MakeWithParam<CPersonalHistoryMenu>;
     makers[kLegacyMenuId] = &MakeWithParam<CLegacyMenu>;
     makers[kExplorerMenuId] = &MakeWithParam<CExplorerMenu>;
@@ -140,6 +145,7 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kCancelQuestMenuId] = &MakeWithParam<CCancelQuestMenu>;
     makers[kQuestErrorMenuId] = &MakeWithParam<CErrQuestMenu>;
     makers[kMapLogMenuId] = &MakeWithParam<CMapLogMenu>;
+    makers[kAreaMapMenuId] = &MakeWithParam<CAreaMapMenu>;
     makers[kOptionMenuId] = &Make<COptionMenu>;
     makers[kGetTacticsMenuId] = &MakeWithParam<CGetTacticsMenu>;
     makers[kGetEnemyInfoMenuId] = &MakeWithParam<CGetEnemyInfoMenu>;

@@ -658,6 +658,9 @@ const std::vector<ListMenuCase>& ListMenus() {
         // The card at (262, 50), its achievements under it.
         {"history card", kRetirePersonalHistoryMenuId, 262, 178, 500, 16, AchievementHelpOpened(15),
          AchievementHelpOpened(0), EntryWithSixteenAchievements},
+        // The record's three rows: a tight row area, clicks to 10 above the foot.
+        {"record", kRecordMenuId, 760, 320, 180, 3, OpenedMenuOf(kAchievementMenuId), OpenedMenuOf(kLegacyMenuId), {},
+         Key::Up, Key::Down, 0, CListWindow::kTightRowAreaBottomInset},
         // The card beside the roster at (510, 30); the roster steps with up
         // and down, the card's achievements with left and right.
         {"roster card", kPersonalHistoryMenuId, 510, 158, 500, 16, AchievementHelpOpened(15), AchievementHelpOpened(0),

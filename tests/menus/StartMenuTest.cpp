@@ -14,6 +14,7 @@
 #include "menus/PlaceholderMenu.h"
 #include "menus/equipment/EquipMenu.h"
 #include "menus/field/StartMenu.h"
+#include "menus/maps/AreaMapMenu.h"
 #include "menus/options/OptionMenu.h"
 #include "ui/HelpMenu.h"
 #include "windows/CharaDataWindowMenu.h"
@@ -31,6 +32,8 @@ std::vector<std::pair<std::int32_t, std::int32_t>> MenusAbove(const CMenuData* m
         if (const auto* p = dynamic_cast<const CPlaceholderMenu*>(m)) open.emplace_back(p->Id(), p->Param());
         if (const auto* h = dynamic_cast<const CHelpMenu*>(m)) open.emplace_back(h->menuId, h->param);
         if (dynamic_cast<const COptionMenu*>(m) != nullptr) open.emplace_back(kOptionMenuId, 0);  // takes no parameter
+        if (const auto* a = dynamic_cast<const CAreaMapMenu*>(m))  // its parameter as it read it
+            open.emplace_back(kAreaMapMenuId, a->Place() | (a->HasButton() ? kAreaMapFromMainMenu : 0));
     }
     return open;
 }

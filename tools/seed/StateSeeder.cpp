@@ -224,6 +224,35 @@ void SeedLostProperty(CGameRecord& record) {
     }
 }
 
+// The first region's plains found: the region of the knights' village
+// reached, six of its places entered and the routes between them found;
+// the arena (10 x 20) seen but for its southern end and the central plain
+// (256 wide) seen in its western half. Four achievements reached, not in
+// number order: 5 first, then 12, 0 and 1.
+void SeedAreaMapSamples(CGameRecord& record) {
+    constexpr std::int32_t kPlainsRegion = 10, kKnightsVillage = 1;
+    record.regionFlags[kPlainsRegion] = 1;
+    record.regionFlags[kKnightsVillage] = 1;
+    for (std::size_t place = 5; place <= 10; ++place) record.placeSeenFlags[place] = 1;
+    for (const std::size_t link : {4, 7, 8, 9, 10, 11, 12, 13}) record.mapFlags[link] = 1;
+    const auto seen = [&record](std::size_t place, std::int32_t width, std::int32_t height, std::int32_t seenWidth,
+                                std::int32_t seenHeight) {
+        PlaceMap& map = record.placeMaps[place].emplace();
+        map.width = (width + 4) / 5;
+        map.height = (height + 4) / 5;
+        map.cells.assign(static_cast<std::size_t>(map.width * map.height), 0);
+        for (std::int32_t by = 0; by < (seenHeight + 4) / 5; ++by)
+            for (std::int32_t bx = 0; bx < (seenWidth + 4) / 5; ++bx)
+                map.cells[static_cast<std::size_t>(by * map.width + bx)] = 1;
+    };
+    seen(8, 10, 20, 10, 15);
+    seen(10, 256, 48, 128, 48);
+    RecordAchievement(record.achievements, 5, YearStart(1000) + 2000, 3);
+    RecordAchievement(record.achievements, 12, YearStart(1000) + 9000, 5);
+    RecordAchievement(record.achievements, 0, YearStart(1001) + 400, 8);
+    RecordAchievement(record.achievements, 1, YearStart(1001) + 7000, 10);
+}
+
 }  // namespace
 
 // Hunting requests in each state the explorer and its menus show: request 0
@@ -277,6 +306,7 @@ void SeedSampleState(CGameRecord& record) {
     SeedDefeatedBosses(record);
     SeedBattleHistory(record);
     SeedLostProperty(record);
+    SeedAreaMapSamples(record);
 }
 
 void SeedGainNotices(CMapMode& map) {

@@ -109,6 +109,9 @@ public:
     // is not that map and must not be lent.
     bool LoadMapOnly(std::int32_t target);
     bool IsLoadOnly() const { return loadOnly_; }
+    // Whether the last LoadMapData found its file: without it the size is
+    // still that of the map before.
+    bool MapFileRead() const { return mapFileRead_; }
     void Update() override;
     void Draw() override;
     // Empties the map: actions, pop-ups, heap objects, units, blocks and

@@ -71,7 +71,11 @@ void StepYearCounters(CGameRecord& record) {
 
 std::int32_t GameYear(std::int32_t clock) { return clock / kTicksPerYear + kFirstYear; }
 
-int GetMonth(std::int32_t clock) { return kMonthOfDay[static_cast<std::size_t>(clock / kTicksPerDay % 6)]; }
+// A clock below zero (a damaged save) still names one of the six months.
+int GetMonth(std::int32_t clock) {
+    const std::int32_t day = clock / kTicksPerDay % 6;
+    return kMonthOfDay[static_cast<std::size_t>(day < 0 ? day + 6 : day)];
+}
 
 const char* FormatGameDate(std::int32_t clock) {
     static char text[64];
