@@ -139,6 +139,28 @@ void SeedFavouriteTactics(CGameRecord& record) {
     std::copy(kFavouriteRules.begin(), kFavouriteRules.end(), file.slots.begin());
 }
 
+CMacroFunction MacroStep(std::int32_t function, std::int64_t first, std::int64_t second) {
+    CMacroFunction step;
+    step.function = function;
+    step.firstParameter = first;
+    step.secondParameter = second;
+    return step;
+}
+
+// Two prepared macros: the first key asks before it runs and changes the
+// first two members' equipment and everyone's tactics, zooms in, and holds a
+// pause switched off; the second clicks the first member.
+void SeedMacros(CGameRecord& record) {
+    CMacro& first = record.macros[0];
+    first.confirmBeforeRunning = true;
+    first.functions[0] = MacroStep(kMacroLoadEquipment, 0x3, 1);
+    first.functions[1] = MacroStep(kMacroLoadTactics, 0x1f, 3);
+    first.functions[2] = MacroStep(kMacroZoom, 8, 0);
+    first.functions[3] = MacroStep(kMacroPause, 2, 0);
+    first.functions[3].enabled = false;
+    record.macros[1].functions[0] = MacroStep(kMacroSelect, 0x1, 2);
+}
+
 }  // namespace
 
 void SeedSampleState(CGameRecord& record) {
@@ -169,6 +191,7 @@ void SeedSampleState(CGameRecord& record) {
     SeedLearnedSkills(record);
     SeedUnlockedClass(record);
     SeedFavouriteTactics(record);
+    SeedMacros(record);
 }
 
 }  // namespace qm::tools
