@@ -1360,6 +1360,34 @@ void AddSmithItemHelp(std::vector<SampleHelpFile>& files) {
     std::ranges::sort(file->entries, {}, &qm::tools::HelpEntrySource::number);
 }
 
+// The help of the macro commands' types (entries 0..9) and of the schedule
+// types (entries 0..11), which their type lists show beside the list.
+std::vector<SampleHelpFile> MacroHelpFiles() {
+    return {
+        {"macro00",
+         {{0, "no command", {"何もしない。", "マクロを実行しても飛ばされる。"}},
+          {2, "load equipment", {"選んだ仲間の装備を、", "お気に入りのファイルに替える。"}},
+          {3, "save equipment", {"選んだ仲間の装備を、", "お気に入りのファイルに保存する。"}},
+          {4, "load tactics", {"選んだ仲間のクラスの作戦を、", "お気に入りのファイルに替える。"}},
+          {5, "save tactics", {"選んだ仲間のクラスの作戦を保存する。"}},
+          {6, "click", {"選んだ仲間をクリックした状態にする。"}},
+          {7, "zoom", {"マップの拡大率を変える。"}},
+          {8, "escape mode", {"逃走モードを切り替える。"}},
+          {9, "pause", {"ゲームを一時停止する。"}}}},
+        {"schedule00",
+         {{0, "no type", {"何も見張らない。"}},
+          {1, "area change", {"エリアが変わると知らせる。"}},
+          {2, "menu closed", {"メニューを閉じると知らせる。"}},
+          {3, "battle", {"戦闘が始まると知らせる。", "戦闘の間、アラームが鳴り続ける。"}},
+          {5, "hunt target", {"討伐モンスターが現れると知らせる。"}},
+          {7, "play time", {"長く遊び続けると知らせる。"}},
+          {8, "since save", {"長くセーブしていないと知らせる。"}},
+          {9, "hp", {"仲間の<hb0>HP</>が変わると知らせる。"}},
+          {10, "mp", {"仲間のMPが変わると知らせる。"}},
+          {11, "status", {"仲間がステータス異常になると知らせる。"}}}},
+    };
+}
+
 bool WriteHelp(const std::filesystem::path& folder, const SampleHelpFile& file) {
     std::vector<std::uint8_t> stored;
     std::string error;
@@ -1643,6 +1671,7 @@ int main(int argc, char** argv) {
     for (const SampleHelpFile& file : equipmentFiles) written = WriteHelp(folder, file) && written;
     written = WriteHelp(folder, RequestHelpFile()) && written;
     for (const SampleHelpFile& file : FarmAndNoticeHelpFiles()) written = WriteHelp(folder, file) && written;
+    for (const SampleHelpFile& file : MacroHelpFiles()) written = WriteHelp(folder, file) && written;
     for (const char* stem : kSampleScripts) written = WriteScript(folder, stem) && written;
     written = WriteSampleMaps(folder) && written;
     written = WriteAreaMapSamples(folder) && written;

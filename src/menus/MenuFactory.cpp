@@ -34,6 +34,10 @@
 #include "menus/GameExitMenu.h"
 #include "menus/items/AllItemMenu.h"
 #include "menus/items/ItemSortMenu.h"
+#include "menus/macros/MacroMenu.h"
+#include "menus/macros/MacroRunCheckMenu.h"
+#include "menus/macros/MacroTypeChangeMenu.h"
+#include "menus/macros/SpFunctionMenu.h"
 #include "menus/maps/AreaMapMenu.h"
 #include "menus/OpeningExitMenu.h"
 #include "menus/options/OptionMenu.h"
@@ -96,6 +100,11 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kTacticsActionMenuId] = &MakeWithParam<CTacticsMenuAction>;
     makers[kTacticsBookmarkMenuId] = &MakeWithParam<CTacticsBookmarkMenu>;
     makers[kFreeSpaceMenuId] = &MakeWithParam<CFreeSpaceMenu>;
+    makers[kSpecialFunctionMenuId] = &Make<CSpFunctionMenu>;
+    makers[kMacroMenuId] = &Make<CMacroMenu>;
+    makers[kMacroTypeChangeMenuId] = &MakeWithParam<CMacroTypeChangeMenu>;
+    makers[kMacroRunCheckMenuId] = &MakeWithParam<CMacroRunCheckMenu>;
+    makers[kScheduleTypeChangeMenuId] = &MakeWithParam<CScheduleTypeChangeMenu>;
     makers[kForceDeathMenuId] = &Make<CForceDeathMenu>;
     makers[kAllItemsMenuId] = &Make<CAllItemMenu>;
     makers[kEquipMenuId] = &MakeWithParam<CEquipMenu>;

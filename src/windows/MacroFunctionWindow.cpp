@@ -27,10 +27,6 @@ constexpr std::int32_t kExtraRowX = 200, kExtraRowWidth = 160;
 constexpr std::int32_t kExtraRowYs[] = {160, 210, 260};
 constexpr const char* kExtraLabels[] = {"アラーム", "同時に起動させるマクロ", "終了時に起動させるマクロ"};
 constexpr const char* kNothing = " - - - ";
-constexpr const char* kAlarmNames[] = {"アラーム１", "アラーム２", "アラーム３", "アラーム４",
-                                       "アラーム５", "アラーム６", "アラーム７", "アラーム８"};
-constexpr const char* kMacroKeyNames[] = {"１キー", "２キー", "３キー", "４キー", "５キー",
-                                          "６キー", "７キー", "８キー", "９キー", "０キー"};
 
 // Copies as much of `text` as fits, never half a two-byte character, always terminated.
 template <std::size_t N>
@@ -156,10 +152,13 @@ void CScheduleWindow::Refresh() {
     pauseFlag = schedule->pauseOnStart ? 1 : 0;
     // Numbers from a save are checked before they name anything.
     const std::int32_t alarm = schedule->alarm;
-    CopyWholeCharacters(extraTexts[0], alarm >= 1 && alarm <= kAlarmCount ? kAlarmNames[alarm - 1] : kNothing);
+    const bool alarmNamed = alarm >= 1 && alarm <= kAlarmCount;
+    CopyWholeCharacters(extraTexts[0], alarmNamed ? g_AlarmList[static_cast<std::size_t>(alarm)].text : kNothing);
     const std::int32_t macros[] = {schedule->macroOnStart, schedule->macroOnEnd};
-    for (std::size_t i = 0; i < 2; ++i)
-        CopyWholeCharacters(extraTexts[i + 1], IsMacroIndex(macros[i]) ? kMacroKeyNames[macros[i]] : kNothing);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const char* name = IsMacroIndex(macros[i]) ? g_MacroKeyList[static_cast<std::size_t>(macros[i])].text : kNothing;
+        CopyWholeCharacters(extraTexts[i + 1], name);
+    }
     for (std::size_t i = 0; i < extraSelects.size(); ++i) extraSelects[i].element = &extraRows[i];
 }
 

@@ -18,6 +18,7 @@
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/JobData.h"
 #include "game/catalogue/TacticsSet.h"
+#include "game/macro/MacroFunction.h"
 #include "game/modes/Mode.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/EnemyOpenData.h"
@@ -77,15 +78,6 @@ struct ListMenuCase {
     // The menu's parameter.
     std::int32_t param = 0;
 };
-
-// A sub-menu of `id` opened above the menu, with sound 9.
-std::function<bool(ListMenuRig&)> Opened(std::int32_t id) {
-    return [id](ListMenuRig& rig) {
-        const auto* above = rig.menu->next.get();
-        const auto* placeholder = dynamic_cast<const CPlaceholderMenu*>(above);
-        return placeholder != nullptr && placeholder->Id() == id && rig.MenuSounds() == std::vector<int>{9};
-    };
-}
 
 // The tactics editor opened above the menu on a member, with sound 9 (and
 // the hover of the rule piece that a click leaves the pointer over).
@@ -546,9 +538,68 @@ std::function<bool(ListMenuRig&)> RegionMapOpened(std::int32_t region) {
 }
 
 
+// Macro 0's first command changes equipment with both parameters set.
+void MacroCommandWithParameters() {
+    CMacroFunction& command = g_GameRecord.macros[0].functions[0];
+    command.function = kMacroLoadEquipment;
+    command.firstParameter = 5;
+    command.secondParameter = 2;
+}
+
+// Macro 0's first command took `type`, both parameters cleared, with sound 9.
+std::function<bool(ListMenuRig&)> MacroTypeChosen(std::int32_t type) {
+    return [type](ListMenuRig& rig) {
+        const CMacroFunction& command = g_GameRecord.macros[0].functions[0];
+        return rig.menu->state >= 1 && command.function == type && command.firstParameter == 0 &&
+               command.secondParameter == 0 && rig.MenuSounds() == std::vector<int>{9};
+    };
+}
+
+// Schedule 0 watches the HP with both parameters set and its alarm 3 repeating.
+void ScheduleWithParametersAndAlarm() {
+    CSchedule& schedule = g_GameRecord.schedules[0];
+    schedule.function = kScheduleHp;
+    schedule.firstParameter = 7;
+    schedule.secondParameter = 4;
+    schedule.alarm = 3;
+    schedule.alarmSounding = 3;
+    schedule.alarmTimer = 40;
+    schedule.lastState = true;
+    schedule.macroOnStart = 2;
+    schedule.pauseOnStart = true;
+}
+
+// Schedule 0 took `type`: both parameters cleared and the alarm silenced,
+// the chosen alarm, its macro, its pause and its switch kept; sound 9.
+std::function<bool(ListMenuRig&)> ScheduleTypeChosen(std::int32_t type) {
+    return [type](ListMenuRig& rig) {
+        const CSchedule& s = g_GameRecord.schedules[0];
+        return rig.menu->state >= 1 && s.function == type && s.firstParameter == 0 && s.secondParameter == 0 &&
+               s.alarmSounding == 0 && s.alarmTimer == -1 && !s.lastState && s.alarm == 3 &&
+               s.macroOnStart == 2 && s.pauseOnStart && s.enabled && rig.MenuSounds() == std::vector<int>{9};
+    };
+}
+
+
 const std::vector<ListMenuCase>& ListMenus() {
     static const std::vector<ListMenuCase> cases = {
-        {"start", kStartMenuId, 90, 150, 180, 8, TacticsEditorOpened, Opened(kSpecialFunctionMenuId), JoinAWarrior},
+        {"start", kStartMenuId, 90, 150, 180, 8, TacticsEditorOpened, OpenedMenuOf(kSpecialFunctionMenuId),
+         JoinAWarrior},
+        {"special functions", kSpecialFunctionMenuId, 190, 374, 180, 3, OpenedMenuOf(kMacroMenuId),
+         OpenedMenuOf(kForceDeathMenuId)},
+        // Macro 0's first command: nine named types, " - - - " to "一時停止".
+        {"macro types", kMacroTypeChangeMenuId, 600, 60, 280, 9, MacroTypeChosen(kMacroNone),
+         MacroTypeChosen(kMacroPause), MacroCommandWithParameters},
+        // Macro 0 has a command to run: yes runs it (its own sound 15).
+        {"run confirmation", kMacroRunCheckMenuId, 200, 60, 160, 2,
+         [](ListMenuRig& rig) {
+             return rig.menu->state >= 1 && g_MapMode.macroStarted == 1 && rig.MenuSounds() == std::vector<int>{15};
+         },
+         [](ListMenuRig& rig) { return ClosedWithCancelSound(rig) && g_MapMode.macroStarted == 0; },
+         MacroCommandWithParameters},
+        // Schedule 0: ten named types, rows 4 and 6 left out.
+        {"schedule types", kScheduleTypeChangeMenuId, 600, 60, 280, 10, ScheduleTypeChosen(kScheduleNone),
+         ScheduleTypeChosen(kScheduleStatus), ScheduleWithParametersAndAlarm},
         {"force death", kForceDeathMenuId, 352, 320, 320, 2,
          [](ListMenuRig& rig) { return static_cast<CForceDeathMenu*>(rig.menu)->stage() == 1; },
          ClosedWithCancelSound},

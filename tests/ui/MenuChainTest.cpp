@@ -28,7 +28,7 @@ constexpr int kCancelKey = 0x2C;  // Z
 
 // A menu not built yet: it stands as a placeholder, opens with any member or
 // none and stays open.
-constexpr int kPlaceholderMenuId = kSpecialFunctionMenuId;
+constexpr int kPlaceholderMenuId = kScheduleMenuId;
 
 std::vector<std::string> g_events;
 

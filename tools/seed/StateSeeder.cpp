@@ -253,6 +253,28 @@ void SeedAreaMapSamples(CGameRecord& record) {
     RecordAchievement(record.achievements, 1, YearStart(1001) + 7000, 10);
 }
 
+CMacroFunction MacroStep(std::int32_t function, std::int64_t first, std::int64_t second) {
+    CMacroFunction step;
+    step.function = function;
+    step.firstParameter = first;
+    step.secondParameter = second;
+    return step;
+}
+
+// Two prepared macros: the first key asks before it runs and changes the
+// first two members' equipment and everyone's tactics, zooms in, and holds a
+// pause switched off; the second clicks the first member.
+void SeedMacros(CGameRecord& record) {
+    CMacro& first = record.macros[0];
+    first.confirmBeforeRunning = true;
+    first.functions[0] = MacroStep(kMacroLoadEquipment, 0x3, 1);
+    first.functions[1] = MacroStep(kMacroLoadTactics, 0x1f, 3);
+    first.functions[2] = MacroStep(kMacroZoom, 8, 0);
+    first.functions[3] = MacroStep(kMacroPause, 2, 0);
+    first.functions[3].enabled = false;
+    record.macros[1].functions[0] = MacroStep(kMacroSelect, 0x1, 2);
+}
+
 }  // namespace
 
 // Hunting requests in each state the explorer and its menus show: request 0
@@ -307,6 +329,7 @@ void SeedSampleState(CGameRecord& record) {
     SeedBattleHistory(record);
     SeedLostProperty(record);
     SeedAreaMapSamples(record);
+    SeedMacros(record);
 }
 
 void SeedGainNotices(CMapMode& map) {

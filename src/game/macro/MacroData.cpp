@@ -33,6 +33,16 @@ const std::array<CScheduleData, kScheduleDataCount> g_ScheduleDataTable{{
     {"ステータス異常になったとき", 11, kParamMembers, kParamStatuses, true},
 }};
 
+std::array<CElement, kMacroKeyRowCount> g_MacroKeyList{{
+    {"１キー", 0}, {"２キー", 1}, {"３キー", 2}, {"４キー", 3}, {"５キー", 4},
+    {"６キー", 5}, {"７キー", 6}, {"８キー", 7}, {"９キー", 8}, {"０キー", 9},
+}};
+
+std::array<CElement, kAlarmRowCount> g_AlarmList{{
+    {" - - - ", 0}, {"アラーム１", 1}, {"アラーム２", 2}, {"アラーム３", 3}, {"アラーム４", 4},
+    {"アラーム５", 5}, {"アラーム６", 6}, {"アラーム７", 7}, {"アラーム８", 8},
+}};
+
 const CMacroData& MacroDataRow(std::int32_t function) {
     static const CMacroData none;
     if (function < 0 || function >= kMacroDataCount) return none;

@@ -95,4 +95,12 @@ extern const std::array<CScheduleData, kScheduleDataCount> g_ScheduleDataTable;
 const CMacroData& MacroDataRow(std::int32_t function);
 const CScheduleData& ScheduleDataRow(std::int32_t type);
 
+// The rows that name the ten macro keys ("１キー" .. "０キー", ids 0..9: the
+// macro index) and the alarms (" - - - " id 0, then "アラーム１" .. "アラーム８"
+// ids 1..8), shared by every list and window that shows them.
+inline constexpr int kMacroKeyRowCount = 10;
+inline constexpr int kAlarmRowCount = 9;
+extern std::array<CElement, kMacroKeyRowCount> g_MacroKeyList;
+extern std::array<CElement, kAlarmRowCount> g_AlarmList;
+
 }  // namespace qm

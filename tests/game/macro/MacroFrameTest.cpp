@@ -9,6 +9,8 @@
 #include "game/macro/Macro.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
+#include "menus/macros/MacroRunCheckMenu.h"
+#include "platform/KeyCodes.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
 #include "support/SoundLibraryLog.h"
@@ -73,6 +75,29 @@ TEST_F(MacroFrameTest, MacroKeyOnTheMapRunsItsMacroAndTheTickerShowsIt) {
     EXPECT_EQ(g_InfoTicker.y, 728.0);  // in view
     game_.Frames(228);
     EXPECT_TRUE(g_InfoTicker.queue.empty());
+}
+
+// A macro that asks first: its key opens the question over the map, and
+// only "はい" runs it, with the macro's own sound.
+TEST_F(MacroFrameTest, MacroKeyOfAMacroThatAsksFirstRunsItOnYes) {
+    Step(1, 0).function = kMacroPause;
+    Step(1, 0).firstParameter = 0;  // pause
+    g_GameRecord.macros[1].confirmBeforeRunning = true;
+    EnterMap();
+    log_.Clear();
+    game_.Tap(kDigitKey2);
+    const auto* question = dynamic_cast<const CMacroRunCheckMenu*>(g_MenuRoot.next.get());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->macro(), 1);
+    EXPECT_FALSE(map_.paused);
+    EXPECT_EQ(g_MapMode.macroStarted, 0);
+    game_.Frames(7);
+    EXPECT_EQ(Plays(15), 0);
+    game_.Tap(Key::Space);  // "はい", highlighted from the start
+    EXPECT_TRUE(map_.paused);
+    EXPECT_EQ(g_MapMode.macroStarted, 1);
+    EXPECT_EQ(Plays(15), 1);
+    EXPECT_EQ(Plays(10), 0);
 }
 
 TEST_F(MacroFrameTest, EnteringAMapStartsTheAreaChangeScheduleOnce) {

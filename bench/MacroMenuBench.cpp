@@ -1,0 +1,64 @@
+// One frame of the macro list on the real GL device (Mesa llvmpipe when
+// headless): the menu's update and its drawing (the key list, the confirm box
+// and six command windows, each with its type and two parameter texts), then
+// a wait until GL has finished. Reports the main thread's CPU time per frame.
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+#include "game/macro/MacroData.h"
+#include "game/record/GameRecord.h"
+#include "menus/macros/MacroMenu.h"
+#include "platform/Device.h"
+#include "platform/GlGraphicsDevice.h"
+#include "BenchSupport.h"
+
+namespace {
+
+using namespace qm;
+
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+// Every command of every macro has a type with both parameters set, so each
+// window composes and draws all its rows.
+void FillMacros() {
+    g_GameRecord.Reset();
+    for (CMacro& macro : g_GameRecord.macros) {
+        macro.confirmBeforeRunning = true;
+        for (CMacroFunction& command : macro.functions) {
+            command.function = kMacroLoadEquipment;
+            command.firstParameter = 0x1f;
+            command.secondParameter = 2;
+        }
+    }
+}
+
+void BM_MacroMenuFrame(benchmark::State& state) {
+    bench::CountingDevice counter;
+    bench::DeviceLoan loan;
+    if (!bench::UseBenchDevice(state, loan, true, counter)) return;
+    GlGraphicsDevice* gl = bench::SharedBenchDevice();
+    FillMacros();
+    CMacroMenu menu;
+    for (int frame = 0; frame < 8; ++frame) menu.Update();  // the windows open
+    const bench::DrawCheck drawn(gl);
+    const double cpuBefore = ThreadCpuMs();
+    for (auto _ : state) {
+        BeginFrame();
+        menu.Update();
+        menu.Draw();
+        EndFrame();
+        gl->Finish();
+    }
+    state.counters["main_thread_cpu_ms"] =
+        benchmark::Counter((ThreadCpuMs() - cpuBefore) / static_cast<double>(state.iterations()));
+    drawn.Require(state);
+    g_GameRecord.Reset();
+}
+BENCHMARK(BM_MacroMenuFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
