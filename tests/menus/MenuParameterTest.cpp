@@ -87,36 +87,6 @@ void RunScriptWithAMember(ListMenuRig& rig, const std::string& source) {
     RunScriptOnMap(rig, source);
 }
 
-// The menus not built yet stand in as placeholders, whatever value a script
-// gives them; a cancel closes them and the script's thread goes on where it
-// waits on the menu (a demand ends its thread: the real menu continues it).
-TEST(MenuParameterTest, MenusAScriptOpensWithAnyValueStandInAndCancelBackToTheMap) {
-    const struct {
-        const char* command;
-        std::int32_t id;
-        std::int32_t param;  // -2: not checked (packed with the command's index)
-        bool threadGoesOn;
-    } cases[] = {
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.command);
-        ListMenuRig rig;
-        RunScriptWithAMember(rig, std::string(c.command) + "\nStore Flag[0], 1\nEnd\n");
-        const auto* menu = dynamic_cast<const CPlaceholderMenu*>(g_MenuRoot.next.get());
-        ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(menu->Id(), c.id);
-        if (c.param != -2) {
-            EXPECT_EQ(menu->Param(), c.param);
-        }
-        rig.game.Frames(8);
-        rig.game.Tap(test::kCancelKey);
-        rig.game.Frames(kMenuClosingFrames + 2);
-        EXPECT_EQ(g_MenuRoot.next, nullptr);
-        EXPECT_EQ(g_GameRecord.eventVariables[0], c.threadGoesOn ? 1 : 0);
-        EXPECT_EQ(g_MapMode.inputLock & (kLockMenu | kLockSelect), 0u);
-    }
-}
-
 TEST(MenuParameterTest, AScriptWaitingOnTheSaveListGoesOnWithNothingSavedAfterARefusedQuestion) {
     ListMenuRig rig;
     RunScriptWithAMember(rig, "SaveMenu\nStore Flag[0], 1\nEnd\n");
