@@ -23,6 +23,9 @@
 #include "menus/GameExitMenu.h"
 #include "menus/items/AllItemMenu.h"
 #include "menus/items/ItemSortMenu.h"
+#include "menus/maps/RegionMapMenu.h"
+#include "menus/maps/WarpMenus.h"
+#include "menus/maps/WorldMapMenu.h"
 #include "menus/OpeningExitMenu.h"
 #include "menus/options/OptionMenu.h"
 #include "menus/PlaceholderMenu.h"
@@ -103,7 +106,11 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kLoadYesNoMenuId] = &MakeWithParam<CLoadYesNoMenu>;
     makers[kBrokenSaveMenuId] = &Make<CBrokenSaveMenu>;
     makers[kPersonalHistoryMenuId] = &MakeWithParam<CPersonalHistoryMenu>;
+    makers[kWorldMapMenuId] = &MakeWithParam<CWorldMapMenu>;
+    makers[kRegionMapMenuId] = &MakeWithParam<CRegionMapMenu>;
     makers[kOptionMenuId] = &Make<COptionMenu>;
+    makers[kWarpMenuId] = &MakeWithParam<CWarpMenu>;
+    makers[kNewWarpPointMenuId] = &MakeWithParam<CNewWarpPointMenu>;
     makers[kGameExitMenuId] = &Make<CGameExitMenu>;
     makers[kOpeningExitMenuId] = &Make<COPExitMenu>;
     makers[kForgetMenuId] = &Make<CForgetMenu>;

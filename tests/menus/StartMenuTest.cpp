@@ -11,6 +11,7 @@
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "ListMenuRig.h"
+#include "MapMenuIdentity.h"
 #include "menus/PlaceholderMenu.h"
 #include "menus/equipment/EquipMenu.h"
 #include "menus/field/StartMenu.h"
@@ -31,6 +32,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> MenusAbove(const CMenuData* m
         if (const auto* p = dynamic_cast<const CPlaceholderMenu*>(m)) open.emplace_back(p->Id(), p->Param());
         if (const auto* h = dynamic_cast<const CHelpMenu*>(m)) open.emplace_back(h->menuId, h->param);
         if (dynamic_cast<const COptionMenu*>(m) != nullptr) open.emplace_back(kOptionMenuId, 0);  // takes no parameter
+        if (const auto map = test::MapMenuIdAndParam(m)) open.push_back(*map);
     }
     return open;
 }
