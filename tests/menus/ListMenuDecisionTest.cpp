@@ -58,6 +58,11 @@ struct ListMenuCase {
     int shownRows = 0;
 };
 
+// The row was refused with sound 11 and the menu stays open with nothing above it.
+bool RefusedInPlace(ListMenuRig& rig) {
+    return rig.menu->state == 0 && rig.menu->next == nullptr && rig.MenuSounds() == std::vector<int>{11};
+}
+
 // A sub-menu of `id` opened above the menu, with sound 9.
 std::function<bool(ListMenuRig&)> Opened(std::int32_t id) {
     return [id](ListMenuRig& rig) {
@@ -306,6 +311,11 @@ const std::vector<ListMenuCase>& ListMenus() {
         {"all items", kAllItemsMenuId, 365, 50, 300, 20, ItemHelpOpened(320), ItemHelpOpened(341), KnowTwentyShields},
         {"equipment choice", kSelectEquipmentMenuId, 365, 50, 300, 20, WeaponChosen(kNoItem, 10), WeaponChosen(20, 9),
          WarriorAmongNineteenSwords},
+        // Region 0's map: its enemy list holds the one row that says no
+        // enemy appears there, which is refused; clicks stop 10 above the
+        // bottom of a list with room for 21 rows.
+        {"region map enemies", kRegionMapMenuId, 725, 60, 290, 1, RefusedInPlace, RefusedInPlace, {}, Key::Up,
+         Key::Down, 0, CListWindow::kTightRowAreaBottomInset, 21},
         // The settings' categories step with left and right; a category
         // taken (again) builds its value windows anew, opening from frame 0.
         {"options", kOptionMenuId, 600, 160, 200, 3,
