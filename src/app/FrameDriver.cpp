@@ -37,7 +37,6 @@
 
 namespace qm {
 
-bool g_MenuPictureReleasePending = false;
 FrameStepHook g_FrameStepHook = nullptr;
 
 namespace {

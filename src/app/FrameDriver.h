@@ -23,8 +23,6 @@ void ShutdownGame();
 // always-on-top suffixes, and shows it.
 void UpdateWindowTitle();
 
-extern bool g_MenuPictureReleasePending;
-
 // Tests watch the steps of a frame go by through this hook (null in the game).
 using FrameStepHook = void (*)(const char* step);
 extern FrameStepHook g_FrameStepHook;

@@ -39,6 +39,9 @@
 #include "menus/macros/MacroTypeChangeMenu.h"
 #include "menus/macros/SpFunctionMenu.h"
 #include "menus/maps/AreaMapMenu.h"
+#include "menus/maps/RegionMapMenu.h"
+#include "menus/maps/WarpMenus.h"
+#include "menus/maps/WorldMapMenu.h"
 #include "menus/OpeningExitMenu.h"
 #include "menus/options/OptionMenu.h"
 #include "menus/PlaceholderMenu.h"
@@ -154,8 +157,12 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kCancelQuestMenuId] = &MakeWithParam<CCancelQuestMenu>;
     makers[kQuestErrorMenuId] = &MakeWithParam<CErrQuestMenu>;
     makers[kMapLogMenuId] = &MakeWithParam<CMapLogMenu>;
+    makers[kWorldMapMenuId] = &MakeWithParam<CWorldMapMenu>;
+    makers[kRegionMapMenuId] = &MakeWithParam<CRegionMapMenu>;
     makers[kAreaMapMenuId] = &MakeWithParam<CAreaMapMenu>;
     makers[kOptionMenuId] = &Make<COptionMenu>;
+    makers[kWarpMenuId] = &MakeWithParam<CWarpMenu>;
+    makers[kNewWarpPointMenuId] = &MakeWithParam<CNewWarpPointMenu>;
     makers[kGetTacticsMenuId] = &MakeWithParam<CGetTacticsMenu>;
     makers[kGetEnemyInfoMenuId] = &MakeWithParam<CGetEnemyInfoMenu>;
     makers[kDemandItemMenuId] = &MakeWithParam<CDemandItemMenu>;

@@ -9,6 +9,7 @@ TextureSlot g_StatusIconTexture = nullptr;
 TextureSlot g_LightTexture = nullptr;
 TextureSlot g_SceneSnapshotTexture = nullptr;
 TextureSlot g_MenuPictureTexture = nullptr;
+bool g_MenuPictureReleasePending = false;
 TextureSlot g_SpareTexture = nullptr;
 
 void ReleaseSharedTextures() {

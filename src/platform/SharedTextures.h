@@ -11,6 +11,9 @@ extern TextureSlot g_StatusIconTexture;
 extern TextureSlot g_LightTexture;
 extern TextureSlot g_SceneSnapshotTexture;  // the scene under open menus, drawn once and reused
 extern TextureSlot g_MenuPictureTexture;    // a picture shared by several menus
+// Set by the menu that fills g_MenuPictureTexture: the frame driver gives the
+// picture back on the first frame the mode runs again.
+extern bool g_MenuPictureReleasePending;
 // A further shared slot, built with the others; nothing loads into it yet, so
 // at exit it gives back nothing unless something has.
 extern TextureSlot g_SpareTexture;

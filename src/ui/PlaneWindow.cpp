@@ -258,10 +258,14 @@ void DrawWindowDualGauge(const CPlaneWindow& window, int x, int y, int width, st
 }
 
 void DrawWindowLine(const CPlaneWindow& window, int x1, int y1, int x2, int y2, Colour colour) {
+    DrawWindowLine(window, x1, y1, x2, y2, colour, colour);
+}
+
+void DrawWindowLine(const CPlaneWindow& window, int x1, int y1, int x2, int y2, Colour from, Colour to) {
     if (window.active == 0 || window.frame < CPlaneWindow::kOpenFrame || window.frame > CPlaneWindow::kOpenFrame + 1)
         return;
     const Point origin = InteriorOrigin(window);
-    DrawLine(origin.x + x1, origin.y + y1, origin.x + x2, origin.y + y2, 4.0, colour, colour);
+    DrawLine(origin.x + x1, origin.y + y1, origin.x + x2, origin.y + y2, 4.0, from, to);
 }
 
 void DrawWindowImage(const CPlaneWindow& window, TextureSlot texture, int flip, int srcX, int srcY, int srcW,

@@ -81,6 +81,8 @@ void DrawWindowDualGauge(const CPlaneWindow& window, int x, int y, int width, st
                          Colour colourB);
 // A 4-pixel line, drawn only while the window is fully open.
 void DrawWindowLine(const CPlaneWindow& window, int x1, int y1, int x2, int y2, Colour colour);
+// The same, its colour running from `from` at (x1, y1) to `to` at (x2, y2).
+void DrawWindowLine(const CPlaneWindow& window, int x1, int y1, int x2, int y2, Colour from, Colour to);
 // A texture rectangle at its own size.
 void DrawWindowImage(const CPlaneWindow& window, TextureSlot texture, int flip, int srcX, int srcY, int srcW,
                      int srcH, int x, int y, Colour colour);

@@ -79,6 +79,11 @@ struct ListMenuCase {
     std::int32_t param = 0;
 };
 
+// The row was refused with sound 11 and the menu stays open with nothing above it.
+bool RefusedInPlace(ListMenuRig& rig) {
+    return rig.menu->state == 0 && rig.menu->next == nullptr && rig.MenuSounds() == std::vector<int>{11};
+}
+
 // The tactics editor opened above the menu on a member, with sound 9 (and
 // the hover of the rule piece that a click leaves the pointer over).
 bool TacticsEditorOpened(ListMenuRig& rig) {
@@ -617,6 +622,11 @@ const std::vector<ListMenuCase>& ListMenus() {
         {"all items", kAllItemsMenuId, 365, 50, 300, 20, ItemHelpOpened(320), ItemHelpOpened(341), KnowTwentyShields},
         {"equipment choice", kSelectEquipmentMenuId, 365, 50, 300, 20, WeaponChosen(kNoItem, 10), WeaponChosen(20, 9),
          WarriorAmongNineteenSwords},
+        // Region 0's map: its enemy list holds the one row that says no
+        // enemy appears there, which is refused; clicks stop 10 above the
+        // bottom of a list with room for 21 rows.
+        {"region map enemies", kRegionMapMenuId, 725, 60, 290, 1, RefusedInPlace, RefusedInPlace, {}, Key::Up,
+         Key::Down, 0, CListWindow::kTightRowAreaBottomInset, 21},
         // The settings' categories step with left and right; a category
         // taken (again) builds its value windows anew, opening from frame 0.
         {"options", kOptionMenuId, 600, 160, 200, 3,

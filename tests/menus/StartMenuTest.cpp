@@ -11,14 +11,15 @@
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "ListMenuRig.h"
-#include "menus/PlaceholderMenu.h"
+#include "MapMenuIdentity.h"
 #include "menus/equipment/EquipMenu.h"
 #include "menus/field/StartMenu.h"
 #include "menus/maps/AreaMapMenu.h"
 #include "menus/options/OptionMenu.h"
+#include "menus/PlaceholderMenu.h"
 #include "ui/HelpMenu.h"
-#include "windows/CharaDataWindowMenu.h"
 #include "ui/MenuIds.h"
+#include "windows/CharaDataWindowMenu.h"
 
 namespace qm {
 namespace {
@@ -34,6 +35,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> MenusAbove(const CMenuData* m
         if (dynamic_cast<const COptionMenu*>(m) != nullptr) open.emplace_back(kOptionMenuId, 0);  // takes no parameter
         if (const auto* a = dynamic_cast<const CAreaMapMenu*>(m))  // its parameter as it read it
             open.emplace_back(kAreaMapMenuId, a->Place() | (a->HasButton() ? kAreaMapFromMainMenu : 0));
+        if (const auto map = test::MapMenuIdAndParam(m)) open.push_back(*map);
     }
     return open;
 }

@@ -21,6 +21,7 @@
 #include "game/save/LoadGame.h"
 #include "game/save/SaveGame.h"
 #include "ListMenuRig.h"
+#include "MapMenuIdentity.h"
 #include "MapScriptRun.h"
 #include "menus/PlaceholderMenu.h"
 #include "menus/tactics/FreeSpaceMenu.h"
@@ -88,6 +89,7 @@ struct ChoiceRig : ListMenuRig {
         std::vector<std::pair<std::int32_t, std::int32_t>> open;
         for (const CMenuData* m = below->next.get(); m != nullptr; m = m->next.get())
             if (const auto* p = dynamic_cast<const CPlaceholderMenu*>(m)) open.emplace_back(p->Id(), p->Param());
+            else if (const auto map = test::MapMenuIdAndParam(m)) open.push_back(*map);
         return open;
     }
     int warrior = -1, archer = -1;

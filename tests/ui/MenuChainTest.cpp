@@ -11,6 +11,7 @@
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "menus/GameExitMenu.h"
+#include "menus/maps/RegionMapMenu.h"
 #include "menus/PlaceholderMenu.h"
 #include "menus/status/EnemyStatusMenu.h"
 #include "platform/Framework.h"
@@ -284,6 +285,9 @@ TEST_F(MenuChainTest, HelpCodesOpenTheHelpMenuOfTheirCategory) {
         } else if (const auto* enemy = dynamic_cast<const CEnemyStatusMenu*>(menu)) {
             id = kEnemyStatusMenuId;
             param = enemy->openedWith;
+        } else if (const auto* region = dynamic_cast<const CRegionMapMenu*>(menu)) {
+            id = kRegionMapMenuId;
+            param = region->region();
         }
         EXPECT_EQ(id, c.menuId) << "code " << c.code;
         EXPECT_EQ(param, c.param) << "code " << c.code;

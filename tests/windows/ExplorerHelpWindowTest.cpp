@@ -10,7 +10,7 @@
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/RareInfoData.h"
 #include "game/record/GameRecord.h"
-#include "menus/PlaceholderMenu.h"
+#include "menus/maps/RegionMapMenu.h"
 #include "menus/status/EnemyStatusMenu.h"
 #include "platform/Cp932.h"
 #include "platform/Framework.h"
@@ -62,10 +62,11 @@ protected:
         g_Input->buttons[Button::Decide] = 0;
     }
 
-    static const CPlaceholderMenu* TopMenu() {
+    // The menu on top, or null when none is open.
+    static const CMenuData* TopMenu() {
         const CMenuData* menu = &g_MenuRoot;
         while (menu->next != nullptr) menu = menu->next.get();
-        return dynamic_cast<const CPlaceholderMenu*>(menu);
+        return menu != &g_MenuRoot ? menu : nullptr;
     }
 
     // Glyphs drawn in `colour` by the window (each glyph of the fake font is one quad).
@@ -124,10 +125,9 @@ TEST_F(ExplorerHelpWindowTest, TheButtonsOpenTheRegionMapAndTheEnemyScreenOfTheT
     EXPECT_EQ(GlyphsIn(window, 0xffb08040), 17);
 
     ClickAt(window, 340 + 60, 330 + 16);  // "地図をひらく"
-    const CPlaceholderMenu* map = TopMenu();
+    const auto* map = dynamic_cast<const CRegionMapMenu*>(TopMenu());
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->Id(), 76);
-    EXPECT_EQ(map->Param(), kSlimeRegion);
+    EXPECT_EQ(map->region(), kSlimeRegion);
 
     ClickAt(window, 200 + 5, 330 + 30);  // "敵情報詳細", near its corner
     const CMenuData* top = &g_MenuRoot;

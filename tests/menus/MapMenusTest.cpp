@@ -1,0 +1,244 @@
+// The world, region and warp maps through the real frame driver: the world
+// picture's life, the clicks from the world to a region to a place, the
+// enemy pick that ends in a tactics rule, the warp point's menus and the
+// parameters each map refuses.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "field/map/MapMode.h"
+#include "field/objects/MapPoints.h"
+#include "game/catalogue/AreaData.h"
+#include "game/catalogue/EnemyJobData.h"
+#include "game/record/GameRecord.h"
+#include "game/record/Membership.h"
+#include "ListMenuRig.h"
+#include "menus/maps/RegionMapMenu.h"
+#include "menus/maps/WarpMenus.h"
+#include "menus/maps/WorldMapMenu.h"
+#include "menus/PlaceholderMenu.h"
+#include "menus/tactics/TacticsMenuTactics.h"
+#include "platform/SharedTextures.h"
+#include "support/RecordingGraphicsDevice.h"
+
+namespace qm {
+namespace map_menus_test {
+
+using test::ListMenuRig;
+using test::RecordedCall;
+
+// A field region (index 10 or more) with enemies and a place of its own, from
+// the tables as the game fills them: the region and its first place.
+struct FieldRegion {
+    std::int32_t region = -1;
+    std::int32_t place = -1;
+};
+FieldRegion FindFieldRegion() {
+    for (std::int32_t r = kFirstMarkedRegion; r < kRegionCount; ++r) {
+        const CRegionData& region = g_RegionTable[static_cast<std::size_t>(r)];
+        if (region.village == 0 && !region.name.empty() && !region.enemies.empty() && !region.areas.empty())
+            return {r, region.areas.begin()->first};
+    }
+    return {};
+}
+
+const CMenuData* Top() {
+    const CMenuData* m = g_MenuRoot.next.get();
+    while (m != nullptr && m->next != nullptr) m = m->next.get();
+    return m;
+}
+
+// The world map shows picture pixel (x, y) at screen (32 + x, 24 + y): the
+// window's corner (16, 8), its interior 16 further in, and the view's origin
+// (480, 360) at the interior's centre (480, 360) at scale 1.
+void ClickWorldMarker(ListMenuRig& rig, const CRegionData& region) {
+    rig.ClickAt(32 + region.view.x, 24 + region.view.y);
+}
+
+TEST(MapMenusTest, TheFirstMapDrawMakesOnePictureAsideAndGivesBackTheTargetItFound) {
+    ListMenuRig rig;
+    const FieldRegion field = FindFieldRegion();
+    ASSERT_GE(field.region, 0);
+    g_MapMode.areaNumber = field.place;
+    rig.game.device.ClearRecord();
+    // The world map with the region map over it, as the enemy pick opens
+    // them: the world map is first drawn into the frame driver's snapshot.
+    OpenMenu(rig.opener, kWorldMapMenuId, 0);
+    OpenMenu(rig.opener, kRegionMapMenuId, field.region);
+    rig.game.Frames(3);
+    const auto& calls = rig.game.device.calls;
+    std::vector<std::size_t> made;
+    for (std::size_t i = 0; i < calls.size(); ++i)
+        if (calls[i].kind == RecordedCall::Kind::CreateRenderTarget && calls[i].width == 960) made.push_back(i);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(calls[made[0]].height, 720);
+    const TextureId found = calls[made[0]].target;
+    const TextureId picture = calls[made[0]].texture;
+    std::vector<TextureId> targets;
+    for (std::size_t i = made[0]; i < calls.size() && targets.size() < 2; ++i)
+        if (calls[i].kind == RecordedCall::Kind::SetRenderTarget) targets.push_back(calls[i].texture);
+    EXPECT_NE(found, 0u) << "drawn while the snapshot was the target";
+    EXPECT_EQ(targets, (std::vector<TextureId>{picture, found}));
+    EXPECT_TRUE(g_MenuPictureReleasePending);
+}
+
+TEST(MapMenusTest, ThePictureGoesOnTheFirstFrameTheModeRunsAgain) {
+    ListMenuRig rig;
+    g_MenuRoot.next.reset();  // no opener: the maps are the only menus
+    CMenuData* world = OpenMenu(&g_MenuRoot, kWorldMapMenuId, 0);
+    rig.game.Frames(7);
+    ASSERT_NE(g_MenuPictureTexture, nullptr);
+    rig.game.Tap(test::kCancelKey);
+    EXPECT_GE(world->state, 1);
+    // Closing frames run with the mode already allowed to run: the picture goes at once.
+    EXPECT_EQ(g_MenuPictureTexture, nullptr);
+    EXPECT_FALSE(g_MenuPictureReleasePending);
+}
+
+TEST(MapMenusTest, AClickOnARegionOpensItsMapAndAClickOnAPlaceItsAreaMap) {
+    ListMenuRig rig;
+    const FieldRegion field = FindFieldRegion();
+    ASSERT_GE(field.region, 0);
+    const CRegionData& region = g_RegionTable[static_cast<std::size_t>(field.region)];
+    g_GameRecord.regionFlags[static_cast<std::size_t>(field.region)] = 1;
+    g_GameRecord.placeSeenFlags[static_cast<std::size_t>(field.place)] = 1;
+    rig.Open(kWorldMapMenuId, 0);
+    rig.game.MoveMouse(32 + region.view.x, 24 + region.view.y);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{8});
+    rig.game.Click();
+    const auto* regionMap = dynamic_cast<const CRegionMapMenu*>(rig.menu->next.get());
+    ASSERT_NE(regionMap, nullptr);
+    EXPECT_EQ(regionMap->region(), field.region);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+    rig.game.Frames(7);
+    // The place is the first after the neighbours.
+    const MapMarker& place = regionMap->markers()[static_cast<std::size_t>(regionMap->neighbourCount())];
+    ASSERT_TRUE(place.known);
+    rig.ClickAt(10 + place.x + 16, 75 + place.y + 16);
+    const auto* area = dynamic_cast<const CPlaceholderMenu*>(regionMap->next.get());
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->Id(), kAreaMapMenuId);
+    EXPECT_EQ(area->Param(), field.place);
+}
+
+TEST(MapMenusTest, AnUndiscoveredRegionIsNoMarkerAndAClickThereOpensNothing) {
+    ListMenuRig rig;
+    const FieldRegion field = FindFieldRegion();
+    ASSERT_GE(field.region, 0);
+    rig.Open(kWorldMapMenuId, 0);
+    ClickWorldMarker(rig, g_RegionTable[static_cast<std::size_t>(field.region)]);
+    EXPECT_EQ(rig.menu->next, nullptr);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
+}
+
+// The pick from the condition menu: the rule of class 0, row 2 gets the
+// enemy's own condition, 1000 + its number, and the menus from the
+// condition menu up close; the opener (the tactics editor) gets the focus
+// back. An enemy not yet found in the region plays 11 and writes nothing.
+TEST(MapMenusTest, TheEnemyPickWritesTheRuleAndClosesTheConditionMenuAndTheMaps) {
+    for (const bool found : {true, false}) {
+        SCOPED_TRACE(found ? "found" : "not found");
+        ListMenuRig rig;
+        const FieldRegion field = FindFieldRegion();
+        ASSERT_GE(field.region, 0);
+        const CRegionData& region = g_RegionTable[static_cast<std::size_t>(field.region)];
+        g_MapMode.areaNumber = field.place;
+        const int member = AddPartyMember(g_GameRecord, 10, 0, 20, false);
+        ASSERT_GE(member, 0);
+        g_GameRecord.party[static_cast<std::size_t>(member)].reevaluate = 0;
+        g_GameRecord.helpFlags.fill(0);
+        g_GameRecord.helpFlags[0] = 1;    // "（無条件の）"
+        g_GameRecord.helpFlags[406] = 1;  // the generic enemy condition
+        TacticsSlot& rule = g_GameRecord.jobTactics[0].slots[2];
+        rule.condition = -1;
+        auto& marks = g_GameRecord.regionEnemyMarks[static_cast<std::size_t>(field.region - kFirstMarkedRegion)];
+        marks.assign(region.enemies.size(), 0);
+        marks[0] = found ? 1 : 0;
+        CMenuData* conditions = rig.Open(kTacticsListMenuId, 0x0200);
+        rig.ClickAt(400, 20 + 34 + 32 * 1);  // condition 406, under "（無条件の）"
+        const auto* regionMap = dynamic_cast<const CRegionMapMenu*>(Top());
+        ASSERT_NE(regionMap, nullptr);
+        EXPECT_EQ(regionMap->region(), field.region);
+        rig.game.Frames(7);
+        rig.MenuSounds();
+        rig.ClickAt(725 + 40, 60 + 34);  // the first enemy row
+        if (!found) {
+            EXPECT_EQ(rig.MenuSounds(), std::vector<int>{11});
+            EXPECT_EQ(rule.condition, -1);
+            EXPECT_EQ(regionMap->state, 0);
+            continue;
+        }
+        EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+        EXPECT_EQ(rule.condition, 1000 + region.enemies[0]);
+        EXPECT_EQ(g_GameRecord.party[static_cast<std::size_t>(member)].reevaluate, 1);
+        EXPECT_GE(conditions->state, 1);
+        EXPECT_GE(regionMap->state, 1);
+        rig.game.Frames(8);
+        EXPECT_EQ(rig.opener->next, nullptr);
+        EXPECT_EQ(rig.opener->focusReturns, 1);
+    }
+}
+
+TEST(MapMenusTest, AWarpPointOpensTheWarpMapForItsRegionWithTheNoticeOnTheFirstTouch) {
+    ListMenuRig rig;
+    const FieldRegion field = FindFieldRegion();
+    ASSERT_GE(field.region, 0);
+    g_MenuRoot.next.reset();
+    g_MapMode.areaNumber = field.place;
+    g_GameRecord.warpFlags.fill(0);
+    CWarpObj warp;
+    warp.Activate(g_MapMode, 0);
+    const auto* warpMap = dynamic_cast<const CWarpMenu*>(g_MenuRoot.next.get());
+    ASSERT_NE(warpMap, nullptr);
+    EXPECT_EQ(g_GameRecord.warpFlags[static_cast<std::size_t>(field.region)], 1);
+    EXPECT_NE(dynamic_cast<const CNewWarpPointMenu*>(warpMap->next.get()), nullptr);
+    rig.game.Frames(10);
+    rig.game.Tap(test::kCancelKey);  // the notice goes
+    rig.game.Frames(8);
+    EXPECT_EQ(warpMap->next, nullptr);
+    // A second touch: registered already, no notice.
+    g_MenuRoot.next.reset();
+    warp.Activate(g_MapMode, 0);
+    ASSERT_NE(g_MenuRoot.next, nullptr);
+    EXPECT_EQ(g_MenuRoot.next->next, nullptr);
+}
+
+TEST(MapMenusTest, EachMapRefusesAParameterThatNamesNoRuleOrRegion) {
+    const struct {
+        std::int32_t id, param;
+        bool opens;
+    } cases[] = {
+        {kWorldMapMenuId, 0, true},
+        {kWorldMapMenuId, 0x100 | 31 << 12 | 15 << 20, true},  // class 31, row 15
+        {kWorldMapMenuId, 0x100 | 32 << 12, false},            // no class 32
+        {kWorldMapMenuId, 0x100 | 16 << 20, false},            // no row 16
+        {kWorldMapMenuId, 5, false},                           // the world map takes no region
+        {kRegionMapMenuId, 47, true},
+        {kRegionMapMenuId, 48, false},
+        {kRegionMapMenuId, 12 | 0x100 | 3 << 12 | 2 << 20, true},
+        {kRegionMapMenuId, 12 | 0x100 | 40 << 12, false},
+        {kRegionMapMenuId, -1, false},
+        {kWarpMenuId, 0, true},
+        {kWarpMenuId, 47, true},
+        {kWarpMenuId, -1, false},  // a place without a region
+        {kWarpMenuId, 48, false},
+        {kNewWarpPointMenuId, 47, true},
+        {kNewWarpPointMenuId, 48, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "menu " << c.id << " with " << c.param);
+        ListMenuRig rig;
+        g_GameRecord.warpFlags.fill(1);  // no notice over the warp map
+        if (c.id == kNewWarpPointMenuId && c.opens) {
+            CMenuData* notice = OpenMenu(rig.opener, c.id, c.param);
+            EXPECT_EQ(notice->state, 0);
+            EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{15, 9}));
+            continue;
+        }
+        test::ExpectParameterAnswer(rig, c.id, c.param, c.opens);
+    }
+}
+
+}  // namespace map_menus_test
+}  // namespace qm
