@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "MapDataWriter.h"
@@ -14,8 +15,8 @@
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "ListMenuRig.h"
+#include "MapMenuIdentity.h"
 #include "menus/maps/AreaMapMenu.h"
-#include "menus/PlaceholderMenu.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
@@ -249,14 +250,12 @@ TEST_F(AreaMapMenuTest, FromTheMainMenuTheCurrentPlaceShowsThePartyAndTheButtonO
     // The button row sits 4 above the interior's top, 200 wide.
     rig.ClickAt(static_cast<int>(menu->ButtonWindow().x) + 16 + 100, static_cast<int>(menu->ButtonWindow().y) + 16);
     EXPECT_GE(menu->state, 1);
-    const auto* world = dynamic_cast<const CPlaceholderMenu*>(menu->next.get());
+    const CMenuData* world = menu->next.get();
     ASSERT_NE(world, nullptr);
-    EXPECT_EQ(world->Id(), kWorldMapMenuId);
-    EXPECT_EQ(world->Param(), 0);
-    const auto* region = dynamic_cast<const CPlaceholderMenu*>(world->next.get());
+    EXPECT_EQ(test::MapMenuIdAndParam(world), (std::pair<std::int32_t, std::int32_t>{kWorldMapMenuId, 0}));
+    const CMenuData* region = world->next.get();
     ASSERT_NE(region, nullptr);
-    EXPECT_EQ(region->Id(), kRegionMapMenuId);
-    EXPECT_EQ(region->Param(), kRegion);
+    EXPECT_EQ(test::MapMenuIdAndParam(region), (std::pair<std::int32_t, std::int32_t>{kRegionMapMenuId, kRegion}));
     rig.game.Frames(8);
     EXPECT_FALSE(rig.OnChain(menu));
     EXPECT_TRUE(rig.OnChain(region));

@@ -14,10 +14,10 @@
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "ListMenuRig.h"
+#include "menus/maps/AreaMapMenu.h"
 #include "menus/maps/RegionMapMenu.h"
 #include "menus/maps/WarpMenus.h"
 #include "menus/maps/WorldMapMenu.h"
-#include "menus/PlaceholderMenu.h"
 #include "menus/tactics/TacticsMenuTactics.h"
 #include "platform/SharedTextures.h"
 #include "support/RecordingGraphicsDevice.h"
@@ -116,10 +116,10 @@ TEST(MapMenusTest, AClickOnARegionOpensItsMapAndAClickOnAPlaceItsAreaMap) {
     const MapMarker& place = regionMap->markers()[static_cast<std::size_t>(regionMap->neighbourCount())];
     ASSERT_TRUE(place.known);
     rig.ClickAt(10 + place.x + 16, 75 + place.y + 16);
-    const auto* area = dynamic_cast<const CPlaceholderMenu*>(regionMap->next.get());
+    const auto* area = dynamic_cast<const CAreaMapMenu*>(regionMap->next.get());
     ASSERT_NE(area, nullptr);
-    EXPECT_EQ(area->Id(), kAreaMapMenuId);
-    EXPECT_EQ(area->Param(), field.place);
+    EXPECT_EQ(area->Place(), field.place);
+    EXPECT_FALSE(area->HasButton());  // opened from the region map: no way back to it
 }
 
 TEST(MapMenusTest, AnUndiscoveredRegionIsNoMarkerAndAClickThereOpensNothing) {
