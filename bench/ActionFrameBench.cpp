@@ -42,6 +42,7 @@
 #include "battle/effects/ActionEffect.h"
 #include "battle/resolution/BattleMessage.h"
 #include "battle/resolution/DamageResolution.h"
+#include "BenchSupport.h"
 #include "data/ActionRecipeTable.h"
 #include "data/DataTables.h"
 #include "field/map/MapMode.h"
@@ -52,7 +53,6 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/TextureCache.h"
-#include "BenchSupport.h"
 
 namespace qm {
 namespace {

@@ -8,10 +8,10 @@
 
 #include "battle/core/Action.h"
 #include "battle/resolution/ActionHit.h"
+#include "BenchSupport.h"
 #include "field/map/MapMode.h"
 #include "field/units/EnemyObj.h"
 #include "game/catalogue/ComSkillData.h"
-#include "BenchSupport.h"
 
 namespace qm {
 namespace {

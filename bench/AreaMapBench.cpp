@@ -10,23 +10,19 @@
 
 #include <malloc.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "MapDataWriter.h"
-#include "app/GlobalObjects.h"
+#include "BenchSupport.h"
 #include "field/map/MapMode.h"
 #include "field/map/MiniMap.h"
 #include "game/catalogue/AreaData.h"
 #include "game/record/GameRecord.h"
+#include "MapDataWriter.h"
 #include "menus/maps/AreaMapMenu.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
-#include "platform/Log.h"
 #include "platform/TextureCache.h"
-#include "BenchSupport.h"
 
 namespace {
 
@@ -47,27 +43,15 @@ std::vector<std::uint8_t> WidePlace() {
 
 // A game folder with the wide place, its grid all seen, the catalogue filled.
 class WidePlaceGame {
+    bench::TempGame game_;
+
 public:
     WidePlaceGame() {
-        SetLogSink([](LogLevel, const char*, void*) {}, nullptr);
-        std::string pattern = (std::filesystem::temp_directory_path() / "qm_bench_XXXXXX").string();
-        folder_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string{};
-        SetGameFolder(folder_);
-        ConstructGlobalObjects();
-        FillCatalogue();
-        g_GameRecord.Reset();
         WriteGameFile(MakeDataPath("mapdata\\300").c_str(), WidePlace());
         PlaceMap& seen = g_GameRecord.placeMaps[kPlace].emplace();
         seen.width = seen.height = (kSide + 4) / 5;
         seen.cells.assign(static_cast<std::size_t>(seen.width * seen.height), 1);
     }
-    ~WidePlaceGame() {
-        std::error_code error;
-        std::filesystem::remove_all(folder_, error);
-    }
-
-private:
-    std::filesystem::path folder_;
 };
 
 WidePlaceGame& Game() {

@@ -3,6 +3,7 @@
 // count of its heap allocations, and a device that only counts what it is
 // handed (the drawing's own cost, without the renderer's).
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <vector>
 
@@ -108,6 +109,21 @@ private:
     GlGraphicsDevice* gl_;
     const CountingDevice* counter_;
     std::uint64_t before_;
+};
+
+// A game of the benchmark's own: a temporary game folder (gone with it), the
+// global objects made, the catalogue filled and a new record, the log quiet.
+// Hold it as a fixture's first member, so it is made before and ends after
+// everything the fixture builds on it.
+class TempGame {
+public:
+    TempGame();
+    ~TempGame();
+    TempGame(const TempGame&) = delete;
+    TempGame& operator=(const TempGame&) = delete;
+
+private:
+    std::filesystem::path folder_;
 };
 
 }  // namespace qm::bench

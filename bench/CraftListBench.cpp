@@ -4,32 +4,24 @@
 // against the stock. Half the items were had before, the stock is mixed.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/GlobalObjects.h"
+#include "BenchSupport.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "menus/smith/BuyItemMenu.h"
 #include "platform/Files.h"
-#include "platform/Log.h"
 
 namespace {
 
 using namespace qm;
 
 class SmithAtItsHighestLevel {
+    bench::TempGame game_;
+
 public:
     SmithAtItsHighestLevel() {
-        SetLogSink([](LogLevel, const char*, void*) {}, nullptr);
-        std::string pattern = (std::filesystem::temp_directory_path() / "qm_bench_XXXXXX").string();
-        folder_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string{};
-        SetGameFolder(folder_);
-        ConstructGlobalObjects();
-        FillCatalogue();
-        g_GameRecord.Reset();
         for (int slot = 0; slot < kPartySize; ++slot) AddPartyMember(g_GameRecord, 30 + slot, slot, 20, false);
         for (std::int32_t id = 0; id < kItemCount; ++id) {
             g_GameRecord.stock[static_cast<std::size_t>(id)].Set(id * 37 % 999);
@@ -41,16 +33,8 @@ public:
         g_GameRecord.partsCraftOpen = 1;
         menu = std::make_unique<CBuyItemMenu>(0);
     }
-    ~SmithAtItsHighestLevel() {
-        menu.reset();
-        std::error_code error;
-        std::filesystem::remove_all(folder_, error);
-    }
 
     std::unique_ptr<CBuyItemMenu> menu;
-
-private:
-    std::filesystem::path folder_;
 };
 
 SmithAtItsHighestLevel& Smith() {

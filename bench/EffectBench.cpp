@@ -14,12 +14,12 @@
 #include "battle/core/Action.h"
 #include "battle/effects/ParticleEffects.h"
 #include "battle/effects/TrailEffects.h"
+#include "BenchSupport.h"
 #include "field/map/MapMode.h"
 #include "platform/Device.h"
 #include "platform/Framework.h"
 #include "platform/GlGraphicsDevice.h"
 #include "platform/TextureCache.h"
-#include "BenchSupport.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "platform/Device.h"
 #include "platform/Drawing.h"
 #include "platform/FontEngine.h"
@@ -18,7 +19,6 @@
 #include "platform/Text.h"
 #include "platform/TextureCache.h"
 #include "platform/Window.h"
-#include "BenchSupport.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "battle/actions/generic/ParticleActions.h"
 #include "battle/actions/generic/ShotActions.h"
 #include "battle/core/Action.h"
+#include "BenchSupport.h"
 #include "field/map/MapMode.h"
 #include "field/units/EnemyObj.h"
 #include "platform/Framework.h"
-#include "BenchSupport.h"
 
 namespace qm {
 namespace {

@@ -4,47 +4,31 @@
 // out its key from its attributes; catalogue order is there to compare.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/GlobalObjects.h"
+#include "BenchSupport.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "menus/items/AllItemMenu.h"
 #include "platform/Files.h"
-#include "platform/Log.h"
 
 namespace {
 
 using namespace qm;
 
 class EveryItemKnown {
+    bench::TempGame game_;
+
 public:
     EveryItemKnown() {
-        SetLogSink([](LogLevel, const char*, void*) {}, nullptr);
-        std::string pattern = (std::filesystem::temp_directory_path() / "qm_bench_XXXXXX").string();
-        folder_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string{};
-        SetGameFolder(folder_);
-        ConstructGlobalObjects();
-        FillCatalogue();
-        g_GameRecord.Reset();
         for (int slot = 0; slot < kPartySize; ++slot) AddPartyMember(g_GameRecord, 30 + slot, slot, 20, false);
         for (std::int32_t id = 0; id < kItemCount; ++id) g_GameRecord.stock[static_cast<std::size_t>(id)].Set(id % 999);
         g_GameRecord.obtainedFlags.fill(1);
         menu = std::make_unique<CAllItemMenu>();
     }
-    ~EveryItemKnown() {
-        menu.reset();
-        std::error_code error;
-        std::filesystem::remove_all(folder_, error);
-    }
 
     std::unique_ptr<CAllItemMenu> menu;
-
-private:
-    std::filesystem::path folder_;
 };
 
 EveryItemKnown& Items() {

@@ -6,12 +6,12 @@
 
 #include <ctime>
 
+#include "BenchSupport.h"
 #include "game/macro/MacroData.h"
 #include "game/record/GameRecord.h"
 #include "menus/macros/MacroMenu.h"
 #include "platform/Device.h"
 #include "platform/GlGraphicsDevice.h"
-#include "BenchSupport.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include "battle/actions/magic/FireIceActions.h"
 #include "battle/actions/magic/WindEarthActions.h"
 #include "battle/core/Action.h"
+#include "BenchSupport.h"
 #include "field/map/MapMode.h"
 #include "field/units/EnemyObj.h"
 #include "platform/Device.h"
 #include "platform/Framework.h"
 #include "platform/GlGraphicsDevice.h"
 #include "platform/TextureCache.h"
-#include "BenchSupport.h"
 
 namespace {
 

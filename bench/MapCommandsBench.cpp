@@ -10,18 +10,18 @@
 #include <memory>
 #include <string>
 
-#include "MapDataWriter.h"
-#include "SampleMaps.h"
+#include "BenchSupport.h"
 #include "event_asm/EventAssembler.h"
 #include "field/map/MapMode.h"
 #include "field/script/ScriptWorld.h"
 #include "game/record/GameRecord.h"
+#include "MapDataWriter.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/GlGraphicsDevice.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
-#include "BenchSupport.h"
+#include "SampleMaps.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "MapDataWriter.h"
 #include "field/map/MapMode.h"
+#include "MapDataWriter.h"
 #include "platform/Files.h"
 
 namespace {

@@ -12,13 +12,13 @@
 #include <span>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "data/ChipTerrainTable.h"
 #include "field/map/MapMode.h"
 #include "platform/Device.h"
 #include "platform/Framework.h"
 #include "platform/GlGraphicsDevice.h"
 #include "platform/TextureCache.h"
-#include "BenchSupport.h"
 
 namespace {
 

@@ -25,13 +25,13 @@
 #include <memory>
 #include <vector>
 
-#include "SampleMaps.h"
+#include "battle/core/ActionFactory.h"
+#include "BenchSupport.h"
 #include "field/map/MapMode.h"
 #include "field/objects/FieldObjects.h"
 #include "field/objects/ObjectRecord.h"
 #include "field/units/EnemyObj.h"
 #include "field/units/PlayerObj.h"
-#include "battle/core/ActionFactory.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/TacticsData.h"
 #include "game/record/GameRecord.h"
@@ -41,7 +41,7 @@
 #include "platform/GlGraphicsDevice.h"
 #include "platform/Input.h"
 #include "platform/TextureCache.h"
-#include "BenchSupport.h"
+#include "SampleMaps.h"
 
 namespace {
 

@@ -6,12 +6,9 @@
 // markers of every region discovered.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/GlobalObjects.h"
 #include "BenchSupport.h"
 #include "game/catalogue/AreaData.h"
 #include "game/record/GameRecord.h"
@@ -19,7 +16,6 @@
 #include "menus/maps/WorldMapMenu.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
-#include "platform/Log.h"
 #include "platform/SharedTextures.h"
 #include "platform/TextureCache.h"
 
@@ -28,26 +24,14 @@ namespace {
 using namespace qm;
 
 class EveryRegionKnown {
+    bench::TempGame game_;
+
 public:
     EveryRegionKnown() {
-        SetLogSink([](LogLevel, const char*, void*) {}, nullptr);
-        std::string pattern = (std::filesystem::temp_directory_path() / "qm_bench_XXXXXX").string();
-        folder_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string{};
-        SetGameFolder(folder_);
-        ConstructGlobalObjects();
-        FillCatalogue();
-        g_GameRecord.Reset();
         g_GameRecord.regionFlags.fill(1);
         g_GameRecord.placeSeenFlags.fill(1);
         g_GameRecord.mapFlags.fill(1);
     }
-    ~EveryRegionKnown() {
-        std::error_code error;
-        std::filesystem::remove_all(folder_, error);
-    }
-
-private:
-    std::filesystem::path folder_;
 };
 
 void EnsureWorld() { static EveryRegionKnown world; }

@@ -7,19 +7,15 @@
 // stands at the centre at full alpha.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/GlobalObjects.h"
 #include "BenchSupport.h"
 #include "game/record/GameRecord.h"
 #include "menus/events/QuestMenus.h"
-#include "platform/FontEngine.h"
 #include "platform/Files.h"
+#include "platform/FontEngine.h"
 #include "platform/Framework.h"
-#include "platform/Log.h"
 #include "platform/Text.h"
 
 namespace {
@@ -30,15 +26,10 @@ constexpr std::int32_t kInformationEntry = 69;  // started at once: the banner r
 constexpr int kFramesToMiddle = 63;
 
 class BannerScene {
+    bench::TempGame game_;
+
 public:
     BannerScene() {
-        SetLogSink([](LogLevel, const char*, void*) {}, nullptr);
-        std::string pattern = (std::filesystem::temp_directory_path() / "qm_bench_XXXXXX").string();
-        folder_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string{};
-        SetGameFolder(folder_);
-        ConstructGlobalObjects();
-        FillCatalogue();
-        g_GameRecord.Reset();
         fonts_ = CreateFreeTypeFontEngine();
         g_Framework.fontEngine = fonts_.get();
     }
@@ -47,13 +38,8 @@ public:
     bool MakeFonts() {
         return CreateFontSlot(0, 15, 1000, false, "ＭＳ Ｐゴシック") && CreateFontSlot(9, 96, 1000, false, "ＭＳ Ｐ明朝");
     }
-    ~BannerScene() {
-        std::error_code error;
-        std::filesystem::remove_all(folder_, error);
-    }
 
 private:
-    std::filesystem::path folder_;
     std::unique_ptr<IFontEngine> fonts_;
 };
 

@@ -5,11 +5,9 @@
 // back into a fresh record, checks it and settles the state after loading.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "app/GlobalObjects.h"
+#include "BenchSupport.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
@@ -17,7 +15,6 @@
 #include "game/save/LoadGame.h"
 #include "game/save/SaveGame.h"
 #include "platform/Files.h"
-#include "platform/Log.h"
 
 namespace {
 
@@ -43,28 +40,11 @@ void FillFullGame(CGameRecord& record) {
     for (std::optional<PlaceMap>& map : record.placeMaps) map = PlaceMap{64, 48, std::vector<std::uint8_t>(3080, 1)};
 }
 
-struct Quiet {
-    Quiet() { SetLogSink([](LogLevel, const char*, void*) {}, nullptr); }
-};
-
 class FullGame {
-public:
-    FullGame() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qm_bench_XXXXXX").string();
-        folder_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string{};
-        SetGameFolder(folder_);
-        ConstructGlobalObjects();
-        FillCatalogue();
-        FillFullGame(g_GameRecord);
-    }
-    ~FullGame() {
-        std::error_code error;
-        std::filesystem::remove_all(folder_, error);
-    }
+    bench::TempGame game_;
 
-private:
-    Quiet quiet_;
-    std::filesystem::path folder_;
+public:
+    FullGame() { FillFullGame(g_GameRecord); }
 };
 
 FullGame& Game() {

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "battle/conditions/SpCond.h"
+#include "BenchSupport.h"
 #include "field/map/MapMode.h"
 #include "field/units/EnemyObj.h"
 #include "game/record/GameRecord.h"
-#include "BenchSupport.h"
 
 namespace qm {
 namespace {

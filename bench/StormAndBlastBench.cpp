@@ -14,6 +14,7 @@
 
 #include "battle/actions/ActionMakers.h"
 #include "battle/core/Action.h"
+#include "BenchSupport.h"
 #include "field/map/MapMode.h"
 #include "field/units/BattleObj.h"
 #include "field/units/EnemyObj.h"
@@ -23,7 +24,6 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/TextureCache.h"
-#include "BenchSupport.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <array>
 #include <memory>
 
+#include "BenchSupport.h"
 #include "field/map/MapMode.h"
 #include "field/units/EnemyObj.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/TacticsData.h"
-#include "BenchSupport.h"
 
 namespace qm {
 namespace {

@@ -120,17 +120,12 @@ void CActionChooser::FillControls() {
 
 void CActionChooser::ShowHelpWindow(CHelpWindow* shown) {
     const std::int32_t helpY = kListY + kinds_.height;
-    // Through references: a derived-to-base pointer cast may be null to the
-    // optimiser, which then warns of the call through it.
     CHelpWindow& skill = skillHelp_;
     CHelpWindow& item = itemHelp_;
     CHelpWindow& control = controlHelp_;
-    for (CHelpWindow* window : {&skill, &item, &control}) {
-        if (window == shown)
-            window->OpenAt(x_ - kKindGap, helpY, false, false);
-        else
-            window->Close();
-    }
+    for (CHelpWindow* window : {&skill, &item, &control})
+        if (window != shown) window->Close();
+    if (shown != nullptr) shown->OpenAt(x_ - kKindGap, helpY, false, false);
 }
 
 void CActionChooser::ShowHelp() {
