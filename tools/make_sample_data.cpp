@@ -609,6 +609,42 @@ void PaintAngelWing(Canvas& canvas, const Cell& cell) {
     canvas.Outline(kPictureColourKey, 0xffa0a8d0);
 }
 
+// The world map drawn over the discovered regions: the opening demo's
+// continent as the world picture squeezes that sheet (960 x 720 of 1024 x
+// 1024), in brighter colours, with a grid of 40-pixel squares.
+void PaintWorldMap(Canvas& canvas, const Cell& cell) {
+    const Rect& r = cell.rect;
+    canvas.FillRect(r.x, r.y, r.w, r.h, 0xff3a78b8);
+    for (int x = 40; x < r.w; x += 40) canvas.FillRect(r.x + x, r.y, 1, r.h, 0xff4888c8);
+    for (int y = 40; y < r.h; y += 40) canvas.FillRect(r.x, r.y + y, r.w, 1, 0xff4888c8);
+    constexpr double kSqueezeX = 960.0 / 1024.0, kSqueezeY = 720.0 / 1024.0;
+    struct Land {
+        double cx, cy, rx, ry;
+    };
+    constexpr Land kLand[] = {{520, 330, 300, 220}, {290, 240, 170, 120}, {760, 470, 160, 150},
+                              {170, 560, 80, 55},   {860, 130, 70, 45},   {470, 610, 120, 70}};
+    for (const Land& land : kLand)
+        canvas.FillEllipse(r.x + land.cx * kSqueezeX, r.y + land.cy * kSqueezeY, (land.rx + 6) * kSqueezeX,
+                           (land.ry + 6) * kSqueezeY, 0xfff0e0a0);
+    for (const Land& land : kLand)
+        canvas.FillEllipse(r.x + land.cx * kSqueezeX, r.y + land.cy * kSqueezeY, land.rx * kSqueezeX,
+                           land.ry * kSqueezeY, 0xff88c858);
+    canvas.DrawText(r.x + 40, r.y + 690, "SAMPLE WORLD MAP", 2, 0xfff0f0f0);
+}
+
+// The cloud the world picture lays over a discovered region (read without a
+// colour key): white, opaque in the middle and fading out to the rim, so the
+// world map shows through it and the demo's map around it.
+void PaintMapCloud(Canvas& canvas, const Cell& cell) {
+    const double cx = cell.CentreX(), cy = cell.CentreY(), radius = cell.rect.w / 2.0;
+    for (int y = cell.rect.y; y < cell.rect.y + cell.rect.h; ++y)
+        for (int x = cell.rect.x; x < cell.rect.x + cell.rect.w; ++x) {
+            const double fall = std::clamp(1.6 * (1.0 - std::hypot(x + 0.5 - cx, y + 0.5 - cy) / radius), 0.0, 1.0);
+            const auto alpha = static_cast<Colour>(std::lround(fall * 255));
+            canvas.Put(x, y, alpha << 24 | 0xffffffu);
+        }
+}
+
 // The light sprite (read without a colour key): brightest in the middle,
 // falling off to nothing at the rim, in both colour and alpha.
 void PaintLight(Canvas& canvas, const Cell& cell) {
@@ -953,6 +989,13 @@ void CheckCellsApart(const SampleFile& sheet, bool& consistent) {
 // The settings sliders' knob, resting at (32, 192) and held at (48, 192).
 Region SliderKnobCells() { return {32, 192, 16, 15, 2, 0, 2, PaintSliderKnob}; }
 
+// The world map's pictures besides the demo's sheet: the map itself and the
+// cloud over each discovered region.
+void AddWorldMapPictures(std::vector<SampleFile>& files) {
+    files.push_back({"otherimg\\worldmap", 960, 720, kBlack, {Single(0, 0, 960, 720, PaintWorldMap)}});
+    files.push_back({"otherimg\\map_cloud", 256, 256, 0, {Single(0, 0, 256, 256, PaintMapCloud)}});
+}
+
 // Every picture; `consistent` turns false when a job's cells would land on
 // another user's cells or off the sheet.
 std::vector<SampleFile> SampleFiles(bool& consistent) {
@@ -1091,6 +1134,7 @@ std::vector<SampleFile> SampleFiles(bool& consistent) {
         else
             files.push_back({name, 128, 128, kPictureColourKey, {{0, 0, 64, 64, 2, 0, 4, BattleEffectPainter(image)}}});
     }
+    AddWorldMapPictures(files);
     // The map-chip sheets: sixteen rows of sixteen 16 x 16 chips.
     for (int sheet = 0; sheet < qm::kChipSheetCount; ++sheet) {
         char name[32];

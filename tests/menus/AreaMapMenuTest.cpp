@@ -12,6 +12,7 @@
 #include "MapDataWriter.h"
 #include "field/map/MapMode.h"
 #include "game/catalogue/AreaData.h"
+#include "game/catalogue/CatalogueTables.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "ListMenuRig.h"
@@ -272,6 +273,60 @@ TEST_F(AreaMapMenuTest, FromTheRegionMapAShortTitleAndThePartyOnlyOnTheCurrentPl
     ClickExit(*menu, 0);
     EXPECT_EQ(menu->Place(), kField);
     EXPECT_FALSE(menu->ShowsParty());
+}
+
+// Region 40's chests 300..303 with 301 opened (25 %), and its two enemies,
+// of which only the second was met there.
+void ChestsAndEnemiesOfTheRegion() {
+    CRegionData& region = g_RegionTable[kRegion];
+    region.places = {300, 301, 302, 303};
+    g_GameRecord.placeFlags[301] = 1;
+    region.enemies = {0, 1};
+    g_GameRecord.regionEnemyMarks[static_cast<std::size_t>(kRegion - kFirstMarkedRegion)] = {0, 1};
+}
+
+TEST_F(AreaMapMenuTest, OnlyFromTheMainMenuTheTitleCarriesTheRegionsPanel) {
+    ChestsAndEnemiesOfTheRegion();
+    const struct {
+        const char* name;
+        std::int32_t param;
+        std::int32_t region;  // the panel's; -1 off
+        std::vector<int> rowClickSounds;
+    } cases[] = {
+        {"from the main menu", kCave | kAreaMapFromMainMenu, kRegion, {11}},  // an enemy not met is refused
+        {"from the region map", kCave, -1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.game.device.ClearRecord();
+        CAreaMapMenu* menu = Open(c.param);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->Panel().region, c.region);
+        const std::vector<const test::RecordedText*> heading = rig.game.device.FindTexts(std::u8string_view(u8"出現する敵"));
+        const std::vector<const test::RecordedText*> rate = rig.game.device.FindTexts(std::u8string_view(u8"25 ％"));
+        if (c.region < 0) {
+            EXPECT_TRUE(heading.empty());
+            EXPECT_TRUE(rate.empty());
+        } else {
+            EXPECT_EQ(menu->Panel().chestRate, 25);
+            EXPECT_EQ(menu->Panel().list.x, 725.0);
+            EXPECT_EQ(menu->Panel().list.y, 60.0);
+            // In the title bar's interior: (10 + 16 + 700, 5 + 16 + 10).
+            ASSERT_FALSE(heading.empty());
+            EXPECT_EQ(heading.back()->x, 726);
+            EXPECT_EQ(heading.back()->y, 31);
+            EXPECT_FALSE(rate.empty());
+        }
+        rig.ClickAt(725 + 40, 60 + 34);  // the first enemy row
+        EXPECT_EQ(rig.MenuSounds(), c.rowClickSounds);
+        EXPECT_EQ(menu->state, 0);
+        menu->Close();
+        if (c.region >= 0) {
+            EXPECT_GE(menu->Panel().list.frame, 7);  // shrinking shut with the menu
+        }
+        rig.game.Frames(8);
+        rig.opener->next.reset();
+    }
 }
 
 TEST_F(AreaMapMenuTest, OpensForAPlaceOfTheWorldAndRefusesAnyOther) {

@@ -13,6 +13,7 @@
 #include "field/script/EventExpr.h"
 #include "game/catalogue/AreaData.h"
 #include "game/modes/Mode.h"
+#include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "game/save/LoadGame.h"
@@ -193,6 +194,56 @@ TEST_F(MapRunTest, AnOpenedChestStaysOpenThroughASaveAndALoadAndTheScriptsSeeIt)
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->IsUnclaimed());
     EXPECT_EQ(again->GetInteractFlags(), 0u);
+}
+
+
+// Region 10 counts its chests by the chest flags 0 to 4 and 359, numbers the
+// village's buildings 1 to 4 also bear as places. Going into each building by
+// its door marks the building seen and opens none of those chests; opening
+// the chest numbered like the workshop raises the share to 1 of 6.
+TEST_F(MapRunTest, VisitingTheVillageBuildingsLeavesTheFirstRegionsChestsShutUntilOneIsOpened) {
+    ASSERT_NO_FATAL_FAILURE(ArriveInTheVillage());
+    constexpr std::int32_t kFirstRegion = 10;
+    EXPECT_EQ(GetRegionExploredPercent(g_GameRecord, kFirstRegion), 0);
+
+    for (std::int32_t door = 0; door < 4; ++door) {
+        const std::int32_t building = door + 1;
+        SCOPED_TRACE(testing::Message() << "building " << building);
+        if (g_MapMode.areaNumber != 0) {
+            ChangeMap(0, g_MapMode.areaNumber, 0);
+            FinishMapChange();
+            for (int i = 0; i < 60 && (g_MapMode.entryTimer != 0 || g_MapMode.inputLock != 0); ++i) game.Frame();
+        }
+        ASSERT_EQ(g_MapMode.areaNumber, 0);
+        const CMapObj& entrance = g_MapMode.MovePoint(door);
+        g_MapMode.cameraX = entrance.x;
+        g_MapMode.cameraY = entrance.y;
+        game.Frame();
+        ClickMapPoint(entrance.x, entrance.y);
+        for (int i = 0; i < 1200 && !g_ModeChangeRequest.pending; ++i) game.Frame();
+        ASSERT_TRUE(g_ModeChangeRequest.pending) << "the party reached the door";
+        FinishMapChange();
+        EXPECT_EQ(g_MapMode.areaNumber, building);
+        EXPECT_EQ(g_GameRecord.placeSeenFlags[static_cast<std::size_t>(building)], 1);
+        EXPECT_EQ(GetRegionExploredPercent(g_GameRecord, kFirstRegion), 0);
+    }
+
+    ChangeMap(0, g_MapMode.areaNumber, 0);
+    FinishMapChange();
+    for (int i = 0; i < 60 && (g_MapMode.entryTimer != 0 || g_MapMode.inputLock != 0); ++i) game.Frame();
+    constexpr std::int32_t kWorkshopsNumber = 3;
+    const std::int32_t tileX = static_cast<std::int32_t>(g_MapMode.Unit(0).x) / 32 + 2;
+    const std::int32_t tileY = static_cast<std::int32_t>(g_MapMode.Unit(0).y) / 32;
+    const std::int32_t slot = g_MapMode.PlaceTreasure(kLastHeapSlot, kWorkshopsNumber, tileX, tileY);
+    const CMapObj* chest = g_MapMode.objects[static_cast<std::size_t>(slot)];
+    ASSERT_NE(chest, nullptr);
+    game.Frame();
+    double drawX = 0.0, drawY = 0.0;
+    chest->GetDrawPosition(drawX, drawY);
+    ClickMapPoint(drawX, drawY);
+    game.Frames(2);
+    ASSERT_FALSE(chest->IsUnclaimed()) << "the click opened it";
+    EXPECT_EQ(GetRegionExploredPercent(g_GameRecord, kFirstRegion), 16);  // 100 x 1 / 6
 }
 
 }  // namespace

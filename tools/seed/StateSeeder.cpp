@@ -253,6 +253,24 @@ void SeedAreaMapSamples(CGameRecord& record) {
     RecordAchievement(record.achievements, 1, YearStart(1001) + 7000, 10);
 }
 
+// The world beyond the first plains for the world and region maps: the
+// starting village, the knights' training grounds and the marsh found, with
+// the places and routes that lead there; the plains' roads all found but the
+// one from the mountain pass back to the lake, so both stay red. The
+// magicians' village next to the marsh stays unknown: the road there fades.
+// The marsh's warp point is not registered yet.
+void SeedWorldMapSamples(CGameRecord& record) {
+    constexpr std::size_t kStartVillage = 0, kTrainingGrounds = 11, kMarsh = 12;
+    for (const std::size_t region : {kStartVillage, kTrainingGrounds, kMarsh}) record.regionFlags[region] = 1;
+    for (const std::size_t place : {0, 11, 12, 13, 15, 26}) record.placeSeenFlags[place] = 1;
+    // 14 to 16 the plains' last roads, 18 on into the marsh, 20 from the
+    // knights' village to the training grounds.
+    for (const std::size_t link : {14, 15, 16, 18, 20}) record.mapFlags[link] = 1;
+    // The warp points of the start village and the plains registered: the
+    // warp map opens on them without its notice and takes the party there.
+    for (const std::size_t region : {kStartVillage, std::size_t{10}}) record.warpFlags[region] = 1;
+}
+
 CMacroFunction MacroStep(std::int32_t function, std::int64_t first, std::int64_t second) {
     CMacroFunction step;
     step.function = function;
@@ -329,6 +347,7 @@ void SeedSampleState(CGameRecord& record) {
     SeedBattleHistory(record);
     SeedLostProperty(record);
     SeedAreaMapSamples(record);
+    SeedWorldMapSamples(record);
     SeedMacros(record);
 }
 

@@ -92,6 +92,8 @@ CAreaMapMenu::CAreaMapMenu(std::int32_t param) {
         button_.y = -4;
         button_.width = 200;
         titleWindow_.Setup(kMapX, kMapY - kTitleHeight, kWideTitleWidth, kTitleHeight);
+        panel_.region = RegionOfPlace(decoded->place);
+        if (panel_.region >= 0) SetupAreaPanel(panel_, -1, -1);
     } else {
         titleWindow_.Setup(kMapX, kMapY - kTitleHeight, kShortTitleWidth, kTitleHeight);
     }
@@ -175,6 +177,7 @@ bool CAreaMapMenu::Update() {
     titleWindow_.Update();
     mapWindow_.Update();
     buttonWindow_.Update();
+    UpdateAreaPanel(panel_, focus && state == 0);
     if (!focus || state != 0) return false;
     ++frameCount_;
     if (CloseOnCancel(*this)) return true;
@@ -234,6 +237,7 @@ void CAreaMapMenu::Draw() {
     DrawExits();
     DrawParty();
     DrawHoverLabel();
+    DrawAreaPanel(panel_, titleWindow_);
     if (fromMainMenu_) {
         buttonWindow_.Draw(0);
         button_.Draw(buttonWindow_, 0);
@@ -281,6 +285,7 @@ void CAreaMapMenu::DrawHoverLabel() const {
 }
 
 void CAreaMapMenu::Close() {
+    if (panel_.region >= 0) panel_.list.Close();
     titleWindow_.Close();
     mapWindow_.Close();
     buttonWindow_.Close();

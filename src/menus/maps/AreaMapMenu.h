@@ -3,12 +3,14 @@
 // where they lead, and the party when the place is the current one. An exit
 // to a discovered place of the same region moves the plan there. Opened from
 // the field main menu for the current place it has a wide title and a button
-// that opens the world map with the region map of the current place instead.
+// that opens the world map with the region map of the current place instead,
+// and the area panel of the place's region.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
+#include "menus/maps/AreaPanel.h"
 #include "platform/TextureCache.h"
 #include "ui/Element.h"
 #include "ui/ListWindow.h"
@@ -70,6 +72,7 @@ public:
     const CPlaneWindow& MapWindow() const { return mapWindow_; }
     const CPlaneWindow& TitleWindow() const { return titleWindow_; }
     const CPlaneWindow& ButtonWindow() const { return buttonWindow_; }
+    const CAreaPanel& Panel() const { return panel_; }
     // The second map object, made the first time another place is shown.
     const CMapMode* MapCopy() const { return mapCopy_.get(); }
 
@@ -87,6 +90,7 @@ private:
     CPlaneWindow mapWindow_;
     CPlaneWindow buttonWindow_;
     CSelectElement button_;
+    CAreaPanel panel_;  // off unless opened from the field main menu
     bool fromMainMenu_ = false;
     std::int32_t area_ = -1;
     AreaPlan plan_;
