@@ -35,6 +35,7 @@
 #include "menus/items/AllItemMenu.h"
 #include "menus/items/ItemSortMenu.h"
 #include "menus/macros/MacroMenu.h"
+#include "menus/macros/MacroPCListMenu.h"
 #include "menus/macros/MacroRunCheckMenu.h"
 #include "menus/macros/MacroTypeChangeMenu.h"
 #include "menus/macros/SpFunctionMenu.h"
@@ -106,6 +107,9 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kSpecialFunctionMenuId] = &Make<CSpFunctionMenu>;
     makers[kMacroMenuId] = &Make<CMacroMenu>;
     makers[kMacroTypeChangeMenuId] = &MakeWithParam<CMacroTypeChangeMenu>;
+    makers[kMacroMemberListMenuId] = &MakeWithParam<CMacroPCListMenu>;
+    makers[kMacroMembersMenuId] = &MakeWithParam<CMacroPCCharacteSMenu>;
+    makers[kMacroMemberActionMenuId] = &MakeWithParam<CMacroPCActionMenu>;
     makers[kMacroRunCheckMenuId] = &MakeWithParam<CMacroRunCheckMenu>;
     makers[kScheduleTypeChangeMenuId] = &MakeWithParam<CScheduleTypeChangeMenu>;
     makers[kForceDeathMenuId] = &Make<CForceDeathMenu>;

@@ -560,6 +560,58 @@ std::function<bool(ListMenuRig&)> MacroTypeChosen(std::int32_t type) {
     };
 }
 
+// Macro 0's second command changes equipment, its bookmark 2 chosen.
+void MacroBookmarkToChoose() {
+    CMacroFunction& command = g_GameRecord.macros[0].functions[1];
+    command.function = kMacroLoadEquipment;
+    command.secondParameter = 2;
+}
+
+// Macro 0's second command holds bookmark `row`, with sound 9.
+std::function<bool(ListMenuRig&)> MacroBookmarkChosen(std::int64_t row) {
+    return [row](ListMenuRig& rig) {
+        return rig.menu->state >= 1 && g_GameRecord.macros[0].functions[1].secondParameter == row &&
+               rig.MenuSounds() == std::vector<int>{9};
+    };
+}
+
+// Classes 0, 4 and 7 unlocked; macro 0's first command acts as class 7 with
+// action 5.
+void MacroClassToChoose() {
+    g_GameRecord.jobUnlocked.fill(0);
+    for (const std::size_t job : {0, 4, 7}) g_GameRecord.jobUnlocked[job] = 1;
+    CMacroFunction& command = g_GameRecord.macros[0].functions[0];
+    command.function = kMacroAction;
+    command.firstParameter = 7;
+    command.secondParameter = 5;
+}
+
+// Macro 0's first command holds class `job` and action `action`, with sound 9.
+std::function<bool(ListMenuRig&)> MacroClassChosen(std::int64_t job, std::int64_t action) {
+    return [job, action](ListMenuRig& rig) {
+        const CMacroFunction& command = g_GameRecord.macros[0].functions[0];
+        return rig.menu->state >= 1 && command.firstParameter == job && command.secondParameter == action &&
+               rig.MenuSounds() == std::vector<int>{9};
+    };
+}
+
+// The warrior's three skills; macro 0's first command acts as a warrior.
+void MacroActionToChoose() {
+    WarriorRuleToChoose();
+    CMacroFunction& command = g_GameRecord.macros[0].functions[0];
+    command.function = kMacroAction;
+    command.firstParameter = 0;
+    command.secondParameter = 0;
+}
+
+// Macro 0's first command holds action row `action` + 1, with sound 9.
+std::function<bool(ListMenuRig&)> MacroActionChosen(std::int64_t stored) {
+    return [stored](ListMenuRig& rig) {
+        return rig.menu->state >= 1 && g_GameRecord.macros[0].functions[0].secondParameter == stored &&
+               rig.MenuSounds() == std::vector<int>{9};
+    };
+}
+
 // Schedule 0 watches the HP with both parameters set and its alarm 3 repeating.
 void ScheduleWithParametersAndAlarm() {
     CSchedule& schedule = g_GameRecord.schedules[0];
@@ -595,6 +647,18 @@ const std::vector<ListMenuCase>& ListMenus() {
         // Macro 0's first command: nine named types, " - - - " to "一時停止".
         {"macro types", kMacroTypeChangeMenuId, 600, 60, 280, 9, MacroTypeChosen(kMacroNone),
          MacroTypeChosen(kMacroPause), MacroCommandWithParameters},
+        // Macro 0's second command (word 0x01000000): four bookmarks, at y 100 + 115.
+        {"macro parameter list", kMacroMemberListMenuId, 500, 215, 240, 4, MacroBookmarkChosen(0),
+         MacroBookmarkChosen(3), MacroBookmarkToChoose, Key::Up, Key::Down, 0, CListWindow::kRowAreaBottomInset, 0,
+         32, {9}, 0x01000000},
+        // Macro 0's first class (word 0x10000000): another class drops the
+        // action, the same one keeps it. Room for twenty rows, 672 high: from
+        // y 100 it would pass 736, so it is pulled up to 768 - 32 - 672 = 64.
+        {"macro class", kMacroMembersMenuId, 500, 64, 240, 3, MacroClassChosen(0, 0), MacroClassChosen(7, 5),
+         MacroClassToChoose, Key::Up, Key::Down, 0, CListWindow::kRowAreaBottomInset, 20, 32, {9}, 0x10000000},
+        // Macro 0's first action (word 0): the warrior's skills 0, 4 and 8.
+        {"macro action", kMacroMemberActionMenuId, 500, 20, 400, 3, MacroActionChosen(1), MacroActionChosen(9),
+         MacroActionToChoose, Key::Up, Key::Down, 0, CListWindow::kRowAreaBottomInset, 22, 32, {9}, 0},
         // Macro 0 has a command to run: yes runs it (its own sound 15).
         {"run confirmation", kMacroRunCheckMenuId, 200, 60, 160, 2,
          [](ListMenuRig& rig) {

@@ -13,6 +13,7 @@
 #include "game/record/GameRecord.h"
 #include "ListMenuRig.h"
 #include "menus/macros/MacroMenu.h"
+#include "menus/macros/MacroPCListMenu.h"
 #include "menus/macros/MacroTypeChangeMenu.h"
 #include "menus/PlaceholderMenu.h"
 #include "platform/KeyCodes.h"
@@ -113,6 +114,12 @@ TEST(MacroMenusTest, CommandRowsOpenTheirChoosersWithTheOwnerAndCommandInTheWord
         if (const CPlaceholderMenu* editor = EditorAbove(menu)) {
             EXPECT_EQ(editor->Id(), c.id);
             EXPECT_EQ(editor->Param(), c.param);
+        } else if (const auto* list = dynamic_cast<const CMacroPCListMenu*>(menu->next.get())) {
+            // The word decoded: macro 3, its command 2, the second parameter.
+            EXPECT_EQ(c.id, kMacroMemberListMenuId);
+            EXPECT_EQ(list->target().owner, 3);
+            EXPECT_EQ(list->target().function, 2);
+            EXPECT_FALSE(list->target().firstParameter);
         } else {
             EXPECT_EQ(c.id, kMacroTypeChangeMenuId);
             EXPECT_NE(dynamic_cast<const CMacroTypeChangeMenu*>(menu->next.get()), nullptr);
