@@ -175,7 +175,7 @@ void SeedSmithSamples(CGameRecord& record) {
 
 // The farm's production: the farmer learns production to level 1 where its
 // skill list holds it, and the materials of three crops are in stock (the
-// herb, the bursting tomato and the poison weed), so the production list
+// bursting tomato, the poison weed and the binding vine), so the production list
 // shows rows that can be made beside rows short of materials.
 constexpr int kFarmerClass = 3;
 constexpr std::int32_t kProductionSkill = 2048 + 17;
@@ -184,7 +184,7 @@ struct HeldMaterial {
     std::int32_t item;
     std::int32_t count;
 };
-constexpr std::array<HeldMaterial, 3> kCropMaterials = {{{684, 30}, {712, 20}, {698, 10}}};
+constexpr std::array<HeldMaterial, 3> kCropMaterials = {{{712, 20}, {698, 10}, {756, 5}}};
 void SeedFarmProduction(CGameRecord& record) {
     const auto& skills = g_PlayerJobTable[static_cast<std::size_t>(kFarmerClass)].skills;
     for (std::size_t entry = 0; entry < skills.size(); ++entry) {
