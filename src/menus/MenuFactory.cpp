@@ -28,6 +28,7 @@
 #include "menus/events/SelectEventMenu.h"
 #include "menus/farm/FarmMenu.h"
 #include "menus/farm/GetCropMenu.h"
+#include "menus/farm/ProduceUpMenu.h"
 #include "menus/farm/SelectCropMenu.h"
 #include "menus/field/ForceDeathMenu.h"
 #include "menus/field/StartMenu.h"
@@ -130,6 +131,7 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kFarmMenuId] = &MakeWithParam<CFarmMenu>;
     makers[kGetCropMenuId] = &MakeWithParam<CGetCropMenu>;
     makers[kSelectCropMenuId] = &MakeWithParam<CSelectCropMenu>;
+    makers[kProduceUpMenuId] = &MakeWithParam<CProduceUpMenu>;
     makers[kChurchMenuId] = &MakeWithParam<CChurchMenu>;
     makers[kJobSelectMenuId] = &MakeWithParam<CJobSelectMenu>;
     makers[kLevelSelectMenuId] = &MakeWithParam<CLvSelectMenu>;

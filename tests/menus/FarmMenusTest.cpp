@@ -7,11 +7,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/ItemData.h"
+#include "game/catalogue/JobData.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Stock.h"
 #include "ListMenuRig.h"
 #include "menus/farm/FarmMenu.h"
 #include "menus/farm/GetCropMenu.h"
+#include "menus/farm/ProduceUpMenu.h"
 #include "menus/farm/SelectCropMenu.h"
 #include "platform/KeyCodes.h"
 #include "ui/MenuIds.h"
@@ -161,6 +165,68 @@ TEST(FarmMenusTest, TheCropChoiceTakesOnlyASlotInUse) {
         rig.game.Frames(8);
         rig.MenuSounds();
     }
+}
+
+// The farmer's class (3) has learned production (auto skill 17) to `level`.
+void LearnProduction(int level) {
+    auto& farmer = g_PlayerJobTable[3];
+    farmer.skills.push_back({.skillId = kFirstAutoSkillId + 17});
+    g_GameRecord.skillLevels[3].resize(farmer.skills.size());
+    g_GameRecord.skillLevels[3].back().Set(level);
+}
+
+std::vector<std::int32_t> ListedItems(const CProduceUpMenu& menu) {
+    std::vector<std::int32_t> ids;
+    for (const CElement* row : menu.itemList().rows) ids.push_back(row->id);
+    return ids;
+}
+
+// Each usable item needs a production level: 572 and 573 none, 574 one,
+// 575 two, every other one more than the farm ever reaches here. 572 stands
+// for a weapon skill and is never grown.
+TEST(FarmMenusTest, TheProductionLevelLimitsWhatTheFarmOffersToGrow) {
+    const struct {
+        int level;
+        std::vector<std::int32_t> listed;
+    } cases[] = {
+        {0, {573}},
+        {1, {573, kMushroom}},
+        {2, {573, kMushroom, 575}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        ListMenuRig rig;
+        LearnProduction(c.level);
+        for (CUseItemData& usable : g_UseItemTable) usable.baseLevel = 9;
+        for (const auto& [item, level] : {std::pair{572, 0}, {573, 0}, {574, 1}, {575, 2}})
+            g_UseItemTable[static_cast<std::size_t>(item - kFirstUseItemId)].baseLevel = level;
+        const auto* list = dynamic_cast<CProduceUpMenu*>(rig.Open(kProduceUpMenuId));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->productionLevel(), c.level);
+        EXPECT_EQ(ListedItems(*list), c.listed);
+        // Nothing to compare a crop with: the party window stays shut.
+        EXPECT_EQ(list->compareWindow().active, 0);
+    }
+}
+
+// A crop whose materials are in stock is made through the smith's question,
+// with the sound of the usable items.
+TEST(FarmMenusTest, YesGrowsOneCropFromItsMaterials) {
+    ListMenuRig rig;
+    for (CUseItemData& usable : g_UseItemTable) usable.baseLevel = 9;
+    g_UseItemTable[kHerb - kFirstUseItemId].baseLevel = 0;
+    SetStockCount(g_GameRecord, 684, 7);  // the herb takes five
+    SetStockCount(g_GameRecord, kHerb, 2);
+    rig.game.MoveMouse(1010, 760);
+    CMenuData* list = rig.Open(kProduceUpMenuId);
+    rig.game.Tap(Key::Space);
+    rig.game.Frames(7);
+    ASSERT_NE(list->next, nullptr);
+    rig.MenuSounds();
+    rig.game.Tap(Key::Space);  // "はい"
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{15});
+    EXPECT_EQ(GetStockCount(g_GameRecord, kHerb), 3);
+    EXPECT_EQ(GetStockCount(g_GameRecord, 684), 2);
 }
 
 }  // namespace

@@ -376,6 +376,21 @@ std::function<bool(ListMenuRig&)> CropTaken(std::int32_t item, int sound, std::i
     };
 }
 
+// The farm at production level 1: of the usable items only the herb (573,
+// level 0) and the healing mushroom (574, level 1) can be grown, their
+// materials in stock.
+void FarmGrowsHerbAndMushroom() {
+    auto& farmer = g_PlayerJobTable[3];
+    farmer.skills.push_back({.skillId = kFirstAutoSkillId + 17});
+    g_GameRecord.skillLevels[3].resize(farmer.skills.size());
+    g_GameRecord.skillLevels[3].back().Set(1);
+    for (CUseItemData& usable : g_UseItemTable) usable.baseLevel = 2;
+    g_UseItemTable[573 - kFirstUseItemId].baseLevel = 0;
+    g_UseItemTable[574 - kFirstUseItemId].baseLevel = 1;
+    SetStockCount(g_GameRecord, 684, 5);
+    SetStockCount(g_GameRecord, 736, 10);
+}
+
 // Conditions 1 and 5 and control 2000 learned on the map.
 void ThreeNewTactics() { g_MapMode.tacticsNotices = {1, 5, 2000}; }
 
@@ -733,6 +748,9 @@ const std::vector<ListMenuCase>& ListMenus() {
         // The unequip row gives the herb back (10); the mushroom takes its place (41).
         {"crop choice", kSelectCropMenuId, 365, 50, 300, 3, CropTaken(kNoItem, 10, 1), CropTaken(574, 41, 1),
          HerbInSlotAndTwoCropsKnown, Key::Up, Key::Down, 0, CListWindow::kRowAreaBottomInset, 20},
+        {"production list", kProduceUpMenuId, 365, 50, 300, 2, QuestionOpenedOn<CBuyItemYesNoMenu>(573),
+         QuestionOpenedOn<CBuyItemYesNoMenu>(574), FarmGrowsHerbAndMushroom, Key::Up, Key::Down, 0,
+         CListWindow::kRowAreaBottomInset, 20},
         {"church", kChurchMenuId, 180, 80, 220, 3, OpenedMenuOf(kJobSelectMenuId), OpenedMenuOf(kRetireMenuId),
          OneMemberAskingEveryChoice},
         {"class list", kJobSelectMenuId, 170, 70, 220, 20, LevelChoiceOf(0), LevelChoiceOf(19), TwentyClassesUnlocked},

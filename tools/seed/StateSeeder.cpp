@@ -1,6 +1,7 @@
 #include "seed/StateSeeder.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "field/map/MapLog.h"
@@ -170,6 +171,34 @@ void SeedSmithSamples(CGameRecord& record) {
     for (const std::int32_t material : kUpgradeMaterials) hold(material, kMaxStockCount);
     hold(kSpentMaterial, 0);
     AddItem(record, kUpgradableItem, 1);
+}
+
+// The farm's production: the farmer learns production to level 1 where its
+// skill list holds it, and the materials of three crops are in stock (the
+// bursting tomato, the poison weed and the binding vine), so the production list
+// shows rows that can be made beside rows short of materials.
+constexpr int kFarmerClass = 3;
+constexpr std::int32_t kProductionSkill = 2048 + 17;
+constexpr int kProductionLevel = 1;
+struct HeldMaterial {
+    std::int32_t item;
+    std::int32_t count;
+};
+constexpr std::array<HeldMaterial, 3> kCropMaterials = {{{712, 20}, {698, 10}, {756, 5}}};
+void SeedFarmProduction(CGameRecord& record) {
+    const auto& skills = g_PlayerJobTable[static_cast<std::size_t>(kFarmerClass)].skills;
+    for (std::size_t entry = 0; entry < skills.size(); ++entry) {
+        if (skills[entry].skillId != kProductionSkill) continue;
+        const auto& level = record.skillLevels[static_cast<std::size_t>(kFarmerClass)][entry];
+        while (level.Get() < kProductionLevel && LearnSkill(record, kFarmerClass, static_cast<int>(entry), false)) {
+        }
+        break;
+    }
+    // Set outright, as the smith's materials: on a map an added material would go into the spoils bag.
+    for (const HeldMaterial& held : kCropMaterials) {
+        SetStockCount(record, held.item, held.count);
+        record.obtainedFlags[static_cast<std::size_t>(held.item)] = 1;
+    }
 }
 
 // The first bosses of the enemy table beaten once each: the rematch list
@@ -343,6 +372,7 @@ void SeedSampleState(CGameRecord& record) {
     SeedFavouriteTactics(record);
     SeedHuntingRequests(record);
     SeedSmithSamples(record);
+    SeedFarmProduction(record);
     SeedDefeatedBosses(record);
     SeedBattleHistory(record);
     SeedLostProperty(record);
