@@ -37,6 +37,9 @@
 #include "menus/macros/MacroMenu.h"
 #include "menus/macros/MacroRunCheckMenu.h"
 #include "menus/macros/MacroTypeChangeMenu.h"
+#include "menus/macros/ScheduleAlarmChangeMenu.h"
+#include "menus/macros/ScheduleMacroChangeMenu.h"
+#include "menus/macros/ScheduleMenu.h"
 #include "menus/macros/SpFunctionMenu.h"
 #include "menus/maps/AreaMapMenu.h"
 #include "menus/maps/RegionMapMenu.h"
@@ -107,7 +110,10 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kMacroMenuId] = &Make<CMacroMenu>;
     makers[kMacroTypeChangeMenuId] = &MakeWithParam<CMacroTypeChangeMenu>;
     makers[kMacroRunCheckMenuId] = &MakeWithParam<CMacroRunCheckMenu>;
+    makers[kScheduleMenuId] = &Make<CScheduleMenu>;
     makers[kScheduleTypeChangeMenuId] = &MakeWithParam<CScheduleTypeChangeMenu>;
+    makers[kScheduleAlarmChangeMenuId] = &MakeWithParam<CScheduleAlarmChangeMenu>;
+    makers[kScheduleMacroChangeMenuId] = &MakeWithParam<CScheduleMacroChangeMenu>;
     makers[kForceDeathMenuId] = &Make<CForceDeathMenu>;
     makers[kAllItemsMenuId] = &Make<CAllItemMenu>;
     makers[kEquipMenuId] = &MakeWithParam<CEquipMenu>;
