@@ -69,8 +69,12 @@ bool CScheduleMacroChangeMenu::Update() {
     return true;
 }
 
+// The macro's confirm box is not offered here: a schedule's macro starts
+// without the question, so only the keys and the commands are drawn.
 void CScheduleMacroChangeMenu::Draw() {
-    if (valid_) CMacroMenu::Draw();
+    if (!valid_) return;
+    keys_.Draw(0);
+    for (CMacroFunctionWindow& window : windows_) window.Draw(0);
 }
 
 void CScheduleMacroChangeMenu::OnNotify(std::int32_t code) {
