@@ -39,6 +39,9 @@
 #include "menus/macros/MacroPCListMenu.h"
 #include "menus/macros/MacroRunCheckMenu.h"
 #include "menus/macros/MacroTypeChangeMenu.h"
+#include "menus/macros/ScheduleAlarmChangeMenu.h"
+#include "menus/macros/ScheduleMacroChangeMenu.h"
+#include "menus/macros/ScheduleMenu.h"
 #include "menus/macros/SpFunctionMenu.h"
 #include "menus/maps/AreaMapMenu.h"
 #include "menus/maps/RegionMapMenu.h"
@@ -112,7 +115,10 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kMacroMembersMenuId] = &MakeWithParam<CMacroPCCharacteSMenu>;
     makers[kMacroMemberActionMenuId] = &MakeWithParam<CMacroPCActionMenu>;
     makers[kMacroRunCheckMenuId] = &MakeWithParam<CMacroRunCheckMenu>;
+    makers[kScheduleMenuId] = &Make<CScheduleMenu>;
     makers[kScheduleTypeChangeMenuId] = &MakeWithParam<CScheduleTypeChangeMenu>;
+    makers[kScheduleAlarmChangeMenuId] = &MakeWithParam<CScheduleAlarmChangeMenu>;
+    makers[kScheduleMacroChangeMenuId] = &MakeWithParam<CScheduleMacroChangeMenu>;
     makers[kForceDeathMenuId] = &Make<CForceDeathMenu>;
     makers[kAllItemsMenuId] = &Make<CAllItemMenu>;
     makers[kEquipMenuId] = &MakeWithParam<CEquipMenu>;

@@ -77,6 +77,9 @@ struct ListMenuCase {
     std::vector<int> openingSounds = {9};
     // The menu's parameter.
     std::int32_t param = 0;
+    // What stepping down through every row back to the first plays, when the
+    // highlight sounds more than the hover 8 of each step.
+    std::vector<int> wrapSounds = {};
 };
 
 // The row was refused with sound 11 and the menu stays open with nothing above it.
@@ -652,6 +655,36 @@ std::function<bool(ListMenuRig&)> ScheduleTypeChosen(std::int32_t type) {
     };
 }
 
+// The menu closed with sound 9 last (a preview may sound as the row is reached).
+bool ClosedWithDecideSound(ListMenuRig& rig) {
+    const std::vector<int> sounds = rig.MenuSounds();
+    return rig.menu->state >= 1 && !sounds.empty() && sounds.back() == 9;
+}
+
+// Schedule 0, switched off so no frame's check moves its alarm, has alarm 3.
+void ScheduleOffWithAlarm() {
+    CSchedule& schedule = g_GameRecord.schedules[0];
+    schedule.enabled = false;
+    schedule.alarm = 3;
+    schedule.alarmSounding = 3;
+}
+
+// Schedule 0 took alarm `alarm`: chosen and, should it repeat, sounding.
+std::function<bool(ListMenuRig&)> ScheduleAlarmChosen(std::int32_t alarm) {
+    return [alarm](ListMenuRig& rig) {
+        const CSchedule& s = g_GameRecord.schedules[0];
+        return s.alarm == alarm && s.alarmSounding == alarm && ClosedWithDecideSound(rig);
+    };
+}
+
+// Schedule 0 starts macro `macro` (-1 none); its end macro stays none.
+std::function<bool(ListMenuRig&)> ScheduleStartMacroChosen(std::int32_t macro) {
+    return [macro](ListMenuRig& rig) {
+        const CSchedule& s = g_GameRecord.schedules[0];
+        return s.macroOnStart == macro && s.macroOnEnd == -1 && ClosedWithDecideSound(rig);
+    };
+}
+
 
 const std::vector<ListMenuCase>& ListMenus() {
     static const std::vector<ListMenuCase> cases = {
@@ -684,6 +717,14 @@ const std::vector<ListMenuCase>& ListMenus() {
         // Schedule 0: ten named types, rows 4 and 6 left out.
         {"schedule types", kScheduleTypeChangeMenuId, 600, 60, 280, 10, ScheduleTypeChosen(kScheduleNone),
          ScheduleTypeChosen(kScheduleStatus), ScheduleWithParametersAndAlarm},
+        // Schedule 0 with alarm 3: " - - - " and "アラーム８". Each alarm reached
+        // sounds at once (58 .. 65); " - - - " is silent.
+        {"schedule alarms", kScheduleAlarmChangeMenuId, 600, 60, 280, 9, ScheduleAlarmChosen(0),
+         ScheduleAlarmChosen(8), ScheduleOffWithAlarm, Key::Up, Key::Down, 0, CListWindow::kRowAreaBottomInset, 0,
+         32, {9}, 0, {8, 58, 8, 59, 8, 60, 8, 61, 8, 62, 8, 63, 8, 64, 8, 65, 8}},
+        // Schedule 0 starts macro 2: " - - - " (-1) and "０キー" (macro 9).
+        {"schedule macros", kScheduleMacroChangeMenuId, 740, 80, 160, 11, ScheduleStartMacroChosen(-1),
+         ScheduleStartMacroChosen(9), ScheduleWithParametersAndAlarm},
         {"force death", kForceDeathMenuId, 352, 320, 320, 2,
          [](ListMenuRig& rig) { return static_cast<CForceDeathMenu*>(rig.menu)->stage() == 1; },
          ClosedWithCancelSound},
@@ -892,7 +933,8 @@ TEST(ListMenuDecisionTest, SpaceDecidesTheHighlightedRowWhereverThePointerIs) {
             if (c.setup) c.setup();
             OpenCase(rig, c);
             for (int step = 0; step < c.rows; ++step) rig.game.Tap(c.nextKey);
-            EXPECT_EQ(rig.MenuSounds(), std::vector<int>(static_cast<std::size_t>(c.rows), 8));
+            const std::vector<int> hovers(static_cast<std::size_t>(c.rows), 8);
+            EXPECT_EQ(rig.MenuSounds(), c.wrapSounds.empty() ? hovers : c.wrapSounds);
             rig.game.Tap(Key::Space);
             ExpectListOutcome(rig, c, Outcome::kFirstRow);
         }

@@ -322,6 +322,16 @@ void SeedMacros(CGameRecord& record) {
     record.macros[1].functions[0] = MacroStep(kMacroSelect, 0x1, 2);
 }
 
+// A schedule that watches for battles: it sounds alarm 3 while a battle lasts
+// and starts the second macro as one begins.
+void SeedSchedules(CGameRecord& record) {
+    CSchedule& battle = record.schedules[0];
+    battle.enabled = true;
+    battle.function = kScheduleBattle;
+    battle.alarm = 3;
+    battle.macroOnStart = 1;
+}
+
 }  // namespace
 
 // Hunting requests in each state the explorer and its menus show: request 0
@@ -379,6 +389,7 @@ void SeedSampleState(CGameRecord& record) {
     SeedAreaMapSamples(record);
     SeedWorldMapSamples(record);
     SeedMacros(record);
+    SeedSchedules(record);
 }
 
 void SeedGainNotices(CMapMode& map) {

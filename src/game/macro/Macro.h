@@ -12,6 +12,8 @@ inline constexpr std::int32_t kNotifyEquipmentChanged = 0;
 inline constexpr std::int32_t kNotifyEquipmentSaved = 1;
 inline constexpr std::int32_t kNotifyTacticsChanged = 2;
 inline constexpr std::int32_t kNotifyTacticsSaved = 3;
+// The schedules changed: their list shows them anew, their choosers close.
+inline constexpr std::int32_t kNotifySchedulesChanged = 4;
 
 // A held alarm sounds again every this many frames.
 inline constexpr std::int32_t kAlarmRepeatFrames = 90;

@@ -23,15 +23,18 @@ std::int32_t MacroParamWord(std::int32_t owner, std::int32_t function, bool firs
     return (firstParameter ? kFirstParameterBit : 0) | (function << kFunctionShift) | (owner << kOwnerShift);
 }
 
-CMacroMenu::CMacroMenu() {
-    keys_.Open(kKeyListX, kKeyListY, kKeyListWidth, std::span<CElement>(g_MacroKeyList), {}, kMacroKeyRowCount,
-               kMacroKeyRowCount, {}, false);
-    keys_.showSelection = 1;
+CMacroMenu::CMacroMenu(KeyListLeftClosed) {
     confirm_.SetHome(kConfirmX, kConfirmY);
     confirm_.columns = 1;
     confirm_.columnWidth = kConfirmColumnWidth;
     confirm_.AddBox("起動時の確認", false);
     confirm_.Layout();
+}
+
+CMacroMenu::CMacroMenu() : CMacroMenu(KeyListLeftClosed{}) {
+    keys_.Open(kKeyListX, kKeyListY, kKeyListWidth, std::span<CElement>(g_MacroKeyList), {}, kMacroKeyRowCount,
+               kMacroKeyRowCount, {}, false);
+    keys_.showSelection = 1;
     SetUpFunctionWindows(kKeyListX, kKeyListY);
     ShowMacro(0);
 }

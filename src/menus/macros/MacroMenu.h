@@ -42,6 +42,10 @@ public:
     std::int32_t shownMacro() const { return shownMacro_; }
 
 protected:
+    // The confirm box only: the caller opens its own key list and windows.
+    struct KeyListLeftClosed {};
+    explicit CMacroMenu(KeyListLeftClosed);
+
     // Opens the six windows with their left edges 500 left of the key list.
     void SetUpFunctionWindows(std::int32_t listX, std::int32_t listY);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/macro/Macro.h"
 #include "game/macro/MacroData.h"
 #include "game/macro/MacroFunction.h"
 #include "game/record/GameRecord.h"
@@ -129,6 +130,10 @@ void CMacroTypeChangeMenu::Close() {
 CScheduleTypeChangeMenu::CScheduleTypeChangeMenu(std::int32_t param)
     : CMacroTypeChangeMenu(IsScheduleIndex(param) ? Target{param, 0, true} : Target{}) {
     if (valid_) Layout();
+}
+
+void CScheduleTypeChangeMenu::OnNotify(std::int32_t code) {
+    if (code == kNotifySchedulesChanged && state == 0) Close();
 }
 
 // Rows 4 and 6 have no name: they are never offered.

@@ -74,6 +74,9 @@ public:
     // `param`: the schedule, 0..7; anything else is refused.
     explicit CScheduleTypeChangeMenu(std::int32_t param);
 
+    // The schedules changed under the menu: it closes.
+    void OnNotify(std::int32_t code) override;
+
 protected:
     void FillTypeList() override;
     void ApplyType() override;
