@@ -10,6 +10,7 @@
 #include "game/macro/MacroFunction.h"
 #include "game/record/GameRecord.h"
 #include "ListMenuRig.h"
+#include "menus/macros/MacroPCListMenu.h"
 #include "menus/macros/MacroTypeChangeMenu.h"
 #include "menus/macros/ScheduleAlarmChangeMenu.h"
 #include "menus/macros/ScheduleMacroChangeMenu.h"
@@ -77,6 +78,11 @@ TEST(ScheduleMenusTest, WindowRowsOpenTheirChoosersForTheHighlightedSchedule) {
         if (const auto* editor = dynamic_cast<const CPlaceholderMenu*>(above)) {
             EXPECT_EQ(editor->Id(), c.id);
             EXPECT_EQ(editor->Param(), c.param);
+        } else if (const auto* list = dynamic_cast<const CMacroPCListMenu*>(above)) {
+            // The list editor decoded the word: schedule 2 is owner 12.
+            EXPECT_EQ(c.id, kMacroMemberListMenuId);
+            EXPECT_EQ(list->target().owner, 12);
+            EXPECT_EQ(list->target().firstParameter, (c.param & 0x10000000) != 0);
         } else if (const auto* alarms = dynamic_cast<const CScheduleAlarmChangeMenu*>(above)) {
             EXPECT_EQ(c.id, kScheduleAlarmChangeMenuId);
             EXPECT_EQ(alarms->schedule(), c.param);

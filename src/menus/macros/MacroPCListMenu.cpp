@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/catalogue/CatalogueTables.h"
+#include "game/macro/Macro.h"
 #include "game/macro/MacroFunction.h"
 #include "game/macro/MacroParamInterface.h"
 #include "game/record/GameRecord.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr std::int32_t kListX = 500, kListTop = 100, kFunctionPitch = 115;
 constexpr std::int32_t kScreenHeight = 768, kBottomMargin = 32;
-constexpr std::int32_t kScheduleClosing = 4;  // the schedules are going away
 
 bool IsEmptyRow(const CElement* row) { return row == nullptr || row == &g_EmptyListElement; }
 
@@ -56,7 +56,7 @@ void CMacroPCListInterface::Draw() {
 }
 
 void CMacroPCListInterface::OnNotify(std::int32_t code) {
-    if (valid_ && code == kScheduleClosing && target_.IsSchedule()) Close();
+    if (valid_ && code == kNotifySchedulesChanged && target_.IsSchedule()) Close();
 }
 
 void CMacroPCListInterface::Close() {
