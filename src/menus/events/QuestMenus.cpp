@@ -207,7 +207,7 @@ void CStartQuestMenu::Close() {
 
 // ---- the target has fallen ----
 
-CResultQuestMenu::CResultQuestMenu(std::int32_t param) {
+CQuestNoticeMenu::CQuestNoticeMenu(std::int32_t param, const char* title) : titleText_(title) {
     const std::optional<std::int32_t> entry = DecodeQuestEntry(param);
     if (!entry) {
         RefuseMenuParameter(*this);
@@ -218,12 +218,9 @@ CResultQuestMenu::CResultQuestMenu(std::int32_t param) {
     OpenQuestHelp(help_, entry_, 0);
     OpenTitleAbove(title_, help_);
     hint_.PlaceBelowRight(help_);
-    keptTrack_ = g_BgmState.currentTrack;
-    ChangeBgm(0, g_BgmState, kJingleFadeIn);
-    PlaySe(kJingleEffect, true);
 }
 
-bool CResultQuestMenu::Update() {
+bool CQuestNoticeMenu::Update() {
     const bool focus = CMenuData::Update();
     if (!opened_) return focus;
     ++frames_;
@@ -235,24 +232,36 @@ bool CResultQuestMenu::Update() {
     return true;
 }
 
-void CResultQuestMenu::Draw() {
+void CQuestNoticeMenu::Draw() {
     if (!opened_) return;
     help_.Draw(0);
     title_.Draw(0);
-    DrawWindowText(title_, kTextFont, "討伐終了しました！　依頼人に報告しましょう。", 0, 0, 0, TextFormat::Left);
+    DrawWindowText(title_, kTextFont, titleText_, 0, 0, 0, TextFormat::Left);
     hint_.Draw(0);
 }
 
-void CResultQuestMenu::Close() {
+void CQuestNoticeMenu::Close() {
     if (state != 0) return;
     if (opened_) {
         help_.Close();
         title_.Close();
         hint_.Close();
-        ChangeBgm(keptTrack_, g_BgmState, std::max(kShortestFadeBack, kJingleLength - frames_));
-        g_JingleLock = false;
+        OnClosing();
     }
     CMenuData::Close();
+}
+
+CResultQuestMenu::CResultQuestMenu(std::int32_t param)
+    : CQuestNoticeMenu(param, "討伐終了しました！　依頼人に報告しましょう。") {
+    if (!Opened()) return;
+    keptTrack_ = g_BgmState.currentTrack;
+    ChangeBgm(0, g_BgmState, kJingleFadeIn);
+    PlaySe(kJingleEffect, true);
+}
+
+void CResultQuestMenu::OnClosing() {
+    ChangeBgm(keptTrack_, g_BgmState, std::max(kShortestFadeBack, kJingleLength - FramesShown()));
+    g_JingleLock = false;
 }
 
 // ---- reported: the reward ----
@@ -383,48 +392,10 @@ void CCancelQuestMenu::Close() {
 
 // ---- failed ----
 
-CErrQuestMenu::CErrQuestMenu(std::int32_t param) {
-    const std::optional<std::int32_t> entry = DecodeQuestEntry(param);
-    if (!entry) {
-        RefuseMenuParameter(*this);
-        return;
-    }
-    opened_ = true;
-    entry_ = *entry;
-    OpenQuestHelp(help_, entry_, 0);
-    hint_.PlaceBelowRight(help_);
-    OpenTitleAbove(title_, help_);
-    PlayMenuSound(kQuestGiveUpSound);
+CErrQuestMenu::CErrQuestMenu(std::int32_t param) : CQuestNoticeMenu(param, "討伐に失敗しました……。") {
+    if (Opened()) PlayMenuSound(kQuestGiveUpSound);
 }
 
-bool CErrQuestMenu::Update() {
-    const bool focus = CMenuData::Update();
-    if (!opened_) return focus;
-    help_.UpdateLinks(focus);
-    hint_.Update();
-    title_.Update();
-    if (!focus || state != 0) return focus;
-    CloseOnCancel(*this);
-    return true;
-}
-
-void CErrQuestMenu::Draw() {
-    if (!opened_) return;
-    help_.Draw(0);
-    title_.Draw(0);
-    DrawWindowText(title_, kTextFont, "討伐に失敗しました……。", 0, 0, 0, TextFormat::Left);
-    hint_.Draw(0);
-}
-
-void CErrQuestMenu::Close() {
-    if (state != 0) return;
-    if (opened_) {
-        help_.Close();
-        hint_.Close();
-        title_.Close();
-        SetProgress(entry_, 0);
-    }
-    CMenuData::Close();
-}
+void CErrQuestMenu::OnClosing() { SetProgress(Entry(), 0); }
 
 }  // namespace qm

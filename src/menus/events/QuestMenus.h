@@ -66,30 +66,48 @@ private:
     CExplorerHelpWindow help_;
 };
 
-// The target has fallen: a title over the help and a jingle over the music,
-// which comes back as the notice closes. Changes nothing in the request.
-class CResultQuestMenu final : public CMenuData {
+// A request's notice: its help with a title above and the close hint below,
+// closed by cancel. A parameter that names no request refuses the notice.
+class CQuestNoticeMenu : public CMenuData {
+public:
+    bool Update() override;
+    void Draw() override;
+    void Close() override;
+
+    std::int32_t FramesShown() const { return frames_; }
+
+protected:
+    CQuestNoticeMenu(std::int32_t param, const char* title);
+    bool Opened() const { return opened_; }
+    std::int32_t Entry() const { return entry_; }
+    // What the notice does as it closes, its windows already closing.
+    virtual void OnClosing() {}
+
+private:
+    bool opened_ = false;
+    std::int32_t entry_ = -1;
+    std::int32_t frames_ = 0;
+    const char* titleText_;
+    CPlaneWindow title_;
+    CRightCloseWindow hint_;
+    CExplorerHelpWindow help_;
+};
+
+// The target has fallen: a jingle over the music, which comes back as the
+// notice closes. Changes nothing in the request.
+class CResultQuestMenu final : public CQuestNoticeMenu {
 public:
     static constexpr std::int32_t kJingleLength = 450;
     static constexpr std::int32_t kShortestFadeBack = 21;
 
     explicit CResultQuestMenu(std::int32_t param);
 
-    bool Update() override;
-    void Draw() override;
-    void Close() override;
-
-    std::int32_t FramesShown() const { return frames_; }
     std::int32_t KeptTrack() const { return keptTrack_; }
 
 private:
-    bool opened_ = false;
-    std::int32_t entry_ = -1;
+    void OnClosing() override;
+
     std::int32_t keptTrack_ = 0;
-    std::int32_t frames_ = 0;
-    CPlaneWindow title_;
-    CRightCloseWindow hint_;
-    CExplorerHelpWindow help_;
 };
 
 // Reported to the client: the reward list; closing pays it and ends the request.
@@ -132,20 +150,12 @@ private:
 };
 
 // The request has failed; closing ends it.
-class CErrQuestMenu final : public CMenuData {
+class CErrQuestMenu final : public CQuestNoticeMenu {
 public:
     explicit CErrQuestMenu(std::int32_t param);
 
-    bool Update() override;
-    void Draw() override;
-    void Close() override;
-
 private:
-    bool opened_ = false;
-    std::int32_t entry_ = -1;
-    CRightCloseWindow hint_;
-    CExplorerHelpWindow help_;
-    CPlaneWindow title_;
+    void OnClosing() override;
 };
 
 }  // namespace qm
