@@ -1,18 +1,30 @@
 #!/usr/bin/env bash
 # The real program, off screen: it starts in an empty game folder, runs, ends
 # on SIGTERM like a closed window, exits 0 and leaves "save/global" behind.
+# Given the sample-data tool as well, the folder is the sample folder first:
+# the same run over the sample pictures, maps and scripts, with no warning or
+# error logged on the way.
 set -euo pipefail
 game=$1
+sample_tool=${2:-}
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cd "$folder"
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" &
+if [ -n "$sample_tool" ]; then
+    "$sample_tool" . > /dev/null || { echo "the sample folder could not be written" >&2; exit 1; }
+fi
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" 2> log &
 pid=$!
 sleep 2
 kill -0 "$pid"  # still running
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
+cat log >&2
 [ "$status" -eq 0 ] || { echo "exit status $status" >&2; exit 1; }
 [ "$(stat -c %s save/global)" -eq 8 ] || { echo "save/global missing or wrong size" >&2; exit 1; }
 od -An -tu4 save/global | grep -q "100 *100" || { echo "unexpected volumes" >&2; exit 1; }
+if [ -n "$sample_tool" ] && grep -Eq "^quillmarch (warning|error):" log; then
+    echo "the sample folder's start logs a warning or an error" >&2
+    exit 1
+fi
