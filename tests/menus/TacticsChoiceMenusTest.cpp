@@ -535,6 +535,18 @@ TEST(TacticsChoiceMenusTest, TheFreeSpaceClassHandsTheChoiceToTheFreeSpaceMenuAn
     EXPECT_EQ(rig.opener->next.get(), freeSpace) << "the free-space menu stays above the editor";
 }
 
+// What the action list draws: the three kinds by name, and for class 24
+// under "スキル" its single row.
+TEST(TacticsChoiceMenusTest, TheActionListDrawsTheKindsAndTheFreeSpaceRow) {
+    ChoiceRig rig;
+    g_GameRecord.eventFlags[0] = 1;
+    rig.Open(kTacticsActionMenuId, 0x0018);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    for (const char8_t* text : {u8"スキル", u8"アイテム", u8"制御命令", u8"「征服者の大権」から選ぶ"})
+        EXPECT_NE(rig.game.device.FindText(text), nullptr) << rig.game.device.TextList();
+}
+
 // A class list longer than the chooser's rows fills the first 128.
 TEST(TacticsChoiceMenusTest, TheActionListKeepsAtMost128Rows) {
     ChoiceRig rig;
