@@ -96,6 +96,32 @@ TEST(TacticsBookmarkMenuTest, FileTwoSavedThenLoadedAfterEditsRestoresAllSixteen
     EXPECT_EQ(g_GameRecord.party[2].reevaluate, 0);
 }
 
+// "前回の変更" is the field menu's to write: saving into it is refused with
+// sound 11 and the file and the class's rules stay as they were.
+TEST(TacticsBookmarkMenuTest, SavingIntoTheLastChangeIsRefusedAndKeepsIt) {
+    ListMenuRig rig;
+    JoinTwoWarriorsAndAnArcher();
+    const auto rules = SixteenRules();
+    std::copy(rules.begin(), rules.end(), WarriorTactics().slots.begin());
+    WarriorFile(3).Reset();
+    WarriorFile(3).slots[4] = {1, 33, 1, 5, 2};
+    const CTacticsSet lastChange = WarriorFile(3);
+    CTacticsBookmarkMenu& menu = OpenTacticsBookmarks(rig);
+    ASSERT_EQ(menu.SelectedFile(), 3);
+
+    rig.game.KeyDown(Key::LeftShift);
+    rig.game.Frame();
+    rig.game.Tap(Key::Space);
+    rig.game.KeyUp(Key::LeftShift);
+    rig.game.Frame();
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{11});
+    EXPECT_EQ(menu.state, 0);
+    EXPECT_EQ(WarriorFile(3).slots[4].condition, 33);
+    EXPECT_EQ(WarriorFile(3).slots[0].condition, lastChange.slots[0].condition);
+    EXPECT_TRUE(SameRules(WarriorTactics(), rules));
+    EXPECT_EQ(g_GameRecord.party[0].reevaluate, 0);
+}
+
 // The file list slides up to stand at (784, 608): a click on a file's row
 // puts that file on, whichever was highlighted.
 TEST(TacticsBookmarkMenuTest, AClickOnAFileRowPutsThatFileOn) {

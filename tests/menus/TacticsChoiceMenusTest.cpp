@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -534,6 +535,18 @@ TEST(TacticsChoiceMenusTest, TheFreeSpaceClassHandsTheChoiceToTheFreeSpaceMenuAn
     EXPECT_EQ(rig.opener->next.get(), freeSpace) << "the free-space menu stays above the editor";
 }
 
+// What the action list draws: the three kinds by name, and for class 24
+// under "スキル" its single row.
+TEST(TacticsChoiceMenusTest, TheActionListDrawsTheKindsAndTheFreeSpaceRow) {
+    ChoiceRig rig;
+    g_GameRecord.eventFlags[0] = 1;
+    rig.Open(kTacticsActionMenuId, 0x0018);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    for (const char8_t* text : {u8"スキル", u8"アイテム", u8"制御命令", u8"「征服者の大権」から選ぶ"})
+        EXPECT_NE(rig.game.device.FindText(text), nullptr) << rig.game.device.TextList();
+}
+
 // A class list longer than the chooser's rows fills the first 128.
 TEST(TacticsChoiceMenusTest, TheActionListKeepsAtMost128Rows) {
     ChoiceRig rig;
@@ -558,6 +571,119 @@ TEST(TacticsChoiceMenusTest, TheEmptyActionRowWritesNone) {
     rig.game.Tap(Key::Space);
     EXPECT_EQ(Rule(0, 0).action, -1);
     EXPECT_EQ(Rule(0, 0).condition, kPlainCondition);
+}
+
+// ---- the second lists of 6, 8 and 10 --------------------------------------------------
+
+// Each choice menu with a second list: where that list stands (its rows of 32
+// and 32 more for the frame) and where the help window beside it opens. The
+// categories show 4 rows (0, 1, 17, 18 obtained), the kinds 3 ("無視"
+// obtained), the classes room for 22 (four unlocked).
+TEST(TacticsChoiceMenusTest, TheSecondListsAndTheirHelpStandInPlace) {
+    struct Layout {
+        const CListWindow* list;
+        const CPlaneWindow* help;
+    };
+    const struct {
+        const char* name;
+        std::int32_t id, param;
+        std::function<Layout(CMenuData*)> find;
+        int x, y, width, height, helpX, helpY;
+    } cases[] = {
+        {"categories", kTacticsListMenuId, 0,
+         [](CMenuData* m) {
+             auto* menu = static_cast<CTacticsMenuTactics*>(m);
+             return Layout{&menu->categories(), &menu->help()};
+         },
+         760, 20, 240, 160, 10, 200},
+        {"kinds", kTacticsActionMenuId, 0,
+         [](CMenuData* m) {
+             auto* menu = static_cast<CTacticsMenuAction*>(m);
+             return Layout{&menu->chooser().kinds(), &menu->chooser().skillHelp()};
+         },
+         250, 20, 200, 128, 250, 148},
+        {"classes", kFreeSpaceMenuId, 0x10000,
+         [](CMenuData* m) {
+             auto* menu = static_cast<CFreeSpaceMenu*>(m);
+             return Layout{&menu->classList(), &menu->skillHelp()};
+         },
+         60, 20, 200, 22 * 32 + 32, 660, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChoiceRig rig;
+        ChoiceRig::Obtain({kPlainCondition, kWarriorCondition, kEnemyCondition});
+        g_GameRecord.eventFlags[0] = 1;
+        CMenuData* menu = rig.Open(c.id, c.param);
+        ASSERT_EQ(menu->state, 0);
+        const Layout found = c.find(menu);
+        EXPECT_EQ(found.list->x, c.x);
+        EXPECT_EQ(found.list->y, c.y);
+        EXPECT_EQ(found.list->width, c.width);
+        EXPECT_EQ(found.list->height, c.height);
+        EXPECT_EQ(found.help->x, c.helpX);
+        EXPECT_EQ(found.help->y, c.helpY);
+    }
+}
+
+// The kinds of 8 and the classes of 10 follow the pointer over their rows
+// (16 in from the left and top, up to 40 short of the right edge, where a
+// scroll bar would stand, and 16 above the bottom; below the rows the last
+// row) and take no decision from a click: the menu stays open, the rule and
+// the free-space skill stay, and no sound plays. Each starts on its second
+// row (one step right), so the first and last rows show the pointer's pick.
+TEST(TacticsChoiceMenusTest, TheKindsAndTheClassesFollowThePointerAndAClickDecidesNothing) {
+    const struct {
+        const char* name;
+        std::int32_t id, param;
+        int x, y, width, height;
+        std::function<std::int32_t(CMenuData*)> shown;  // 0 the first row, 2 the second, 1 the last
+        std::int32_t first, second, last;
+    } cases[] = {
+        {"kinds", kTacticsActionMenuId, 0, 250, 20, 200, 128,
+         [](CMenuData* m) { return static_cast<CTacticsMenuAction*>(m)->chooser().rowIds().front(); }, kSlash, 573,
+         kIgnore},
+        {"classes", kFreeSpaceMenuId, 0x10000, 60, 20, 200, 22 * 32 + 32,
+         [](CMenuData* m) { return static_cast<CFreeSpaceMenu*>(m)->shownJob(); }, 0, 1, 3},
+    };
+    const struct {
+        int dx, dy;
+        test::Outcome outcome;
+    } probes[] = {
+        {15, 16, test::Outcome::kNothing},  {16, 16, test::Outcome::kFirstRow},   {159, 16, test::Outcome::kFirstRow},
+        {160, 16, test::Outcome::kNothing}, {16, 15, test::Outcome::kNothing},    {16, -17, test::Outcome::kLastRow},
+        {16, -16, test::Outcome::kNothing},
+    };
+    for (const auto& c : cases) {
+        for (const auto& probe : probes) {
+            const int dy = probe.dy < 0 ? c.height + probe.dy : probe.dy;
+            SCOPED_TRACE(testing::Message() << c.name << " at +(" << probe.dx << ", " << dy << ")");
+            ChoiceRig rig;
+            g_GameRecord.eventFlags[0] = 1;
+            g_GameRecord.obtainedFlags.fill(0);
+            g_GameRecord.obtainedFlags[573] = 1;
+            g_GameRecord.chosenAttackSkill = 7;
+            g_GameRecord.jobUnlocked.fill(0);
+            for (const std::size_t job : {0, 1, 2, 3}) g_GameRecord.jobUnlocked[job] = 1;
+            for (const std::size_t job : {0, 1, 2, 3}) {
+                for (CNumber& level : g_GameRecord.skillLevels[job]) level.Set(3);
+            }
+            Rule(0, 0) = {.enabled = 1, .condition = kPlainCondition, .target = 1, .action = 12, .value = 2};
+            CMenuData* menu = rig.Open(c.id, c.param);
+            rig.game.Tap(Key::Right);
+            ASSERT_EQ(c.shown(menu), c.second);
+            rig.ClickAt(c.x + probe.dx, c.y + dy);
+            EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
+            EXPECT_EQ(menu->state, 0);
+            EXPECT_EQ(menu->next, nullptr);
+            EXPECT_EQ(Rule(0, 0).action, 12);
+            EXPECT_EQ(g_GameRecord.chosenAttackSkill, 7);
+            const std::int32_t expected = probe.outcome == test::Outcome::kFirstRow  ? c.first
+                                          : probe.outcome == test::Outcome::kLastRow ? c.last
+                                                                                     : c.second;
+            EXPECT_EQ(c.shown(menu), expected);
+        }
+    }
 }
 
 // Condition 260 and control 2000 from a script are listed by the condition

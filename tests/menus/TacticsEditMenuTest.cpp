@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "field/map/MapMode.h"
+#include "game/catalogue/AreaData.h"
 #include "game/catalogue/TacticsSet.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
@@ -294,6 +296,49 @@ TEST(TacticsEditMenuTest, TheRowsShowTheRulesAgainWhenAMenuAboveClosesOrAMacroCh
     rig.game.Frames(10);
     EXPECT_EQ(editor->next, nullptr);
     EXPECT_EQ(editor->rows().rows[6].rule.condition, 301);
+}
+
+// The whole enemy pick from the editor: the condition piece of row 2 opens
+// the conditions, "特定の敵の" (406) the world map and the field region's
+// map, and its first enemy (found there) becomes the rule's condition,
+// 1000 + the enemy's number. The conditions and both maps close; the editor
+// has the focus again and its row shows the new condition.
+TEST(TacticsEditMenuTest, AnEnemyPickedOnTheRegionMapBecomesTheRowsCondition) {
+    TacticsEditRig rig;
+    std::int32_t regionNumber = -1;
+    for (std::int32_t r = kFirstMarkedRegion; r < kRegionCount && regionNumber < 0; ++r) {
+        const CRegionData& region = g_RegionTable[static_cast<std::size_t>(r)];
+        if (region.village == 0 && !region.enemies.empty() && !region.areas.empty()) regionNumber = r;
+    }
+    ASSERT_GE(regionNumber, 0);
+    const CRegionData& region = g_RegionTable[static_cast<std::size_t>(regionNumber)];
+    g_MapMode.areaNumber = region.areas.begin()->first;
+    auto& marks = g_GameRecord.regionEnemyMarks[static_cast<std::size_t>(regionNumber - kFirstMarkedRegion)];
+    marks.assign(region.enemies.size(), 0);
+    marks[0] = 1;
+    g_GameRecord.helpFlags.fill(0);
+    g_GameRecord.helpFlags[0] = 1;
+    g_GameRecord.helpFlags[406] = 1;
+    CTacticsMenu* editor = rig.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+
+    rig.ClickAt(kConditionX, RowMiddleY(2));
+    rig.game.Frames(7);
+    rig.ClickAt(400, 20 + 34 + 32);  // 406, under "（無条件の）"
+    rig.game.Frames(7);
+    EXPECT_EQ(g_MadeMenus, (std::vector<std::pair<std::int32_t, std::int32_t>>{
+                               {6, 0x0200}, {75, 0x200100}, {76, regionNumber | 0x200100}}));
+    rig.ClickAt(725 + 40, 60 + 34);  // the first enemy
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+    const std::int32_t condition = 1000 + region.enemies[0];
+    EXPECT_EQ(ClassTactics(0).slots[2].condition, condition);
+    EXPECT_EQ(g_GameRecord.party[0].reevaluate, 1);
+    EXPECT_EQ(g_GameRecord.party[1].reevaluate, 1);
+    EXPECT_EQ(g_GameRecord.party[2].reevaluate, 0);
+    rig.game.Frames(8);
+    EXPECT_EQ(editor->next, nullptr);
+    EXPECT_EQ(editor->state, 0);
+    EXPECT_EQ(editor->rows().rows[2].rule.condition, condition);
 }
 
 TEST(TacticsEditMenuTest, WithNoMemberTheEditorIsRefusedAndCloses) {
