@@ -23,6 +23,7 @@
 #include "data/AccessoryTable.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "data/DataTables.h"
@@ -390,7 +391,10 @@ std::vector<SoulPlan> Souls() {
 
 AccessoryRow FromSoul(const SoulPlan& soul) {
     AccessoryPlan plan = soul.plan;
-    plan.attributes.insert(plan.attributes.begin(), Grant(soul.autoSkill, 0));
+    // The soul's skill leads the plan's own attributes.
+    std::vector<ItemAttribute> attributes{Grant(soul.autoSkill, 0)};
+    attributes.insert(attributes.end(), soul.plan.attributes.begin(), soul.plan.attributes.end());
+    plan.attributes = std::move(attributes);
     return FromPlan(kSoul, plan);
 }
 

@@ -848,7 +848,8 @@ void GlGraphicsDevice::UpdateTexture(TextureId texture, int x, int y, int width,
     d.BindTexture(t->texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                     argb.data());
-    ++d.Find(texture)->version;
+    // The waiting steps ran in between: the texture is looked up again.
+    if (GlTexture* updated = d.Find(texture)) ++updated->version;
 }
 
 TextureId GlGraphicsDevice::CreateRenderTarget(int width, int height) {

@@ -5,13 +5,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/macro/MacroData.h"
 #include "game/macro/MacroFunction.h"
 #include "game/record/GameRecord.h"
+#include "game/record/Membership.h"
 #include "ListMenuRig.h"
+#include "MapScriptRun.h"
 #include "menus/macros/MacroPCListMenu.h"
 #include "platform/KeyCodes.h"
 #include "ui/MenuIds.h"
@@ -136,6 +139,46 @@ TEST(MacroParamEditorTest, RatioListWithNothingKnownOffersOnlyNotChosenAndCancel
     rig.game.Tap(test::kCancelKey);
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{10});
     EXPECT_EQ(g_GameRecord.schedules[1].secondParameter, 4);
+}
+
+// A map script's GetTactics teaches a ratio's condition: the ratio lists,
+// which offered only "not chosen" before the script, offer its row from
+// then on, in the list's order; the other kind's ratios stay locked. Entries
+// 56..75 are the HP's ratio rows 1..20, 76..95 the MP's.
+TEST(MacroParamEditorTest, ATacticTaughtByAScriptUnlocksItsRatioRow) {
+    using Rows = std::vector<std::string>;
+    const struct {
+        const char* script;
+        Rows hp, mp;
+    } cases[] = {
+        {"GetTactics 60\n", {"選択されていません", "≧50％"}, {"選択されていません"}},
+        {"GetTactics 76\nGetTactics 75\n", {"選択されていません", "＜100％"}, {"選択されていません", "≧10％"}},
+        {"GetTactics 95\nGetTactics 56\n", {"選択されていません", "≧10％"}, {"選択されていません", "＜100％"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        ListMenuRig rig;
+        ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0);  // the map runs with a party
+        g_GameRecord.schedules[0].function = kScheduleHp;
+        g_GameRecord.schedules[1].function = kScheduleMp;
+        g_GameRecord.helpFlags.fill(0);
+        const auto listed = [&rig](std::int32_t word) {
+            auto* editor = dynamic_cast<CMacroPCListMenu*>(rig.Open(kMacroMemberListMenuId, word));
+            if (editor == nullptr) return Rows{"no editor"};
+            const Rows texts = ListedTexts(editor->list());
+            editor->Close();
+            rig.game.Frames(8);
+            return texts;
+        };
+        EXPECT_EQ(listed(0x000A0000), Rows{"選択されていません"});
+        EXPECT_EQ(listed(0x000B0000), Rows{"選択されていません"});
+        test::RunScriptOnMap(rig, c.script);
+        // The script ran on a menu chain of its own: the editors open on a new opener.
+        g_MenuRoot.next = std::make_unique<test::OpenerMenu>();
+        rig.opener = static_cast<test::OpenerMenu*>(g_MenuRoot.next.get());
+        EXPECT_EQ(listed(0x000A0000), c.hp);
+        EXPECT_EQ(listed(0x000B0000), c.mp);
+    }
 }
 
 // Closing the schedules (notify 4) takes a schedule's editor with them; a

@@ -20,6 +20,7 @@
 #include "menus/maps/WorldMapMenu.h"
 #include "menus/tactics/TacticsMenuTactics.h"
 #include "platform/SharedTextures.h"
+#include "platform/TextureCache.h"
 #include "support/RecordingGraphicsDevice.h"
 
 namespace qm {
@@ -130,6 +131,42 @@ TEST(MapMenusTest, AnUndiscoveredRegionIsNoMarkerAndAClickThereOpensNothing) {
     ClickWorldMarker(rig, g_RegionTable[static_cast<std::size_t>(field.region)]);
     EXPECT_EQ(rig.menu->next, nullptr);
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
+}
+
+// A known marker is the system sheet's 32 x 32 cell centred on its place
+// (picture pixel (x, y) at screen (32 + x, 24 + y), so its corner at
+// (16 + x, 8 + y)): a field region's in red, light green while the pointer
+// rests on it.
+TEST(MapMenusTest, TheMarkerUnderThePointerIsDrawnLightGreen) {
+    const struct {
+        const char* what;
+        bool pointed;
+        Colour colour;
+    } cases[] = {{"pointer away", false, 0xffff4040}, {"pointer on it", true, 0xff80ff80}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ListMenuRig rig;
+        const TextureId sheet = rig.game.device.CreateTexture(256, 256, {});
+        AddTexture(g_SystemTexture, sheet, "system", 256, 256, false, 0);
+        const FieldRegion field = FindFieldRegion();
+        ASSERT_GE(field.region, 0);
+        const CRegionData& region = g_RegionTable[static_cast<std::size_t>(field.region)];
+        g_GameRecord.regionFlags[static_cast<std::size_t>(field.region)] = 1;
+        rig.Open(kWorldMapMenuId, 0);
+        if (c.pointed) {
+            rig.game.MoveMouse(32 + region.view.x, 24 + region.view.y);
+        } else {
+            rig.game.MoveMouse(1020, 764);
+        }
+        rig.game.device.ClearRecord();
+        rig.game.Frames(1);
+        std::vector<Colour> colours;
+        for (const test::RecordedQuad& quad : rig.game.device.QuadsWith(sheet))
+            if (quad.srcW == 32 && quad.srcH == 32 && static_cast<int>(quad.left) == 16 + region.view.x &&
+                static_cast<int>(quad.top) == 8 + region.view.y)
+                colours.push_back(quad.colours.topLeft);
+        EXPECT_EQ(colours, std::vector<Colour>{c.colour});
+    }
 }
 
 // The pick from the condition menu: the rule of class 0, row 2 gets the

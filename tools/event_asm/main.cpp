@@ -2,7 +2,6 @@
 // UTF-8 source text (see EventAssembler.h). Errors name their source line.
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -28,7 +27,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[1]);
         return 1;
     }
-    const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string source = text.str();
     const AsmResult result = AssembleEventScript(source, malformation);
     if (!result.ok) {
         for (const std::string& error : result.errors) std::fprintf(stderr, "%s:%s\n", argv[1], error.c_str());

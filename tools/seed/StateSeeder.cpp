@@ -332,6 +332,24 @@ void SeedSchedules(CGameRecord& record) {
     battle.macroOnStart = 1;
 }
 
+// Commands for the parameter editors' pictures, all switched off so the
+// sample game runs as before: the third key's macro acts as the warriors
+// with their first action, schedule 2 waits for two hours of play and
+// schedule 3 watches the first member's HP for "≧70％".
+void SeedParameterEditorSamples(CGameRecord& record) {
+    record.macros[2].functions[0] = MacroStep(kMacroAction, 0, 1);
+    record.macros[2].functions[0].enabled = false;
+    CSchedule& playTime = record.schedules[1];
+    playTime.function = kSchedulePlayTime;
+    playTime.firstParameter = 9;  // "２時間"
+    playTime.enabled = false;
+    CSchedule& hp = record.schedules[2];
+    hp.function = kScheduleHp;
+    hp.firstParameter = 0x1;
+    hp.secondParameter = 7;  // "≧70％"
+    hp.enabled = false;
+}
+
 }  // namespace
 
 // Hunting requests in each state the explorer and its menus show: request 0
@@ -390,6 +408,7 @@ void SeedSampleState(CGameRecord& record) {
     SeedWorldMapSamples(record);
     SeedMacros(record);
     SeedSchedules(record);
+    SeedParameterEditorSamples(record);
 }
 
 void SeedGainNotices(CMapMode& map) {

@@ -79,15 +79,15 @@ std::optional<OrderSkillNotice> DecodeOrderSkillParam(std::int32_t param) {
 
 CGetOrderMenu::CGetOrderMenu(std::int32_t param) {
     const std::optional<OrderAward> award = DecodeOrderAwardParam(param);
-    if (!award) {
+    const CPersonalHistory* card = award ? RosterCard(award->rosterIndex) : nullptr;
+    if (card == nullptr) {
         RefuseMenuParameter(*this);
         return;
     }
     grade_ = award->grade;
     rosterIndex_ = award->rosterIndex;
-    const CPersonalHistory& card = *RosterCard(rosterIndex_);
-    died_ = card.results.contains(kDiedAchievementId) ? 1 : 0;
-    sprite_.Load(g_PlayerJobTable[static_cast<std::size_t>(card.jobId)].picture);
+    died_ = card->results.contains(kDiedAchievementId) ? 1 : 0;
+    sprite_.Load(g_PlayerJobTable[static_cast<std::size_t>(card->jobId)].picture);
     window_.Setup(kNoticeX, kNoticeY, kNoticeWidth, kNoticeHeight);
     LoadTexture("data_r\\otherimg\\order", picture_, kPictureColourKey);
 }

@@ -160,7 +160,7 @@ std::int32_t CSkillTreePanel::EntryAt(const CGameRecord& record, int job, int sc
     std::int32_t found = -1;
     for (int e = 0; e < EntryCount(job); ++e) {
         const SkillNode node = ReadSkillNode(record, job, e);
-        if (node.hidden) continue;
+        if (node.entry == nullptr || node.hidden) continue;
         const Box box = NodeBox(*node.entry);
         const int dx = screenX - left - box.x, dy = screenY - top - box.y;
         if (dx >= 0 && dx < kNodeWidth && dy >= 0 && dy < kNodeHeight) found = e;
@@ -173,8 +173,9 @@ void CSkillTreePanel::DrawTree(const CGameRecord& record, int job, std::int32_t 
     const int count = EntryCount(job);
     for (int e = 0; e < count; ++e) {
         const SkillNode node = ReadSkillNode(record, job, e);
+        if (node.entry == nullptr || node.hidden) continue;
         const int p = PrerequisiteOf(*node.entry, job);
-        if (p < 0 || node.hidden) continue;
+        if (p < 0) continue;
         const SkillNode prerequisite = ReadSkillNode(record, job, p);
         // A link to an art still hidden would give it away.
         if (!prerequisite.hidden) DrawLink(node, prerequisite);

@@ -8,7 +8,6 @@
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/StatusData.h"
 #include "game/catalogue/TacticsData.h"
-#include "menus/kit/QuestionListMenu.h"
 #include "platform/Text.h"
 #include "ui/HelpText.h"
 #include "ui/RowStyle.h"
@@ -18,8 +17,7 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kTitleX = 112, kTitleY = 100, kNoticeWidth = 800, kTitleHeight = 48;
-constexpr std::int32_t kListY = 148, kRowsShown = 16;
+constexpr std::int32_t kNoticeX = 112, kNoticeWidth = 800;
 constexpr std::int32_t kEnemyHelpBase = HelpCode(kEnemyHelpCategory, 0);
 
 // The columns of a row, from its left end.
@@ -141,47 +139,23 @@ void CEnemyInfoElement::Draw(const CPlaneWindow& window, int x, int y, int width
 
 // --- the notice ---------------------------------------------------------------------------
 
-CGetEnemyInfoMenu::CGetEnemyInfoMenu(std::int32_t) {
+CGetEnemyInfoMenu::CGetEnemyInfoMenu(std::int32_t) : CNoticeListMenu("新しい敵情報を入手しました！") {
     std::vector<CEnemyInfoNotice>& notices = g_MapMode.enemyInfoNotices;
     rowCount_ = notices.size();
     rows_ = std::make_unique<CEnemyInfoElement[]>(rowCount_);
-    for (std::size_t i = 0; i < rowCount_; ++i) rows_[i].Set(notices[i].enemy, notices[i].key);
+    for (std::size_t i = 0; i < rowCount_; ++i) {
+        rows_[i].Set(notices[i].enemy, notices[i].key);
+        pointers_.push_back(&rows_[i]);
+    }
     notices.clear();
-    title_.Setup(kTitleX, kTitleY, kNoticeWidth, kTitleHeight);
-    list_.Open(kTitleX, kListY, kNoticeWidth, std::span<CEnemyInfoElement>(rows_.get(), rowCount_), {},
-               static_cast<std::int32_t>(rowCount_), kRowsShown, {}, false);
-    hint_.PlaceBelowRight(list_);
-    PlayMenuSound(kSoundDone);
+    OpenNotice(kNoticeX, kNoticeWidth, pointers_);
 }
 
-bool CGetEnemyInfoMenu::Update() {
-    const bool focus = CMenuData::Update();
-    list_.HandleInput(focus, true, true, false);
-    title_.Update();
-    hint_.Update();
-    if (!focus) return false;
-    if (CloseOnCancel(*this)) return true;
-    if (list_.active == 0) return true;
-    // The empty list's row, and a row that names no enemy, have no help.
-    const std::int32_t row = list_.GetDecidedRow(true);
-    if (row < 0 || static_cast<std::size_t>(row) >= rowCount_) return true;
+std::optional<std::int32_t> CGetEnemyInfoMenu::HelpOfRow(std::int32_t row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= rowCount_) return std::nullopt;
     const CEnemyInfoElement& element = rows_[static_cast<std::size_t>(row)];
-    if (element.HasEnemy()) OpenHelp(this, kEnemyHelpBase + element.enemyNumber(), 0);
-    return true;
-}
-
-void CGetEnemyInfoMenu::Draw() {
-    title_.Draw(0);
-    list_.Draw(0);
-    DrawWindowText(title_, 0, "新しい敵情報を入手しました！", -8, -8, 0, TextFormat::Centre | TextFormat::VCentre);
-    hint_.Draw(0);
-}
-
-void CGetEnemyInfoMenu::Close() {
-    title_.Close();
-    list_.Close();
-    hint_.Close();
-    CMenuData::Close();
+    if (!element.HasEnemy()) return std::nullopt;
+    return kEnemyHelpBase + element.enemyNumber();
 }
 
 }  // namespace qm

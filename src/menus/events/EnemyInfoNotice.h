@@ -4,14 +4,14 @@
 // columns. Deciding a row opens the enemy's help.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "game/character/EnemyCharacter.h"
+#include "menus/events/NoticeListMenu.h"
 #include "ui/Element.h"
-#include "ui/ListWindow.h"
-#include "ui/MenuData.h"
-#include "ui/RightCloseWindow.h"
 
 namespace qm {
 
@@ -46,24 +46,20 @@ private:
 };
 
 // The map's new enemy information, read and emptied as the notice opens.
-class CGetEnemyInfoMenu final : public CMenuData {
+class CGetEnemyInfoMenu final : public CNoticeListMenu {
 public:
     // The parameter is not used.
     explicit CGetEnemyInfoMenu(std::int32_t param);
 
-    bool Update() override;
-    void Draw() override;
-    void Close() override;
-
-    const CListWindow& List() const { return list_; }
     std::span<const CEnemyInfoElement> Rows() const { return {rows_.get(), rowCount_}; }
 
 private:
-    CPlaneWindow title_;
-    CListWindow list_;
-    CRightCloseWindow hint_;
+    // A row that names no enemy has no help.
+    std::optional<std::int32_t> HelpOfRow(std::int32_t row) const override;
+
     std::unique_ptr<CEnemyInfoElement[]> rows_;
     std::size_t rowCount_ = 0;
+    std::vector<CElement*> pointers_;
 };
 
 }  // namespace qm

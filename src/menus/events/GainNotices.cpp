@@ -1,7 +1,6 @@
 #include "menus/events/GainNotices.h"
 
 #include <algorithm>
-#include <span>
 
 #include "field/map/MapMode.h"
 #include "game/catalogue/CatalogueTables.h"
@@ -22,8 +21,7 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kTacticsTitleX = 352, kTacticsTitleY = 100, kTacticsWidth = 320, kTitleHeight = 48;
-constexpr std::int32_t kTacticsListY = 148, kNoticeRowsShown = 16;
+constexpr std::int32_t kTacticsNoticeX = 352, kTacticsWidth = 320;
 // Tactics ids from 2000 name the controls.
 constexpr std::int32_t kFirstControlId = 2000;
 constexpr std::int32_t kConditionHelpBase = HelpCode(kTacticsHelpCategory, 0);
@@ -65,7 +63,7 @@ void PlaceTitleOn(CPlaneWindow& title, const CPlaneWindow& help) {
 // --- new tactics -----------------------------------------------------------------------
 
 // Ids that name no record are left out.
-CGetTacticsMenu::CGetTacticsMenu(std::int32_t) {
+CGetTacticsMenu::CGetTacticsMenu(std::int32_t) : CNoticeListMenu("新しい作戦を習得しました！") {
     std::vector<std::int32_t>& notices = g_MapMode.tacticsNotices;
     const std::size_t taken = std::min(notices.size(), static_cast<std::size_t>(kMostTacticsNotices));
     for (std::size_t i = 0; i < taken; ++i) {
@@ -75,42 +73,13 @@ CGetTacticsMenu::CGetTacticsMenu(std::int32_t) {
         }
     }
     notices.clear();
-    title_.Setup(kTacticsTitleX, kTacticsTitleY, kTacticsWidth, kTitleHeight);
-    const auto count = static_cast<std::int32_t>(rows_.size());
-    list_.OpenWithPointers(kTacticsTitleX, kTacticsListY, kTacticsWidth, std::span<CElement* const>(rows_), {}, count,
-                           kNoticeRowsShown, {}, false);
-    hint_.PlaceBelowRight(list_);
-    PlayMenuSound(kSoundDone);
+    OpenNotice(kTacticsNoticeX, kTacticsWidth, rows_);
 }
 
-bool CGetTacticsMenu::Update() {
-    const bool focus = CMenuData::Update();
-    list_.HandleInput(focus, true, true, false);
-    title_.Update();
-    hint_.Update();
-    if (!focus) return false;
-    if (CloseOnCancel(*this)) return true;
-    if (list_.active == 0) return true;
-    // The empty list's row names no tactics.
-    const std::int32_t row = list_.GetDecidedRow(true);
-    if (row < 0 || row >= static_cast<std::int32_t>(ids_.size())) return true;
+std::optional<std::int32_t> CGetTacticsMenu::HelpOfRow(std::int32_t row) const {
+    if (row < 0 || row >= static_cast<std::int32_t>(ids_.size())) return std::nullopt;
     const std::int32_t id = ids_[static_cast<std::size_t>(row)];
-    OpenHelp(this, id < kFirstControlId ? kConditionHelpBase + id : kControlHelpBase + id, 0);
-    return true;
-}
-
-void CGetTacticsMenu::Draw() {
-    title_.Draw(0);
-    list_.Draw(0);
-    DrawTitle(title_, "新しい作戦を習得しました！");
-    hint_.Draw(0);
-}
-
-void CGetTacticsMenu::Close() {
-    title_.Close();
-    list_.Close();
-    hint_.Close();
-    CMenuData::Close();
+    return id < kFirstControlId ? kConditionHelpBase + id : kControlHelpBase + id;
 }
 
 // --- legendary item ----------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "menus/events/NoticeListMenu.h"
 #include "ui/ListWindow.h"
 #include "ui/MenuData.h"
 #include "ui/RightCloseWindow.h"
@@ -18,23 +19,17 @@ inline constexpr std::int32_t kMostTacticsNotices = 64;
 
 // The map's new tactics, read and emptied as the notice opens. Deciding a
 // row opens the help of its condition or control.
-class CGetTacticsMenu final : public CMenuData {
+class CGetTacticsMenu final : public CNoticeListMenu {
 public:
     // The parameter is not used.
     explicit CGetTacticsMenu(std::int32_t param);
 
-    bool Update() override;
-    void Draw() override;
-    void Close() override;
-
-    const CListWindow& List() const { return list_; }
     // The tactics ids of the rows (conditions below 2000, controls 2000 up).
     const std::vector<std::int32_t>& Ids() const { return ids_; }
 
 private:
-    CPlaneWindow title_;
-    CListWindow list_;
-    CRightCloseWindow hint_;
+    std::optional<std::int32_t> HelpOfRow(std::int32_t row) const override;
+
     std::vector<std::int32_t> ids_;
     std::vector<CElement*> rows_;
 };

@@ -207,7 +207,8 @@ void CStartQuestMenu::Close() {
 
 // ---- the target has fallen ----
 
-CQuestNoticeMenu::CQuestNoticeMenu(std::int32_t param, const char* title) : titleText_(title) {
+CQuestNoticeMenu::CQuestNoticeMenu(std::int32_t param, const char* title, std::int32_t detail, bool withHint)
+    : withHint_(withHint), titleText_(title) {
     const std::optional<std::int32_t> entry = DecodeQuestEntry(param);
     if (!entry) {
         RefuseMenuParameter(*this);
@@ -215,37 +216,47 @@ CQuestNoticeMenu::CQuestNoticeMenu(std::int32_t param, const char* title) : titl
     }
     opened_ = true;
     entry_ = *entry;
-    OpenQuestHelp(help_, entry_, 0);
-    OpenTitleAbove(title_, help_);
-    hint_.PlaceBelowRight(help_);
+    OpenQuestHelp(help_, entry_, detail);
+    if (titleText_ != nullptr) OpenTitleAbove(title_, help_);
+    if (withHint_) hint_.PlaceBelowRight(help_);
+}
+
+void CQuestNoticeMenu::SetTitle(const char* text, Colour colour) {
+    titleText_ = text;
+    titleColour_ = colour;
 }
 
 bool CQuestNoticeMenu::Update() {
     const bool focus = CMenuData::Update();
     if (!opened_) return focus;
     ++frames_;
+    UpdateOwnWindows(focus);
     help_.UpdateLinks(focus);
-    title_.Update();
-    hint_.Update();
+    if (titleText_ != nullptr) title_.Update();
+    if (withHint_) hint_.Update();
     if (!focus || state != 0) return focus;
-    CloseOnCancel(*this);
+    if (CloseOnCancel(*this)) return true;
+    OnInput();
     return true;
 }
 
 void CQuestNoticeMenu::Draw() {
     if (!opened_) return;
     help_.Draw(0);
-    title_.Draw(0);
-    DrawWindowText(title_, kTextFont, titleText_, 0, 0, 0, TextFormat::Left);
-    hint_.Draw(0);
+    if (titleText_ != nullptr) {
+        title_.Draw(0);
+        DrawWindowText(title_, kTextFont, titleText_, 0, 0, titleColour_, TextFormat::Left);
+    }
+    if (withHint_) hint_.Draw(0);
+    DrawOwnWindows();
 }
 
 void CQuestNoticeMenu::Close() {
     if (state != 0) return;
     if (opened_) {
         help_.Close();
-        title_.Close();
-        hint_.Close();
+        if (titleText_ != nullptr) title_.Close();
+        if (withHint_) hint_.Close();
         OnClosing();
     }
     CMenuData::Close();
@@ -266,129 +277,77 @@ void CResultQuestMenu::OnClosing() {
 
 // ---- reported: the reward ----
 
-CEndQuestMenu::CEndQuestMenu(std::int32_t param) {
-    const std::optional<std::int32_t> entry = DecodeQuestEntry(param);
-    if (!entry) {
-        RefuseMenuParameter(*this);
-        return;
-    }
-    opened_ = true;
-    entry_ = *entry;
-    OpenQuestHelp(help_, entry_, 1);
-    hint_.PlaceBelowRight(help_);
-    PlaySe(kRewardEffect, false);
+CEndQuestMenu::CEndQuestMenu(std::int32_t param) : CQuestNoticeMenu(param, nullptr, 1) {
+    if (Opened()) PlaySe(kRewardEffect, false);
 }
 
-bool CEndQuestMenu::Update() {
-    const bool focus = CMenuData::Update();
-    if (!opened_) return focus;
-    help_.UpdateLinks(focus);
-    hint_.Update();
-    if (!focus || state != 0) return focus;
-    CloseOnCancel(*this);
-    return true;
-}
-
-void CEndQuestMenu::Draw() {
-    if (!opened_) return;
-    help_.Draw(0);
-    hint_.Draw(0);
-}
-
-void CEndQuestMenu::Close() {
-    if (state != 0) return;
-    if (opened_) {
-        help_.Close();
-        hint_.Close();
-        // The rewards in their order, each kept within the stock's limit, then
-        // the request is over.
-        std::vector<std::uint32_t> codes;
-        std::vector<CItemData*> records;
-        g_RareInfoTable[static_cast<std::size_t>(entry_)].ListRewards(g_GameRecord, codes, records);
-        for (std::size_t i = 0; i < records.size() && i < codes.size(); ++i)
-            AddItem(g_GameRecord, records[i]->id, static_cast<std::int32_t>(codes[i] >> 8), true);
-        SetProgress(entry_, 0);
-    }
-    CMenuData::Close();
+// The rewards in their order, each kept within the stock's limit, then the
+// request is over.
+void CEndQuestMenu::OnClosing() {
+    std::vector<std::uint32_t> codes;
+    std::vector<CItemData*> records;
+    g_RareInfoTable[static_cast<std::size_t>(Entry())].ListRewards(g_GameRecord, codes, records);
+    for (std::size_t i = 0; i < records.size() && i < codes.size(); ++i)
+        AddItem(g_GameRecord, records[i]->id, static_cast<std::int32_t>(codes[i] >> 8), true);
+    SetProgress(Entry(), 0);
 }
 
 // ---- giving up ----
 
-CCancelQuestMenu::CCancelQuestMenu(std::int32_t param) {
-    const std::optional<std::int32_t> entry = DecodeQuestEntry(param);
-    if (!entry) {
-        RefuseMenuParameter(*this);
-        return;
-    }
-    opened_ = true;
-    entry_ = *entry;
-    OpenQuestHelp(help_, entry_, 0);
-    OpenTitleAbove(title_, help_);
-    const CRareInfoData& hunt = g_RareInfoTable[static_cast<std::size_t>(entry_)];
-    const std::int32_t progress = ProgressOf(entry_);
+namespace {
+
+struct GiveUpTitle {
+    const char* text;
+    Colour colour;
+};
+constexpr GiveUpTitle kGiveUpTitles[] = {
+    {"討伐を取り消しますか？", 0},
+    {"この討伐は取り消せません！", 0xffff0000},
+    {"討伐済みです。依頼人に報告してください。", 0xff0000ff},
+    {"交戦中です！", 0xffff0000},
+};
+
+}  // namespace
+
+CCancelQuestMenu::CCancelQuestMenu(std::int32_t param)
+    : CQuestNoticeMenu(param, kGiveUpTitles[kAsk].text, 0, false) {
+    if (!Opened()) return;
+    const CRareInfoData& hunt = g_RareInfoTable[static_cast<std::size_t>(Entry())];
+    const std::int32_t progress = ProgressOf(Entry());
     if (hunt.informationFlag != 0)
         giveUpState_ = kInformationOnly;
     else if (progress != HuntState::kRunning)
         giveUpState_ = kDefeated;
     else
         giveUpState_ = FightingTarget(hunt) ? kFighting : kAsk;
+    const GiveUpTitle& title = kGiveUpTitles[static_cast<std::size_t>(giveUpState_)];
+    SetTitle(title.text, title.colour);
     if (giveUpState_ == kAsk) {
-        OpenYesNoList(list_, static_cast<std::int32_t>(help_.x) + help_.width - kQuestionLeftOfHelpRight,
-                      static_cast<std::int32_t>(title_.y), kYesNoWidth);
+        OpenYesNoList(list_, static_cast<std::int32_t>(Help().x) + Help().width - kQuestionLeftOfHelpRight,
+                      static_cast<std::int32_t>(TitleWindow().y), kYesNoWidth);
     } else {
         PlayMenuSound(kSoundRefused);
     }
 }
 
-bool CCancelQuestMenu::Update() {
-    const bool focus = CMenuData::Update();
-    if (!opened_) return focus;
-    list_.HandleInput(focus && state == 0, true, false, false);
-    help_.UpdateLinks(focus);
-    title_.Update();
-    if (!focus || state != 0) return focus;
-    if (CloseOnCancel(*this)) return true;
-    if (list_.active == 0) return true;
+void CCancelQuestMenu::UpdateOwnWindows(bool focus) { list_.HandleInput(focus && state == 0, true, false, false); }
+
+void CCancelQuestMenu::OnInput() {
+    if (list_.active == 0) return;
     const std::int32_t row = list_.GetDecidedRow(true);
-    if (row < 0) return true;
+    if (row < 0) return;
     if (row == 0 && giveUpState_ == kAsk) {
         PlayMenuSound(kQuestGiveUpSound);
-        CancelQuest(g_GameRecord, entry_);
+        CancelQuest(g_GameRecord, Entry());
     } else {
         PlayMenuSound(kSoundCancel);
     }
     Close();
-    return true;
 }
 
-void CCancelQuestMenu::Draw() {
-    if (!opened_) return;
-    struct Title {
-        const char* text;
-        Colour colour;
-    };
-    static constexpr Title kTitles[] = {
-        {"討伐を取り消しますか？", 0},
-        {"この討伐は取り消せません！", 0xffff0000},
-        {"討伐済みです。依頼人に報告してください。", 0xff0000ff},
-        {"交戦中です！", 0xffff0000},
-    };
-    help_.Draw(0);
-    title_.Draw(0);
-    const Title& title = kTitles[static_cast<std::size_t>(giveUpState_)];
-    DrawWindowText(title_, kTextFont, title.text, 0, 0, title.colour, TextFormat::Left);
-    list_.Draw(0);
-}
+void CCancelQuestMenu::DrawOwnWindows() { list_.Draw(0); }
 
-void CCancelQuestMenu::Close() {
-    if (state != 0) return;
-    if (opened_) {
-        help_.Close();
-        title_.Close();
-        list_.Close();
-    }
-    CMenuData::Close();
-}
+void CCancelQuestMenu::OnClosing() { list_.Close(); }
 
 // ---- failed ----
 

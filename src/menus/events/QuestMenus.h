@@ -66,28 +66,42 @@ private:
     CExplorerHelpWindow help_;
 };
 
-// A request's notice: its help with a title above and the close hint below,
-// closed by cancel. A parameter that names no request refuses the notice.
+// A request's notice: its help with, as the notice asks, a title above and
+// the close hint below, closed by cancel. A parameter that names no request
+// refuses the notice.
 class CQuestNoticeMenu : public CMenuData {
 public:
     bool Update() override;
     void Draw() override;
     void Close() override;
 
+    std::int32_t Entry() const { return entry_; }
     std::int32_t FramesShown() const { return frames_; }
 
 protected:
-    CQuestNoticeMenu(std::int32_t param, const char* title);
+    // The help shows the request's text (detail 0) or its reward list
+    // (detail 1); a null title opens no title window.
+    CQuestNoticeMenu(std::int32_t param, const char* title, std::int32_t detail = 0, bool withHint = true);
     bool Opened() const { return opened_; }
-    std::int32_t Entry() const { return entry_; }
+    void SetTitle(const char* text, Colour colour);
+    const CExplorerHelpWindow& Help() const { return help_; }
+    const CPlaneWindow& TitleWindow() const { return title_; }
+    // The notice's own windows: updated before the help's links, drawn over
+    // the others.
+    virtual void UpdateOwnWindows(bool /*focus*/) {}
+    virtual void DrawOwnWindows() {}
+    // A frame with the input, cancel not pressed.
+    virtual void OnInput() {}
     // What the notice does as it closes, its windows already closing.
     virtual void OnClosing() {}
 
 private:
     bool opened_ = false;
+    bool withHint_ = true;
     std::int32_t entry_ = -1;
     std::int32_t frames_ = 0;
     const char* titleText_;
+    Colour titleColour_ = 0;
     CPlaneWindow title_;
     CRightCloseWindow hint_;
     CExplorerHelpWindow help_;
@@ -111,42 +125,31 @@ private:
 };
 
 // Reported to the client: the reward list; closing pays it and ends the request.
-class CEndQuestMenu final : public CMenuData {
+class CEndQuestMenu final : public CQuestNoticeMenu {
 public:
     explicit CEndQuestMenu(std::int32_t param);
 
-    bool Update() override;
-    void Draw() override;
-    void Close() override;
-
 private:
-    bool opened_ = false;
-    std::int32_t entry_ = -1;
-    CRightCloseWindow hint_;
-    CExplorerHelpWindow help_;
+    void OnClosing() override;
 };
 
 // Giving a request up, asked only of a running one that is not being fought.
-class CCancelQuestMenu final : public CMenuData {
+class CCancelQuestMenu final : public CQuestNoticeMenu {
 public:
     enum State : std::int32_t { kAsk = 0, kInformationOnly = 1, kDefeated = 2, kFighting = 3 };
 
     explicit CCancelQuestMenu(std::int32_t param);
 
-    bool Update() override;
-    void Draw() override;
-    void Close() override;
-
-    std::int32_t Entry() const { return entry_; }
     std::int32_t GiveUpState() const { return giveUpState_; }
 
 private:
-    bool opened_ = false;
-    std::int32_t entry_ = -1;
+    void UpdateOwnWindows(bool focus) override;
+    void DrawOwnWindows() override;
+    void OnInput() override;
+    void OnClosing() override;
+
     std::int32_t giveUpState_ = kAsk;
-    CPlaneWindow title_;
     CListWindow list_;
-    CExplorerHelpWindow help_;
 };
 
 // The request has failed; closing ends it.
