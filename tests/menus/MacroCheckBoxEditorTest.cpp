@@ -217,5 +217,64 @@ TEST(MacroCheckBoxEditorTest, ButtonsCancelAndDecideLeaveTheTickedBoxesInThePara
     }
 }
 
+// Closing the schedules (notify 4) takes a schedule's editor with them; a
+// macro's editor stays.
+TEST(MacroCheckBoxEditorTest, ClosingTheSchedulesClosesOnlyTheirBoxEditors) {
+    const struct {
+        const char* what;
+        std::int32_t id, word;
+        bool closes;
+    } cases[] = {
+        {"statuses of schedule 2", kMacroMemberStatusMenuId, kStatusesOfSchedule2, true},
+        {"members of schedule 2", kMacroMemberMenuId, 0x100C0000, true},
+        {"members of macro 0", kMacroMemberMenuId, kMembersOfCommand0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ListMenuRig rig;
+        BoxEditorTargets();
+        CMenuData* menu = rig.Open(c.id, c.word);
+        ASSERT_NE(menu, nullptr);
+        menu->OnNotify(4);
+        EXPECT_EQ(menu->state >= 1, c.closes);
+    }
+}
+
+// The whole way: the special functions' first row by the keys, the macro
+// list's first command, its type by the keys, then its members' row, boxes
+// and "決定" with the pointer.
+TEST(MacroCheckBoxEditorTest, FromTheSpecialFunctionsTheMembersOfANewTypeAreTickedAndStored) {
+    ListMenuRig rig;
+    rig.Open(kSpecialFunctionMenuId);
+    rig.game.MoveMouse(10, 740);
+    rig.game.Tap(Key::Space);  // "マクロ"
+    auto* macros = dynamic_cast<CMacroMenu*>(rig.menu->next.get());
+    ASSERT_NE(macros, nullptr);
+    rig.game.Frames(7);
+    rig.ClickAt(400, 80);  // command 0's type row, window 0 at (300, 60)
+    ASSERT_NE(dynamic_cast<CMacroTypeChangeMenu*>(macros->next.get()), nullptr);
+    rig.game.Frames(7);
+    rig.game.MoveMouse(10, 740);
+    rig.game.Tap(Key::Down);
+    rig.game.Tap(Key::Space);  // "装備の変更"
+    rig.game.Frames(8);
+    ASSERT_EQ(macros->next, nullptr);
+    EXPECT_EQ(BoxEditorCommand(0, 0).function, kMacroLoadEquipment);
+    rig.ClickAt(420, 110);  // its first parameter's row: the members
+    auto* members = dynamic_cast<CMacroPCCharacterMenu*>(macros->next.get());
+    ASSERT_NE(members, nullptr);
+    rig.game.Frames(7);
+    rig.ClickAt(kFirstMember.x, kFirstMember.y);
+    rig.ClickAt(228, 339);  // class 0, "戦士" (160, 138)
+    rig.ClickAt(78, 551);   // "戦闘不能者を除く" (10, 350)
+    EXPECT_EQ(BoxEditorCommand(0, 0).firstParameter, 0);  // nothing stored before "決定"
+    rig.ClickAt(kMembersDecide.x, kMembersDecide.y);
+    EXPECT_EQ(BoxEditorCommand(0, 0).firstParameter, 0x1 | 0x20 | kSkipDownBit);
+    rig.game.Frames(8);
+    EXPECT_EQ(macros->next, nullptr);
+    // The command's window shows its members again as it gets the focus back.
+    EXPECT_STREQ(macros->window(0).ConditionText(), "1番,戦士");
+}
+
 }  // namespace
 }  // namespace qm
