@@ -21,7 +21,7 @@ public:
     static constexpr std::int32_t kDecideButton = 0, kRestoreButton = 1;
     static constexpr std::int32_t kFirstSelectAllButton = 2, kSecondSelectAllButton = 3;
 
-    // A heading over a part of the panel, with a rule under it.
+    // A heading over a section of the panel, with a rule under it.
     struct Heading {
         const char* text;
         std::int32_t y, ruleY;
