@@ -10,6 +10,7 @@
 #include "game/macro/MacroData.h"
 #include "game/record/GameRecord.h"
 #include "menus/macros/MacroMenu.h"
+#include "menus/macros/MacroPCCheckBoxMenu.h"
 #include "platform/Device.h"
 #include "platform/GlGraphicsDevice.h"
 
@@ -60,5 +61,34 @@ void BM_MacroMenuFrame(benchmark::State& state) {
     g_GameRecord.Reset();
 }
 BENCHMARK(BM_MacroMenuFrame)->Unit(benchmark::kMicrosecond);
+
+// One frame of the status editor with every section known and every box
+// shown: the panel, its 46 boxes with their labels, the buttons and headings.
+void BM_MacroStatusMenuFrame(benchmark::State& state) {
+    bench::CountingDevice counter;
+    bench::DeviceLoan loan;
+    if (!bench::UseBenchDevice(state, loan, true, counter)) return;
+    GlGraphicsDevice* gl = bench::SharedBenchDevice();
+    g_GameRecord.Reset();
+    for (const std::size_t entry : {110, 138, 150}) g_GameRecord.helpFlags[entry] = 1;
+    g_GameRecord.schedules[0].function = kScheduleStatus;
+    g_GameRecord.schedules[0].secondParameter = 0x5555555555555555;
+    CMacroPCStatusMenu menu(0x000A0000);  // schedule 0's statuses
+    for (int frame = 0; frame < 8; ++frame) menu.Update();  // the panel opens
+    const bench::DrawCheck drawn(gl);
+    const double cpuBefore = ThreadCpuMs();
+    for (auto _ : state) {
+        BeginFrame();
+        menu.Update();
+        menu.Draw();
+        EndFrame();
+        gl->Finish();
+    }
+    state.counters["main_thread_cpu_ms"] =
+        benchmark::Counter((ThreadCpuMs() - cpuBefore) / static_cast<double>(state.iterations()));
+    drawn.Require(state);
+    g_GameRecord.Reset();
+}
+BENCHMARK(BM_MacroStatusMenuFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "menus/items/AllItemMenu.h"
 #include "menus/items/ItemSortMenu.h"
 #include "menus/macros/MacroMenu.h"
+#include "menus/macros/MacroPCCheckBoxMenu.h"
 #include "menus/macros/MacroPCListMenu.h"
 #include "menus/macros/MacroRunCheckMenu.h"
 #include "menus/macros/MacroTypeChangeMenu.h"
@@ -112,7 +113,9 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kMacroMenuId] = &Make<CMacroMenu>;
     makers[kMacroTypeChangeMenuId] = &MakeWithParam<CMacroTypeChangeMenu>;
     makers[kMacroMemberListMenuId] = &MakeWithParam<CMacroPCListMenu>;
+    makers[kMacroMemberMenuId] = &MakeWithParam<CMacroPCCharacterMenu>;
     makers[kMacroMembersMenuId] = &MakeWithParam<CMacroPCCharacteSMenu>;
+    makers[kMacroMemberStatusMenuId] = &MakeWithParam<CMacroPCStatusMenu>;
     makers[kMacroMemberActionMenuId] = &MakeWithParam<CMacroPCActionMenu>;
     makers[kMacroRunCheckMenuId] = &MakeWithParam<CMacroRunCheckMenu>;
     makers[kScheduleMenuId] = &Make<CScheduleMenu>;

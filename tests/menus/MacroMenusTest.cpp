@@ -13,6 +13,7 @@
 #include "game/record/GameRecord.h"
 #include "ListMenuRig.h"
 #include "menus/macros/MacroMenu.h"
+#include "menus/macros/MacroPCCheckBoxMenu.h"
 #include "menus/macros/MacroPCListMenu.h"
 #include "menus/macros/MacroTypeChangeMenu.h"
 #include "menus/PlaceholderMenu.h"
@@ -97,10 +98,13 @@ TEST(MacroMenusTest, CommandRowsOpenTheirChoosersWithTheOwnerAndCommandInTheWord
         const char* row;
         int x, y;
         std::int32_t id, param;
+        std::vector<int> sounds;
     } cases[] = {
-        {"type", 400, 310, kMacroTypeChangeMenuId, 3 * 256 + 2},
-        {"members (parameter 1)", 420, 340, kMacroMemberMenuId, 0x12030000},
-        {"bookmark (parameter 2)", 420, 372, kMacroMemberListMenuId, 0x02030000},
+        {"type", 400, 310, kMacroTypeChangeMenuId, 3 * 256 + 2, {9}},
+        // The member panel opens under the pointer: its box of class 1 at
+        // (310, 138) of the panel's interior, (368, 327) on the screen, greets it.
+        {"members (parameter 1)", 420, 340, kMacroMemberMenuId, 0x12030000, {9, 8}},
+        {"bookmark (parameter 2)", 420, 372, kMacroMemberListMenuId, 0x02030000, {9}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
@@ -110,10 +114,15 @@ TEST(MacroMenusTest, CommandRowsOpenTheirChoosersWithTheOwnerAndCommandInTheWord
         for (int step = 0; step < 3; ++step) rig.game.Tap(Key::Down);
         rig.ClickAt(c.x, c.y);
         ASSERT_NE(menu->next, nullptr);
-        EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+        EXPECT_EQ(rig.MenuSounds(), c.sounds);
         if (const CPlaceholderMenu* editor = EditorAbove(menu)) {
             EXPECT_EQ(editor->Id(), c.id);
             EXPECT_EQ(editor->Param(), c.param);
+        } else if (const auto* boxes = dynamic_cast<const CMacroPCCheckBoxMenu*>(menu->next.get())) {
+            EXPECT_EQ(c.id, kMacroMemberMenuId);
+            EXPECT_EQ(boxes->target().owner, 3);
+            EXPECT_EQ(boxes->target().function, 2);
+            EXPECT_TRUE(boxes->target().firstParameter);
         } else if (const auto* list = dynamic_cast<const CMacroPCListMenu*>(menu->next.get())) {
             // The word decoded: macro 3, its command 2, the second parameter.
             EXPECT_EQ(c.id, kMacroMemberListMenuId);

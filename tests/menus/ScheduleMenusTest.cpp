@@ -10,6 +10,7 @@
 #include "game/macro/MacroFunction.h"
 #include "game/record/GameRecord.h"
 #include "ListMenuRig.h"
+#include "menus/macros/MacroPCCheckBoxMenu.h"
 #include "menus/macros/MacroPCListMenu.h"
 #include "menus/macros/MacroTypeChangeMenu.h"
 #include "menus/macros/ScheduleAlarmChangeMenu.h"
@@ -78,6 +79,10 @@ TEST(ScheduleMenusTest, WindowRowsOpenTheirChoosersForTheHighlightedSchedule) {
         if (const auto* editor = dynamic_cast<const CPlaceholderMenu*>(above)) {
             EXPECT_EQ(editor->Id(), c.id);
             EXPECT_EQ(editor->Param(), c.param);
+        } else if (const auto* boxes = dynamic_cast<const CMacroPCCheckBoxMenu*>(above)) {
+            EXPECT_EQ(c.id, kMacroMemberMenuId);
+            EXPECT_EQ(boxes->target().owner, 12);
+            EXPECT_TRUE(boxes->target().firstParameter);
         } else if (const auto* list = dynamic_cast<const CMacroPCListMenu*>(above)) {
             // The list editor decoded the word: schedule 2 is owner 12.
             EXPECT_EQ(c.id, kMacroMemberListMenuId);

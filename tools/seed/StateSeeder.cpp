@@ -350,6 +350,18 @@ void SeedParameterEditorSamples(CGameRecord& record) {
     hp.enabled = false;
 }
 
+// A schedule that watches the first member for 毒, 腕力↑ or any special
+// state, switched off; the player knows the three kinds of status conditions
+// (tactics entries 110, 138 and 150), so its status editor shows all of them.
+void SeedStatusScheduleSample(CGameRecord& record) {
+    for (const std::size_t entry : {110, 138, 150}) record.helpFlags[entry] = 1;
+    CSchedule& watch = record.schedules[3];
+    watch.enabled = false;
+    watch.function = kScheduleStatus;
+    watch.firstParameter = 0x1;
+    watch.secondParameter = (std::int64_t{1} << 3) | (std::int64_t{1} << 29) | (std::int64_t{1} << 61);
+}
+
 }  // namespace
 
 // Hunting requests in each state the explorer and its menus show: request 0
@@ -409,6 +421,7 @@ void SeedSampleState(CGameRecord& record) {
     SeedMacros(record);
     SeedSchedules(record);
     SeedParameterEditorSamples(record);
+    SeedStatusScheduleSample(record);
 }
 
 void SeedGainNotices(CMapMode& map) {
