@@ -70,6 +70,9 @@ CAdventureDataExporter::CAdventureDataExporter(CExportSnapshot snapshot) : snaps
     known_[kRegionHelpCategory] = FlagsKnown(record.regionFlags);
     known_[kEnemyHelpCategory] = std::make_unique<CSnapshotEnemyKnown>(record);
     known_[kTacticsControlHelpCategory] = FlagsKnown(record.eventFlags);
+    helpState_.easyMode = snapshot_.easyMode;
+    for (std::size_t category = 0; category < known_.size(); ++category)
+        helpState_.known[category] = known_[category].get();
     ResetSkillOrders(*this);
 }
 
@@ -257,7 +260,7 @@ void WriteDescription(const CAdventureDataExporter& exporter, CExportPage& page,
                       std::int32_t value, bool lineBreaks) {
     COutputHelpText help;
     help.lineBreaks = lineBreaks;
-    (void)exporter;
+    help.state = &exporter.HelpState();
     help.WriteEntry(entryCode, value);
     if (help.paragraphOpen) help.out += "</p>";
     page.text += help.out;

@@ -17,6 +17,7 @@
 #include "export/ExportPage.h"
 #include "export/ExportSnapshot.h"
 #include "game/catalogue/TacticsSet.h"
+#include "ui/HelpHtml.h"
 
 namespace qm {
 
@@ -96,6 +97,8 @@ public:
     // The checkers of what the player knows, read from the snapshot, by help
     // category (null: every entry known).
     const CHelpTypeKnown* KnownChecker(int category) const;
+    // The help-text mode and those checkers, for the descriptions.
+    const HtmlHelpState& HelpState() const { return helpState_; }
 
     // The data the pages share (see the page writers).
     int produceSkillLevel = 0;
@@ -117,6 +120,7 @@ private:
 
     CExportSnapshot snapshot_;
     std::vector<std::unique_ptr<CHelpTypeKnown>> known_;  // by help category
+    HtmlHelpState helpState_;
     ExportFileResult files_;
     int nextStep_ = 0;
 };
