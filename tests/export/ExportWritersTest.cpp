@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "export/AdventureDataExporter.h"
 #include "game/catalogue/AutoSkillData.h"
@@ -124,6 +125,9 @@ TEST(ExportWritersTest, ASkillIsListedOnceAndGathersItsLevels) {
     EXPECT_EQ(exporter.comSkillOrder[9].key & 0x1ff, 0u);   // listed first
     EXPECT_EQ(exporter.comSkillOrder[30].key & 0x1ff, 1u);  // then second
     EXPECT_EQ(exporter.comSkillsListed, 2);
+    // A level from a damaged table is held to 1..3 before the shift.
+    const std::pair<std::int32_t, std::uint32_t> bits[] = {{-7, 2}, {0, 2}, {1, 2}, {2, 4}, {3, 8}, {4, 8}, {40, 8}};
+    for (const auto& [level, bit] : bits) EXPECT_EQ(SkillLevelBit(level), bit) << level;
     // Ids beyond the tables change nothing.
     MarkSkill(exporter, 512, false, 2);
     AddSkillSource(exporter, 320, true, 0, 1);
