@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -66,11 +67,19 @@ int main(int argc, char** argv) {
     }
     const double start = Milliseconds();
     int steps = 0;
+    double longestStep = 0;
     bool allWritten = false;
     {
         qm::CAdventureDataExporter exporter(qm::TakeExportSnapshot(*record));
-        while (!exporter.Step()) ++steps;
-        ++steps;
+        // Each step is one frame of the game's export menu: the longest is
+        // the worst frame the player sees meanwhile.
+        bool done = false;
+        while (!done) {
+            const double stepStart = Milliseconds();
+            done = exporter.Step();
+            ++steps;
+            longestStep = std::max(longestStep, Milliseconds() - stepStart);
+        }
         allWritten = exporter.AllWritten();
         for (const std::string& name : exporter.Files().failed) std::fprintf(stderr, "not written: %s\n", name.c_str());
         std::printf("%d files written", exporter.Files().written);
@@ -78,7 +87,8 @@ int main(int argc, char** argv) {
     const double milliseconds = Milliseconds() - start;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf(" in %d steps, %.1f ms; peak memory %ld KiB\n", steps, milliseconds, usage.ru_maxrss);
+    std::printf(" in %d steps, %.1f ms (longest step %.1f ms); peak memory %ld KiB\n", steps, milliseconds,
+                longestStep, usage.ru_maxrss);
     qm::ReleaseGlobalObjects();
     return allWritten ? 0 : 1;
 }
