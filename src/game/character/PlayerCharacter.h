@@ -149,6 +149,13 @@ private:
     void RecordHighestLevel();
     void AttachJob(int job);
     void PutIntoSlot(int slot, std::int32_t item, bool useStock);
+    // Takes off an item the computation refuses. One the stock could not
+    // take back (its count full) stays in its slot, giving nothing, rather
+    // than be lost. False when it stayed.
+    bool TakeOffFallen(int slot);
+    // Whether changing `slot` to `item` would leave an item that falls off
+    // the stock cannot take back.
+    bool DropsIntoFullStock(int slot, std::int32_t item) const;
     void PutDefaultEquipment();
     // One pass of the computation; false when something came off and the
     // pass must start again.
@@ -170,6 +177,12 @@ private:
 
     bool armed_ = false;
     bool armoured_ = false;
+    // Slots whose refused item stayed on in the last computation, and those
+    // already named in the log.
+    std::uint16_t keptOnSlots_ = 0;
+    std::uint16_t reportedKeptSlots_ = 0;
+    // A trial copy keeps refused items on as the party member it copies would.
+    bool keepsLikeMember_ = false;
 };
 
 // A member stored away in the village.
