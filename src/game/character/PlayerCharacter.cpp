@@ -396,8 +396,6 @@ bool CPlayerCharacter::SetEquipment(int slot, std::int32_t item, bool useStock, 
     const std::int32_t worn = equipment.items[static_cast<std::size_t>(slot)];
     if (useStock && worn != kNoItem && worn != item && GetStockCount(g_GameRecord, worn) >= kMaxStockCount)
         return false;
-    // Nor may the change make another item fall off into a full count.
-    if (useStock && IsPartyMember() && DropsIntoFullStock(slot, item)) return false;
     PutIntoSlot(slot, item, useStock);
     ComputeBaseParams(false);
     if (mark) equipmentChanged = 1;
@@ -407,20 +405,23 @@ bool CPlayerCharacter::SetEquipment(int slot, std::int32_t item, bool useStock, 
 // Tried on copies that keep refused items on as the member does, so that an
 // item already kept on does not count again. The stock is moved for the
 // trial as the change moves it (the worn item back, the new one out), then
-// put back.
+// put back as it was.
 bool CPlayerCharacter::DropsIntoFullStock(int slot, std::int32_t item) const {
+    if (slot < 0 || slot >= kEquipSlotCount || (item != kNoItem && !IsItemId(item))) return false;
     CPlayerCharacter now = *this;
     now.keepsLikeMember_ = true;
     now.ComputeBaseParams(false);
     CPlayerCharacter changed = now;
     const std::int32_t worn = equipment.items[static_cast<std::size_t>(slot)];
     const bool moves = worn != item;
+    const std::int32_t wornHeld = GetStockCount(g_GameRecord, worn);
+    const std::int32_t itemHeld = GetStockCount(g_GameRecord, item);
     if (moves && worn != kNoItem) ChangeStock(worn, 1);
     if (moves && item != kNoItem) ChangeStock(item, -1);
     changed.PutIntoSlot(slot, item, false);
     changed.ComputeBaseParams(false);
-    if (moves && item != kNoItem) ChangeStock(item, 1);
-    if (moves && worn != kNoItem) ChangeStock(worn, -1);
+    SetStockCount(g_GameRecord, item, itemHeld);
+    SetStockCount(g_GameRecord, worn, wornHeld);
     return (changed.keptOnSlots_ & ~now.keptOnSlots_) != 0;
 }
 

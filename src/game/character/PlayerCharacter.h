@@ -74,6 +74,10 @@ public:
     // is put all the same and the result is false. With `mark`, the member
     // counts as having changed equipment.
     bool SetEquipment(int slot, std::int32_t item, bool useStock, bool checkKinds, bool mark);
+    // Whether putting `item` into `slot` would make another item fall off
+    // that the stock cannot take back (its count full). Such an item would
+    // stay on unused; the player's own change is refused instead.
+    bool DropsIntoFullStock(int slot, std::int32_t item) const;
     // Previews an accessory: true when one is worn already; otherwise it goes
     // into the first accessory slot that is empty or holds one of its kind
     // (or the one after the last), the parameters are computed with nine
@@ -153,9 +157,6 @@ private:
     // take back (its count full) stays in its slot, giving nothing, rather
     // than be lost. False when it stayed.
     bool TakeOffFallen(int slot);
-    // Whether changing `slot` to `item` would leave an item that falls off
-    // the stock cannot take back.
-    bool DropsIntoFullStock(int slot, std::int32_t item) const;
     void PutDefaultEquipment();
     // One pass of the computation; false when something came off and the
     // pass must start again.

@@ -304,6 +304,7 @@ TEST_F(PlayerCharacterTest, ArmourThatCannotGoBackToAFullStockStaysOnAndGivesNot
         EXPECT_DOUBLE_EQ(m.defence.Get(), 1);  // the charm's only
         EXPECT_EQ(log.Contains(LogLevel::Warning, "item 224"), held == 999) << log.Text();
 
+        EXPECT_FALSE(m.DropsIntoFullStock(0, kNoItem));
         EXPECT_TRUE(m.SetEquipment(0, kNoItem, true, false, true));
         EXPECT_EQ(m.equipment.items[0], kNoItem);
         EXPECT_EQ(Stock(kBronzeSword), 1);
