@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Prints what a frame costs in CPU, as a share of one core at 60 frames a
-# second, on five scenes the game holds still or nearly so: the title, the
+# second, on six scenes the game holds still or nearly so: the title, the
 # quit menu over it (Escape on the title), the first field with the party
-# standing, the field menu over the village (the seeded game) and a fight on
-# the field. A headless game cannot be clicked or keyed, so the scenes are
-# reached by the screenshot tool's scripted input; it runs the game's own
-# start-up and frame driver, flat out rather than paced. Each scene runs twice,
+# standing, the field menu over the village (the seeded game), a member's
+# status screen over it and a fight on the field. A headless game cannot be
+# clicked or keyed, so the scenes are reached by the screenshot tool's
+# scripted input; it runs the game's own start-up and frame driver, flat out
+# rather than paced. Each scene runs twice,
 # WARM frames and WARM + MEASURED frames, and the difference of the two runs'
 # CPU time (all threads: the game's, the mixer's and the software renderer's,
 # LP_NUM_THREADS=2) over MEASURED frames, times 60, is the share of a core the
@@ -93,4 +94,5 @@ scene title click:2
 scene "quit menu" click:2 key:100:01
 scene map mouse:1:512:384 party:2:5 map:3:5:0
 scene "field menu" mouse:1:512:384 seed:2 map:3:0:4 menu:30:0:0
+scene status mouse:1:512:384 seed:2 map:3:0:4 menu:30:30:0
 scene fight mouse:1:512:384 party:2:5 map:3:5:2 option:3:16:1 option:3:18:2 select:200:21

@@ -204,6 +204,45 @@ TEST(EquipMenusTest, WhatTheStockRefusesChangesNothing) {
     }
 }
 
+// The two-handed sword (13) refuses shields: taking it up makes the worn
+// slime shield (320) fall off the first accessory slot. With the shield held
+// 999 times the choice is refused and nothing moves; at 998 the shield goes
+// back to the stock.
+TEST(EquipMenusTest, AnItemTheChangeWouldDropIntoAFullStockRefusesTheChange) {
+    constexpr std::int32_t kTwoHandedSword = 13, kShield = 320;
+    const struct {
+        int shieldsHeld;
+        std::vector<int> sounds;
+        std::int32_t weaponAfter, shieldSlotAfter;
+        int shieldsAfter, twoHandedAfter, bronzeAfter;
+    } cases[] = {
+        {998, {9}, kTwoHandedSword, kNoItem, 999, 0, 1},
+        {999, {11}, kBronzeSword, kShield, 999, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shieldsHeld);
+        EquipRig rig;
+        Hold(kTwoHandedSword, 1);
+        Hold(kShield, c.shieldsHeld);
+        Hold(kBronzeSword, 0);
+        Warrior().equipment.items[kFirstAccessorySlot] = kShield;
+        Warrior().ComputeBaseParams();
+        ASSERT_EQ(Warrior().equipment.items[kFirstAccessorySlot], kShield);
+        CSelectEquipMenu* choice = rig.ClickSlot(rig.OpenEquip(), 0);
+        ASSERT_NE(choice, nullptr);
+        ASSERT_EQ(choice->itemList().RowCount(), 3);
+        ASSERT_EQ(choice->itemList().rows[2]->id, kTwoHandedSword);
+        rig.ClickAt(kChoiceListX + 40, ChoiceRowY(2));
+        EXPECT_EQ(rig.MenuSounds(), c.sounds);
+        EXPECT_EQ(Warrior().equipment.items[0], c.weaponAfter);
+        EXPECT_EQ(Warrior().equipment.items[kFirstAccessorySlot], c.shieldSlotAfter);
+        EXPECT_EQ(Held(kShield), c.shieldsAfter);
+        EXPECT_EQ(Held(kTwoHandedSword), c.twoHandedAfter);
+        EXPECT_EQ(Held(kBronzeSword), c.bronzeAfter);
+        EXPECT_EQ(choice->state >= 1, c.sounds == std::vector<int>{9});
+    }
+}
+
 TEST(EquipMenusTest, AMacrosNoticeClosesTheSelectionAndRefreshesTheScreen) {
     EquipRig rig;
     CEquipMenu* screen = rig.OpenEquip();

@@ -402,6 +402,44 @@ bool CPlayerCharacter::SetEquipment(int slot, std::int32_t item, bool useStock, 
     return fits;
 }
 
+// Tried on copies that keep refused items on as the member does, so that an
+// item already kept on does not count again. The stock is moved for the
+// trial as the change moves it (the worn item back, the new one out), then
+// put back as it was.
+bool CPlayerCharacter::DropsIntoFullStock(int slot, std::int32_t item) const {
+    if (slot < 0 || slot >= kEquipSlotCount || (item != kNoItem && !IsItemId(item))) return false;
+    CPlayerCharacter now = *this;
+    now.keepsLikeMember_ = true;
+    now.ComputeBaseParams(false);
+    CPlayerCharacter changed = now;
+    const std::int32_t worn = equipment.items[static_cast<std::size_t>(slot)];
+    const bool moves = worn != item;
+    const std::int32_t wornHeld = GetStockCount(g_GameRecord, worn);
+    const std::int32_t itemHeld = GetStockCount(g_GameRecord, item);
+    if (moves && worn != kNoItem) ChangeStock(worn, 1);
+    if (moves && item != kNoItem) ChangeStock(item, -1);
+    changed.PutIntoSlot(slot, item, false);
+    changed.ComputeBaseParams(false);
+    SetStockCount(g_GameRecord, item, itemHeld);
+    SetStockCount(g_GameRecord, worn, wornHeld);
+    return (changed.keptOnSlots_ & ~now.keptOnSlots_) != 0;
+}
+
+bool CPlayerCharacter::TakeOffFallen(int slot) {
+    const std::int32_t item = equipment.items[static_cast<std::size_t>(slot)];
+    const bool member = IsPartyMember();
+    if ((member || keepsLikeMember_) && item != kNoItem && GetStockCount(g_GameRecord, item) >= kMaxStockCount) {
+        const auto bit = static_cast<std::uint16_t>(1u << slot);
+        if (member && (reportedKeptSlots_ & bit) == 0)
+            Log(LogLevel::Warning, "item %d stays on slot %d unused: its stock is full", item, slot);
+        keptOnSlots_ |= bit;
+        reportedKeptSlots_ |= bit;
+        return false;
+    }
+    PutIntoSlot(slot, kNoItem, member);
+    return true;
+}
+
 bool CPlayerCharacter::EquipItem(std::int32_t item) {
     const auto accessories = std::span(equipment.items).subspan(kFirstAccessorySlot);
     if (std::ranges::find(accessories, item) != accessories.end()) return true;
@@ -471,8 +509,11 @@ bool CPlayerCharacter::Wears(std::int32_t item) const {
 
 void CPlayerCharacter::ComputeBaseParams(bool nineAccessories) {
     if (inUse == 0 || playerJob == nullptr) return;
+    keptOnSlots_ = 0;
     for (int pass = 0; pass < kMostPasses; ++pass)
-        if (ComputePass(nineAccessories)) return;
+        if (ComputePass(nineAccessories)) break;
+    // A slot no longer kept is named again should it be kept once more.
+    reportedKeptSlots_ &= keptOnSlots_;
 }
 
 bool CPlayerCharacter::ComputePass(bool nineAccessories) {
@@ -573,9 +614,10 @@ bool CPlayerCharacter::ApplyArmour() {
         const CArmorData* armour = ArmourOf(equipment.items[static_cast<std::size_t>(slot)]);
         if (armour == nullptr || armour->stages.empty()) continue;
         if ((armour->kindFlags & wearable) == 0) {
-            PutIntoSlot(slot, kNoItem, IsPartyMember());
-            equipmentChanged = 1;
-            tookOff = true;
+            if (TakeOffFallen(slot)) {
+                equipmentChanged = 1;
+                tookOff = true;
+            }
             continue;
         }
         Add(defence, armour->stages[static_cast<std::size_t>(armour->CurrentStage())].mainValue);
@@ -592,8 +634,7 @@ bool CPlayerCharacter::ApplyThirdGroup(std::uint32_t refusedKinds) {
         const CAccessoryData* item = AccessoryOf(equipment.items[static_cast<std::size_t>(slot)]);
         if (item == nullptr) continue;
         if ((refusedKinds & kThirdGroupRefused) != 0) {
-            PutIntoSlot(slot, kNoItem, IsPartyMember());
-            tookOff = true;
+            tookOff |= TakeOffFallen(slot);
             continue;
         }
         ApplyItemModifiers(*item, false);
@@ -624,10 +665,7 @@ bool CPlayerCharacter::ApplyAccessories(std::uint32_t refusedKinds) {
             if (count > 1 && (!several || count > limits.first)) off = true;
         }
         if (!off) off = !ApplyItemModifiers(*item, refuseOneHanded);
-        if (off) {
-            PutIntoSlot(slot, kNoItem, IsPartyMember());
-            tookOff = true;
-        }
+        if (off) tookOff |= TakeOffFallen(slot);
     }
     return tookOff;
 }

@@ -74,6 +74,10 @@ public:
     // is put all the same and the result is false. With `mark`, the member
     // counts as having changed equipment.
     bool SetEquipment(int slot, std::int32_t item, bool useStock, bool checkKinds, bool mark);
+    // Whether putting `item` into `slot` would make another item fall off
+    // that the stock cannot take back (its count full). Such an item would
+    // stay on unused; the player's own change is refused instead.
+    bool DropsIntoFullStock(int slot, std::int32_t item) const;
     // Previews an accessory: true when one is worn already; otherwise it goes
     // into the first accessory slot that is empty or holds one of its kind
     // (or the one after the last), the parameters are computed with nine
@@ -149,6 +153,10 @@ private:
     void RecordHighestLevel();
     void AttachJob(int job);
     void PutIntoSlot(int slot, std::int32_t item, bool useStock);
+    // Takes off an item the computation refuses. One the stock could not
+    // take back (its count full) stays in its slot, giving nothing, rather
+    // than be lost. False when it stayed.
+    bool TakeOffFallen(int slot);
     void PutDefaultEquipment();
     // One pass of the computation; false when something came off and the
     // pass must start again.
@@ -170,6 +178,12 @@ private:
 
     bool armed_ = false;
     bool armoured_ = false;
+    // Slots whose refused item stayed on in the last computation, and those
+    // already named in the log.
+    std::uint16_t keptOnSlots_ = 0;
+    std::uint16_t reportedKeptSlots_ = 0;
+    // A trial copy keeps refused items on as the party member it copies would.
+    bool keepsLikeMember_ = false;
 };
 
 // A member stored away in the village.

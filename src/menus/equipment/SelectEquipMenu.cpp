@@ -100,13 +100,15 @@ bool CSelectEquipMenu::Update() {
     return focus;
 }
 
-// A choice the stock cannot serve (none held, or the worn item's count
-// already full) is refused and the menu stays.
+// A choice the stock cannot serve (none held, the worn item's count already
+// full, or another item it makes fall off with a full count) is refused and
+// the menu stays.
 void CSelectEquipMenu::OnDecide() {
     const std::int32_t selected = SelectedItemId();
     if (selected < 0) return;
     const std::int32_t item = IsItemId(selected) ? selected : kNoItem;
-    if (!Member().SetEquipment(slot_, item, true, false, true)) {
+    CPlayerCharacter& member = Member();
+    if (member.DropsIntoFullStock(slot_, item) || !member.SetEquipment(slot_, item, true, false, true)) {
         PlayMenuSound(kSoundRefused);
         return;
     }

@@ -286,19 +286,30 @@ TEST_F(PlayerCharacterTest, TakingEverythingOffIsRefusableAndNeverLosesACopySile
     }
 }
 
-// What the recomputation takes off must come off, even into a full stock:
-// the count stays at 999, and the lost copy is named in the log.
-TEST_F(PlayerCharacterTest, ArmourComingOffIntoAFullStockIsCappedAndLogged) {
+// What the recomputation takes off goes back to the stock; into a full
+// stock it would be lost, so it stays in its slot, giving nothing, and the
+// log names it. The member's other slots still change: the armour kept on
+// does not count as coming off again.
+TEST_F(PlayerCharacterTest, ArmourThatCannotGoBackToAFullStockStaysOnAndGivesNothing) {
     Learn(kWarrior, 148, 1);  // no armour of kinds 8..11 may be worn
     for (const int held : {998, 999}) {
         SCOPED_TRACE(held);
         SetStock(kBronzeArmour, held);
+        SetStock(kBronzeSword, 0);
         test::LogCapture log;
         CPlayerCharacter& m = Member(0);
         ASSERT_TRUE(m.CreateNew(0, kWarrior, 30, 15, -1));
-        EXPECT_EQ(m.equipment.items[2], kNoItem);
+        EXPECT_EQ(m.equipment.items[2], held == 999 ? kBronzeArmour : kNoItem);
         EXPECT_EQ(Stock(kBronzeArmour), 999);
+        EXPECT_DOUBLE_EQ(m.defence.Get(), 1);  // the charm's only
         EXPECT_EQ(log.Contains(LogLevel::Warning, "item 224"), held == 999) << log.Text();
+
+        EXPECT_FALSE(m.DropsIntoFullStock(0, kNoItem));
+        EXPECT_TRUE(m.SetEquipment(0, kNoItem, true, false, true));
+        EXPECT_EQ(m.equipment.items[0], kNoItem);
+        EXPECT_EQ(Stock(kBronzeSword), 1);
+        EXPECT_EQ(m.equipment.items[2], held == 999 ? kBronzeArmour : kNoItem);
+        EXPECT_EQ(Stock(kBronzeArmour), 999);
     }
 }
 
