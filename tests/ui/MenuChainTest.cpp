@@ -11,6 +11,7 @@
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "menus/GameExitMenu.h"
+#include "menus/macros/SpFunctionMenu.h"
 #include "menus/maps/RegionMapMenu.h"
 #include "menus/PlaceholderMenu.h"
 #include "menus/status/EnemyStatusMenu.h"
@@ -27,9 +28,8 @@ namespace {
 
 constexpr int kCancelKey = 0x2C;  // Z
 
-// A menu not built yet: it stands as a placeholder, opens with any member or
-// none and stays open.
-constexpr int kPlaceholderMenuId = kMacroMemberStatusMenuId;
+// A plain list menu: it takes no parameter and stays open until chosen from.
+constexpr int kPlainMenuId = kSpecialFunctionMenuId;
 
 std::vector<std::string> g_events;
 
@@ -149,7 +149,7 @@ TEST_F(MenuChainTest, EveryMenuIsDeletedExactlyOnce) {
 }
 
 TEST_F(MenuChainTest, CloseAllAndCloseFromTypeCloseTheRightMenus) {
-    OpenMenu(&g_MenuRoot, kPlaceholderMenuId, 0);
+    OpenMenu(&g_MenuRoot, kPlainMenuId, 0);
     CMenuData* exitMenu = OpenMenu(&g_MenuRoot, kGameExitMenuId, 0);
     OpenMenu(&g_MenuRoot, 7, 0);
     const std::vector<const CMenuData*> menus = Chain();
@@ -168,9 +168,9 @@ TEST_F(MenuChainTest, CloseAllAndCloseFromTypeCloseTheRightMenus) {
 }
 
 TEST_F(MenuChainTest, OpenMenuAppendsFromAnyParentAndRefusesUnknownIds) {
-    CMenuData* first = OpenMenu(&g_MenuRoot, kPlaceholderMenuId, 0);
+    CMenuData* first = OpenMenu(&g_MenuRoot, kPlainMenuId, 0);
     ASSERT_NE(first, nullptr);
-    EXPECT_NE(dynamic_cast<CPlaceholderMenu*>(first), nullptr);
+    EXPECT_NE(dynamic_cast<CSpFunctionMenu*>(first), nullptr);
     CMenuData* second = OpenMenu(first, 104, 0);
     EXPECT_EQ(first->next.get(), second);
     EXPECT_EQ(second->state, 0);
@@ -187,7 +187,7 @@ TEST_F(MenuChainTest, OpenMenuAppendsFromAnyParentAndRefusesUnknownIds) {
 }
 
 TEST_F(MenuChainTest, DimmingBuildsUpHoldsClearsAwayAndFoldsBackOnReopening) {
-    CMenuData* menu = OpenMenu(&g_MenuRoot, kPlaceholderMenuId, 0);
+    CMenuData* menu = OpenMenu(&g_MenuRoot, kPlainMenuId, 0);
     EXPECT_EQ(g_MenuDimCounter, 0);
     std::vector<int> counters;
     for (int frame = 0; frame < 26; ++frame) {
@@ -203,7 +203,7 @@ TEST_F(MenuChainTest, DimmingBuildsUpHoldsClearsAwayAndFoldsBackOnReopening) {
         DrawMenus();
         EXPECT_EQ(g_MenuDimCounter, expected);
     }
-    OpenMenu(&g_MenuRoot, kPlaceholderMenuId, 0);  // the half-gone overlay comes back from its mirror point
+    OpenMenu(&g_MenuRoot, kPlainMenuId, 0);  // the half-gone overlay comes back from its mirror point
     EXPECT_EQ(g_MenuDimCounter, 12);
 
     test::ResetGlobals();  // no menu open: it clears away and then rests
@@ -327,7 +327,7 @@ protected:
 };
 
 TEST_F(MenuFrameTest, TheSceneUnderAnUnchangedChainIsDrawnOnce) {
-    OpenMenu(&g_MenuRoot, kPlaceholderMenuId, 0);
+    OpenMenu(&g_MenuRoot, kPlainMenuId, 0);
     game_.device.ClearRecord();
     game_.Frames(6);
     EXPECT_EQ(SnapshotsDrawn(), 1);
@@ -383,7 +383,7 @@ TEST_F(MenuFrameTest, NoAndCancelCloseTheExitConfirmation) {
 }
 
 TEST_F(MenuFrameTest, ReturnToTitleClosesEveryMenuAndFadesToTheOpeningDemo) {
-    OpenMenu(&g_MenuRoot, kPlaceholderMenuId, 0);
+    OpenMenu(&g_MenuRoot, kPlainMenuId, 0);
     game_.Tap(Key::Escape);
     game_.Frames(6);
     game_.Tap(Key::Down);
