@@ -185,6 +185,32 @@ TEST(SkillMenusTest, TheLearningQuestionShowsTheLevelHeldBesideTheNextAndWhatItC
     }
 }
 
+// A white arrow, 40 wide and 100 high, points from the held level's help to
+// the next level's across the gap at x 417, its tip at the middle of the
+// windows' height h: (397, 100 + h/2), (437, 150 + h/2), (397, 200 + h/2).
+TEST(SkillMenusTest, TheLearningQuestionPointsFromTheLevelHeldToTheNext) {
+    ListMenuRig rig;
+    SetSkillLevelOf(kTreeCommandEntry, 1);
+    const auto* menu = dynamic_cast<CSkillLearnYesNoMenu*>(
+        rig.Open(kSkillLearnYesNoMenuId, EncodeSkillLearnParam(kTreeJob, kTreeCommandEntry)));
+    ASSERT_NE(menu, nullptr);
+    const float middle = static_cast<float>(menu->nextHelp()->GetDefaultSize().height / 2);
+    const test::RecordingGraphicsDevice& device = DrawSkillFrame(rig);
+    std::vector<std::vector<std::pair<float, float>>> triangles;
+    for (const test::RecordedCall* draw : device.Draws()) {
+        if (draw->texture != 0 || draw->vertices.size() != 3) continue;
+        std::vector<std::pair<float, float>> points;
+        for (const Vertex& v : draw->vertices) {
+            EXPECT_EQ(v.colour, 0xffffffffu);
+            points.emplace_back(v.x, v.y);
+        }
+        triangles.push_back(points);
+    }
+    const std::vector<std::vector<std::pair<float, float>>> expected = {
+        {{397.0f, 100 + middle}, {437.0f, 150 + middle}, {397.0f, 200 + middle}}};
+    EXPECT_EQ(triangles, expected);
+}
+
 TEST(SkillMenusTest, YesPaysTheNextLevelUnlessTheCpAreUnlimitedAndRefusesALevelTheCpNoLongerBuy) {
     struct Case {
         const char* name;
