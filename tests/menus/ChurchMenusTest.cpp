@@ -4,6 +4,7 @@
 // holder of class 24, the notices, and the parameters the menus refuse.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -465,6 +466,20 @@ TEST(NewMemberNoticeTest, TheNoticeAndTheStatusScreenStandInPlace) {
     EXPECT_GE(notice->state, 1);
     EXPECT_EQ(status->state, 0);
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+}
+
+// The unlocked-class notice's words stand in a 240 x 48 window 30 left of
+// and 40 above the class help's corner.
+TEST(NewJobNoticeTest, TheNoticeStandsOverTheHelpsCorner) {
+    ListMenuRig rig;
+    auto* notice = static_cast<CNewJobMenu*>(OpenMenu(rig.opener, kNewJobMenuId, 5));
+    rig.game.Frames(10);
+    const CPlaneWindow& window = notice->Notice();
+    EXPECT_EQ((std::array<double, 4>{window.x, window.y, static_cast<double>(window.width),
+                                     static_cast<double>(window.height)}),
+              (std::array<double, 4>{notice->window->x - 30, notice->window->y - 40, 240, 48}));
+    CloseAllMenus(rig.opener);
+    rig.game.Frames(10);
 }
 
 // The unlocked-class notice: the music goes to silence over 10 frames under
