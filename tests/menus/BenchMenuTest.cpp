@@ -91,6 +91,28 @@ TEST_F(BenchMenuTest, ThePanelsStandInTwoColumns) {
     }
 }
 
+// With no message the prompt says what a click does, in three lines at the
+// interior's left, the last, which warns that the equipment comes off, in red.
+TEST_F(BenchMenuTest, ThePromptSaysWhatToDoAndWarnsInRed) {
+    OpenBench();
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    const char* lines[] = {"村に待機させるキャラクター、", "もしくはパーティーに再加入させるキャラクターを選んでください。",
+                           "※装備は自動で解除されます。"};
+    int above = 80;
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        const auto* drawn = rig.game.device.FindText(line);
+        ASSERT_NE(drawn, nullptr) << rig.game.device.TextList();
+        EXPECT_EQ(drawn->x, 50 + 16);
+        EXPECT_GT(drawn->y, above);
+        EXPECT_LT(drawn->y, 80 + 80);
+        above = drawn->y;
+    }
+    EXPECT_EQ(rig.game.device.FindText(lines[2])->colour, 0xffff0000u);
+    EXPECT_NE(rig.game.device.FindText(lines[0])->colour, 0xffff0000u);
+}
+
 TEST_F(BenchMenuTest, AMemberWaitsOnTheBenchAndComesBackIntoTheFirstFreeSlot) {
     OpenBench();
     // Slot 2's member goes to record 0 with its equipment back in the stock.

@@ -4,6 +4,7 @@
 // holder of class 24, the notices, and the parameters the menus refuse.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -14,10 +15,14 @@
 #include "game/record/Membership.h"
 #include "game/record/Stock.h"
 #include "ListMenuRig.h"
+#include "menus/church/BenchMenu.h"
 #include "menus/church/ChurchMenu.h"
 #include "menus/church/JobSelectMenu.h"
+#include "menus/church/MedalMenus.h"
 #include "menus/church/NewMemberNotices.h"
 #include "menus/church/NewMemberSelectMenu.h"
+#include "menus/church/RetireMenu.h"
+#include "menus/church/RosterMenu.h"
 #include "platform/KeyCodes.h"
 #include "sound/GameSound.h"
 
@@ -138,6 +143,79 @@ TEST(ChurchMenuTest, TheRoadFromTheChurchAddsTheMemberInTheFirstFreeSlot) {
     rig.ClickAt(180 + 40, 96 + 16);
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{11});
     EXPECT_EQ(ChainAboveOpener(rig), Types<CChurchMenu>());
+}
+
+// Retiring the only member from the church: the retire menu, its question,
+// then the medal award (the member's merit, 60789 at level 10, reaches the
+// bronze) under the farewell. Once they are closed the church, its party
+// empty, refuses "引退させる" and still opens the class list.
+TEST(ChurchMenuTest, RetiringTheLastMemberLeavesTheChurchRefusingToRetire) {
+    ListMenuRig rig;
+    PartyInSlots({});
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0);
+    g_GameRecord.roster[0].meritScore = 60789;
+    auto* church = static_cast<CChurchMenu*>(rig.Open(kChurchMenuId));
+    EXPECT_EQ(church->List().rowData, (std::vector<std::uint32_t>{0, 0, 0}));
+    rig.ClickAt(180 + 40, 96 + 2 * 32 + 16);  // "引退させる"
+    ASSERT_EQ(ChainAboveOpener(rig), (Types<CChurchMenu, CRetireMenu>()));
+    rig.game.Frames(7);
+    rig.ClickAt(150 + 240, 168 + 50);  // slot 0's panel
+    ASSERT_EQ(ChainAboveOpener(rig), (Types<CChurchMenu, CRetireMenu, CRetireYesNoMenu>()));
+    rig.game.Frames(7);
+    rig.ClickAt(630 + 60, 168 + 32);  // "はい"
+    rig.game.Frames(8);
+    EXPECT_EQ(g_GameRecord.party[0].inUse, 0);
+    ASSERT_EQ(ChainAboveOpener(rig), (Types<CChurchMenu, CGetOrderMenu, CRetireAfterMenu>()));
+    // The farewell, then the award: its bronze skill notice opens and waits
+    // 30 frames before cancel closes it.
+    rig.game.Tap(test::kCancelKey);
+    rig.game.Frames(8);
+    rig.game.Tap(test::kCancelKey);
+    rig.game.Frames(40);
+    ASSERT_EQ(ChainAboveOpener(rig), (Types<CChurchMenu, CGetOrderSkillMenu>()));
+    rig.game.Tap(test::kCancelKey);
+    rig.game.Frames(8);
+    ASSERT_EQ(ChainAboveOpener(rig), Types<CChurchMenu>());
+    EXPECT_EQ(church->List().rowData, (std::vector<std::uint32_t>{0, 0, kGrey}));
+    rig.ClickAt(180 + 40, 96 + 2 * 32 + 16);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{11});
+    EXPECT_EQ(ChainAboveOpener(rig), Types<CChurchMenu>());
+    rig.ClickAt(180 + 40, 96 + 16);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+    EXPECT_EQ(ChainAboveOpener(rig), (Types<CChurchMenu, CJobSelectMenu>()));
+}
+
+// The only member sent to the bench and brought back, each time through the
+// church's "村に待機させる": the church follows the party each time it has
+// the focus again.
+TEST(ChurchMenuTest, TheBenchTakesTheMemberOutAndBackAndTheChurchFollows) {
+    ListMenuRig rig;
+    PartyInSlots({0});
+    for (CBenchRecord& stored : g_GameRecord.bench) stored.Clear();
+    auto* church = static_cast<CChurchMenu*>(rig.Open(kChurchMenuId));
+    const struct {
+        int x, y;  // the panel clicked in the bench
+        int sound;
+        std::uint8_t inParty, onBench;
+        std::vector<std::uint32_t> rows;  // the church's afterwards
+    } steps[] = {
+        {100 + 240, 160 + 50, 42, 0, 1, {0, 0, kGrey}},  // party slot 0 out
+        {580 + 210, 160 + 25, 30, 1, 0, {0, 0, 0}},      // bench record 0 back
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.sound);
+        rig.ClickAt(180 + 40, 96 + 32 + 16);
+        ASSERT_EQ(ChainAboveOpener(rig), (Types<CChurchMenu, CBenchMenu>()));
+        rig.game.Frames(7);
+        rig.ClickAt(step.x, step.y);
+        EXPECT_EQ(rig.MenuSounds(), std::vector<int>{step.sound});
+        EXPECT_EQ(g_GameRecord.party[0].inUse, step.inParty);
+        EXPECT_EQ(g_GameRecord.bench[0].inUse, step.onBench);
+        rig.game.Tap(test::kCancelKey);
+        rig.game.Frames(8);
+        ASSERT_EQ(ChainAboveOpener(rig), Types<CChurchMenu>());
+        EXPECT_EQ(church->List().rowData, step.rows);
+    }
 }
 
 // With the level option "常に最高Lv" and the age option "常に20才" (or
@@ -388,6 +466,20 @@ TEST(NewMemberNoticeTest, TheNoticeAndTheStatusScreenStandInPlace) {
     EXPECT_GE(notice->state, 1);
     EXPECT_EQ(status->state, 0);
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+}
+
+// The unlocked-class notice's words stand in a 240 x 48 window 30 left of
+// and 40 above the class help's corner.
+TEST(NewJobNoticeTest, TheNoticeStandsOverTheHelpsCorner) {
+    ListMenuRig rig;
+    auto* notice = static_cast<CNewJobMenu*>(OpenMenu(rig.opener, kNewJobMenuId, 5));
+    rig.game.Frames(10);
+    const CPlaneWindow& window = notice->Notice();
+    EXPECT_EQ((std::array<double, 4>{window.x, window.y, static_cast<double>(window.width),
+                                     static_cast<double>(window.height)}),
+              (std::array<double, 4>{notice->window->x - 30, notice->window->y - 40, 240, 48}));
+    CloseAllMenus(rig.opener);
+    rig.game.Frames(10);
 }
 
 // The unlocked-class notice: the music goes to silence over 10 frames under

@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "ListMenuRig.h"
+#include "menus/church/ForgetSkillMenu.h"
 #include "menus/church/JobSelectBaseMenu.h"
+#include "menus/church/NewMemberSelectMenu.h"
 #include "platform/KeyCodes.h"
+#include "ui/MenuIds.h"
 
 namespace qm {
 namespace {
@@ -199,6 +203,52 @@ TEST(JobSelectBaseMenuTest, TheHeaderShowsTheVillageLevelExperienceAndABar) {
         }
         EXPECT_EQ(back, 170);
         EXPECT_EQ(fill, c.filled);
+    }
+}
+
+// The four class lists of the game: the recruiting list and the forgetting
+// and medal lists leave out "パーティー", the skill trees show all ten; the
+// recruiting and medal rows show the medal icon, the skill and forgetting rows
+// the CP. Deciding a class opens the level choice or the forgetting question;
+// in the skill trees and the medal list it does nothing.
+TEST(JobSelectBaseMenuTest, EachClassListShowsItsTabsAndRowMode) {
+    const struct {
+        const char* name;
+        std::int32_t id;
+        std::vector<std::int32_t> categories;
+        std::uint32_t rowMode;
+        const std::type_info* opens;  // the menu a decided class opens
+    } cases[] = {
+        {"recruiting", kJobSelectMenuId, {1, 2, 5, 7, 8}, 4, &typeid(CLvSelectMenu)},
+        {"skill trees", kSkillLearnMenuId, {0, 1, 2, 5, 7, 8}, 1, nullptr},
+        {"forgetting", kForgetMenuId, {1, 2, 5, 7, 8}, 1, &typeid(CForgetYesNoMenu)},
+        {"medals", kOrderListMenuId, {1, 2, 5, 7, 8}, 4, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListMenuRig rig;
+        ThreeClassesAndAParty();
+        g_GameRecord.OptionWord(kJoinLevelOption) = kAskJoinLevel;
+        rig.game.MoveMouse(1000, 740);
+        const auto* list = dynamic_cast<CJobSelectBaseMenu*>(rig.Open(c.id));
+        ASSERT_NE(list, nullptr);
+        std::vector<std::int32_t> categories;
+        for (std::int32_t tab = 0; tab < list->TabCount(); ++tab) categories.push_back(list->TabCategory(tab));
+        EXPECT_EQ(categories, c.categories);
+        const std::size_t rows = list->ShownJobs().size();
+        EXPECT_EQ(list->JobList().rowData, std::vector<std::uint32_t>(rows, c.rowMode));
+        // The first row of the first tab: the thief of "パーティー" (slot 0)
+        // or the warrior of "全て".
+        EXPECT_EQ(list->CurrentJob(), c.categories[0] == 0 ? 2 : 0);
+        rig.ClickAt(250, 86 + 16);
+        if (c.opens == nullptr) {
+            EXPECT_EQ(list->next, nullptr);
+            EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
+        } else {
+            ASSERT_NE(list->next, nullptr);
+            EXPECT_EQ(typeid(*list->next), *c.opens);
+        }
+        EXPECT_EQ(list->state, 0);
     }
 }
 

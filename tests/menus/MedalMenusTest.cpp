@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,29 @@ TEST_F(MedalMenusTest, TheMedalPictureFadesInOverSixteenFramesOnceTheWindowIsOpe
     }
 }
 
+// The title stands directly above the skill's help, as wide and 50 high,
+// with its words centred in it.
+TEST_F(MedalMenusTest, TheSkillNoticeTitleStandsOnTheHelp) {
+    auto* notice = static_cast<CGetOrderSkillMenu*>(OpenMenu(rig.opener, kGetOrderSkillMenuId, 65536 * 2 + 1));
+    rig.game.Frames(10);
+    const CPlaneWindow& title = notice->title();
+    const CAutoSkillHelpWindow& help = notice->help();
+    const auto box = [](const auto& window) {
+        return std::array<double, 4>{static_cast<double>(window.x), static_cast<double>(window.y),
+                                     static_cast<double>(window.width), static_cast<double>(window.height)};
+    };
+    const std::array<double, 4> above = box(help);
+    EXPECT_EQ(box(title), (std::array<double, 4>{above[0], above[1] - 50, above[2], 50}));
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    const auto* words = rig.game.device.FindText("新しい勲章スキルを習得した！");
+    ASSERT_NE(words, nullptr) << rig.game.device.TextList();
+    EXPECT_GT(words->y, title.y);
+    EXPECT_LT(words->y, title.y + 50);
+    CloseAllMenus(rig.opener);
+    rig.game.Frames(10);
+}
+
 TEST_F(MedalMenusTest, TheSkillNoticeWaitsThirtyFramesAndGivesTheMusicBack) {
     g_MusicVolumeOption = 100;
     const struct {
@@ -364,6 +388,42 @@ TEST_F(OrderListMenuTest, TheEffectsRunOnInColumnsTwoHundredApart) {
     // No line starts below 530 + one line.
     EXPECT_LE(lowest, 530 + 30);
     EXPECT_GT(lowest, 530 - 30);
+    // A full column's last line starts at 530 at most, and the next line
+    // would have started past it.
+    std::map<int, std::vector<int>> lineTops;
+    for (const HelpSegment& segment : segments) lineTops[segment.x].push_back(segment.y);
+    for (auto& [x, tops] : lineTops) {
+        std::sort(tops.begin(), tops.end());
+        tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+    }
+    ASSERT_GE(lineTops.at(0).size(), 2u);
+    const int lineHeight = lineTops.at(0)[1] - lineTops.at(0)[0];
+    for (const auto& [x, tops] : lineTops) {
+        if (x == columnTops.back()) continue;
+        SCOPED_TRACE(x);
+        EXPECT_LE(tops.back(), 530);
+        EXPECT_GT(tops.back() + lineHeight, 530);
+    }
+}
+
+// Inside the grade window, grade row i at (200, 13 + 40 i), 130 wide, and
+// its box at (530, 21 + 40 i), 24 wide; inside the effects window the two
+// buttons at (200, -8) and (350, -8), 120 wide.
+TEST_F(OrderListMenuTest, TheRowsBoxesAndButtonsStandInPlace) {
+    COrderListMenu* menu = OpenList();
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const int y = static_cast<int>(40 * i);
+        const CSelectElement& row = menu->gradeRow(i);
+        EXPECT_EQ((std::array<int, 3>{row.x, row.y, row.width}), (std::array<int, 3>{200, 13 + y, 130}));
+        const CPointerCheckBox& box = menu->disableBox(i);
+        EXPECT_EQ((std::array<int, 3>{box.x, box.y, box.width}), (std::array<int, 3>{530, 21 + y, 24}));
+    }
+    for (std::size_t k = 0; k < 2; ++k) {
+        const CSelectElement& button = menu->button(k);
+        EXPECT_EQ((std::array<int, 3>{button.x, button.y, button.width}),
+                  (std::array<int, 3>{k == 0 ? 200 : 350, -8, 120}));
+    }
 }
 
 // Deciding a class row opens nothing and changes nothing: the list only shows.

@@ -111,6 +111,34 @@ TEST(RetireMenusTest, YesRetiresTheMemberClosesTheChainAndOpensTheFarewellAfterA
     }
 }
 
+// The retire menu asks in its prompt at (100, 120); the question stands 48
+// above the chosen panel (slot 2's at (150, 368)), the member's panel drawn
+// again over the dimmed menu.
+TEST(RetireMenusTest, ThePromptAndTheQuestionStandOverThePanels) {
+    ListMenuRig rig;
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), i);
+    CMenuData* retire = rig.Open(kRetireMenuId);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    const auto* prompt = rig.game.device.FindText("引退させるキャラクターを選んでください。");
+    ASSERT_NE(prompt, nullptr) << rig.game.device.TextList();
+    EXPECT_EQ(std::make_pair(prompt->x, prompt->y), std::make_pair(116, 136));
+    ClickRetirePanel(rig, 2);
+    ASSERT_NE(Above<CRetireYesNoMenu>(retire), nullptr);
+    rig.game.Frames(7);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    const auto* question = rig.game.device.FindText("本当に引退させますか？");
+    ASSERT_NE(question, nullptr) << rig.game.device.TextList();
+    EXPECT_EQ(std::make_pair(question->x, question->y), std::make_pair(166, 368 - 48 + 16));
+    // The member's name, drawn by its panel again after the question.
+    const std::string name = g_GameRecord.party[2].GetName();
+    const auto names = rig.game.device.FindTexts(std::string_view(name));
+    ASSERT_FALSE(names.empty());
+    EXPECT_GT(names.back()->order, question->order);
+    EXPECT_GT(names.back()->y, 368);
+}
+
 TEST(RetireMenusTest, AClickOnAnEmptyPanelOpensNothing) {
     ListMenuRig rig;
     ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0);

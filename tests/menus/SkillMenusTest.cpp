@@ -185,6 +185,32 @@ TEST(SkillMenusTest, TheLearningQuestionShowsTheLevelHeldBesideTheNextAndWhatItC
     }
 }
 
+// A white arrow, 40 wide and 100 high, points from the held level's help to
+// the next level's across the gap at x 417, its tip at the middle of the
+// windows' height h: (397, 100 + h/2), (437, 150 + h/2), (397, 200 + h/2).
+TEST(SkillMenusTest, TheLearningQuestionPointsFromTheLevelHeldToTheNext) {
+    ListMenuRig rig;
+    SetSkillLevelOf(kTreeCommandEntry, 1);
+    const auto* menu = dynamic_cast<CSkillLearnYesNoMenu*>(
+        rig.Open(kSkillLearnYesNoMenuId, EncodeSkillLearnParam(kTreeJob, kTreeCommandEntry)));
+    ASSERT_NE(menu, nullptr);
+    const float middle = static_cast<float>(menu->nextHelp()->GetDefaultSize().height / 2);
+    const test::RecordingGraphicsDevice& device = DrawSkillFrame(rig);
+    std::vector<std::vector<std::pair<float, float>>> triangles;
+    for (const test::RecordedCall* draw : device.Draws()) {
+        if (draw->texture != 0 || draw->vertices.size() != 3) continue;
+        std::vector<std::pair<float, float>> points;
+        for (const Vertex& v : draw->vertices) {
+            EXPECT_EQ(v.colour, 0xffffffffu);
+            points.emplace_back(v.x, v.y);
+        }
+        triangles.push_back(points);
+    }
+    const std::vector<std::vector<std::pair<float, float>>> expected = {
+        {{397.0f, 100 + middle}, {437.0f, 150 + middle}, {397.0f, 200 + middle}}};
+    EXPECT_EQ(triangles, expected);
+}
+
 TEST(SkillMenusTest, YesPaysTheNextLevelUnlessTheCpAreUnlimitedAndRefusesALevelTheCpNoLongerBuy) {
     struct Case {
         const char* name;
@@ -334,6 +360,41 @@ TEST(SkillMenusTest, ANodesFillAndFrameFollowItsLevelsItsPrerequisiteAndTheCp) {
         for (const test::RecordedText* cost : device.FindTexts(c.cost))
             shown |= std::make_pair(cost->x, cost->y) == at && cost->colour == c.costColour;
         EXPECT_TRUE(shown) << device.TextList();
+    }
+}
+
+// Entry 4 (column 0, row 2) hangs from entry 3 (column 3, row 1): a bar 4
+// wide down the entry's column centre (x 70) from the prerequisite's row
+// centre (y 70) to its own (y 120), and one 4 high along y 70 between the
+// column centres 70 and 220, all from the panel's interior at (406, 36);
+// dark under bright, the bright pass 3 left and up. Red while entry 3 is
+// learned, black and grey while not.
+TEST(SkillMenusTest, ALinkRunsFromThePrerequisiteInTwoPasses) {
+    const struct {
+        int prerequisiteLevel;
+        Colour under, over;
+    } cases[] = {{0, 0xff000000, 0xffb0b0b0}, {1, 0xffb00000, 0xffff4000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prerequisiteLevel);
+        ListMenuRig rig;
+        SetSkillLevelOf(kTreeCommandEntry, c.prerequisiteLevel);
+        SetSkillLevelOf(kTreeLockedEntry, 0);
+        ASSERT_NE(OpenSkillTrees(rig), nullptr);
+        const test::RecordingGraphicsDevice& device = DrawSkillFrame(rig);
+        const int columnX = 406 + 70, fromX = 406 + 220, fromY = 36 + 70, toY = 36 + 120;
+        for (const auto& [colour, shift] : {std::pair{c.under, 0}, std::pair{c.over, -3}}) {
+            SCOPED_TRACE(shift);
+            bool down = false, across = false;
+            for (const test::RecordedQuad& q : device.FilledQuads()) {
+                if (q.colours.topLeft != colour) continue;
+                down |= q.left == columnX - 2 + shift - 0.5f && q.right == columnX + 2 + shift &&
+                        q.top <= fromY + shift && q.bottom >= toY + shift;
+                across |= q.top == fromY - 2 + shift - 0.5f && q.bottom == fromY + 2 + shift &&
+                          q.left <= columnX + shift && q.right >= fromX + shift;
+            }
+            EXPECT_TRUE(down);
+            EXPECT_TRUE(across);
+        }
     }
 }
 

@@ -71,6 +71,7 @@ public:
     bool ShowsMenuBelow() const override { return true; }
 
     const CAutoSkillHelpWindow& help() const { return help_; }
+    const CPlaneWindow& title() const { return title_; }
 
 private:
     std::int32_t frames_ = 0;

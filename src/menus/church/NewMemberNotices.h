@@ -47,6 +47,7 @@ public:
 
     std::int32_t FramesShown() const { return frames_; }
     std::int32_t KeptTrack() const { return keptTrack_; }
+    const CPlaneWindow& Notice() const { return notice_; }
 
 private:
     bool opened_ = false;

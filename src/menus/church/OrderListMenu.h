@@ -4,6 +4,7 @@
 // teaches, what it does and a box that switches its effect off; below, what
 // all the medal skills switched on give the company together.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "menus/church/JobSelectBaseMenu.h"
@@ -31,6 +32,9 @@ public:
         return gradeRows_[static_cast<std::size_t>(gradeIndex)].element;
     }
     const CHelpText& effectsText() const { return effectsText_; }
+    const CSelectElement& gradeRow(std::size_t gradeIndex) const { return gradeRows_[gradeIndex]; }
+    const CPointerCheckBox& disableBox(std::size_t gradeIndex) const { return disableBoxes_[gradeIndex]; }
+    const CSelectElement& button(std::size_t k) const { return buttons_[k]; }
 
 protected:
     void SetCurrentJob() override;
