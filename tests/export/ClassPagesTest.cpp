@@ -129,7 +129,7 @@ TEST_F(ClassPagesTest, EachOpenedClassShowsItsYearsMedalsRecruitAndSkills) {
               "</tr>\n<tr><th>素早さ</th><td class='num' >120</td><th>アクセサリ</th><td  class='num'>2 コ</td>"
               "</tr></table>"
               "<br><table class='std'><tr><th>技・魔法・特殊</th><th>オートスキル</th></tr><tr class='bg'><td class='bg'>"
-              "\n<table class='in'></tr></table></td><td class='bg'>\n<table class='in'></tr></table>"
+              "\n<table class='in'></table></td><td class='bg'>\n<table class='in'></table>"
               "</td></tr></table><br>"));
     EXPECT_EQ(Cp932ToUtf8(rig.Body("class_i.html")), Cp932ToUtf8("\n<table class='index'>"
               "\n<tr><td><a href='class.html#1' target='main'>弓使い</a></td>"
