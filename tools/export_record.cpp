@@ -65,12 +65,21 @@ int main(int argc, char** argv) {
         qm::ReleaseGlobalObjects();
         return 2;
     }
+    // The slot becomes the running game, as the game loads it before its
+    // menu can export: the class page's recruits are worked out by the
+    // members' own rules, which read the running game's learned skills
+    // and medals.
+    if (!qm::LoadGame(slot)) {
+        std::fprintf(stderr, "save slot %d cannot be loaded\n", slot);
+        qm::ReleaseGlobalObjects();
+        return 2;
+    }
     const double start = Milliseconds();
     int steps = 0;
     double longestStep = 0;
     bool allWritten = false;
     {
-        qm::CAdventureDataExporter exporter(qm::TakeExportSnapshot(*record));
+        qm::CAdventureDataExporter exporter(qm::TakeExportSnapshot());
         // Each step is one frame of the game's export menu: the longest is
         // the worst frame the player sees meanwhile.
         bool done = false;

@@ -50,7 +50,10 @@ void WriteRowOpen(CExportPage& page) {
 }
 
 void WriteTableClose(CExportPage& page) {
-    page.text += "</tr></table>";
+    // A table that got no row has no row to close: a stray "</tr>" is an
+    // error a browser must recover from.
+    if (page.rows.value_or(0) > 0) page.text += "</tr>";
+    page.text += "</table>";
     DropRowCounter(page);
 }
 

@@ -28,7 +28,8 @@ void WriteTableOpen(CExportPage& page, const char* tableClass, int width = 0);
 void WriteIndexTableOpen(CExportPage& page);
 // Closes the previous row if any, opens the next, striping every second one.
 void WriteRowOpen(CExportPage& page);
-// "</tr></table>" and the row counter dropped, so a next table counts afresh.
+// "</tr></table>" ("</table>" without a row) and the row counter dropped, so
+// a next table counts afresh.
 void WriteTableClose(CExportPage& page);
 // Only drops the row counter (for a table closed by other text).
 void DropRowCounter(CExportPage& page);

@@ -13,17 +13,6 @@ void WriteEmptyPage(CAdventureDataExporter& exporter, const char* name, bool wit
 
 }  // namespace
 
-void WriteRecordPage(CAdventureDataExporter& exporter) { WriteEmptyPage(exporter, "record.html", false); }
-
-void WriteAchievementPage(CAdventureDataExporter& exporter) { WriteEmptyPage(exporter, "achievement.html", false); }
-
-void WriteMemberPage(CAdventureDataExporter& exporter) { WriteEmptyPage(exporter, "member.html", false); }
-
-void WriteClassPage(CAdventureDataExporter& exporter) {
-    WriteEmptyPage(exporter, "class.html", false);
-    WriteEmptyPage(exporter, "class_i.html", false);
-}
-
 void WriteEquipPage(CAdventureDataExporter& exporter) {
     WriteEmptyPage(exporter, "equip.html", false);
     WriteEmptyPage(exporter, "equip_i.html", false);

@@ -180,6 +180,25 @@ int CPlayerCharacter::JobNumber() const {
 }
 
 bool CPlayerCharacter::CreateNew(int slot, int job, int memberLevel, int age, std::int32_t history) {
+    if (!StartInJob(slot, job, memberLevel, CurrentYear() - age, history)) return false;
+    // The member's own old name must not count as one in use.
+    name.clear();
+    const auto nameWord = static_cast<std::uint32_t>(playerJob->sexAndClass);
+    name = MakeDefaultName(g_GameRecord, nameWord);
+    secondName = MakeDefaultSubName(g_GameRecord, nameWord);
+    EquipAndHeal();
+    return true;
+}
+
+bool CPlayerCharacter::CreateUnnamed(int job, int memberLevel, std::int32_t born) {
+    if (!StartInJob(-1, job, memberLevel, born, -1)) return false;
+    name.clear();
+    secondName.clear();
+    EquipAndHeal();
+    return true;
+}
+
+bool CPlayerCharacter::StartInJob(int slot, int job, int memberLevel, std::int32_t born, std::int32_t history) {
     if (job < 0 || job >= kPlayerJobCount) return false;
     // Scripts hand over any word: a level outside the members' range would
     // break every experience sum that follows.
@@ -191,22 +210,20 @@ bool CPlayerCharacter::CreateNew(int slot, int job, int memberLevel, int age, st
     level.Set(memberLevel);
     departureLevel.Set(memberLevel);
     experience.Set(0);
-    birthYear.Set(CurrentYear() - age);
+    birthYear.Set(born);
     historyIndex = history;
     equipmentChanged = 0;
     reevaluate = 0;
     for (CNumber& value : values) value.Set(0);
-    // The member's own old name must not count as one in use.
-    name.clear();
-    const auto nameWord = static_cast<std::uint32_t>(playerJob->sexAndClass);
-    name = MakeDefaultName(g_GameRecord, nameWord);
-    secondName = MakeDefaultSubName(g_GameRecord, nameWord);
+    return true;
+}
+
+void CPlayerCharacter::EquipAndHeal() {
     PutDefaultEquipment();
     ComputeBaseParams(false);
     RefreshAutoStatuses();
     hp.Set(maxHp.Get());
     mp.Set(maxMp.Get());
-    return true;
 }
 
 // The lowest of the job's weapon and armour kinds gives the plain item of that

@@ -36,6 +36,10 @@ public:
     // aged `age`, with default names and the job's default equipment, healed
     // in full. False, leaving the member as it was, for a job outside the table.
     bool CreateNew(int slot, int job, int memberLevel, int age, std::int32_t history);
+    // The same member for a preview that joins nothing, born in `born`: no
+    // names are drawn (so the shared random numbers are left alone), no party
+    // slot and no roster card. False for a job outside the table.
+    bool CreateUnnamed(int job, int memberLevel, std::int32_t born);
     // Leaves the party: a death is counted when `died`; the roster card is
     // closed with its merit, the equipment goes back to the stock and the
     // record recounts what depends on the party.
@@ -151,6 +155,10 @@ public:
 private:
     // The roster card keeps the highest level its adventurer reached.
     void RecordHighestLevel();
+    // The first steps of a new member: job, level, birth year, counters.
+    bool StartInJob(int slot, int job, int memberLevel, std::int32_t born, std::int32_t history);
+    // The last ones: the job's default equipment, the parameters, full HP and MP.
+    void EquipAndHeal();
     void AttachJob(int job);
     void PutIntoSlot(int slot, std::int32_t item, bool useStock);
     // Takes off an item the computation refuses. One the stock could not
