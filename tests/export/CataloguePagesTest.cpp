@@ -15,8 +15,11 @@
 #include "game/catalogue/Catalogue.h"
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/EnemyJobData.h"
+#include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/RareInfoData.h"
+#include "platform/Input.h"
+#include "support/GameRecordDump.h"
 #include "support/CatalogueFixture.h"
 #include "support/TempGameFolder.h"
 
@@ -193,6 +196,56 @@ TEST_F(CataloguePagesTest, HuntRewardsAreSourcesOnlyWhenHeldAndTheTargetDefeated
     EXPECT_EQ(copperSources[0].enemy, 40);
     EXPECT_EQ(copperSources[0].kind, 512);
     EXPECT_TRUE(run.exporter.materialSources[kIron - kFirstExportMaterial].empty());
+}
+
+TEST_F(CataloguePagesTest, EquipmentBecomesASourceOfTheSkillsItGives) {
+    WeaponDef blade{.name = "魔剣", .reading = "ﾏｹﾝ", .kindFlags = 0x1, .minRange = 1, .maxRange = 1,
+                    .weaponSkill = 5, .weaponSkillLevel = 2};
+    blade.stages = {{.mainValue = 100, .activeAttributes = 1, .recipe = {{kIron, 1}}}};
+    blade.attributes = {{.key = 0x100, .amount = 7, .value = 3}};  // grants auto skill 7 at level 3
+    g_WeaponTable[4].Set(4, blade);
+    g_ComSkillTable[5].text = "斬撃";
+    FillItemTable();
+    Know(4);
+    StartedExport run(record);
+    WriteEquipPage(run.exporter);
+    EXPECT_NE(Body("equip.html").find("<tr><th>武器固有技</th><td colspan='3'><a href='cskill.html#5'>斬撃</a> Lv.2</td>"),
+              std::string::npos);
+    const auto& weaponSkill = run.exporter.skillSources[5];
+    ASSERT_EQ(weaponSkill.size(), 1u);
+    EXPECT_EQ(weaponSkill[0].source, 1028);
+    EXPECT_EQ(weaponSkill[0].level, 2);
+    EXPECT_EQ(run.exporter.comSkillOrder[5].levelMask, 0b101u);  // listed, level 2 only
+    const auto& autoSkill = run.exporter.skillSources[512 + 7];
+    ASSERT_EQ(autoSkill.size(), 1u);
+    EXPECT_EQ(autoSkill[0].source, 1028);
+    EXPECT_EQ(autoSkill[0].level, 3);
+}
+
+// The pages read the snapshot only: the running game's record and the
+// random generator are as they were.
+TEST_F(CataloguePagesTest, ThePagesLeaveTheRecordAndTheRandomStateAlone) {
+    for (std::int32_t item : {kSwordA, kSwordB, kSpear, kCharm, 928}) Know(item);
+    const ItemAmount copper[] = {{kCopper, 1}};
+    g_RareInfoTable[0].Set(928, kGoblinRow, nullptr, 0, copper);
+    record.enemyInfo[kGoblinRow].defeatCount = 1;
+    const CGameRecord saved = g_GameRecord;
+    g_GameRecord = record;
+    CInput input;
+    CInput* const previousInput = g_Input;
+    g_Input = &input;
+    const DsfmtState random = input.random;
+    const test::RecordDump before = test::DumpGameRecord(g_GameRecord);
+    {
+        StartedExport run(g_GameRecord);
+        WriteEquipPage(run.exporter);
+        CollectRareDropSources(run.exporter);
+        WriteMaterialPage(run.exporter);
+    }
+    EXPECT_EQ(test::DumpGameRecord(g_GameRecord), before);
+    EXPECT_TRUE(input.random == random);
+    g_Input = previousInput;
+    g_GameRecord = saved;
 }
 
 }  // namespace
