@@ -87,7 +87,14 @@ protected:
 
 // The exporter with its folder made, ready for the pages.
 struct StartedExport {
-    explicit StartedExport(const CGameRecord& record) : exporter(TakeExportSnapshot(record)) { exporter.Step(); }
+    explicit StartedExport(const CGameRecord& record, bool easy = false) : exporter(Snapshot(record, easy)) {
+        exporter.Step();
+    }
+    static CExportSnapshot Snapshot(const CGameRecord& record, bool easy) {
+        CExportSnapshot snapshot = TakeExportSnapshot(record);
+        snapshot.easyMode = easy;
+        return snapshot;
+    }
     CAdventureDataExporter exporter;
 };
 
@@ -220,6 +227,32 @@ TEST_F(CataloguePagesTest, EquipmentBecomesASourceOfTheSkillsItGives) {
     ASSERT_EQ(autoSkill.size(), 1u);
     EXPECT_EQ(autoSkill[0].source, 1028);
     EXPECT_EQ(autoSkill[0].level, 3);
+}
+
+// A usable item shows its skill's rows with its consumption for the MP; the
+// time and reach rows only outside easy mode.
+TEST_F(CataloguePagesTest, AUsableItemShowsItsSkillRows) {
+    CComSkillData& skill = g_ComSkillTable[5];
+    skill.levelCount = 1;
+    skill.levels[0].chargeTime = 5;
+    skill.levels[0].actionTime = 10;
+    g_UseItemTable[1].Set(573, 0, "ｸｽﾘ", {.name = "薬", .action = 5, .useCost = 30, .recipe = {{kIron, 1}}});
+    FillItemTable();
+    Know(573);
+    for (const bool easy : {false, true}) {
+        SCOPED_TRACE(easy ? "easy" : "detailed");
+        StartedExport run(record, easy);
+        WriteEquipPage(run.exporter);
+        const std::string page = Body("equip.html");
+        EXPECT_NE(page.find("<a name='c_21'></a><h3>消耗品</h3><a name='573'></a>"), std::string::npos);
+        EXPECT_NE(page.find("<th>消費</th><td class='cs'>30 ％</td>"), std::string::npos);
+        const bool timed = page.find("</tr>\n<tr class='even'><th>実行時間</th><td class='cs'>1.5</td>"
+                                     "<th>CT</th><td class='cs'>0.5</td><th>AT</th><td class='cs'>1.0</td></td>") !=
+                           std::string::npos;
+        EXPECT_EQ(timed, !easy);
+        EXPECT_EQ(page.find("<th>射程</th>") != std::string::npos, !easy);
+        EXPECT_NE(page.find("<tr><td colspan='6'>"), std::string::npos);
+    }
 }
 
 // The pages read the snapshot only: the running game's record and the
