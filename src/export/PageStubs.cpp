@@ -13,19 +13,10 @@ void WriteEmptyPage(CAdventureDataExporter& exporter, const char* name, bool wit
 
 }  // namespace
 
-void WriteEquipPage(CAdventureDataExporter& exporter) {
-    WriteEmptyPage(exporter, "equip.html", false);
-    WriteEmptyPage(exporter, "equip_i.html", false);
-}
-
 void WriteEnemyPage(CAdventureDataExporter& exporter) {
     WriteEmptyPage(exporter, "enemy.html", true);
     WriteEmptyPage(exporter, "enemy_i.html", false);
 }
-
-void CollectRareDropSources(CAdventureDataExporter&) {}
-
-void WriteMaterialPage(CAdventureDataExporter& exporter) { WriteEmptyPage(exporter, "mat.html", true); }
 
 void WriteComSkillPage(CAdventureDataExporter& exporter) {
     WriteEmptyPage(exporter, "cskill.html", true);

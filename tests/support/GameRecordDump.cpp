@@ -265,6 +265,7 @@ RecordDump DumpGameRecord(const CGameRecord& r) {
     d["thirdGroupOpen"] = Text(r.thirdGroupOpen);
     d["soulCraftOpen"] = Text(r.soulCraftOpen);
     d["partsCraftOpen"] = Text(r.partsCraftOpen);
+    d["rareDropsShown"] = Text(r.rareDropsShown);
     return d;
 }
 

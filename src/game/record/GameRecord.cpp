@@ -91,6 +91,7 @@ void ResetVillage(CGameRecord& record) {
     record.mineLevel.Set(0);
     record.soulCraftOpen = 0;
     record.partsCraftOpen = 0;
+    record.rareDropsShown = 0;
     record.clock = kNewGameClock;
 }
 

@@ -171,6 +171,8 @@ public:
     // The smith crafts souls, and parts, once an event has opened them.
     std::int32_t soulCraftOpen = 0;
     std::uint8_t partsCraftOpen = 0;
+    // The enemy information lists rare drops (the adventure record too).
+    std::uint8_t rareDropsShown = 0;
 };
 
 extern CGameRecord g_GameRecord;

@@ -38,6 +38,7 @@ struct SaveLayout {
     std::int32_t historyFormat = kCurrentSaveVersion;
     bool orderFlagsAndBench = true;
     bool craftSwitches = true;       // the smith's soul and parts switches, from version 5
+    bool rareDropsFlag = true;       // the rare-drops-shown flag, from version 6
 };
 
 SaveLayout LayoutOf(std::int32_t version) {
@@ -45,6 +46,7 @@ SaveLayout LayoutOf(std::int32_t version) {
     layout.clockIsNumber = version <= 3;
     layout.historyFormat = version;
     layout.craftSwitches = version >= 5;
+    layout.rareDropsFlag = version >= 6;
     if (version <= 2) {
         layout.keptHighOptions = 5;
         layout.orderFlagsAndBench = false;
@@ -374,6 +376,7 @@ bool SaveReader::ReadLaterRecords() {
         record_.soulCraftOpen = in_.ReadInt32();
         record_.partsCraftOpen = in_.ReadUint8();
     }
+    if (layout_.rareDropsFlag) record_.rareDropsShown = in_.ReadUint8();
     return Ok() || Fail("the file ends early");
 }
 

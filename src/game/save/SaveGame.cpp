@@ -161,6 +161,7 @@ void WriteLaterRecords(BinaryWriter& out, const CGameRecord& record) {
     for (const CBenchRecord& stored : record.bench) stored.Save(out);
     out.WriteInt32(record.soulCraftOpen);
     out.WriteUint8(record.partsCraftOpen);
+    out.WriteUint8(record.rareDropsShown);
 }
 
 }  // namespace

@@ -185,9 +185,11 @@ TEST_F(UpgradesTest, StageFlag64ShowsTheNextStageInTheStageAndTheSortKey) {
 TEST_F(UpgradesTest, CraftingSwitchesCloseInANewGame) {
     g_GameRecord.soulCraftOpen = 1;
     g_GameRecord.partsCraftOpen = 1;
+    g_GameRecord.rareDropsShown = 1;
     g_GameRecord.ResetOwnState();
     EXPECT_EQ(g_GameRecord.soulCraftOpen, 0);
     EXPECT_EQ(g_GameRecord.partsCraftOpen, 0);
+    EXPECT_EQ(g_GameRecord.rareDropsShown, 0);
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ void LoadGameTest::PlayAWhile() {
     record.mineLevel.Set(3);
     record.soulCraftOpen = 1;
     record.partsCraftOpen = 1;
+    record.rareDropsShown = 1;
     record.spareNumber.Set(4);
     record.upgradeLevels[40].Set(2);
     record.eventVariables[5] = 9;
@@ -194,11 +195,11 @@ void PutInt(std::vector<std::uint8_t>& bytes, std::size_t offset, std::int32_t v
 }
 
 // Version 4 ends after the bench, without the smith's switches (an int and a
-// byte): such a file loads with both closed.
+// byte) and the rare-drops flag (a byte): such a file loads with all closed.
 TEST_F(LoadGameTest, AVersion4FileLoadsWithTheCraftingSwitchesClosed) {
     PlayAWhile();
     std::vector<std::uint8_t> body = Body(SavedGame());
-    body.resize(body.size() - 5);
+    body.resize(body.size() - 6);
     PutInt(body, 0, 4);
     PutSlot(3, WithChecksum(body));
     record.soulCraftOpen = 1;
@@ -207,6 +208,22 @@ TEST_F(LoadGameTest, AVersion4FileLoadsWithTheCraftingSwitchesClosed) {
     EXPECT_EQ(record.soulCraftOpen, 0);
     EXPECT_EQ(record.partsCraftOpen, 0);
     EXPECT_EQ(record.mineLevel.Get(), 3);
+}
+
+// Version 5 has the smith's switches but ends before the rare-drops flag:
+// the switches load as saved and the flag clear.
+TEST_F(LoadGameTest, AVersion5FileLoadsWithTheRareDropsHidden) {
+    PlayAWhile();
+    record.rareDropsShown = 1;
+    std::vector<std::uint8_t> body = Body(SavedGame());
+    ASSERT_EQ(body.back(), 1);  // the flag is the last byte
+    body.resize(body.size() - 1);
+    PutInt(body, 0, 5);
+    PutSlot(3, WithChecksum(body));
+    ASSERT_TRUE(LoadGame(3));
+    EXPECT_EQ(record.rareDropsShown, 0);
+    EXPECT_EQ(record.soulCraftOpen, 1);
+    EXPECT_EQ(record.partsCraftOpen, 1);
 }
 
 TEST_F(LoadGameTest, ABrokenFileFailsAndLeavesTheRunningGameUntouched) {
@@ -229,7 +246,7 @@ TEST_F(LoadGameTest, ABrokenFileFailsAndLeavesTheRunningGameUntouched) {
         body.resize(body.size() / 2);
         cases.push_back({"cut short under a matching checksum", WithChecksum(body)});
     }
-    for (std::int32_t version : {6, -1}) {
+    for (std::int32_t version : {7, -1}) {
         std::vector<std::uint8_t> body = Body(good);
         PutInt(body, 0, version);
         cases.push_back({"unknown version", WithChecksum(body)});

@@ -41,7 +41,7 @@ TEST_F(SaveFileTest, HeadHoldsTheDocumentedBytesAtTheirOffsets) {
     const std::vector<std::uint8_t> file = MakeSaveFile(record);
 
     const std::vector<std::uint8_t> expected[] = {
-        {0x05, 0, 0, 0},           // 0: version (4 and the smith's switches)
+        {0x06, 0, 0, 0},           // 0: version (4, the smith's switches, the rare-drops flag)
         {0x40, 0xe2, 0x01, 0x00},  // 4: clock 123456
     };
     EXPECT_EQ(std::vector(file.begin(), file.begin() + 4), expected[0]);
@@ -68,6 +68,8 @@ TEST_F(SaveFileTest, HeadHoldsTheDocumentedBytesAtTheirOffsets) {
 }
 
 TEST_F(SaveFileTest, TrailerSumsTheWholeWordsOfTheBody) {
+    // A member (a roster card with its names) makes the body end in a part word.
+    ASSERT_EQ(AddPartyMember(record, 5, 2, 20, false), 0);
     const std::vector<std::uint8_t> file = MakeSaveFile(record);
     const std::size_t body = file.size() - 8;
     std::uint64_t trailer = 0;
@@ -139,7 +141,7 @@ TEST_F(SaveFileTest, SlotHeadsShowWhatTheSaveListsNeed) {
     ASSERT_TRUE(SaveGame(record, 4));
     const std::optional<SaveSlotHead> head = ReadSaveSlotHead(4);
     ASSERT_TRUE(head);
-    EXPECT_EQ(head->version, 5);
+    EXPECT_EQ(head->version, 6);
     EXPECT_EQ(head->clock, 4321);
     EXPECT_EQ(head->villageLevel, 12);
     EXPECT_EQ(head->partyJobs, (std::array<std::int32_t, 5>{1, -1, -1, -1, -1}));
