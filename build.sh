@@ -9,6 +9,8 @@
 #   ./build.sh thread              build the battle tests with the thread sanitizer and run the
 #                                  special conditions' texts on a worker thread while the game plays
 #   ./build.sh fuzz [seconds]      build the file-reader fuzzers with clang and run each briefly
+#   ./build.sh exportcheck         build (debug), export the sample game's adventure record and
+#                                  check its pages with a tolerant HTML5 parser
 #   ./build.sh bench [args]        build and run the benchmarks (args go to the benchmark binary,
 #                                  e.g. --benchmark_filter=...), then print their summary
 set -euo pipefail
@@ -19,6 +21,7 @@ packages=(g++ cmake ninja-build pkg-config libsdl2-dev libepoxy-dev libfreetype-
           libgl1-mesa-dri fonts-ipafont-gothic fonts-ipafont-mincho ccache lld)
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 [ "${1:-}" = bench ] && packages+=(python3)
+[ "${1:-}" = exportcheck ] && packages+=(python3 python3-html5lib)
 
 install_missing() {
     local missing=()
@@ -56,6 +59,15 @@ test)
     cmake --preset debug >/dev/null
     cmake --build --preset debug -j "$jobs"
     ctest --preset debug -j "$jobs"
+    ;;
+exportcheck)
+    cmake --preset debug >/dev/null
+    cmake --build --preset debug -j "$jobs" --target make_sample_data export_record
+    folder=build/debug/export_check
+    rm -rf "$folder" && mkdir -p "$folder"
+    build/debug/tools/make_sample_data "$folder" >/dev/null
+    build/debug/tools/export_record "$folder" 0
+    /usr/bin/python3 tests/check_export_html.py "$folder"
     ;;
 sanitize)
     cmake --preset sanitize >/dev/null

@@ -26,6 +26,7 @@
 #include "menus/events/OldBossMenu.h"
 #include "menus/events/QuestMenus.h"
 #include "menus/events/SelectEventMenu.h"
+#include "menus/export/SaveHtmlMenu.h"
 #include "menus/farm/FarmMenu.h"
 #include "menus/farm/GetCropMenu.h"
 #include "menus/farm/ProduceUpMenu.h"
@@ -168,6 +169,7 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kEndQuestMenuId] = &MakeWithParam<CEndQuestMenu>;
     makers[kCancelQuestMenuId] = &MakeWithParam<CCancelQuestMenu>;
     makers[kQuestErrorMenuId] = &MakeWithParam<CErrQuestMenu>;
+    makers[kSaveHtmlMenuId] = &Make<CSaveHTMLMenu>;
     makers[kMapLogMenuId] = &MakeWithParam<CMapLogMenu>;
     makers[kWorldMapMenuId] = &MakeWithParam<CWorldMapMenu>;
     makers[kRegionMapMenuId] = &MakeWithParam<CRegionMapMenu>;

@@ -266,4 +266,13 @@ bool WriteGameFile(const char* gameName, std::span<const std::uint8_t> bytes) {
     return ok;
 }
 
+GameFolderMade MakeGameFolder(const char* gameName) {
+    const std::filesystem::path folder = ResolveGamePath(gameName);
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) return GameFolderMade::Existed;
+    if (std::filesystem::create_directories(folder, error) && !error) return GameFolderMade::Created;
+    Log(LogLevel::Warning, "cannot make the folder %s", folder.c_str());
+    return GameFolderMade::Failed;
+}
+
 }  // namespace qm

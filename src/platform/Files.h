@@ -60,4 +60,10 @@ void ForgetReportedGameFiles();
 // a crash mid-write leaves the old file whole. False on failure.
 bool WriteGameFile(const char* gameName, std::span<const std::uint8_t> bytes);
 
+// Makes the folder of a game name (and the folders above it) unless it is
+// there: whether it was made now, was there already, or could not be made
+// (a file of that name, no permission).
+enum class GameFolderMade { Created, Existed, Failed };
+GameFolderMade MakeGameFolder(const char* gameName);
+
 }  // namespace qm

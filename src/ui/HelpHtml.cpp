@@ -6,6 +6,7 @@
 #include "ui/HelpCategories.h"
 #include "ui/HelpFile.h"
 #include "ui/HelpMarkup.h"
+#include "ui/HelpTypeKnown.h"
 
 namespace qm {
 
@@ -124,20 +125,34 @@ void COutputHelpText::Layout(std::int32_t entryCode, HelpPen& pen, std::string_v
     pen.y += 1;
 }
 
-// The page shows every passage: both help-text modes, and each level's
-// variant after its label.
+bool COutputHelpText::EasyMode() const { return state != nullptr ? state->easyMode : HelpEasyMode(); }
+
+bool COutputHelpText::IsEntryKnown(int category, std::int32_t number) const {
+    if (state == nullptr) return CHelpText::IsEntryKnown(category, number);
+    if (category < 0 || category >= kHelpCategoryCount) return false;
+    const CHelpTypeKnown* known = state->known[static_cast<std::size_t>(category)];
+    return known == nullptr || known->IsKnown(number);
+}
+
+// The page shows each level's variant after its label; of the two help-text
+// modes it shows the one the player chose, as the help windows do.
 bool COutputHelpText::HandleTag(std::string_view tag, std::int32_t& link, std::int32_t& sub, HelpPen&, Colour&,
                                 std::int32_t entryCode) {
     if (tag == "comment") return true;
     // Whole words first: "hard" is no link, "easy" no record state.
-    if (tag.empty() || tag == "hard" || tag == "easy" || tag == "br") return false;
+    if (tag == "hard") return EasyMode();
+    if (tag == "easy") return !EasyMode();
+    if (tag.empty() || tag == "br") return false;
     const std::string_view rest = tag.substr(1);
     switch (tag.front()) {
-    case 'h':
+    case 'h': {
         CloseLink();
-        link = FormatHtmlLink(ParseHelpRef(rest, &sub, true), out);
+        std::int32_t linkCode = ParseHelpRef(rest, &sub, false);
+        if (linkCode >= 0 && !IsEntryKnown(HelpCategoryOf(linkCode), HelpEntryOf(linkCode))) linkCode = -1;
+        link = FormatHtmlLink(linkCode, out);
         linkOpen_ = link >= 0;
         return false;
+    }
     case 'i':
         WriteLevelLabel(rest, entryCode);
         return false;

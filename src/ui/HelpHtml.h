@@ -3,13 +3,25 @@
 // as the help windows, but each line is written out as it is read instead of
 // being placed. The pen keeps only part of its meaning: x / 8 is the
 // indentation in ideographic spaces, y counts lines.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "ui/HelpCategories.h"
 #include "ui/HelpText.h"
 
 namespace qm {
+
+class CHelpTypeKnown;
+
+// What a page is written with instead of the running game's state: the
+// help-text mode and, by category, who knows which entries (null: every
+// entry known). The export takes both from its snapshot of the record.
+struct HtmlHelpState {
+    bool easyMode = false;
+    std::array<const CHelpTypeKnown*, kHelpCategoryCount> known{};
+};
 
 class COutputHelpText : public CHelpText {
 public:
@@ -24,8 +36,14 @@ public:
     std::string out;              // what has been written
     bool lineBreaks = false;      // every line ends with "<br>"
     bool paragraphOpen = false;   // a "<p>" waits for its "</p>"
+    // Null: the running game's help-text mode and checkers.
+    const HtmlHelpState* state = nullptr;
+
+protected:
+    bool IsEntryKnown(int category, std::int32_t number) const override;
 
 private:
+    bool EasyMode() const;
     void WriteLevelLabel(std::string_view rest, std::int32_t entryCode);
     void WriteLevelValues(std::string_view tag, std::int32_t entryCode);
     void CloseLink();

@@ -245,8 +245,7 @@ std::int32_t CHelpText::EvalHelpValue(std::string_view operand, std::int32_t ent
         if (category < 0 || number < 0) return 0;
         const HelpCategoryRow& row = g_HelpCategories[static_cast<std::size_t>(category)];
         if (number >= row.count) return 0;
-        if (row.known == nullptr) return 1;
-        return row.known->IsKnown(number) ? 1 : 0;
+        return IsEntryKnown(category, number) ? 1 : 0;
     }
     case 'p':
         return param;
@@ -258,6 +257,12 @@ std::int32_t CHelpText::EvalHelpValue(std::string_view operand, std::int32_t ent
     default:
         return ParseMarkupNumber(operand);
     }
+}
+
+bool CHelpText::IsEntryKnown(int category, std::int32_t number) const {
+    if (category < 0 || category >= kHelpCategoryCount) return false;
+    const HelpCategoryRow& row = g_HelpCategories[static_cast<std::size_t>(category)];
+    return row.known == nullptr || row.known->IsKnown(number);
 }
 
 std::string CHelpText::FormatHelpValue(std::string_view tag, std::int32_t entryCode) const {

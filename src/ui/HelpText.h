@@ -113,6 +113,9 @@ public:
     std::vector<std::int32_t> omitList;
 
 protected:
+    // Whether the player knows entry `number` of a category: the game's
+    // checkers (HelpCategories.h), null ones knowing everything.
+    virtual bool IsEntryKnown(int category, std::int32_t number) const;
     // Places a piece of text as a segment (the line's colours may be off).
     void PlaceText(std::string_view text, Colour colour, std::int32_t link, std::int32_t sub, HelpPen& pen);
     bool ConditionHolds(std::string_view rest, std::int32_t entryCode) const;

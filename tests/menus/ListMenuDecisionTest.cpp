@@ -33,6 +33,7 @@
 #include "menus/events/ExplorerMenu.h"
 #include "menus/events/QuestMenus.h"
 #include "menus/events/SelectEventMenu.h"
+#include "menus/export/SaveHtmlMenu.h"
 #include "menus/farm/SelectCropMenu.h"
 #include "menus/field/ForceDeathMenu.h"
 #include "menus/MenuFactory.h"
@@ -871,6 +872,12 @@ const std::vector<ListMenuCase>& ListMenus() {
         // Rows of 64: ten of them take the room of twenty.
         {"lost property", kLegacyMenuId, 102, 30, 500, 2, RegionMapOpened(3), RegionMapOpened(1), TwoLostBags,
          Key::Up, Key::Down, 0, CListWindow::kTightRowAreaBottomInset, 20},
+        // The yes / no under the question; "はい" starts the export.
+        {"record export", kSaveHtmlMenuId, 392, 320, 240, 2,
+         [](ListMenuRig& rig) {
+             return rig.OnChain(rig.menu) && static_cast<CSaveHTMLMenu*>(rig.menu)->Exporting();
+         },
+         ClosedWithCancelSound},
         {"battle log", kMapLogMenuId, 202, 20, 720, 22, ItemHelpOpened(320), ItemHelpOpened(320),
          TwentyTwoLogLinesOfOneHelp, Key::Up, Key::Down, 0, CListWindow::kTightRowAreaBottomInset},
     };

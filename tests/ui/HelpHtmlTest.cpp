@@ -51,7 +51,7 @@ TEST_F(HelpHtmlTest, LinesBecomeHtml) {
         {"classes and enemies", "<hj2>a</><he7>b</>", "<a href='class.html#2'>a</a><a href='enemy.html#7'>b</a>"},
         {"a lenticular bracket makes the line italic", "【注】", "<i>【注】</i>"},
         {"comments are left out", "a<comment>b</>c", "ac"},
-        {"both help-text modes are kept", "<hard>H</><easy>E</>", "HE"},
+        {"the running game's help-text mode chooses the passage (easy mode off)", "<hard>H</><easy>E</>", "H"},
         {"level labels name the level compared with", "<ip=3>a</><ip)2>b</><ip(1>c</><i5>d</>",
          "<small>【Lv.3】</small>a<small>【Lv.＞2】</small>b<small>【Lv.＜1】</small>cd"},
         {"a value the same at every level", "<p7>", " 7"},
@@ -70,6 +70,36 @@ TEST_F(HelpHtmlTest, LinesBecomeHtml) {
     for (const Case& c : cases) {
         html.paragraphOpen = false;
         EXPECT_EQ(Write(c.line), c.html) << c.name;
+    }
+}
+
+// A page is written with the state it is given, not the running game's:
+// its help-text mode picks one passage, its checkers decide the links and the
+// "known" conditions.
+TEST_F(HelpHtmlTest, AGivenStateOverridesTheRunningGame) {
+    std::array<std::uint8_t, 512> snapshotSkills{};
+    snapshotSkills[13] = 1;  // the page knows 13, the running game 12
+    const CArrayHTKnown snapshotKnown(snapshotSkills);
+    HtmlHelpState state;
+    state.known[kComSkillHelpCategory] = &snapshotKnown;
+    html.state = &state;
+    struct Case {
+        const char* name;
+        bool easy;
+        std::string line;
+        std::string html;
+    };
+    const Case cases[] = {
+        {"easy mode writes the easy passage only", true, "<hard>H</><easy>E</>", "E"},
+        {"hard mode writes the hard passage only", false, "<hard>H</><easy>E</>", "H"},
+        {"a skill the page knows is a link", false, "<hc13>x</>", "<a href='cskill.html#13'>x</a>"},
+        {"a skill only the running game knows is text", false, "<hc12>x</>", "x"},
+        {"a known value reads the page's checker", false, "<pfc13><pfc12>", " 1 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.easyMode = c.easy;
+        EXPECT_EQ(Write(c.line), c.html);
     }
 }
 

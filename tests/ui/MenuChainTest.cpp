@@ -29,7 +29,7 @@ constexpr int kCancelKey = 0x2C;  // Z
 
 // A menu not built yet: it stands as a placeholder, opens with any member or
 // none and stays open.
-constexpr int kPlaceholderMenuId = kSaveHtmlMenuId;
+constexpr int kPlaceholderMenuId = kMacroMemberStatusMenuId;
 
 std::vector<std::string> g_events;
 

@@ -1,0 +1,185 @@
+// The export menu: the question, the progress text whose dots move while the
+// pages are written a step a frame, the sound that tells whether every file
+// was written, and leaving mid-export.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "export/AdventureDataExporter.h"
+#include "game/record/GameRecord.h"
+#include "ListMenuRig.h"
+#include "menus/export/SaveHtmlMenu.h"
+#include "platform/Input.h"
+#include "seed/StateSeeder.h"
+#include "support/GameRecordDump.h"
+#include "support/LogCapture.h"
+#include "ui/MenuIds.h"
+
+namespace qm {
+namespace {
+
+using test::ListMenuRig;
+
+const std::string kSiteOnDisk = "\xE5\x86\x92\xE9\x99\xBA\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF";
+
+// Steps the export only every fifth frame, so that it lasts long enough for
+// the dots to go round.
+class SlowExportMenu final : public CSaveHTMLMenu {
+protected:
+    bool StepExport() override { return ++calls_ % 5 == 0 ? CSaveHTMLMenu::StepExport() : false; }
+
+private:
+    int calls_ = 0;
+};
+
+class SaveHtmlMenuTest : public ::testing::Test {
+protected:
+    std::filesystem::path Site() const { return rig.game.folder.Path() / kSiteOnDisk; }
+    int CountDots() const {
+        int dots = 0;
+        for (const auto* text : rig.game.device.FindTexts(".")) dots += text->y == 268 + 16 ? 1 : 0;
+        return dots;
+    }
+    // Frames until the menu leaves the chain; their number.
+    int FramesUntilClosed(int limit) {
+        int frames = 0;
+        while (rig.OnChain(rig.menu) && frames < limit) {
+            rig.game.Frame();
+            ++frames;
+        }
+        return frames;
+    }
+
+    ListMenuRig rig;
+};
+
+TEST_F(SaveHtmlMenuTest, TheQuestionStandsAboveItsAnswers) {
+    rig.Open(kSaveHtmlMenuId);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    const auto* question = rig.game.device.FindText("ＨＴＭＬに出力しますか？");
+    ASSERT_NE(question, nullptr) << rig.game.device.TextList();
+    EXPECT_EQ(question->x, 392 + 16);
+    EXPECT_EQ(question->y, 268 + 16);
+    EXPECT_EQ(question->slot, 0);
+    const char* const rows[] = {"はい", "いいえ"};
+    for (int row = 0; row < 2; ++row) {
+        const auto* text = rig.game.device.FindText(rows[row]);
+        ASSERT_NE(text, nullptr) << rows[row];
+        EXPECT_EQ(text->x, 392 + 16 + 6);
+        EXPECT_EQ(text->y, 320 + 16 + 2 + 8 + 32 * row);
+    }
+}
+
+TEST_F(SaveHtmlMenuTest, NoAndCancelCloseWithoutWriting) {
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancel" : "いいえ");
+        rig.Open(kSaveHtmlMenuId);
+        if (cancel) {
+            rig.game.Tap(test::kCancelKey);
+        } else {
+            rig.ClickAt(392 + 40, 320 + 16 + 32 + 10);
+        }
+        EXPECT_EQ(rig.MenuSounds(), std::vector<int>{10});
+        EXPECT_LT(FramesUntilClosed(60), 60);
+        EXPECT_FALSE(std::filesystem::exists(Site()));
+    }
+}
+
+TEST_F(SaveHtmlMenuTest, YesExportsAFrameAtATimeAndEndsWithOneSuccessSound) {
+    rig.Open(kSaveHtmlMenuId);
+    rig.game.Tap(Key::Space);  // "はい", the current row
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+    auto* menu = static_cast<CSaveHTMLMenu*>(rig.menu);
+    ASSERT_TRUE(menu->Exporting());
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    EXPECT_NE(rig.game.device.FindText("出力中です"), nullptr) << rig.game.device.TextList();
+    EXPECT_EQ(rig.game.device.FindText("ＨＴＭＬに出力しますか？"), nullptr);
+    EXPECT_EQ(CountDots(), 1);
+    // Not all at once: the first frame has written the fixed files only.
+    EXPECT_TRUE(std::filesystem::exists(Site() / "style.css"));
+    EXPECT_FALSE(std::filesystem::exists(Site() / "askill.html"));
+    EXPECT_LT(FramesUntilClosed(200), 200);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{15});
+    EXPECT_TRUE(std::filesystem::exists(Site() / "askill.html"));
+    EXPECT_TRUE(std::filesystem::exists(rig.game.folder.Path() / (kSiteOnDisk + ".html")));
+}
+
+TEST_F(SaveHtmlMenuTest, TheDotsGrowEveryTwelveFramesAndGoRound) {
+    rig.opener->next = std::make_unique<SlowExportMenu>();
+    rig.menu = rig.opener->next.get();
+    rig.opener->focused = 0;
+    rig.game.Frames(7);
+    rig.MenuSounds();
+    rig.game.Tap(Key::Space);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+    auto* menu = static_cast<CSaveHTMLMenu*>(rig.menu);
+    ASSERT_TRUE(menu->Exporting());
+    // Frame counter: 1..11 one dot, 12..23 two, 24..35 three, 36..47 four, then one again.
+    std::vector<int> seen;
+    while (rig.OnChain(rig.menu) && menu->Exporting() && seen.size() < 100) {
+        rig.game.device.ClearRecord();
+        rig.game.Frame();
+        if (!menu->Exporting()) break;
+        const int counter = menu->ExportFrames();
+        const int expected = counter < 12 ? 1 : counter < 24 ? 2 : counter < 36 ? 3 : counter < 48 ? 4 : 1;
+        EXPECT_EQ(CountDots(), expected) << counter;
+        seen.push_back(counter);
+    }
+    ASSERT_GE(seen.size(), 40u);
+    EXPECT_GE(seen.back(), 48);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{15});
+}
+
+// Failure is not reported as success: a folder that cannot be written plays
+// the refusal and names the files in the log.
+TEST_F(SaveHtmlMenuTest, AnExportWithFilesNotWrittenEndsWithTheRefusal) {
+    std::ofstream(Site()) << "in the way";
+    test::LogCapture log;
+    rig.Open(kSaveHtmlMenuId);
+    rig.game.Tap(Key::Space);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+    EXPECT_LT(FramesUntilClosed(200), 200);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{11});
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "record.html was not written")) << log.Text();
+}
+
+TEST_F(SaveHtmlMenuTest, LeavingMidExportStopsBetweenPages) {
+    rig.Open(kSaveHtmlMenuId);
+    rig.game.Tap(Key::Space);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+    rig.game.Frame();
+    ASSERT_TRUE(std::filesystem::exists(Site() / "style.css"));
+    rig.menu->Close();
+    rig.game.Frames(30);
+    EXPECT_FALSE(std::filesystem::exists(Site() / "askill.html"));
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
+    // And when the whole chain goes mid-export (back to the title), at once.
+    rig.Open(kSaveHtmlMenuId);
+    rig.game.Tap(Key::Space);
+    rig.game.Frame();
+    ResetMenuChain();
+    rig.game.Frames(2);
+    EXPECT_FALSE(std::filesystem::exists(Site() / "askill.html"));
+}
+
+// The export reads its snapshot only: the record and the random state stay
+// as they were.
+TEST_F(SaveHtmlMenuTest, AnExportLeavesTheRecordAndTheRandomStateAlone) {
+    tools::SeedSampleState(g_GameRecord);
+    const test::RecordDump before = test::DumpGameRecord(g_GameRecord);
+    ASSERT_NE(g_Input, nullptr);
+    const DsfmtState random = g_Input->random;
+    CAdventureDataExporter exporter(TakeExportSnapshot());
+    exporter.Export();
+    EXPECT_TRUE(exporter.AllWritten());
+    const test::RecordDump after = test::DumpGameRecord(g_GameRecord);
+    EXPECT_EQ(before, after) << test::DifferingFields(before, after);
+    EXPECT_TRUE(g_Input->random == random);
+}
+
+}  // namespace
+}  // namespace qm

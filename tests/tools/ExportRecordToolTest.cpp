@@ -1,0 +1,46 @@
+// The export tool, run as it is over the sample folder's saves: the seeded
+// game's site, a damaged slot refused, files not written reported.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/TempGameFolder.h"
+
+namespace qm {
+namespace {
+
+const std::string kSite = "\xE5\x86\x92\xE9\x99\xBA\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF";
+
+int RunExport(const std::filesystem::path& folder, const char* slot) {
+    const std::string command = std::string("'") + QM_EXPORT_RECORD_TOOL + "' '" + folder.string() + "' " + slot +
+                                " > /dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ExportRecordToolTest, ExportsASlotAndReportsWhatItCouldNotDo) {
+    test::TempGameFolder folder;
+    const std::string sample = std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + folder.Path().string() + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(sample.c_str()), 0);
+
+    EXPECT_EQ(RunExport(folder.Path(), "0"), 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / (kSite + ".html")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / kSite / "record.html"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / kSite / "askill.html"));
+
+    EXPECT_EQ(RunExport(folder.Path(), "2"), 2);   // the damaged copy
+    EXPECT_EQ(RunExport(folder.Path(), "10"), 2);  // no such slot
+    EXPECT_EQ(RunExport(folder.Path() / "nowhere", "0"), 2);
+
+    // A page that cannot be written: the others are, and the status says so.
+    std::filesystem::remove(folder.Path() / kSite / "member.html");
+    std::filesystem::create_directory(folder.Path() / kSite / "member.html");
+    EXPECT_EQ(RunExport(folder.Path(), "0"), 1);
+}
+
+}  // namespace
+}  // namespace qm
