@@ -38,11 +38,4 @@ void CollectRareDropSources(CAdventureDataExporter&) {}
 
 void WriteMaterialPage(CAdventureDataExporter& exporter) { WriteEmptyPage(exporter, "mat.html", true); }
 
-void WriteComSkillPage(CAdventureDataExporter& exporter) {
-    WriteEmptyPage(exporter, "cskill.html", true);
-    WriteEmptyPage(exporter, "cskill_i.html", false);
-}
-
-void WriteAutoSkillPage(CAdventureDataExporter& exporter) { WriteEmptyPage(exporter, "askill.html", true); }
-
 }  // namespace qm
