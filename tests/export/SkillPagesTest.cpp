@@ -57,12 +57,13 @@ void SetSkill(std::int32_t id, const char* name, std::uint32_t kind, std::int32_
 
 // Skills whose kind words differ only in bits the key does not order by (the
 // "が" bit 0x10) stay one section; the skills no class or equipment gives come
-// last under "敵専用", even one listed before the others whose kind word
-// sorts it among them.
+// last under "敵専用", even where the key's source bit (shared with kind bit
+// 11) alone would sort one before a given skill of that kind.
 TEST(SkillPagesTest, SectionsFollowTheSortAndEnemySkillsComeLast) {
     test::CatalogueSnapshot tables;
     test::TempGameFolder folder;
-    SetSkill(13, "enemy", 0x001, 1, 1);  // sorts with the first unless sources count first
+    SetSkill(13, "enemy", 0x001, 1, 1);  // its key below skill 15's
+    SetSkill(15, "odd", 0x801, 1, 50);
     SetSkill(10, "a", 0x101, 1, 5);
     SetSkill(11, "b", 0x111, 1, 10);
     SetSkill(12, "c", 0x101, 1, 20);
@@ -71,20 +72,20 @@ TEST(SkillPagesTest, SectionsFollowTheSortAndEnemySkillsComeLast) {
     CAdventureDataExporter exporter(SkillPageSnapshot(false));
     exporter.Step();  // the folder
     MarkSkill(exporter, 13, false, SkillLevelBit(1));
-    for (const std::int32_t skill : {12, 11, 10, 14}) AddSkillSource(exporter, skill, false, 1, 1);
+    for (const std::int32_t skill : {12, 11, 10, 14, 15}) AddSkillSource(exporter, skill, false, 1, 1);
     WriteComSkillPage(exporter);
 
     const std::string page = ReadSkillPage(folder, "cskill.html");
     EXPECT_EQ(Matches(page, "<a name='([^']*)'>"),
-              (std::vector<std::string>{"c_257", "10", "11", "12", "c_514", "14", "c_2147483647", "13"}));
+              (std::vector<std::string>{"c_257", "10", "11", "12", "c_514", "14", "c_2049", "15", "c_2147483647", "13"}));
     EXPECT_NE(page.find("<br><br><a name='c_257'></a><h3>攻撃・技</h3><a name='10'>"), std::string::npos);
     EXPECT_NE(page.find("<br><br><a name='c_2147483647'></a><h3>敵専用</h3><a name='13'>"), std::string::npos);
     const std::string index = ReadSkillPage(folder, "cskill_i.html");
     EXPECT_EQ(Matches(index, "href='cskill.html#([^']*)'"),
-              (std::vector<std::string>{"c_257", "c_514", "c_2147483647"}));
+              (std::vector<std::string>{"c_257", "c_514", "c_2049", "c_2147483647"}));
     EXPECT_NE(index.find("<td><a href='cskill.html#c_514' target='main'>回復・魔法</a></td>"), std::string::npos);
     // The enemy's skill has no "使用手段"; each of the others names its class.
-    EXPECT_EQ(Matches(page, "(使用手段)").size(), 4u);
+    EXPECT_EQ(Matches(page, "(使用手段)").size(), 5u);
     EXPECT_NE(page.find("<td><a href='class.html#1'>job</a></td><td>Lv.1</th>"), std::string::npos);
 }
 
