@@ -187,3 +187,48 @@ TEST(SkillPagesTest, LevelRowsFollowTheModeAndTheCost) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+// An auto skill's block: its sources, none for one only enemies hold, and the
+// figures of the command skill a granting skill gives; the index has no rows.
+TEST(SkillPagesTest, AutoSkillsShowTheirSourcesAndGrantedSkills) {
+    test::CatalogueSnapshot tables;
+    test::TempGameFolder folder;
+    SetSkill(40, "granted", 0x101, 2, 7);
+    g_AutoSkillTable[3].text = "grant";
+    g_AutoSkillTable[3].effectKey = 0x4700;
+    g_AutoSkillTable[3].levels[0] = {40, 2};
+    g_AutoSkillTable[4].text = "held";
+    g_AutoSkillTable[4].effectKey = 0x10;
+    g_PlayerJobTable[2].name = "job";
+    CAdventureDataExporter exporter(SkillPageSnapshot(false));
+    exporter.Step();
+    MarkSkill(exporter, 4, true, SkillLevelBit(1));  // an enemy's
+    AddSkillSource(exporter, 3, true, 2, 1);
+    WriteAutoSkillPage(exporter);
+
+    const std::string page = ReadSkillPage(folder, "askill.html");
+    // The given skill first, then the enemy's.
+    EXPECT_EQ(Matches(page, "<a name='([^']*)'>"), (std::vector<std::string>{"3", "4"}));
+    const std::size_t second = page.find("<a name='4'>");
+    const std::string grant = page.substr(0, second);
+    const std::string held = page.substr(second);
+    EXPECT_NE(grant.find("<table class='std'><tr><th class='h' colspan='2'>grant</th></tr><tr class='bg'>"
+                         "<td class='bg'>\n<table class='in' width='500'>\n<tr><td colspan='6'>"),
+              std::string::npos);
+    // The granted skill's range row without its header rows.
+    EXPECT_NE(grant.find("<th>射程</th>"), std::string::npos);
+    EXPECT_EQ(grant.find("<th>MP</th>"), std::string::npos);
+    EXPECT_NE(grant.find("<td><a href='class.html#2'>job</a></td><td>Lv.1</th>"), std::string::npos);
+    EXPECT_NE(held.find("\n<table class='in' width='500'>\n<tr><td>"), std::string::npos);
+    EXPECT_EQ(held.find("<th>射程</th>"), std::string::npos);
+    EXPECT_EQ(held.find("使用手段"), std::string::npos);
+    const std::string index = ReadSkillPage(folder, "askill_i.html");
+    EXPECT_NE(index.find("\n<table class='index'></tr></table>"), std::string::npos);
+    EXPECT_EQ(index.find("<tr"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qm
