@@ -17,6 +17,8 @@
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ItemData.h"
+#include "game/save/SaveGame.h"
+#include "platform/Input.h"
 #include "support/CatalogueFixture.h"
 #include "support/TempGameFolder.h"
 
@@ -228,6 +230,39 @@ TEST(SkillPagesTest, AutoSkillsShowTheirSourcesAndGrantedSkills) {
     const std::string index = ReadSkillPage(folder, "askill_i.html");
     EXPECT_NE(index.find("\n<table class='index'></tr></table>"), std::string::npos);
     EXPECT_EQ(index.find("<tr"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// The pages only read: the exporter's copy of the record, the running game's
+// record and the random state are as they were before them.
+TEST(SkillPagesTest, ThePagesLeaveTheRecordsAndTheRandomStateAsTheyWere) {
+    test::CatalogueSnapshot tables;
+    test::TempGameFolder folder;
+    SetSkill(50, "taught", 0x101, 3, 4);
+    g_ComSkillTable[50].effectMask = 0x1;
+    g_AutoSkillTable[5].text = "grant";
+    g_AutoSkillTable[5].effectKey = 0x1700;
+    g_AutoSkillTable[5].levels[0] = {50, 3};
+    g_GameRecord.ResetOwnState();
+    SeedRandomState(g_GlobalInput.random, 4711);
+    const DsfmtState random = g_GlobalInput.random;
+    const std::vector<std::uint8_t> running = MakeSaveFile(g_GameRecord);
+    CAdventureDataExporter exporter(SkillPageSnapshot(false));
+    const std::vector<std::uint8_t> copy = MakeSaveFile(exporter.Record());
+    exporter.Step();
+    AddSkillSource(exporter, 50, false, 3, 3);
+    MarkSkill(exporter, 5, true, SkillLevelBit(2));
+    WriteComSkillPage(exporter);
+    WriteAutoSkillPage(exporter);
+    EXPECT_NE(ReadSkillPage(folder, "askill.html").find("<a name='5'>"), std::string::npos);
+    EXPECT_EQ(MakeSaveFile(exporter.Record()), copy);
+    EXPECT_EQ(MakeSaveFile(g_GameRecord), running);
+    EXPECT_TRUE(g_GlobalInput.random == random);
 }
 
 }  // namespace
