@@ -26,7 +26,9 @@ META = b"<meta http-equiv='Content-Type' content='text/html; charset=shift_jis'>
 ALLOWED = {
     ("unknown-doctype", None),                   # the HTML 4.01 Frameset declaration
     ("unexpected-cell-in-table-body", "td"),     # top.html: the second row has no row tag
-    ("unexpected-end-tag", "td"),                # an achievement row's extra cell end
+    ("unexpected-end-tag", "td"),                # an achievement row's, a skill level time row's extra cell end
+    ("unexpected-end-tag", "th"),                # a skill source row's level cell closed as a heading
+    ("unexpected-end-tag", "tr"),                # askill_i.html: the index table closed without a row
 }
 NS = "{http://www.w3.org/1999/xhtml}"
 
@@ -51,9 +53,18 @@ def anchors_of(tree):
     return [a.get("name") for a in tree.iter(NS + "a") if a.get("name") is not None]
 
 
+def spans_table(row):
+    cells = [cell for cell in row if cell.tag in (NS + "td", NS + "th")]
+    return len(cells) == 1 and cells[0].get("colspan") == "6" and row.get("class") is None
+
+
 def check_stripes(page, tree):
     for table in tree.iter(NS + "table"):
         rows = [row for body in table for row in body if row.tag == NS + "tr"]
+        # A skill level's effect text, one plain cell across the table after
+        # its figures, is no stripe.
+        if rows and spans_table(rows[-1]):
+            rows.pop()
         if not any(row.get("class") == "even" for row in rows):
             continue
         for index, row in enumerate(rows):

@@ -9,6 +9,7 @@
 #include "export/ExportCatalogue.h"
 #include "export/ExportLinks.h"
 #include "export/ExportPages.h"
+#include "export/SkillPages.h"
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/ComSkillData.h"
@@ -233,55 +234,6 @@ const CItemData* ListedItem(std::int32_t id) {
 }
 
 }  // namespace
-
-void WriteComSkillLevelRows(const CAdventureDataExporter& exporter, CExportPage& page, std::int32_t skill,
-                            std::int32_t level, std::int32_t useItem, bool headerRows) {
-    if (skill < 0 || skill >= kExportComSkillCount) return;
-    const CComSkillData& data = g_ComSkillTable[static_cast<std::size_t>(skill)];
-    const std::int32_t held = std::clamp(level, 1, static_cast<std::int32_t>(data.levels.size()));
-    const CComSkillLevel& record = data.levels[static_cast<std::size_t>(held - 1)];
-    const bool easy = exporter.Snapshot().easyMode;
-    if (headerRows) {
-        WriteRowOpen(page);
-        page.text += "<th>系統</th><td class='cs'>" + FormatSkillKind(data.skillClass) + "</td>";
-        if (useItem == 0) {
-            page.text += "<th>MP</th><td class='cs'>";
-            if (record.mpCost >= CComSkillLevel::kUnlimitedMp) {
-                page.text += "∞";
-            } else {
-                AppendFormat(page, "%d", record.mpCost);
-            }
-            page.text += "</td>";
-        } else {
-            const std::int32_t cost = g_UseItemTable[static_cast<std::size_t>(std::clamp(useItem, 0, kUseItemCount - 1))].useCost;
-            AppendFormat(page, "<th>消費</th><td class='cs'>%d ％</td>", cost);
-        }
-        if (!easy) {
-            WriteRowOpen(page);
-            AppendFormat(page, "<th>実行時間</th><td class='cs'>%0.1f</td>", (record.chargeTime + record.actionTime) * 0.1);
-            AppendFormat(page, "<th>CT</th><td class='cs'>%0.1f</td>", record.chargeTime * 0.1);
-            AppendFormat(page, "<th>AT</th><td class='cs'>%0.1f</td>", record.actionTime * 0.1);
-            page.text += "</td>";
-        }
-    }
-    if (!easy) {
-        WriteRowOpen(page);
-        page.text += "<th>射程</th><td class='cs'>" + FormatSkillRange(record.minRange, record.maxRange) +
-                     "</td><th>範囲</th><td class='cs'>" +
-                     FormatSkillArea(record.areaShape, record.areaSize, record.areaSize) +
-                     "</td><th>対象</th><td class='cs'>" + FormatSkillTarget(data.targetRule) + "</td>";
-    }
-    page.text += "<tr><td colspan='6'>";
-    COutputHelpText help;
-    help.lineBreaks = true;
-    help.state = &exporter.HelpState();
-    help.Reset(0, 0);
-    const SkillDescriptionTarget target{&help, skill, true, 0};
-    FormatSkillDescription(target, skill, PackSkillLevel(held, useItem), 0, false);
-    if (help.paragraphOpen) help.out += "</p>";
-    page.text += help.out;
-    page.text += "</td>";
-}
 
 void WriteEquipPage(CAdventureDataExporter& exporter) {
     CExportPage page = exporter.OpenPage("equip.html", false);

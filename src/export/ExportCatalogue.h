@@ -37,10 +37,4 @@ std::int32_t RequiredMineLevel(const CAdventureDataExporter& exporter, const CCr
 // The upgrade stage the snapshot keeps for a weapon or armour (0 otherwise).
 int SnapshotStage(const CAdventureDataExporter& exporter, const CCreateItemData& item);
 
-// The rows of a command skill at a level in an open table: with
-// `headerRows` its kind, MP (or, for usable item `useItem` 1..31, the
-// consumption) and times, then unless easy its reach, then its effect text.
-void WriteComSkillLevelRows(const CAdventureDataExporter& exporter, CExportPage& page, std::int32_t skill,
-                            std::int32_t level, std::int32_t useItem, bool headerRows);
-
 }  // namespace qm

@@ -28,7 +28,7 @@ void CollectRareDropSources(CAdventureDataExporter& exporter);
 void WriteMaterialPage(CAdventureDataExporter& exporter);
 // "cskill.html" and "cskill_i.html".
 void WriteComSkillPage(CAdventureDataExporter& exporter);
-// "askill.html".
+// "askill.html" and "askill_i.html" (an index without rows).
 void WriteAutoSkillPage(CAdventureDataExporter& exporter);
 
 }  // namespace qm

@@ -18,11 +18,4 @@ void WriteEnemyPage(CAdventureDataExporter& exporter) {
     WriteEmptyPage(exporter, "enemy_i.html", false);
 }
 
-void WriteComSkillPage(CAdventureDataExporter& exporter) {
-    WriteEmptyPage(exporter, "cskill.html", true);
-    WriteEmptyPage(exporter, "cskill_i.html", false);
-}
-
-void WriteAutoSkillPage(CAdventureDataExporter& exporter) { WriteEmptyPage(exporter, "askill.html", true); }
-
 }  // namespace qm

@@ -142,12 +142,12 @@ TEST_F(ExportFilesTest, ASecondExportKeepsTheFixedFilesAndRewritesEveryPage) {
     std::ofstream(Frameset(), std::ios::binary) << "mine";
     const char* const pages[] = {"record.html", "achievement.html", "member.html", "class.html", "class_i.html",
                                  "equip.html", "equip_i.html", "enemy.html", "enemy_i.html", "mat.html",
-                                 "cskill.html", "cskill_i.html", "askill.html"};
+                                 "cskill.html", "cskill_i.html", "askill.html", "askill_i.html"};
     for (const char* page : pages) std::ofstream(InFolder(page), std::ios::binary) << "old";
     Export();
     EXPECT_TRUE(allWritten);
-    EXPECT_EQ(written, 13);
-    EXPECT_EQ(firstRun, 18);
+    EXPECT_EQ(written, 14);
+    EXPECT_EQ(firstRun, 19);
     EXPECT_FALSE(std::filesystem::exists(InFolder("style.css")));
     EXPECT_EQ(ReadBytes(Frameset()), "mine");
     for (const char* page : pages) {
@@ -177,7 +177,7 @@ TEST_F(ExportFilesTest, AFolderThatCannotBeMadeFailsEveryPage) {
     test::LogCapture log;
     Export();
     EXPECT_FALSE(allWritten);
-    EXPECT_EQ(failed.size(), 13u);  // the content pages; no fixed files without a new folder
+    EXPECT_EQ(failed.size(), 14u);  // the content pages; no fixed files without a new folder
     EXPECT_EQ(written, 0);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "record.html was not written")) << log.Text();
 }
