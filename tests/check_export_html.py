@@ -27,6 +27,7 @@ ALLOWED = {
     ("unknown-doctype", None),                   # the HTML 4.01 Frameset declaration
     ("unexpected-cell-in-table-body", "td"),     # top.html: the second row has no row tag
     ("unexpected-end-tag", "td"),                # an achievement row's, a skill level time row's extra cell end
+    ("unexpected-end-tag-in-table-row", "td"),   # the same extra cell end straight after a cell of the row
     ("unexpected-end-tag", "th"),                # a skill source row's level cell closed as a heading
     ("unexpected-end-tag", "tr"),                # askill_i.html: the index table closed without a row
 }
