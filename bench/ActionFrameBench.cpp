@@ -31,7 +31,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <set>
 #include <string>
@@ -43,6 +42,7 @@
 #include "battle/resolution/BattleMessage.h"
 #include "battle/resolution/DamageResolution.h"
 #include "BenchSupport.h"
+#include "MenuFrameRun.h"
 #include "data/ActionRecipeTable.h"
 #include "data/DataTables.h"
 #include "field/map/MapMode.h"
@@ -77,11 +77,7 @@ const std::set<C> kGenericClasses = {
     C::ConcentrateAttack, C::SubConcentrateAction, C::SubConcentrateAttack, C::SpreadAction,
     C::SpreadAttack,     C::MultiSpreadAction,   C::SubSpreadAction};
 
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using bench::ThreadCpuMs;
 
 // A number and level block of every generic class: its first row.
 std::vector<std::array<std::int32_t, 2>> FirstRowOfEachClass() {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "MenuFrameRun.h"
 #include "field/map/MapMode.h"
 #include "field/map/MiniMap.h"
 #include "game/catalogue/AreaData.h"
@@ -96,18 +97,8 @@ void BM_AreaMapFrame(benchmark::State& state) {
     const std::size_t heapBefore = mallinfo2().uordblks;
     auto menu = std::make_unique<CAreaMapMenu>(kPlace);
     const std::size_t heapAfter = mallinfo2().uordblks;
-    for (int frame = 0; frame < 8; ++frame) menu->Update();  // the windows open
-    const bench::DrawCheck drawn(gl);
-    for (auto _ : state) {
-        BeginFrame();
-        menu->Update();
-        menu->Draw();
-        EndFrame();
-        gl->Finish();
-    }
+    bench::RunMenuFrames(state, gl, *menu);
     state.counters["heap_kib"] = static_cast<double>(heapAfter - heapBefore) / 1024.0;
-    menu.reset();
-    drawn.Require(state);
 }
 BENCHMARK(BM_AreaMapFrame)->Unit(benchmark::kMillisecond);
 

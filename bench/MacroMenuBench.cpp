@@ -4,9 +4,9 @@
 // a wait until GL has finished. Reports the main thread's CPU time per frame.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 
 #include "BenchSupport.h"
+#include "MenuFrameRun.h"
 #include "game/macro/MacroData.h"
 #include "game/record/GameRecord.h"
 #include "menus/macros/MacroMenu.h"
@@ -17,12 +17,6 @@
 namespace {
 
 using namespace qm;
-
-double ThreadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
-}
 
 // Every command of every macro has a type with both parameters set, so each
 // window composes and draws all its rows.
@@ -45,19 +39,7 @@ void BM_MacroMenuFrame(benchmark::State& state) {
     GlGraphicsDevice* gl = bench::SharedBenchDevice();
     FillMacros();
     CMacroMenu menu;
-    for (int frame = 0; frame < 8; ++frame) menu.Update();  // the windows open
-    const bench::DrawCheck drawn(gl);
-    const double cpuBefore = ThreadCpuMs();
-    for (auto _ : state) {
-        BeginFrame();
-        menu.Update();
-        menu.Draw();
-        EndFrame();
-        gl->Finish();
-    }
-    state.counters["main_thread_cpu_ms"] =
-        benchmark::Counter((ThreadCpuMs() - cpuBefore) / static_cast<double>(state.iterations()));
-    drawn.Require(state);
+    bench::RunMenuFrames(state, gl, menu);
     g_GameRecord.Reset();
 }
 BENCHMARK(BM_MacroMenuFrame)->Unit(benchmark::kMicrosecond);
@@ -74,19 +56,7 @@ void BM_MacroStatusMenuFrame(benchmark::State& state) {
     g_GameRecord.schedules[0].function = kScheduleStatus;
     g_GameRecord.schedules[0].secondParameter = 0x5555555555555555;
     CMacroPCStatusMenu menu(0x000A0000);  // schedule 0's statuses
-    for (int frame = 0; frame < 8; ++frame) menu.Update();  // the panel opens
-    const bench::DrawCheck drawn(gl);
-    const double cpuBefore = ThreadCpuMs();
-    for (auto _ : state) {
-        BeginFrame();
-        menu.Update();
-        menu.Draw();
-        EndFrame();
-        gl->Finish();
-    }
-    state.counters["main_thread_cpu_ms"] =
-        benchmark::Counter((ThreadCpuMs() - cpuBefore) / static_cast<double>(state.iterations()));
-    drawn.Require(state);
+    bench::RunMenuFrames(state, gl, menu);
     g_GameRecord.Reset();
 }
 BENCHMARK(BM_MacroStatusMenuFrame)->Unit(benchmark::kMicrosecond);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "BenchSupport.h"
+#include "MenuFrameRun.h"
 #include "game/catalogue/AreaData.h"
 #include "game/record/GameRecord.h"
 #include "menus/maps/RegionMapMenu.h"
@@ -67,18 +68,9 @@ void RunMapFrame(benchmark::State& state, std::int32_t param) {
     if (!bench::UseBenchDevice(state, loan, true, counter)) return;
     GlGraphicsDevice* gl = bench::SharedBenchDevice();
     auto menu = std::make_unique<Menu>(param);
-    for (int i = 0; i < 8; ++i) menu->Update();  // the window fully open
-    const bench::DrawCheck drawn(gl);
-    for (auto _ : state) {
-        BeginFrame();
-        menu->Update();
-        menu->Draw();
-        EndFrame();
-        gl->Finish();
-    }
+    bench::RunMenuFrames(state, gl, *menu);
     menu.reset();
     GivePictureBack();
-    drawn.Require(state);
 }
 
 void BM_WorldMapFrame(benchmark::State& state) { RunMapFrame<CWorldMapMenu>(state, 0); }

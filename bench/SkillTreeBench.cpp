@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "BenchSupport.h"
+#include "MenuFrameRun.h"
 #include "game/catalogue/CatalogueTables.h"
 #include "game/record/GameRecord.h"
 #include "menus/church/LearnSkillMenu.h"
@@ -45,18 +46,8 @@ void BM_SkillTreeFrame(benchmark::State& state) {
     const JobSkillEntry& first = g_PlayerJobTable[job].skills.front();
     g_Input->mouseX = 406 + first.column * 50 + 70;
     g_Input->mouseY = 36 + first.row * 50 + 20;
-    for (int i = 0; i < 8; ++i) menu->Update();  // the windows fully open
-    const bench::DrawCheck drawn(gl);
-    for (auto _ : state) {
-        BeginFrame();
-        menu->Update();
-        menu->Draw();
-        EndFrame();
-        gl->Finish();
-    }
+    bench::RunMenuFrames(state, gl, *menu);
     state.counters["nodes"] = static_cast<double>(g_PlayerJobTable[job].skills.size());
-    menu.reset();
-    drawn.Require(state);
 }
 BENCHMARK(BM_SkillTreeFrame)->Unit(benchmark::kMillisecond);
 
