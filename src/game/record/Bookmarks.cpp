@@ -32,12 +32,11 @@ void SaveEquipBookmark(CGameRecord& record, int bookmark, const CPlayerCharacter
 
 namespace {
 
-// One item the load takes off or puts on, with what the record held of it
-// before, so a refused load can be put back as it was.
+// One item the load takes off or puts on, with what the stock held of it
+// before, so the stock the load would leave can be told before it is kept.
 struct CTouchedItem {
     std::int32_t item = kNoItem;
     std::int32_t stored = 0;
-    std::uint8_t newMark = 0;
     std::int32_t returned = 0;
     std::int32_t taken = 0;
 };
@@ -45,7 +44,7 @@ struct CTouchedItem {
 CTouchedItem& Touch(std::vector<CTouchedItem>& touched, CGameRecord& record, std::int32_t item) {
     auto found = std::ranges::find(touched, item, &CTouchedItem::item);
     if (found != touched.end()) return *found;
-    touched.push_back({item, GetStoredCount(record, item), record.newItemMarks[static_cast<std::size_t>(item)]});
+    touched.push_back({item, GetStoredCount(record, item)});
     return touched.back();
 }
 
@@ -69,6 +68,10 @@ bool LoadEquipBookmark(CGameRecord& record, CPlayerCharacter& member, int bookma
         for (const std::int32_t item : {before.equipment.items[s], saved->items[s]})
             if (IsItemId(item)) Touch(touched, record, item);
     }
+    // Items that fall off slots outside the set on the way go into the stock
+    // too; a refused load puts the whole stock back as it was.
+    const auto stockBefore = record.stock;
+    const auto marksBefore = record.newItemMarks;
     std::array<bool, kSavedEquipSlotCount> put{};
     for (int slot = 0; slot < kSavedEquipSlotCount; ++slot)
         if (saved->switches[static_cast<std::size_t>(slot)] != 0) member.SetEquipment(slot, kNoItem, moveItems, false, true);
@@ -79,6 +82,13 @@ bool LoadEquipBookmark(CGameRecord& record, CPlayerCharacter& member, int bookma
         const std::int32_t item = saved->items[s];
         put[s] = item == kNoItem || (member.IsSlotUsable(slot) && member.SetEquipment(slot, item, moveItems, true, true));
     }
+    // An item that fell straight off again (or off with a later slot's
+    // item) is not on: it went back to the stock and counts as refused.
+    std::array<bool, kSavedEquipSlotCount> worn{};
+    for (std::size_t s = 0; s < kSavedEquipSlotCount; ++s) {
+        worn[s] = member.equipment.items[s] == saved->items[s];
+        if (IsItemId(saved->items[s]) && !worn[s]) put[s] = false;
+    }
 
     // Count, item by item, what went back and what was put on, as if the
     // items moved even for a preview, which must show what the load would do.
@@ -87,7 +97,7 @@ bool LoadEquipBookmark(CGameRecord& record, CPlayerCharacter& member, int bookma
         if (IsItemId(before.equipment.items[s])) ++Touch(touched, record, before.equipment.items[s]).returned;
         // A preview cannot take back the worn item from the stock, but the
         // real load would put it on again.
-        const bool takes = put[s] || (!moveItems && saved->items[s] == before.equipment.items[s]);
+        const bool takes = worn[s] && (put[s] || (!moveItems && saved->items[s] == before.equipment.items[s]));
         if (takes && IsItemId(saved->items[s])) ++Touch(touched, record, saved->items[s]).taken;
     }
     const bool overfills = std::ranges::any_of(touched, [](const CTouchedItem& t) { return StockAfter(t) > kMaxStockCount; });
@@ -95,11 +105,11 @@ bool LoadEquipBookmark(CGameRecord& record, CPlayerCharacter& member, int bookma
         // The items taken off would not fit into the stock: nothing changes,
         // and the rows whose items would not fit say so.
         member = before;
+        if (moveItems) {
+            record.stock = stockBefore;
+            record.newItemMarks = marksBefore;
+        }
         for (const CTouchedItem& t : touched) {
-            if (moveItems) {
-                SetStockCount(record, t.item, t.stored);
-                record.newItemMarks[static_cast<std::size_t>(t.item)] = t.newMark;
-            }
             if (results == nullptr || StockAfter(t) <= kMaxStockCount) continue;
             for (std::size_t s = 0; s < kSavedEquipSlotCount; ++s)
                 if (saved->switches[s] != 0 && before.equipment.items[s] == t.item) results[s] |= kBookmarkSlotRefused;

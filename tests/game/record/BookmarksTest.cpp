@@ -126,6 +126,78 @@ TEST_F(BookmarksTest, LoadingThatWouldOverfillTheStockIsRefusedWhole) {
     EXPECT_EQ(Stock(kCarvedCharm), 1);
 }
 
+// The two-handed sword (13) refuses shields, so taking it up makes a worn
+// shield fall off into the stock. A load refused for another slot (the
+// bronze armour cannot go back to a full stock) must put that shield back on
+// and take it out of the stock again: every item is worn or stocked exactly
+// as often as before.
+TEST_F(BookmarksTest, ARefusedLoadPutsBackWhatFellOffOtherSlots) {
+    constexpr std::int32_t kTwoHandedSword = 13;
+    CPlayerCharacter& m = Member(0);
+    ASSERT_TRUE(m.CreateNew(0, kWarrior, 10, 15, -1));
+    m.equipment.items[kFirstAccessorySlot] = kShield;
+    m.ComputeBaseParams();
+    ASSERT_EQ(m.equipment.items[kFirstAccessorySlot], kShield);
+    CBookmarkEquipSet& saved = Bookmark(kWarrior, 0);
+    saved.items.fill(kNoItem);
+    saved.items[0] = kTwoHandedSword;
+    saved.switches[kFirstAccessorySlot] = 0;  // the shield's slot is not part of the set
+    SetStock(kTwoHandedSword, 1);
+    SetStock(kShield, 5);
+    SetStock(kBronzeArmour, 999);
+    SetStock(kBronzeSword, 0);
+    g_GameRecord.newItemMarks[kShield] = 1;
+
+    std::array<std::int32_t, kSavedEquipSlotCount> results{};
+    EXPECT_FALSE(LoadEquipBookmark(g_GameRecord, m, kWarrior * kBookmarksPerJob, true, results.data()));
+    EXPECT_EQ(m.equipment.items[0], kBronzeSword);
+    EXPECT_EQ(m.equipment.items[2], kBronzeArmour);
+    EXPECT_EQ(m.equipment.items[kFirstAccessorySlot], kShield);
+    EXPECT_EQ(Stock(kTwoHandedSword), 1);
+    EXPECT_EQ(Stock(kShield), 5);
+    EXPECT_EQ(Stock(kBronzeArmour), 999);
+    EXPECT_EQ(Stock(kBronzeSword), 0);
+    EXPECT_EQ(g_GameRecord.newItemMarks[kShield], 1);
+    EXPECT_EQ(results[0], 0);
+    EXPECT_EQ(results[2], kBookmarkSlotRefused);
+}
+
+// The warrior cannot wear the dwarf's clothes (291): a set that holds them
+// puts them on and they fall straight off again. They are not worn, the row
+// says so in the preview as in the real change, and no copy is lost.
+TEST_F(BookmarksTest, AnItemThatFallsStraightOffIsNeitherWornNorLost) {
+    constexpr std::int32_t kDwarfClothes = 291;
+    CPlayerCharacter& m = Member(0);
+    ASSERT_TRUE(m.CreateNew(0, kWarrior, 10, 15, -1));
+    CBookmarkEquipSet& saved = Bookmark(kWarrior, 0);
+    saved.items.fill(kNoItem);
+    saved.items[0] = kBronzeSword;
+    saved.items[2] = kDwarfClothes;
+    saved.items[kFirstAccessorySlot] = kCarvedCharm;
+    SetStock(kDwarfClothes, 2);
+    SetStock(kBronzeArmour, 0);
+    const int bookmark = kWarrior * kBookmarksPerJob;
+
+    CPlayerCharacter preview = m;
+    std::array<std::int32_t, kSavedEquipSlotCount> results{};
+    EXPECT_TRUE(LoadEquipBookmark(g_GameRecord, preview, bookmark, false, results.data()));
+    EXPECT_EQ(results[0], 0);
+    EXPECT_EQ(results[2], kBookmarkSlotRefused);
+
+    results.fill(0);
+    EXPECT_TRUE(LoadEquipBookmark(g_GameRecord, m, bookmark, true, results.data()));
+    EXPECT_EQ(m.equipment.items[0], kBronzeSword);
+    EXPECT_EQ(m.equipment.items[2], kNoItem);
+    EXPECT_EQ(m.equipment.items[kFirstAccessorySlot], kCarvedCharm);
+    EXPECT_EQ(Stock(kDwarfClothes), 2);
+    EXPECT_EQ(Stock(kBronzeArmour), 1);
+    EXPECT_EQ(Stock(kBronzeSword), 0);
+    EXPECT_EQ(Stock(kCarvedCharm), 0);
+    EXPECT_EQ(results[0], 0);
+    EXPECT_EQ(results[2], kBookmarkSlotRefused);
+    EXPECT_EQ(results[kFirstAccessorySlot], 0);
+}
+
 TEST_F(BookmarksTest, DefaultNamesAvoidThePartyAndNumberTheMachines) {
     const std::array<std::string_view, 2> names = {"アル", "ベナ"};
     g_PersonNameSets[0].lists[kMaleGivenNameList].assign(names.begin(), names.end());
