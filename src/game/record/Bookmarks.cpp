@@ -39,6 +39,7 @@ struct CTouchedItem {
     std::int32_t stored = 0;
     std::int32_t returned = 0;
     std::int32_t taken = 0;
+    std::int32_t fellOff = 0;  // off slots outside the set, into the stock
 };
 
 CTouchedItem& Touch(std::vector<CTouchedItem>& touched, CGameRecord& record, std::int32_t item) {
@@ -48,10 +49,16 @@ CTouchedItem& Touch(std::vector<CTouchedItem>& touched, CGameRecord& record, std
     return touched.back();
 }
 
-// The stock the load leaves: what was there, plus what went back, less what
-// was put on.
+// The stock the load leaves: what was there, plus what went back or fell
+// off, less what was put on.
 std::int32_t StockAfter(const CTouchedItem& touched) {
-    return touched.stored + touched.returned - touched.taken;
+    return touched.stored + touched.returned + touched.fellOff - touched.taken;
+}
+
+// Whether the load leaves `slot` alone: switched off in the set, or past
+// the slots a set keeps.
+bool OutsideSet(const CBookmarkEquipSet& saved, int slot) {
+    return slot >= kSavedEquipSlotCount || saved.switches[static_cast<std::size_t>(slot)] == 0;
 }
 
 }  // namespace
@@ -99,6 +106,13 @@ bool LoadEquipBookmark(CGameRecord& record, CPlayerCharacter& member, int bookma
         // real load would put it on again.
         const bool takes = worn[s] && (put[s] || (!moveItems && saved->items[s] == before.equipment.items[s]));
         if (takes && IsItemId(saved->items[s])) ++Touch(touched, record, saved->items[s]).taken;
+    }
+    for (int slot = 0; slot < kEquipSlotCount; ++slot) {
+        const std::int32_t was = before.equipment.items[static_cast<std::size_t>(slot)];
+        if (!OutsideSet(*saved, slot) || !IsItemId(was) || member.equipment.items[static_cast<std::size_t>(slot)] == was)
+            continue;
+        auto found = std::ranges::find(touched, was, &CTouchedItem::item);
+        if (found != touched.end()) ++found->fellOff;
     }
     const bool overfills = std::ranges::any_of(touched, [](const CTouchedItem& t) { return StockAfter(t) > kMaxStockCount; });
     if (overfills) {

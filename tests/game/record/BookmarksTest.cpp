@@ -198,6 +198,37 @@ TEST_F(BookmarksTest, AnItemThatFallsStraightOffIsNeitherWornNorLost) {
     EXPECT_EQ(results[kFirstAccessorySlot], 0);
 }
 
+// A shield outside the set falls off under the two-handed sword while the
+// set names another shield: that copy goes into the stock and stays there.
+TEST_F(BookmarksTest, ALoadKeepsWhatFellOffOtherSlotsInTheStock) {
+    constexpr std::int32_t kTwoHandedSword = 13;
+    CPlayerCharacter& m = Member(0);
+    ASSERT_TRUE(m.CreateNew(0, kWarrior, 10, 15, -1));
+    m.equipment.items[kFirstAccessorySlot] = kShield;
+    m.ComputeBaseParams();
+    CBookmarkEquipSet& saved = Bookmark(kWarrior, 0);
+    saved.items.fill(kNoItem);
+    saved.items[0] = kTwoHandedSword;
+    saved.items[2] = kBronzeArmour;
+    saved.items[kFirstAccessorySlot + 1] = kShield;
+    saved.switches[kFirstAccessorySlot] = 0;
+    SetStock(kTwoHandedSword, 1);
+    SetStock(kShield, 4);
+    SetStock(kBronzeSword, 0);
+    SetStock(kBronzeArmour, 0);
+
+    std::array<std::int32_t, kSavedEquipSlotCount> results{};
+    EXPECT_TRUE(LoadEquipBookmark(g_GameRecord, m, kWarrior * kBookmarksPerJob, true, results.data()));
+    EXPECT_EQ(m.equipment.items[0], kTwoHandedSword);
+    EXPECT_EQ(m.equipment.items[kFirstAccessorySlot], kNoItem);
+    EXPECT_EQ(m.equipment.items[kFirstAccessorySlot + 1], kNoItem);
+    EXPECT_EQ(Stock(kShield), 5);
+    EXPECT_EQ(Stock(kTwoHandedSword), 0);
+    EXPECT_EQ(Stock(kBronzeSword), 1);
+    EXPECT_EQ(Stock(kBronzeArmour), 0);
+    EXPECT_EQ(results[kFirstAccessorySlot + 1], kBookmarkSlotRefused);
+}
+
 TEST_F(BookmarksTest, DefaultNamesAvoidThePartyAndNumberTheMachines) {
     const std::array<std::string_view, 2> names = {"アル", "ベナ"};
     g_PersonNameSets[0].lists[kMaleGivenNameList].assign(names.begin(), names.end());
