@@ -51,7 +51,6 @@
 #include "menus/maps/WorldMapMenu.h"
 #include "menus/OpeningExitMenu.h"
 #include "menus/options/OptionMenu.h"
-#include "menus/PlaceholderMenu.h"
 #include "menus/records/AchievementMenu.h"
 #include "menus/records/LegacyMenu.h"
 #include "menus/records/MapLogMenu.h"
@@ -91,14 +90,9 @@ std::unique_ptr<CMenuData> MakeWithParam(std::int32_t, std::int32_t param) {
     return std::unique_ptr<CMenuData>(new (std::nothrow) Menu(param));
 }
 
-std::unique_ptr<CMenuData> MakePlaceholder(std::int32_t id, std::int32_t param) {
-    return std::unique_ptr<CMenuData>(new (std::nothrow) CPlaceholderMenu(id, param));
-}
-
-// Every id has an entry; the menus not built yet stand in as placeholders.
+// Every id has its maker: an id left without one stops the build here.
 constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     std::array<MenuMaker, kMenuIdCount> makers{};
-    makers.fill(&MakePlaceholder);
     makers[kStartMenuId] = &Make<CStartMenu>;
     makers[kReturnToTownMenuId] = &Make<CReturnTownMenu>;
     makers[kAllDeadMenuId] = &Make<CAllDeathMenu>;
@@ -196,6 +190,8 @@ constexpr std::array<MenuMaker, kMenuIdCount> kMenuMakers = [] {
     makers[kEndingSaveMenuId] = &Make<CEndingSaveMenu>;
     for (int id = kComSkillHelpMenuId; id <= kOmittedHelpMenuId; ++id)
         makers[static_cast<std::size_t>(id)] = &CreateHelpMenu;
+    for (const MenuMaker maker : makers)
+        if (maker == nullptr) throw "a menu id has no maker";  // not a constant: the build fails
     return makers;
 }();
 

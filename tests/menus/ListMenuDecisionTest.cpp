@@ -38,7 +38,6 @@
 #include "menus/field/ForceDeathMenu.h"
 #include "menus/MenuFactory.h"
 #include "menus/options/OptionMenu.h"
-#include "menus/PlaceholderMenu.h"
 #include "menus/smith/BuyItemYesNoMenu.h"
 #include "menus/smith/UpgradeMenu.h"
 #include "menus/status/EnemyStatusMenu.h"
@@ -199,8 +198,8 @@ void WarriorBoughtTwoLevels() {
     g_GameRecord.village.cp[0].Set(6);
 }
 
-// The menu of `id` opened above the menu, with sound 9, whatever class
-// builds that id (a stand-in until it is built).
+// The menu of `id` opened above the menu, with sound 9: the class the
+// factory builds for that id.
 std::function<bool(ListMenuRig&)> OpenedMenuOf(std::int32_t id) {
     return [id](ListMenuRig& rig) {
         const CMenuData* above = rig.menu->next.get();
@@ -208,9 +207,7 @@ std::function<bool(ListMenuRig&)> OpenedMenuOf(std::int32_t id) {
         const std::vector<int> sounds = rig.MenuSounds();
         if (above == nullptr || sounds.empty() || sounds.front() != 9) return false;
         const std::unique_ptr<CMenuData> sample = CreateMenu(id, 0);
-        if (sample == nullptr || typeid(*above) != typeid(*sample)) return false;
-        const auto* placeholder = dynamic_cast<const CPlaceholderMenu*>(above);
-        return placeholder == nullptr || placeholder->Id() == id;
+        return sample != nullptr && typeid(*above) == typeid(*sample);
     };
 }
 

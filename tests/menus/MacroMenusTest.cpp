@@ -16,7 +16,6 @@
 #include "menus/macros/MacroPCCheckBoxMenu.h"
 #include "menus/macros/MacroPCListMenu.h"
 #include "menus/macros/MacroTypeChangeMenu.h"
-#include "menus/PlaceholderMenu.h"
 #include "platform/KeyCodes.h"
 #include "ui/MenuIds.h"
 
@@ -27,11 +26,6 @@ using test::ListMenuRig;
 
 CMacroFunction& Command(int macro, int function) {
     return g_GameRecord.macros[static_cast<std::size_t>(macro)].functions[static_cast<std::size_t>(function)];
-}
-
-// The placeholder standing for an editor not built here: its id and word.
-const CPlaceholderMenu* EditorAbove(const CMenuData* menu) {
-    return dynamic_cast<const CPlaceholderMenu*>(menu->next.get());
 }
 
 TEST(MacroMenusTest, SpecialFunctionsLeadToATypeThatReplacesTheCommandsAndClearsItsParameters) {
@@ -115,10 +109,7 @@ TEST(MacroMenusTest, CommandRowsOpenTheirChoosersWithTheOwnerAndCommandInTheWord
         rig.ClickAt(c.x, c.y);
         ASSERT_NE(menu->next, nullptr);
         EXPECT_EQ(rig.MenuSounds(), c.sounds);
-        if (const CPlaceholderMenu* editor = EditorAbove(menu)) {
-            EXPECT_EQ(editor->Id(), c.id);
-            EXPECT_EQ(editor->Param(), c.param);
-        } else if (const auto* boxes = dynamic_cast<const CMacroPCCheckBoxMenu*>(menu->next.get())) {
+        if (const auto* boxes = dynamic_cast<const CMacroPCCheckBoxMenu*>(menu->next.get())) {
             EXPECT_EQ(c.id, kMacroMemberMenuId);
             EXPECT_EQ(boxes->target().owner, 3);
             EXPECT_EQ(boxes->target().function, 2);

@@ -17,7 +17,6 @@
 #include "game/save/SaveGame.h"
 #include "ListMenuRig.h"
 #include "MapScriptRun.h"
-#include "menus/PlaceholderMenu.h"
 #include "menus/save/SaveMenu.h"
 #include "ui/MenuIds.h"
 

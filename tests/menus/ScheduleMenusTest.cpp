@@ -16,7 +16,6 @@
 #include "menus/macros/ScheduleAlarmChangeMenu.h"
 #include "menus/macros/ScheduleMacroChangeMenu.h"
 #include "menus/macros/ScheduleMenu.h"
-#include "menus/PlaceholderMenu.h"
 #include "platform/KeyCodes.h"
 #include "ui/MenuIds.h"
 
@@ -76,10 +75,7 @@ TEST(ScheduleMenusTest, WindowRowsOpenTheirChoosersForTheHighlightedSchedule) {
         }
         ASSERT_NE(menu->next, nullptr);
         const CMenuData* above = menu->next.get();
-        if (const auto* editor = dynamic_cast<const CPlaceholderMenu*>(above)) {
-            EXPECT_EQ(editor->Id(), c.id);
-            EXPECT_EQ(editor->Param(), c.param);
-        } else if (const auto* boxes = dynamic_cast<const CMacroPCCheckBoxMenu*>(above)) {
+        if (const auto* boxes = dynamic_cast<const CMacroPCCheckBoxMenu*>(above)) {
             EXPECT_EQ(c.id, kMacroMemberMenuId);
             EXPECT_EQ(boxes->target().owner, 12);
             EXPECT_TRUE(boxes->target().firstParameter);

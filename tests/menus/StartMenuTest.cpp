@@ -16,7 +16,6 @@
 #include "menus/field/StartMenu.h"
 #include "menus/maps/AreaMapMenu.h"
 #include "menus/options/OptionMenu.h"
-#include "menus/PlaceholderMenu.h"
 #include "ui/HelpMenu.h"
 #include "ui/MenuIds.h"
 #include "windows/CharaDataWindowMenu.h"
@@ -26,16 +25,19 @@ namespace {
 
 using test::ListMenuRig;
 
-// The ids and parameters of the menus open above `menu`, bottom first.
+// The ids and parameters of the menus open above `menu`, bottom first; any
+// other menu as {-1, -1}, so that a menu opened by mistake still shows.
 std::vector<std::pair<std::int32_t, std::int32_t>> MenusAbove(const CMenuData* menu) {
     std::vector<std::pair<std::int32_t, std::int32_t>> open;
     for (const CMenuData* m = menu->next.get(); m != nullptr; m = m->next.get()) {
-        if (const auto* p = dynamic_cast<const CPlaceholderMenu*>(m)) open.emplace_back(p->Id(), p->Param());
-        if (const auto* h = dynamic_cast<const CHelpMenu*>(m)) open.emplace_back(h->menuId, h->param);
-        if (dynamic_cast<const COptionMenu*>(m) != nullptr) open.emplace_back(kOptionMenuId, 0);  // takes no parameter
-        if (const auto* a = dynamic_cast<const CAreaMapMenu*>(m))  // its parameter as it read it
+        if (const auto* h = dynamic_cast<const CHelpMenu*>(m))
+            open.emplace_back(h->menuId, h->param);
+        else if (dynamic_cast<const COptionMenu*>(m) != nullptr)
+            open.emplace_back(kOptionMenuId, 0);  // takes no parameter
+        else if (const auto* a = dynamic_cast<const CAreaMapMenu*>(m))  // its parameter as it read it
             open.emplace_back(kAreaMapMenuId, a->Place() | (a->HasButton() ? kAreaMapFromMainMenu : 0));
-        if (const auto map = test::MapMenuIdAndParam(m)) open.push_back(*map);
+        else
+            open.push_back(test::MapMenuIdAndParam(m).value_or(std::pair{-1, -1}));
     }
     return open;
 }

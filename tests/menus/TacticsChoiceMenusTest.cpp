@@ -24,7 +24,6 @@
 #include "ListMenuRig.h"
 #include "MapMenuIdentity.h"
 #include "MapScriptRun.h"
-#include "menus/PlaceholderMenu.h"
 #include "menus/tactics/FreeSpaceMenu.h"
 #include "menus/tactics/TacticsMenuAction.h"
 #include "menus/tactics/TacticsMenuTactics.h"
@@ -85,12 +84,12 @@ struct ChoiceRig : ListMenuRig {
         return g_GameRecord.party[static_cast<std::size_t>(warrior)].reevaluate == 1 &&
                g_GameRecord.party[static_cast<std::size_t>(archer)].reevaluate == 0;
     }
-    // The menus opened above `menu`, by id and parameter.
+    // The menus opened above `menu`, by id and parameter; any other menu as
+    // {-1, -1}, so that a menu opened by mistake still shows in the list.
     std::vector<std::pair<std::int32_t, std::int32_t>> Above(const CMenuData* below) const {
         std::vector<std::pair<std::int32_t, std::int32_t>> open;
         for (const CMenuData* m = below->next.get(); m != nullptr; m = m->next.get())
-            if (const auto* p = dynamic_cast<const CPlaceholderMenu*>(m)) open.emplace_back(p->Id(), p->Param());
-            else if (const auto map = test::MapMenuIdAndParam(m)) open.push_back(*map);
+            open.push_back(test::MapMenuIdAndParam(m).value_or(std::pair{-1, -1}));
         return open;
     }
     int warrior = -1, archer = -1;

@@ -18,7 +18,6 @@
 #include "menus/church/ChurchMenu.h"
 #include "menus/church/LearnSkillMenu.h"
 #include "menus/events/SelectEventMenu.h"
-#include "menus/PlaceholderMenu.h"
 #include "menus/save/SaveMenu.h"
 #include "menus/smith/ShopMenu.h"
 #include "platform/KeyCodes.h"
@@ -63,7 +62,6 @@ protected:
         while (menu->next != nullptr) menu = menu->next.get();
         return menu;
     }
-    const CPlaceholderMenu* TopMenu() const { return dynamic_cast<const CPlaceholderMenu*>(TopOfChain()); }
     // The choice menu's row taken as a player does: the highlight moved down
     // from the first row, then Space.
     void ChooseRow(int row) {

@@ -13,7 +13,6 @@
 #include "menus/GameExitMenu.h"
 #include "menus/macros/SpFunctionMenu.h"
 #include "menus/maps/RegionMapMenu.h"
-#include "menus/PlaceholderMenu.h"
 #include "menus/status/EnemyStatusMenu.h"
 #include "platform/Framework.h"
 #include "platform/KeyCodes.h"
@@ -276,10 +275,7 @@ TEST_F(MenuChainTest, HelpCodesOpenTheHelpMenuOfTheirCategory) {
         }
         // Regions and enemies open menus of their own; the rest help menus.
         std::int32_t id = -1, param = -1;
-        if (const auto* other = dynamic_cast<const CPlaceholderMenu*>(menu)) {
-            id = other->Id();
-            param = other->Param();
-        } else if (const auto* help = dynamic_cast<const CHelpMenu*>(menu)) {
+        if (const auto* help = dynamic_cast<const CHelpMenu*>(menu)) {
             id = help->menuId;
             param = help->param;
         } else if (const auto* enemy = dynamic_cast<const CEnemyStatusMenu*>(menu)) {

@@ -18,7 +18,6 @@
 #include "menus/church/MedalMenus.h"
 #include "menus/church/NewMemberNotices.h"
 #include "menus/church/RosterMenu.h"
-#include "menus/PlaceholderMenu.h"
 #include "menus/results/ReturnTownMenu.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
@@ -66,12 +65,14 @@ protected:
     static std::vector<Opened> OpenMenus() {
         std::vector<Opened> open;
         for (const CMenuData* m = g_MenuRoot.next.get(); m != nullptr; m = m->next.get()) {
-            if (const auto* menu = dynamic_cast<const CPlaceholderMenu*>(m)) open.push_back({menu->Id(), menu->Param()});
-            // The medal award and the farewell, built: their parameters as opened.
+            // The medal award and the farewell: their parameters as opened; any
+            // other menu as {-1, -1}, so that a menu opened by mistake shows.
             if (const auto* award = dynamic_cast<const CGetOrderMenu*>(m))
                 open.push_back({kGetOrderMenuId, award->grade() + 65536 * award->rosterIndex()});
-            if (const auto* farewell = dynamic_cast<const CRetireAfterMenu*>(m))
+            else if (const auto* farewell = dynamic_cast<const CRetireAfterMenu*>(m))
                 open.push_back({kRetireAfterMenuId, farewell->panel().ShownEntry() * 2 + (farewell->byAge() ? 1 : 0)});
+            else
+                open.push_back({-1, -1});
         }
         return open;
     }
