@@ -15,7 +15,15 @@ if [ -n "$sample_tool" ]; then
 fi
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" 2> log &
 pid=$!
-sleep 2
+# SIGTERM ends the game like a closed window only once its window is up: wait
+# for the drawing's first line (a sanitizer build on a loaded machine can take
+# several seconds to get there), then let it run a moment.
+for _ in $(seq 300); do
+    grep -q "^quillmarch info: GL:" log 2>/dev/null && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+sleep 1
 kill -0 "$pid"  # still running
 kill -TERM "$pid"
 status=0
