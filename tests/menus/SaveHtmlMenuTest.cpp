@@ -3,6 +3,7 @@
 // was written, and leaving mid-export.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -127,6 +128,15 @@ TEST_F(SaveHtmlMenuTest, TheDotsGrowEveryTwelveFramesAndGoRound) {
         const int counter = menu->ExportFrames();
         const int expected = counter < 12 ? 1 : counter < 24 ? 2 : counter < 36 ? 3 : counter < 48 ? 4 : 1;
         EXPECT_EQ(CountDots(), expected) << counter;
+        if (expected == 4) {
+            // The dots stand 80 pixels right of the message's start, 8 apart.
+            const auto* message = rig.game.device.FindText("出力中です");
+            ASSERT_NE(message, nullptr);
+            std::vector<int> xs;
+            for (const auto* text : rig.game.device.FindTexts(".")) xs.push_back(text->x - message->x);
+            std::sort(xs.begin(), xs.end());
+            EXPECT_EQ(xs, (std::vector<int>{80, 88, 96, 104}));
+        }
         seen.push_back(counter);
     }
     ASSERT_GE(seen.size(), 40u);
