@@ -4,6 +4,7 @@
 // as sources on the material page. The pages only read.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "export/AdventureDataExporter.h"
@@ -56,24 +57,24 @@ protected:
         g_ElementTable[5].text = "氷";
         g_ElementTable[6].text = "雷";
         g_ElementTable[12].text = "聖";
-        g_StatusTable[2].text = "毒";
-        g_StatusTable[3].text = "麻痺";
+        const char* const statuses[] = {"眠り", "混乱", "毒", "麻痺", "石化", "沈黙", "気絶"};
+        for (std::size_t status = 0; status < std::size(statuses); ++status) g_StatusTable[status].text = statuses[status];
         g_TacticsDataTable[0].name = "常に";
         g_TacticsDataTable[1].name = "ＨＰ＜50％";
         g_TacticsTargetTable[0].name = "敵";
         g_TacticsTargetTable[3].name = "自分";
         // The slime's own tactics switch to shared set 5 (shown as tactics 2),
         // whose slot switches to set 7 (tactics 4); a switch back to its own
-        // set is no shared set.
+        // set is no shared set, and tactics 21 is past what the script switches.
         g_EnemyTacticsTable[5].SetFromList({{0, 0, 3003, 7}});
         g_EnemyTacticsTable[7].SetFromList({{0, 0, kSlash, 1}});
         g_EnemyJobTable[Row(kSlime)].Set(
             {.name = "スライム", .id = 40, .maxHp = 500, .strength = 30, .magic = 20, .maxMp = 40, .speed = 120,
              .move = 1.5, .experienceBase = 100, .fullExperienceKills = 10, .floorKills = 20, .normalDrop = kIron,
-             .rareDrop = kIron, .appearance = {2, 0, 0}},
-            {{0, 0, kSlash, 2}, {1, 3, 3001, 5}, {0, 3, 3000, 64}},
+             .rareDrop = kIron, .specialDropCondition = {40, 0, 0}, .appearance = {2, 0, 0}},
+            {{0, 0, kSlash, 2}, {1, 3, 3001, 5}, {0, 3, 3000, 64}, {0, 3, 3020, 6}},
             {{256, kWounded, 1}, {256, kDrained, 2}, {33, 1 << 1, 0}, {130, 1 << 5, 150}, {130, 1 << 6, 50}, {32, 1 << 12, 100},
-             {64, 1 << 2, 100}, {64, 1 << 3, 40}});
+             {34, 1 << 5, 20}, {65, 1 << 4, 30}, {64, 0b1111011, 40}, {64, 1 << 2, 100}});
         g_EnemyJobTable[Row(kGolem)].Set({.name = "ゴーレム", .id = 41, .maxHp = 900, .experienceBase = 200,
                                      .fullExperienceKills = 10, .floorKills = 20, .uniqueNumber = 0,
                                      .recommendedLevel = 25, .appearance = {2, 0, 0}},
@@ -88,9 +89,10 @@ protected:
         record.regionEnemyMarks[20 - 10] = {1};
         CEnemyOpenData& slime = record.enemyInfo[Row(kSlime)];
         slime.defeatCount = 3;
-        for (int piece : {0, 1, 4, 7, 11, 12, 13, 14, 15, 18, 19 + 3, 19 + 5, 19 + 6, 19 + 12, 87 + 2, 87 + 3, 119, 120,
-                          121, 135})
+        for (int piece : {0, 1, 4, 7, 11, 12, 13, 14, 15, 16, 18, 19 + 3, 19 + 5, 19 + 6, 19 + 12, 47 + 1, 55 + 4, 119, 120,
+                          121, 122, 135})
             slime.Set(piece);
+        for (int status = 0; status < 7; ++status) slime.Set(87 + status);
         record.subTacticsInfo[5].Set(119);
     }
 
@@ -163,21 +165,23 @@ TEST_F(EnemyPagesTest, WhatIsKnownOfAnEnemyIsShown) {
         {"HP 500 less 30 per cent, MP 40 less 25 per cent",
          "<th>最大HP</th><td class='num' colspan='3'>350</td><th>最大MP</th><td class='num'>30</td>"
          "<th>EXP</th><td class='num'>100</td>"},
-        {"", "<th>腕力</th><td class='num'>30</td><th>魔力</th><td class='num'>?\?\?</td>"},
+        {"", "<th>腕力</th><td class='num'>30</td><th>魔力</th><td class='num'>?\?\?</td>"
+             "<th>素早さ</th><td class='num'>?\?\?</td>"},
         {"an unknown hit rate keeps its unit",
          "<th>命中</th><td class='num'>?\?\? ％</td><th>回避</th><td class='num'>0 ％</td>"
          "<th>CRT</th><td class='num'>10 ％</td><th>移動力</th><td class='num'>1.5</td>"},
-        {"drops link to the material's block",
+        {"drops link to the material's block; the condition's markup is laid out",
          "\n<tr><th>通常ドロップ</th><td><a href='mat.html#96'>鉄</a></td>"
          "<th>レアドロップ</th><td><a href='mat.html#96'>鉄</a></td>"
          "</tr>\n<tr class='even'><th rowspan='2'>特殊ドロップ</th><td>- - - </td>"
-         "<tr class='even'><td colspan='3'>? ? ?</td></tr></table>"},
+         "<tr class='even'><td colspan='3'>石化させる</td></tr></table>"},
         {"the own tactics, a switch to a shared set linked, one back to the own set not",
          "<div id='c_40_0'>\n<table class='in' width='600'>"
          "\n<tr><th>1</th><td>常に</td><td>敵</td><td><a href='cskill.html#10'>斬撃</a>　Lv.2</td>"
          "</tr>\n<tr class='even'><th>2</th><td>ＨＰ＜50％</td><td>自分</td>"
          "<td><a href='#-1' onClick=\"change(40,1); return false;\">作戦 2 に変更</a></td>"
-         "</tr>\n<tr><th>3</th><td>常に</td><td>自分</td><td>作戦 1 に変更</td></tr></table></div>"},
+         "</tr>\n<tr><th>3</th><td>常に</td><td>自分</td><td>作戦 1 に変更</td>"
+         "</tr>\n<tr class='even'><th>4</th><td>常に</td><td>自分</td><td>作戦 21 に変更</td></tr></table></div>"},
         {"set 5 as tactics 2, revealed through its own knowledge",
          "<div id='c_40_1' style = 'display: none;'>\n<table class='in' width='600'>"
          "\n<tr><th>1</th><td>常に</td><td>敵</td>"
@@ -196,8 +200,13 @@ TEST_F(EnemyPagesTest, WhatIsKnownOfAnEnemyIsShown) {
         {"element 3 at 100 hidden; element 12 at 100 is no longer neutral",
          "\n<tr class='even'><th>属性有効度</th><th>氷</th><td><font color='red'>150 ％</font></td>"
          "<th>雷</th><td><font color='blue'>50 ％</font></td><th>聖</th><td><font color='red'>100 ％</font></td>"},
-        {"", "\n<tr><th>異常耐性</th><th>毒</th><td><font color='red'>100 ％</font></td>"
-             "<th>麻痺</th><td>40 ％</td></tr></table></td></tr></table><br>"},
+        {"", "\n<tr><th>属性ブースト</th><th>氷</th><td><font color='red'>20 ％</font></td>"
+             "</tr>\n<tr class='even'><th>追加効果</th><th>石化</th><td>30 ％</td>"},
+        {"six cells to a row",
+         "\n<tr><th>異常耐性</th><th>眠り</th><td>40 ％</td><th>混乱</th><td>40 ％</td>"
+         "<th>毒</th><td><font color='red'>100 ％</font></td><th>麻痺</th><td>40 ％</td>"
+         "<th>石化</th><td>40 ％</td><th>沈黙</th><td>40 ％</td>"
+         "</tr>\n<tr class='even'><td class='bg'></td><th>気絶</th><td>40 ％</td></tr></table></td></tr></table><br>"},
     };
     std::size_t at = 0;
     for (const Case& c : cases) {
