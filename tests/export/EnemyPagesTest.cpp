@@ -151,6 +151,19 @@ TEST_F(EnemyPagesTest, AnEnemyNothingIsKnownOfShowsOnlyItsNameAndExperience) {
               "\n<tr><th>攻撃属性</th><td colspan='6'>? ? ?</td></tr></table></td></tr></table><br>");
 }
 
+// A boss's header names it with its star but without a recommended level.
+TEST_F(EnemyPagesTest, ABossHeaderHasNoRecommendedLevel) {
+    for (const std::int32_t type : {4, 5, 6}) {
+        SCOPED_TRACE(type);
+        g_EnemyJobTable[Row(kGolem)].appearance.type = type;
+        test::ExportPageRig rig(record);
+        WriteEnemyPage(rig.Exporter());
+        EXPECT_NE(rig.Body("enemy.html").find("<a name='41'></a><table class='std'><tr><th class='h'>★ ゴーレム</th>"
+                                              "<th>撃破数</th><td class='num'>0</td></tr>"),
+                  std::string::npos);
+    }
+}
+
 TEST_F(EnemyPagesTest, WhatIsKnownOfAnEnemyIsShown) {
     test::ExportPageRig rig(record);
     WriteEnemyPage(rig.Exporter());
