@@ -119,19 +119,22 @@ def check_variants(page, tree):
             fail(page, f"button {cell.get('id')} for a variant not written")
 
 
+def is_block_anchor(element):
+    """A block's anchor is its number; sections ("c_...", "r_...") have names."""
+    name = element.get("name") if element is not None and element.tag == NS + "a" else None
+    return name is not None and name.lstrip("-").isdigit()
+
+
 def check_blocks(page, tree):
-    """One anchor before each block, and a block after each anchor but the
-    section headings' ("c_...")."""
+    """One anchor before each block, and a block after each block anchor."""
     body = tree.find(NS + "body")
     children = list(body) if body is not None else []
     for index, element in enumerate(children):
         is_block = element.tag == NS + "table" and element.get("class") == "std"
         previous = children[index - 1] if index > 0 else None
-        anchored = (previous is not None and previous.tag == NS + "a" and previous.get("name") is not None
-                    and not previous.get("name").startswith("c_"))
-        if is_block and not anchored:
-            fail(page, f"a block without its anchor after {children[index - 1].tag if index else 'the start'}")
-        if element.tag == NS + "a" and element.get("name") is not None and not element.get("name").startswith("c_"):
+        if is_block and not is_block_anchor(previous):
+            fail(page, f"a block without its anchor after {previous.tag if previous is not None else 'the start'}")
+        if is_block_anchor(element):
             following = children[index + 1] if index + 1 < len(children) else None
             if following is None or following.tag != NS + "table" or following.get("class") != "std":
                 fail(page, f"anchor {element.get('name')} without its block")

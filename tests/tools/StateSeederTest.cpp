@@ -196,7 +196,9 @@ TEST_F(StateSeederTest, TheAdventureRecordSampleKnowsMuchButNotAll) {
     EXPECT_GT(wholly, 0);
     int revealedSets = 0;
     for (const CEnemySubTactOpenData& set : record.subTacticsInfo) {
-        if (!set.IsOpen(CEnemySubTactOpenData::kFirstPiece)) continue;
+        // The sample state reveals every set's first row; the record's
+        // sample the first half of those its found enemies change to.
+        if (!set.IsOpen(CEnemySubTactOpenData::kFirstPiece + 1)) continue;
         ++revealedSets;
         EXPECT_FALSE(set.IsOpen(CEnemySubTactOpenData::kFirstPiece + 15));
     }
