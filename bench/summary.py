@@ -112,11 +112,14 @@ def main():
                    key=lambda b: int(b["name"].split("/")[1]))
     for b in pages:
         row(f"export page {b.get('label', b['name'])}",
-            f"{to_ms(b):.2f} ms, peak heap {b['peak_heap_KiB']:.0f} KiB", "(figure only)", None)
+            f"{to_ms(b):.2f} ms ({to_ms(b, 'cpu_time'):.2f} CPU), peak heap {b['peak_heap_KiB']:.0f} KiB",
+            "(figure only)", None)
     b = get("BM_ExportFullRecord")
     if b:
         ms = to_ms(b)
-        row("export, full record", f"{ms:.1f} ms, peak heap {b['peak_heap_KiB']:.0f} KiB", "< 1000 ms", ms < 1000)
+        row("export, full record",
+            f"{ms:.1f} ms ({to_ms(b, 'cpu_time'):.1f} CPU), peak heap {b['peak_heap_KiB']:.0f} KiB", "< 1000 ms",
+            ms < 1000)
     else:
         missing("export, full record", "< 1000 ms", "BM_ExportFullRecord")
 
