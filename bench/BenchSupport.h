@@ -18,6 +18,11 @@ namespace qm::bench {
 GlGraphicsDevice* SharedBenchDevice();
 // Heap allocations of the program so far.
 long AllocationCount();
+// Bytes the program holds on the heap through `new` now, and the most it
+// held at once since the last reset (which starts it at the bytes held then).
+long HeldHeapBytes();
+long PeakHeldHeapBytes();
+void ResetPeakHeldHeapBytes();
 
 // Counts the quads drawn and how often the texture changes between draws.
 class CountingDevice final : public IGraphicsDevice {

@@ -106,6 +106,23 @@ def main():
         else:
             missing(what, "(figure only)", name)
 
+    # The adventure-record export of a full record: each page is one frame
+    # of the export menu; the whole run is to stay under a second.
+    pages = sorted((b for n, b in runs.items() if n.startswith("BM_ExportPage/") and not failed(b)),
+                   key=lambda b: int(b["name"].split("/")[1]))
+    for b in pages:
+        row(f"export page {b.get('label', b['name'])}",
+            f"{to_ms(b):.2f} ms ({to_ms(b, 'cpu_time'):.2f} CPU), peak heap {b['peak_heap_KiB']:.0f} KiB",
+            "(figure only)", None)
+    b = get("BM_ExportFullRecord")
+    if b:
+        ms = to_ms(b)
+        row("export, full record",
+            f"{ms:.1f} ms ({to_ms(b, 'cpu_time'):.1f} CPU), peak heap {b['peak_heap_KiB']:.0f} KiB", "< 1000 ms",
+            ms < 1000)
+    else:
+        missing("export, full record", "< 1000 ms", "BM_ExportFullRecord")
+
     widths = [max(len(r[i]) for r in rows + [("figure", "", "target", "")]) for i in range(3)]
     print()
     print("Summary (real time unless said; software GL renderer)")

@@ -6,12 +6,17 @@ usage: check_export_html.py GAME-FOLDER
 The pages are HTML 4.01 written as the game writes them; a browser reads them
 with its error recovery. The parser may report only the constructs the pages
 are written with on purpose (the frameset document type, the menu bar's
-second row without its own row tag, the extra cell end of an achievement
-row); anything else is a fault. A row that a cell of the row above spans
-into keeps that row's stripe. Also: the document type and the character set
-declaration as bytes, one anchor per class opened, unique anchors, links to
-written pages resolving, and every second row of a striped table striped.
-Pages are read as cp932 (Microsoft's Shift-JIS), which is what they hold.
+second row without its own row tag, the extra cell end of an achievement row
+and of a skill level's time row, a skill source's level cell closed as a
+heading, the skill index closed without a row); anything else is a fault. A
+row that a cell of the row above spans into keeps that row's stripe. Also:
+the document type and the character set declaration as bytes, one anchor per
+class opened, one anchor before each block of a catalogue page, unique
+anchors, every link to a written page and its anchor resolving (but the
+script links "#" and "#-1"), exactly one shown variant of each switchable
+block and buttons only for blocks of two variants or more, and every second
+row of a striped table striped. Pages are read as cp932 (Microsoft's
+Shift-JIS), which is what they hold.
 """
 import os
 import re
@@ -83,6 +88,58 @@ def check_stripes(page, tree):
                 fail(page, f"row {index + 1} of a striped table is {'striped' if striped else 'plain'}")
 
 
+# Pages of blocks, each block a table of class 'std' after its own anchor.
+CATALOGUE_PAGES = ("equip.html", "enemy.html", "mat.html", "cskill.html", "askill.html")
+VARIANT = re.compile(r"c_(.+)_(\d+)$")
+BUTTON = re.compile(r"b_(.+)_(\d+)$")
+
+
+def check_variants(page, tree):
+    """Each switchable block shows one variant; its buttons need two or more."""
+    shown, variants = {}, {}
+    for div in tree.iter(NS + "div"):
+        match = VARIANT.match(div.get("id") or "")
+        if not match:
+            continue
+        block = match.group(1)
+        variants.setdefault(block, set()).add(match.group(2))
+        hidden = "display: none" in (div.get("style") or "")
+        shown[block] = shown.get(block, 0) + (0 if hidden else 1)
+    for block, count in shown.items():
+        if count != 1:
+            fail(page, f"block {block} shows {count} variants")
+    for cell in tree.iter(NS + "td"):
+        match = BUTTON.match(cell.get("id") or "")
+        if not match:
+            continue
+        block, variant = match.groups()
+        if len(variants.get(block, ())) < 2:
+            fail(page, f"button {cell.get('id')} for a block of fewer than two variants")
+        elif variant not in variants[block]:
+            fail(page, f"button {cell.get('id')} for a variant not written")
+
+
+def is_block_anchor(element):
+    """A block's anchor is its number; sections ("c_...", "r_...") have names."""
+    name = element.get("name") if element is not None and element.tag == NS + "a" else None
+    return name is not None and name.lstrip("-").isdigit()
+
+
+def check_blocks(page, tree):
+    """One anchor before each block, and a block after each block anchor."""
+    body = tree.find(NS + "body")
+    children = list(body) if body is not None else []
+    for index, element in enumerate(children):
+        is_block = element.tag == NS + "table" and element.get("class") == "std"
+        previous = children[index - 1] if index > 0 else None
+        if is_block and not is_block_anchor(previous):
+            fail(page, f"a block without its anchor after {previous.tag if previous is not None else 'the start'}")
+        if is_block_anchor(element):
+            following = children[index + 1] if index + 1 < len(children) else None
+            if following is None or following.tag != NS + "table" or following.get("class") != "std":
+                fail(page, f"anchor {element.get('name')} without its block")
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
@@ -110,17 +167,18 @@ def main():
             fail(page, "repeats an anchor")
         anchors[page] = set(names)
 
-    # Links: a page must exist; an anchor must exist on a page that has anchors
-    # (a page still written as a skeleton has none yet).
+    # Links: a page must exist, and so must the anchor named. The switch
+    # buttons' "#-1" and the script's "#" stay on their page.
     for page, tree in trees.items():
         for a in tree.iter(NS + "a"):
             href = a.get("href")
-            if href is None or href.startswith("#"):
+            if href is None or href in ("#", "#-1"):
                 continue
             target, _, anchor = href.partition("#")
+            target = target or page
             if target not in pages:
                 fail(page, f"links to {target}, which was not written")
-            elif anchor and anchors[target] and anchor not in anchors[target]:
+            elif anchor and anchor not in anchors[target]:
                 fail(page, f"links to {href}, which has no such anchor")
         for frame in tree.iter(NS + "frame"):
             source = frame.get("src", "")
@@ -137,6 +195,9 @@ def main():
     for page, tree in trees.items():
         if page != "top.html":
             check_stripes(page, tree)
+        check_variants(page, tree)
+        if page in CATALOGUE_PAGES:
+            check_blocks(page, tree)
 
     for line in failures:
         print(line)

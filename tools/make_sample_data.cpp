@@ -1641,10 +1641,11 @@ bool WriteSampleSounds(const std::filesystem::path& folder) {
 // --- save slots ------------------------------------------------------------------
 
 // Three slots for the save and load lists to show: "save\00" the seeded
-// play-through as the game saves it, "save\01" an older file whose head
-// keeps its clock as a stored number (the test writer's version-3 game), and
-// "save\02" the seeded game with a byte of its body damaged, which the list
-// shows by its head and refuses to load.
+// play-through as the game saves it, with what the adventure record shows
+// added, "save\01" an older file whose head keeps its clock as a stored
+// number (the test writer's version-3 game), and "save\02" the seeded game
+// with a byte of its body damaged, which the list shows by its head and
+// refuses to load.
 constexpr int kSeededSlot = 0;
 constexpr int kOldSlot = 1;
 constexpr int kDamagedSlot = 2;
@@ -1672,6 +1673,7 @@ bool WriteSampleSaves(const std::filesystem::path& folder) {
     qm::FillCatalogue();
     qm::SetGameFolder(folder);
     qm::tools::SeedSampleState(qm::g_GameRecord);
+    qm::tools::SeedAdventureRecord(qm::g_GameRecord);
     std::vector<std::uint8_t> damaged = qm::MakeSaveFile(qm::g_GameRecord);
     bool all = qm::SaveGame(qm::g_GameRecord, kSeededSlot);
     if (!all) std::fprintf(stderr, "cannot write %s\n", SlotPath(folder, kSeededSlot).c_str());

@@ -55,6 +55,7 @@ int LearnedLevel(const CGameRecord& record, int job, std::size_t entry) {
 // name is drawn, so the export takes nothing from the shared random numbers.
 std::unique_ptr<CPlayerCharacter> MakeRecruit(const CGameRecord& record, int job) {
     auto recruit = std::make_unique<CPlayerCharacter>();
+    recruit->recordsSeen = false;  // described, not met: the record stays as it was
     const int villageLevel = static_cast<int>(record.village.level.Get());
     recruit->CreateUnnamed(job, villageLevel, CurrentYear(record) - kRecruitAge);
     for (int slot = kFirstWeaponSlot; slot < kFirstWeaponSlot + kRecruitWeaponSlots; ++slot)

@@ -205,8 +205,8 @@ void WriteComSkillLevelRows(const CAdventureDataExporter& exporter, CExportPage&
     help.state = &exporter.HelpState();
     help.Reset(0, 0);
     help.code = skill;
-    FormatSkillDescription({&help, skill, true, kNoDescriptionLimit}, skill, PackSkillLevel(shown, useItem), 0,
-                           false);
+    const SkillDescriptionTarget target{&help, skill, true, kNoDescriptionLimit, easy, &exporter.Record()};
+    FormatSkillDescription(target, skill, PackSkillLevel(shown, useItem), 0, false);
     if (help.paragraphOpen) help.out += "</p>";
     page.text += help.out;
     Append(page, "</td>");

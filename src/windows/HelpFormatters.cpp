@@ -288,8 +288,8 @@ std::string FormatFormulaTerm(std::int32_t operand, double factor) {
            Format("%g", shown);
 }
 
-std::string FormatHitRate(std::int32_t rate, std::int32_t kind) {
-    if (HelpEasyMode()) kind = 0;
+std::string FormatHitRate(std::int32_t rate, std::int32_t kind, bool easyMode) {
+    if (easyMode) kind = 0;
     if (kind == 255) return "<hb80>必中</>";
     if (kind >= kElementOperandFirst && kind <= kElementOperandLast)
         return Format("%d％ (属性: %s)", rate, ElementName(kind - kElementOperandFirst));

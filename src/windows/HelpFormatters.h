@@ -61,6 +61,6 @@ std::string FormatFormulaOperand(std::int32_t operand);
 // "<hbN>name</> × factor", the factor scaled by 0.01 for operands 1..127.
 std::string FormatFormulaTerm(std::int32_t operand, double factor);
 // The hit rate line of a skill; the easy help-text mode counts every kind as 0.
-std::string FormatHitRate(std::int32_t rate, std::int32_t kind);
+std::string FormatHitRate(std::int32_t rate, std::int32_t kind, bool easyMode);
 
 }  // namespace qm

@@ -46,9 +46,9 @@ std::string FormulaValue(std::int32_t value, const char* unit, std::int32_t oper
 // A success rate. Without an operand (and in the easy mode, which counts every
 // rate as plain) the formula form would read "× 80" with nothing before it:
 // a plain rate is written as such.
-std::string SuccessRate(std::int32_t rate, std::int32_t operand) {
-    if (operand == 0 || HelpEasyMode()) return std::to_string(rate) + "％";
-    return FormatHitRate(rate, operand);
+std::string SuccessRate(std::int32_t rate, std::int32_t operand, bool easyMode) {
+    if (operand == 0 || easyMode) return std::to_string(rate) + "％";
+    return FormatHitRate(rate, operand, easyMode);
 }
 
 // n / d as a whole percentage; "∞" for a denominator of 0.
@@ -72,8 +72,8 @@ std::vector<std::int32_t> StatusesOfMask(std::int32_t mask, std::int32_t first) 
 // The note on attacks that count as a pet's shows once the player has met
 // the pet rule (its auto skill).
 constexpr std::size_t kPetRuleAutoSkill = 277;
-bool PetRuleKnown() {
-    return kPetRuleAutoSkill < g_GameRecord.autoSkillsSeen.size() && g_GameRecord.autoSkillsSeen[kPetRuleAutoSkill] != 0;
+bool PetRuleKnown(const CGameRecord& record) {
+    return kPetRuleAutoSkill < record.autoSkillsSeen.size() && record.autoSkillsSeen[kPetRuleAutoSkill] != 0;
 }
 
 const CStatusData* StatusRecord(std::int32_t status) {
@@ -87,7 +87,12 @@ class Describer {
 public:
     Describer(const SkillDescriptionTarget& target, const CComSkillData& skill, const CComSkillLevel& level,
               std::int32_t useItem)
-        : target_(target), skill_(skill), level_(level), useItem_(useItem), detailed_(!HelpEasyMode()) {}
+        : target_(target),
+          skill_(skill),
+          level_(level),
+          useItem_(useItem),
+          record_(target.record != nullptr ? *target.record : g_GameRecord),
+          detailed_(!target.easyMode) {}
 
     HelpPen pen;
 
@@ -144,6 +149,7 @@ private:
     const CComSkillData& skill_;
     const CComSkillLevel& level_;
     std::int32_t useItem_;
+    const CGameRecord& record_;
     bool detailed_;
     bool ended_ = false;
     std::int32_t endY_ = 0;
@@ -273,7 +279,7 @@ void Describer::Attack(HelpPen& at, const EffectParams& p, bool mpDamage, std::i
     if (unit == 4) AddLine(at, "【<hb51>復讐攻撃</>】");
     if (has(0x100000)) AddLine(at, "【<hb58>レジスト・ブースト不可</>】");
     if (has(0x1000000)) AddLine(at, "【<hb61>反撃扱い</>】");
-    if (has(0x20000000) && PetRuleKnown()) AddLine(at, "【<ha277>ペット扱い</>】");
+    if (has(0x20000000) && PetRuleKnown(record_)) AddLine(at, "【<ha277>ペット扱い</>】");
     static constexpr struct {
         std::int32_t bit;
         const char* note;
@@ -304,7 +310,7 @@ void Describer::Status(HelpPen& at, const EffectParams& p, std::uint64_t kind) {
     AddLine(at, "★<hb30>ST異常</>: " + FormatStatusList(ids, kStatusListLimit));
     if (!detailed_) return;
     at.x += kIndent;
-    AddLine(at, "成功率: " + SuccessRate(p1, p2 & 0xff));
+    AddLine(at, "成功率: " + SuccessRate(p1, p2 & 0xff, !detailed_));
 
     const CStatusData* status = ids.empty() ? nullptr : StatusRecord(ids.front());
     if (status == nullptr) return;  // no status named: nothing to say of its values
@@ -358,7 +364,7 @@ void Describer::ChargeTime(HelpPen& at, const EffectParams& p) {
                     "％");
     if (!detailed_) return;
     at.x += kIndent;
-    AddLine(at, "成功率: " + SuccessRate(At(p, 1), At(p, 2) & 0xff));
+    AddLine(at, "成功率: " + SuccessRate(At(p, 1), At(p, 2) & 0xff, !detailed_));
 }
 
 void Describer::ExtraCost(HelpPen& at, const EffectParams& p, const char* what) {
@@ -388,7 +394,7 @@ void Describer::PointChange(HelpPen& at, const EffectParams& p, bool mp) {
     AddLine(at, std::string("★") + (mp ? "<hb1>MP</>" : "<hb0>HP</>") + "変更");
     at.x += kIndent;
     AddLine(at, "値: " + FormulaValue(At(p, 0), "pt", p2 & 0xff) + "　成功率: " +
-                    SuccessRate(At(p, 1), (p2 >> 8) & 0xff));
+                    SuccessRate(At(p, 1), (p2 >> 8) & 0xff, !detailed_));
 }
 
 void Describer::FieldEffect(HelpPen& at, const EffectParams& p) {

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "export/AdventureDataExporter.h"
@@ -177,9 +180,11 @@ TEST_F(SaveHtmlMenuTest, LeavingMidExportStopsBetweenPages) {
 }
 
 // The export reads its snapshot only: the record and the random state stay
-// as they were.
+// as they were. The sample with what the record's pages show has every page
+// write blocks.
 TEST_F(SaveHtmlMenuTest, AnExportLeavesTheRecordAndTheRandomStateAlone) {
     tools::SeedSampleState(g_GameRecord);
+    tools::SeedAdventureRecord(g_GameRecord);
     const test::RecordDump before = test::DumpGameRecord(g_GameRecord);
     ASSERT_NE(g_Input, nullptr);
     const DsfmtState random = g_Input->random;
@@ -189,6 +194,42 @@ TEST_F(SaveHtmlMenuTest, AnExportLeavesTheRecordAndTheRandomStateAlone) {
     const test::RecordDump after = test::DumpGameRecord(g_GameRecord);
     EXPECT_EQ(before, after) << test::DifferingFields(before, after);
     EXPECT_TRUE(g_Input->random == random);
+}
+
+// The frameset and every file of the site folder, by name, with their bytes.
+std::map<std::string, std::string> ReadSite(const std::filesystem::path& site) {
+    const auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    std::map<std::string, std::string> files;
+    std::filesystem::path frameset = site;
+    frameset += ".html";
+    files[frameset.filename().string()] = read(frameset);
+    for (const auto& entry : std::filesystem::directory_iterator(site))
+        files[entry.path().filename().string()] = read(entry.path());
+    return files;
+}
+
+// Two exports of one record, each into a new folder, write the same bytes.
+TEST_F(SaveHtmlMenuTest, TwoExportsOfOneRecordAreByteIdentical) {
+    tools::SeedSampleState(g_GameRecord);
+    tools::SeedAdventureRecord(g_GameRecord);
+    std::map<std::string, std::string> runs[2];
+    for (auto& run : runs) {
+        std::filesystem::remove_all(Site());
+        CAdventureDataExporter exporter(TakeExportSnapshot());
+        exporter.Export();
+        EXPECT_TRUE(exporter.AllWritten());
+        run = ReadSite(Site());
+    }
+    ASSERT_TRUE(runs[0].contains("askill.html"));
+    EXPECT_EQ(runs[0].size(), runs[1].size());
+    for (const auto& [name, bytes] : runs[0]) {
+        const auto second = runs[1].find(name);
+        ASSERT_NE(second, runs[1].end()) << name;
+        EXPECT_TRUE(second->second == bytes) << name << " differs";
+    }
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 // the rules of levels, stock and spoils, and the same on every run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
+#include "game/catalogue/RareInfoData.h"
 #include "game/record/Calendar.h"
+#include "game/record/EnemyInformation.h"
 #include "game/record/EnemyOpenData.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Upgrades.h"
@@ -148,6 +153,64 @@ TEST_F(StateSeederTest, ThreeBossesAreBeatenOnceForTheRematchList) {
     int beaten = 0;
     for (const CEnemyOpenData& info : g_GameRecord.enemyInfo) beaten += info.defeatCount;
     EXPECT_EQ(beaten, 3);
+}
+
+// The adventure record's sample: every class open, most items known (the
+// ids ending in 3 or 8 not), enemies found in several regions with every
+// degree of knowledge, the rows of a shared tactics set in part revealed,
+// requests settled on beaten targets, and the record's three switches.
+TEST_F(StateSeederTest, TheAdventureRecordSampleKnowsMuchButNotAll) {
+    tools::SeedAdventureRecord(g_GameRecord);
+    const CGameRecord& record = g_GameRecord;
+    for (int job = 0; job < kPlayerJobCount; ++job) EXPECT_EQ(record.jobUnlocked[job], 1) << job;
+    EXPECT_EQ(record.soulCraftOpen, 1);
+    EXPECT_EQ(record.partsCraftOpen, 1);
+    EXPECT_EQ(record.rareDropsShown, 1);
+    for (const std::int32_t item : {0, 1, 12, 604 + 80, 927}) EXPECT_EQ(record.obtainedFlags[item], 1) << item;
+    for (const std::int32_t item : {3, 13, 18, 608}) EXPECT_EQ(record.obtainedFlags[item], 0) << item;
+    // The three seeded requests keep their states.
+    EXPECT_EQ(record.stock[928 + 1].Get(), 1);
+    EXPECT_EQ(record.stock[928 + 10].Get(), 2);
+
+    int regions = 0;
+    for (std::size_t set = 0; set < record.regionEnemyMarks.size(); ++set) {
+        const auto& marks = record.regionEnemyMarks[set];
+        const bool found = std::ranges::count(marks, 1) > 0;
+        regions += found ? 1 : 0;
+        // A region found in is a region reached.
+        if (found) {
+            EXPECT_EQ(record.regionFlags[10 + set], 1) << set;
+        }
+    }
+    EXPECT_GE(regions, 3);
+    int foundOnly = 0, partly = 0, wholly = 0;
+    for (std::int32_t enemy = 0; enemy < kEnemyJobCount; ++enemy) {
+        if (!IsEnemyFoundAnywhere(record, enemy)) continue;
+        const CEnemyOpenData& info = record.enemyInfo[static_cast<std::size_t>(enemy)];
+        if (info.defeatCount == 0) ++foundOnly;
+        else if (info.IsOpen(CEnemyOpenData::kLastAnsweredPiece)) ++wholly;
+        else if (info.IsOpen(0)) ++partly;
+    }
+    EXPECT_GT(foundOnly, 0);
+    EXPECT_GT(partly, 0);
+    EXPECT_GT(wholly, 0);
+    int revealedSets = 0;
+    for (const CEnemySubTactOpenData& set : record.subTacticsInfo) {
+        // The sample state reveals every set's first row; the record's
+        // sample the first half of those its found enemies change to.
+        if (!set.IsOpen(CEnemySubTactOpenData::kFirstPiece + 1)) continue;
+        ++revealedSets;
+        EXPECT_FALSE(set.IsOpen(CEnemySubTactOpenData::kFirstPiece + 15));
+    }
+    EXPECT_GT(revealedSets, 0);
+    int settled = 0;
+    for (const CRareInfoData& request : g_RareInfoTable) {
+        if (request.IsWritten() && record.obtainedFlags[static_cast<std::size_t>(request.id)] != 0 &&
+            request.HuntStateIn(record) == HuntState::kNotRunning && request.TargetDefeated(record) &&
+            request.IsFound(record))
+            ++settled;
+    }
+    EXPECT_GE(settled, 3);
 }
 
 }  // namespace

@@ -12,9 +12,12 @@
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/JobData.h"
+#include "game/catalogue/RareInfoData.h"
+#include "game/catalogue/TacticsData.h"
 #include "game/character/EquipSet.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/BattleTotals.h"
+#include "game/record/EnemyInformation.h"
 #include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
 #include "game/record/JobSkills.h"
@@ -461,6 +464,148 @@ void SeedSampleState(CGameRecord& record) {
     SeedSchedules(record);
     SeedParameterEditorSamples(record);
     SeedStatusScheduleSample(record);
+}
+
+namespace {
+
+// --- the adventure record's samples ------------------------------------------------
+
+void OpenEveryClass(CGameRecord& record) {
+    for (int job = 0; job < kPlayerJobCount; ++job) {
+        if (record.jobUnlocked[static_cast<std::size_t>(job)] != 0) continue;
+        record.jobUnlocked[static_cast<std::size_t>(job)] = 1;
+        record.helpFlags[static_cast<std::size_t>(kJobHelpFlag + job)] = 1;
+        UpdateJobSkills(record, job);
+    }
+}
+
+void KnowMostItems(CGameRecord& record) {
+    for (std::int32_t item = 0; item < kFirstHuntEntryId; ++item)
+        if (item % kUnknownItemStep != kUnknownItemRest) record.obtainedFlags[static_cast<std::size_t>(item)] = 1;
+}
+
+// What defeats would have revealed of an enemy, stepping with its number:
+// nothing (found only), the first defeat's pieces, those up to halfway
+// between the thresholds, or every piece.
+void KnowEnemy(CGameRecord& record, std::int32_t enemy) {
+    const CEnemyJobData& kind = g_EnemyJobTable[static_cast<std::size_t>(enemy)];
+    CEnemyOpenData& info = record.enemyInfo[static_cast<std::size_t>(enemy)];
+    if (info.defeatCount > 0) return;  // known already: found in an earlier region
+    switch (enemy % 4) {
+    case 1:
+        info.defeatCount = 1;
+        info.defeatPoints = 1;
+        for (const int piece : kFirstDefeatPieces) info.Set(piece);
+        break;
+    case 2:
+        info.defeatCount = 5;
+        info.defeatPoints = kind.lowThreshold + (kind.highThreshold - kind.lowThreshold) / 2 + 1;
+        for (const int piece : kFirstDefeatPieces) info.Set(piece);
+        for (const int piece : kLowThresholdPieces) info.Set(piece);
+        for (const int piece : kMidpointPieces) info.Set(piece);
+        break;
+    case 3:
+        info.defeatCount = 20;
+        info.defeatPoints = 3 * kind.highThreshold + 1;
+        info.OpenAll();
+        break;
+    default: break;
+    }
+}
+
+// Marks the enemy found at its place in a marked region's list; false when
+// the region does not list it.
+bool FindEnemyIn(CGameRecord& record, std::int32_t enemy, std::int32_t region) {
+    if (region < kFirstMarkedRegion || region >= kRegionCount) return false;
+    const std::vector<std::int32_t>& listed = g_RegionTable[static_cast<std::size_t>(region)].enemies;
+    std::vector<std::uint8_t>& marks = record.regionEnemyMarks[static_cast<std::size_t>(region - kFirstMarkedRegion)];
+    if (marks.size() < listed.size()) marks.resize(listed.size(), 0);
+    bool found = false;
+    for (std::size_t k = 0; k < listed.size(); ++k) {
+        if (listed[k] != enemy) continue;
+        marks[k] = 1;
+        found = true;
+    }
+    if (found) record.regionFlags[static_cast<std::size_t>(region)] = 1;
+    return found;
+}
+
+void MeetEnemiesInRegions(CGameRecord& record) {
+    for (std::int32_t region = kFirstEnemyRegion; region < kRegionCount; region += kEnemyRegionStep) {
+        const std::vector<std::int32_t>& listed = g_RegionTable[static_cast<std::size_t>(region)].enemies;
+        for (std::size_t k = 0; k < listed.size(); ++k) {
+            const std::int32_t enemy = listed[k];
+            if (k % kUnfoundEnemyStep == kUnfoundEnemyStep - 1 || enemy < 0 || enemy >= kEnemyJobCount) continue;
+            if (FindEnemyIn(record, enemy, region)) KnowEnemy(record, enemy);
+        }
+    }
+}
+
+// The first shared set the enemy's own rows change to, or -1.
+std::int32_t SharedSetChangedTo(const CEnemyJobData& kind) {
+    for (const TacticsSlot& slot : kind.tactics.slots) {
+        const bool change = slot.enabled != 0 && slot.action >= kFirstTacticsChangeAction;
+        if (change && slot.value >= 0 && slot.value < kSubTacticsCount) return slot.value;
+    }
+    return -1;
+}
+
+void MeetSwitchingEnemies(CGameRecord& record) {
+    constexpr std::int32_t kRevealedRows = kTacticsSlotCount / 2;
+    int met = 0;
+    for (std::int32_t enemy = 0; enemy < kEnemyJobCount && met < kSwitchingEnemies; ++enemy) {
+        const CEnemyJobData& kind = g_EnemyJobTable[static_cast<std::size_t>(enemy)];
+        const std::int32_t set = SharedSetChangedTo(kind);
+        if (set < 0) continue;
+        const auto region = std::ranges::find_if(kind.regions, [](std::int32_t r) { return r >= kFirstMarkedRegion; });
+        if (region == kind.regions.end() || !FindEnemyIn(record, enemy, *region)) continue;
+        KnowEnemy(record, enemy);
+        for (std::int32_t row = 0; row < kRevealedRows; ++row) {
+            record.enemyInfo[static_cast<std::size_t>(enemy)].Set(CEnemySubTactOpenData::kFirstPiece + row);
+            record.subTacticsInfo[static_cast<std::size_t>(set)].Set(CEnemySubTactOpenData::kFirstPiece + row);
+        }
+        ++met;
+    }
+}
+
+bool RewardsMaterial(const CRareInfoData& request) {
+    return std::ranges::any_of(request.Rewards(), [](const ItemAmount& reward) {
+        return reward.itemId >= kFirstMaterialId && reward.itemId < kFirstHuntEntryId;
+    });
+}
+
+// Settled requests: held, not running, the target beaten (and so found).
+// The requests the seeded state holds already keep their states.
+void SettleHunts(CGameRecord& record) {
+    int settled = 0;
+    for (const CRareInfoData& request : g_RareInfoTable) {
+        if (settled == kSettledHunts) break;
+        const std::int32_t enemy = request.enemyIndex;
+        if (!request.IsWritten() || !RewardsMaterial(request) || enemy <= 0 || enemy >= kEnemyJobCount) continue;
+        if (record.obtainedFlags[static_cast<std::size_t>(request.id)] != 0) continue;
+        const std::vector<std::int32_t>& regions = g_EnemyJobTable[static_cast<std::size_t>(enemy)].regions;
+        if (regions.empty() || !FindEnemyIn(record, enemy, regions.front())) continue;
+        CEnemyOpenData& info = record.enemyInfo[static_cast<std::size_t>(enemy)];
+        info.defeatCount = std::max(info.defeatCount, 1);
+        info.defeatPoints = std::max(info.defeatPoints, 1);
+        for (const int piece : kFirstDefeatPieces) info.Set(piece);
+        record.obtainedFlags[static_cast<std::size_t>(request.id)] = 1;
+        SetStockCount(record, request.id, HuntState::kNotRunning);
+        ++settled;
+    }
+}
+
+}  // namespace
+
+void SeedAdventureRecord(CGameRecord& record) {
+    OpenEveryClass(record);
+    KnowMostItems(record);
+    MeetEnemiesInRegions(record);
+    MeetSwitchingEnemies(record);
+    SettleHunts(record);
+    record.soulCraftOpen = 1;
+    record.partsCraftOpen = 1;
+    record.rareDropsShown = 1;
 }
 
 void SeedGainNotices(CMapMode& map) {

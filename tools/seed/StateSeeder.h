@@ -168,6 +168,35 @@ inline constexpr std::array<SeededLogLine, 6> kLogLines = {{
 // The names the members draw come from a fixed seed; the current input's
 // random state is given back as it was.
 void SeedSampleState(CGameRecord& record);
+
+// What the adventure record's pages show, on top of the seeded state (the
+// sample folder's seeded save holds it; the menus' samples do not, so their
+// lists stay as the screenshots show them).
+namespace seeded {
+// Every class opened. Items: every equipment and material known but each
+// one whose id ends in 3 or 8 (the smith's never-had two-hander among
+// them); none of them added to the stock.
+inline constexpr std::int32_t kUnknownItemStep = 5;
+inline constexpr std::int32_t kUnknownItemRest = 3;
+// Enemies met in every fourth marked region from the plains on: the
+// region reached and its list's enemies found but each third; what is
+// known of an enemy steps with its number (nothing, one defeat, half of
+// the way to the floor, everything).
+inline constexpr std::int32_t kFirstEnemyRegion = 10;
+inline constexpr std::int32_t kEnemyRegionStep = 4;
+inline constexpr std::size_t kUnfoundEnemyStep = 3;
+// The first enemies (table order) whose tactics change to a shared set are
+// found too, in the first marked region they live in; the first half of
+// their own rows and of the set's rows revealed.
+inline constexpr int kSwitchingEnemies = 3;
+// The first requests with a material among their rewards held and settled,
+// their targets found and beaten once.
+inline constexpr int kSettledHunts = 3;
+}  // namespace seeded
+
+// Adds to a seeded record the above, and the record's three switches (soul
+// crafting, parts crafting, rare drops shown).
+void SeedAdventureRecord(CGameRecord& record);
 // Writes the lines above into a map log, stamped with the record's clock.
 void SeedMapLog(CMapLog& log, std::int32_t clock);
 

@@ -557,7 +557,7 @@ StatusEntry* CBattleCharacter::AddStatus(std::int32_t status, std::int32_t secon
     const auto [it, inserted] = statuses.try_emplace(status, fresh);
     StatusEntry& entry = it->second;
     if (inserted) {
-        g_GameRecord.statusesSeen[static_cast<std::size_t>(status)] = 1;
+        if (recordsSeen) g_GameRecord.statusesSeen[static_cast<std::size_t>(status)] = 1;
         RefreshStatusFlags();
         return &entry;
     }

@@ -243,6 +243,10 @@ public:
     CNumber mp;
     CTacticsSet* tactics = nullptr;
     std::int32_t subTactics = kNoSubTactics;   // enemies only; kNoSubTactics = none
+    // A unit in play records the statuses it meets as seen by the player; a
+    // figure built only to be described (the adventure record's recruits)
+    // records nothing, so describing it leaves the game record as it was.
+    bool recordsSeen = true;
     // (effect key << 32 | auto-skill number) to (position << 16 | level); at most 64.
     std::map<std::uint64_t, std::uint32_t> autoSkills;
     StatusMap statuses;                        // by status number 0..95

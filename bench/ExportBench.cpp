@@ -1,0 +1,151 @@
+// The adventure-record export of a full record: every class opened with
+// every skill of its list learned to the top, every item, request and
+// status known, every enemy found in every region it lives in with every
+// piece of it revealed. Each page is a step of the export menu, one frame
+// of the game: its time is that frame's, and the most heap it held at once
+// beyond what was held before it is what the step adds to the game's
+// memory. The whole run is measured too, from the snapshot on.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "BenchSupport.h"
+#include "export/AdventureDataExporter.h"
+#include "export/ExportPages.h"
+#include "game/catalogue/AreaData.h"
+#include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/EnemyJobData.h"
+#include "game/catalogue/ItemData.h"
+#include "game/catalogue/JobData.h"
+#include "game/record/GameRecord.h"
+#include "game/record/JobSkills.h"
+#include "platform/Files.h"
+#include "platform/Cp932.h"
+
+namespace {
+
+using namespace qm;
+
+constexpr int kJobHelpFlag = 260;  // help flag 260 + class: the class is known
+
+void FillFullRecord(CGameRecord& record) {
+    record.ResetOwnState();
+    record.clock = 5 * 43200;  // the start of year 1005
+    for (int job = 0; job < kPlayerJobCount; ++job) {
+        record.jobUnlocked[static_cast<std::size_t>(job)] = 1;
+        record.helpFlags[static_cast<std::size_t>(kJobHelpFlag + job)] = 1;
+        UpdateJobSkills(record, job);
+        for (CNumber& level : record.skillLevels[static_cast<std::size_t>(job)]) level.Set(kSkillLevelCount);
+    }
+    record.obtainedFlags.fill(1);
+    record.skillsSeen.fill(1);
+    record.autoSkillsSeen.fill(1);
+    record.statusesSeen.fill(1);
+    record.regionFlags.fill(1);
+    for (std::vector<std::uint8_t>& marks : record.regionEnemyMarks) marks.assign(marks.size(), 1);
+    for (std::size_t enemy = 0; enemy < g_EnemyJobTable.size(); ++enemy) {
+        CEnemyOpenData& info = record.enemyInfo[enemy];
+        info.OpenAll();
+        info.defeatCount = 20;
+        info.defeatPoints = 3 * g_EnemyJobTable[enemy].highThreshold + 1;
+    }
+    for (CEnemySubTactOpenData& set : record.subTacticsInfo) set.flags.fill(1);
+    record.soulCraftOpen = 1;
+    record.partsCraftOpen = 1;
+    record.rareDropsShown = 1;
+}
+
+// The steps of the export, in its order: each page only reads what the
+// pages before it collected.
+struct PageStep {
+    const char* name;
+    void (*write)(CAdventureDataExporter&);
+};
+constexpr PageStep kPages[] = {
+    {"record", WriteRecordPage},         {"achievement", WriteAchievementPage},
+    {"member", WriteMemberPage},         {"class", WriteClassPage},
+    {"equip", WriteEquipPage},           {"enemy", WriteEnemyPage},
+    {"rare drops", CollectRareDropSources}, {"mat", WriteMaterialPage},
+    {"cskill", WriteComSkillPage},       {"askill", WriteAutoSkillPage},
+};
+
+class ExportBench {
+public:
+    ExportBench() { FillFullRecord(g_GameRecord); }
+    ~ExportBench() { g_GameRecord.ResetOwnState(); }
+
+    // A new folder, so the frame files are written as on a first export.
+    static void RemoveFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(GameFolder() / Cp932ToUtf8(kExportFolderName), error);
+    }
+
+private:
+    bench::TempGame game_;
+};
+
+void ReportHeap(benchmark::State& state, long peakBytes, long allocations) {
+    state.counters["peak_heap_KiB"] = static_cast<double>(peakBytes) / 1024.0;
+    state.counters["allocs"] = static_cast<double>(allocations);
+}
+
+// One page: the exporter stepped to it unmeasured (the folder first), then
+// the page alone.
+void BM_ExportPage(benchmark::State& state) {
+    const auto page = static_cast<std::size_t>(state.range(0));
+    ExportBench fixture;
+    state.SetLabel(kPages[page].name);
+    long peak = 0, allocations = 0;
+    std::optional<CAdventureDataExporter> exporter;
+    for (auto _ : state) {
+        state.PauseTiming();
+        exporter.reset();
+        ExportBench::RemoveFolder();
+        exporter.emplace(TakeExportSnapshot(g_GameRecord));
+        exporter->Step();  // the folder and the frame files
+        for (std::size_t before = 0; before < page; ++before) kPages[before].write(*exporter);
+        const long held = bench::HeldHeapBytes();
+        const long allocated = bench::AllocationCount();
+        bench::ResetPeakHeldHeapBytes();
+        state.ResumeTiming();
+        kPages[page].write(*exporter);
+        state.PauseTiming();
+        peak = bench::PeakHeldHeapBytes() - held;
+        allocations = bench::AllocationCount() - allocated;
+        state.ResumeTiming();
+    }
+    ReportHeap(state, peak, allocations);
+}
+BENCHMARK(BM_ExportPage)->DenseRange(0, std::size(kPages) - 1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The whole run as the menu makes it: the snapshot, then every step; the
+// heap figure includes the snapshot's copy of the record.
+void BM_ExportFullRecord(benchmark::State& state) {
+    ExportBench fixture;
+    long peak = 0, allocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ExportBench::RemoveFolder();
+        const long held = bench::HeldHeapBytes();
+        const long allocated = bench::AllocationCount();
+        bench::ResetPeakHeldHeapBytes();
+        state.ResumeTiming();
+        {
+            CAdventureDataExporter exporter(TakeExportSnapshot(g_GameRecord));
+            exporter.Export();
+            benchmark::DoNotOptimize(exporter.Files().written);
+        }
+        state.PauseTiming();
+        peak = bench::PeakHeldHeapBytes() - held;
+        allocations = bench::AllocationCount() - allocated;
+        state.ResumeTiming();
+    }
+    ReportHeap(state, peak, allocations);
+}
+BENCHMARK(BM_ExportFullRecord)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
