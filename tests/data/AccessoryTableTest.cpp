@@ -20,7 +20,7 @@
 #include "support/CatalogueFixture.h"
 
 namespace qm {
-namespace {
+namespace accessory_table_test {
 
 constexpr std::array kDefaultIds = {322, 327, 343, 344, 345, 354, 377, 393, 408, 425, 432, 440, 441,
                                     443, 446, 450, 455, 467, 470, 471, 474, 475, 479, 486, 487, 495,
@@ -279,5 +279,5 @@ TEST_F(AccessoryTable, EachSoulGrantsTheAutoSkillOfItsName) {
     }
 }
 
-}  // namespace
+}  // namespace accessory_table_test
 }  // namespace qm

@@ -14,7 +14,7 @@
 #include "support/CatalogueFixture.h"
 
 namespace qm {
-namespace {
+namespace achievement_table_test {
 
 const CAchievementData& Slot(std::int32_t id) { return g_AchievementTable[static_cast<std::size_t>(id)]; }
 
@@ -263,5 +263,5 @@ TEST_F(AchievementTable, FillingAgainGivesTheSameTable) {
     EXPECT_EQ(g_AchievementTriggers, firstIndex);
 }
 
-}  // namespace
+}  // namespace achievement_table_test
 }  // namespace qm

@@ -7,7 +7,7 @@
 #include "data/ActionRecipeTable.h"
 
 namespace qm {
-namespace {
+namespace action_recipe_table_test {
 
 using C = ActionClass;
 
@@ -246,5 +246,5 @@ TEST(ActionRecipeTableTest, GenericRowsHoldTheirClassesParameterCountsAndImagesI
     }
 }
 
-}  // namespace
+}  // namespace action_recipe_table_test
 }  // namespace qm

@@ -18,7 +18,7 @@
 #include "support/CatalogueFixture.h"
 
 namespace qm {
-namespace {
+namespace area_link_table_test {
 
 const CAreaData& Area(std::int32_t id) { return g_AreaTable[static_cast<std::size_t>(id)]; }
 const AreaLink& Link(std::int32_t id) { return g_AreaLinkTable[static_cast<std::size_t>(id)]; }
@@ -309,5 +309,5 @@ TEST_F(AreaLinkTable, RegionNeighboursAreTheOnesThePublishedTableLists) {
     }
 }
 
-}  // namespace
+}  // namespace area_link_table_test
 }  // namespace qm

@@ -18,7 +18,7 @@
 #include "support/CatalogueFixture.h"
 
 namespace qm {
-namespace {
+namespace area_table_test {
 
 constexpr int kWrittenAreas = 593;
 
@@ -249,5 +249,5 @@ TEST_F(AreaTable, ThirtyRegionsGetTheirWarpPoints) {
     }
 }
 
-}  // namespace
+}  // namespace area_table_test
 }  // namespace qm

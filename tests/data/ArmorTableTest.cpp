@@ -21,7 +21,7 @@
 #include "support/CatalogueFixture.h"
 
 namespace qm {
-namespace {
+namespace armor_table_test {
 
 constexpr std::array kDefaultIds = {230, 236, 237, 243, 254, 260, 262, 268, 269, 275, 281, 286, 298, 299, 319};
 constexpr std::array kFullArmourIds = {231, 235, 241, 248, 249, 251, 255, 311};
@@ -317,5 +317,5 @@ TEST_F(ArmorTable, TellingRowsGrantTheNamedAutoSkills) {
     for (const auto& [id, name] : named) EXPECT_STREQ(g_AutoSkillTable[static_cast<std::size_t>(id)].GetText(), name) << id;
 }
 
-}  // namespace
+}  // namespace armor_table_test
 }  // namespace qm

@@ -18,7 +18,7 @@
 #include "support/CatalogueFixture.h"
 
 namespace qm {
-namespace {
+namespace auto_skill_table_test {
 
 constexpr int kFirstOrderUpgrade = 216;
 constexpr int kLastOrderUpgrade = 290;
@@ -319,5 +319,5 @@ TEST_F(AutoSkillTable, FillingAgainStartsFromEmptyRecords) {
     EXPECT_EQ(Skill(5).effectKey, 0x8);
 }
 
-}  // namespace
+}  // namespace auto_skill_table_test
 }  // namespace qm

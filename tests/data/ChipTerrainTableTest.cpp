@@ -11,7 +11,7 @@
 #include "support/CatalogueFixture.h"
 
 namespace qm {
-namespace {
+namespace chip_terrain_table_test {
 
 // Kinds the table's rule uses, by their names in the terrain-kind table.
 constexpr std::int32_t kImpassable = 2, kWallSide = 4, kFloor = 5, kWater = 21, kHole = 23, kHotLava = 29;
@@ -109,5 +109,5 @@ TEST(ChipTerrainKind, OnlySheetsSixAndSevenAnimate) {
         EXPECT_EQ(ChipSheetAnimationStep(sheet), static_cast<int>(kSheetWords[sheet] >> 20 & 0xf)) << sheet;
 }
 
-}  // namespace
+}  // namespace chip_terrain_table_test
 }  // namespace qm

@@ -16,7 +16,7 @@
 // zeros (a damaging skill that does no damage). The levels a skill lacks stay
 // empty; the hit resolution reads the skill's last level for them.
 namespace qm {
-namespace {
+namespace com_skill_kind_reads_test {
 
 constexpr std::int32_t kLastSkill = 486;
 
@@ -76,5 +76,5 @@ TEST_F(ComSkillKindReads, EveryLevelHoldsWhatEachKindReads) {
     EXPECT_TRUE(shortRows.empty()) << shortRows.size() << " rows short (id/level/kind:held):" << where.str();
 }
 
-}  // namespace
+}  // namespace com_skill_kind_reads_test
 }  // namespace qm

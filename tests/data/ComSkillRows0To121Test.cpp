@@ -15,7 +15,7 @@
 #include "support/ComSkillRowChecks.h"
 
 namespace qm {
-namespace {
+namespace com_skill_rows_0_to_121_test {
 
 using Triple = std::array<std::int32_t, 3>;
 
@@ -556,5 +556,5 @@ TEST(ComSkillRows0To121, HitSoundsComeFromTheRangesSet) {
               (std::set<std::int32_t>{19, 24, 17}));
 }
 
-}  // namespace
+}  // namespace com_skill_rows_0_to_121_test
 }  // namespace qm

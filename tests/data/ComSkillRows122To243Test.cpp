@@ -16,7 +16,7 @@
 // the counts and distributions the design states for the range, the groups
 // it gives in full, and the rows it gives in full.
 namespace qm {
-namespace {
+namespace com_skill_rows_122_to_243_test {
 
 constexpr std::int32_t kFirstId = 122;
 constexpr std::int32_t kLastId = 243;
@@ -613,5 +613,5 @@ TEST(ComSkillRows122To243, StatusesOnTheUserAndNamedParameters) {
     }
 }
 
-}  // namespace
+}  // namespace com_skill_rows_122_to_243_test
 }  // namespace qm

@@ -24,7 +24,7 @@
 // range, the groups it describes, the rows it gives in full, the item actions
 // used through their items, and the facts it states about other tables.
 namespace qm {
-namespace {
+namespace com_skill_rows_244_to_365_test {
 
 constexpr std::int32_t kFirstId = 244;
 constexpr std::uint64_t kBit33 = std::uint64_t{1} << 33;
@@ -757,5 +757,5 @@ TEST(ComSkillRows244To365, ItemActionsAreTheSkillsOfTheirItems) {
     }
 }
 
-}  // namespace
+}  // namespace com_skill_rows_244_to_365_test
 }  // namespace qm

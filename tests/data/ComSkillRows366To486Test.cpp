@@ -25,7 +25,7 @@
 // states for the range, its groups and the rows it gives in full, and the
 // enemies the rows name.
 namespace qm {
-namespace {
+namespace com_skill_rows_366_to_486_test {
 
 constexpr std::int32_t kFirstId = 366;
 constexpr std::int32_t kLastId = 486;
@@ -777,5 +777,5 @@ TEST(ComSkillRows366To486, NothingIsWrittenAfter486) {
     }
 }
 
-}  // namespace
+}  // namespace com_skill_rows_366_to_486_test
 }  // namespace qm

@@ -22,7 +22,7 @@
 // the finished table. The counts that a range's design states are checked
 // once that range is complete.
 namespace qm {
-namespace {
+namespace com_skill_table_test {
 
 constexpr std::int32_t kFirstIdOfSecondRange = 122;
 constexpr std::size_t kRangeSize = 122;
@@ -390,5 +390,5 @@ TEST_F(ComSkillTable, AValueListOfTheWrongLengthIsLoggedAndKeptShort) {
     EXPECT_EQ(Slot(0).levels[0].effectParams.at(0x1).params.size(), 4u);
 }
 
-}  // namespace
+}  // namespace com_skill_table_test
 }  // namespace qm

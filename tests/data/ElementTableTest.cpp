@@ -16,7 +16,7 @@
 #include "support/CatalogueFixture.h"
 
 namespace qm {
-namespace {
+namespace element_table_test {
 
 const CElementData& Element(int bit) { return g_ElementTable[static_cast<std::size_t>(bit)]; }
 std::string Name(int bit) { return Element(bit).GetText(); }
@@ -168,5 +168,5 @@ TEST_F(ElementTable, BoostsNameTheBoostedElements) {
             }
 }
 
-}  // namespace
+}  // namespace element_table_test
 }  // namespace qm

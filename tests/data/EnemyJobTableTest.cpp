@@ -27,7 +27,7 @@
 #include "support/CatalogueFixture.h"
 
 namespace qm {
-namespace {
+namespace enemy_job_table_test {
 
 constexpr std::int32_t kFirstHuntItem = 928;
 constexpr std::uint32_t kCreatureBits = 0x0ffff000;
@@ -578,5 +578,5 @@ TEST_F(EnemyJobTable, MaterialsVaryAmongKindsOfOneLevel) {
     EXPECT_GE(materialsByLevel[55].size(), 30u);
 }
 
-}  // namespace
+}  // namespace enemy_job_table_test
 }  // namespace qm

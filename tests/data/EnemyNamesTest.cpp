@@ -11,7 +11,7 @@
 #include "platform/Cp932.h"
 
 namespace qm {
-namespace {
+namespace enemy_names_test {
 
 std::string Utf8(std::string_view cp932) { return Cp932ToUtf8(cp932); }
 
@@ -121,5 +121,5 @@ TEST(EnemyNamesTest, UnknownNamesAreNotFound) {
     }
 }
 
-}  // namespace
+}  // namespace enemy_names_test
 }  // namespace qm

@@ -12,7 +12,7 @@
 #include "support/CatalogueFixture.h"
 
 namespace qm {
-namespace {
+namespace enemy_tactics_table_test {
 
 constexpr int kFilledRows = 52;
 
@@ -234,5 +234,5 @@ TEST_F(EnemyTacticsTable, FillingTwiceGivesTheSameTable) {
         }
 }
 
-}  // namespace
+}  // namespace enemy_tactics_table_test
 }  // namespace qm

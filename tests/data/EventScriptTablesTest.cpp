@@ -10,7 +10,7 @@
 #include "data/EventVariableTable.h"
 
 namespace qm {
-namespace {
+namespace event_script_tables_test {
 
 TEST(EventCommandTable, HoldsOneHundredThirteenRowsWithTwoDoubledOpcodes) {
     int filled = 0;
@@ -122,5 +122,5 @@ TEST(EventVariableTable, EveryRowIsAsDesigned) {
     EXPECT_EQ(FindEventVariable(20), -1);
 }
 
-}  // namespace
+}  // namespace event_script_tables_test
 }  // namespace qm

@@ -10,7 +10,7 @@
 #include "support/CatalogueFixture.h"
 
 namespace qm {
-namespace {
+namespace field_table_test {
 
 constexpr int kKindCount = 36;
 // The element bits a terrain kind may strengthen or weaken: fire, ice, wind,
@@ -141,5 +141,5 @@ TEST_F(FieldTable, FillingAgainGivesTheSameTableFromDefaultRows) {
     }
 }
 
-}  // namespace
+}  // namespace field_table_test
 }  // namespace qm

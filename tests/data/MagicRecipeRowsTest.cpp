@@ -5,7 +5,7 @@
 #include "data/ActionRecipeTable.h"
 
 namespace qm {
-namespace {
+namespace magic_recipe_rows_test {
 
 // The literals of the fire, ice, wind, miracle and healing-wave rows, in the
 // order their classes take them (colours as ARGB words).
@@ -39,5 +39,5 @@ TEST(MagicRecipeRows, LiteralsAreEachNumbersOwn) {
     EXPECT_EQ(ActionRecipeFor(403).levels[0].literals.Colour(0), 0x3080ffffu);
 }
 
-}  // namespace
+}  // namespace magic_recipe_rows_test
 }  // namespace qm

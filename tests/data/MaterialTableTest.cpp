@@ -15,7 +15,7 @@
 #include "support/CatalogueFixture.h"
 
 namespace qm {
-namespace {
+namespace material_table_test {
 
 constexpr std::int32_t kFirstId = 604;
 constexpr std::int32_t kFirstMaterial = 684;  // below it the valuables
@@ -209,5 +209,5 @@ TEST_F(MaterialTable, FillingAgainChangesNothing) {
     EXPECT_STREQ(Record(644).GetText(), "戦士の奥義書");
 }
 
-}  // namespace
+}  // namespace material_table_test
 }  // namespace qm

@@ -14,7 +14,7 @@
 #include "support/CatalogueFixture.h"
 
 namespace qm {
-namespace {
+namespace name_lists_test {
 
 class NameLists : public ::testing::Test {
 protected:
@@ -77,5 +77,5 @@ TEST_F(NameLists, EachTraitIsNamedByTheUpgradeThatSetsIt) {
     }
 }
 
-}  // namespace
+}  // namespace name_lists_test
 }  // namespace qm

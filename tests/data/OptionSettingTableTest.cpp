@@ -13,7 +13,7 @@
 #include "support/CatalogueFixture.h"
 
 namespace qm {
-namespace {
+namespace option_setting_table_test {
 
 constexpr int kDefaultRow = 19;
 
@@ -176,5 +176,5 @@ TEST(OptionSettingData, KeepsAtMostEightChoices) {
     EXPECT_EQ(row.choices, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
 }
 
-}  // namespace
+}  // namespace option_setting_table_test
 }  // namespace qm

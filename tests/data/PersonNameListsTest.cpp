@@ -18,7 +18,7 @@
 #include "support/ScriptedDraws.h"
 
 namespace qm {
-namespace {
+namespace person_name_lists_test {
 
 using test::ScriptDraws;
 using Weights = std::array<std::int32_t, kPersonNameSetCount>;
@@ -235,5 +235,5 @@ TEST_F(PersonNameListsTest, EveryJobKindEndsWithAllNamesTaken) {
     EXPECT_EQ(Utf8(GenerateGivenName(0x205, kNewGameWeights, 1, kNoNameInUse)), Utf8("ナナシ"));
 }
 
-}  // namespace
+}  // namespace person_name_lists_test
 }  // namespace qm

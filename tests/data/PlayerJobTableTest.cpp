@@ -16,7 +16,7 @@
 #include "support/CatalogueFixture.h"
 
 namespace qm {
-namespace {
+namespace player_job_table_test {
 
 constexpr std::int32_t kFirstAutoSkill = 2048;
 constexpr std::int32_t kLastComSkill = 486;
@@ -231,5 +231,5 @@ TEST_F(PlayerJobTable, WhoMayHoldAJob) {
     }
 }
 
-}  // namespace
+}  // namespace player_job_table_test
 }  // namespace qm

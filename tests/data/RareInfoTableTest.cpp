@@ -13,7 +13,7 @@
 #include "support/CatalogueFixture.h"
 
 namespace qm {
-namespace {
+namespace rare_info_table_test {
 
 constexpr int kWrittenCount = 85;
 constexpr std::int32_t kLastRewardId = 872;
@@ -195,5 +195,5 @@ TEST_F(RareInfoTable, EnemiesFindOnlyWrittenRequests) {
     EXPECT_EQ(RareInfoSlotOfEnemy(0), -1);
 }
 
-}  // namespace
+}  // namespace rare_info_table_test
 }  // namespace qm

@@ -16,7 +16,7 @@
 #include "support/CatalogueFixture.h"
 
 namespace qm {
-namespace {
+namespace region_table_test {
 
 constexpr std::array kDefaultRows = {43, 44};
 constexpr int kTutorialRow = 45;
@@ -221,5 +221,5 @@ TEST_F(RegionTable, FillingAgainGivesTheSameTableFromDefaultRows) {
     EXPECT_EQ(g_RegionWarpPoints, firstWarps);
 }
 
-}  // namespace
+}  // namespace region_table_test
 }  // namespace qm

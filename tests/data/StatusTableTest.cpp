@@ -16,7 +16,7 @@
 #include "support/CatalogueFixture.h"
 
 namespace qm {
-namespace {
+namespace status_table_test {
 
 constexpr int kFilledRows = 94;
 
@@ -145,5 +145,5 @@ TEST_F(StatusTable, EveryStatusASkillPutsOnIsFilled) {
     }
 }
 
-}  // namespace
+}  // namespace status_table_test
 }  // namespace qm

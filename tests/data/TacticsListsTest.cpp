@@ -17,7 +17,7 @@
 #include "support/CatalogueFixture.h"
 
 namespace qm {
-namespace {
+namespace tactics_lists_test {
 
 constexpr int kNamedRows = 488;
 
@@ -432,5 +432,5 @@ TEST_F(TacticsLists, WhatEachConditionTypeAllows) {
     }
 }
 
-}  // namespace
+}  // namespace tactics_lists_test
 }  // namespace qm

@@ -13,7 +13,7 @@
 #include "support/CatalogueFixture.h"
 
 namespace qm {
-namespace {
+namespace use_item_table_test {
 
 constexpr std::int32_t kFirstId = 572;
 constexpr std::int32_t kLastId = 603;
@@ -186,5 +186,5 @@ TEST_F(UseItemTable, SortKeysOfReadings) {
     EXPECT_EQ(Record(594).sortKey, 0x6d7abbd);
 }
 
-}  // namespace
+}  // namespace use_item_table_test
 }  // namespace qm

@@ -21,7 +21,7 @@
 #include "support/CatalogueFixture.h"
 
 namespace qm {
-namespace {
+namespace weapon_table_test {
 
 constexpr int kLastAutoSkill = 297;
 const std::set<std::int32_t> kEmptyIds = {6,   14,  22,  23,  30,  31,  46,  54,  62,  63,  70,
@@ -422,5 +422,5 @@ TEST_F(WeaponTable, FillingAgainChangesNothing) {
     EXPECT_EQ(Weapon(191).recipe.size(), before.recipe.size());
 }
 
-}  // namespace
+}  // namespace weapon_table_test
 }  // namespace qm

@@ -17,13 +17,13 @@ constexpr int kForgottenSound = 42;
 
 constexpr int kQuestionX = 252, kQuestionY = 256, kQuestionWidth = 520, kQuestionHeight = 64;
 constexpr int kJobWindowX = 452, kJobWindowY = 320, kJobWindowWidth = 320, kJobWindowHeight = 80;
-constexpr int kListX = 252, kListY = 320, kListWidth = 200;
+constexpr int kForgetSkillListX = 252, kForgetSkillListY = 320, kForgetSkillListWidth = 200;
 
 constexpr int kTextFont = 0;
 constexpr int kWarningY = 20;
 constexpr int kRefundY = 24;
 constexpr Colour kTextColour = 0xff000000;
-constexpr Colour kWarningColour = 0xffff0000;
+constexpr Colour kForgetSkillWarningColour = 0xffff0000;
 constexpr int kHeaderLineGap = 8;
 
 }  // namespace
@@ -53,7 +53,7 @@ CForgetYesNoMenu::CForgetYesNoMenu(std::int32_t param) {
     refund_ = ForgetMember(g_GameRecord, job_, false);
     question_.Setup(kQuestionX, kQuestionY, kQuestionWidth, kQuestionHeight);
     jobWindow_.Setup(kJobWindowX, kJobWindowY, kJobWindowWidth, kJobWindowHeight);
-    OpenYesNoList(list_, kListX, kListY, kListWidth);
+    OpenYesNoList(list_, kForgetSkillListX, kForgetSkillListY, kForgetSkillListWidth);
     list_.showSelection = 1;
 }
 
@@ -82,7 +82,7 @@ void CForgetYesNoMenu::Decide(std::int32_t rowId) {
 void CForgetYesNoMenu::Draw() {
     CQuestionListMenu::Draw();
     if (job_ < 0) return;
-    DrawWindowText(question_, kTextFont, "※作戦と装備は全てリセットされます！", 0, kWarningY, kWarningColour,
+    DrawWindowText(question_, kTextFont, "※作戦と装備は全てリセットされます！", 0, kWarningY, kForgetSkillWarningColour,
                    TextFormat::Left);
     jobWindow_.Draw(0);
     DrawWindowText(jobWindow_, kTextFont, g_PlayerJobTable[static_cast<std::size_t>(job_)].GetText(), 0, 0,

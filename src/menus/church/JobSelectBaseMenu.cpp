@@ -21,7 +21,7 @@ constexpr std::int32_t kHeaderX = 10, kHeaderY = 20, kHeaderWidth = 380, kHeader
 constexpr int kHeaderFont = 0;
 // Header columns inside the window: a left edge, or where right-aligned
 // numbers end.
-constexpr int kLevelLabelX = 0, kLevelEnd = 86;
+constexpr int kJobSelectBaseLevelLabelX = 0, kLevelEnd = 86;
 constexpr int kExpLabelX = 140, kExpEnd = 256, kSlashEnd = 266, kNeedEnd = 341;
 constexpr int kExpY = -2;  // the experience figures sit two pixels higher
 constexpr int kBarX = 170, kBarY = 18, kBarWidth = 170, kBarHeight = 2;
@@ -129,7 +129,7 @@ void CJobSelectBaseMenu::DrawVillageHeader() const {
     const std::int64_t experience = WholeExperience(g_GameRecord.village.experience.Get());
     const std::int64_t need = GetVillageLevelExp(level);
     const auto number = [](std::int64_t value) { return FormatRowText("%lld", static_cast<long long>(value)); };
-    DrawWindowText(header_, kHeaderFont, "村レベル", kLevelLabelX, 0, 0, TextFormat::Left);
+    DrawWindowText(header_, kHeaderFont, "村レベル", kJobSelectBaseLevelLabelX, 0, 0, TextFormat::Left);
     DrawWindowText(header_, kHeaderFont, number(level).c_str(), RightAlignedAt(header_, kLevelEnd), 0, 0,
                    TextFormat::Right);
     DrawWindowText(header_, kHeaderFont, "Exp", kExpLabelX, 0, 0, TextFormat::Left);

@@ -22,14 +22,14 @@ constexpr int kLearnedSound = 30;
 // The tree panel right of the class list, 50 taller; the help window waits
 // left of the screen and slides in to x 10 while a node is hovered.
 constexpr int kPanelX = 390, kPanelY = 20, kPanelWidth = 630, kPanelExtraHeight = 50;
-constexpr int kParkedHelpGap = 20, kHelpY = 200;
+constexpr int kParkedHelpGap = 20, kLearnSkillHelpY = 200;
 constexpr int kHoveredHelpX = 10;
 
 // The two help windows meet at x 412, 150 down; the prompt stands right of
 // the next level's help with the yes / no list under it.
 constexpr int kHelpsMeetX = 412;
 constexpr int kHelpTop = 150;
-constexpr int kPromptWidth = 200, kPromptHeight = 100;
+constexpr int kLearnSkillPromptWidth = 200, kLearnSkillPromptHeight = 100;
 constexpr int kListTop = 250;
 
 // The arrow from the held level's help to the next one's: 40 wide, 100 high,
@@ -40,7 +40,7 @@ constexpr int kArrowTop = 100, kArrowTip = 150, kArrowBottom = 200;
 constexpr Colour kArrowColour = 0xffffffff;
 
 constexpr int kPromptFont = 0;
-constexpr int kCpRowY = 0, kCostRowY = 20, kRuleY = 42, kQuestionY = 50;
+constexpr int kCpRowY = 0, kCostRowY = 20, kRuleY = 42, kLearnSkillQuestionY = 50;
 constexpr int kRuleWidth = 200, kRuleHeight = 2;
 constexpr Colour kRuleColour = 0xffb08040;
 constexpr Colour kPromptTextColour = 0xff000000;
@@ -64,7 +64,7 @@ void ShowSkill(CSkillHelpWindow& help, std::int32_t skillId, int level) {
 CSkillLearnMenu::CSkillLearnMenu() : CJobSelectBaseMenu(CPlayerJobData::kShowCp) {
     BuildCategoryTabs(kAllCategories);
     panel_.Setup(kPanelX, kPanelY, kPanelWidth, jobList_.height + kPanelExtraHeight);
-    help_.OpenAt(-kParkedHelpGap - help_.GetDefaultSize().width, kHelpY, true, false);
+    help_.OpenAt(-kParkedHelpGap - help_.GetDefaultSize().width, kLearnSkillHelpY, true, false);
 }
 
 bool CSkillLearnMenu::Update() {
@@ -159,8 +159,8 @@ CSkillLearnYesNoMenu::CSkillLearnYesNoMenu(std::int32_t param) {
     OpenHelpWindows(node.entry->skillId, node.learned);
     if (nextHelp_ == nullptr) return;
     const int promptX = kHelpsMeetX + nextHelp_->GetDefaultSize().width;
-    question_.Setup(promptX, kHelpTop, kPromptWidth, kPromptHeight);
-    OpenYesNoList(list_, promptX, kListTop, kPromptWidth);
+    question_.Setup(promptX, kHelpTop, kLearnSkillPromptWidth, kLearnSkillPromptHeight);
+    OpenYesNoList(list_, promptX, kListTop, kLearnSkillPromptWidth);
     list_.showSelection = 1;
 }
 
@@ -233,7 +233,7 @@ void CSkillLearnYesNoMenu::DrawPrompt() const {
     std::snprintf(cost, sizeof cost, "%d", nextCost_);
     DrawWindowText(question_, kPromptFont, cost, 0, kCostRowY, kPromptTextColour, TextFormat::Right);
     FillWindowRect(question_, 0, kRuleY, kRuleWidth, kRuleHeight, kRuleColour);
-    DrawWindowText(question_, kPromptFont, QuestionText(), 0, kQuestionY, kPromptTextColour, TextFormat::Left);
+    DrawWindowText(question_, kPromptFont, QuestionText(), 0, kLearnSkillQuestionY, kPromptTextColour, TextFormat::Left);
 }
 
 void CSkillLearnYesNoMenu::Close() {

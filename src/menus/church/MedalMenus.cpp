@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kNoticeX = 302, kNoticeY = 284, kNoticeWidth = 420, kNoticeHeight = 200;
 // Places inside the notice, from its interior origin (its corner + 16).
-constexpr int kBarY = 30, kBarWidth = 240, kBarHeight = 12;
+constexpr int kMedalBarY = 30, kMedalBarWidth = 240, kMedalBarHeight = 12;
 constexpr Colour kBarColour = 0xff80ff80;
 constexpr int kTitleFont = 5;
 constexpr int kTitleX = 21 - 16, kTitleY = 21 - 16;
@@ -111,7 +111,7 @@ bool CGetOrderMenu::Update() {
 void CGetOrderMenu::Draw() {
     if (rosterIndex_ < 0) return;
     window_.Draw(0);
-    FillWindowRect(window_, 0, kBarY, kBarWidth, kBarHeight, kBarColour);
+    FillWindowRect(window_, 0, kMedalBarY, kMedalBarWidth, kMedalBarHeight, kBarColour);
     DrawWindowText(window_, kTitleFont, "勲章獲得！", kTitleX, kTitleY, 0, TextFormat::Left);
     if (window_.frame == CPlaneWindow::kOpenFrame) sprite_.Draw(window_, kSpriteX, kSpriteY, kSpriteZoom, kUntinted);
     const int alpha = std::min(255, framesShown_ * 255 / kFadeFrames);

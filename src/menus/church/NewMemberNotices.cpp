@@ -23,7 +23,7 @@ constexpr std::int32_t kHintX = 864, kHintY = 728, kHintWidth = 160, kHintHeight
 
 // The class notice stands this far left of and above the help's corner.
 constexpr std::int32_t kNoticeLeft = 30, kNoticeAbove = 40;
-constexpr std::int32_t kNoticeWidth = 240, kNoticeHeight = 48;
+constexpr std::int32_t kNewMemberNoticeWidth = 240, kNewMemberNoticeHeight = 48;
 constexpr int kJingleEffect = 0;
 constexpr std::int32_t kJingleFadeIn = 10;
 // The music comes back over what is left of the jingle, never quicker than this.
@@ -96,7 +96,7 @@ CNewJobMenu::CNewJobMenu(std::int32_t helpParam) : CHelpMenu(NewJobWindow(helpPa
     opened_ = true;
     hint_.PlaceBelowRight(*window);
     notice_.Setup(static_cast<std::int32_t>(window->x) - kNoticeLeft,
-                  static_cast<std::int32_t>(window->y) - kNoticeAbove, kNoticeWidth, kNoticeHeight);
+                  static_cast<std::int32_t>(window->y) - kNoticeAbove, kNewMemberNoticeWidth, kNewMemberNoticeHeight);
     keptTrack_ = g_BgmState.currentTrack;
     ChangeBgm(0, g_BgmState, kJingleFadeIn);
     PlaySe(kJingleEffect, true);

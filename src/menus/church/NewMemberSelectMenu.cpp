@@ -19,7 +19,7 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kListWidth = 160;
+constexpr std::int32_t kNewMemberSelectListWidth = 160;
 constexpr std::int32_t kPreviewLeft = 160;  // the preview's x from the list's
 constexpr std::int32_t kLevelMenuX = 380, kLevelMenuY = 120;
 constexpr std::int32_t kAgeMenuX = 480, kAgeMenuY = 170;
@@ -71,7 +71,7 @@ bool CNewMemberSelectMenu::OpenWindows(std::int32_t x, std::int32_t y) {
     preview_->SetEquipment(kFirstArmourSlot, kNoItem, false, false, false);
     compare_.Open(x + kPreviewLeft, y, *preview_, 0);
     const std::int32_t count = BuildRows();
-    list_.Open(x, y, kListWidth, std::span<CElement>(rows_), {}, count, count, {}, false);
+    list_.Open(x, y, kNewMemberSelectListWidth, std::span<CElement>(rows_), {}, count, count, {}, false);
     UpdatePreview();
     return true;
 }

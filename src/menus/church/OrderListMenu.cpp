@@ -32,12 +32,12 @@ constexpr std::int32_t kIconX = 120, kIconAbove = 6;
 constexpr std::int32_t kTimesX = 155, kTimesBelow = 2, kCountX = 170, kUnlearnedX = 240;
 constexpr std::int32_t kEffectX = 350;
 constexpr std::int32_t kHeadingX = 514, kHeadingY = 0;
-constexpr std::int32_t kSpriteX = 60, kSpriteY = 80, kSpriteZoom = 2;
+constexpr std::int32_t kOrderListSpriteX = 60, kOrderListSpriteY = 80, kOrderListSpriteZoom = 2;
 constexpr std::int32_t kShownCountLimit = 99;
 constexpr Colour kHeadingColour = 0xff808080;
 constexpr Colour kUnlearnedColour = 0xffb0b0b0;
 constexpr std::int32_t kEffectsTop = 50, kEffectsBottom = 530, kEffectsColumn = 200;
-constexpr std::int32_t kFirstMedalSkill = 216;
+constexpr std::int32_t kOrderListFirstMedalSkill = 216;
 // A medal skill's key from here on switches on a company trait, its value
 // naming the trait; lower keys raise a parameter.
 constexpr std::int32_t kFirstTraitKey = 256;
@@ -110,7 +110,7 @@ void COrderListMenu::SetCurrentJob() {
         disableBoxes_[at].flag =
             &g_GameRecord.orderSkillDisabled[static_cast<std::size_t>(currentJob_ * kGrades + i)];
         if (held < 1) continue;
-        CAutoSkillData& skill = g_AutoSkillTable[static_cast<std::size_t>(kFirstMedalSkill + kGrades * currentJob_ + i)];
+        CAutoSkillData& skill = g_AutoSkillTable[static_cast<std::size_t>(kOrderListFirstMedalSkill + kGrades * currentJob_ + i)];
         gradeRows_[at].element = &skill;
         HelpPen pen{kEffectX, RowY(i)};
         gradeEffects_[at].Layout(-1, pen, MedalSkillEffect(skill), true, true);
@@ -204,7 +204,7 @@ void COrderListMenu::Draw() {
     gradeWindow_.Draw(0);
     if (currentRecord_ != nullptr)
         DrawWindowText(gradeWindow_, 1, currentRecord_->GetText(), 0, 0, 0, TextFormat::Left);
-    if (gradeWindow_.frame == CPlaneWindow::kOpenFrame) sprite_.Draw(gradeWindow_, kSpriteX, kSpriteY, kSpriteZoom, kUntinted);
+    if (gradeWindow_.frame == CPlaneWindow::kOpenFrame) sprite_.Draw(gradeWindow_, kOrderListSpriteX, kOrderListSpriteY, kOrderListSpriteZoom, kUntinted);
     DrawWindowText(gradeWindow_, 2, "無効化", kHeadingX, kHeadingY, kHeadingColour, TextFormat::Left);
     DrawGradeRows();
     effectsWindow_.Draw(0);

@@ -14,7 +14,7 @@ namespace qm {
 
 namespace {
 
-constexpr int kPromptFont = 0;
+constexpr int kRetirePromptFont = 0;
 
 CCharaDataWindowMenu& PanelOf(std::int32_t slot) { return g_PartyTabPanels[static_cast<std::size_t>(slot)]; }
 
@@ -45,7 +45,7 @@ bool CRetireMenu::Update() {
 
 void CRetireMenu::Draw() {
     prompt_.Draw(0);
-    DrawWindowText(prompt_, kPromptFont, "引退させるキャラクターを選んでください。", 0, 0, 0, TextFormat::Left);
+    DrawWindowText(prompt_, kRetirePromptFont, "引退させるキャラクターを選んでください。", 0, 0, 0, TextFormat::Left);
     for (CCharaDataWindowMenu& panel : g_PartyTabPanels) panel.Draw(0);
 }
 

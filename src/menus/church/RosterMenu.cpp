@@ -14,7 +14,7 @@ namespace qm {
 
 namespace {
 
-constexpr int kNoticeFont = 0;
+constexpr int kRosterNoticeFont = 0;
 
 bool IsRosterIndex(std::int32_t index) {
     return index >= 0 && static_cast<std::size_t>(index) < g_GameRecord.roster.size();
@@ -143,7 +143,7 @@ void CRetireAfterMenu::Draw() {
     hint_.Draw(0);
     const CPersonalHistory& entry = g_GameRecord.roster[static_cast<std::size_t>(shown)];
     const std::string text = FormatRowText("%s が%sしました。", entry.name.c_str(), byAge_ != 0 ? "定年退職" : "引退");
-    DrawWindowText(notice_, kNoticeFont, text.c_str(), 0, 0, 0, TextFormat::Left);
+    DrawWindowText(notice_, kRosterNoticeFont, text.c_str(), 0, 0, 0, TextFormat::Left);
 }
 
 void CRetireAfterMenu::Close() {

@@ -50,9 +50,9 @@ constexpr int kLinkRowCentre = CSkillTreePanel::kNodeHeight / 2;
 
 // What a node shows, from its box's corner.
 constexpr int kNodeFont = 2;
-constexpr int kIconX = 3, kIconY = 5;
+constexpr int kSkillTreeIconX = 3, kIconY = 5;
 constexpr int kIconInset = 4;  // DrawIcon's own inset in a window
-constexpr int kNameX = 34, kNameY = 4;
+constexpr int kSkillTreeNameX = 34, kNameY = 4;
 constexpr int kMarksX = 35, kMarksY = 28;
 constexpr int kCostX = 76, kCostY = 24;
 constexpr Colour kNodeTextColour = 0xff000000;
@@ -222,12 +222,12 @@ void CSkillTreePanel::DrawNode(const CGameRecord& record, int job, const SkillNo
     }
     const CSkillData* skill = FindTreeSkill(node.entry->skillId);
     if (skill != nullptr) {
-        const int iconX = box.x + kIconX - kIconInset, iconY = box.y + kIconY - kIconInset;
+        const int iconX = box.x + kSkillTreeIconX - kIconInset, iconY = box.y + kIconY - kIconInset;
         DrawIcon(g_SkillIconTexture, this, skill->GetSubIcon(), iconX, iconY, kUntinted);
         DrawIcon(g_SkillIconTexture, this, skill->GetIcon(), iconX, iconY, kUntinted);
     }
     if (node.locked) {
-        DrawWindowText(*this, kNodeFont, "？？？", box.x + kNameX, box.y + kNameY, kNodeTextColour, TextFormat::Left);
+        DrawWindowText(*this, kNodeFont, "？？？", box.x + kSkillTreeNameX, box.y + kNameY, kNodeTextColour, TextFormat::Left);
         return;
     }
     DrawNodeText(record, job, node, skill);
@@ -237,7 +237,7 @@ void CSkillTreePanel::DrawNodeText(const CGameRecord& record, int job, const Ski
                                    const CSkillData* skill) const {
     const Box box = NodeBox(*node.entry);
     if (skill != nullptr)
-        DrawWindowText(*this, kNodeFont, skill->GetText(), box.x + kNameX, box.y + kNameY, kNodeTextColour,
+        DrawWindowText(*this, kNodeFont, skill->GetText(), box.x + kSkillTreeNameX, box.y + kNameY, kNodeTextColour,
                        TextFormat::Left);
     for (int level = 0; level < node.levelCount; ++level)
         DrawWindowImage(*this, g_SystemTexture, 0, level < node.learned ? kMarkFilledX : kMarkEmptyX, kMarkY,

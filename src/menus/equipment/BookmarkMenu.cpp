@@ -13,10 +13,10 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kButtonX = 784, kButtonY = 720, kButtonWidth = 240, kButtonHeight = 64;
-constexpr std::int32_t kHintX = 584, kHintY = 768, kHintWidth = 200, kHintHeight = 44;
+constexpr std::int32_t kBookmarkButtonX = 784, kBookmarkButtonY = 720, kBookmarkButtonWidth = 240, kButtonHeight = 64;
+constexpr std::int32_t kBookmarkHintX = 584, kBookmarkHintY = 768, kBookmarkHintWidth = 200, kBookmarkHintHeight = 44;
 constexpr std::int32_t kHintRaisedY = 724;
-constexpr std::int32_t kListX = 784, kListY = 768, kListWidth = 240;
+constexpr std::int32_t kBookmarkListX = 784, kBookmarkListY = 768, kBookmarkListWidth = 240;
 constexpr std::int32_t kMemberBits = 0xffff;
 
 std::array<CElement, CBookmarkMenu::kFileCount> g_FileRows = {
@@ -39,17 +39,17 @@ CBookmarkMenu::CBookmarkMenu(std::int32_t param) : member_(DecodeMember(param)) 
         return;
     }
     job_ = g_GameRecord.party[static_cast<std::size_t>(member_)].JobNumber();
-    button_.Setup(kButtonX, kButtonY, kButtonWidth, kButtonHeight, CPlaneWindow::kOpenFrame);
-    hint_.Setup(kHintX, kHintY, kHintWidth, kHintHeight, CPlaneWindow::kOpenFrame);
-    list_.Open(kListX, kListY, kListWidth, std::span<CElement>(g_FileRows), {}, kFileCount, kFileCount,
+    button_.Setup(kBookmarkButtonX, kBookmarkButtonY, kBookmarkButtonWidth, kButtonHeight, CPlaneWindow::kOpenFrame);
+    hint_.Setup(kBookmarkHintX, kBookmarkHintY, kBookmarkHintWidth, kBookmarkHintHeight, CPlaneWindow::kOpenFrame);
+    list_.Open(kBookmarkListX, kBookmarkListY, kBookmarkListWidth, std::span<CElement>(g_FileRows), {}, kFileCount, kFileCount,
                std::span<const std::uint32_t>(), false);
     list_.SetSelection(kLastChangeFile);
     list_.showSelection = 1;
     // The list slides up out of the button's place; the hint rises beside it.
     const std::int32_t height = list_.height;
-    button_.MoveTo(kButtonX, kButtonY - height);
-    hint_.MoveTo(kHintX, kHintRaisedY);
-    list_.MoveTo(kListX, kListY - height);
+    button_.MoveTo(kBookmarkButtonX, kBookmarkButtonY - height);
+    hint_.MoveTo(kBookmarkHintX, kHintRaisedY);
+    list_.MoveTo(kBookmarkListX, kBookmarkListY - height);
     list_.OpenNow();
 }
 
@@ -65,7 +65,7 @@ bool CBookmarkMenu::Update() {
     if (CloseOnCancel(*this)) return true;
     if (moved >= 0) {
         Preview(moved);
-        hint_.MoveTo(hint_.homeX, hint_.homeY - kHintHeight);
+        hint_.MoveTo(hint_.homeX, hint_.homeY - kBookmarkHintHeight);
     }
     const std::int32_t file = list_.GetDecidedRow(true);
     if (file < 0) return true;

@@ -11,7 +11,7 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kPanelX = 650, kGlideY = 160;
+constexpr std::int32_t kEquipBookmarkPanelX = 650, kGlideY = 160;
 constexpr std::int32_t kChangeWindowLeft = 40, kChangeWindowY = 120, kChangeWindowWidth = 160;
 constexpr std::int32_t kChangeWindowExtra = 88;
 constexpr std::int32_t kCheckRowWidth = 24, kCheckRowPitch = 32;
@@ -39,10 +39,10 @@ CEquipBookmarkMenu::CEquipBookmarkMenu(std::int32_t param)
     *preview_ = Member();
     slotList_.OpenEquipment(*preview_);
     slotList_.OpenNow();
-    compare_.Open(kPanelX, decoded.panelY, Member(), decoded.page);
+    compare_.Open(kEquipBookmarkPanelX, decoded.panelY, Member(), decoded.page);
     compare_.OpenNow();
     slotList_.MoveTo(static_cast<std::int32_t>(slotList_.x), kGlideY);
-    compare_.MoveTo(kPanelX, kGlideY);
+    compare_.MoveTo(kEquipBookmarkPanelX, kGlideY);
     PlaceCheckRows();
     selectAll_.element = &g_SelectAllRow;
     selectAll_.x = 0;

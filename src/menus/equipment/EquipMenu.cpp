@@ -20,7 +20,7 @@ constexpr std::int32_t kFreeSpaceSkill = 120;
 constexpr std::int32_t kFreeSpaceX = 270, kFreeSpaceY = 92, kFreeSpaceWidth = 380, kFreeSpaceHeight = 48;
 constexpr std::int32_t kFreeSpaceRowX = 100, kFreeSpaceRowY = -8, kFreeSpaceRowWidth = 245;
 constexpr int kFreeSpaceLabelFont = 2;
-constexpr std::int32_t kHelpRight = 350, kHelpTop = 140;
+constexpr std::int32_t kHelpRight = 350, kEquipHelpTop = 140;
 // Status numbers below this block with a named status; the auto skills
 // that lock equipment give this code, and no status name.
 constexpr std::int32_t kLockedBySkill = 0x60;
@@ -37,7 +37,7 @@ CEquipMenu::CEquipMenu(std::int32_t startSlot) {
     slots_.OpenEquipment(*Member());
     slots_.showSelection = 1;
     RefreshEquipState();
-    help_.OpenAt(kHelpRight - help_.GetDefaultSize().width, kHelpTop, false, false);
+    help_.OpenAt(kHelpRight - help_.GetDefaultSize().width, kEquipHelpTop, false, false);
     ShowSelectedHelp();
     freeSpaceRow_.x = kFreeSpaceRowX;
     freeSpaceRow_.y = kFreeSpaceRowY;

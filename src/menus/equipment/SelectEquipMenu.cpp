@@ -25,7 +25,7 @@ constexpr std::uint32_t kSoulKinds = 0x1000;
 constexpr std::uint32_t kAccessoryKinds = 0xfe000;
 
 // The panel opens where it stood on the screen below, then glides to rest.
-constexpr std::int32_t kPanelX = 650, kPanelRestX = 665;
+constexpr std::int32_t kSelectEquipPanelX = 650, kPanelRestX = 665;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ CSelectEquipMenu::CSelectEquipMenu(std::int32_t param) : CAllItemMenu(DeferSetup
     // The panel is open before the list is built, so that building the
     // list can move it and the first help can preview on it.
     const SelectEquipParam decoded = UnpackSelectEquipParam(param);
-    panel_.Open(kPanelX, decoded.panelY, Member(), decoded.page);
+    panel_.Open(kSelectEquipPanelX, decoded.panelY, Member(), decoded.page);
     panel_.OpenNow();
     Install(SetupForSlot());
 }

@@ -14,18 +14,18 @@ namespace qm {
 namespace {
 
 constexpr int kQuestionFont = 0;
-constexpr int kLineSpacing = 8;
-constexpr Colour kWarningColour = 0xffff0000;
-constexpr std::int32_t kQuestionX = 180, kQuestionY = 144;
-constexpr std::int32_t kQuestionWidth = 660, kQuestionHeight = 96;
-constexpr std::int32_t kListY = 240, kListWidth = 180;
+constexpr int kAbandonLineSpacing = 8;
+constexpr Colour kAbandonWarningColour = 0xffff0000;
+constexpr std::int32_t kAbandonQuestionX = 180, kAbandonQuestionY = 144;
+constexpr std::int32_t kAbandonQuestionWidth = 660, kAbandonQuestionHeight = 96;
+constexpr std::int32_t kAbandonListY = 240, kAbandonListWidth = 180;
 // The warning's corner, from the interior's (36 and 66 from the window's).
-constexpr int kWarningX = 20, kWarningY = 50;
+constexpr int kWarningX = 20, kAbandonWarningY = 50;
 constexpr std::int32_t kSlots = 5;
 constexpr std::int32_t kGoesOnShift = 5;
 constexpr std::int32_t kYesRow = 0;
 
-CCharaDataWindowMenu& PanelOf(std::int32_t slot) { return g_PartyTabPanels[static_cast<std::size_t>(slot)]; }
+CCharaDataWindowMenu& AbandonPanelOf(std::int32_t slot) { return g_PartyTabPanels[static_cast<std::size_t>(slot)]; }
 
 }  // namespace
 
@@ -51,11 +51,11 @@ CAbandonMenu::CAbandonMenu(std::int32_t param) {
     std::int32_t shown = 0;
     for (std::int32_t slot = 0; slot < kSlots; ++slot) {
         if (!LeftBehind(slot)) continue;
-        PanelOf(slot).Open(slot, kPanelX, kPanelTop + kPanelStep * shown);
+        AbandonPanelOf(slot).Open(slot, kPanelX, kPanelTop + kPanelStep * shown);
         ++shown;
     }
-    question_.Setup(kQuestionX, kQuestionY, kQuestionWidth, kQuestionHeight);
-    OpenYesNoList(list_, kQuestionX, kListY, kListWidth);
+    question_.Setup(kAbandonQuestionX, kAbandonQuestionY, kAbandonQuestionWidth, kAbandonQuestionHeight);
+    OpenYesNoList(list_, kAbandonQuestionX, kAbandonListY, kAbandonListWidth);
     list_.showSelection = 1;
 }
 
@@ -91,19 +91,19 @@ void CAbandonMenu::Draw() {
     question_.Draw(0);
     DrawWindowTextLines(question_, kQuestionFont,
                         "次のメンバーがまだ移動ポイントに到達していません！\n見捨てて先に進みますか？", 0, 0, 0,
-                        kLineSpacing);
+                        kAbandonLineSpacing);
     DrawWindowText(question_, kQuestionFont, "※見捨てられた仲間は死亡したのと同じ扱いになります！", kWarningX,
-                   kWarningY, kWarningColour, TextFormat::Left);
+                   kAbandonWarningY, kAbandonWarningColour, TextFormat::Left);
     list_.Draw(0);
     for (std::int32_t slot = 0; slot < kSlots; ++slot)
-        if (LeftBehind(slot)) PanelOf(slot).Draw(0);
+        if (LeftBehind(slot)) AbandonPanelOf(slot).Draw(0);
 }
 
 void CAbandonMenu::Close() {
     question_.Close();
     list_.Close();
     for (std::int32_t slot = 0; slot < kSlots; ++slot)
-        if (LeftBehind(slot) && PanelOf(slot).IsOpenOrOpening()) PanelOf(slot).Close();
+        if (LeftBehind(slot) && AbandonPanelOf(slot).IsOpenOrOpening()) AbandonPanelOf(slot).Close();
     CMenuData::Close();
 }
 

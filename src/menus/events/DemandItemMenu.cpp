@@ -19,14 +19,14 @@ namespace qm {
 
 namespace {
 
-constexpr int kQuestionFont = 0;
+constexpr int kDemandItemQuestionFont = 0;
 constexpr Colour kRefusalColour = 0xffff0000;
-constexpr std::int32_t kQuestionX = 237, kQuestionY = 150;
-constexpr std::int32_t kQuestionWidth = 200, kQuestionHeight = 50;
-constexpr std::int32_t kListY = 200, kListWidth = 200;
+constexpr std::int32_t kDemandItemQuestionX = 237, kDemandItemQuestionY = 150;
+constexpr std::int32_t kDemandItemQuestionWidth = 200, kDemandItemQuestionHeight = 50;
+constexpr std::int32_t kDemandItemListY = 200, kDemandItemListWidth = 200;
 constexpr std::int32_t kMaterialsX = 437, kMaterialsY = 150;
 constexpr std::int32_t kMaterialsWidth = 350, kMaterialsHeight = 450;
-constexpr std::int32_t kYesRow = 0;
+constexpr std::int32_t kDemandItemYesRow = 0;
 
 // The rows as one list: an item named twice is needed in both counts at once.
 std::vector<ItemAmount> NeededTotals(const CNeedMaterialWindow& window) {
@@ -46,8 +46,8 @@ std::vector<ItemAmount> NeededTotals(const CNeedMaterialWindow& window) {
 }  // namespace
 
 CDemandItemMenu::CDemandItemMenu(std::int32_t param) : param_(param) {
-    question_.Setup(kQuestionX, kQuestionY, kQuestionWidth, kQuestionHeight);
-    OpenYesNoList(list_, kQuestionX, kListY, kListWidth);
+    question_.Setup(kDemandItemQuestionX, kDemandItemQuestionY, kDemandItemQuestionWidth, kDemandItemQuestionHeight);
+    OpenYesNoList(list_, kDemandItemQuestionX, kDemandItemListY, kDemandItemListWidth);
     list_.showSelection = 1;
     materials_.Setup(kMaterialsX, kMaterialsY, kMaterialsWidth, kMaterialsHeight);
     for (const CDemandedItem& demanded : g_MapMode.demandedItems) {
@@ -71,7 +71,7 @@ bool CDemandItemMenu::Update() {
     if (CloseOnCancel(*this)) return true;
     const std::int32_t row = list_.GetDecidedRow(true);
     if (row < 0) return true;
-    if (row == kYesRow) {
+    if (row == kDemandItemYesRow) {
         if (Execute()) Close();
     } else {
         PlayMenuSound(kSoundCancel);
@@ -99,9 +99,9 @@ void CDemandItemMenu::Draw() {
     list_.Draw(0);
     question_.Draw(0);
     if (refusalTimer_ < 1)
-        DrawWindowText(question_, kQuestionFont, "アイテムを渡しますか？", 0, 0, 0, TextFormat::Left);
+        DrawWindowText(question_, kDemandItemQuestionFont, "アイテムを渡しますか？", 0, 0, 0, TextFormat::Left);
     else
-        DrawWindowText(question_, kQuestionFont, "所持数が足りません！", 0, 0, kRefusalColour, TextFormat::Left);
+        DrawWindowText(question_, kDemandItemQuestionFont, "所持数が足りません！", 0, 0, kRefusalColour, TextFormat::Left);
 }
 
 void CDemandItemMenu::Close() {

@@ -17,11 +17,11 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kNoticeX = 112, kNoticeWidth = 800;
+constexpr std::int32_t kEnemyInfoX = 112, kEnemyInfoWidth = 800;
 constexpr std::int32_t kEnemyHelpBase = HelpCode(kEnemyHelpCategory, 0);
 
 // The columns of a row, from its left end.
-constexpr int kNameWidth = 190, kLabelX = 200, kLabelWidth = 140, kValueX = 350;
+constexpr int kNameWidth = 190, kEnemyInfoLabelX = 200, kLabelWidth = 140, kEnemyInfoValueX = 350;
 
 // The pieces, by the first index of each group.
 constexpr std::int32_t kMaxHpPiece = 0;
@@ -131,10 +131,10 @@ void CEnemyInfoElement::Draw(const CPlaneWindow& window, int x, int y, int width
     const int textY = y + GetTextYOffset(data);
     DrawRowMarker(window, x, y, kNameWidth, height);
     DrawWindowText(window, kRowFont, name_.c_str(), x + kRowTextIndent, textY, colour, TextFormat::Left);
-    DrawRowMarker(window, x + kLabelX, y, kLabelWidth, height);
-    DrawWindowText(window, kRowFont, label_.c_str(), x + kLabelX + kRowTextIndent, textY, colour, TextFormat::Left);
-    DrawRowMarker(window, x + kValueX, y, width - kValueX, height);
-    DrawWindowText(window, kRowFont, value_.c_str(), x + kValueX + kRowTextIndent, textY, colour, TextFormat::Left);
+    DrawRowMarker(window, x + kEnemyInfoLabelX, y, kLabelWidth, height);
+    DrawWindowText(window, kRowFont, label_.c_str(), x + kEnemyInfoLabelX + kRowTextIndent, textY, colour, TextFormat::Left);
+    DrawRowMarker(window, x + kEnemyInfoValueX, y, width - kEnemyInfoValueX, height);
+    DrawWindowText(window, kRowFont, value_.c_str(), x + kEnemyInfoValueX + kRowTextIndent, textY, colour, TextFormat::Left);
 }
 
 // --- the notice ---------------------------------------------------------------------------
@@ -148,7 +148,7 @@ CGetEnemyInfoMenu::CGetEnemyInfoMenu(std::int32_t) : CNoticeListMenu("新しい�
         pointers_.push_back(&rows_[i]);
     }
     notices.clear();
-    OpenNotice(kNoticeX, kNoticeWidth, pointers_);
+    OpenNotice(kEnemyInfoX, kEnemyInfoWidth, pointers_);
 }
 
 std::optional<std::int32_t> CGetEnemyInfoMenu::HelpOfRow(std::int32_t row) const {

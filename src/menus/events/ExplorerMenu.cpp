@@ -12,10 +12,10 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kListX = 510, kListY = 50, kListWidth = 500, kListRowsShown = 12;
+constexpr std::int32_t kExplorerListX = 510, kExplorerListY = 50, kExplorerListWidth = 500, kListRowsShown = 12;
 constexpr std::int32_t kSortColumnWidth = 120;
-constexpr std::int32_t kHelpX = 10, kHelpY = 108;
-constexpr std::int32_t kHintX = 860, kHintBelowList = 40, kHintWidth = 160, kHintHeight = 40;
+constexpr std::int32_t kExplorerHelpX = 10, kExplorerHelpY = 108;
+constexpr std::int32_t kExplorerHintX = 860, kHintBelowList = 40, kExplorerHintWidth = 160, kExplorerHintHeight = 40;
 constexpr int kHintFont = 0;
 constexpr Colour kHintColour = 0xff000000, kHintGreyColour = 0xffb0b0b0;
 constexpr std::int32_t kProgressKeyStep = 65536;
@@ -68,17 +68,17 @@ CExplorerMenu::CExplorerMenu(std::int32_t) {
     BuildRows();
     FillList(byLevel_);
     // Opened over its rows, which give it their row height.
-    list_.OpenWithPointers(kListX, kListY, kListWidth, shownRows_, {}, static_cast<std::int32_t>(shownRows_.size()),
+    list_.OpenWithPointers(kExplorerListX, kExplorerListY, kExplorerListWidth, shownRows_, {}, static_cast<std::int32_t>(shownRows_.size()),
                            kListRowsShown, shownData_, false);
     sortChoice_.columns = 2;
     sortChoice_.columnWidth = kSortColumnWidth;
     sortChoice_.AddBox("地域順", false);
     sortChoice_.AddBox("レベル順", true);
     const std::int32_t sortWidth = 2 * kSortColumnWidth + 32;
-    sortChoice_.SetHome(kListX - sortWidth, kListY);
+    sortChoice_.SetHome(kExplorerListX - sortWidth, kExplorerListY);
     sortChoice_.Layout();
-    help_.OpenAt(kHelpX, kHelpY, true, true);
-    hint_.Setup(kHintX, list_.height + kHintBelowList, kHintWidth, kHintHeight);
+    help_.OpenAt(kExplorerHelpX, kExplorerHelpY, true, true);
+    hint_.Setup(kExplorerHintX, list_.height + kHintBelowList, kExplorerHintWidth, kExplorerHintHeight);
     ShowSelected(true);
 }
 

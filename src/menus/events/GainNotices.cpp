@@ -5,6 +5,7 @@
 #include "field/map/MapMode.h"
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/ItemData.h"
 #include "game/catalogue/ItemIds.h"
 #include "game/catalogue/JobData.h"
 #include "game/catalogue/TacticsData.h"
@@ -29,15 +30,13 @@ constexpr std::int32_t kControlHelpBase = HelpCode(kTacticsControlHelpCategory, 
 
 constexpr int kLegendJingle = 0;  // played with the jingle stop
 constexpr int kEsotericJingle = 1;
-constexpr int kJingleMusicFade = 10;
-constexpr int kLongestMusicReturn = 450;
-constexpr int kShortestMusicReturn = 21;
-constexpr std::int32_t kCancelGuardFrames = 30;
+constexpr int kGainNoticesJingleMusicFade = 10;
+constexpr int kGainNoticesLongestMusicReturn = 450;
+constexpr int kGainNoticesShortestMusicReturn = 21;
+constexpr std::int32_t kGainNoticesCancelGuardFrames = 30;
 constexpr std::int32_t kHelpTitleHeight = 50;
 
 // Item ids by the title they get.
-constexpr std::int32_t kFirstArmourId = 224;
-constexpr std::int32_t kFirstAccessoryId = 320;
 constexpr std::int32_t kFirstValuableId = 604;
 
 // The record a tactics id names, or null.
@@ -101,7 +100,7 @@ CLegendItemMenu::CLegendItemMenu(std::int32_t param) {
     PlaceTitleOn(title_, help_);
     hint_.PlaceBelowRight(help_);
     keptTrack_ = g_BgmState.currentTrack;
-    ChangeBgm(0, g_BgmState, kJingleMusicFade);
+    ChangeBgm(0, g_BgmState, kGainNoticesJingleMusicFade);
     PlaySe(kLegendJingle, true);
 }
 
@@ -113,7 +112,7 @@ bool CLegendItemMenu::Update() {
     hint_.Update();
     if (!focus) return false;
     // The notice stays a while: cancel is taken only after 30 frames.
-    if (framesShown_ > kCancelGuardFrames && FirstFrame(Button::Cancel)) {
+    if (framesShown_ > kGainNoticesCancelGuardFrames && FirstFrame(Button::Cancel)) {
         PlayMenuSound(kSoundCancel);
         Close();
     }
@@ -121,7 +120,7 @@ bool CLegendItemMenu::Update() {
 }
 
 const char* CLegendItemMenu::Title() const {
-    if (item_ < kFirstArmourId) return "伝説の武器を手に入れた！";
+    if (item_ < kFirstArmorId) return "伝説の武器を手に入れた！";
     if (item_ < kFirstAccessoryId) return "伝説の防具を手に入れた！";
     if (item_ >= kFirstValuableId) return "貴重品を手に入れた！";
     return "伝説のアクセサリーを手に入れた！";
@@ -137,7 +136,7 @@ void CLegendItemMenu::Draw() {
 
 void CLegendItemMenu::Close() {
     if (state >= 1 || item_ < 0) return CMenuData::Close();
-    ChangeBgm(keptTrack_, g_BgmState, std::max(kShortestMusicReturn, kLongestMusicReturn - framesShown_));
+    ChangeBgm(keptTrack_, g_BgmState, std::max(kGainNoticesShortestMusicReturn, kGainNoticesLongestMusicReturn - framesShown_));
     title_.Close();
     help_.Close();
     hint_.Close();

@@ -7,14 +7,14 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kTitleY = 100, kTitleHeight = 48;
-constexpr std::int32_t kListY = 148, kRowsShown = 16;
+constexpr std::int32_t kNoticeListTitleY = 100, kTitleHeight = 48;
+constexpr std::int32_t kNoticeListY = 148, kRowsShown = 16;
 
 }  // namespace
 
 void CNoticeListMenu::OpenNotice(std::int32_t x, std::int32_t width, std::span<CElement* const> rows) {
-    title_.Setup(x, kTitleY, width, kTitleHeight);
-    list_.OpenWithPointers(x, kListY, width, rows, {}, static_cast<std::int32_t>(rows.size()), kRowsShown, {}, false);
+    title_.Setup(x, kNoticeListTitleY, width, kTitleHeight);
+    list_.OpenWithPointers(x, kNoticeListY, width, rows, {}, static_cast<std::int32_t>(rows.size()), kRowsShown, {}, false);
     hint_.PlaceBelowRight(list_);
     PlayMenuSound(kSoundDone);
 }

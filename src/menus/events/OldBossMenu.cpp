@@ -14,9 +14,9 @@ namespace qm {
 namespace {
 
 constexpr int kInfoFont = 0;
-constexpr int kLineSpacing = 8;
+constexpr int kOldBossLineSpacing = 8;
 constexpr std::int32_t kX = 262, kWidth = 500;
-constexpr std::int32_t kListY = 160, kShownRows = 12;
+constexpr std::int32_t kOldBossListY = 160, kShownRows = 12;
 constexpr std::int32_t kInfoY = 80, kInfoHeight = 80;
 
 bool IsBossKind(const CEnemyJobData& kind) {
@@ -39,7 +39,7 @@ std::vector<CEnemyJobData*> DefeatedBosses() {
 
 COldBossMenu::COldBossMenu() : bosses_(DefeatedBosses()) {
     std::vector<CElement*> rows(bosses_.begin(), bosses_.end());
-    list_.OpenWithPointers(kX, kListY, kWidth, std::span<CElement* const>(rows), {},
+    list_.OpenWithPointers(kX, kOldBossListY, kWidth, std::span<CElement* const>(rows), {},
                            static_cast<std::int32_t>(rows.size()), kShownRows, {}, false);
     list_.showSelection = 1;
     info_.Setup(kX, kInfoY, kWidth, kInfoHeight);
@@ -65,7 +65,7 @@ void COldBossMenu::Draw() {
     list_.Draw(0);
     info_.Draw(0);
     DrawWindowTextLines(info_, kInfoFont, "倒したボスモンスターと再戦できます。\n再戦したいボスを選んでください。", 0,
-                        0, 0, kLineSpacing);
+                        0, 0, kOldBossLineSpacing);
 }
 
 void COldBossMenu::Close() {

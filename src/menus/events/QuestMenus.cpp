@@ -21,13 +21,13 @@ namespace qm {
 namespace {
 
 constexpr int kScreenWidth = 1024, kScreenHeight = 768;
-constexpr int kTextFont = 0;
+constexpr int kQuestTextFont = 0;
 constexpr int kBannerFont = 9;
 constexpr std::int32_t kQuestEntryMask = 0xff;
 
 // The title above the help window and the question beside it.
-constexpr std::int32_t kTitleHeight = 48;
-constexpr std::int32_t kQuestionWidth = 220, kQuestionHeight = 48;
+constexpr std::int32_t kQuestTitleHeight = 48;
+constexpr std::int32_t kQuestQuestionWidth = 220, kQuestQuestionHeight = 48;
 constexpr std::int32_t kQuestionLeftOfHelpRight = 50;
 constexpr std::int32_t kYesNoWidth = 220;
 
@@ -40,9 +40,9 @@ constexpr std::int32_t kBannerTextHeight = 96;
 constexpr Colour kRequestBand = 0xff8000, kInformationBand = 0x00ff00;
 constexpr Colour kBannerText = 0xffffff, kBannerShadow = 0x000000;
 
-constexpr int kJingleEffect = 0;
+constexpr int kQuestJingleEffect = 0;
 constexpr int kRewardEffect = 1;
-constexpr std::int32_t kJingleFadeIn = 10;
+constexpr std::int32_t kQuestJingleFadeIn = 10;
 
 Colour WithAlpha(Colour rgb, std::int32_t alpha) {
     return (static_cast<Colour>(alpha & 0xff) << 24) | (rgb & 0xffffff);
@@ -71,8 +71,8 @@ bool FightingTarget(const CRareInfoData& hunt) {
 
 // The title window directly above the help window, as wide as it.
 void OpenTitleAbove(CPlaneWindow& title, const CPlaneWindow& help) {
-    title.Setup(static_cast<std::int32_t>(help.x), static_cast<std::int32_t>(help.y) - kTitleHeight, help.width,
-                kTitleHeight);
+    title.Setup(static_cast<std::int32_t>(help.x), static_cast<std::int32_t>(help.y) - kQuestTitleHeight, help.width,
+                kQuestTitleHeight);
 }
 
 }  // namespace
@@ -124,8 +124,8 @@ CStartQuestMenu::CStartQuestMenu(std::int32_t param) : param_(param) {
     g_GameRecord.obtainedFlags[static_cast<std::size_t>(kFirstHuntEntryId + entry_)] = 1;
     const std::int32_t atX = static_cast<std::int32_t>(help_.x) + help_.width - kQuestionLeftOfHelpRight;
     const std::int32_t atY = static_cast<std::int32_t>(help_.y);
-    question_.Setup(atX, atY, kQuestionWidth, kQuestionHeight);
-    OpenYesNoList(list_, atX, atY + kQuestionHeight, kYesNoWidth);
+    question_.Setup(atX, atY, kQuestQuestionWidth, kQuestQuestionHeight);
+    OpenYesNoList(list_, atX, atY + kQuestQuestionHeight, kYesNoWidth);
 }
 
 void CStartQuestMenu::Accept() {
@@ -173,7 +173,7 @@ void CStartQuestMenu::Draw() {
     if (entry_ < 0) return;
     help_.Draw(0);
     question_.Draw(0);
-    DrawWindowText(question_, kTextFont, "討伐依頼を受けますか？", 0, 0, 0, TextFormat::Left);
+    DrawWindowText(question_, kQuestTextFont, "討伐依頼を受けますか？", 0, 0, 0, TextFormat::Left);
     list_.Draw(0);
     hint_.Draw(0);
     if (banner_ >= 0 && banner_ < kBannerEnd) DrawBanner();
@@ -245,7 +245,7 @@ void CQuestNoticeMenu::Draw() {
     help_.Draw(0);
     if (titleText_ != nullptr) {
         title_.Draw(0);
-        DrawWindowText(title_, kTextFont, titleText_, 0, 0, titleColour_, TextFormat::Left);
+        DrawWindowText(title_, kQuestTextFont, titleText_, 0, 0, titleColour_, TextFormat::Left);
     }
     if (withHint_) hint_.Draw(0);
     DrawOwnWindows();
@@ -266,8 +266,8 @@ CResultQuestMenu::CResultQuestMenu(std::int32_t param)
     : CQuestNoticeMenu(param, "討伐終了しました！　依頼人に報告しましょう。") {
     if (!Opened()) return;
     keptTrack_ = g_BgmState.currentTrack;
-    ChangeBgm(0, g_BgmState, kJingleFadeIn);
-    PlaySe(kJingleEffect, true);
+    ChangeBgm(0, g_BgmState, kQuestJingleFadeIn);
+    PlaySe(kQuestJingleEffect, true);
 }
 
 void CResultQuestMenu::OnClosing() {

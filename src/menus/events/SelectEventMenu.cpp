@@ -12,10 +12,10 @@
 namespace qm {
 
 namespace {
-constexpr int kQuestionFont = 0;
-constexpr std::int32_t kQuestionHeight = 48;
+constexpr int kSelectEventQuestionFont = 0;
+constexpr std::int32_t kSelectEventQuestionHeight = 48;
 constexpr std::int32_t kQuestionBottom = 284;  // the question's y with no row shown
-constexpr std::int32_t kListTop = 332;         // the list's y with no row shown
+constexpr std::int32_t kSelectEventListTop = 332;         // the list's y with no row shown
 constexpr std::int32_t kRowHeightHalf = 16;
 }  // namespace
 
@@ -35,8 +35,8 @@ CSelectEventMenu::CSelectEventMenu(std::int32_t cancelRow) : cancelRow_(cancelRo
         rows_.emplace_back(entry.text.c_str(), entry.target);
     }
     const std::int32_t shown = std::min(choices, kMostShownRows);
-    question_.Setup(kX, kQuestionBottom - kRowHeightHalf * shown, kWidth, kQuestionHeight);
-    list_.Open(kX, kListTop - kRowHeightHalf * shown, kWidth, std::span<CElement>(rows_), {}, choices, shown, {},
+    question_.Setup(kX, kQuestionBottom - kRowHeightHalf * shown, kWidth, kSelectEventQuestionHeight);
+    list_.Open(kX, kSelectEventListTop - kRowHeightHalf * shown, kWidth, std::span<CElement>(rows_), {}, choices, shown, {},
                false);
     list_.showSelection = 1;
 }
@@ -72,7 +72,7 @@ void CSelectEventMenu::Draw() {
     if (entries_.size() < 2) return;
     question_.Draw(0);
     list_.Draw(0);
-    DrawWindowText(question_, kQuestionFont, entries_.back().text.c_str(), 0, 0, 0, TextFormat::Left);
+    DrawWindowText(question_, kSelectEventQuestionFont, entries_.back().text.c_str(), 0, 0, 0, TextFormat::Left);
 }
 
 void CSelectEventMenu::Close() {

@@ -12,8 +12,8 @@ namespace qm {
 namespace {
 
 constexpr int kFont = 0;
-constexpr int kLineSpacing = 8;
-constexpr std::int32_t kYesRow = 0;
+constexpr int kSaveHtmlLineSpacing = 8;
+constexpr std::int32_t kSaveHtmlYesRow = 0;
 constexpr int kMaxDots = 4;
 
 }  // namespace
@@ -46,7 +46,7 @@ bool CSaveHTMLMenu::Update() {
     if (CloseOnCancel(*this)) return true;
     const std::int32_t row = list_.GetDecidedRow(true);
     if (row < 0) return true;
-    if (row == kYesRow) {
+    if (row == kSaveHtmlYesRow) {
         PlayMenuSound(kSoundDecide);
         list_.Close();
         StartExport();
@@ -80,11 +80,11 @@ void CSaveHTMLMenu::FinishExport() {
 void CSaveHTMLMenu::Draw() {
     message_.Draw(0);
     if (frames_ == 0) {
-        DrawWindowTextLines(message_, kFont, "ＨＴＭＬに出力しますか？", 0, 0, 0, kLineSpacing);
+        DrawWindowTextLines(message_, kFont, "ＨＴＭＬに出力しますか？", 0, 0, 0, kSaveHtmlLineSpacing);
     } else {
-        DrawWindowTextLines(message_, kFont, "出力中です", 0, 0, 0, kLineSpacing);
+        DrawWindowTextLines(message_, kFont, "出力中です", 0, 0, 0, kSaveHtmlLineSpacing);
         const int dots = (frames_ / kDotFrames) % kMaxDots + 1;
-        for (int i = 0; i < dots; ++i) DrawWindowTextLines(message_, kFont, ".", kDotX + kDotStep * i, 0, 0, kLineSpacing);
+        for (int i = 0; i < dots; ++i) DrawWindowTextLines(message_, kFont, ".", kDotX + kDotStep * i, 0, 0, kSaveHtmlLineSpacing);
     }
     list_.Draw(0);
 }

@@ -12,7 +12,7 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kListX = 720, kListY = 180, kListWidth = 220;
+constexpr std::int32_t kFarmListX = 720, kFarmListY = 180, kFarmListWidth = 220;
 
 std::array<CElement, CFarmMenu::kRowCount>& FarmRows() {
     static std::array<CElement, CFarmMenu::kRowCount> rows{CElement{"作物をもらう", 0}, CElement{"生産量を上げる", 1}};
@@ -31,7 +31,7 @@ bool HoldsItem(const CConsumableSlot& slot) { return slot.itemId >= 0 && slot.it
 CFarmMenu::CFarmMenu(std::int32_t) {
     slotsInUse_ = SlotsInUse();
     EmptyUnusedSlots();
-    list_.Open(kListX, kListY, kListWidth, std::span<CElement>(FarmRows()), {}, kRowCount, kRowCount, {}, false);
+    list_.Open(kFarmListX, kFarmListY, kFarmListWidth, std::span<CElement>(FarmRows()), {}, kRowCount, kRowCount, {}, false);
 }
 
 // Every item goes back or none does: an item whose count in the stock is

@@ -11,8 +11,8 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kListX = 680, kListY = 120, kListWidth = 220;
-constexpr std::int32_t kHelpRight = 680, kHelpTop = 120;
+constexpr std::int32_t kGetCropListX = 680, kGetCropListY = 120, kGetCropListWidth = 220;
+constexpr std::int32_t kGetCropHelpRight = 680, kGetCropHelpTop = 120;
 
 }  // namespace
 
@@ -21,10 +21,10 @@ constexpr std::int32_t kHelpRight = 680, kHelpTop = 120;
 CGetCropMenu::CGetCropMenu(std::int32_t) {
     FillRows();
     const auto count = static_cast<std::int32_t>(rows_.size());
-    list_.OpenWithPointers(kListX, kListY, kListWidth, std::span<CElement* const>(rows_), {}, count, count, {},
+    list_.OpenWithPointers(kGetCropListX, kGetCropListY, kGetCropListWidth, std::span<CElement* const>(rows_), {}, count, count, {},
                            false);
     const CPlaneWindow::Size size = help_.GetDefaultSize();
-    help_.OpenAt(kHelpRight - size.width, kHelpTop, true, false);
+    help_.OpenAt(kGetCropHelpRight - size.width, kGetCropHelpTop, true, false);
     ShowSelectedHelp();
 }
 

@@ -11,7 +11,7 @@ namespace qm {
 
 namespace {
 
-constexpr std::uint32_t kUsableItemKinds = 0x100000;
+constexpr std::uint32_t kSelectCropUsableItemKinds = 0x100000;
 constexpr int kSoundCropTaken = 41;
 
 }  // namespace
@@ -22,7 +22,7 @@ CSelectCropMenu::CSelectCropMenu(std::int32_t param) : CAllItemMenu(DeferSetup{}
         return;
     }
     Install(ItemListSetup{
-        .kindMask = kUsableItemKinds,
+        .kindMask = kSelectCropUsableItemKinds,
         .jobMask = 0,  // only the items without a class restriction
         .sortList = -1,
         .unequipRow = true,

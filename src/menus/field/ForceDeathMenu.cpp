@@ -13,7 +13,7 @@ namespace qm {
 
 namespace {
 
-constexpr Colour kWarningColour = 0xffff0000;
+constexpr Colour kForceDeathWarningColour = 0xffff0000;
 
 std::array<CElement, 2>& SecondRows() {
     static std::array<CElement, 2> rows{
@@ -74,6 +74,6 @@ const char* CForceDeathMenu::QuestionText() const {
     return stage_ == 0 ? "本当に全滅させますか？" : "本当に、本当に全滅させますか！？";
 }
 
-Colour CForceDeathMenu::QuestionColour() const { return refused_ != 0 ? 0 : kWarningColour; }
+Colour CForceDeathMenu::QuestionColour() const { return refused_ != 0 ? 0 : kForceDeathWarningColour; }
 
 }  // namespace qm

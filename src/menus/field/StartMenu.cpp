@@ -22,10 +22,10 @@ namespace qm {
 namespace {
 
 constexpr int kCommandCount = 8;
-constexpr std::int32_t kPanelX = 90, kPanelY = 102, kPanelWidth = 870, kPanelHeight = 48;
+constexpr std::int32_t kStartPanelX = 90, kStartPanelY = 102, kStartPanelWidth = 870, kPanelHeight = 48;
 constexpr std::int32_t kMemberPanelX = 270, kMemberPanelY = 150, kMemberPanelStep = 100;
 constexpr int kMostConsumableRows = 10;
-constexpr std::int32_t kItemHelpBase = 0x1000;
+constexpr std::int32_t kStartItemHelpBase = 0x1000;
 constexpr std::int32_t kMostPendingShown = 9999999;
 constexpr Colour kTutorialLockedColour = 0xffb0b0b0;
 constexpr Colour kGaugeBackground = 0xff404040;
@@ -110,7 +110,7 @@ CStartMenu::CStartMenu() {
                    std::span<const std::uint32_t>(commandData_), true);
     commands_.showSelection = 1;
     FillConsumables();
-    panel_.Setup(kPanelX, kPanelY, kPanelWidth, kPanelHeight);
+    panel_.Setup(kStartPanelX, kStartPanelY, kStartPanelWidth, kPanelHeight);
 }
 
 void CStartMenu::FillConsumables() {
@@ -137,7 +137,7 @@ bool CStartMenu::Update() {
     if (const std::int32_t row = consumables_.GetDecidedRow(false); row >= 0) {
         // The empty row stands for item 2048, whose help code would be a job's.
         const CElement* item = consumables_.GetSelectedElement();
-        if (item != nullptr && item->id >= 0 && item->id < kItemCount) OpenHelp(this, kItemHelpBase + item->id, 0);
+        if (item != nullptr && item->id >= 0 && item->id < kItemCount) OpenHelp(this, kStartItemHelpBase + item->id, 0);
     }
     for (std::int32_t slot = 0; slot < kPartySize; ++slot)
         if (g_PartyTabPanels[static_cast<std::size_t>(slot)].CheckClick()) OpenMenu(this, kPlayerStatusMenuId, slot);

@@ -16,12 +16,12 @@ constexpr std::int32_t kItemListX = 365, kItemListY = 50, kItemListWidth = 300, 
 constexpr std::int32_t kKindListX = 665, kKindListY = 5, kKindListWidth = 160;
 // The kind list never runs off the bottom of the screen.
 constexpr std::int32_t kMostKindRowsShown = (768 - kKindListY - 32) / kOneLineRowHeight;
-constexpr std::int32_t kHelpRight = 365, kHelpTop = 140;
+constexpr std::int32_t kAllItemHelpRight = 365, kAllItemHelpTop = 140;
 // The sort window stands right of the kind list, up to the screen's edge.
 constexpr std::int32_t kSortWindowX = kKindListX + kKindListWidth, kSortWindowY = 5;
 constexpr std::int32_t kSortWindowWidth = 1024 - kSortWindowX, kSortWindowHeight = 312;
 
-constexpr std::int32_t kItemHelpBase = 0x1000;
+constexpr std::int32_t kAllItemHelpBase = 0x1000;
 constexpr std::int32_t kNeverListedItem = 572;
 // Row-word bits a "not possible now" filter hides: not possible, short of a
 // known material, short of a never-obtained one.
@@ -99,7 +99,7 @@ void CAllItemMenu::Install(const ItemListSetup& setup) {
         sortWindow_.Setup(kSortWindowX, kSortWindowY, kSortWindowWidth, kSortWindowHeight);
     BuildList(buildFlags_);
     const CPlaneWindow::Size helpSize = itemHelp_.GetDefaultSize();
-    itemHelp_.OpenAt(kHelpRight - helpSize.width, kHelpTop, true, false);
+    itemHelp_.OpenAt(kAllItemHelpRight - helpSize.width, kAllItemHelpTop, true, false);
     UpdateHelp();
 }
 
@@ -199,7 +199,7 @@ void CAllItemMenu::UpdateHelp() {
 // their codes would fall into other categories' help.
 void CAllItemMenu::OnDecide() {
     const std::int32_t item = SelectedItemId();
-    if (IsItemId(item)) OpenHelp(this, kItemHelpBase + item, 0);
+    if (IsItemId(item)) OpenHelp(this, kAllItemHelpBase + item, 0);
 }
 
 bool CAllItemMenu::Update() {

@@ -20,11 +20,11 @@ constexpr std::int32_t kWideColumns[] = {10, 160, 310, 460};
 constexpr std::int32_t kNarrowColumns[] = {10, 110, 210, 310, 410, 510};
 constexpr std::int32_t kAnyValue = 255;  // "なんでも": any element or status
 
-constexpr Colour kHeadingColour = 0xff804020;
-constexpr Colour kRuleColour = 0xffb08040;
+constexpr Colour kItemSortHeadingColour = 0xff804020;
+constexpr Colour kItemSortRuleColour = 0xffb08040;
 constexpr int kHeadingFont = 0;
 constexpr std::int32_t kRuleGap = 18;  // from a heading's top to the rule under it
-constexpr std::int32_t kRuleWidth = 400, kRuleHeight = 2;
+constexpr std::int32_t kItemSortRuleWidth = 400, kItemSortRuleHeight = 2;
 
 // The five attribute groups: the criterion's code base, the top of the
 // group's first line and its heading (drawn 21 above it).
@@ -163,8 +163,8 @@ void CItemSortMenu::Draw() {
     if (window_.active == 0) return;
     window_.Draw(0);
     for (const Heading& heading : kHeadings) {
-        DrawWindowText(window_, kHeadingFont, heading.text, 0, heading.y, kHeadingColour, TextFormat::Left);
-        FillWindowRect(window_, 0, heading.y + kRuleGap, kRuleWidth, kRuleHeight, kRuleColour);
+        DrawWindowText(window_, kHeadingFont, heading.text, 0, heading.y, kItemSortHeadingColour, TextFormat::Left);
+        FillWindowRect(window_, 0, heading.y + kRuleGap, kItemSortRuleWidth, kItemSortRuleHeight, kItemSortRuleColour);
     }
     for (int i = 0; i < placed_; ++i) rows_[static_cast<std::size_t>(i)].Draw(window_);
 }

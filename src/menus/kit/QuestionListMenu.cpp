@@ -5,7 +5,7 @@
 namespace qm {
 
 namespace {
-constexpr int kQuestionFont = 0;
+constexpr int kQuestionListQuestionFont = 0;
 constexpr int kQuestionLineGap = 8;
 }  // namespace
 
@@ -34,7 +34,7 @@ bool CQuestionListMenu::Update() {
 
 void CQuestionListMenu::Draw() {
     question_.Draw(0);
-    DrawWindowTextLines(question_, kQuestionFont, QuestionText(), 0, 0, QuestionColour(), kQuestionLineGap);
+    DrawWindowTextLines(question_, kQuestionListQuestionFont, QuestionText(), 0, 0, QuestionColour(), kQuestionLineGap);
     list_.Draw(0);
 }
 

@@ -17,12 +17,12 @@ namespace qm {
 
 namespace {
 
-constexpr int kHeadingFont = 0;
-constexpr Colour kHeadingColour = 0xff804020;
-constexpr Colour kRuleColour = 0xffb08040;
-constexpr std::int32_t kRuleWidth = 400, kRuleHeight = 2;
-constexpr std::int32_t kButtonWidth = 130;
-constexpr std::int32_t kBoxWidth = 140;
+constexpr int kMacroPCCheckBoxHeadingFont = 0;
+constexpr Colour kMacroPCCheckBoxHeadingColour = 0xff804020;
+constexpr Colour kMacroPCCheckBoxRuleColour = 0xffb08040;
+constexpr std::int32_t kMacroPCCheckBoxRuleWidth = 400, kMacroPCCheckBoxRuleHeight = 2;
+constexpr std::int32_t kMacroPCCheckBoxButtonWidth = 130;
+constexpr std::int32_t kMacroPCCheckBoxBoxWidth = 140;
 // The grids of the classes and statuses: four boxes a line, the first place
 // of the first line left free for the section's own button.
 constexpr std::int32_t kGridLeft = 10, kGridColumnPitch = 150, kGridRowPitch = 26, kGridColumns = 4;
@@ -155,8 +155,8 @@ void CMacroPCCheckBoxMenu::Draw() {
         if (box->flag != nullptr) box->Draw(panel_);
     for (const CSelectElement& button : buttons_) button.Draw(panel_, 0);
     for (const Heading& heading : Headings()) {
-        DrawWindowText(panel_, kHeadingFont, heading.text, 0, heading.y, kHeadingColour, TextFormat::Left);
-        FillWindowRect(panel_, 0, heading.ruleY, kRuleWidth, kRuleHeight, kRuleColour);
+        DrawWindowText(panel_, kMacroPCCheckBoxHeadingFont, heading.text, 0, heading.y, kMacroPCCheckBoxHeadingColour, TextFormat::Left);
+        FillWindowRect(panel_, 0, heading.ruleY, kMacroPCCheckBoxRuleWidth, kMacroPCCheckBoxRuleHeight, kMacroPCCheckBoxRuleColour);
     }
 }
 
@@ -200,20 +200,20 @@ CMacroPCCharacterMenu::CMacroPCCharacterMenu(std::int32_t word) : CMacroPCCheckB
     PlacePanel(kCharacterPanelX, kCharacterPanelY, kCharacterPanelWidth, kCharacterPanelHeight);
     for (std::int32_t m = 0; m < kMemberBoxes; ++m) {
         const PlacedBox& place = kMemberBoxPlaces[static_cast<std::size_t>(m)];
-        SetUpBox(m, place.label, place.x, place.y, kBoxWidth);
+        SetUpBox(m, place.label, place.x, place.y, kMacroPCCheckBoxBoxWidth);
     }
     // A class keeps its place whether or not the classes before it are open.
     for (std::int32_t c = 0; c < kClassBoxes; ++c) {
         if (!IsJobUnlocked(g_GameRecord, c)) continue;
         const std::int32_t u = c + 1;
         SetUpBox(kFirstClassBox + c, g_PlayerJobTable[static_cast<std::size_t>(c)].GetText(), GridX(u),
-                 GridY(kClassGridTop, u), kBoxWidth);
+                 GridY(kClassGridTop, u), kMacroPCCheckBoxBoxWidth);
     }
     SetUpBox(kSkipDownBox, kSkipDownPlace.label, kSkipDownPlace.x, kSkipDownPlace.y, kSkipDownWidth);
-    PlaceButton(kDecideButton, 450, 356, kButtonWidth);
-    PlaceButton(kRestoreButton, 300, 356, kButtonWidth);
-    SetUpButton(kFirstSelectAllButton, &g_BoxSelectAllRow, 0, 43, kButtonWidth);
-    SetUpButton(kSecondSelectAllButton, &g_BoxSelectAllRow, 0, 122, kButtonWidth);
+    PlaceButton(kDecideButton, 450, 356, kMacroPCCheckBoxButtonWidth);
+    PlaceButton(kRestoreButton, 300, 356, kMacroPCCheckBoxButtonWidth);
+    SetUpButton(kFirstSelectAllButton, &g_BoxSelectAllRow, 0, 43, kMacroPCCheckBoxButtonWidth);
+    SetUpButton(kSecondSelectAllButton, &g_BoxSelectAllRow, 0, 122, kMacroPCCheckBoxButtonWidth);
     LoadBoxes();
 }
 
@@ -249,7 +249,7 @@ constexpr std::array<CMacroPCCheckBoxMenu::Heading, 3> kStatusHeadings = {{
     {"特殊異常", 459, 476},
 }};
 
-const char* StatusName(std::int32_t status) { return g_StatusTable[static_cast<std::size_t>(status)].GetText(); }
+const char* MacroPCCheckBoxStatusName(std::int32_t status) { return g_StatusTable[static_cast<std::size_t>(status)].GetText(); }
 
 }  // namespace
 
@@ -261,25 +261,25 @@ CMacroPCStatusMenu::CMacroPCStatusMenu(std::int32_t word) : CMacroPCCheckBoxMenu
     if (IsTacticsKnown(kBadStatusTactics)) {
         std::int32_t u = 1;
         for (std::int32_t s = 0; s <= kLastBadBox; ++s) {
-            if (!HasName(StatusName(s))) continue;
-            SetUpBox(s, StatusName(s), GridX(u), GridY(kBadGridTop, u), kBoxWidth);
+            if (!HasName(MacroPCCheckBoxStatusName(s))) continue;
+            SetUpBox(s, MacroPCCheckBoxStatusName(s), GridX(u), GridY(kBadGridTop, u), kMacroPCCheckBoxBoxWidth);
             ++u;
         }
-        SetUpButton(kFirstSelectAllButton, &g_BoxSelectAllRow, 0, 40, kButtonWidth);
+        SetUpButton(kFirstSelectAllButton, &g_BoxSelectAllRow, 0, 40, kMacroPCCheckBoxButtonWidth);
     }
     if (IsTacticsKnown(kGoodStatusTactics)) {
         std::int32_t u = 1;
         for (const std::int32_t s : kGoodStatusOrder) {
-            if (!HasName(StatusName(s))) continue;
-            SetUpBox(s - kGoodBoxShift, StatusName(s), GridX(u), GridY(kGoodGridTop, u), kBoxWidth);
+            if (!HasName(MacroPCCheckBoxStatusName(s))) continue;
+            SetUpBox(s - kGoodBoxShift, MacroPCCheckBoxStatusName(s), GridX(u), GridY(kGoodGridTop, u), kMacroPCCheckBoxBoxWidth);
             ++u;
         }
-        SetUpButton(kSecondSelectAllButton, &g_BoxSelectAllRow, 0, 252, kButtonWidth);
+        SetUpButton(kSecondSelectAllButton, &g_BoxSelectAllRow, 0, 252, kMacroPCCheckBoxButtonWidth);
     }
     if (IsTacticsKnown(kSpecialStatusTactics))
         SetUpBox(kSpecialBox, kSpecialPlace.label, kSpecialPlace.x, kSpecialPlace.y, kSpecialWidth);
-    PlaceButton(kDecideButton, 450, 516, kButtonWidth);
-    PlaceButton(kRestoreButton, 300, 516, kButtonWidth);
+    PlaceButton(kDecideButton, 450, 516, kMacroPCCheckBoxButtonWidth);
+    PlaceButton(kRestoreButton, 300, 516, kMacroPCCheckBoxButtonWidth);
     LoadBoxes();
 }
 

@@ -16,8 +16,8 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kListX = 500, kListTop = 100, kFunctionPitch = 115;
-constexpr std::int32_t kScreenHeight = 768, kBottomMargin = 32;
+constexpr std::int32_t kMacroPCListX = 500, kMacroPCListTop = 100, kFunctionPitch = 115;
+constexpr std::int32_t kMacroPCListScreenHeight = 768, kBottomMargin = 32;
 
 bool IsEmptyRow(const CElement* row) { return row == nullptr || row == &g_EmptyListElement; }
 
@@ -29,9 +29,9 @@ CMacroPCListInterface::CMacroPCListInterface(std::int32_t word, std::int32_t men
 }
 
 void CMacroPCListInterface::PlaceBesideFunction() {
-    std::int32_t y = kListTop + kFunctionPitch * target_.function;
-    if (y + list_.height + kBottomMargin > kScreenHeight) y = kScreenHeight - (list_.height + kBottomMargin);
-    list_.SetPosition(kListX, y);
+    std::int32_t y = kMacroPCListTop + kFunctionPitch * target_.function;
+    if (y + list_.height + kBottomMargin > kMacroPCListScreenHeight) y = kMacroPCListScreenHeight - (list_.height + kBottomMargin);
+    list_.SetPosition(kMacroPCListX, y);
 }
 
 bool CMacroPCListInterface::Update() {
@@ -132,7 +132,7 @@ CMacroPCActionMenu::CMacroPCActionMenu(std::int32_t word) : CMacroPCListInterfac
         RefuseMenuParameter(*this);
         return;
     }
-    chooser_.Setup(list_, kListX, static_cast<std::int32_t>(job), 0, false, false);
+    chooser_.Setup(list_, kMacroPCListX, static_cast<std::int32_t>(job), 0, false, false);
     chooserOpen_ = true;
 }
 

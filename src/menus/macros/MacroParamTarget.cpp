@@ -9,12 +9,12 @@ namespace qm {
 
 namespace {
 
-constexpr std::uint32_t kOwnerShift = 16, kOwnerMask = 0xff;
-constexpr std::uint32_t kFunctionShift = 24, kFunctionMask = 0xf;
-constexpr std::uint32_t kFirstParameterBit = 1u << 28;
+constexpr std::uint32_t kMacroParamTargetOwnerShift = 16, kOwnerMask = 0xff;
+constexpr std::uint32_t kMacroParamTargetFunctionShift = 24, kFunctionMask = 0xf;
+constexpr std::uint32_t kMacroParamTargetFirstParameterBit = 1u << 28;
 // Bits no menu ever sets: a word with any of them names nothing.
-constexpr std::uint32_t kUnusedBits = ~((kOwnerMask << kOwnerShift) | (kFunctionMask << kFunctionShift) |
-                                        kFirstParameterBit);
+constexpr std::uint32_t kUnusedBits = ~((kOwnerMask << kMacroParamTargetOwnerShift) | (kFunctionMask << kMacroParamTargetFunctionShift) |
+                                        kMacroParamTargetFirstParameterBit);
 constexpr std::int32_t kFirstScheduleOwner = kMacroCount;
 
 }  // namespace
@@ -60,9 +60,9 @@ bool DecodeMacroParamWord(std::int32_t word, std::int32_t menuId, MacroParamTarg
     const auto bits = static_cast<std::uint32_t>(word);
     if ((bits & kUnusedBits) != 0) return false;
     MacroParamTarget decoded;
-    decoded.owner = static_cast<std::int32_t>((bits >> kOwnerShift) & kOwnerMask);
-    decoded.function = static_cast<std::int32_t>((bits >> kFunctionShift) & kFunctionMask);
-    decoded.firstParameter = (bits & kFirstParameterBit) != 0;
+    decoded.owner = static_cast<std::int32_t>((bits >> kMacroParamTargetOwnerShift) & kOwnerMask);
+    decoded.function = static_cast<std::int32_t>((bits >> kMacroParamTargetFunctionShift) & kFunctionMask);
+    decoded.firstParameter = (bits & kMacroParamTargetFirstParameterBit) != 0;
     if (decoded.owner >= kFirstScheduleOwner + kScheduleCount) return false;
     // A schedule has one type and so only command 0.
     const std::int32_t functions = decoded.IsSchedule() ? 1 : kMacroFunctionCount;

@@ -9,9 +9,9 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kQuestionX = 200, kQuestionY = 12, kQuestionWidth = 660, kQuestionHeight = 48;
-constexpr std::int32_t kListX = 200, kListY = 60, kListWidth = 160;
-constexpr std::int32_t kWindowsX = 360, kWindowPitch = 115;
+constexpr std::int32_t kMacroRunCheckQuestionX = 200, kMacroRunCheckQuestionY = 12, kMacroRunCheckQuestionWidth = 660, kMacroRunCheckQuestionHeight = 48;
+constexpr std::int32_t kMacroRunCheckListX = 200, kMacroRunCheckListY = 60, kMacroRunCheckListWidth = 160;
+constexpr std::int32_t kWindowsX = 360, kMacroRunCheckWindowPitch = 115;
 
 std::int32_t DecodeRunCheckMacro(std::int32_t param) { return IsMacroIndex(param) ? param : -1; }
 
@@ -22,12 +22,12 @@ CMacroRunCheckMenu::CMacroRunCheckMenu(std::int32_t param) : macro_(DecodeRunChe
         RefuseMenuParameter(*this);
         return;
     }
-    question_.Setup(kQuestionX, kQuestionY, kQuestionWidth, kQuestionHeight);
-    OpenYesNoList(list_, kListX, kListY, kListWidth);
+    question_.Setup(kMacroRunCheckQuestionX, kMacroRunCheckQuestionY, kMacroRunCheckQuestionWidth, kMacroRunCheckQuestionHeight);
+    OpenYesNoList(list_, kMacroRunCheckListX, kMacroRunCheckListY, kMacroRunCheckListWidth);
     list_.showSelection = 1;
     CMacro& shown = g_GameRecord.macros[static_cast<std::size_t>(macro_)];
     for (std::size_t k = 0; k < windows_.size(); ++k) {
-        const auto y = kListY + kWindowPitch * static_cast<std::int32_t>(k);
+        const auto y = kMacroRunCheckListY + kMacroRunCheckWindowPitch * static_cast<std::int32_t>(k);
         windows_[k].SetupFunction(static_cast<std::int32_t>(k), kWindowsX, y, &shown.functions[k]);
     }
 }

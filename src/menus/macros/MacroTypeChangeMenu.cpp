@@ -14,9 +14,9 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kFunctionPitch = 115;
-constexpr std::int32_t kScreenHeight = 768;
-constexpr std::int32_t kBottomMargin = 32;
+constexpr std::int32_t kMacroTypeChangeFunctionPitch = 115;
+constexpr std::int32_t kMacroTypeChangeScreenHeight = 768;
+constexpr std::int32_t kMacroTypeChangeBottomMargin = 32;
 constexpr std::int32_t kHelpLowestBottom = 748;
 
 // The macro (the parameter's upper bits) and its command (the low byte).
@@ -65,8 +65,8 @@ void CMacroTypeChangeMenu::Layout() {
     FillTypeList();
     // The list stands beside its command, but never closer than 32 to the
     // screen's bottom; the help stands at its left, its bottom at 748 at most.
-    std::int32_t y = kListY + kFunctionPitch * function_;
-    if (y + list_.height + kBottomMargin > kScreenHeight) y = kScreenHeight - (list_.height + kBottomMargin);
+    std::int32_t y = kListY + kMacroTypeChangeFunctionPitch * function_;
+    if (y + list_.height + kMacroTypeChangeBottomMargin > kMacroTypeChangeScreenHeight) y = kMacroTypeChangeScreenHeight - (list_.height + kMacroTypeChangeBottomMargin);
     list_.SetPosition(kListX, y);
     const CPlaneWindow::Size size = help_.GetDefaultSize();
     help_.OpenAt(kListX - size.width, std::min(y, kHelpLowestBottom - size.height), true, false);

@@ -10,9 +10,9 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kListX = 190, kListY = 374, kListWidth = 180;
+constexpr std::int32_t kSpFunctionListX = 190, kSpFunctionListY = 374, kSpFunctionListWidth = 180;
 
-std::array<CElement, 3>& Rows() {
+std::array<CElement, 3>& SpFunctionRows() {
     static std::array<CElement, 3> rows{
         CElement{"マクロ", CSpFunctionMenu::kMacros},
         CElement{"スケジュール", CSpFunctionMenu::kSchedules},
@@ -33,8 +33,8 @@ std::int32_t MenuOfRow(std::int32_t row) {
 }  // namespace
 
 CSpFunctionMenu::CSpFunctionMenu() {
-    const std::int32_t count = static_cast<std::int32_t>(Rows().size());
-    list_.Open(kListX, kListY, kListWidth, std::span<CElement>(Rows()), {}, count, count, {}, false);
+    const std::int32_t count = static_cast<std::int32_t>(SpFunctionRows().size());
+    list_.Open(kSpFunctionListX, kSpFunctionListY, kSpFunctionListWidth, std::span<CElement>(SpFunctionRows()), {}, count, count, {}, false);
     list_.showSelection = 1;
 }
 

@@ -19,9 +19,9 @@ namespace qm {
 namespace {
 
 constexpr std::int32_t kMapX = 10, kMapY = 75, kMapWidth = 720, kMapHeight = 690;
-constexpr std::int32_t kTitleHeight = 70;
+constexpr std::int32_t kAreaMapTitleHeight = 70;
 constexpr std::int32_t kWideTitleWidth = 1004, kShortTitleWidth = 480;
-constexpr std::int32_t kButtonWidth = 240, kButtonHeight = 56, kButtonY = 712;
+constexpr std::int32_t kAreaMapButtonWidth = 240, kAreaMapButtonHeight = 56, kAreaMapButtonY = 712;
 constexpr std::int32_t kPlanTextureSide = 512;  // the plan's longer side, whatever the place's size
 constexpr std::int32_t kPlanAreaWidth = 688, kPlanAreaHeight = 658;  // the plan window's interior
 constexpr std::int32_t kMapPixelsPerCell = 32;
@@ -86,16 +86,16 @@ CAreaMapMenu::CAreaMapMenu(std::int32_t param) {
     mapWindow_.Setup(kMapX, kMapY, kMapWidth, kMapHeight);
     CreateRenderTexture(texture_, kPlanTextureSide, kPlanTextureSide);
     if (fromMainMenu_) {
-        buttonWindow_.Setup(kMapX + kMapWidth - kButtonWidth, kButtonY, kButtonWidth, kButtonHeight);
+        buttonWindow_.Setup(kMapX + kMapWidth - kAreaMapButtonWidth, kAreaMapButtonY, kAreaMapButtonWidth, kAreaMapButtonHeight);
         button_.element = &RegionMapButtonRow();
         button_.x = 0;
         button_.y = -4;
         button_.width = 200;
-        titleWindow_.Setup(kMapX, kMapY - kTitleHeight, kWideTitleWidth, kTitleHeight);
+        titleWindow_.Setup(kMapX, kMapY - kAreaMapTitleHeight, kWideTitleWidth, kAreaMapTitleHeight);
         panel_.region = RegionOfPlace(decoded->place);
         if (panel_.region >= 0) SetupAreaPanel(panel_, -1, -1);
     } else {
-        titleWindow_.Setup(kMapX, kMapY - kTitleHeight, kShortTitleWidth, kTitleHeight);
+        titleWindow_.Setup(kMapX, kMapY - kAreaMapTitleHeight, kShortTitleWidth, kAreaMapTitleHeight);
     }
     SetupPlace(decoded->place);
 }

@@ -15,7 +15,7 @@ namespace {
 
 constexpr MapWindowRect kRegionWindow{10, 75, 720, 690};
 constexpr int kRegionLabelFont = 5;
-constexpr std::int32_t kInfoX = 10, kInfoY = 5, kInfoWidth = 1004, kInfoHeight = 70;
+constexpr std::int32_t kInfoX = 10, kRegionMapInfoY = 5, kInfoWidth = 1004, kRegionMapInfoHeight = 70;
 constexpr std::int32_t kNeighbourIcon = 1, kPlaceIcon = 0;
 constexpr int kEllipseMargin = 48;
 
@@ -45,7 +45,7 @@ CRegionMapMenu::CRegionMapMenu(std::int32_t param) : CWorldMapMenu(BareTag{}) {
         return;
     }
     if (!SetupMap(param)) return;
-    infoWindow_.Setup(kInfoX, kInfoY, kInfoWidth, kInfoHeight);
+    infoWindow_.Setup(kInfoX, kRegionMapInfoY, kInfoWidth, kRegionMapInfoHeight);
     SetupRegion(region);
 }
 

@@ -15,8 +15,8 @@ constexpr Colour kNoWarpPoint = 0xff404040;
 constexpr Colour kRegisteredVillage = 0xff00ff00;
 constexpr Colour kRegisteredField = 0xffffb000;
 constexpr Colour kNotRegistered = 0xffb0b0b0;
-constexpr std::int32_t kTitleX = 5, kTitleY = 2, kTitleWidth = 160, kTitleHeight = 48;
-constexpr std::int32_t kNoticeX = 352, kNoticeY = 300, kNoticeWidth = 320, kNoticeHeight = 90;
+constexpr std::int32_t kWarpTitleX = 5, kWarpTitleY = 2, kTitleWidth = 160, kWarpTitleHeight = 48;
+constexpr std::int32_t kWarpNoticeX = 352, kWarpNoticeY = 300, kWarpNoticeWidth = 320, kWarpNoticeHeight = 90;
 constexpr std::int32_t kWarpEntry = 8;  // the map is entered at the region's warp point
 constexpr int kSoundWarp = 33;
 // The warp table's default place: the region has no warp point.
@@ -55,7 +55,7 @@ CWarpMenu::CWarpMenu(std::int32_t param) : CWorldMapMenu(BareTag{}) {
                              : Registered(r)  ? (village ? kRegisteredVillage : kRegisteredField)
                                               : kNotRegistered;
     }
-    title_.Setup(kTitleX, kTitleY, kTitleWidth, kTitleHeight);
+    title_.Setup(kWarpTitleX, kWarpTitleY, kTitleWidth, kWarpTitleHeight);
 }
 
 bool CWarpMenu::Update() {
@@ -94,7 +94,7 @@ CNewWarpPointMenu::CNewWarpPointMenu(std::int32_t param) {
         return;
     }
     region_ = *region;
-    window_.Setup(kNoticeX, kNoticeY, kNoticeWidth, kNoticeHeight);
+    window_.Setup(kWarpNoticeX, kWarpNoticeY, kWarpNoticeWidth, kWarpNoticeHeight);
     PlayMenuSound(kSoundDone);
 }
 

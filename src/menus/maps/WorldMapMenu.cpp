@@ -37,7 +37,7 @@ constexpr Colour kHoveredRoadColour = 0xff20ff20;
 constexpr Colour kEdgeShade = 0xffffffb0;
 constexpr int kEdgeDepth = 8;
 constexpr int kMarkerSize = 32;
-constexpr int kFadeFrames = 8;
+constexpr int kWorldMapFadeFrames = 8;
 
 constexpr Colour kPictureClear = 0x01b08040;
 constexpr Colour kCloudColour = 0xffb08040;
@@ -208,10 +208,10 @@ bool CWorldMapMenu::Update() {
     UpdateHover();
     if (FirstFrame(Button::Decide) && hovered_ >= 0) OnRegionChosen(hovered_);
     if (hovered_ >= 0)
-        hoverFade = std::min(std::max(hoverFade, -1) + 1, kFadeFrames);
+        hoverFade = std::min(std::max(hoverFade, -1) + 1, kWorldMapFadeFrames);
     else
         --hoverFade;
-    hoverFade = std::max(hoverFade, -kFadeFrames - 1);
+    hoverFade = std::max(hoverFade, -kWorldMapFadeFrames - 1);
     return true;
 }
 
@@ -306,8 +306,8 @@ void CWorldMapMenu::DrawHoverLabel() const {
     if (hovered_ < 0) return;
     const MapMarker& marker = markers_[static_cast<std::size_t>(hovered_)];
     const std::int32_t c = std::max(hoverFade, 0);
-    const std::uint32_t alpha = c < kFadeFrames ? static_cast<std::uint32_t>(c * 255 / kFadeFrames) : 255u;
-    const int slide = c < kFadeFrames ? 4 * c : 32;
+    const std::uint32_t alpha = c < kWorldMapFadeFrames ? static_cast<std::uint32_t>(c * 255 / kWorldMapFadeFrames) : 255u;
+    const int slide = c < kWorldMapFadeFrames ? 4 * c : 32;
     // Colour 0 would draw the text in its slot's own colour: a label not yet
     // faded in is not drawn at all.
     if (alpha == 0) return;

@@ -20,7 +20,7 @@ namespace {
 constexpr int kNameFont = 0;
 // The name sits at the window's inner corner; the value ends 18 left of the
 // window's right edge, which is 10 inside the interior's right end.
-constexpr int kNameX = 0, kNameY = 0;
+constexpr int kOptionWindowsNameX = 0, kOptionWindowsNameY = 0;
 constexpr int kValueRightInset = 10;
 constexpr int kValueY = 0;
 constexpr Colour kTrackColour = 0xffb08040;
@@ -109,7 +109,7 @@ std::string CSliderWindow::ValueText() const {
 void CSliderWindow::Draw(Colour frameColour) {
     CPlaneWindow::Draw(frameColour);
     if (active == 0) return;
-    DrawWindowText(*this, kNameFont, name_.c_str(), kNameX, kNameY, 0, TextFormat::Left);
+    DrawWindowText(*this, kNameFont, name_.c_str(), kOptionWindowsNameX, kOptionWindowsNameY, 0, TextFormat::Left);
     DrawWindowText(*this, kNameFont, ValueText().c_str(), kValueRightInset, kValueY, 0, TextFormat::Right);
     if (frame < kOpenFrame || frame > kOpenFrame + 1) return;
     const double left = TrackLeft();
@@ -183,7 +183,7 @@ void COptionSelectWindow::Check(std::int32_t index) {
 void COptionSelectWindow::Draw(Colour frameColour) {
     CPlaneWindow::Draw(frameColour);
     if (active == 0) return;
-    DrawWindowText(*this, kNameFont, name_.c_str(), kNameX, kNameY, 0, TextFormat::Left);
+    DrawWindowText(*this, kNameFont, name_.c_str(), kOptionWindowsNameX, kOptionWindowsNameY, 0, TextFormat::Left);
     for (const auto& box : boxes_) box->Draw(*this);
 }
 

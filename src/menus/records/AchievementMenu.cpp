@@ -13,8 +13,8 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kShownRows = 14;
-constexpr std::int32_t kHelpTop = 70;
+constexpr std::int32_t kAchievementShownRows = 14;
+constexpr std::int32_t kAchievementHelpTop = 70;
 constexpr std::int32_t kOrderTop = 12;
 constexpr std::int32_t kOrderColumnWidth = 120;
 constexpr Colour kGaugeColour = 0xffff8000;
@@ -34,10 +34,10 @@ CAchievementMenu::CAchievementMenu(std::int32_t) {
     const CHelpWindow::Size size = help_.GetDefaultSize();
     FillRows();
     const std::int32_t x = (1024 - size.width) / 2;
-    list_.OpenWithPointers(x, size.height + kHelpTop, size.width, std::span<CElement* const>(shown_.data(), count_),
-                           {}, count_, kShownRows, std::span<const std::uint32_t>(shownFlags_.data(), count_), true);
+    list_.OpenWithPointers(x, size.height + kAchievementHelpTop, size.width, std::span<CElement* const>(shown_.data(), count_),
+                           {}, count_, kAchievementShownRows, std::span<const std::uint32_t>(shownFlags_.data(), count_), true);
     ListInOrder(kByNumber);
-    help_.OpenAt(x, kHelpTop, false, false);
+    help_.OpenAt(x, kAchievementHelpTop, false, false);
 
     order_.columns = 2;
     order_.columnWidth = kOrderColumnWidth;
@@ -45,7 +45,7 @@ CAchievementMenu::CAchievementMenu(std::int32_t) {
     order_.AddBox("番号順", true);
     order_.AddBox("獲得順", false);
     order_.Layout();
-    rate_.Setup(x + order_.width, kHelpTop - order_.height, size.width - order_.width, order_.height);
+    rate_.Setup(x + order_.width, kAchievementHelpTop - order_.height, size.width - order_.width, order_.height);
 
     std::int32_t reached = 0;
     for (std::int32_t i = 0; i < count_; ++i)

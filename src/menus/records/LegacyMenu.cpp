@@ -20,14 +20,14 @@ namespace {
 
 constexpr std::int32_t kBagListX = 102, kBagListY = 30, kBagListWidth = 500;
 constexpr std::int32_t kBagRows = 10, kEmptyBagRows = 20, kBagRowHeight = 64;
-constexpr std::int32_t kExpX = 602, kExpY = 30, kExpWidth = 240, kExpHeight = 64;
-constexpr std::int32_t kItemListX = 602, kItemListY = 94, kItemListWidth = 320, kItemRows = 18;
-constexpr std::int32_t kItemHelpBase = 0x1000;
-constexpr int kFont = 0;
+constexpr std::int32_t kExpX = 602, kLegacyExpY = 30, kExpWidth = 240, kExpHeight = 64;
+constexpr std::int32_t kLegacyItemListX = 602, kLegacyItemListY = 94, kLegacyItemListWidth = 320, kItemRows = 18;
+constexpr std::int32_t kLegacyItemHelpBase = 0x1000;
+constexpr int kLegacyFont = 0;
 constexpr int kDateX = 6, kDateY = 6, kRegionX = 30, kNamesY = 36, kPlaceX = 200;
 
 // The place's record, or null for a place beyond the table.
-const CAreaData* PlaceOf(std::int32_t place) {
+const CAreaData* LegacyPlaceOf(std::int32_t place) {
     return place >= 0 && place < kPlaceCount ? &g_AreaTable[static_cast<std::size_t>(place)] : nullptr;
 }
 
@@ -41,16 +41,16 @@ const CRegionData* RegionOf(const CAreaData* area) {
 void CLegacyElement::Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t, Colour) {
     DrawRowMarker(window, x, y, width, kBagRowHeight);
     if (legacy == nullptr) {
-        DrawWindowText(window, kFont, "エラー", x + kDateX, y + kDateY, 0, TextFormat::Left);
+        DrawWindowText(window, kLegacyFont, "エラー", x + kDateX, y + kDateY, 0, TextFormat::Left);
         return;
     }
-    DrawWindowText(window, kFont, FormatGameDate(legacy->clock), x + kDateX, y + kDateY, 0, TextFormat::Left);
+    DrawWindowText(window, kLegacyFont, FormatGameDate(legacy->clock), x + kDateX, y + kDateY, 0, TextFormat::Left);
     // A bag lying where no place is (a damaged save) names nothing.
-    const CAreaData* area = PlaceOf(id);
+    const CAreaData* area = LegacyPlaceOf(id);
     if (area == nullptr) return;
     if (const CRegionData* region = RegionOf(area))
-        DrawWindowText(window, kFont, region->GetText(), x + kRegionX, y + kNamesY, 0, TextFormat::Left);
-    DrawWindowText(window, kFont, area->GetText(), x + kPlaceX, y + kNamesY, 0, TextFormat::Left);
+        DrawWindowText(window, kLegacyFont, region->GetText(), x + kRegionX, y + kNamesY, 0, TextFormat::Left);
+    DrawWindowText(window, kLegacyFont, area->GetText(), x + kPlaceX, y + kNamesY, 0, TextFormat::Left);
 }
 
 std::int32_t CLegacyElement::GetRowHeight(std::uint32_t) const { return kBagRowHeight; }
@@ -65,8 +65,8 @@ CLegacyMenu::CLegacyMenu(std::int32_t) {
     bagList_.Open(kBagListX, kBagListY, kBagListWidth, std::span<CLegacyElement>(elements_), {}, count,
                   count > 0 ? kBagRows : kEmptyBagRows, {}, true);
     bagList_.showSelection = 1;  // the bag whose items are shown
-    expWindow_.Setup(kExpX, kExpY, kExpWidth, kExpHeight);
-    itemList_.OpenWithPointers(kItemListX, kItemListY, kItemListWidth, {}, {}, 0, kItemRows, {}, true);
+    expWindow_.Setup(kExpX, kLegacyExpY, kExpWidth, kExpHeight);
+    itemList_.OpenWithPointers(kLegacyItemListX, kLegacyItemListY, kLegacyItemListWidth, {}, {}, 0, kItemRows, {}, true);
     FillItems();
 }
 
@@ -104,7 +104,7 @@ bool CLegacyMenu::Update() {
     }
     if (itemList_.active != 0 && itemList_.GetDecidedRow(true, CListWindow::kTightRowAreaBottomInset) >= 0) {
         const CElement* item = itemList_.GetSelectedElement();
-        if (item != nullptr && item->id >= 0 && item->id < kItemCount) OpenHelp(this, kItemHelpBase + item->id, 0);
+        if (item != nullptr && item->id >= 0 && item->id < kItemCount) OpenHelp(this, kLegacyItemHelpBase + item->id, 0);
     }
     return true;
 }
@@ -113,7 +113,7 @@ bool CLegacyMenu::Update() {
 // damaged save) opens nothing.
 void CLegacyMenu::ActOnBag() {
     const auto* row = dynamic_cast<const CLegacyElement*>(bagList_.GetSelectedElement());
-    const CAreaData* area = row != nullptr && row->legacy != nullptr ? PlaceOf(row->id) : nullptr;
+    const CAreaData* area = row != nullptr && row->legacy != nullptr ? LegacyPlaceOf(row->id) : nullptr;
     if (area == nullptr || RegionOf(area) == nullptr) {
         PlayMenuSound(kSoundRefused);
         return;
@@ -125,10 +125,10 @@ void CLegacyMenu::Draw() {
     bagList_.Draw(0);
     expWindow_.Draw(0);
     itemList_.Draw(0);
-    DrawWindowText(expWindow_, kFont, "経験値", 0, 0, 0, TextFormat::Left);
+    DrawWindowText(expWindow_, kLegacyFont, "経験値", 0, 0, 0, TextFormat::Left);
     if (const CLegacy* bag = SelectedBag()) {
         const std::string value = FormatRowText("%d", static_cast<std::int32_t>(bag->total.Get()));
-        DrawWindowText(expWindow_, kFont, value.c_str(), 0, 0, 0, TextFormat::Right);
+        DrawWindowText(expWindow_, kLegacyFont, value.c_str(), 0, 0, 0, TextFormat::Right);
     }
 }
 

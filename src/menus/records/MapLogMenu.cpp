@@ -29,15 +29,15 @@ constexpr std::int32_t kLogPage = 0, kTotalsPage = 1;
 constexpr int kPageFont = 0, kMemberRowFont = 2;
 constexpr int kLengthFieldLeftOf = 500;
 constexpr std::array<int, 5> kBlockTops = {30, 160, 290, 420, 550};
-constexpr int kTitleX = 22, kBulletX = 10, kBulletWidth = 8, kBulletHeight = 17;
+constexpr int kMapLogTitleX = 22, kBulletX = 10, kBulletWidth = 8, kBulletHeight = 17;
 constexpr int kPainterX = 458, kHeaderBelow = 4;
-constexpr int kRowsBelow = 20, kRowStep = 18, kRuleBelow = 15, kRuleHeight = 2, kBandAbove = 1, kBandHeight = 16;
-constexpr int kNumberX = 22, kNameX = 36, kOpenX = 149, kClassX = 154, kCloseX = 222;
+constexpr int kRowsBelow = 20, kMapLogRowStep = 18, kRuleBelow = 15, kMapLogRuleHeight = 2, kBandAbove = 1, kBandHeight = 16;
+constexpr int kNumberX = 22, kMapLogNameX = 36, kOpenX = 149, kClassX = 154, kCloseX = 222;
 constexpr Colour kAccent = 0xffb08040;
 constexpr Colour kEmptySlotBand = 0x60000000;
 constexpr Colour kEvenRowBand = 0x20000000;
 
-std::span<CElement> Categories() {
+std::span<CElement> MapLogCategories() {
     static std::array<CElement, 2> rows = {CElement{"ログ確認", 0}, CElement{"バトル計", 1}};
     return rows;
 }
@@ -96,7 +96,7 @@ CMapLogMenu::CMapLogMenu(std::int32_t) {
     logList_.SetSelection(static_cast<std::int32_t>(count) - 1);
     totalsView_.Setup(static_cast<std::int32_t>(logList_.x), static_cast<std::int32_t>(logList_.y), logList_.width,
                       logList_.height, 0);
-    const std::span<CElement> categories = Categories();
+    const std::span<CElement> categories = MapLogCategories();
     categoryList_.Open(kCategoryX, kCategoryY, kCategoryWidth, categories, {},
                        static_cast<std::int32_t>(categories.size()), static_cast<std::int32_t>(categories.size()),
                        {}, true);
@@ -214,21 +214,21 @@ void CMapLogMenu::DrawTotals(const CBattleTotals& totals) const {
         const IBCWinFunc& painter = *blocks[b].first;
         const int y = kBlockTops[b];
         const int width = painter.GetWidth();
-        Text(view, kPageFont, blocks[b].second, kTitleX, y);
+        Text(view, kPageFont, blocks[b].second, kMapLogTitleX, y);
         FillWindowRect(view, kBulletX, y - 1, kBulletWidth, kBulletHeight, kAccent);
         painter.DrawHeader(view, kPainterX, y + kHeaderBelow);
         for (int i = 0; i < static_cast<int>(totals.member.size()); ++i) {
             const BattleMemberTotals& slot = totals.member[static_cast<std::size_t>(i)];
-            const int r = y + kRowsBelow + kRowStep * i;
-            FillWindowRect(view, kTitleX, r + kRuleBelow, width, kRuleHeight, kAccent);
+            const int r = y + kRowsBelow + kMapLogRowStep * i;
+            FillWindowRect(view, kMapLogTitleX, r + kRuleBelow, width, kMapLogRuleHeight, kAccent);
             if (slot.member < 0) {
-                FillWindowRect(view, kTitleX, r - kBandAbove, width, kBandHeight, kEmptySlotBand);
+                FillWindowRect(view, kMapLogTitleX, r - kBandAbove, width, kBandHeight, kEmptySlotBand);
                 continue;
             }
-            if (i % 2 == 0) FillWindowRect(view, kTitleX, r - kBandAbove, width, kBandHeight, kEvenRowBand);
+            if (i % 2 == 0) FillWindowRect(view, kMapLogTitleX, r - kBandAbove, width, kBandHeight, kEvenRowBand);
             const MemberNames names = NamesOf(slot.member);
             Text(view, kMemberRowFont, FormatRowText("%d:", i + 1), kNumberX, r);
-            Text(view, kMemberRowFont, names.name, kNameX, r);
+            Text(view, kMemberRowFont, names.name, kMapLogNameX, r);
             Text(view, kMemberRowFont, "(", kOpenX, r);
             Text(view, kMemberRowFont, names.job, kClassX, r);
             Text(view, kMemberRowFont, ")", kCloseX, r);

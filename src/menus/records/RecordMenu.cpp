@@ -10,7 +10,7 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kListX = 760, kListY = 320, kListWidth = 180;
+constexpr std::int32_t kRecordListX = 760, kRecordListY = 320, kRecordListWidth = 180;
 
 // A row's id is the menu it opens.
 std::array<CElement, CRecordMenu::kRowCount>& RecordRows() {
@@ -23,7 +23,7 @@ std::array<CElement, CRecordMenu::kRowCount>& RecordRows() {
 }  // namespace
 
 CRecordMenu::CRecordMenu(std::int32_t) {
-    list_.Open(kListX, kListY, kListWidth, std::span<CElement>(RecordRows()), {}, kRowCount, kRowCount, {}, true);
+    list_.Open(kRecordListX, kRecordListY, kRecordListWidth, std::span<CElement>(RecordRows()), {}, kRowCount, kRowCount, {}, true);
 }
 
 bool CRecordMenu::Update() {

@@ -19,10 +19,10 @@ namespace qm {
 
 namespace {
 
-constexpr int kWindowX = 112;
-constexpr int kWindowY = 64;
-constexpr int kWindowWidth = 800;
-constexpr int kWindowHeight = 640;
+constexpr int kReturnTownWindowX = 112;
+constexpr int kReturnTownWindowY = 64;
+constexpr int kReturnTownWindowWidth = 800;
+constexpr int kReturnTownWindowHeight = 640;
 
 constexpr int kSoundLevelUp = 30;
 constexpr std::int32_t kMemberEvery = 40;  // frames between the members' level payments
@@ -31,9 +31,9 @@ constexpr std::int32_t kVillageLevelEvent = 4;
 
 constexpr std::uint32_t kNumberColour = 0xffffff00;
 constexpr std::uint32_t kLevelUpColour = 0xffff8000;
-constexpr Colour kRuleColour = 0xffb08040;
-constexpr Colour kGaugeBackground = 0xff404040;
-constexpr Colour kGaugeColour = 0xffff8000;
+constexpr Colour kReturnTownRuleColour = 0xffb08040;
+constexpr Colour kReturnTownGaugeBackground = 0xff404040;
+constexpr Colour kReturnTownGaugeColour = 0xffff8000;
 constexpr int kGaugeWidth = 340;
 
 bool Pressed(int button) { return g_Input->buttons[static_cast<std::size_t>(button)] == 1; }
@@ -81,7 +81,7 @@ std::int32_t AddShownVillageExp(CVillageStatus& shown, double experience, const 
 }
 
 CReturnTownMenu::CReturnTownMenu() {
-    window_.Setup(kWindowX, kWindowY, kWindowWidth, kWindowHeight);
+    window_.Setup(kReturnTownWindowX, kReturnTownWindowY, kReturnTownWindowWidth, kReturnTownWindowHeight);
     for (int slot = 0; slot < kPartySize; ++slot) {
         CPlayerCharacter& member = g_GameRecord.party[static_cast<std::size_t>(slot)];
         if (member.inUse == 0) continue;
@@ -244,7 +244,7 @@ void CReturnTownMenu::Draw() {
 
 void CReturnTownMenu::DrawFigures() const {
     CornerText(window_, 4, "冒険の成果", 16, 16, false);
-    FillWindowRect(window_, 0, g_Framework.fontSlots[4].height + 2, 640, 2, kRuleColour);
+    FillWindowRect(window_, 0, g_Framework.fontSlots[4].height + 2, 640, 2, kReturnTownRuleColour);
     CornerText(window_, 1, "村レベル", 16, 91, false);
     CornerNumber(window_, 1, Whole(shown_.level), 142, 91);
     CornerText(window_, 0, "獲得CP", 196, 96, false);
@@ -257,8 +257,8 @@ void CReturnTownMenu::DrawFigures() const {
     CornerNumber(window_, 0, static_cast<long long>(static_cast<double>(needed) - experience), 342, 156);
     const double most = needed > 0 ? static_cast<double>(needed) : 1.0;
     const double filled = std::clamp(experience, 0.0, most);
-    FillWindowRect(window_, 0, 100, kGaugeWidth, 2, kGaugeBackground);
-    FillWindowRect(window_, 0, 100, static_cast<int>(kGaugeWidth * filled / most), 2, kGaugeColour);
+    FillWindowRect(window_, 0, 100, kGaugeWidth, 2, kReturnTownGaugeBackground);
+    FillWindowRect(window_, 0, 100, static_cast<int>(kGaugeWidth * filled / most), 2, kReturnTownGaugeColour);
 }
 
 void CReturnTownMenu::DrawMembers() {

@@ -9,7 +9,7 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kVillageMap = 1;
+constexpr std::int32_t kWipeOutVillageMap = 1;
 
 void DrawMessage(const CPlaneWindow& window, const char* text) {
     DrawWindowText(window, 0, text, -8, -8, 0, TextFormat::Centre | TextFormat::VCentre);
@@ -20,7 +20,7 @@ void DrawMessage(const CPlaneWindow& window, const char* text) {
 // A wipe-out in a tutorial ends the tutorial and goes to the opening instead.
 CAllDeathMenu::CAllDeathMenu() {
     window_.Setup(392, 320, 240, 50);
-    ChangeMap(g_Tutorial != nullptr ? kTargetOpeningDemo : kVillageMap, g_MapMode.areaNumber, 0);
+    ChangeMap(g_Tutorial != nullptr ? kTargetOpeningDemo : kWipeOutVillageMap, g_MapMode.areaNumber, 0);
 }
 
 void CAllDeathMenu::Draw() {
@@ -30,7 +30,7 @@ void CAllDeathMenu::Draw() {
 
 CAllRetireMenu::CAllRetireMenu() {
     window_.Setup(392, 320, 240, 65);
-    ChangeMap(kVillageMap, g_MapMode.areaNumber, 0);
+    ChangeMap(kWipeOutVillageMap, g_MapMode.areaNumber, 0);
 }
 
 void CAllRetireMenu::Draw() {

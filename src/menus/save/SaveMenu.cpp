@@ -20,14 +20,14 @@ namespace qm {
 
 namespace {
 
-constexpr int kTextFont = 0;
+constexpr int kSaveTextFont = 0;
 constexpr Colour kBrokenColour = 0xffff0000;
 constexpr Colour kOpeningTextColour = 0xffffffff;
 // The lowest a confirmation stands, so its list stays on screen.
 constexpr std::int32_t kLowestQuestionY = 618;
-constexpr std::int32_t kQuestionX = 490;
-constexpr std::int32_t kQuestionWidth = 240;
-constexpr std::int32_t kQuestionHeight = 48;
+constexpr std::int32_t kSaveQuestionX = 490;
+constexpr std::int32_t kSaveQuestionWidth = 240;
+constexpr std::int32_t kSaveQuestionHeight = 48;
 
 // The list's scroll in whole pixels from its top, where the list rests at
 // its own -10.
@@ -58,15 +58,15 @@ void CSaveElement::Draw(const CPlaneWindow& window, int x, int y, int width, std
     DrawRowMarker(window, x, y, width, kSaveRowHeight);
     char number[16];
     std::snprintf(number, sizeof number, "No.%d", id + 1);
-    DrawWindowText(window, kTextFont, number, x + 6, y + 10, colour, TextFormat::Left);
+    DrawWindowText(window, kSaveTextFont, number, x + 6, y + 10, colour, TextFormat::Left);
     if (hasData == 0) {
-        DrawWindowText(window, kTextFont, "- - - No Data - - -", x + 50, y + 30, colour, TextFormat::Left);
+        DrawWindowText(window, kSaveTextFont, "- - - No Data - - -", x + 50, y + 30, colour, TextFormat::Left);
         return;
     }
     char level[32];
     std::snprintf(level, sizeof level, "村レベル: %d", villageLevel);
-    DrawWindowText(window, kTextFont, level, x + 60, y + 10, colour, TextFormat::Left);
-    DrawWindowText(window, kTextFont, FormatGameDateTime(clock), x + 20, y + 40, colour, TextFormat::Left);
+    DrawWindowText(window, kSaveTextFont, level, x + 60, y + 10, colour, TextFormat::Left);
+    DrawWindowText(window, kSaveTextFont, FormatGameDateTime(clock), x + 20, y + 40, colour, TextFormat::Left);
     // The figures as the picture is: the list's colour word (0, the text's
     // default) would tint them to nothing.
     for (std::size_t i = 0; i < sprites.size(); ++i)
@@ -110,7 +110,7 @@ void CLoadMenu::Decide(std::int32_t slot, std::int32_t param) {
 void CSaveMenu::Draw() {
     list_.Draw(0);
     title_.Draw(0);
-    DrawWindowText(title_, kTextFont, TitleText(), 0, 0, 0, TextFormat::Left);
+    DrawWindowText(title_, kSaveTextFont, TitleText(), 0, 0, 0, TextFormat::Left);
 }
 
 void CSaveMenu::OnFocus() { ReadHeaders(); }
@@ -136,8 +136,8 @@ CSaveYesNoMenu::CSaveYesNoMenu(std::int32_t param) {
     }
     slot_ = place->slot;
     const std::int32_t y = std::min(slot_ * kSaveRowHeight - place->scroll, kLowestQuestionY);
-    question_.Setup(kQuestionX, y, kQuestionWidth, kQuestionHeight);
-    OpenYesNoList(list_, kQuestionX, y + kQuestionHeight, kQuestionWidth);
+    question_.Setup(kSaveQuestionX, y, kSaveQuestionWidth, kSaveQuestionHeight);
+    OpenYesNoList(list_, kSaveQuestionX, y + kSaveQuestionHeight, kSaveQuestionWidth);
     list_.showSelection = 1;
 }
 
@@ -166,8 +166,8 @@ void CLoadYesNoMenu::Answer() {
 }
 
 CEndingSaveMenu::CEndingSaveMenu() {
-    question_.Setup(392, 320, kQuestionWidth, kQuestionHeight);
-    OpenYesNoList(list_, 392, 320 + kQuestionHeight, kQuestionWidth);
+    question_.Setup(392, 320, kSaveQuestionWidth, kSaveQuestionHeight);
+    OpenYesNoList(list_, 392, 320 + kSaveQuestionHeight, kSaveQuestionWidth);
     list_.showSelection = 1;
 }
 
@@ -188,7 +188,7 @@ CBrokenSaveMenu::CBrokenSaveMenu() { window_.Setup(392, 320, 240, 50); }
 void CBrokenSaveMenu::Draw() {
     CPlaneWindowMenu::Draw();
     const Colour colour = window_.frame < CPlaneWindow::kOpenFrame ? kOpeningTextColour : kBrokenColour;
-    DrawWindowText(window_, kTextFont, "セーブデータが壊れています！", 0, 0, colour, TextFormat::Centre);
+    DrawWindowText(window_, kSaveTextFont, "セーブデータが壊れています！", 0, 0, colour, TextFormat::Centre);
 }
 
 }  // namespace qm

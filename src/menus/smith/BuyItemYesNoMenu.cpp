@@ -15,8 +15,8 @@ namespace {
 constexpr std::int32_t kStartX = 15, kMaterialStartY = 40, kHelpStartY = 390;
 constexpr std::int32_t kMaterialWidth = 350, kMaterialHeight = 350;
 constexpr std::int32_t kMaterialRestX = 262, kHelpRestX = 612, kRestY = 150;
-constexpr std::int32_t kQuestionX = 62, kListY = 200;
-constexpr int kQuestionFont = 0;
+constexpr std::int32_t kBuyItemYesNoQuestionX = 62, kBuyItemYesNoListY = 200;
+constexpr int kBuyItemYesNoQuestionFont = 0;
 // The title fades in with the window: clear while it opens, then shown.
 constexpr Colour kClearText = 0x00ffffff;
 
@@ -52,8 +52,8 @@ CBuyItemYesNoMenu::CBuyItemYesNoMenu(std::int32_t param) {
     for (const ItemAmount& pair : made->recipe) materials_.AddMaterialRow({pair.itemId, pair.count});
     materials_.MoveTo(kMaterialRestX, kRestY);
     help_.MoveTo(kHelpRestX, kRestY);
-    question_.SetPosition(kQuestionX, kRestY);
-    yesNo_.SetPosition(kQuestionX, kListY);
+    question_.SetPosition(kBuyItemYesNoQuestionX, kRestY);
+    yesNo_.SetPosition(kBuyItemYesNoQuestionX, kBuyItemYesNoListY);
 }
 
 void CBuyItemYesNoMenu::SetItem(std::int32_t item) {
@@ -104,7 +104,7 @@ void CBuyItemYesNoMenu::Draw() {
     question_.Draw(0);
     if (question_.active == 0 || question_.frame >= CPlaneWindow::kOpenFrame + 2) return;
     const Colour colour = question_.frame < CPlaneWindow::kOpenFrame ? kClearText : 0;
-    DrawWindowText(question_, kQuestionFont, QuestionText(), 0, 0, colour, TextFormat::Left);
+    DrawWindowText(question_, kBuyItemYesNoQuestionFont, QuestionText(), 0, 0, colour, TextFormat::Left);
 }
 
 void CBuyItemYesNoMenu::Close() {

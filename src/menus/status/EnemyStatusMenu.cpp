@@ -29,15 +29,15 @@ constexpr std::uint32_t kMapUnitBit = 1u << 28;
 constexpr std::uint32_t kFriendUnitBit = 1u << 29;
 
 // The information pieces of the drops and their conditions.
-constexpr std::int32_t kNormalDropPiece = 13, kSpecialDropPiece = 14, kRareDropPiece = 15;
-constexpr std::int32_t kDropConditionPiece = 16, kRareConditionPiece = 17;
+constexpr std::int32_t kEnemyStatusNormalDropPiece = 13, kEnemyStatusSpecialDropPiece = 14, kEnemyStatusRareDropPiece = 15;
+constexpr std::int32_t kEnemyStatusDropConditionPiece = 16, kRareConditionPiece = 17;
 
 constexpr Colour kFirstValueColour = 0xffff4000;  // the enemy still gives its first value
 constexpr Colour kFloorValueColour = 0xff0000ff;  // it has come down to its last
 
-constexpr int kHeaderX = 200;
-constexpr int kHeaderFont = 0;
-constexpr int kLabelX = 0;
+constexpr int kEnemyStatusHeaderX = 200;
+constexpr int kEnemyStatusHeaderFont = 0;
+constexpr int kEnemyStatusLabelX = 0;
 constexpr int kDropRowX = 110, kDropRowWidth = 200;
 constexpr int kNormalDropY = 130, kSpecialDropY = 160, kDropConditionY = 190, kRareDropY = 225;
 constexpr int kConditionTextX = 50;
@@ -196,9 +196,9 @@ void CEnemyStatusMenu::FillDrops() {
         std::int32_t item, piece, y;
     };
     const Drop drops[] = {
-        {record.normalDrop, kNormalDropPiece, kNormalDropY},
-        {record.specialDrop, kSpecialDropPiece, kSpecialDropY},
-        {record.rareDrop, kRareDropPiece, kRareDropY},
+        {record.normalDrop, kEnemyStatusNormalDropPiece, kNormalDropY},
+        {record.specialDrop, kEnemyStatusSpecialDropPiece, kSpecialDropY},
+        {record.rareDrop, kEnemyStatusRareDropPiece, kRareDropY},
     };
     for (std::size_t i = 0; i < dropRows.size(); ++i) {
         CSelectElement& row = dropRows[i];
@@ -216,7 +216,7 @@ void CEnemyStatusMenu::FillDrops() {
             row.element = item != nullptr ? static_cast<CElement*>(item) : &g_EmptyDropRow;
         }
     }
-    DescribeCondition(dropCondition, character->IsInfoOpen(kDropConditionPiece), record.specialDropCondition.type,
+    DescribeCondition(dropCondition, character->IsInfoOpen(kEnemyStatusDropConditionPiece), record.specialDropCondition.type,
                       record.specialDropCondition.first, record.specialDropCondition.second, kDropConditionY);
 }
 
@@ -282,14 +282,14 @@ void CEnemyStatusMenu::UpdateOwn() {
 void CEnemyStatusMenu::DrawHeader() {
     if (character == nullptr || character->enemyRecord == nullptr) return;
     const CEnemyJobData& record = *character->enemyRecord;
-    DrawWindowText(main, kHeaderFont, character->GetName().c_str(), kHeaderX, 0, kRowTextColour, TextFormat::Left);
+    DrawWindowText(main, kEnemyStatusHeaderFont, character->GetName().c_str(), kEnemyStatusHeaderX, 0, kRowTextColour, TextFormat::Left);
     if (friendUnit != 0) {
-        DrawWindowText(main, kHeaderFont, "(友軍)", kHeaderX + 200, 0, kRowTextColour, TextFormat::Left);
+        DrawWindowText(main, kEnemyStatusHeaderFont, "(友軍)", kEnemyStatusHeaderX + 200, 0, kRowTextColour, TextFormat::Left);
         return;
     }
     const EnemyExperience now = record.GetLevelColour(record.Progress(g_GameRecord));
-    DrawWindowText(main, kHeaderFont, "EXP：", kHeaderX, 30, kRowTextColour, TextFormat::Left);
-    DrawWindowText(main, kHeaderFont, FormatRowText("%d", now.experience).c_str(), kHeaderX + 50, 30, kRowTextColour,
+    DrawWindowText(main, kEnemyStatusHeaderFont, "EXP：", kEnemyStatusHeaderX, 30, kRowTextColour, TextFormat::Left);
+    DrawWindowText(main, kEnemyStatusHeaderFont, FormatRowText("%d", now.experience).c_str(), kEnemyStatusHeaderX + 50, 30, kRowTextColour,
                    TextFormat::Left);
     if (const std::optional<std::int32_t> percent = ExperiencePercent(now.experience, record.firstExperience)) {
         Colour colour = kRowTextColour;
@@ -297,30 +297,30 @@ void CEnemyStatusMenu::DrawHeader() {
             colour = kFirstValueColour;
         else if (now.experience == record.floorExperience)
             colour = kFloorValueColour;
-        DrawWindowText(main, kHeaderFont, "(", kHeaderX + 110, 30, kRowTextColour, TextFormat::Left);
-        DrawWindowText(main, kHeaderFont, FormatRowText("%d％", *percent).c_str(), kHeaderX + 120, 30, colour,
+        DrawWindowText(main, kEnemyStatusHeaderFont, "(", kEnemyStatusHeaderX + 110, 30, kRowTextColour, TextFormat::Left);
+        DrawWindowText(main, kEnemyStatusHeaderFont, FormatRowText("%d％", *percent).c_str(), kEnemyStatusHeaderX + 120, 30, colour,
                        TextFormat::Left);
-        DrawWindowText(main, kHeaderFont, ")", kHeaderX + 175, 30, kRowTextColour, TextFormat::Left);
+        DrawWindowText(main, kEnemyStatusHeaderFont, ")", kEnemyStatusHeaderX + 175, 30, kRowTextColour, TextFormat::Left);
     }
     const std::int32_t number = record.EnemyNumber();
     const std::int32_t defeats =
         number >= 0 && number < kEnemyRecordCount ? g_GameRecord.enemyInfo[static_cast<std::size_t>(number)].defeatCount : 0;
-    DrawWindowText(main, kHeaderFont, "撃破数：", kHeaderX, 60, kRowTextColour, TextFormat::Left);
-    DrawWindowText(main, kHeaderFont, FormatRowText("%d", std::min(defeats, kMostShownDefeats)).c_str(), kHeaderX + 80,
+    DrawWindowText(main, kEnemyStatusHeaderFont, "撃破数：", kEnemyStatusHeaderX, 60, kRowTextColour, TextFormat::Left);
+    DrawWindowText(main, kEnemyStatusHeaderFont, FormatRowText("%d", std::min(defeats, kMostShownDefeats)).c_str(), kEnemyStatusHeaderX + 80,
                    60, kRowTextColour, TextFormat::Left);
 }
 
 void CEnemyStatusMenu::DrawBasicExtra() {
     if (friendUnit != 0) return;
-    DrawWindowText(main, kHeaderFont, "通常ドロップ：", kLabelX, kNormalDropY, kRowTextColour, TextFormat::Left);
-    DrawWindowText(main, kHeaderFont, "特殊ドロップ：", kLabelX, kSpecialDropY, kRowTextColour, TextFormat::Left);
-    DrawWindowText(main, kHeaderFont, "条件：", kLabelX, kDropConditionY, kRowTextColour, TextFormat::Left);
+    DrawWindowText(main, kEnemyStatusHeaderFont, "通常ドロップ：", kEnemyStatusLabelX, kNormalDropY, kRowTextColour, TextFormat::Left);
+    DrawWindowText(main, kEnemyStatusHeaderFont, "特殊ドロップ：", kEnemyStatusLabelX, kSpecialDropY, kRowTextColour, TextFormat::Left);
+    DrawWindowText(main, kEnemyStatusHeaderFont, "条件：", kEnemyStatusLabelX, kDropConditionY, kRowTextColour, TextFormat::Left);
     dropCondition.Draw(main);
     if (dropRows[2].element != nullptr)
-        DrawWindowText(main, kHeaderFont, "レアドロップ：", kLabelX, kRareDropY, kRowTextColour, TextFormat::Left);
-    DrawWindowText(main, kHeaderFont, "出現：", kLabelX, kRegionLabelY, kRowTextColour, TextFormat::Left);
+        DrawWindowText(main, kEnemyStatusHeaderFont, "レアドロップ：", kEnemyStatusLabelX, kRareDropY, kRowTextColour, TextFormat::Left);
+    DrawWindowText(main, kEnemyStatusHeaderFont, "出現：", kEnemyStatusLabelX, kRegionLabelY, kRowTextColour, TextFormat::Left);
     if (rareInfo != 0) {
-        DrawWindowText(main, kHeaderFont, "条件：", kLabelX, kRareConditionY, kRowTextColour, TextFormat::Left);
+        DrawWindowText(main, kEnemyStatusHeaderFont, "条件：", kEnemyStatusLabelX, kRareConditionY, kRowTextColour, TextFormat::Left);
         rareCondition.Draw(main);
     }
     auto drawRow = [this](const CSelectElement& row) {

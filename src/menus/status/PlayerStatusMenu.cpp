@@ -19,12 +19,12 @@ namespace {
 // The end mark of an order rank that does not exist for the member.
 constexpr std::int32_t kNoRank = 0x7fffffff;
 
-constexpr int kHeaderX = 200;
-constexpr int kHeaderFont = 0;
+constexpr int kPlayerStatusHeaderX = 200;
+constexpr int kPlayerStatusHeaderFont = 0;
 constexpr Colour kExpColour = 0xffff8000, kBarBackground = 0xff404040;
 constexpr int kExpGaugeWidth = 200;
 constexpr int kMeritY = 100, kMeritBarWidth = 150;
-constexpr int kOrderIconX = kHeaderX + 250, kOrderIconStep = kMedalIconSize + 4;
+constexpr int kOrderIconX = kPlayerStatusHeaderX + 250, kOrderIconStep = kMedalIconSize + 4;
 
 struct ItemSection {
     EquipGroup group;
@@ -158,27 +158,27 @@ CMapObj* CPlayerStatusMenu::GetSpriteUnit() {
 void CPlayerStatusMenu::DrawHeader() {
     const CPlayerCharacter& member = Member();
     const std::string name = member.GetName();
-    DrawWindowText(main, kHeaderFont, name.c_str(), kHeaderX, 0, kRowTextColour, TextFormat::Left);
+    DrawWindowText(main, kPlayerStatusHeaderFont, name.c_str(), kPlayerStatusHeaderX, 0, kRowTextColour, TextFormat::Left);
     if (!member.secondName.empty())
-        DrawWindowText(main, kHeaderFont, FormatRowText("・%s", member.secondName.c_str()).c_str(), kHeaderX + 160, 0,
+        DrawWindowText(main, kPlayerStatusHeaderFont, FormatRowText("・%s", member.secondName.c_str()).c_str(), kPlayerStatusHeaderX + 160, 0,
                        kRowTextColour, TextFormat::Left);
-    DrawWindowText(main, kHeaderFont, "クラス：", kHeaderX, 24, kRowTextColour, TextFormat::Left);
+    DrawWindowText(main, kPlayerStatusHeaderFont, "クラス：", kPlayerStatusHeaderX, 24, kRowTextColour, TextFormat::Left);
     if (member.playerJob != nullptr)
-        DrawWindowText(main, kHeaderFont, member.playerJob->GetText(), kHeaderX + 70, 24, kRowTextColour,
+        DrawWindowText(main, kPlayerStatusHeaderFont, member.playerJob->GetText(), kPlayerStatusHeaderX + 70, 24, kRowTextColour,
                        TextFormat::Left);
     const auto level = static_cast<std::int32_t>(member.level.Get());
-    DrawWindowText(main, kHeaderFont, FormatRowText("Lv.%d", level).c_str(), kHeaderX, 48, kRowTextColour,
+    DrawWindowText(main, kPlayerStatusHeaderFont, FormatRowText("Lv.%d", level).c_str(), kPlayerStatusHeaderX, 48, kRowTextColour,
                    TextFormat::Left);
-    DrawWindowText(main, kHeaderFont, FormatRowText("(%+2d)", member.GetAgeLevelBonus()).c_str(), kHeaderX + 60, 48,
+    DrawWindowText(main, kPlayerStatusHeaderFont, FormatRowText("(%+2d)", member.GetAgeLevelBonus()).c_str(), kPlayerStatusHeaderX + 60, 48,
                    kRowTextColour, TextFormat::Left);
-    DrawWindowText(main, kHeaderFont, FormatRowText("%d 才", member.GetAge()).c_str(), kHeaderX + 110, 48,
+    DrawWindowText(main, kPlayerStatusHeaderFont, FormatRowText("%d 才", member.GetAge()).c_str(), kPlayerStatusHeaderX + 110, 48,
                    kRowTextColour, TextFormat::Left);
     const auto experience = static_cast<std::int32_t>(member.experience.Get());
     const std::int32_t needed = CPlayerCharacter::GetExpForNextLevel(level);
-    DrawWindowText(main, kHeaderFont, "Exp", kHeaderX, 72, kRowTextColour, TextFormat::Left);
-    DrawWindowText(main, kHeaderFont, FormatRowText("%d / %d", experience, needed).c_str(), kHeaderX + 40, 72,
+    DrawWindowText(main, kPlayerStatusHeaderFont, "Exp", kPlayerStatusHeaderX, 72, kRowTextColour, TextFormat::Left);
+    DrawWindowText(main, kPlayerStatusHeaderFont, FormatRowText("%d / %d", experience, needed).c_str(), kPlayerStatusHeaderX + 40, 72,
                    kRowTextColour, TextFormat::Left);
-    DrawWindowGauge(main, kHeaderX, 90, kExpGaugeWidth, experience, needed, kBarBackground, kExpColour);
+    DrawWindowGauge(main, kPlayerStatusHeaderX, 90, kExpGaugeWidth, experience, needed, kBarBackground, kExpColour);
 }
 
 void CPlayerStatusMenu::DrawBasicExtra() {
@@ -186,8 +186,8 @@ void CPlayerStatusMenu::DrawBasicExtra() {
     if (nextThreshold >= 0) {
         for (int i = 0; i <= nextThreshold && i < kOrderRankCount; ++i)
             DrawMedalIcon(main, i + 1, kOrderIconX + kOrderIconStep * i, kMeritY - kMedalIconSize);
-        DrawWindowText(main, kHeaderFont, "功績点：", kHeaderX, kMeritY, kRowTextColour, TextFormat::Left);
-        DrawWindowGauge(main, kHeaderX + 80, kMeritY + 10, kMeritBarWidth, merit,
+        DrawWindowText(main, kPlayerStatusHeaderFont, "功績点：", kPlayerStatusHeaderX, kMeritY, kRowTextColour, TextFormat::Left);
+        DrawWindowGauge(main, kPlayerStatusHeaderX + 80, kMeritY + 10, kMeritBarWidth, merit,
                         orderThresholds[static_cast<std::size_t>(nextThreshold)], kBarBackground, kExpColour);
     }
     for (std::size_t s = 0; s < std::size(kSections); ++s) {
@@ -195,7 +195,7 @@ void CPlayerStatusMenu::DrawBasicExtra() {
         if (section.group == EquipGroup::ThirdGroup &&
             member.slotCounts[static_cast<std::size_t>(EquipGroup::ThirdGroup)] <= 0)
             continue;
-        DrawWindowText(main, kHeaderFont, section.heading, section.x, section.y - kHeadingAbove, section.colour,
+        DrawWindowText(main, kPlayerStatusHeaderFont, section.heading, section.x, section.y - kHeadingAbove, section.colour,
                        TextFormat::Left);
     }
     for (const CSelectElement& row : itemRows) {

@@ -35,16 +35,16 @@ constexpr std::uint32_t kLevelMask = 15;
 // States beyond this many rows on the resistance page end in "etc . . .".
 constexpr int kStateRowLimit = 60;
 
-constexpr int kTitleFont = 0;
+constexpr int kStatusTitleFont = 0;
 constexpr int kVitalsFont = 0;
 constexpr Colour kSeparatorColour = 0xffb08040;
-constexpr Colour kHpColour = 0xff00d000, kMpColour = 0xff00b0ff, kGaugeBackground = 0xffd00000;
+constexpr Colour kHpColour = 0xff00d000, kMpColour = 0xff00b0ff, kStatusGaugeBackground = 0xffd00000;
 constexpr int kVitalsGaugeWidth = 180;
 
 // Interior places of the pages' own texts.
 constexpr int kSideTitleX = 610, kSideTitleY = 0;
 constexpr int kSeparatorX = 596;
-constexpr int kInfoX = 10, kInfoY = 140, kInfoWidth = 480;
+constexpr int kStatusInfoX = 10, kStatusInfoY = 140, kStatusInfoWidth = 480;
 constexpr int kDescriptionX = 10, kDescriptionY = 170;
 
 std::array<CElement, CStatusMenu::kPageCount> g_PageRows = {
@@ -229,15 +229,15 @@ void CStatusMenu::Draw() {
         table.DrawAttributeRows(main);
         table.DrawStateRows(main, kStateRowLimit);
         FillWindowRect(main, kSeparatorX, 0, 2, kMainHeight - 40, kSeparatorColour);
-        DrawWindowText(main, kTitleFont, "オートスキル", kSideTitleX, kSideTitleY, kRowTextColour, TextFormat::Left);
+        DrawWindowText(main, kStatusTitleFont, "オートスキル", kSideTitleX, kSideTitleY, kRowTextColour, TextFormat::Left);
         autoSkillList.Draw(0);
         break;
     default:
-        DrawWindowText(main, kTitleFont, "ステータス異常", kSideTitleX, kSideTitleY, kRowTextColour,
+        DrawWindowText(main, kStatusTitleFont, "ステータス異常", kSideTitleX, kSideTitleY, kRowTextColour,
                        TextFormat::Left);
         stateList.Draw(0);
-        DrawWindowText(main, kTitleFont, "Info", kInfoX, kInfoY, kRowTextColour, TextFormat::Left);
-        FillWindowRect(main, kInfoX, kInfoY + 18, kInfoWidth, 2, kSeparatorColour);
+        DrawWindowText(main, kStatusTitleFont, "Info", kStatusInfoX, kStatusInfoY, kRowTextColour, TextFormat::Left);
+        FillWindowRect(main, kStatusInfoX, kStatusInfoY + 18, kStatusInfoWidth, 2, kSeparatorColour);
         description.Draw(main);
         break;
     }
@@ -250,8 +250,8 @@ void CStatusMenu::Draw() {
 
 void CStatusMenu::DrawStepButton(CClickWindow& button, const char* label, bool arrowLeft) {
     button.Draw(0);
-    DrawWindowText(button, kTitleFont, arrowLeft ? "←" : "→", -4, -6, kRowTextColour, TextFormat::Left);
-    DrawWindowText(button, kTitleFont, label, 18, -6, kRowTextColour, TextFormat::Left);
+    DrawWindowText(button, kStatusTitleFont, arrowLeft ? "←" : "→", -4, -6, kRowTextColour, TextFormat::Left);
+    DrawWindowText(button, kStatusTitleFont, label, 18, -6, kRowTextColour, TextFormat::Left);
 }
 
 // The figure at twice its size beside the header.
@@ -291,7 +291,7 @@ void CStatusMenu::DrawVitals() {
         DrawWindowText(main, kVitalsFont, "/", x + 110, vital.y, kRowTextColour, TextFormat::Left);
         DrawWindowText(main, kVitalsFont, maximum.c_str(), x + 125, vital.y, kRowTextColour, TextFormat::Left);
         DrawWindowGauge(main, x + 100, vital.y + 18, kVitalsGaugeWidth, vital.known ? vital.value : 0,
-                        vital.known ? vital.maximum : 1, kGaugeBackground, vital.colour);
+                        vital.known ? vital.maximum : 1, kStatusGaugeBackground, vital.colour);
     }
 }
 

@@ -14,7 +14,7 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kListY = 20, kListWidth = 400, kListRows = 22;
+constexpr std::int32_t kActionChooserListY = 20, kActionChooserListWidth = 400, kListRows = 22;
 constexpr std::int32_t kKindGap = 350;  // the help windows' default width
 constexpr std::int32_t kKindWidth = 200;
 // Controls 2016..2031 jump to rows 2..16 ("終了" ends); a jump must lead down.
@@ -25,7 +25,7 @@ CElement g_FreeSpaceRow{"「征服者の大権」から選ぶ", CActionChooser::
 
 // Levels are stored numbers: what counts is the whole part, kept to the
 // four bits a row's data word gives it.
-std::int32_t LearnedLevel(std::int32_t job, std::size_t entry) {
+std::int32_t ActionChooserLearnedLevel(std::int32_t job, std::size_t entry) {
     const std::vector<CNumber>& levels = g_GameRecord.skillLevels[static_cast<std::size_t>(job)];
     if (entry >= levels.size()) return 0;
     const double level = levels[entry].Get();
@@ -42,10 +42,10 @@ void CActionChooser::Setup(CListWindow& list, std::int32_t x, std::int32_t job, 
     job_ = job >= 0 && job < kPlayerJobCount ? job : 0;
     row_ = row;
     freeSpaceRow_ = freeSpaceRow;
-    list.OpenWithPointers(x, kListY, kListWidth, {}, {}, 0, kListRows, {}, false);
+    list.OpenWithPointers(x, kActionChooserListY, kActionChooserListWidth, {}, {}, 0, kListRows, {}, false);
     list.showSelection = 1;
     const std::int32_t kindCount = offerControls && g_GameRecord.eventFlags[0] != 0 ? 3 : 2;
-    kinds_.Open(x - kKindGap, kListY, kKindWidth, std::span<CElement>(g_ActionKinds), {}, kindCount, kindCount, {},
+    kinds_.Open(x - kKindGap, kActionChooserListY, kKindWidth, std::span<CElement>(g_ActionKinds), {}, kindCount, kindCount, {},
                 false);
     kinds_.showSelection = 1;
     Fill();
@@ -91,7 +91,7 @@ void CActionChooser::FillSkills() {
     const std::vector<JobSkillEntry>& skills = g_PlayerJobTable[static_cast<std::size_t>(job_)].skills;
     for (std::size_t entry = 0; entry < skills.size(); ++entry) {
         const std::int32_t skill = skills[entry].skillId;
-        const std::int32_t level = LearnedLevel(job_, entry);
+        const std::int32_t level = ActionChooserLearnedLevel(job_, entry);
         if (skill < 0 || skill >= kComSkillCount || level <= 0) continue;
         AddRow(&g_ComSkillTable[static_cast<std::size_t>(skill)], skill,
                kSkillLevelWord | static_cast<std::uint32_t>(level));
@@ -119,7 +119,7 @@ void CActionChooser::FillControls() {
 }
 
 void CActionChooser::ShowHelpWindow(CHelpWindow* shown) {
-    const std::int32_t helpY = kListY + kinds_.height;
+    const std::int32_t helpY = kActionChooserListY + kinds_.height;
     CHelpWindow& skill = skillHelp_;
     CHelpWindow& item = itemHelp_;
     CHelpWindow& control = controlHelp_;

@@ -18,19 +18,19 @@ namespace {
 
 constexpr std::int32_t kSkillListX = 260, kSkillListY = 20, kSkillListWidth = 400;
 constexpr std::int32_t kClassListX = 60, kClassListY = 20, kClassListWidth = 200;
-constexpr std::int32_t kShownRows = 22;
-constexpr std::int32_t kHelpX = 660, kHelpY = 200;
+constexpr std::int32_t kFreeSpaceShownRows = 22;
+constexpr std::int32_t kFreeSpaceHelpX = 660, kFreeSpaceHelpY = 200;
 // The wheel turns the class list only while the pointer is left of the skill list.
 constexpr std::int32_t kClassWheelEdge = kSkillListX;
 
-constexpr std::int32_t kByte = 0xff;
+constexpr std::int32_t kFreeSpaceByte = 0xff;
 constexpr std::int32_t kMostLevel = 15;
 constexpr std::uint32_t kLevelShown = 0x20000000;
 
 }  // namespace
 
 std::optional<FreeSpaceParam> CFreeSpaceMenu::Decode(std::int32_t param) {
-    const FreeSpaceParam decoded{.job = param & kByte, .row = (param >> 8) & kByte, .level = param >> 16};
+    const FreeSpaceParam decoded{.job = param & kFreeSpaceByte, .row = (param >> 8) & kFreeSpaceByte, .level = param >> 16};
     if (decoded.job > kFreeSpaceSkillJob || decoded.row >= kTacticsSlotCount) return std::nullopt;
     if (decoded.level < 0 || decoded.level > kMostLevel) return std::nullopt;
     return decoded;
@@ -44,7 +44,7 @@ CFreeSpaceMenu::CFreeSpaceMenu(std::int32_t param) {
     }
     open_ = true;
     param_ = *decoded;
-    skillList_.OpenWithPointers(kSkillListX, kSkillListY, kSkillListWidth, {}, {}, 0, kShownRows, {}, false);
+    skillList_.OpenWithPointers(kSkillListX, kSkillListY, kSkillListWidth, {}, {}, 0, kFreeSpaceShownRows, {}, false);
     skillList_.showSelection = 1;
     for (std::int32_t job = 0; job < kPlayerJobCount; ++job) {
         if (g_GameRecord.jobUnlocked[static_cast<std::size_t>(job)] == 0) continue;
@@ -52,9 +52,9 @@ CFreeSpaceMenu::CFreeSpaceMenu(std::int32_t param) {
         classRows_.push_back(&g_PlayerJobTable[static_cast<std::size_t>(job)]);
     }
     classList_.OpenWithPointers(kClassListX, kClassListY, kClassListWidth, std::span<CElement* const>(classRows_), {},
-                                static_cast<std::int32_t>(classRows_.size()), kShownRows, {}, false);
+                                static_cast<std::int32_t>(classRows_.size()), kFreeSpaceShownRows, {}, false);
     classList_.showSelection = 1;
-    skillHelp_.OpenAt(kHelpX, kHelpY, false, false);
+    skillHelp_.OpenAt(kFreeSpaceHelpX, kFreeSpaceHelpY, false, false);
     // The list opens on the class the class list shows first: the first
     // class need not be unlocked.
     FillForJob(classJobs_.empty() ? -1 : classJobs_.front());

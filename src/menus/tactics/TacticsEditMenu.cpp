@@ -11,9 +11,9 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kRowsX = 5, kRowsY = 20;
+constexpr std::int32_t kTacticsEditRowsX = 5, kTacticsEditRowsY = 20;
 // The help windows wait just off the right edge and slide in beside the rows.
-constexpr std::int32_t kHelpParkX = 1034, kHelpShownX = 635, kHelpY = 200;
+constexpr std::int32_t kHelpParkX = 1034, kHelpShownX = 635, kTacticsEditHelpY = 200;
 // The status that forbids changing tactics while its time runs.
 constexpr std::int32_t kNoTacticsChange = 65;
 // Help codes by block (the low 11 bits cleared).
@@ -29,9 +29,9 @@ CTacticsMenu::CTacticsMenu(std::int32_t startSlot) {
         RefuseMenuParameter(*this);
         return;
     }
-    itemHelp_.OpenAt(kHelpParkX, kHelpY, false, false);
-    skillHelp_.OpenAt(kHelpParkX, kHelpY, false, false);
-    tacticsHelp_.OpenAt(kHelpParkX, kHelpY, false, false);
+    itemHelp_.OpenAt(kHelpParkX, kTacticsEditHelpY, false, false);
+    skillHelp_.OpenAt(kHelpParkX, kTacticsEditHelpY, false, false);
+    tacticsHelp_.OpenAt(kHelpParkX, kTacticsEditHelpY, false, false);
     BindRules();
 }
 
@@ -45,11 +45,11 @@ void CTacticsMenu::BindRules() {
     const std::int32_t job = member != nullptr && member->playerJob != nullptr ? member->playerJob->id : -1;
     if (job < 0 || job >= kPlayerJobCount) {
         classNumber_ = -1;
-        rows_.SetRules(kRowsX, kRowsY, nullptr);
+        rows_.SetRules(kTacticsEditRowsX, kTacticsEditRowsY, nullptr);
         return;
     }
     classNumber_ = job;
-    rows_.SetRules(kRowsX, kRowsY, &g_GameRecord.jobTactics[static_cast<std::size_t>(job)], member);
+    rows_.SetRules(kTacticsEditRowsX, kTacticsEditRowsY, &g_GameRecord.jobTactics[static_cast<std::size_t>(job)], member);
 }
 
 std::int32_t CTacticsMenu::LockSeconds() const {
@@ -118,7 +118,7 @@ void CTacticsMenu::ShowPieceHelp(std::int32_t code) {
         default: return;
     }
     window->SetEntry(entry, detail);
-    window->MoveTo(kHelpShownX, kHelpY);
+    window->MoveTo(kHelpShownX, kTacticsEditHelpY);
 }
 
 void CTacticsMenu::ParkHelpWindows() {

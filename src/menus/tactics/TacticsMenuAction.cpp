@@ -9,7 +9,7 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kListX = 600;
+constexpr std::int32_t kTacticsMenuActionListX = 600;
 constexpr std::int32_t kLevelShift = 65536;
 
 // The first learned level the record keeps for the free-space class, whole.
@@ -25,7 +25,7 @@ std::int32_t FreeSpaceLevel() {
 
 CTacticsMenuAction::CTacticsMenuAction(std::int32_t param) {
     if (!TakeRuleParam(param)) return;
-    chooser_.Setup(list_, kListX, rule_.job, rule_.row, true, true);
+    chooser_.Setup(list_, kTacticsMenuActionListX, rule_.job, rule_.row, true, true);
 }
 
 std::int32_t CTacticsMenuAction::FreeSpaceParam(TacticsRuleRef rule, std::int32_t level) {

@@ -9,9 +9,9 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kListX = 360;
-constexpr std::int32_t kCategoryX = 760, kCategoryY = 20, kCategoryWidth = 240;
-constexpr std::int32_t kHelpY = 200;
+constexpr std::int32_t kTacticsMenuTacticsListX = 360;
+constexpr std::int32_t kTacticsMenuTacticsCategoryX = 760, kTacticsMenuTacticsCategoryY = 20, kTacticsMenuTacticsCategoryWidth = 240;
+constexpr std::int32_t kTacticsMenuTacticsHelpY = 200;
 constexpr std::int32_t kEnemyCategory = 18;  // "特定の敵"
 constexpr std::int32_t kEnemyPickBit = 256;
 constexpr std::int32_t kRuleShift = 4096;
@@ -28,7 +28,7 @@ bool HoldsObtained(const CTacticsCategory& category) {
 }
 
 // The region of the map the party is on, or -1 when it names none.
-std::int32_t CurrentRegion() {
+std::int32_t TacticsMenuTacticsCurrentRegion() {
     const std::int32_t place = CurrentMapPlace();
     if (place < 0 || place >= kPlaceCount) return -1;
     const std::int32_t region = g_AreaTable[static_cast<std::size_t>(place)].region;
@@ -39,14 +39,14 @@ std::int32_t CurrentRegion() {
 
 CTacticsMenuTactics::CTacticsMenuTactics(std::int32_t param) {
     if (!TakeRuleParam(param)) return;
-    list_.OpenWithPointers(kListX, kTacticsListY, kTacticsListWidth, {}, {}, 0, kTacticsListRows, {}, false);
+    list_.OpenWithPointers(kTacticsMenuTacticsListX, kTacticsListY, kTacticsListWidth, {}, {}, 0, kTacticsListRows, {}, false);
     list_.showSelection = 1;
     for (CTacticsCategory& category : g_TacticsCategoryTable)
         if (HoldsObtained(category)) categoryRows_.push_back(&category);
     const auto shown = static_cast<std::int32_t>(categoryRows_.size());
-    categories_.OpenWithPointers(kCategoryX, kCategoryY, kCategoryWidth, categoryRows_, {}, shown, shown, {}, false);
+    categories_.OpenWithPointers(kTacticsMenuTacticsCategoryX, kTacticsMenuTacticsCategoryY, kTacticsMenuTacticsCategoryWidth, categoryRows_, {}, shown, shown, {}, false);
     categories_.showSelection = 1;
-    help_.OpenAt(kListX - help_.GetDefaultSize().width, kHelpY, false, false);
+    help_.OpenAt(kTacticsMenuTacticsListX - help_.GetDefaultSize().width, kTacticsMenuTacticsHelpY, false, false);
     FillFromCategory(0);
 }
 
@@ -118,7 +118,7 @@ bool CTacticsMenuTactics::Decide() {
 void CTacticsMenuTactics::StartEnemyPick() {
     const std::int32_t pick = EnemyPickParam(rule_);
     OpenMenu(this, kWorldMapMenuId, pick);
-    const std::int32_t region = CurrentRegion();
+    const std::int32_t region = TacticsMenuTacticsCurrentRegion();
     if (region >= 0 && g_RegionTable[static_cast<std::size_t>(region)].village == 0)
         OpenMenu(this, kRegionMapMenuId, region | pick);
 }

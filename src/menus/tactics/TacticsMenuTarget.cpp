@@ -8,7 +8,7 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kListX = 500;
+constexpr std::int32_t kTacticsMenuTargetListX = 500;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ CTacticsMenuTarget::CTacticsMenuTarget(std::int32_t param) {
     const std::uint32_t forbidden = ForbiddenTargets(Rule());
     for (std::size_t target = 0; target < rowWords_.size(); ++target)
         rowWords_[target] = (forbidden >> target & 1u) != 0 ? CTacticsTarget::kGreyed : 0;
-    list_.Open(kListX, kTacticsListY, kTacticsListWidth, std::span<CTacticsTarget>(g_TacticsTargetTable), {},
+    list_.Open(kTacticsMenuTargetListX, kTacticsListY, kTacticsListWidth, std::span<CTacticsTarget>(g_TacticsTargetTable), {},
                kTacticsTargetCount, kTacticsListRows, rowWords_, false);
     list_.showSelection = 1;
 }

@@ -11,7 +11,7 @@ namespace qm {
 namespace {
 
 constexpr std::int32_t kClassBits = 0xff;
-constexpr std::int32_t kRowShift = 8;
+constexpr std::int32_t kTacticsRulesRowShift = 8;
 constexpr std::uint32_t kSkillForbiddenTargets = 0xf;
 constexpr std::int32_t kLastControlAction = kFirstControlAction + kTacticsControlCount - 1;
 
@@ -34,12 +34,12 @@ bool IsControl(std::int32_t action) { return action >= kFirstControlAction && ac
 
 std::optional<TacticsRuleRef> DecodeTacticsRuleParam(std::int32_t param) {
     if (param < 0 || param > 0xffff) return std::nullopt;
-    const TacticsRuleRef rule{param & kClassBits, param >> kRowShift};
+    const TacticsRuleRef rule{param & kClassBits, param >> kTacticsRulesRowShift};
     if (rule.job >= kPlayerJobCount || rule.row >= kTacticsSlotCount) return std::nullopt;
     return rule;
 }
 
-std::int32_t EncodeTacticsRuleParam(TacticsRuleRef rule) { return (rule.row << kRowShift) + rule.job; }
+std::int32_t EncodeTacticsRuleParam(TacticsRuleRef rule) { return (rule.row << kTacticsRulesRowShift) + rule.job; }
 
 TacticsSlot& RuleOf(TacticsRuleRef rule) {
     return g_GameRecord.jobTactics[static_cast<std::size_t>(rule.job)].slots[static_cast<std::size_t>(rule.row)];
