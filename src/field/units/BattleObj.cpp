@@ -425,7 +425,10 @@ std::int32_t CBattleObj::StatusPower(std::int32_t status) const {
     return entry != nullptr ? entry->power : 0;
 }
 
-bool CBattleObj::HasStatus(std::int32_t status) const { return character != nullptr && character->HasStatus(status); }
+// Asked many times a frame of units that mostly suffer nothing.
+bool CBattleObj::HasStatus(std::int32_t status) const {
+    return character != nullptr && !character->statuses.empty() && character->HasStatus(status);
+}
 
 // --- state tests -------------------------------------------------------------------
 
