@@ -120,10 +120,12 @@ std::int32_t ComputeActionTargets(const CMapMode& map, CBattleObj* actor, std::i
     const std::uint32_t rule = record != nullptr ? record->targetRule : 0;
     const bool sideFilter = (kinds & kKindBothSides) == 0;
     const bool side = aimed->IsHostile() != ((kinds & kKindOtherSide) != 0);
-    const double aimedBearing = std::atan2(aimed->y - actor->y, aimed->x - actor->x);
 
     const SkillArea area = actor->character->GetSkillArea(actionNumber, level);
     if (!(area.radius > 0.0)) return count;
+    // Only a sector asks which way the aimed unit lies.
+    const double aimedBearing =
+        area.shape == kShapeSector ? std::atan2(aimed->y - actor->y, aimed->x - actor->x) : 0.0;
     const double centreX = area.shape == kShapeAroundActor ? actor->x : aimed->x;
     const double centreY = area.shape == kShapeAroundActor ? actor->y : aimed->y;
 

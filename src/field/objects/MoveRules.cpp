@@ -1,5 +1,6 @@
 #include "field/objects/MoveRules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -68,13 +69,28 @@ std::int32_t FindBlockAt(const CMapMode& map, double x, double y, std::int32_t l
     if (x < -64.0 || y < -64.0 || x > kMapSide * 32.0 + 64.0 || y > kMapSide * 32.0 + 64.0) return -1;
     const auto tx = static_cast<std::int32_t>(x / 32.0 - 1.0);
     const auto ty = static_cast<std::int32_t>(y / 32.0 - 1.0);
+    // Most places have no block near: inside the layer, one look at the nine
+    // tiles tells (the numbers' AND is negative only when every one is).
+    if (tx >= 0 && ty >= 0 && tx + 3 <= kMapSide && ty + 3 <= kMapSide) {
+        const std::int32_t* c = map.blockLayer.data() + static_cast<std::size_t>(tx) * kMapSide + ty;
+        const std::int32_t all = (c[0] & c[1] & c[2]) & (c[kMapSide] & c[kMapSide + 1] & c[kMapSide + 2]) &
+                                 (c[2 * kMapSide] & c[2 * kMapSide + 1] & c[2 * kMapSide + 2]);
+        if (all < 0) return -1;
+    }
+    // The 3 x 3 tiles clipped to the layer, column by column; a column's
+    // tiles lie side by side in the layer.
+    const std::int32_t firstX = std::max(tx, 0);
+    const std::int32_t endX = std::min(tx + 3, kMapSide);
+    const std::int32_t firstY = std::max(ty, 0);
+    const std::int32_t endY = std::min(ty + 3, kMapSide);
+    const std::size_t blockCount = map.blocks.size();
     std::int32_t remembered = -1;
-    for (std::int32_t cx = tx; cx < tx + 3; ++cx) {
-        if (cx < 0 || cx >= kMapSide) continue;
-        for (std::int32_t cy = ty; cy < ty + 3; ++cy) {
-            if (cy < 0 || cy >= kMapSide) continue;
-            const std::int32_t number = map.BlockAt(cx, cy);
-            if (number < 0 || static_cast<std::size_t>(number) >= map.blocks.size()) continue;
+    for (std::int32_t cx = firstX; cx < endX; ++cx) {
+        const std::int32_t* column = map.blockLayer.data() + static_cast<std::size_t>(cx) * kMapSide;
+        for (std::int32_t cy = firstY; cy < endY; ++cy) {
+            const std::int32_t number = column[cy];
+            // A negative number turns into a size past any block count.
+            if (static_cast<std::size_t>(number) >= blockCount) continue;
             const std::int32_t type = map.blocks[static_cast<std::size_t>(number)].type;
             if (type < leastType) continue;
             if (!drifting || type > kBlockHole) return number;

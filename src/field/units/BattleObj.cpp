@@ -420,12 +420,16 @@ AutoSkillEffect CBattleObj::GetSkillLevelValue(std::int32_t autoSkill) const {
     return character != nullptr ? character->HeldAutoSkillValues(autoSkill) : AutoSkillEffect{};
 }
 
+// Both asked many times a frame of units that mostly suffer nothing.
 std::int32_t CBattleObj::StatusPower(std::int32_t status) const {
-    const StatusEntry* entry = character != nullptr ? character->FindStatus(status) : nullptr;
+    if (character == nullptr || character->statuses.empty()) return 0;
+    const StatusEntry* entry = character->FindStatus(status);
     return entry != nullptr ? entry->power : 0;
 }
 
-bool CBattleObj::HasStatus(std::int32_t status) const { return character != nullptr && character->HasStatus(status); }
+bool CBattleObj::HasStatus(std::int32_t status) const {
+    return character != nullptr && !character->statuses.empty() && character->HasStatus(status);
+}
 
 // --- state tests -------------------------------------------------------------------
 

@@ -306,9 +306,14 @@ bool CEnemyObj::IsUpForTests() const {
 }
 
 bool CEnemyObj::IsEngaged(const CMapMode& map) const {
-    if (!IsUpForTests() || IsIncapacitated() || !IsHostile()) return false;
-    if (enemy.HoldsAutoSkill(Skill::kAlwaysEngaged)) return true;
-    if (enemy.HoldsAutoSkill(Skill::kPeaceful) || actionState == 0 || targetSlot > 20) return false;
+    // Every test here only reads, so the cheap ones come first: the map asks
+    // each unit every frame, and most are not engaged.
+    if (!IsHostile()) return false;
+    const bool alwaysEngaged = enemy.HoldsAutoSkill(Skill::kAlwaysEngaged);
+    if (!alwaysEngaged && (actionState == 0 || targetSlot > 20)) return false;
+    if (!IsUpForTests() || IsIncapacitated()) return false;
+    if (alwaysEngaged) return true;
+    if (enemy.HoldsAutoSkill(Skill::kPeaceful)) return false;
     if (targetSlot > 4) {
         const CBattleObj* target = UnitInSlot(map, targetSlot);
         return target != nullptr && target->character != nullptr &&

@@ -113,6 +113,33 @@ TEST(MoveRulesTest, BlocksAreFoundOnTheThreeByThreeTilesRoundAPoint) {
     EXPECT_EQ(FindBlockAt(*map, NAN, 10, 0, false), -1);
 }
 
+TEST(MoveRulesTest, AOneTileBlockIsFoundOnEachOfTheNineTilesAndNotBesideThem) {
+    struct Case {
+        double x, y;
+        std::int32_t tileX, tileY;
+        bool found;
+    };
+    const Case cases[] = {
+        // (176, 176): tiles 4..6 by 4..6.
+        {176, 176, 4, 4, true},   {176, 176, 4, 5, true},   {176, 176, 4, 6, true},
+        {176, 176, 5, 4, true},   {176, 176, 5, 5, true},   {176, 176, 5, 6, true},
+        {176, 176, 6, 4, true},   {176, 176, 6, 5, true},   {176, 176, 6, 6, true},
+        {176, 176, 3, 5, false},  {176, 176, 7, 5, false},  {176, 176, 5, 3, false},
+        {176, 176, 5, 7, false},  {176, 176, 7, 7, false},
+        // (40, 40): tiles 0..2, the layer's first column.
+        {40, 40, 0, 0, true},     {40, 40, 2, 2, true},     {40, 40, 3, 0, false},
+        // (8180, 8180): tiles 254..256, the last one past the layer.
+        {8180, 8180, 255, 255, true}, {8180, 8180, 254, 254, true}, {8180, 8180, 253, 255, false},
+    };
+    for (const Case& c : cases) {
+        auto map = EmptyMap(kMapSide);
+        const std::int32_t block =
+            map->AddBlock(c.tileX, c.tileX + 1, c.tileY, c.tileY + 1, 0, 0, 0, 0, 0, 0, kBlockImpassable, -1);
+        EXPECT_EQ(FindBlockAt(*map, c.x, c.y, 0, false), c.found ? block : -1)
+            << "(" << c.x << ", " << c.y << ") tile " << c.tileX << ", " << c.tileY;
+    }
+}
+
 TEST(MoveObjTest, TheFootMovesOffABlockedTileTowardTheFreeSide) {
     struct Case {
         const char* name;

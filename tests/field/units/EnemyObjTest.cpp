@@ -182,6 +182,34 @@ TEST_F(EnemyTest, TheMapsSeamAsksTheEnemyItself) {
     }
 }
 
+// An enemy fights while it is up, hostile and acting on a party slot; a
+// charge at any other slot counts only toward a unit that draws aggression.
+TEST_F(EnemyTest, AnEnemyFightsWhileUpHostileAndActingOnTheParty) {
+    const struct {
+        const char* name;
+        std::int32_t actionState, targetSlot;
+        std::uint8_t notHostile;
+        double hp;
+        bool fighting;
+    } cases[] = {
+        {"charging at member 3", 1, 3, 0, 100, true},
+        {"acting on member 4", 2, 4, 0, 100, true},
+        {"idle", 0, 3, 0, 100, false},
+        {"charging at a slot past the table's units", 1, 21, 0, 100, false},
+        {"charging at a plain unit of slot 5", 1, 5, 0, 100, false},
+        {"not hostile", 1, 3, 1, 100, false},
+        {"down", 1, 3, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SetUp(kKind));
+        enemy.actionState = c.actionState;
+        enemy.targetSlot = c.targetSlot;
+        enemy.notHostile = c.notHostile;
+        enemy.enemy.hp.Set(c.hp);
+        EXPECT_EQ(enemy.IsFighting(*map), c.fighting) << c.name;
+    }
+}
+
 // A hidden enemy whose condition is met looks only on every 64th frame.
 TEST_F(EnemyTest, AHiddenEnemyChecksItsConditionEverySixtyFourFrames) {
     ASSERT_TRUE(SetUp(kKind));
