@@ -4,12 +4,13 @@
 // usage: node check_export.js GAME-FOLDER [SCREENSHOT-FOLDER]
 //
 // The frameset is opened as a file, as a player opens it (Chromium lets the
-// menu bar's script load pages into its sibling frames there). Checked: the frameset's three frames and their first pages, the
-// Shift_JIS character set of every frame and no undecodable text, the menu
-// bar's links loading their pages into both frames, a skill's level buttons
-// and an enemy's tactics switches showing their variant, and no script error
-// on any click. A screenshot of the whole window per menu link goes to the
-// screenshot folder (default: build/browsercheck).
+// menu bar's script load pages into its sibling frames there). Checked: the
+// frameset's three frames and their first pages, the Shift_JIS character set
+// of every frame and no undecodable text, the menu bar's nine links loading
+// their pages into both frames, a skill's level buttons and an enemy's
+// tactics switches showing their variant, and no script error on any click.
+// A screenshot of the whole window per menu link goes to the screenshot
+// folder (default: build/browsercheck).
 'use strict';
 
 const fs = require('fs');
@@ -20,6 +21,18 @@ const { chromium } = require('playwright-core');
 const SITE = '冒険データ';
 const CHROMIUM_FLAGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                         '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+// The menu bar's links in order: label, index page (left), main page (right).
+const MENU = [
+    ['一般データ', 'blank.html', 'record.html'],
+    ['冒険の記録', 'blank.html', 'achievement.html'],
+    ['冒険者名簿', 'blank.html', 'member.html'],
+    ['クラス', 'class_i.html', 'class.html'],
+    ['技・魔法・特殊', 'cskill_i.html', 'cskill.html'],
+    ['オートスキル', 'blank.html', 'askill.html'],
+    ['装備', 'equip_i.html', 'equip.html'],
+    ['素材', 'blank.html', 'mat.html'],
+    ['敵', 'enemy_i.html', 'enemy.html'],
+];
 const SHOWN_BUTTON = 'rgb(128, 255, 176)';   // #80ffb0
 const PLAIN_BUTTON = 'rgb(255, 255, 176)';   // #ffffb0
 
@@ -37,18 +50,18 @@ function expect(check, condition, message) {
 }
 
 function pageOf(frame) {
-    return decodeURIComponent(frame.url()).split('/').pop().split('#')[0];
+    return decodeURIComponent(frame.url()).split('/').pop().split('#')[0] || frame.url();
 }
 
 // Clicks a menu link and waits until both frames have loaded a page again
 // (a link may load the pages they show already); then they must show the
 // link's pages.
-async function followMenuLink(page, top, number, left, right) {
+async function followMenuLink(page, top, label, left, right) {
     const index = page.frame({ name: 'index' });
     const main = page.frame({ name: 'main' });
     const loaded = [index, main].map(frame => page.waitForEvent('framenavigated',
         { predicate: navigated => navigated === frame, timeout: 10000 }));
-    await top.click(`a >> nth=${number}`);
+    await top.getByText(label, { exact: true }).click();
     try {
         await Promise.all(loaded);
     } catch (error) {
@@ -81,9 +94,10 @@ async function checkFrameset(page) {
     const main = page.frame({ name: 'main' });
     if (!expect('frameset', top && index && main, 'no top.html frame, or no frame named index or main')) return;
     const menu = await top.evaluate(() => ({
-        text: document.body.innerText, links: document.querySelectorAll('a').length }));
+        text: document.body.innerText, links: [...document.querySelectorAll('a')].map(a => a.innerText.trim()) }));
     expect('menu bar', menu.text.includes('目次'), 'top.html does not show "目次"');
-    expect('menu bar', menu.links === 9, `top.html has ${menu.links} links, not 9`);
+    const labels = MENU.map(([label]) => label).join(' ');
+    expect('menu bar', menu.links.join(' ') === labels, `top.html's links are "${menu.links.join(' ')}", not "${labels}"`);
     expect('first pages', pageOf(index) === 'blank.html', `the index frame shows ${pageOf(index)}`);
     const blank = await index.evaluate(() => document.body.innerText.trim());
     expect('first pages', blank === '', `blank.html shows "${blank}"`);
@@ -96,22 +110,19 @@ async function checkFrameset(page) {
 // Clicks each link of the menu bar; both frames must load the link's pages.
 async function visitMenu(page, shots, visit) {
     const top = page.mainFrame().childFrames().find(frame => pageOf(frame) === 'top.html');
-    const links = await top.$$eval('a', anchors => anchors.map(a => {
-        const [, left, right] = /jump\('([^']*)','([^']*)'\)/.exec(a.getAttribute('onclick')) || [];
-        return { label: a.innerText, left, right };
-    }));
-    for (const [number, link] of links.entries()) {
-        step = `menu link "${link.label}"`;
+    for (const [number, [label, left, right]] of MENU.entries()) {
+        step = `menu link "${label}"`;
         let frames;
         try {
-            frames = await followMenuLink(page, top, number, link.left, link.right);
+            frames = await followMenuLink(page, top, label, left, right);
         } catch (error) {
-            fail('menu bar', `"${link.label}": ${error.message}`);
+            fail('menu bar', `"${label}": ${error.message}`);
             continue;
         }
         await checkText([frames.index, frames.main]);
-        await page.screenshot({ path: path.join(shots, `${String(number + 1).padStart(2, '0')}_${link.right.replace('.html', '')}.png`) });
-        await visit(link, frames);
+        const shot = `${String(number + 1).padStart(2, '0')}_${right.replace('.html', '')}.png`;
+        await page.screenshot({ path: path.join(shots, shot) });
+        await visit(right, frames);
     }
 }
 
@@ -214,6 +225,7 @@ async function main() {
     const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: CHROMIUM_FLAGS });
     try {
         const page = await browser.newPage({ viewport: { width: 1280, height: 900 } });
+        page.setDefaultTimeout(10000);
         page.on('pageerror', error => fail('page error', `${step}: ${error.message}`));
         page.on('console', message => {
             if (message.type() === 'error') fail('console error', `${step}: ${message.text()} (${message.location().url})`);
@@ -221,25 +233,19 @@ async function main() {
         await page.goto(url, { waitUntil: 'load' });
         await checkFrameset(page);
         let buttons = 0;
-        await visitMenu(page, shots, async (link, frames) => {
-            if (link.right === 'class.html') {
-                expect('class link', link.left === 'class_i.html', `"クラス" loads ${link.left} on the left`);
-            }
-            if (link.right === 'cskill.html') {
+        await visitMenu(page, shots, async (right, frames) => {
+            if (right === 'cskill.html') {
                 step = 'cskill.html level buttons';
                 await checkSkillLevels(frames.main);
             }
-            if (link.right === 'enemy.html') {
+            if (right === 'enemy.html') {
                 step = 'enemy.html tactics switches';
                 await checkTacticsSwitches(frames.main);
             }
-            step = `buttons of ${link.right}`;
+            step = `buttons of ${right}`;
             buttons += await clickButtons(frames.main) + await clickButtons(frames.index);
         });
-        const labels = await page.mainFrame().childFrames().find(frame => pageOf(frame) === 'top.html')
-            .$$eval('a', anchors => anchors.map(a => a.innerText));
-        expect('class link', labels.includes('クラス'), 'top.html has no "クラス" link');
-        console.log(`${labels.length} menu links and ${buttons} buttons clicked, screenshots in ${shots}`);
+        console.log(`${MENU.length} menu links and ${buttons} buttons clicked, screenshots in ${shots}`);
     } finally {
         await browser.close();
     }
