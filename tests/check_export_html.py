@@ -7,7 +7,8 @@ The pages are HTML 4.01 written as the game writes them; a browser reads them
 with its error recovery. The parser may report only the constructs the pages
 are written with on purpose (the frameset document type, the menu bar's
 second row without its own row tag, the extra cell end of an achievement
-row); anything else is a fault. Also: the document type and the character set
+row); anything else is a fault. A row that a cell of the row above spans
+into keeps that row's stripe. Also: the document type and the character set
 declaration as bytes, one anchor per class opened, unique anchors, links to
 written pages resolving, and every second row of a striped table striped.
 Pages are read as cp932 (Microsoft's Shift-JIS), which is what they hold.
@@ -59,9 +60,17 @@ def spans_table(row):
     return len(cells) == 1 and cells[0].get("colspan") == "6" and row.get("class") is None
 
 
+def spanned_into(above, row):
+    """Whether a cell of the row above spans into the row, which then keeps its stripe."""
+    cells = [cell for cell in above if cell.tag in (NS + "td", NS + "th")]
+    return any(cell.get("rowspan") == "2" for cell in cells) and row.get("class") == above.get("class")
+
+
 def check_stripes(page, tree):
     for table in tree.iter(NS + "table"):
         rows = [row for body in table for row in body if row.tag == NS + "tr"]
+        # An enemy's special-drop heading spans its condition's row: one stripe.
+        rows = [row for index, row in enumerate(rows) if index == 0 or not spanned_into(rows[index - 1], row)]
         # A skill level's effect text, one plain cell across the table after
         # its figures, is no stripe.
         if rows and spans_table(rows[-1]):

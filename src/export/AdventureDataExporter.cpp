@@ -3,10 +3,11 @@
 #include <span>
 #include <utility>
 
+#include "export/ExportLinks.h"
 #include "export/ExportPages.h"
 #include "game/catalogue/AutoSkillData.h"
 #include "game/catalogue/ComSkillData.h"
-#include "game/record/EnemyInformation.h"
+#include "game/catalogue/EnemyJobData.h"
 #include "game/record/Upgrades.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
@@ -19,11 +20,12 @@ namespace qm {
 
 namespace {
 
-// Enemies are known by what the snapshot has found of them.
+// An enemy's help entry (its number) is linked only when the enemy page
+// writes its block.
 class CSnapshotEnemyKnown final : public CHelpTypeKnown {
 public:
     explicit CSnapshotEnemyKnown(const CGameRecord& record) : record_(record) {}
-    bool IsKnown(std::int32_t entry) const override { return IsEnemyFoundAnywhere(record_, entry); }
+    bool IsKnown(std::int32_t entry) const override { return EnemyAnchorWritten(record_, entry + kFirstEnemyId); }
 
 private:
     const CGameRecord& record_;

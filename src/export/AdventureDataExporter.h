@@ -16,7 +16,6 @@
 
 #include "export/ExportPage.h"
 #include "export/ExportSnapshot.h"
-#include "game/catalogue/TacticsSet.h"
 #include "ui/HelpHtml.h"
 
 namespace qm {
@@ -109,7 +108,9 @@ public:
     int autoSkillsListed = 0;
     std::array<std::vector<MaterialUse>, kExportMaterialCount> materialUses;
     std::array<std::vector<MaterialSource>, kExportMaterialCount> materialSources;
-    std::map<std::int32_t, CTacticsSet> pendingTactics;
+    // Tactics switches met while one enemy's tactics are written: variant
+    // number -> the shared tactics set it shows.
+    std::map<std::int32_t, std::int32_t> pendingTactics;
     std::set<int> variants;  // of the switchable block being written
     std::array<int, kExportClassCount> yearsPerClass{};
     int totalYears = 0;

@@ -18,6 +18,14 @@ inline constexpr std::uint32_t kUnlistedEquipKinds = 0x40 | 0x800;
 inline constexpr int kFirstListedMaterial = 80;
 inline constexpr int kItemKindHeadingCount = 24;  // 0 is "すべて", unused here
 
+// How an enemy gives a material (a material source's kind): its drops, in
+// the numbers of the enemy information that reveals each, and the reward of
+// a rare-enemy hunt.
+inline constexpr std::int32_t kNormalDropSource = 13;
+inline constexpr std::int32_t kSpecialDropSource = 14;
+inline constexpr std::int32_t kRareDropSource = 15;
+inline constexpr std::int32_t kHuntRewardSource = 512;
+
 // The heading of kind index 1..23 ("" for an unnamed or other index).
 const char* ItemKindHeading(int index);
 // The index (1..23) of the heading whose bit equals the kind word; 0 none.

@@ -3,9 +3,10 @@
 #include "export/AdventureDataExporter.h"
 #include "export/ExportCatalogue.h"
 #include "export/ExportPage.h"
+#include "game/catalogue/AreaData.h"
+#include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
-#include "game/record/EnemyInformation.h"
 #include "game/record/GameRecord.h"
 
 namespace qm {
@@ -44,8 +45,28 @@ bool MaterialAnchorWritten(const CGameRecord& record, std::int32_t item) {
     return NamedItem(item) != nullptr && Known(record, item);
 }
 
+bool EnemyRegionListed(const CGameRecord& record, int region) {
+    return region >= kFirstMarkedRegion && region < kRegionCount &&
+           record.regionFlags[static_cast<std::size_t>(region)] != 0;
+}
+
+bool EnemyFoundAt(const CGameRecord& record, int region, std::size_t position) {
+    if (region < kFirstMarkedRegion || region >= kRegionCount) return false;
+    const std::vector<std::uint8_t>& marks =
+        record.regionEnemyMarks[static_cast<std::size_t>(region - kFirstMarkedRegion)];
+    return position < marks.size() && marks[position] != 0;
+}
+
 bool EnemyAnchorWritten(const CGameRecord& record, std::int32_t enemyId) {
-    return EnemyRecord(enemyId) != nullptr && IsEnemyFoundAnywhere(record, enemyId - kFirstEnemyId);
+    if (EnemyRecord(enemyId) == nullptr) return false;
+    const std::int32_t number = enemyId - kFirstEnemyId;
+    for (int region = kFirstMarkedRegion; region < kRegionCount; ++region) {
+        if (!EnemyRegionListed(record, region)) continue;
+        const std::vector<std::int32_t>& listed = g_RegionTable[static_cast<std::size_t>(region)].enemies;
+        for (std::size_t position = 0; position < listed.size(); ++position)
+            if (listed[position] == number && EnemyFoundAt(record, region, position)) return true;
+    }
+    return false;
 }
 
 void WriteItemLink(CExportPage& page, const CGameRecord& record, std::int32_t item) {

@@ -16,12 +16,6 @@ namespace qm {
 
 namespace {
 
-// How an enemy gives a material (the kinds of a material source).
-constexpr std::int32_t kNormalDropSource = 13;
-constexpr std::int32_t kSpecialDropSource = 14;
-constexpr std::int32_t kRareDropSource = 15;
-constexpr std::int32_t kHuntRewardSource = 512;
-
 const char* SourceLabel(std::int32_t kind) {
     switch (kind) {
     case kNormalDropSource: return "<td><div class='nd'>通常</div></td>\n";

@@ -13,6 +13,9 @@ namespace qm {
 namespace {
 
 constexpr std::int32_t kFirstMaterialId = 604;
+// Enemy help entries are enemy numbers; the enemy page's anchors are enemy
+// ids, which start at this one.
+constexpr std::int32_t kEnemyIdOffset = 32;
 constexpr char kStar[] = "★";
 constexpr char kOpenLenticular[] = "【";
 constexpr char kIdeographicSpace[] = "　";
@@ -57,7 +60,10 @@ std::int32_t FormatHtmlLink(std::int32_t code, std::string& out) {
         if (entry >= kFirstMaterialId) anchor = entry - kFirstMaterialId;
         break;
     case kJobHelpCategory: page = "class"; break;
-    case kEnemyHelpCategory: page = "enemy"; break;
+    case kEnemyHelpCategory:
+        page = "enemy";
+        anchor = entry + kEnemyIdOffset;
+        break;
     default: return -1;
     }
     char anchorTag[64];

@@ -48,7 +48,8 @@ TEST_F(HelpHtmlTest, LinesBecomeHtml) {
         {"tactics have no page", "<ht5>x</>", "x"},
         {"items below 604 are equipment, the others materials", "<hi3>a</><hi610>b</>",
          "<a href='equip.html#3'>a</a><a href='mat.html#6'>b</a>"},
-        {"classes and enemies", "<hj2>a</><he7>b</>", "<a href='class.html#2'>a</a><a href='enemy.html#7'>b</a>"},
+        // An enemy's entry is its number; its anchor is its id, 32 more.
+        {"classes and enemies", "<hj2>a</><he7>b</>", "<a href='class.html#2'>a</a><a href='enemy.html#39'>b</a>"},
         {"a lenticular bracket makes the line italic", "【注】", "<i>【注】</i>"},
         {"comments are left out", "a<comment>b</>c", "ac"},
         {"the running game's help-text mode chooses the passage (easy mode off)", "<hard>H</><easy>E</>", "H"},

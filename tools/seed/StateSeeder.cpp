@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "field/map/MapLog.h"
 #include "field/map/MapMode.h"
+#include "game/catalogue/AreaData.h"
+#include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/JobData.h"
@@ -379,6 +382,41 @@ void SeedHuntingRequests(CGameRecord& record) {
     }
 }
 
+// The enemies the party has met on the plains and in the marsh: the first
+// four of each region's list found there (in the marsh also every one
+// already found on the plains), the first known fully, the others as far as
+// a few defeats reveal. The rare drops are shown and the shared tactics
+// sets' first rules revealed. No defeats are counted: the rematch list keeps
+// its three bosses.
+void SeedEnemyKnowledge(CGameRecord& record) {
+    constexpr std::int32_t kFoundRegions[] = {10, 12};
+    constexpr std::size_t kFoundPerRegion = 4;
+    constexpr std::int32_t kPartPieces[] = {0, 1, 2, 3, 4, 5, 6, 13, 15, 18, 119, 120, 135};
+    record.rareDropsShown = 1;
+    for (CEnemySubTactOpenData& sub : record.subTacticsInfo) sub.Set(119);
+    std::vector<std::int32_t> found;
+    for (const std::int32_t region : kFoundRegions) {
+        const std::vector<std::int32_t>& listed = g_RegionTable[static_cast<std::size_t>(region)].enemies;
+        std::vector<std::uint8_t>& marks = record.regionEnemyMarks[static_cast<std::size_t>(region - kFirstMarkedRegion)];
+        marks.resize(listed.size(), 0);
+        for (std::size_t k = 0; k < listed.size(); ++k) {
+            const std::int32_t number = listed[k];
+            const bool metBefore = std::find(found.begin(), found.end(), number) != found.end();
+            if (k >= kFoundPerRegion && !metBefore) continue;
+            marks[k] = 1;
+            if (!metBefore && number >= 0 && number < kEnemyJobCount) found.push_back(number);
+        }
+    }
+    for (const std::int32_t number : found) {
+        CEnemyOpenData& info = record.enemyInfo[static_cast<std::size_t>(number)];
+        if (number == found.front()) {
+            info.OpenAll();
+            continue;
+        }
+        for (const std::int32_t piece : kPartPieces) info.Set(piece);
+    }
+}
+
 void SeedSampleState(CGameRecord& record) {
     record.ResetOwnState();
     // Nothing sets the clock but the frames of play; stepping it there frame
@@ -414,6 +452,7 @@ void SeedSampleState(CGameRecord& record) {
     SeedSmithSamples(record);
     SeedFarmProduction(record);
     SeedDefeatedBosses(record);
+    SeedEnemyKnowledge(record);
     SeedBattleHistory(record);
     SeedLostProperty(record);
     SeedAreaMapSamples(record);

@@ -9,7 +9,8 @@
 // file, the equipment samples and the farm's slots below. Every value comes
 // through the record's own operations, so the state is one the game itself
 // could reach, and the same on every run. The battle
-// log's history holds three battles and two lost bags lie on the fields.
+// log's history holds three battles and two lost bags lie on the fields;
+// the enemies met on the plains and in the marsh are known in part.
 //
 // The catalogue must be filled first (FillCatalogue).
 #include <array>
