@@ -11,6 +11,9 @@
 #   ./build.sh fuzz [seconds]      build the file-reader fuzzers with clang and run each briefly
 #   ./build.sh exportcheck         build (debug), export the sample game's adventure record and
 #                                  check its pages with a tolerant HTML5 parser
+#   ./build.sh browsercheck [dir]  the same export opened in headless Chromium and clicked
+#                                  through; a screenshot per menu link into dir
+#                                  (default: build/browsercheck)
 #   ./build.sh bench [args]        build and run the benchmarks (args go to the benchmark binary,
 #                                  e.g. --benchmark_filter=...), then print their summary
 set -euo pipefail
@@ -22,6 +25,13 @@ packages=(g++ cmake ninja-build pkg-config libsdl2-dev libepoxy-dev libfreetype-
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 [ "${1:-}" = bench ] && packages+=(python3)
 [ "${1:-}" = exportcheck ] && packages+=(python3 python3-html5lib)
+[ "${1:-}" = browsercheck ] && packages+=(chromium)
+# Node.js with its own npm may come from outside Debian (whose nodejs package
+# then conflicts with Debian's npm): Debian's are installed only when missing.
+if [ "${1:-}" = browsercheck ]; then
+    command -v node >/dev/null || packages+=(nodejs)
+    command -v npm >/dev/null || packages+=(npm)
+fi
 
 install_missing() {
     local missing=()
@@ -33,6 +43,15 @@ install_missing() {
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" apt-get update -q
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# The sample game's adventure record, exported into a new folder.
+export_sample() {
+    cmake --preset debug >/dev/null
+    cmake --build --preset debug -j "$jobs" --target make_sample_data export_record
+    rm -rf "$1" && mkdir -p "$1"
+    build/debug/tools/make_sample_data "$1" >/dev/null
+    build/debug/tools/export_record "$1" 0
 }
 
 jobs=$(nproc)
@@ -61,13 +80,15 @@ test)
     ctest --preset debug -j "$jobs"
     ;;
 exportcheck)
-    cmake --preset debug >/dev/null
-    cmake --build --preset debug -j "$jobs" --target make_sample_data export_record
-    folder=build/debug/export_check
-    rm -rf "$folder" && mkdir -p "$folder"
-    build/debug/tools/make_sample_data "$folder" >/dev/null
-    build/debug/tools/export_record "$folder" 0
-    /usr/bin/python3 tests/check_export_html.py "$folder"
+    export_sample build/debug/export_check
+    /usr/bin/python3 tests/check_export_html.py build/debug/export_check
+    ;;
+browsercheck)
+    started=$SECONDS
+    export_sample build/debug/browser_check
+    (cd tests/browser && npm ci --no-audit --no-fund --loglevel=error)
+    node tests/browser/check_export.js build/debug/browser_check "${2:-build/browsercheck}"
+    echo "browser check step: $((SECONDS - started)) s"
     ;;
 sanitize)
     cmake --preset sanitize >/dev/null
@@ -95,7 +116,8 @@ bench)
     python3 bench/summary.py "$results"
     ;;
 *)
-    echo "usage: $0 run [game folder] | demo [folder] | test | sanitize | thread | fuzz [seconds] | bench [args]" >&2
+    echo "usage: $0 run [game folder] | demo [folder] | test | sanitize | thread | fuzz [seconds] | bench [args]" \
+         "| exportcheck | browsercheck [screenshot folder]" >&2
     exit 2
     ;;
 esac

@@ -47,13 +47,17 @@ bool Knows(const CGameRecord& record, std::int32_t item) {
     return IsItemId(item) && record.obtainedFlags[static_cast<std::size_t>(item)] != 0;
 }
 
-// A help-markup text laid out as HTML with the snapshot's knowledge.
-void WriteMarkup(const CAdventureDataExporter& exporter, CExportPage& page, const std::string& markup) {
+// One line of help markup (a special effect's text) laid out as HTML with
+// the snapshot's knowledge. It is no help entry: an entry's first line is its
+// unshown heading, which would drop the whole text.
+void WriteMarkupLine(const CAdventureDataExporter& exporter, CExportPage& page, const std::string& markup) {
     COutputHelpText help;
     help.lineBreaks = true;
     help.state = &exporter.HelpState();
     help.Reset(0, 0);
-    help.LayoutEntryText(0, 0, markup, true);
+    HelpPen pen{0, 0};
+    help.Layout(-1, pen, markup, true, true);
+    help.ClearPending();
     if (help.paragraphOpen) help.out += "</p>";
     page.text += help.out;
 }
@@ -147,7 +151,7 @@ void WriteEffectRow(CAdventureDataExporter& exporter, CExportPage& page, const C
     }
     for (std::size_t i = 0; i < active; ++i) {
         const ItemAttribute& effect = equipment.attributes[i];
-        WriteMarkup(exporter, page, FormatSpecialEffect({effect.key, effect.amount, effect.value}));
+        WriteMarkupLine(exporter, page, FormatSpecialEffect({effect.key, effect.amount, effect.value}));
         if (effect.key == kAutoSkillGrant)
             AddSkillSource(exporter, effect.amount, true, kEquipmentSkillSource + equipment.id, effect.value);
     }

@@ -208,16 +208,20 @@ TEST_F(CataloguePagesTest, HuntRewardsAreSourcesOnlyWhenHeldAndTheTargetDefeated
 TEST_F(CataloguePagesTest, EquipmentBecomesASourceOfTheSkillsItGives) {
     WeaponDef blade{.name = "魔剣", .reading = "ﾏｹﾝ", .kindFlags = 0x1, .minRange = 1, .maxRange = 1,
                     .weaponSkill = 5, .weaponSkillLevel = 2};
-    blade.stages = {{.mainValue = 100, .activeAttributes = 1, .recipe = {{kIron, 1}}}};
-    blade.attributes = {{.key = 0x100, .amount = 7, .value = 3}};  // grants auto skill 7 at level 3
+    blade.stages = {{.mainValue = 100, .activeAttributes = 2, .recipe = {{kIron, 1}}}};
+    blade.attributes = {{.key = 0x100, .amount = 7, .value = 3},  // grants auto skill 7 at level 3
+                        {.key = 128, .amount = 1, .value = 0}};   // drowning damage
     g_WeaponTable[4].Set(4, blade);
     g_ComSkillTable[5].text = "斬撃";
     FillItemTable();
     Know(4);
     StartedExport run(record);
     WriteEquipPage(run.exporter);
-    EXPECT_NE(Body("equip.html").find("<tr><th>武器固有技</th><td colspan='3'><a href='cskill.html#5'>斬撃</a> Lv.2</td>"),
+    const std::string page = Body("equip.html");
+    EXPECT_NE(page.find("<tr><th>武器固有技</th><td colspan='3'><a href='cskill.html#5'>斬撃</a> Lv.2</td>"),
               std::string::npos);
+    // Each special effect is a line of the block's effect row.
+    EXPECT_NE(page.find("水没ダメージ（ 20 ％）<br></td></tr>"), std::string::npos);
     const auto& weaponSkill = run.exporter.skillSources[5];
     ASSERT_EQ(weaponSkill.size(), 1u);
     EXPECT_EQ(weaponSkill[0].source, 1028);
