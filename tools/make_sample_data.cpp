@@ -45,6 +45,7 @@
 #include "platform/ImageFile.h"
 #include "platform/TextureCache.h"
 #include "SampleMaps.h"
+#include "SampleWorldBoss.h"
 #include "seed/StateSeeder.h"
 
 namespace {
@@ -1719,6 +1720,7 @@ int main(int argc, char** argv) {
     for (const char* stem : kSampleScripts) written = WriteScript(folder, stem) && written;
     written = WriteSampleMaps(folder) && written;
     written = WriteAreaMapSamples(folder) && written;
+    written = qm::tools::WriteSampleBossRoad(folder) && written;
     written = WriteSampleSounds(folder) && written;
     written = WriteSampleSaves(folder) && written;
     return written ? 0 : 1;

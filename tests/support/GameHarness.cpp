@@ -32,7 +32,18 @@ const GameHooks& GameHarness::Hooks() {
     return hooks;
 }
 
-GameHarness::GameHarness() { ResetGlobals(); }
+namespace {
+
+void DrawNothing() {}
+
+const GameHooks& UpdateOnlyHooks() {
+    static const GameHooks hooks{InitGameData, LoadResources, FrameUpdate, DrawNothing, ShutdownGame};
+    return hooks;
+}
+
+}  // namespace
+
+GameHarness::GameHarness(IGraphicsDevice* drawOn) : window(drawOn != nullptr ? drawOn : &device) { ResetGlobals(); }
 
 GameHarness::~GameHarness() {
     if (started_ && !stopped_) Stop();
@@ -51,7 +62,7 @@ bool GameHarness::Start() {
 
 bool GameHarness::Frame() {
     if (!PumpWindowEvents()) return false;
-    RunFrame(Hooks());
+    RunFrame(drawing ? Hooks() : UpdateOnlyHooks());
     return true;
 }
 

@@ -18,7 +18,9 @@ void ResetGlobals();
 
 class GameHarness {
 public:
-    GameHarness();
+    // The game draws on the recording device, or on `drawOn` when one is given
+    // (a benchmark's GL device).
+    explicit GameHarness(IGraphicsDevice* drawOn = nullptr);
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
@@ -44,6 +46,10 @@ public:
     void MoveMouse(int x, int y);
 
     static const GameHooks& Hooks();
+
+    // False: each frame runs its update only, the drawing left out, as a
+    // headless run of the game's logic would.
+    bool drawing = true;
 
     TempGameFolder folder;
     RecordingGraphicsDevice device;

@@ -1,0 +1,135 @@
+// The second half of a play-through on the sample world, through the whole
+// game on test doubles: a save at the village's priest, the Escape menu's way
+// back to the title, the load that lands in the church, the road east to the
+// castle's throne room, the last boss's fall, the ending with its save
+// question, the opening demo and the title. A failure names its step.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/record/GameRecord.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "support/GameHarness.h"
+#include "support/PlayThroughEnd.h"
+
+namespace qm {
+namespace {
+
+constexpr std::uint32_t kPlayThroughSeed = 4646;
+
+test::PlayThroughResult Failed(std::string step) {
+    test::PlayThroughResult result;
+    result.failure = std::move(step);
+    return result;
+}
+
+test::PlayThroughOptions Drawn(bool draw, bool soundEffects = true) {
+    test::PlayThroughOptions options;
+    options.draw = draw;
+    options.soundEffects = soundEffects;
+    return options;
+}
+
+test::PlayThroughResult Play(test::PlayThroughOptions options) {
+    test::GameHarness game;
+    const std::string command =
+        std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + game.folder.Path().string() + "' > /dev/null";
+    if (std::system(command.c_str()) != 0) return Failed("the sample world is written");
+    if (!game.Start()) return Failed("the game starts");
+    SeedRandomState(g_GlobalInput.random, kPlayThroughSeed);
+    return test::PlayThroughEnd(game, std::move(options)).Run();
+}
+
+std::vector<std::string> Steps(const test::PlayThroughResult& result) {
+    std::vector<std::string> steps;
+    for (const test::PlayCheckpoint& checkpoint : result.checkpoints)
+        steps.push_back(checkpoint.step + " / " + checkpoint.mode);
+    return steps;
+}
+
+const test::PlayCheckpoint* Find(const test::PlayThroughResult& result, const std::string& step) {
+    for (const test::PlayCheckpoint& checkpoint : result.checkpoints)
+        if (checkpoint.step == step) return &checkpoint;
+    return nullptr;
+}
+
+// The effect volume is an option the record keeps (and the save with it):
+// the one thing a run with the effects off may change.
+test::PlayThroughResult WithoutEffectVolume(test::PlayThroughResult result) {
+    for (test::PlayCheckpoint& checkpoint : result.checkpoints) checkpoint.record.erase("option" + std::to_string(kSeVolumeWord));
+    result.saveHash = 0;
+    return result;
+}
+
+TEST(PlayThroughEndTest, SavesReturnsToTheTitleLoadsAndWalksToTheLastBossWhoseFallEndsTheGame) {
+    const test::PlayThroughResult run = Play(Drawn(true));
+    ASSERT_EQ(run.failure, "");
+    EXPECT_EQ(Steps(run), (std::vector<std::string>{
+                              "the village / map 0",
+                              "saved into slot 1 / map 0",
+                              "back at the opening demo / opening demo",
+                              "loaded: the church / map 1",
+                              "the elder's gift / map 0",
+                              "map 309 / map 309",
+                              "map 308 / map 308",
+                              "map 316 / map 316",
+                              "map 318 / map 318",
+                              "map 319 / map 319",
+                              "map 321 / map 321",
+                              "map 327 / map 327",
+                              "map 329 / map 329",
+                              "the last boss announced / map 330",
+                              "the last boss's fall / map 330",
+                              "the ending / ending",
+                              "the ending's save question / ending",
+                              "the title / title",
+                          }));
+
+    // The load brings back what the save kept; what a load works out afresh
+    // (each job's last change, the macro counters, the statistics' counts,
+    // the places seen on the way in) is left out.
+    const test::PlayCheckpoint* saved = Find(run, "saved into slot 1");
+    const test::PlayCheckpoint* loaded = Find(run, "loaded: the church");
+    ASSERT_NE(saved, nullptr);
+    ASSERT_NE(loaded, nullptr);
+    test::RecordDump before = saved->record, after = loaded->record;
+    for (const char* settled : {"bookmarkTactics", "equipBookmarks", "macroRunState", "statistics", "placeMaps",
+                                "placeSeenFlags", "regionFlags"}) {
+        before.erase(settled);
+        after.erase(settled);
+    }
+    EXPECT_EQ(test::DifferingFields(before, after), "");
+
+    // The staged fall asks for the ending on its 812th frame. The ending,
+    // with a roll that fits in one section of the music, lasts 147.7 s +
+    // 96 s = 243.7 s of the clock: 14,622 frames of 1000 / 60 ms.
+    EXPECT_TRUE(run.endingEntered);
+    EXPECT_EQ(run.bossFallFrames, 812);
+    EXPECT_EQ(run.endingFrames, 14622);
+    EXPECT_NE(run.saveHash, 0u);
+    EXPECT_GT(run.draws, run.frames) << "each frame draws";
+    std::printf("play-through, second half: %lld frames, %lld draws, save bytes FNV-1a %016llx\n",
+                static_cast<long long>(run.frames), static_cast<long long>(run.draws),
+                static_cast<unsigned long long>(run.saveHash));
+}
+
+// The run depends on nothing but its input and the fixed seed: played again
+// it passes through the same checkpoints with the same records, frames and
+// save bytes; so it does without drawing, and with the sound effects off.
+TEST(PlayThroughEndTest, RunsTheSameAgainWithoutDrawingAndWithoutSoundEffects) {
+    const test::PlayThroughResult drawn = Play(Drawn(true));
+    ASSERT_EQ(drawn.failure, "");
+    const test::PlayThroughResult updateOnly = Play(Drawn(false));
+    EXPECT_EQ(test::FirstDifference(drawn, updateOnly), "") << "drawn against update-only";
+    EXPECT_EQ(updateOnly.draws, 0);
+
+    const test::PlayThroughResult silent = Play(Drawn(false, false));
+    EXPECT_EQ(test::FirstDifference(WithoutEffectVolume(drawn), WithoutEffectVolume(silent)), "")
+        << "with the sound effects off";
+}
+
+}  // namespace
+}  // namespace qm
