@@ -5,7 +5,12 @@
 // question, the opening demo and the title. A failure names its step.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +46,63 @@ test::PlayThroughResult Play(test::PlayThroughOptions options) {
     if (!game.Start()) return Failed("the game starts");
     SeedRandomState(g_GlobalInput.random, kPlayThroughSeed);
     return test::PlayThroughEnd(game, std::move(options)).Run();
+}
+
+// A run in a child process of its own, so that it starts from the program's
+// state as the first run in it does: what one run leaves behind (a second
+// run in the same process walks differently into the throne room) cannot
+// reach the next. The child sends the result back as lines of text.
+test::PlayThroughResult PlayAlone(test::PlayThroughOptions options) {
+    int channel[2];
+    if (pipe(channel) != 0) return Failed("a pipe to the child");
+    const pid_t child = fork();
+    if (child < 0) return Failed("a child process");
+    if (child == 0) {
+        close(channel[0]);
+        const test::PlayThroughResult run = Play(std::move(options));
+        std::ostringstream out;
+        out << run.failure << '\n'
+            << run.endingEntered << ' ' << run.bossFallFrames << ' ' << run.endingFrames << ' ' << run.saveHash << ' '
+            << run.frames << ' ' << run.draws << '\n';
+        for (const test::PlayCheckpoint& checkpoint : run.checkpoints) {
+            out << checkpoint.step << '\n' << checkpoint.mode << '\n' << checkpoint.record.size() << '\n';
+            for (const auto& [field, text] : checkpoint.record) out << field << '\n' << text << '\n';
+        }
+        const std::string bytes = out.str();
+        for (std::size_t sent = 0; sent < bytes.size();) {
+            const ssize_t n = write(channel[1], bytes.data() + sent, bytes.size() - sent);
+            if (n <= 0) break;
+            sent += static_cast<std::size_t>(n);
+        }
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string bytes;
+    char buffer[65536];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<std::size_t>(n));
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return Failed("the child's run ends normally");
+
+    std::istringstream in(bytes);
+    test::PlayThroughResult run;
+    std::string line;
+    std::getline(in, run.failure);
+    in >> run.endingEntered >> run.bossFallFrames >> run.endingFrames >> run.saveHash >> run.frames >> run.draws;
+    std::getline(in, line);
+    test::PlayCheckpoint checkpoint;
+    while (std::getline(in, checkpoint.step) && std::getline(in, checkpoint.mode) && std::getline(in, line)) {
+        checkpoint.record.clear();
+        for (std::size_t fields = std::stoul(line); fields > 0; --fields) {
+            std::string field, text;
+            std::getline(in, field);
+            std::getline(in, text);
+            checkpoint.record[field] = text;
+        }
+        run.checkpoints.push_back(checkpoint);
+    }
+    return run;
 }
 
 std::vector<std::string> Steps(const test::PlayThroughResult& result) {
@@ -119,14 +181,16 @@ TEST(PlayThroughEndTest, SavesReturnsToTheTitleLoadsAndWalksToTheLastBossWhoseFa
 // The run depends on nothing but its input and the fixed seed: played again
 // it passes through the same checkpoints with the same records, frames and
 // save bytes; so it does without drawing, and with the sound effects off.
+// Each run has a process of its own (see PlayAlone).
 TEST(PlayThroughEndTest, RunsTheSameAgainWithoutDrawingAndWithoutSoundEffects) {
-    const test::PlayThroughResult drawn = Play(Drawn(true));
+    const test::PlayThroughResult drawn = PlayAlone(Drawn(true));
     ASSERT_EQ(drawn.failure, "");
-    const test::PlayThroughResult updateOnly = Play(Drawn(false));
+    EXPECT_EQ(test::FirstDifference(drawn, PlayAlone(Drawn(true))), "") << "drawn twice";
+    const test::PlayThroughResult updateOnly = PlayAlone(Drawn(false));
     EXPECT_EQ(test::FirstDifference(drawn, updateOnly), "") << "drawn against update-only";
     EXPECT_EQ(updateOnly.draws, 0);
 
-    const test::PlayThroughResult silent = Play(Drawn(false, false));
+    const test::PlayThroughResult silent = PlayAlone(Drawn(false, false));
     EXPECT_EQ(test::FirstDifference(WithoutEffectVolume(drawn), WithoutEffectVolume(silent)), "")
         << "with the sound effects off";
 }
