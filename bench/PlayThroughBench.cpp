@@ -10,15 +10,11 @@
 #include <string>
 
 #include "BenchSupport.h"
-#include "platform/Input.h"
-#include "platform/Random.h"
 #include "support/GameHarness.h"
 #include "support/PlayThroughEnd.h"
 
 namespace qm {
 namespace {
-
-constexpr std::uint32_t kSeed = 4646;  // the test's
 
 bool WriteSampleWorld(const std::filesystem::path& folder) {
     const std::string command = std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + folder.string() + "' > /dev/null";
@@ -40,7 +36,6 @@ void PlayThroughEndRun(benchmark::State& state, bool software) {
             state.SkipWithError("the sample world's game does not start");
             break;
         }
-        SeedRandomState(g_GlobalInput.random, kSeed);
         state.ResumeTiming();
         test::PlayThroughOptions options;
         options.draw = software;

@@ -43,6 +43,7 @@
 // 0x) at the end of the menu chain, over the running mode, as the game opens
 // a menu; load:FRAME:SLOT loads save slot SLOT (0..9) as the load menu does:
 // every menu closed and the game on to map 1, or the broken-save notice.
+// step:FRAME:NAME only names a moment of a played script; the tool passes it by.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -74,147 +75,13 @@
 #include "ui/MenuIds.h"
 #include "ui/MenuData.h"
 #include "EffectShowcase.h"
+#include "input_script/InputScript.h"
 #include "WindowShowcase.h"
 #include "seed/StateSeeder.h"
 
 namespace {
 
-struct ScriptedPress {
-    enum class Kind { Press, Release, Mouse, Help, Map, Zoom, Tint, Pause, Chain, Option, Seen, Effect, Party, Clock, Battle, Tutorial, Action, Select, Seed, Menu, Load, Notices, Choices, Demand };
-    int frame;
-    int key;  // 0 = left click
-    Kind kind = Kind::Press;
-    int x = 0, y = 0;  // Mouse
-    int code = 0;      // Help; Map: the map
-    int entry = 0;     // Map
-    double zoom = 1.0;
-    unsigned colour = 0;  // Tint
-    std::string name{};   // Effect
-    int held = 0;         // Press: frames the button stays down (0: a tap)
-};
-
-bool ParsePress(const std::string& arg, ScriptedPress& press) {
-    int frame = 0;
-    unsigned key = 0;
-    int held = 0;
-    if (std::sscanf(arg.c_str(), "click:%d:%d", &frame, &held) == 2 && held > 0) {
-        press = {frame, 0};
-        press.held = held;
-        return true;
-    }
-    if (std::sscanf(arg.c_str(), "click:%d", &frame) == 1) {
-        press = {frame, 0};
-        return true;
-    }
-    if (std::sscanf(arg.c_str(), "key:%d:%x", &frame, &key) == 2 && key > 0 && key < 256) {
-        press = {frame, static_cast<int>(key)};
-        return true;
-    }
-    int x = 0, y = 0;
-    if (std::sscanf(arg.c_str(), "mouse:%d:%d:%d", &frame, &x, &y) == 3) {
-        press = {frame, 0, ScriptedPress::Kind::Mouse, x, y};
-        return true;
-    }
-    int code = 0;
-    if (std::sscanf(arg.c_str(), "help:%d:%d", &frame, &code) == 2) {
-        press = {frame, 0, ScriptedPress::Kind::Help, 0, 0, code};
-        return true;
-    }
-    int entry = 0;
-    if (std::sscanf(arg.c_str(), "map:%d:%d:%d", &frame, &code, &entry) == 3) {
-        press = {frame, 0, ScriptedPress::Kind::Map, 0, 0, code, entry};
-        return true;
-    }
-    double zoom = 1.0;
-    if (std::sscanf(arg.c_str(), "zoom:%d:%lf", &frame, &zoom) == 2 && zoom > 0.0) {
-        press = {frame, 0, ScriptedPress::Kind::Zoom, 0, 0, 0, 0, zoom};
-        return true;
-    }
-    unsigned colour = 0;
-    if (std::sscanf(arg.c_str(), "tint:%d:%x", &frame, &colour) == 2) {
-        press = {frame, 0, ScriptedPress::Kind::Tint, 0, 0, 0, 0, 1.0, colour};
-        return true;
-    }
-    if (std::sscanf(arg.c_str(), "pause:%d", &frame) == 1) {
-        press = {frame, 0, ScriptedPress::Kind::Pause};
-        return true;
-    }
-    if (std::sscanf(arg.c_str(), "chain:%d:%d", &frame, &code) == 2) {
-        press = {frame, 0, ScriptedPress::Kind::Chain, 0, 0, code};
-        return true;
-    }
-    if (std::sscanf(arg.c_str(), "option:%d:%d:%d", &frame, &code, &entry) == 3 && code >= 1 && code <= 21) {
-        press = {frame, 0, ScriptedPress::Kind::Option, 0, 0, code, entry};
-        return true;
-    }
-    if (std::sscanf(arg.c_str(), "seen:%d", &frame) == 1) {
-        press = {frame, 0, ScriptedPress::Kind::Seen};
-        return true;
-    }
-    if (std::sscanf(arg.c_str(), "party:%d:%d", &frame, &code) == 2 && code >= 1 && code <= 5) {
-        press = {frame, 0, ScriptedPress::Kind::Party, 0, 0, code};
-        return true;
-    }
-    if (std::sscanf(arg.c_str(), "clock:%d:%d", &frame, &code) == 2 && code >= 0) {
-        press = {frame, 0, ScriptedPress::Kind::Clock, 0, 0, code};
-        return true;
-    }
-    if (std::sscanf(arg.c_str(), "battle:%d:%d", &frame, &code) == 2) {
-        press = {frame, 0, ScriptedPress::Kind::Battle, 0, 0, code};
-        return true;
-    }
-    if (std::sscanf(arg.c_str(), "action:%d:%d:%d", &frame, &code, &entry) == 3) {
-        press = {frame, 0, ScriptedPress::Kind::Action, 0, 0, code, entry};
-        return true;
-    }
-    if (std::sscanf(arg.c_str(), "select:%d:%d", &frame, &code) == 2) {
-        press = {frame, 0, ScriptedPress::Kind::Select, 0, 0, code};
-        return true;
-    }
-    if (std::sscanf(arg.c_str(), "seed:%d", &frame) == 1) {
-        press = {frame, 0, ScriptedPress::Kind::Seed};
-        return true;
-    }
-    if (std::sscanf(arg.c_str(), "notices:%d", &frame) == 1) {
-        press = {frame, 0, ScriptedPress::Kind::Notices};
-        return true;
-    }
-    if (std::sscanf(arg.c_str(), "menu:%d:%d:%i", &frame, &code, &entry) == 3) {
-        press = {frame, 0, ScriptedPress::Kind::Menu, 0, 0, code, entry};
-        return true;
-    }
-    if (std::sscanf(arg.c_str(), "choices:%d:%d", &frame, &code) == 2 && code >= 0 && code <= 99) {
-        press = {frame, 0, ScriptedPress::Kind::Choices, 0, 0, code};
-        return true;
-    }
-    if (std::sscanf(arg.c_str(), "demand:%d:%d:%d", &frame, &code, &entry) == 3) {
-        press = {frame, 0, ScriptedPress::Kind::Demand, 0, 0, code, entry};
-        return true;
-    }
-    if (std::sscanf(arg.c_str(), "load:%d:%d", &frame, &code) == 2) {
-        press = {frame, 0, ScriptedPress::Kind::Load, 0, 0, code};
-        return true;
-    }
-    if (std::sscanf(arg.c_str(), "tutorial:%d", &frame) == 1) {
-        press = {frame, 0, ScriptedPress::Kind::Tutorial};
-        return true;
-    }
-    char name[32] = {};
-    if (std::sscanf(arg.c_str(), "effect:%d:%31s", &frame, name) == 2) {
-        press = {frame, 0, ScriptedPress::Kind::Effect, 0, 0, 0, 0, 1.0, 0, name};
-        return true;
-    }
-    return false;
-}
-
-// What is wrong with a press read from a well-formed argument, or null.
-const char* PressFault(const ScriptedPress& press) {
-    if (press.kind == ScriptedPress::Kind::Menu && (press.code < 0 || press.code >= qm::kMenuIdCount))
-        return "the menu id is outside 0..104";
-    if (press.kind == ScriptedPress::Kind::Load && (press.code < 0 || press.code >= qm::kSaveSlotCount))
-        return "the save slot is outside 0..9";
-    return nullptr;
-}
+using qm::tools::ScriptedPress;
 
 // As the load question's "はい": a loaded game closes every menu and goes on
 // to map 1; a slot that is missing or broken opens the notice over the chain.
@@ -332,17 +199,15 @@ int main(int argc, char** argv) {
             continue;
         }
         ScriptedPress press{};
-        if (!ParsePress(argv[i], press)) {
+        if (!qm::tools::ParsePress(argv[i], press)) {
             std::fprintf(stderr, "cannot read '%s'\n", argv[i]);
             return 2;
         }
-        if (const char* fault = PressFault(press)) {
+        if (const char* fault = qm::tools::PressFault(press)) {
             std::fprintf(stderr, "cannot use '%s': %s\n", argv[i], fault);
             return 2;
         }
-        presses.push_back(press);
-        if (press.kind == ScriptedPress::Kind::Press && press.held > 0)
-            presses.push_back({press.frame + press.held, press.key, ScriptedPress::Kind::Release});
+        qm::tools::AppendPress(presses, press);
     }
 
     qm::ConstructGlobalObjects();  // as the game does before anything else
@@ -365,7 +230,7 @@ int main(int argc, char** argv) {
         // Press and release together, as a tap: the input layer latches the
         // press, so the frame still sees it.
         for (const ScriptedPress& press : presses) {
-            if (press.frame != frame) continue;
+            if (press.frame != frame || press.kind == ScriptedPress::Kind::Step) continue;
             if (press.kind == ScriptedPress::Kind::Mouse) {
                 qm::WindowEvent move;
                 move.type = qm::WindowEventType::MouseMove;

@@ -4,6 +4,8 @@
 #include "app/GlobalObjects.h"
 #include "game/record/GameRecord.h"
 #include "platform/Files.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
 #include "platform/TextureCache.h"
 #include "platform/sound/GGSound.h"
 
@@ -32,18 +34,15 @@ const GameHooks& GameHarness::Hooks() {
     return hooks;
 }
 
-namespace {
-
-void DrawNothing() {}
-
-const GameHooks& UpdateOnlyHooks() {
-    static const GameHooks hooks{InitGameData, LoadResources, FrameUpdate, DrawNothing, ShutdownGame};
+const GameHooks& GameHarness::UpdateOnlyHooks() {
+    static const GameHooks hooks{InitGameData, LoadResources, FrameUpdate, [] {}, ShutdownGame};
     return hooks;
 }
 
-}  // namespace
-
-GameHarness::GameHarness(IGraphicsDevice* drawOn) : window(drawOn != nullptr ? drawOn : &device) { ResetGlobals(); }
+GameHarness::GameHarness(IGraphicsDevice* drawOn) : window(drawOn != nullptr ? drawOn : &device) {
+    ResetGlobals();
+    SeedRandomState(g_GlobalInput.random, kTestSeed);
+}
 
 GameHarness::~GameHarness() {
     if (started_ && !stopped_) Stop();
@@ -62,6 +61,11 @@ bool GameHarness::Start() {
 
 bool GameHarness::Frame() {
     if (!PumpWindowEvents()) return false;
+    // Whole frames of microseconds, so no rounding builds up over a long run.
+    constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
+    const std::int64_t before = frames_ * kMicrosecondsPerSecond / 60;
+    ++frames_;
+    clock.AdvanceMicroseconds(static_cast<std::uint64_t>(frames_ * kMicrosecondsPerSecond / 60 - before));
     RunFrame(drawing ? Hooks() : UpdateOnlyHooks());
     return true;
 }

@@ -2,6 +2,13 @@
 // The whole game on test doubles: a scripted window, a recording device, a
 // fake clock and fixed-metric fonts, in a fresh game folder. Tests drive it
 // frame by frame through the real start-up and frame driver.
+//
+// Two things make a run repeatable that the game takes from the machine: the
+// random state, which the game seeds from the calendar time, is seeded with a
+// fixed test seed instead; and each frame moves the clock by exactly a
+// sixtieth of a second, as the frame loop paces the game, so whatever the game
+// times by the clock (the ending) ends on the same frame every run.
+#include <cstdint>
 #include <memory>
 
 #include "platform/Application.h"
@@ -27,7 +34,8 @@ public:
 
     // Start-up up to the first frame.
     bool Start();
-    // Serves the queued window events, then runs one frame; false once the game has ended.
+    // Serves the queued window events, moves the clock on by a frame's time,
+    // then runs one frame; false once the game has ended.
     bool Frame();
     void Frames(int count);
     // Shutdown as after the loop.
@@ -45,10 +53,18 @@ public:
     // rests there (the frame it lands in, then the one it stops in).
     void MoveMouse(int x, int y);
 
-    static const GameHooks& Hooks();
+    // Frames run since the start; the clock stands at frames x 1000 / 60 ms past
+    // where it started (plus any time a test moved it on itself).
+    std::int64_t FrameCount() const { return frames_; }
 
-    // False: each frame runs its update only, the drawing left out, as a
-    // headless run of the game's logic would.
+    static const GameHooks& Hooks();
+    // The same game with no drawing, for runs whose pictures nobody looks at.
+    static const GameHooks& UpdateOnlyHooks();
+
+    // The random state every harness starts from (the game itself seeds from the time).
+    static constexpr std::uint32_t kTestSeed = 4646;
+
+    // False: frames update the game and draw nothing.
     bool drawing = true;
 
     TempGameFolder folder;
@@ -61,6 +77,7 @@ private:
     bool started_ = false;
     bool stopped_ = false;
     bool openedAudioDevice_ = false;  // no device was there before the start
+    std::int64_t frames_ = 0;
 };
 
 }  // namespace qm::test

@@ -143,11 +143,6 @@ bool PlayThroughEnd::Play() {
 // --- the player's hands ------------------------------------------------------------
 
 void PlayThroughEnd::Frame() {
-    // The game's clock moves 1000 / 60 ms a frame, as it does at the
-    // frame rate; whole microseconds, the remainders carried.
-    ++clockFrames_;
-    game_.clock.AdvanceMicroseconds(static_cast<std::uint64_t>(clockFrames_ * 1'000'000 / 60 -
-                                                               (clockFrames_ - 1) * 1'000'000 / 60));
     game_.Frame();
     ++result_.frames;
     result_.draws += game_.device.CountOf(RecordedCall::Kind::Draw);

@@ -78,7 +78,6 @@ private:
     GameHarness& game_;
     PlayThroughOptions options_;
     PlayThroughResult result_;
-    std::int64_t clockFrames_ = 0;
 };
 
 }  // namespace qm::test

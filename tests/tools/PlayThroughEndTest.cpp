@@ -15,15 +15,11 @@
 #include <vector>
 
 #include "game/record/GameRecord.h"
-#include "platform/Input.h"
-#include "platform/Random.h"
 #include "support/GameHarness.h"
 #include "support/PlayThroughEnd.h"
 
 namespace qm {
 namespace {
-
-constexpr std::uint32_t kPlayThroughSeed = 4646;
 
 test::PlayThroughResult Failed(std::string step) {
     test::PlayThroughResult result;
@@ -44,7 +40,6 @@ test::PlayThroughResult Play(test::PlayThroughOptions options) {
         std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + game.folder.Path().string() + "' > /dev/null";
     if (std::system(command.c_str()) != 0) return Failed("the sample world is written");
     if (!game.Start()) return Failed("the game starts");
-    SeedRandomState(g_GlobalInput.random, kPlayThroughSeed);
     return test::PlayThroughEnd(game, std::move(options)).Run();
 }
 

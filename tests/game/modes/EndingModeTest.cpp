@@ -67,13 +67,20 @@ TEST_F(EndingModeTest, TheRollIsSortedAndEnteringTheEndingAdvancesTheClock) {
     EXPECT_EQ(g_GameRecord.clock, clock + 1);
 }
 
+// A frame is a sixtieth of a second on the clock, so a roll of one section
+// (147.7 s + 96 s = 243.7 s) ends 14622 frames after the frame that starts it.
 TEST_F(EndingModeTest, TheEndOpensTheSaveQuestionAboveTheFadeToTheOpeningDemo) {
-    EnterEnding();
-    AdvanceMs(147700 + 96000 - 1);
-    game_.Frame();
+    ChangeMap(kTargetEnding, 0, 0);
+    for (int i = 0; i < 20 && ending() == nullptr; ++i) game_.Frame();
+    ASSERT_NE(ending(), nullptr);
+    const std::int64_t started = game_.FrameCount();
+    game_.drawing = false;  // the roll's pictures are not looked at
+    game_.Frames(14621);
     EXPECT_FALSE(g_ModeChangeRequest.pending);
-    AdvanceMs(1);
+    EXPECT_EQ(g_MenuRoot.next, nullptr);
+    game_.drawing = true;
     game_.Frame();
+    EXPECT_EQ(game_.FrameCount() - started, 14622);
     EXPECT_TRUE(g_ModeChangeRequest.pending);
     EXPECT_EQ(g_ModeChangeRequest.target, kTargetOpeningDemo);
     ASSERT_NE(g_MenuRoot.next, nullptr);
