@@ -1,5 +1,5 @@
 // The second half of the sample world's play-through (the save, the load,
-// the road to the last boss, its fall and the ending: about 19,000 frames)
+// the road to the last boss, its fall and the ending: about 17,000 frames)
 // played as its test plays it, through the whole game on the test doubles:
 // headless with the update only, and drawn on the software renderer.
 // "x_real_time" is the game time played (1000 / 60 ms a frame) over the
