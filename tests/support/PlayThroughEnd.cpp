@@ -383,7 +383,7 @@ bool PlayThroughEnd::FellTheLastBoss() {
     if (!Until([&] { return g_MapMode.IsInBattle() && g_MapMode.selectedObject == boss; }, 300))
         return Fail("the party engages the last boss");
     // Stand-in: the sample party cannot fell the last boss (999,999 HP that
-    // heal as it stands, and its members stop short of its big body, out of
+    // heal as it stands, and its members stop two tiles short of it, out of
     // their reach): the blow that fells it is the test's. The map sees it go
     // down on its next frame and stages its fall.
     boss->SetHP(0);

@@ -8,14 +8,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/record/GameRecord.h"
+#include "platform/Framework.h"
+#include "platform/ImageFile.h"
 #include "support/GameHarness.h"
+#include "support/HeadlessGl.h"
 #include "support/PlayThroughEnd.h"
 
 namespace qm {
@@ -34,12 +39,15 @@ test::PlayThroughOptions Drawn(bool draw, bool soundEffects = true) {
     return options;
 }
 
-test::PlayThroughResult Play(test::PlayThroughOptions options) {
-    test::GameHarness game;
+bool StartOnTheSampleWorld(test::GameHarness& game) {
     const std::string command =
         std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + game.folder.Path().string() + "' > /dev/null";
-    if (std::system(command.c_str()) != 0) return Failed("the sample world is written");
-    if (!game.Start()) return Failed("the game starts");
+    return std::system(command.c_str()) == 0 && game.Start();
+}
+
+test::PlayThroughResult Play(test::PlayThroughOptions options) {
+    test::GameHarness game;
+    if (!StartOnTheSampleWorld(game)) return Failed("the game starts on the sample world");
     return test::PlayThroughEnd(game, std::move(options)).Run();
 }
 
@@ -188,6 +196,50 @@ TEST(PlayThroughEndTest, RunsTheSameAgainWithoutDrawingAndWithoutSoundEffects) {
     const test::PlayThroughResult silent = PlayAlone(Drawn(false, false));
     EXPECT_EQ(test::FirstDifference(WithoutEffectVolume(drawn), WithoutEffectVolume(silent)), "")
         << "with the sound effects off";
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// For people, on demand: QM_PLAY_THROUGH_PICTURES=FOLDER[:N] draws the run on
+// the software renderer and writes every Nth frame (every 60th when N is not
+// given) into FOLDER as frame_NNNNNN.png.
+TEST(PlayThroughEndTest, WritesEveryNthFrameAsAPictureOnDemand) {
+    const char* setting = std::getenv("QM_PLAY_THROUGH_PICTURES");
+    if (setting == nullptr) GTEST_SKIP() << "QM_PLAY_THROUGH_PICTURES=FOLDER[:N] is not set";
+    std::string folder = setting;
+    int every = 60;
+    if (const std::size_t colon = folder.rfind(':'); colon != std::string::npos) {
+        every = std::max(1, std::atoi(folder.c_str() + colon + 1));
+        folder.resize(colon);
+    }
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    std::string error;
+    IWindow* window = test::HeadlessGlWindow(&error);
+    ASSERT_NE(window, nullptr) << error;
+    test::GameHarness game(window->Device());
+    ASSERT_TRUE(StartOnTheSampleWorld(game));
+    int written = 0;
+    test::PlayThroughOptions options;
+    options.afterFrame = [&](std::int64_t frame) {
+        if (frame % every != 0) return;
+        IGraphicsDevice& device = *g_Framework.device;
+        std::vector<Colour> pixels = device.ReadPixels(0);
+        for (Colour& pixel : pixels) pixel |= 0xff000000u;  // a viewer shows colour only
+        char name[32];
+        std::snprintf(name, sizeof name, "frame_%06lld.png", static_cast<long long>(frame));
+        if (WritePngFile(std::filesystem::path(folder) / name, device.BackBufferWidth(), device.BackBufferHeight(),
+                         pixels))
+            ++written;
+    };
+    const test::PlayThroughResult run = test::PlayThroughEnd(game, options).Run();
+    EXPECT_EQ(run.failure, "");
+    EXPECT_GT(written, 0);
+    std::printf("wrote %d pictures into %s\n", written, folder.c_str());
 }
 
 }  // namespace
