@@ -53,6 +53,8 @@ inline void SampleHouse(MapDataWriter& map, std::int32_t left, std::int32_t top,
 // The hill's chest: its number is the place flag that keeps it opened, and
 // the hill's script gives what it holds.
 inline constexpr std::int32_t kSampleHillChest = 3;
+// The coast's chest: the coast's script gives the sword it holds.
+inline constexpr std::int32_t kSampleCoastChest = 5;
 
 inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
     using namespace sample_chips;
@@ -135,6 +137,7 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
     coast.AddMovePoint(1, 2, 16);
     coast.AddMovePoint(2, 37, 16);
     coast.AddEnemy(2, 12, 12);
+    coast.AddChest(kSampleCoastChest, 30, 8);
     maps.emplace_back(7, coast);
 
     // 074 a dark cave: the lights of the objects are all that shows.

@@ -45,6 +45,7 @@
 #include "platform/ImageFile.h"
 #include "platform/TextureCache.h"
 #include "SampleMaps.h"
+#include "SampleWorld.h"
 #include "SampleWorldBoss.h"
 #include "seed/StateSeeder.h"
 
@@ -1456,8 +1457,8 @@ bool WriteHelp(const std::filesystem::path& folder, const SampleHelpFile& file) 
 
 // The sample event scripts: committed sources (tools/event_asm/samples),
 // assembled into "data_r\event\<stem>".
-constexpr const char* kSampleScripts[] = {"event0000", "event0001", "event0005", "event0006", "event0545",
-                                          "event0559", "tutorial0000"};
+constexpr const char* kSampleScripts[] = {"event0000", "event0001", "event0003", "event0005", "event0006",
+                                          "event0007", "event0545", "event0559", "tutorial0000"};
 
 bool WriteScript(const std::filesystem::path& folder, const char* stem) {
     const std::filesystem::path source = std::filesystem::path(QM_EVENT_SOURCES) / (std::string(stem) + ".txt");
@@ -1490,10 +1491,12 @@ bool WriteScript(const std::filesystem::path& folder, const char* stem) {
     return true;
 }
 
-// The sample maps (SampleMaps.h) as "data_r\mapdata\<number>".
+// The sample maps (SampleMaps.h, SampleWorld.h) as "data_r\mapdata\<number>".
 bool WriteSampleMaps(const std::filesystem::path& folder) {
     bool all = true;
-    for (const auto& [number, map] : qm::tools::SampleMaps()) {
+    auto maps = qm::tools::SampleMaps();
+    for (auto& place : qm::tools::SampleWorldMaps()) maps.push_back(std::move(place));
+    for (const auto& [number, map] : maps) {
         char stem[16];
         std::snprintf(stem, sizeof stem, "%03d", static_cast<int>(number));
         const std::filesystem::path path = folder / "data_r" / "mapdata" / stem;

@@ -379,12 +379,11 @@ protected:
         CBufferManager::GetInstance().Unload();
     }
 
-    // Frames of the game, a sixtieth of a second of sound each; the loudest
-    // sample of each frame's sound.
+    // Frames of the game, a sixtieth of a second of sound each (the harness
+    // moves the clock by as much a frame); the loudest sample of each frame's sound.
     std::vector<int> Frames(int count) {
         std::vector<int> peaks;
         for (int i = 0; i < count; ++i) {
-            game_.clock.AdvanceMicroseconds(16'667);
             int peak = 0;
             for (const std::int16_t sample : output_.Pull(735)) peak = std::max(peak, std::abs(int{sample}));
             peaks.push_back(peak);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -92,8 +93,15 @@ std::string DescribeMode() {
     std::string text;
     if (g_CurrentMode == nullptr)
         text = "none";
-    else if (g_CurrentMode == &g_MapMode)
+    else if (g_CurrentMode == &g_MapMode) {
         text = "map " + std::to_string(g_MapMode.areaNumber);
+        // What holds the player's hand back: a message, an event, the entry.
+        if (g_MapMode.inputLock != 0) {
+            char lock[24];
+            std::snprintf(lock, sizeof lock, " lock 0x%x", static_cast<unsigned>(g_MapMode.inputLock));
+            text += lock;
+        }
+    }
     else if (dynamic_cast<const COPDemoMode*>(g_CurrentMode) != nullptr)
         text = "demo";
     else if (dynamic_cast<const CTitleMode*>(g_CurrentMode) != nullptr)

@@ -27,8 +27,9 @@ struct Checkpoint {
     std::string Line() const;
 };
 
-// The running mode ("demo", "title", "ending", "map N"), a change asked for
-// ("-> map N") and the open menus by class, bottom first.
+// The running mode ("demo", "title", "ending", "map N" with the map's input
+// lock when it holds one), a change asked for ("-> map N") and the open menus
+// by class, bottom first.
 std::string DescribeMode();
 
 class InputScriptPlayer {

@@ -138,7 +138,8 @@ TEST(EventAsm, SampleDataWritesTheSampleScriptsAndTheyLoad) {
     test::TempGameFolder folder;
     const std::string command = std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + folder.Path().string() + "' > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    for (const char* stem : {"event0000", "event0001", "event0005", "event0006", "event0545", "tutorial0000"}) {
+    for (const char* stem : {"event0000", "event0001", "event0003", "event0005", "event0006", "event0007", "event0545",
+                             "tutorial0000"}) {
         test::ScriptTestController controller;
         EXPECT_TRUE(controller.LoadEventScript((std::string("data_r\\event\\") + stem).c_str())) << stem;
         EXPECT_FALSE(controller.Commands().empty()) << stem;

@@ -25,6 +25,7 @@ namespace qm {
 namespace {
 
 constexpr std::int32_t kGatheringMap = 559;
+constexpr int kGatheredMembers = 3;  // the church fills the other two places
 constexpr std::int32_t kVillageMap = 0;
 constexpr std::int32_t kFieldMap = 5;
 constexpr std::int32_t kFieldWestRoad = 0;  // the field's exit back to the village
@@ -165,7 +166,7 @@ TEST_F(NewGameRunTest, ANewGameGathersThePartyWhichWalksToTheFieldFellsAnEnemyAn
         << "step: \"はじめから\" asks for a map change";
     EXPECT_EQ(g_ModeChangeRequest.target, kGatheringMap) << "step: the new game starts at the gathering place";
 
-    // The gathering: the entry script brings the five members together and
+    // The gathering: the entry script brings the three members together and
     // sends the party on; at no frame may the empty party count as wiped out.
     // Each member's joining opens its notice and status screen, which the
     // player closes with the cancel key (a click closes the notice, but the
@@ -179,26 +180,26 @@ TEST_F(NewGameRunTest, ANewGameGathersThePartyWhichWalksToTheFieldFellsAnEnemyAn
                 ++closedMenus;
             }
             if (g_MapMode.wipeOutCountdown >= 0 || (g_MapMode.inputLock & kLockWipeOut) != 0) wipedOut = true;
-            if (g_CurrentMode == &g_MapMode && g_MapMode.areaNumber == kGatheringMap && MembersInUse() == 5)
+            if (g_CurrentMode == &g_MapMode && g_MapMode.areaNumber == kGatheringMap && MembersInUse() == kGatheredMembers)
                 gathered = true;
             return wipedOut ||
                    (g_CurrentMode == &g_MapMode && g_MapMode.areaNumber == kVillageMap && !g_ModeChangeRequest.pending);
         },
         400);
     EXPECT_FALSE(wipedOut) << "step: the gathering counts the party being gathered as wiped out";
-    EXPECT_TRUE(gathered) << "step: the gathering place's script gathers five members";
-    EXPECT_GE(closedMenus, 5) << "step: each joining member is shown to the player";
+    EXPECT_TRUE(gathered) << "step: the gathering place's script gathers three members";
+    EXPECT_GE(closedMenus, kGatheredMembers) << "step: each joining member is shown to the player";
     ASSERT_TRUE(arrived) << "step: the gathering sends the party to the village (map now "
                          << g_MapMode.areaNumber << ")";
 
-    // The village: five members on the map and the party check quiet.
+    // The village: three members on the map and the party check quiet.
     game.Frames(60);
     EXPECT_EQ(g_MapMode.areaNumber, kVillageMap) << "step: the party stays in the village";
-    EXPECT_EQ(MembersInUse(), 5) << "step: five members reach the village";
+    EXPECT_EQ(MembersInUse(), kGatheredMembers) << "step: three members reach the village";
     EXPECT_EQ(g_MapMode.wipeOutCountdown, -1) << "step: the village's party check finds the party standing";
     EXPECT_EQ(g_MapMode.inputLock & (kLockWipeOut | kLockPartyJoined), 0u)
         << "step: the village holds no wipe-out or joining lock";
-    for (int member = 0; member < 5; ++member)
+    for (int member = 0; member < kGatheredMembers; ++member)
         EXPECT_NE(g_MapMode.Unit(member).active, 0) << "step: member " << member << " stands on the village map";
 
     // The village greets a party that comes for the first time: its message

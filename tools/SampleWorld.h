@@ -1,0 +1,26 @@
+#pragma once
+// The sample world's places beyond the first maps (SampleMaps.h): the
+// village's workshop, where the smith's shop stands.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "SampleMaps.h"
+
+namespace qm::tools {
+
+inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleWorldMaps() {
+    using namespace sample_chips;
+    std::vector<std::pair<std::int32_t, MapDataWriter>> maps;
+
+    // 003 the workshop: one room, the forge against the north wall (the
+    // smith stands before it), the door at the bottom.
+    MapDataWriter workshop = SampleGround(20, 15, kChurchFloor, kWallFace);
+    workshop.Fill(0, 8, 2, 12, 4, kLava);
+    workshop.AddBlock(SampleBlock(8, 2, 12, 4, 3));
+    workshop.AddMovePoint(0, 10, 13);
+    maps.emplace_back(3, workshop);
+    return maps;
+}
+
+}  // namespace qm::tools
