@@ -155,14 +155,16 @@ TEST(PlayThroughEndTest, SavesReturnsToTheTitleLoadsAndWalksToTheLastBossWhoseFa
 
     // The load brings back what the save kept; what a load works out afresh
     // (each job's last change, the macro counters, the statistics' counts,
-    // the places seen on the way in) is left out.
+    // the places seen on the way in) is left out, and so is the count of
+    // fallen members, which the field's party check counts anew on every
+    // map but the church.
     const test::PlayCheckpoint* saved = Find(run, "saved into slot 1");
     const test::PlayCheckpoint* loaded = Find(run, "loaded: the church");
     ASSERT_NE(saved, nullptr);
     ASSERT_NE(loaded, nullptr);
     test::RecordDump before = saved->record, after = loaded->record;
     for (const char* settled : {"bookmarkTactics", "equipBookmarks", "macroRunState", "statistics", "placeMaps",
-                                "placeSeenFlags", "regionFlags"}) {
+                                "placeSeenFlags", "regionFlags", "fallenCount"}) {
         before.erase(settled);
         after.erase(settled);
     }
