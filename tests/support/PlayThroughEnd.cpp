@@ -218,8 +218,11 @@ void PlayThroughEnd::ChooseRow(int row) {
 }
 
 bool PlayThroughEnd::Fail(std::string step) {
+    char lock[16];
+    std::snprintf(lock, sizeof lock, "%x", g_MapMode.inputLock);
     result_.failure = "step: " + std::move(step) + " (mode " + ModeName() + ", frame " +
-                      std::to_string(result_.frames) + ")";
+                      std::to_string(result_.frames) + ", map lock " + lock + ", entry timer " +
+                      std::to_string(g_MapMode.entryTimer) + (NoMenus() ? ", no menu" : ", a menu open") + ")";
     return false;
 }
 
