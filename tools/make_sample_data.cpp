@@ -46,6 +46,7 @@
 #include "platform/TextureCache.h"
 #include "SampleMaps.h"
 #include "SampleWorld.h"
+#include "SampleWorldBoss.h"
 #include "seed/StateSeeder.h"
 
 namespace {
@@ -1724,6 +1725,7 @@ int main(int argc, char** argv) {
     for (const char* stem : kSampleScripts) written = WriteScript(folder, stem) && written;
     written = WriteSampleMaps(folder) && written;
     written = WriteAreaMapSamples(folder) && written;
+    written = qm::tools::WriteSampleBossRoad(folder) && written;
     written = WriteSampleSounds(folder) && written;
     written = WriteSampleSaves(folder) && written;
     return written ? 0 : 1;

@@ -39,7 +39,7 @@ const GameHooks& GameHarness::UpdateOnlyHooks() {
     return hooks;
 }
 
-GameHarness::GameHarness() {
+GameHarness::GameHarness(IGraphicsDevice* drawOn) : window(drawOn != nullptr ? drawOn : &device) {
     ResetGlobals();
     SeedRandomState(g_GlobalInput.random, kTestSeed);
 }

@@ -25,7 +25,9 @@ void ResetGlobals();
 
 class GameHarness {
 public:
-    GameHarness();
+    // The game draws on the recording device, or on `drawOn` when one is given
+    // (a benchmark's GL device).
+    explicit GameHarness(IGraphicsDevice* drawOn = nullptr);
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;

@@ -84,11 +84,18 @@ constexpr bool kRareBonusFlag = false;
 constexpr std::int32_t kOwnKind = 352;
 constexpr std::int32_t kRebirthRadius = 64;
 
-// The map's operation for a fallen robber at its tile with the skill's level,
-// and the map's action for an enemy that goes down. Stand-ins: nothing, until
-// the map carries them (what they do is the map's own).
+// The map's operation for a fallen robber at its tile with the skill's level.
+// A stand-in: nothing, until the map carries it (what it does is the map's own).
 void RunRobberOperation(CMapMode&, std::int32_t, std::int32_t, std::int32_t) {}
-void RunEnemyDownAction(CMapMode&, CEnemyObj&) {}
+
+// The map's action for an enemy that goes down: the map stages a boss's fall
+// (the last boss's, which ends the game, or another's) or gives the region
+// its music back, and the boss is no longer about. An enemy kept down only
+// because it has not appeared yet has not fallen: nothing is staged for it.
+void RunEnemyDownAction(CMapMode& map, CEnemyObj& enemy) {
+    if (enemy.GetHP() > 0) return;
+    if (map.OnBossDefeated(enemy)) map.bossFlag = 0;
+}
 
 const CEnemyJobData* KindRecord(std::int32_t number) {
     if (number < 0 || number >= kEnemyJobCount) return nullptr;

@@ -210,6 +210,38 @@ TEST_F(EnemyTest, AnEnemyFightsWhileUpHostileAndActingOnTheParty) {
     }
 }
 
+// An enemy kept down goes down once; for the last boss (class 6) the map
+// then stages its fall (action 307) and forgets the boss. A hidden one of
+// that class that has not appeared is kept down too, but has not fallen:
+// nothing is staged for it.
+TEST_F(EnemyTest, TheLastBossGoingDownHasTheMapStageItsFallOnce) {
+    const auto staged = [&] {
+        std::int32_t count = 0;
+        for (const auto& action : map->runningActions)
+            if (action != nullptr && action->actionNumber == 307) ++count;
+        return count;
+    };
+    Shape(kKind).appearance = {kAppearFinalBoss, 0, 0};
+    ASSERT_TRUE(SetUp(kKind));
+    ASSERT_EQ(enemy.active, 1) << "its condition always holds";
+    ASSERT_EQ(map->bossObject, &enemy) << "announced";
+    enemy.SetHP(0);
+    Frame(1);
+    EXPECT_EQ(staged(), 1);
+    EXPECT_EQ(map->bossObject, nullptr);
+    EXPECT_EQ(map->bossFlag, 0);
+    Frame(2);
+    EXPECT_EQ(staged(), 1) << "staged once";
+
+    map->runningActions.clear();
+    ASSERT_TRUE(SetUp(kKind));
+    enemy.active = 0;
+    enemy.appearCondition = std::make_unique<FixedCondition>(false);
+    Frame(3);
+    EXPECT_EQ(enemy.downCounter, 0) << "kept down";
+    EXPECT_EQ(staged(), 0) << "not fallen";
+}
+
 // A hidden enemy whose condition is met looks only on every 64th frame.
 TEST_F(EnemyTest, AHiddenEnemyChecksItsConditionEverySixtyFourFrames) {
     ASSERT_TRUE(SetUp(kKind));

@@ -1,0 +1,248 @@
+// The second half of a play-through on the sample world, through the whole
+// game on test doubles: a save at the village's priest, the Escape menu's way
+// back to the title, the load that lands in the church, the road east to the
+// castle's throne room, the last boss's fall, the ending with its save
+// question, the opening demo and the title. A failure names its step.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/record/GameRecord.h"
+#include "platform/Framework.h"
+#include "platform/ImageFile.h"
+#include "support/GameHarness.h"
+#include "support/HeadlessGl.h"
+#include "support/PlayThroughEnd.h"
+
+namespace qm {
+namespace {
+
+test::PlayThroughResult Failed(std::string step) {
+    test::PlayThroughResult result;
+    result.failure = std::move(step);
+    return result;
+}
+
+test::PlayThroughOptions Drawn(bool draw, bool soundEffects = true) {
+    test::PlayThroughOptions options;
+    options.draw = draw;
+    options.soundEffects = soundEffects;
+    return options;
+}
+
+bool StartOnTheSampleWorld(test::GameHarness& game) {
+    const std::string command =
+        std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + game.folder.Path().string() + "' > /dev/null";
+    return std::system(command.c_str()) == 0 && game.Start();
+}
+
+test::PlayThroughResult Play(test::PlayThroughOptions options) {
+    test::GameHarness game;
+    if (!StartOnTheSampleWorld(game)) return Failed("the game starts on the sample world");
+    return test::PlayThroughEnd(game, std::move(options)).Run();
+}
+
+// A run in a child process of its own, so that it starts from the program's
+// state as the first run in it does: what one run leaves behind (a second
+// run in the same process walks differently into the throne room) cannot
+// reach the next. The child sends the result back as lines of text.
+test::PlayThroughResult PlayAlone(test::PlayThroughOptions options) {
+    int channel[2];
+    if (pipe(channel) != 0) return Failed("a pipe to the child");
+    const pid_t child = fork();
+    if (child < 0) return Failed("a child process");
+    if (child == 0) {
+        close(channel[0]);
+        const test::PlayThroughResult run = Play(std::move(options));
+        std::ostringstream out;
+        out << run.failure << '\n'
+            << run.endingEntered << ' ' << run.bossFallFrames << ' ' << run.endingFrames << ' ' << run.saveHash << ' '
+            << run.frames << ' ' << run.draws << '\n';
+        for (const test::PlayCheckpoint& checkpoint : run.checkpoints) {
+            out << checkpoint.step << '\n' << checkpoint.mode << '\n' << checkpoint.record.size() << '\n';
+            for (const auto& [field, text] : checkpoint.record) out << field << '\n' << text << '\n';
+        }
+        const std::string bytes = out.str();
+        for (std::size_t sent = 0; sent < bytes.size();) {
+            const ssize_t n = write(channel[1], bytes.data() + sent, bytes.size() - sent);
+            if (n <= 0) break;
+            sent += static_cast<std::size_t>(n);
+        }
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string bytes;
+    char buffer[65536];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) bytes.append(buffer, static_cast<std::size_t>(n));
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return Failed("the child's run ends normally");
+
+    std::istringstream in(bytes);
+    test::PlayThroughResult run;
+    std::string line;
+    std::getline(in, run.failure);
+    in >> run.endingEntered >> run.bossFallFrames >> run.endingFrames >> run.saveHash >> run.frames >> run.draws;
+    std::getline(in, line);
+    test::PlayCheckpoint checkpoint;
+    while (std::getline(in, checkpoint.step) && std::getline(in, checkpoint.mode) && std::getline(in, line)) {
+        checkpoint.record.clear();
+        for (std::size_t fields = std::stoul(line); fields > 0; --fields) {
+            std::string field, text;
+            std::getline(in, field);
+            std::getline(in, text);
+            checkpoint.record[field] = text;
+        }
+        run.checkpoints.push_back(checkpoint);
+    }
+    return run;
+}
+
+std::vector<std::string> Steps(const test::PlayThroughResult& result) {
+    std::vector<std::string> steps;
+    for (const test::PlayCheckpoint& checkpoint : result.checkpoints)
+        steps.push_back(checkpoint.step + " / " + checkpoint.mode);
+    return steps;
+}
+
+const test::PlayCheckpoint* Find(const test::PlayThroughResult& result, const std::string& step) {
+    for (const test::PlayCheckpoint& checkpoint : result.checkpoints)
+        if (checkpoint.step == step) return &checkpoint;
+    return nullptr;
+}
+
+// The effect volume is an option the record keeps (and the save with it):
+// the one thing a run with the effects off may change.
+test::PlayThroughResult WithoutEffectVolume(test::PlayThroughResult result) {
+    for (test::PlayCheckpoint& checkpoint : result.checkpoints) checkpoint.record.erase("option" + std::to_string(kSeVolumeWord));
+    result.saveHash = 0;
+    return result;
+}
+
+TEST(PlayThroughEndTest, SavesReturnsToTheTitleLoadsAndWalksToTheLastBossWhoseFallEndsTheGame) {
+    const test::PlayThroughResult run = Play(Drawn(true));
+    ASSERT_EQ(run.failure, "");
+    EXPECT_EQ(Steps(run), (std::vector<std::string>{
+                              "the village / map 0",
+                              "saved into slot 1 / map 0",
+                              "back at the opening demo / opening demo",
+                              "loaded: the church / map 1",
+                              "the elder's gift / map 0",
+                              "map 309 / map 309",
+                              "map 308 / map 308",
+                              "map 316 / map 316",
+                              "map 318 / map 318",
+                              "map 319 / map 319",
+                              "map 321 / map 321",
+                              "map 327 / map 327",
+                              "map 329 / map 329",
+                              "the last boss announced / map 330",
+                              "the last boss's fall / map 330",
+                              "the ending / ending",
+                              "the ending's save question / ending",
+                              "the title / title",
+                          }));
+
+    // The load brings back what the save kept; what a load works out afresh
+    // (each job's last change, the macro counters, the statistics' counts,
+    // the places seen on the way in) is left out, and so is the count of
+    // fallen members, which the field's party check counts anew on every
+    // map but the church.
+    const test::PlayCheckpoint* saved = Find(run, "saved into slot 1");
+    const test::PlayCheckpoint* loaded = Find(run, "loaded: the church");
+    ASSERT_NE(saved, nullptr);
+    ASSERT_NE(loaded, nullptr);
+    test::RecordDump before = saved->record, after = loaded->record;
+    for (const char* settled : {"bookmarkTactics", "equipBookmarks", "macroRunState", "statistics", "placeMaps",
+                                "placeSeenFlags", "regionFlags", "fallenCount"}) {
+        before.erase(settled);
+        after.erase(settled);
+    }
+    EXPECT_EQ(test::DifferingFields(before, after), "");
+
+    // The staged fall asks for the ending on its 812th frame. The ending,
+    // with a roll that fits in one section of the music, lasts 147.7 s +
+    // 96 s = 243.7 s of the clock: 14,622 frames of 1000 / 60 ms.
+    EXPECT_TRUE(run.endingEntered);
+    EXPECT_EQ(run.bossFallFrames, 812);
+    EXPECT_EQ(run.endingFrames, 14622);
+    EXPECT_NE(run.saveHash, 0u);
+    EXPECT_GT(run.draws, run.frames) << "each frame draws";
+    std::printf("play-through, second half: %lld frames, %lld draws, save bytes FNV-1a %016llx\n",
+                static_cast<long long>(run.frames), static_cast<long long>(run.draws),
+                static_cast<unsigned long long>(run.saveHash));
+}
+
+// The run depends on nothing but its input and the fixed seed: played again
+// it passes through the same checkpoints with the same records, frames and
+// save bytes; so it does without drawing, and with the sound effects off.
+// Each run has a process of its own (see PlayAlone).
+TEST(PlayThroughEndTest, RunsTheSameAgainWithoutDrawingAndWithoutSoundEffects) {
+    const test::PlayThroughResult drawn = PlayAlone(Drawn(true));
+    ASSERT_EQ(drawn.failure, "");
+    EXPECT_EQ(test::FirstDifference(drawn, PlayAlone(Drawn(true))), "") << "drawn twice";
+    const test::PlayThroughResult updateOnly = PlayAlone(Drawn(false));
+    EXPECT_EQ(test::FirstDifference(drawn, updateOnly), "") << "drawn against update-only";
+    EXPECT_EQ(updateOnly.draws, 0);
+
+    const test::PlayThroughResult silent = PlayAlone(Drawn(false, false));
+    EXPECT_EQ(test::FirstDifference(WithoutEffectVolume(drawn), WithoutEffectVolume(silent)), "")
+        << "with the sound effects off";
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// For people, on demand: QM_PLAY_THROUGH_PICTURES=FOLDER[:N] draws the run on
+// the software renderer and writes every Nth frame (every 60th when N is not
+// given) into FOLDER as frame_NNNNNN.png.
+TEST(PlayThroughEndTest, WritesEveryNthFrameAsAPictureOnDemand) {
+    const char* setting = std::getenv("QM_PLAY_THROUGH_PICTURES");
+    if (setting == nullptr) GTEST_SKIP() << "QM_PLAY_THROUGH_PICTURES=FOLDER[:N] is not set";
+    std::string folder = setting;
+    int every = 60;
+    if (const std::size_t colon = folder.rfind(':'); colon != std::string::npos) {
+        every = std::max(1, std::atoi(folder.c_str() + colon + 1));
+        folder.resize(colon);
+    }
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    std::string error;
+    IWindow* window = test::HeadlessGlWindow(&error);
+    ASSERT_NE(window, nullptr) << error;
+    test::GameHarness game(window->Device());
+    ASSERT_TRUE(StartOnTheSampleWorld(game));
+    int written = 0;
+    test::PlayThroughOptions options;
+    options.afterFrame = [&](std::int64_t frame) {
+        if (frame % every != 0) return;
+        IGraphicsDevice& device = *g_Framework.device;
+        std::vector<Colour> pixels = device.ReadPixels(0);
+        for (Colour& pixel : pixels) pixel |= 0xff000000u;  // a viewer shows colour only
+        char name[32];
+        std::snprintf(name, sizeof name, "frame_%06lld.png", static_cast<long long>(frame));
+        if (WritePngFile(std::filesystem::path(folder) / name, device.BackBufferWidth(), device.BackBufferHeight(),
+                         pixels))
+            ++written;
+    };
+    const test::PlayThroughResult run = test::PlayThroughEnd(game, options).Run();
+    EXPECT_EQ(run.failure, "");
+    EXPECT_GT(written, 0);
+    std::printf("wrote %d pictures into %s\n", written, folder.c_str());
+}
+
+}  // namespace
+}  // namespace qm
