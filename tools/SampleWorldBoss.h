@@ -6,8 +6,6 @@
 // the road uses, numbered as the link table numbers them. The areas hold no
 // other enemy, so the road is a walk and the throne room a single fight.
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -71,26 +69,6 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleBossRoadMaps() 
         maps.emplace_back(step.area, step.area == kBossArea ? SampleThroneRoom(step)
                                                             : SampleRoadArea(step, step.area >= kFirstCastleArea));
     return maps;
-}
-
-// Writes the road's maps as "data_r\mapdata\<number>" under the folder.
-inline bool WriteSampleBossRoad(const std::filesystem::path& folder) {
-    bool all = true;
-    for (const auto& [number, map] : SampleBossRoadMaps()) {
-        char stem[16];
-        std::snprintf(stem, sizeof stem, "%03d", static_cast<int>(number));
-        const std::filesystem::path path = folder / "data_r" / "mapdata" / stem;
-        std::error_code made;
-        std::filesystem::create_directories(path.parent_path(), made);
-        const std::vector<std::uint8_t> bytes = map.Bytes();
-        std::FILE* out = std::fopen(path.c_str(), "wb");
-        const bool written = out != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-        if (out != nullptr) std::fclose(out);
-        if (!written) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        else std::printf("wrote %s (%zu bytes)\n", path.c_str(), bytes.size());
-        all = written && all;
-    }
-    return all;
 }
 
 }  // namespace qm::tools

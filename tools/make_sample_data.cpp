@@ -1491,11 +1491,10 @@ bool WriteScript(const std::filesystem::path& folder, const char* stem) {
     return true;
 }
 
-// The sample maps (SampleMaps.h, SampleWorld.h) as "data_r\mapdata\<number>".
-bool WriteSampleMaps(const std::filesystem::path& folder) {
+// Maps as "data_r\mapdata\<number>" under the folder.
+bool WriteMaps(const std::filesystem::path& folder,
+               const std::vector<std::pair<std::int32_t, qm::tools::MapDataWriter>>& maps) {
     bool all = true;
-    auto maps = qm::tools::SampleMaps();
-    for (auto& place : qm::tools::SampleWorldMaps()) maps.push_back(std::move(place));
     for (const auto& [number, map] : maps) {
         char stem[16];
         std::snprintf(stem, sizeof stem, "%03d", static_cast<int>(number));
@@ -1551,23 +1550,13 @@ std::vector<std::pair<std::int32_t, qm::tools::MapDataWriter>> AreaMapSampleMaps
     return maps;
 }
 
-bool WriteAreaMapSamples(const std::filesystem::path& folder) {
-    bool all = true;
-    for (const auto& [number, map] : AreaMapSampleMaps()) {
-        char stem[16];
-        std::snprintf(stem, sizeof stem, "%03d", static_cast<int>(number));
-        const std::filesystem::path path = folder / "data_r" / "mapdata" / stem;
-        std::error_code made;
-        std::filesystem::create_directories(path.parent_path(), made);
-        const std::vector<std::uint8_t> bytes = map.Bytes();
-        std::FILE* out = std::fopen(path.c_str(), "wb");
-        const bool written = out != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-        if (out != nullptr) std::fclose(out);
-        if (!written) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        else std::printf("wrote %s (%zu bytes)\n", path.c_str(), bytes.size());
-        all = written && all;
-    }
-    return all;
+// The sample maps: the world (SampleMaps.h, SampleWorld.h), the area-map
+// places and the road to the last boss (SampleWorldBoss.h).
+bool WriteSampleMaps(const std::filesystem::path& folder) {
+    auto maps = qm::tools::SampleMaps();
+    for (auto* more : {qm::tools::SampleWorldMaps, AreaMapSampleMaps, qm::tools::SampleBossRoadMaps})
+        for (auto& place : more()) maps.push_back(std::move(place));
+    return WriteMaps(folder, maps);
 }
 
 // --- sounds ----------------------------------------------------------------------
@@ -1724,8 +1713,6 @@ int main(int argc, char** argv) {
     for (const SampleHelpFile& file : MacroHelpFiles()) written = WriteHelp(folder, file) && written;
     for (const char* stem : kSampleScripts) written = WriteScript(folder, stem) && written;
     written = WriteSampleMaps(folder) && written;
-    written = WriteAreaMapSamples(folder) && written;
-    written = qm::tools::WriteSampleBossRoad(folder) && written;
     written = WriteSampleSounds(folder) && written;
     written = WriteSampleSaves(folder) && written;
     return written ? 0 : 1;
