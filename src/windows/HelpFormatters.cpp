@@ -151,7 +151,10 @@ std::string FormatSpecialEffect(const SpecialEffect& e) {
         if (e.value1 == 1) return "間欠泉トラップ（ 25 ％ : 炎）";
         if (e.value1 == 2 || e.value1 == 3) return "未定義トラップ";
         return "？？？";
-    case 256: return FormatSkillLink(e.value1, e.value2);
+    // A key of 256 grants the auto skill numbered by the value, as the
+    // equipment's modifiers do; a full skill code is taken as it stands.
+    case 256:
+        return FormatSkillLink(e.value1 < kFirstAutoSkillId ? kFirstAutoSkillId + e.value1 : e.value1, e.value2);
     default: return "？？？";
     }
 }

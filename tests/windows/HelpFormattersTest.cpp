@@ -66,7 +66,7 @@ TEST_F(HelpFormattersTest, SpecialEffectLines) {
         {{129, 30, 2}, "<hb0>HP</>減少 (30 pt : E2 )"},
         {{129, 30, 0}, "<hb0>HP</>減少 (30 pt )"},
         {{131, 3, 0}, "未定義トラップ"},
-        {{256, 12, 2}, "<hc12p2>斬撃 Lv.2</>"},
+        {{256, 3, 2}, "<ha3p2>反撃 Lv.2</>"},  // an equipment's grant names the auto skill by its number
         {{256, 2048 + 3, 0}, "<ha3p1>反撃</>"},
         {{99, 0, 0}, "？？？"},
     };
