@@ -343,9 +343,7 @@ void CBattleObj::UpdateCharging(CMapMode& map, double cameraX, double cameraY, d
         actionState = 0;
         return;
     }
-    // What the target must be (down, petrified, present, a machine) is in the
-    // target word; the flag word's high bits are only the glow colour.
-    const std::uint32_t flags = record->targetRule;
+    const std::uint32_t flags = record->skillClass;
     bool valid = target != nullptr && target->active != 0;
     if (valid) {
         if ((flags & kRevivalKind) != 0)
