@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "field/map/MapMode.h"
+#include "field/units/BattleObj.h"
 #include "game/record/GameRecord.h"
 #include "support/GameHarness.h"
 #include "support/InputScriptPlayer.h"
@@ -47,11 +48,20 @@ void TraceObjects() {
     double left = 0.0, top = 0.0;
     g_MapMode.GetViewOrigin(left, top);
     std::printf("  view (%.0f, %.0f) zoom %.2f\n", left, top, g_MapMode.zoom);
+    std::printf("  battle counter %d, selected slot %d, enemies felled %d\n", g_MapMode.battleCounter,
+                g_MapMode.selectedObject != nullptr ? g_MapMode.selectedObject->index : -1,
+                static_cast<int>(g_GameRecord.statistics.enemiesDefeated));
     for (std::size_t slot = 0; slot < g_MapMode.objects.size(); ++slot) {
         const CMapObj* object = g_MapMode.objects[slot];
         if (object == nullptr || object->active == 0) continue;
         std::printf("  slot %zu at map (%.0f, %.0f) window (%.0f, %.0f)\n", slot, object->x, object->y,
                     (object->x - left) * g_MapMode.zoom, (object->y - top) * g_MapMode.zoom);
+        // A unit's fight: what it is doing (0 nothing, 1 charging, 2 acting),
+        // at whom, and how far its charge has come; a stalled fight shows here.
+        if (const auto* unit = dynamic_cast<const CBattleObj*>(object))
+            std::printf("    HP %d, action %d state %d at slot %d, charge %d/%d, engaged %d, waiting %d\n",
+                        unit->GetHP(), unit->actionNumber, unit->actionState, unit->targetSlot, unit->chargeCounter,
+                        unit->GetActionChargeTime(), unit->engagedFrames, unit->waiting);
     }
 }
 
