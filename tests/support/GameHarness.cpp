@@ -3,6 +3,7 @@
 #include "app/FrameDriver.h"
 #include "app/GlobalObjects.h"
 #include "game/record/GameRecord.h"
+#include "game/record/Number.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
@@ -27,6 +28,7 @@ void ResetGlobals() {
     ConstructGlobalObjects();
     LinkLayers();
     ForgetReportedGameFiles();
+    ResetNumberFactors();
 }
 
 const GameHooks& GameHarness::Hooks() {

@@ -52,9 +52,8 @@ test::PlayThroughResult Play(test::PlayThroughOptions options) {
 }
 
 // A run in a child process of its own, so that it starts from the program's
-// state as the first run in it does: what one run leaves behind (a second
-// run in the same process walks differently into the throne room) cannot
-// reach the next. The child sends the result back as lines of text.
+// state as the first run in it does. The child sends the result back as
+// lines of text.
 test::PlayThroughResult PlayAlone(test::PlayThroughOptions options) {
     int channel[2];
     if (pipe(channel) != 0) return Failed("a pipe to the child");
@@ -186,16 +185,18 @@ TEST(PlayThroughEndTest, SavesReturnsToTheTitleLoadsAndWalksToTheLastBossWhoseFa
 // The run depends on nothing but its input and the fixed seed: played again
 // it passes through the same checkpoints with the same records, frames and
 // save bytes; so it does without drawing, and with the sound effects off.
-// Each run has a process of its own (see PlayAlone).
+// A run after others in the same process plays as the first run of a fresh
+// program does (see PlayAlone): nothing one run leaves behind reaches the next.
 TEST(PlayThroughEndTest, RunsTheSameAgainWithoutDrawingAndWithoutSoundEffects) {
-    const test::PlayThroughResult drawn = PlayAlone(Drawn(true));
+    const test::PlayThroughResult drawn = Play(Drawn(true));
     ASSERT_EQ(drawn.failure, "");
-    EXPECT_EQ(test::FirstDifference(drawn, PlayAlone(Drawn(true))), "") << "drawn twice";
-    const test::PlayThroughResult updateOnly = PlayAlone(Drawn(false));
+    EXPECT_EQ(test::FirstDifference(drawn, Play(Drawn(true))), "") << "drawn twice in one process";
+    EXPECT_EQ(test::FirstDifference(drawn, PlayAlone(Drawn(true))), "") << "drawn in a process of its own";
+    const test::PlayThroughResult updateOnly = Play(Drawn(false));
     EXPECT_EQ(test::FirstDifference(drawn, updateOnly), "") << "drawn against update-only";
     EXPECT_EQ(updateOnly.draws, 0);
 
-    const test::PlayThroughResult silent = PlayAlone(Drawn(false, false));
+    const test::PlayThroughResult silent = Play(Drawn(false, false));
     EXPECT_EQ(test::FirstDifference(WithoutEffectVolume(drawn), WithoutEffectVolume(silent)), "")
         << "with the sound effects off";
 }

@@ -248,15 +248,22 @@ void CMapMode::RunActions() {
 
 void CMapMode::CheckParty(bool held) {
     if (areaNumber == 1 || entryTimer != 0 || g_MapRecordBytes.partyCheckStopped != 0) return;
-    std::int32_t down = 0;
-    for (std::int32_t m = 0; m < kPartyUnitCount; ++m)
-        if (unitSeam->IsIncapacitated(Unit(m))) ++down;
+    // An empty slot counts as down, so a party of three that falls is wiped
+    // out; but it is no fallen member: the fallen count raises the party's
+    // strength and lowers its costs, and a party of three would have them
+    // from the start.
+    std::int32_t incapacitated = 0, down = 0;
+    for (std::int32_t m = 0; m < kPartyUnitCount; ++m) {
+        if (!unitSeam->IsIncapacitated(Unit(m))) continue;
+        ++incapacitated;
+        if (g_GameRecord.party[static_cast<std::size_t>(m)].inUse != 0) ++down;
+    }
     if (down != g_GameRecord.fallenCount) {
         g_GameRecord.fallenCount = down;
         for (CPlayerCharacter& member : g_GameRecord.party)
             if (member.inUse != 0) member.ComputeBaseParams(false);
     }
-    if (down == kPartyUnitCount) {
+    if (incapacitated == kPartyUnitCount) {
         if (wipeOutCountdown < 0) {
             inputLock |= kWipeOutLock;
             wipeOutCountdown = 1;

@@ -502,6 +502,10 @@ CBattleCharacter::StatusMap::iterator CBattleCharacter::EraseStatusEntry(StatusM
 
 void CBattleCharacter::ClearStatuses() {
     statuses.clear();
+    // The kept statuses went with the rest: the next refresh puts them back.
+    // Marked as still kept, they would stay off for good (an enemy slot's
+    // next occupant with the same kept status never got it).
+    autoStatuses.reset();
     RefreshStatusFlags();
 }
 

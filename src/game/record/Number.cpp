@@ -27,8 +27,11 @@ std::uint64_t MaskOf(std::int8_t factor) { return kFactorMasks[static_cast<std::
 // The factors come from a generator of their own, so stored numbers never
 // disturb the game's random sequence. A fixed seed is enough: the guard hides
 // values from a memory search, it keeps no secret.
+constexpr std::uint64_t kFactorSeed = 0x2545f4914f6cdd1d;
+std::uint64_t g_factorState = kFactorSeed;
+
 std::int8_t DrawFactor() {
-    static std::uint64_t state = 0x2545f4914f6cdd1d;
+    std::uint64_t& state = g_factorState;
     state ^= state << 13;
     state ^= state >> 7;
     state ^= state << 17;
@@ -36,6 +39,8 @@ std::int8_t DrawFactor() {
 }
 
 }  // namespace
+
+void ResetNumberFactors() { g_factorState = kFactorSeed; }
 
 double CNumber::Get() const { return std::bit_cast<double>(heldBits_ ^ MaskOf(factor_)); }
 

@@ -40,6 +40,11 @@ private:
     std::int8_t factor_ = 0;
 };
 
+// Puts the factors' generator back to its state at start-up, so that a run
+// after it draws the same factors (and writes the same save bytes) as the
+// first run of a program.
+void ResetNumberFactors();
+
 // The whole part of a stored value (toward zero): how counts, levels and
 // points are shown and compared.
 inline std::int32_t WholeOf(const INumber& number) { return static_cast<std::int32_t>(number.Get()); }

@@ -459,6 +459,24 @@ TEST_F(BattleCharacterTest, AutoSkillsKeepTheirStatusesOnWhileHeld) {
     EXPECT_FALSE(c.HasAutoStatus(5));
 }
 
+// Clearing every status (a purge, a new enemy in the slot, a member joining)
+// takes the kept ones too, and the next refresh puts them back, seen anew.
+TEST_F(BattleCharacterTest, ClearedStatusesThatAnAutoSkillKeepsComeBackOnTheNextRefresh) {
+    SetAutoSkill(60, 0x9F00, {1 << 2, 0});
+    c.AddAutoSkill(60, 1);
+    c.RefreshAutoStatuses();
+    ASSERT_TRUE(c.HasStatus(2));
+
+    c.ClearStatuses();
+    EXPECT_FALSE(c.HasStatus(2));
+    EXPECT_FALSE(c.HasAutoStatus(2));
+    g_GameRecord.statusesSeen[2] = 0;
+    c.RefreshAutoStatuses();
+    EXPECT_TRUE(c.HasStatus(2));
+    EXPECT_TRUE(c.HasAutoStatus(2));
+    EXPECT_EQ(g_GameRecord.statusesSeen[2], 1);
+}
+
 CComSkillLevel Level(std::int32_t mpCost, std::int32_t chargeTime = 0, std::int32_t actionTime = 0,
                      std::int32_t minRange = 0, std::int32_t maxRange = 0, std::int32_t areaSize = 0,
                      std::int32_t areaShape = 0) {
