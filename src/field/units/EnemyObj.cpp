@@ -302,8 +302,14 @@ void CEnemyObj::ResetBattleState(CMapMode& map) {
     RunEnemyDownAction(map, *this);
 }
 
+bool CEnemyObj::GoDown(CMapMode& map) {
+    if (!CBattleObj::GoDown(map)) return false;
+    RunEnemyDownAction(map, *this);
+    return true;
+}
+
 bool CEnemyObj::DownStep(CMapMode& map) {
-    if (GoDown(map)) RunEnemyDownAction(map, *this);
+    GoDown(map);
     return true;
 }
 

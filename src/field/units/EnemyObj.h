@@ -62,7 +62,11 @@ public:
     // Engaged in a fight: up, able and hostile, and acting on the party.
     bool IsEngaged(const CMapMode& map) const;
     bool IsFighting(const CMapMode& map) const override { return IsEngaged(map); }
-    // The first frame down; true.
+    // The first frame down, by whichever road the enemy falls: the unit's own
+    // step or the stay-down step. A fall (not a stand-up) runs the map's
+    // enemy-down action, which gives back the region's music after a boss.
+    bool GoDown(CMapMode& map) override;
+    // The first frame down of an enemy that stays down; true.
     bool DownStep(CMapMode& map);
 
     // The class tests.

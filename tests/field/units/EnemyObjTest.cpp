@@ -7,6 +7,7 @@
 
 #include "field/map/MapBlock.h"
 #include "field/map/MapUnitSeam.h"
+#include "game/catalogue/AreaData.h"
 #include "game/catalogue/AutoSkillData.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/EnemyJobData.h"
@@ -17,6 +18,7 @@
 #include "battle/resolution/StatusResolution.h"
 #include "game/catalogue/StatusData.h"
 #include "support/BattleUnitFixture.h"
+#include "sound/GameSound.h"
 #include "support/ScriptedDraws.h"
 #include "ui/MenuData.h"
 
@@ -240,6 +242,44 @@ TEST_F(EnemyTest, TheLastBossGoingDownHasTheMapStageItsFallOnce) {
     Frame(3);
     EXPECT_EQ(enemy.downCounter, 0) << "kept down";
     EXPECT_EQ(staged(), 0) << "not fallen";
+}
+
+// A boss of class 4 is not kept down: it falls by the unit's own step, and
+// that fall too has the map give the region its music back and forget the
+// boss. A plain enemy's fall leaves the music alone.
+TEST_F(EnemyTest, ABossFallingByItsOwnStepGivesTheRegionItsMusicBack) {
+    constexpr std::int32_t kRegion = 3;
+    constexpr std::int32_t kRegionTrack = 12;
+    constexpr std::int32_t kPlayingTrack = 7;
+    map->areaNumber = 1;
+    g_AreaTable[1].region = kRegion;
+    g_RegionTable[kRegion].musicTrack = kRegionTrack;
+    const struct {
+        const char* name;
+        std::int32_t appearance;
+        std::int32_t trackAfterFall;
+    } cases[] = {
+        {"boss", kAppearBoss, kRegionTrack},
+        {"plain", kAppearAlways, kPlayingTrack},
+    };
+    for (const auto& c : cases) {
+        CEnemyJobData& row = Shape(kKind);
+        row.appearance = {c.appearance, 0, 0};
+        row.uniqueNumber = 0;
+        map->bossObject = nullptr;
+        map->bossFlag = 0;
+        ASSERT_TRUE(SetUp(kKind)) << c.name;
+        ASSERT_EQ(enemy.StaysDown(), false) << c.name;
+        g_BgmState.currentTrack = kPlayingTrack;
+        g_BgmState.countdown = -1;
+        enemy.SetHP(0);
+        for (std::int32_t frame = 1; frame <= 2; ++frame) Frame(frame);
+        EXPECT_GE(enemy.downCounter, 1) << c.name << ": went down";
+        EXPECT_EQ(g_BgmState.currentTrack, c.trackAfterFall) << c.name;
+        EXPECT_EQ(map->bossObject, nullptr) << c.name;
+        EXPECT_EQ(map->bossFlag, 0) << c.name;
+        EXPECT_TRUE(map->runningActions.empty()) << c.name << ": no staged fall";
+    }
 }
 
 // A hidden enemy whose condition is met looks only on every 64th frame.
