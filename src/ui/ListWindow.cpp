@@ -17,7 +17,7 @@ constexpr double kTopScroll = -10.0;   // the scroll offset that shows the first
 constexpr Colour kScrollTrackColour = 0xffb08040;
 constexpr int kKnobSize = 16;
 
-bool Pressed(int button) { return g_Input->buttons[static_cast<std::size_t>(button)] == 1; }
+bool ListButtonPressed(int button) { return g_Input->buttons[static_cast<std::size_t>(button)] == 1; }
 bool Held(int button) { return g_Input->buttons[static_cast<std::size_t>(button)] > 0; }
 
 // The first frame, then every third frame once held for more than 20.
@@ -44,7 +44,7 @@ bool CheckHoverClick(std::uint8_t& hover, int left, int right, int top, int bott
     const bool wasHovered = hover != 0;
     hover = g_Input->IsMouseInRect(left, right, top, bottom) ? 1 : 0;
     if (hover != 0 && !wasHovered) PlayMenuSound(kSoundHover);
-    return hover != 0 && Pressed(Button::Decide);
+    return hover != 0 && ListButtonPressed(Button::Decide);
 }
 
 void CSelectElement::Draw(const CPlaneWindow& window, Colour colour) const {
@@ -118,8 +118,8 @@ std::int32_t CListWindow::HandleInput(bool enabled, bool upDownKeys, bool wheel,
 
 std::int32_t CListWindow::GetDecidedRow(bool keyboardAllowed, std::int32_t bottomInset) {
     if (active == 0) return -1;
-    if (keyboardAllowed && Pressed(Button::DecideKey)) return selection;
-    if (!Pressed(Button::Decide)) return -1;
+    if (keyboardAllowed && ListButtonPressed(Button::DecideKey)) return selection;
+    if (!ListButtonPressed(Button::Decide)) return -1;
     // With a scroll bar, clicks stop where its zone begins.
     const int right =
         Truncate(x + width - kDecideRightInset) - (HasScrollBar() ? kScrollBarZone - kDecideRightInset : 0);
@@ -240,7 +240,7 @@ void CListWindow::DragScrollBar() {
     const int right = Truncate(x + width);
     const bool inZone = g_Input->IsMouseInRect(right - kScrollBarZone, right, Truncate(y), Truncate(y + height));
     if (inZone || dragging != 0) {
-        if (Pressed(Button::Decide))
+        if (ListButtonPressed(Button::Decide))
             dragging = 1;
         else if (!Held(Button::Decide))
             dragging = 0;

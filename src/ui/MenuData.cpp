@@ -33,7 +33,7 @@ constexpr int kDimColumns = 1024 / kDimTile;
 constexpr int kDimRows = 768 / kDimTile;
 constexpr int kDimTileSteps = 10;  // frames a tile takes to fill
 
-bool Pressed(int button) { return g_Input->buttons[static_cast<std::size_t>(button)] == 1; }
+bool MenuButtonPressed(int button) { return g_Input->buttons[static_cast<std::size_t>(button)] == 1; }
 
 // Under a closing chain the overlay clears away; a half-built one turns back
 // from where it stands. It rests just past the end.
@@ -118,7 +118,7 @@ bool CPlaneWindowMenu::Update() {
     const bool focus = CMenuData::Update();
     window_.Update();
     if (!focus) return false;
-    if (Pressed(Button::Cancel) || Pressed(Button::Decide)) {
+    if (MenuButtonPressed(Button::Cancel) || MenuButtonPressed(Button::Decide)) {
         PlayMenuSound(kSoundDecide);
         Close();
     }

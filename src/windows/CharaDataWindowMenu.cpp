@@ -27,7 +27,7 @@ namespace {
 constexpr int Inside(int windowCoordinate) { return windowCoordinate - kInteriorOffset; }
 
 constexpr int kNameFont = 1;
-constexpr int kTextFont = 0;
+constexpr int kCharaDataFont = 0;
 constexpr Colour kCaptionColour = 0xffb08040;
 constexpr Colour kGaugeBackground = 0xff404040;
 constexpr Colour kExperienceColour = 0xffff8000;
@@ -47,11 +47,11 @@ const CPlayerJobData* BenchJob(std::int32_t job) {
 void DrawPointRow(const CPlaneWindow& window, int y, const char* label, std::int32_t current, std::int32_t maximum,
                   Colour barColour) {
     const int interiorRight = window.width - kWindowInteriorInset;
-    DrawWindowText(window, kTextFont, label, 80, y, kPanelTextColour, TextFormat::Left);
-    DrawWindowTextEndingAt(window, kTextFont, FormatRowText("%d", current).c_str(), interiorRight - 295, y,
+    DrawWindowText(window, kCharaDataFont, label, 80, y, kPanelTextColour, TextFormat::Left);
+    DrawWindowTextEndingAt(window, kCharaDataFont, FormatRowText("%d", current).c_str(), interiorRight - 295, y,
                            kPanelTextColour);
-    DrawWindowTextEndingAt(window, kTextFont, "/", interiorRight - 285, y, kPanelTextColour);
-    DrawWindowTextEndingAt(window, kTextFont, FormatRowText("%d", maximum).c_str(), interiorRight - 235, y,
+    DrawWindowTextEndingAt(window, kCharaDataFont, "/", interiorRight - 285, y, kPanelTextColour);
+    DrawWindowTextEndingAt(window, kCharaDataFont, FormatRowText("%d", maximum).c_str(), interiorRight - 235, y,
                            kPanelTextColour);
     DrawWindowGauge(window, 80, y + 18, 142, current, maximum, kPointGaugeBackground, barColour);
 }
@@ -97,7 +97,7 @@ void CCharaDataWindowMenu::Draw(Colour drawColour) {
     CPlaneWindow::Draw(drawColour);
     if (hovered != 0) FillWindowRect(*this, 0, 40, width, height, kHoverBoxColour);
     if (member == nullptr) {
-        DrawWindowText(*this, kTextFont, kEmptyText, Inside(80), Inside(16), 0, TextFormat::Left);
+        DrawWindowText(*this, kCharaDataFont, kEmptyText, Inside(80), Inside(16), 0, TextFormat::Left);
         return;
     }
     // Only while fully open: the figure has no opening animation of its own.
@@ -106,19 +106,19 @@ void CCharaDataWindowMenu::Draw(Colour drawColour) {
     DrawWindowText(*this, kNameFont, member->GetName().c_str(), Inside(80), Inside(16), kPanelTextColour,
                    TextFormat::Left);
     if (member->playerJob != nullptr)
-        DrawWindowText(*this, kTextFont, member->playerJob->GetText(), Inside(256), Inside(16), kPanelTextColour,
+        DrawWindowText(*this, kCharaDataFont, member->playerJob->GetText(), Inside(256), Inside(16), kPanelTextColour,
                        TextFormat::Left);
-    DrawWindowText(*this, kTextFont, "Lv.", Inside(356), Inside(16), kPanelTextColour, TextFormat::Left);
+    DrawWindowText(*this, kCharaDataFont, "Lv.", Inside(356), Inside(16), kPanelTextColour, TextFormat::Left);
     const std::int32_t memberLevel = WholeOf(member->level);
-    DrawWindowTextEndingAt(*this, kTextFont, FormatRowText("%d", memberLevel).c_str(), Inside(width - 68),
+    DrawWindowTextEndingAt(*this, kCharaDataFont, FormatRowText("%d", memberLevel).c_str(), Inside(width - 68),
                            Inside(16), kPanelTextColour);
-    DrawWindowTextEndingAt(*this, kTextFont, FormatRowText("(%+2d)", member->GetAgeLevelBonus()).c_str(),
+    DrawWindowTextEndingAt(*this, kCharaDataFont, FormatRowText("(%+2d)", member->GetAgeLevelBonus()).c_str(),
                            Inside(width - 18), Inside(16), kPanelTextColour);
     DrawWindowGauge(*this, 340, 18, 110, WholeOf(member->experience),
                     CPlayerCharacter::GetExpForNextLevel(memberLevel), kGaugeBackground, kExperienceColour);
     DrawPointRow(*this, 30, "HP", WholeOf(member->hp), WholeOf(member->maxHp), kHpColour);
     DrawPointRow(*this, 55, "MP", WholeOf(member->mp), WholeOf(member->maxMp), kMpColour);
-    DrawWindowText(*this, kTextFont, "ステータス異常", Inside(366), Inside(41), kCaptionColour, TextFormat::Left);
+    DrawWindowText(*this, kCharaDataFont, "ステータス異常", Inside(366), Inside(41), kCaptionColour, TextFormat::Left);
     FillWindowRect(*this, 240, 35, 100, 2, kCaptionColour);
     member->DrawStatusList(*this, 240, 40, kStatusCells, 1, false);
 }
@@ -152,7 +152,7 @@ void CBenchWindow::Draw(Colour drawColour) {
     CPlaneWindow::Draw(drawColour);
     if (hovered != 0) FillWindowRect(*this, 0, 10, width, height, kHoverBoxColour);
     if (!InUse()) {
-        DrawWindowText(*this, kTextFont, kEmptyText, Inside(80), Inside(16), 0, TextFormat::Left);
+        DrawWindowText(*this, kCharaDataFont, kEmptyText, Inside(80), Inside(16), 0, TextFormat::Left);
         return;
     }
     const CBenchRecord& record = g_GameRecord.bench[static_cast<std::size_t>(slot)];
@@ -160,10 +160,10 @@ void CBenchWindow::Draw(Colour drawColour) {
     DrawWindowText(*this, kNameFont, record.name.c_str(), Inside(80), Inside(16), kPanelTextColour,
                    TextFormat::Left);
     if (const CPlayerJobData* job = BenchJob(record.job))
-        DrawWindowText(*this, kTextFont, job->GetText(), Inside(256), Inside(16), kPanelTextColour,
+        DrawWindowText(*this, kCharaDataFont, job->GetText(), Inside(256), Inside(16), kPanelTextColour,
                        TextFormat::Left);
-    DrawWindowText(*this, kTextFont, "Lv.", Inside(356), Inside(16), kPanelTextColour, TextFormat::Left);
-    DrawWindowTextEndingAt(*this, kTextFont, FormatRowText("%d", WholeOf(record.level)).c_str(),
+    DrawWindowText(*this, kCharaDataFont, "Lv.", Inside(356), Inside(16), kPanelTextColour, TextFormat::Left);
+    DrawWindowTextEndingAt(*this, kCharaDataFont, FormatRowText("%d", WholeOf(record.level)).c_str(),
                            Inside(width - 16), Inside(16), kPanelTextColour);
 }
 

@@ -23,8 +23,8 @@ constexpr int kTitleFont = 5;
 constexpr int kTitleX = 10;
 constexpr Colour kOwnNameColour = 0xff008000;
 constexpr Colour kEnemyNameColour = 0xff000000;
-constexpr Colour kTextColour = 0xff000000;
-constexpr Colour kCaptionColour = 0xffb08040;
+constexpr Colour kExplorerTextColour = 0xff000000;
+constexpr Colour kExplorerCaptionColour = 0xffb08040;
 constexpr Colour kCompleteColour = kRowGreenColour;
 
 constexpr int kButtonWidth = 120;
@@ -44,7 +44,7 @@ constexpr int kRewardRowsShown = 4;  // down to the buttons' line
 constexpr int kRewardTextX = 28;
 constexpr int kRewardTextDrop = 6;
 // The band right of the figure, above the text.
-constexpr int kLabelX = 160, kValueX = 290;
+constexpr int kExplorerLabelX = 160, kExplorerValueX = 290;
 constexpr int kTargetLineY = 44, kLevelLineY = 70;
 
 const CEnemyJobData* EnemyRow(std::int32_t enemy) {
@@ -158,12 +158,12 @@ void CExplorerHelpWindow::Draw(Colour frameColour) {
     if (target == nullptr) return;
 
     DrawFigure();
-    DrawWindowText(*this, 0, "討伐モンスター", kLabelX, kTargetLineY, kCaptionColour, TextFormat::Left);
+    DrawWindowText(*this, 0, "討伐モンスター", kExplorerLabelX, kTargetLineY, kExplorerCaptionColour, TextFormat::Left);
     const char* name = !hunt->HasOwnName() || found != 0 ? target->GetText() : "？？？";
-    DrawWindowText(*this, 0, name, kValueX, kTargetLineY, kTextColour, TextFormat::Left);
-    DrawWindowText(*this, 0, "推奨レベル：", kLabelX, kLevelLineY, kCaptionColour, TextFormat::Left);
-    DrawWindowText(*this, 0, FormatRowText("%d～", target->recommendedLevel).c_str(), kValueX, kLevelLineY,
-                   kTextColour, TextFormat::Left);
+    DrawWindowText(*this, 0, name, kExplorerValueX, kTargetLineY, kExplorerTextColour, TextFormat::Left);
+    DrawWindowText(*this, 0, "推奨レベル：", kExplorerLabelX, kLevelLineY, kExplorerCaptionColour, TextFormat::Left);
+    DrawWindowText(*this, 0, FormatRowText("%d～", target->recommendedLevel).c_str(), kExplorerValueX, kLevelLineY,
+                   kExplorerTextColour, TextFormat::Left);
     DrawRewards();
     mapButton.Draw(*this, 0);
     enemyButton.Draw(*this, 0);
@@ -182,17 +182,17 @@ void CExplorerHelpWindow::DrawFigure() const {
 
 void CExplorerHelpWindow::DrawRewards() const {
     if (rewards.empty()) return;
-    DrawWindowText(*this, 0, "討伐報酬", 0, kRewardCaptionY, kCaptionColour, TextFormat::Left);
-    FillWindowRect(*this, 0, kRewardCaptionY + 18, kColumnWidth, 2, kCaptionColour);
+    DrawWindowText(*this, 0, "討伐報酬", 0, kRewardCaptionY, kExplorerCaptionColour, TextFormat::Left);
+    FillWindowRect(*this, 0, kRewardCaptionY + 18, kColumnWidth, 2, kExplorerCaptionColour);
     const int shown = std::min(static_cast<int>(rewards.size()), kRewardRowsShown);
     for (int row = 0; row < shown; ++row) {
         const Reward& reward = rewards[static_cast<std::size_t>(row)];
         const int rowY = kFirstRewardY + kRewardPitch * row;
         DrawIcon(g_ItemIconTexture, this, reward.item->GetIcon(), 0, rowY, kUntinted);
-        DrawWindowText(*this, kRowSmallFont, reward.item->GetText(), kRewardTextX, rowY + kRewardTextDrop, kTextColour,
+        DrawWindowText(*this, kRowSmallFont, reward.item->GetText(), kRewardTextX, rowY + kRewardTextDrop, kExplorerTextColour,
                        TextFormat::Left);
         DrawWindowText(*this, kRowSmallFont, FormatRowText("×%d", reward.count).c_str(),
-                       RowRightMargin(*this, 0, kColumnWidth), rowY + kRewardTextDrop, kTextColour, TextFormat::Right);
+                       RowRightMargin(*this, 0, kColumnWidth), rowY + kRewardTextDrop, kExplorerTextColour, TextFormat::Right);
     }
 }
 

@@ -23,12 +23,12 @@ std::string Format(const char* form, Args... args) {
     return text;
 }
 
-const char* ElementName(std::int32_t element) {
+const char* HelpElementName(std::int32_t element) {
     if (element < 0 || element >= static_cast<std::int32_t>(g_ElementTable.size())) return "";
     return g_ElementTable[static_cast<std::size_t>(element)].GetText();
 }
 
-const char* StatusName(std::int32_t status) {
+const char* HelpStatusName(std::int32_t status) {
     if (status < 0 || status >= static_cast<std::int32_t>(g_StatusTable.size())) return "";
     return g_StatusTable[static_cast<std::size_t>(status)].GetText();
 }
@@ -58,7 +58,7 @@ std::string FormatElementMask(std::uint32_t mask, int limit, int* written) {
             break;
         }
         if (count > 0) out += ",";
-        out += ElementName(element);
+        out += HelpElementName(element);
         ++count;
     }
     if (written != nullptr) *written = count;
@@ -80,7 +80,7 @@ std::string FormatStatusList(std::span<const std::int32_t> ids, int limit) {
     const std::size_t shown = std::min(ids.size(), static_cast<std::size_t>(std::max(limit, 0)));
     for (std::size_t i = 0; i < shown; ++i) {
         if (i > 0) out += ",";
-        out += Format("<hs%d>", ids[i]) + StatusName(ids[i]) + "</>";
+        out += Format("<hs%d>", ids[i]) + HelpStatusName(ids[i]) + "</>";
     }
     if (ids.size() > shown) {
         out += "...<o";
@@ -120,7 +120,7 @@ std::string FormatParamModifier(int parameter, double value, bool decimal, bool 
 
 std::string FormatHpLoss(std::int32_t amount, std::int32_t element) {
     std::string out = "<hb0>HP</>減少 (" + std::to_string(amount) + " pt";
-    if (element > 0) out += std::string(" : ") + ElementName(element);
+    if (element > 0) out += std::string(" : ") + HelpElementName(element);
     return out + " )";
 }
 
@@ -243,7 +243,7 @@ std::string FormatRateValue(double value) {
 
 std::string FormatFormulaOperand(std::int32_t operand) {
     const std::int32_t code = operand & 0xff;
-    if (code >= kElementOperandFirst && code <= kElementOperandLast) return ElementName(code - kElementOperandFirst);
+    if (code >= kElementOperandFirst && code <= kElementOperandLast) return HelpElementName(code - kElementOperandFirst);
     switch (code) {
     case 1: return "最大HP";
     case 2: return "最大MP";
@@ -295,7 +295,7 @@ std::string FormatHitRate(std::int32_t rate, std::int32_t kind, bool easyMode) {
     if (easyMode) kind = 0;
     if (kind == 255) return "<hb80>必中</>";
     if (kind >= kElementOperandFirst && kind <= kElementOperandLast)
-        return Format("%d％ (属性: %s)", rate, ElementName(kind - kElementOperandFirst));
+        return Format("%d％ (属性: %s)", rate, HelpElementName(kind - kElementOperandFirst));
     int helpNumber = -1;
     if (kind == 1 || kind == 2 || kind == 5 || kind == 6 || kind == 7) helpNumber = 31;
     if (kind == 3 || kind == 4 || kind == 8 || kind == 9) helpNumber = 32;

@@ -11,7 +11,7 @@ namespace qm {
 namespace {
 
 constexpr std::int32_t kListX = 350, kListY = 140, kListWidth = 300;
-constexpr std::int32_t kHeadingHeight = 16;
+constexpr std::int32_t kItemHeadingHeight = 16;
 constexpr std::int32_t kFirstRowOffset = 12;
 
 // Slots per section and where the section starts in the equipment set.
@@ -31,7 +31,7 @@ void CItemListWindow::ForEachSection(F&& visit) const {
         if (size <= 0) continue;
         visit(s, Section{first, size, offset});
         first += size;
-        offset += kHeadingHeight;
+        offset += kItemHeadingHeight;
     }
 }
 
@@ -44,7 +44,7 @@ void CItemListWindow::OpenEquipment(const CPlayerCharacter& member) {
     OpenWithPointers(kListX, kListY, kListWidth, equipped, {}, count, count, {}, true);
     std::int32_t headings = 0;
     ForEachSection([&headings](int, const Section&) { ++headings; });
-    height += headings * kHeadingHeight;
+    height += headings * kItemHeadingHeight;
 }
 
 void CItemListWindow::SetEquipment() {
@@ -73,7 +73,7 @@ void CItemListWindow::Draw(Colour drawColour) {
     ForEachSection([&](int s, const Section& section) {
         const int rowTop = rowHeight * section.first - scrolled + section.offset - 8;
         FillWindowRect(*this, 0, rowTop - 4, width / 3, 2, kRowSubduedColour);
-        DrawWindowText(*this, kRowSmallFont, kHeadings[static_cast<std::size_t>(s)], 4, rowTop - kHeadingHeight,
+        DrawWindowText(*this, kRowSmallFont, kHeadings[static_cast<std::size_t>(s)], 4, rowTop - kItemHeadingHeight,
                        kRowTextColour, TextFormat::Left);
     });
 }
@@ -93,7 +93,7 @@ std::int32_t CItemListWindow::RowAtY(std::int32_t rowY) const {
     ForEachSection([&](int, const Section& section) {
         if (done) return;
         const std::int32_t top = section.first * rowHeight + section.offset;
-        if (rowY + 4 >= top - kHeadingHeight && rowY + 4 < top) {
+        if (rowY + 4 >= top - kItemHeadingHeight && rowY + 4 < top) {
             found = -1;
             done = true;
             return;

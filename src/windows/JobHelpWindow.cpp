@@ -22,7 +22,7 @@ namespace {
 constexpr std::int32_t kLastCommandSkillShown = 511;
 constexpr std::int32_t kPreviewAge = 20;
 constexpr int kListRows = 6;
-constexpr int kListWidth = 280;
+constexpr int kJobListWidth = 280;
 constexpr int kListTop = 474;  // interior y of the lists, under the text
 constexpr int kSkillRowHeight = 32;
 constexpr Colour kTextColour = 0xff000000;
@@ -55,7 +55,7 @@ std::string JobCpText(std::int32_t job) {
 void DrawSkillList(const CPlaneWindow& window, const std::vector<CElement*>& skills, const char* heading, int x) {
     DrawWindowText(window, 0, heading, x, kListTop, kCaptionColour, TextFormat::Left);
     for (int row = 0; row < kListRows && row < static_cast<int>(skills.size()); ++row)
-        skills[static_cast<std::size_t>(row)]->Draw(window, x, kListTop + 24 + kSkillRowHeight * row, kListWidth, 0,
+        skills[static_cast<std::size_t>(row)]->Draw(window, x, kListTop + 24 + kSkillRowHeight * row, kJobListWidth, 0,
                                                       kUntinted);
 }
 

@@ -28,7 +28,7 @@ constexpr std::uint32_t kSpeedKind = 0x10000;
 constexpr std::uint32_t kAttackKind = 0x20000;
 constexpr std::int32_t kAttackRateStat = 2, kDefenceStat = 3, kStrengthStat = 4, kMagicStat = 5, kSpeedStat = 6;
 
-constexpr int kRowPitch = 40;
+constexpr int kCompareRowPitch = 40;
 constexpr int kRowTop = 32;     // of the first row's hover rectangle, from the window's top
 constexpr int kRowInset = 16;
 constexpr Colour kCaptionColour = 0xffb08040;
@@ -103,8 +103,8 @@ void CSimpleCompareWindow::UpdateInput() {
     const int left = static_cast<int>(x) + kRowInset, right = static_cast<int>(x) + width - kRowInset;
     std::int32_t over = -1;
     for (int row = 0; row < kRows && over < 0; ++row) {
-        const int top = static_cast<int>(y) + kRowTop + kRowPitch * row;
-        if (g_Input->IsMouseInRect(left, right, top, top + kRowPitch)) over = row;
+        const int top = static_cast<int>(y) + kRowTop + kCompareRowPitch * row;
+        if (g_Input->IsMouseInRect(left, right, top, top + kCompareRowPitch)) over = row;
     }
     if (over != hoveredRow && over >= 0) PlayMenuSound(kSoundHover);
     hoveredRow = over;
@@ -184,7 +184,7 @@ void CSimpleCompareWindow::Draw(Colour frameColour) {
     // The texts stand right-aligned at distances from the interior's right edge.
     DrawWindowText(*this, 0, statName, 20, -4, kTextColour, TextFormat::Right);
     for (int row = 0; row < kRows; ++row) {
-        const int rowY = kRowPitch * row;
+        const int rowY = kCompareRowPitch * row;
         FillWindowRect(*this, 50, 55 + rowY, 200, 2, kCaptionColour);
         if (inParty[static_cast<std::size_t>(row)] == 0) continue;
         const bool hovered = hoveredRow == row;

@@ -21,11 +21,11 @@ namespace qm {
 namespace {
 
 template <typename T>
-const T& Self(const CSpCond& c) {
+const T& As(const CSpCond& c) {
     return static_cast<const T&>(c);
 }
 
-std::uint32_t Bits(std::int32_t value) { return static_cast<std::uint32_t>(value); }
+std::uint32_t AsBits(std::int32_t value) { return static_cast<std::uint32_t>(value); }
 
 constexpr std::int32_t kFriendActionStarted = 0;
 constexpr std::int32_t kHostileActionStarted = 1;
@@ -41,7 +41,7 @@ constexpr std::int32_t kYearTicks = 43200;
 constexpr std::int32_t kFirstYear = 1000;
 constexpr std::int32_t kMonthsPerYear = 6;
 constexpr std::int32_t kLostAngelMonths = 12;
-constexpr std::int32_t kFirstMaterialId = 604;
+constexpr std::int32_t kFirstBagMaterialId = 604;
 constexpr std::int32_t kNearbyObjectCount = 128;
 constexpr std::int32_t kUnlockedJobsNeeded = 25;
 constexpr std::array<std::int32_t, 3> kGodItems{351, 506, 35};
@@ -50,8 +50,8 @@ std::int32_t DayNumber(std::int32_t clock) { return clock / kDayTicks; }
 std::int32_t Mod6(std::int32_t n) { return ((n % 6) + 6) % 6; }
 
 bool HasRecord(const CSpCond& c) { return c.world.record != nullptr; }
-bool KnownKind(std::int32_t kind) { return kind >= 0 && kind < kEnemyRecordCount; }
-std::int32_t KillCount(const CGameRecord& record, std::int32_t kind) {
+bool IsKnownEnemyKind(std::int32_t kind) { return kind >= 0 && kind < kEnemyRecordCount; }
+std::int32_t KillsOfKind(const CGameRecord& record, std::int32_t kind) {
     return record.enemyInfo[static_cast<std::size_t>(kind)].defeatCount;
 }
 
@@ -78,29 +78,29 @@ bool Standing(const CBattleObj& unit) { return unit.IsPresent() && !unit.IsDown(
 constexpr SpReaction kUseActionRows[]{
     {kFriendActionStarted,
      [](const CSpCond& c, std::int32_t v) {
-         return (v & Self<CSPCUseAction>(c).mask) == Self<CSPCUseAction>(c).mask;
+         return (v & As<CSPCUseAction>(c).mask) == As<CSPCUseAction>(c).mask;
      },
      SpEffect::kTurnTrue},
 };
 constexpr SpReaction kUseActionEnemyRows[]{
-    {kHostileActionStarted, [](const CSpCond& c, std::int32_t v) { return v == Self<CSPCUseActionEnemy>(c).action; },
+    {kHostileActionStarted, [](const CSpCond& c, std::int32_t v) { return v == As<CSPCUseActionEnemy>(c).action; },
      SpEffect::kTurnTrue},
 };
 constexpr SpReaction kUseElementRows[]{
     {kPlayerHitElements,
      [](const CSpCond& c, std::int32_t v) {
-         return (v & Self<CSPCUseElement>(c).mask) == Self<CSPCUseElement>(c).mask;
+         return (v & As<CSPCUseElement>(c).mask) == As<CSPCUseElement>(c).mask;
      },
      SpEffect::kTurnTrue},
 };
 constexpr SpReaction kTresureRows[]{
-    {kChestOpened, [](const CSpCond& c, std::int32_t) { return Self<CSPCTresure>(c).Explored(); },
+    {kChestOpened, [](const CSpCond& c, std::int32_t) { return As<CSPCTresure>(c).Explored(); },
      SpEffect::kSetToTest},
 };
 constexpr SpReaction kNearDestroyRows[]{
     {kEnemyDefeated,
      [](const CSpCond& c, std::int32_t v) {
-         const auto& self = Self<CSPCNearDestroy>(c);
+         const auto& self = As<CSPCNearDestroy>(c);
          return v == self.kind && !self.KindStanding(kFirstEnemySlot, kEnemyUnitCount);
      },
      SpEffect::kTurnTrue},
@@ -108,7 +108,7 @@ constexpr SpReaction kNearDestroyRows[]{
 constexpr SpReaction kNearDestroyFriendRows[]{
     {kFriendDefeated,
      [](const CSpCond& c, std::int32_t v) {
-         const auto& self = Self<CSPCNearDestroy>(c);
+         const auto& self = As<CSPCNearDestroy>(c);
          return v == self.kind && !self.KindStanding(kFirstFriendSlot, kFriendUnitCount);
      },
      SpEffect::kTurnTrue},
@@ -207,7 +207,7 @@ void CSPCKillEnemyType::Decide() {
     if (!satisfied) return;
     for (const std::int32_t kind : kinds) {
         if (kind == 0) continue;
-        if (!KnownKind(kind) || KillCount(*world.record, kind) <= 0) satisfied = false;
+        if (!IsKnownEnemyKind(kind) || KillsOfKind(*world.record, kind) <= 0) satisfied = false;
     }
 }
 
@@ -263,7 +263,7 @@ bool CSPCMonth::IsSatisfied() const {
     // The months of the year in order name the elements 炎, 光, 風, 氷, 闇, 土.
     static constexpr std::array<std::int32_t, 6> kMonthElement{0, 4, 2, 1, 5, 3};
     const std::int32_t month = kMonthElement[static_cast<std::size_t>(Mod6(DayNumber(world.record->clock)))];
-    return (Bits(mask) >> (month + 4) & 1u) != 0;
+    return (AsBits(mask) >> (month + 4) & 1u) != 0;
 }
 
 bool CSPCInTime::IsSatisfied() const {
@@ -289,14 +289,14 @@ bool CSPCItem::IsSatisfied() const {
     if (item != kNoItemId) {
         if (!IsItemId(item)) return false;
         held = WholeOf(world.record->stock[static_cast<std::size_t>(item)]);
-        if (item >= kFirstMaterialId) held += world.record->spoilsBag.GetCount(item);
+        if (item >= kFirstBagMaterialId) held += world.record->spoilsBag.GetCount(item);
     }
     return held >= count;
 }
 
 bool CSPCRegKillNo::IsSatisfied() const {
-    if (!HasRecord(*this) || !KnownKind(kind)) return false;
-    return std::int64_t{KillCount(*world.record, kind)} - baseline >= count;
+    if (!HasRecord(*this) || !IsKnownEnemyKind(kind)) return false;
+    return std::int64_t{KillsOfKind(*world.record, kind)} - baseline >= count;
 }
 
 bool CSPCEscape::IsSatisfied() const { return world.map != nullptr && frames <= world.map->slideCounter; }
@@ -360,7 +360,7 @@ bool CSPCGodEquip::IsSatisfied() const {
 
 // --- texts ---------------------------------------------------------------------------
 
-void CSPCMonth::Write(SpCondText& text) const { text.Lit(FormatElementMask(Bits(mask), 10)).Lit("の<hb38>月</>"); }
+void CSPCMonth::Write(SpCondText& text) const { text.Lit(FormatElementMask(AsBits(mask), 10)).Lit("の<hb38>月</>"); }
 
 void CSPCInTime::Write(SpCondText& text) const { text.Num(first).Lit("時 から ").Num(last).Lit("時 の間"); }
 
@@ -377,7 +377,7 @@ void CSPCItem::Write(SpCondText& text) const {
     text.Lit(" <hi").Num(item).Lit(">").Lit(ItemName(item)).Lit("</> を ").Num(count).Lit(" コ以上所持");
 }
 
-void CSPCUseAction::Write(SpCondText& text) const { text.Lit(FormatSkillKind(Bits(mask))).Lit("を使用する"); }
+void CSPCUseAction::Write(SpCondText& text) const { text.Lit(FormatSkillKind(AsBits(mask))).Lit("を使用する"); }
 
 void CSPCUseActionEnemy::Write(SpCondText& text) const {
     text.Lit("敵に「<hc").Num(action).Lit(">").Lit(ActionName(action)).Lit("</>」を使用させる");
@@ -386,7 +386,7 @@ void CSPCUseActionEnemy::Write(SpCondText& text) const {
 void CSPCUseSong::Write(SpCondText& text) const { text.Lit("「歌」と名のつく行動を行う"); }
 
 void CSPCUseElement::Write(SpCondText& text) const {
-    text.Lit(FormatElementMask(Bits(mask), 10)).Lit("属性の攻撃を行う");
+    text.Lit(FormatElementMask(AsBits(mask), 10)).Lit("属性の攻撃を行う");
 }
 
 void CSPCJob::Write(SpCondText& text) const {

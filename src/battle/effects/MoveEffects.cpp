@@ -13,7 +13,6 @@
 namespace qm {
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 
 void DrawPositionOf(const CMoveObj* unit, double& outX, double& outY) {
     outX = 0.0;
@@ -40,7 +39,7 @@ CMoveEffect::CMoveEffect(std::int32_t image, double atX, double atY, std::int32_
 void CMoveEffect::PickDirection() {
     if (turn) return;
     double angle = GetAngle();
-    if (angle < 0) angle += 2 * kPi;
+    if (angle < 0) angle += 2 * std::numbers::pi;
     direction = AngleToDirection(angle, direction);
 }
 
@@ -87,7 +86,7 @@ void CMoveEffect::Draw(double cameraX, double cameraY, double zoom) {
     double angle = 0.0;
     std::int32_t sourceX = 0, sourceY = 0;
     if (turn) {
-        angle = GetAngle() + kPi / 2;
+        angle = GetAngle() + std::numbers::pi / 2;
     } else {
         sourceX = cellWidth * (direction % 2);
         sourceY = cellHeight * (direction / 2);
@@ -158,7 +157,7 @@ CIronBallEffect::CIronBallEffect(CMoveObj* from, std::int32_t image, std::int32_
 }
 
 bool CIronBallEffect::Update() {
-    const double k = std::sin(frame * kPi * 0.5 / length);
+    const double k = std::sin(frame * std::numbers::pi * 0.5 / length);
     double fromX = 0.0, fromY = 0.0;
     DrawPositionOf(source, fromX, fromY);
     x = fromX + reachX * k + velocityX;
@@ -179,7 +178,7 @@ CConcentrateEffect::CConcentrateEffect(CMoveObj* unit, std::int32_t radius, std:
     cellWidth = cellSize;
     cellHeight = cellSize;
     const std::int32_t step = RandInt(512);
-    const double a = step / 512.0 * 2 * kPi;
+    const double a = step / 512.0 * 2 * std::numbers::pi;
     DrawPositionOf(unit, x, y);
     x += std::cos(a) * radius;
     y += std::sin(a) * radius * 2 / 3;

@@ -12,7 +12,6 @@
 namespace qm {
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 }
 
 CParticleEffect::CParticleEffect(std::int32_t image, std::int32_t atX, std::int32_t atY, std::int32_t newLength,
@@ -24,7 +23,7 @@ CParticleEffect::CParticleEffect(std::int32_t image, std::int32_t atX, std::int3
     cellWidth = 32;
     cellHeight = 32;
     const std::int32_t step = RandInt(512);
-    const double direction = step / 512.0 * 2 * kPi;
+    const double direction = step / 512.0 * 2 * std::numbers::pi;
     velocityX = std::cos(direction) * speed;
     velocityY = std::sin(direction) * speed * 2 / 3;
     x = static_cast<std::int32_t>(atX + 4 * velocityX);
@@ -58,7 +57,7 @@ Colour CParticleEffect::GetColour() const {
     return WithAlpha(colour, (length - frame) * AlphaOf(colour) / std::max(length, 1));
 }
 
-double CParticleEffect::GetAngle() const { return std::atan2(velocityY, velocityX) + kPi / 2; }
+double CParticleEffect::GetAngle() const { return std::atan2(velocityY, velocityX) + std::numbers::pi / 2; }
 
 void CParticleEffect::Draw(double cameraX, double cameraY, double zoom) {
     if (!Running()) return;
@@ -79,7 +78,7 @@ CSnowmanEffect::CSnowmanEffect(CMoveObj* followed, std::int32_t newDelay) : unit
     length = 88;
     const std::int32_t degrees = RandInt(360);
     const std::int32_t distance = RandInt(320);
-    startAngle = degrees * kPi / 180;
+    startAngle = degrees * std::numbers::pi / 180;
     radius = distance;
     velocityX = std::cos(startAngle) * radius / 16;
     velocityY = std::sin(startAngle) * radius / 16;

@@ -28,7 +28,7 @@
 namespace qm {
 namespace {
 
-constexpr std::int32_t kDone = -1;
+constexpr std::int32_t kCommandDone = -1;
 constexpr std::int32_t kEnds = 2;
 
 constexpr std::int32_t kMessageSound = 52;
@@ -120,15 +120,15 @@ std::int32_t RunSetMes(CMapMode& map, CEventThread& thread, CEventCommand& comma
         map.eventController.PlaySound(kMessageSound);
         map.inputLock |= kLockMessage;
         wait = true;
-        return kDone;
+        return kCommandDone;
     }
     if (MessageDecideCloses(decideHeld)) {
         map.inputLock &= ~kLockMessage;
         map.messageWindow.ReturnHome();
-        return kDone;
+        return kCommandDone;
     }
     wait = true;
-    return kDone;
+    return kCommandDone;
 }
 
 std::int32_t CMapEventController::OpenMenuAndWait(CEventThread& thread, bool& wait, std::int32_t id,
@@ -137,21 +137,21 @@ std::int32_t CMapEventController::OpenMenuAndWait(CEventThread& thread, bool& wa
         OpenMenu(&g_MenuRoot, id, param);
         map_.inputLock |= lock;
         wait = true;
-        return kDone;
+        return kCommandDone;
     }
     map_.inputLock &= ~lock;
     return after;
 }
 
 std::int32_t CMapEventController::ExecuteCommand(CEventThread& thread, bool& wait) {
-    if (thread.current == nullptr) return kDone;
+    if (thread.current == nullptr) return kCommandDone;
     CEventCommand& command = *thread.current;
     const std::int32_t opcode = command.opcode;
-    if (std::ranges::find(kNoEffectOpcodes, opcode) != std::end(kNoEffectOpcodes)) return kDone;
+    if (std::ranges::find(kNoEffectOpcodes, opcode) != std::end(kNoEffectOpcodes)) return kCommandDone;
     for (const ScriptMenu& menu : kScriptMenus) {
         if (menu.opcode != opcode) continue;
         const std::int32_t param = menu.huntParameter ? command.Argument(0) : 0;
-        return OpenMenuAndWait(thread, wait, menu.menu, param, kLockMenu, kDone);
+        return OpenMenuAndWait(thread, wait, menu.menu, param, kLockMenu, kCommandDone);
     }
     bool handled = false;
     std::int32_t result = ExecuteMenuOrParty(thread, command, wait, handled);
@@ -160,7 +160,7 @@ std::int32_t CMapEventController::ExecuteCommand(CEventThread& thread, bool& wai
     if (handled) return result;
     result = ExecuteObject(thread, command, wait, handled);
     if (handled) return result;
-    return kDone;  // an opcode without a command
+    return kCommandDone;  // an opcode without a command
 }
 
 std::int32_t CMapEventController::ExecuteMenuOrParty(CEventThread& thread, CEventCommand& command, bool& wait,
@@ -174,14 +174,14 @@ std::int32_t CMapEventController::ExecuteMenuOrParty(CEventThread& thread, CEven
             OpenMenu(&g_MenuRoot, kSelectEventMenuId, cancelRow);
             map_.inputLock |= kLockSelect;
             wait = true;
-            return kDone;
+            return kCommandDone;
         }
         map_.inputLock &= ~kLockSelect;
-        return kDone;
+        return kCommandDone;
     }
     case 8:  // SelectAdd
         map_.eventChoices.push_back({command.text, command.Argument(0)});
-        return kDone;
+        return kCommandDone;
     case 101:  // SetMes
         return RunSetMes(map_, thread, command, wait, g_GlobalInput.buttons[Button::Decide]);
     case 105: {  // SetFriend
@@ -192,7 +192,7 @@ std::int32_t CMapEventController::ExecuteMenuOrParty(CEventThread& thread, CEven
         } else {
             map_.inputLock &= ~kLockMenu;
         }
-        return kDone;
+        return kCommandDone;
     }
     case 106: {  // SetParty
         const std::int32_t job = command.Argument(0);
@@ -206,11 +206,11 @@ std::int32_t CMapEventController::ExecuteMenuOrParty(CEventThread& thread, CEven
                 map_.eventSaveArea.positions[static_cast<std::size_t>(slot)] = {static_cast<std::int32_t>(unit.x),
                                                                                 static_cast<std::int32_t>(unit.y)};
                 wait = true;
-                return kDone;
+                return kCommandDone;
             }
         }
         map_.inputLock &= ~kLockPartyJoined;
-        return kDone;
+        return kCommandDone;
     }
     case 107: {  // ChangeMap
         const std::int32_t target = command.Argument(0);
@@ -223,31 +223,31 @@ std::int32_t CMapEventController::ExecuteMenuOrParty(CEventThread& thread, CEven
         const std::int32_t item = command.Argument(0);
         const std::int32_t count = command.Argument(1);
         if (item >= 0 && item < kItemCount) ObtainItem(map_, nullptr, item, count, 0, false);
-        return kDone;
+        return kCommandDone;
     }
     case 109:  // HealAll
         HealParty(g_GameRecord);
-        return kDone;
+        return kCommandDone;
     case 111: {  // PlayWave
         const std::int32_t n = command.Argument(0);
         if (n >= 0 && n <= 127) PlaySound(n + kWaveBase);
-        return kDone;
+        return kCommandDone;
     }
     case 112:  // PlayBGM
         ChangeBgm(command.Argument(0), g_BgmState, kBgmFade);
-        return kDone;
+        return kCommandDone;
     case 120:  // MineLvUp
         MineLevelUp();
-        return kDone;
+        return kCommandDone;
     case 122:  // Achievement
         NotifyAchievementEvent(g_GameRecord, kScriptAchievement, command.Argument(0));
-        return kDone;
+        return kCommandDone;
     case 123: {  // DelParty
         const std::int32_t job = command.Argument(0);
         const std::int32_t withMenu = command.Argument(1);
         if (!FirstRun(thread)) {
             map_.inputLock &= ~kLockPartyLeft;
-            return kDone;
+            return kCommandDone;
         }
         for (std::int32_t slot = 0; slot < kPartyUnitCount; ++slot) {
             CPlayerCharacter& member = g_GameRecord.party[static_cast<std::size_t>(slot)];
@@ -256,7 +256,7 @@ std::int32_t CMapEventController::ExecuteMenuOrParty(CEventThread& thread, CEven
             AdvanceClock(g_GameRecord);
             member.LeaveParty(false);
             map_.PlacePartyMember(slot);
-            if (withMenu == 0) return kDone;
+            if (withMenu == 0) return kCommandDone;
             if (history >= 0) {
                 CheckOrderAward(g_GameRecord, history);
                 OpenMenu(&g_MenuRoot, kRetireAfterMenuId, history * 2);
@@ -264,16 +264,16 @@ std::int32_t CMapEventController::ExecuteMenuOrParty(CEventThread& thread, CEven
             }
             map_.inputLock |= kLockPartyLeft;
             wait = true;
-            return kDone;
+            return kCommandDone;
         }
-        return kDone;
+        return kCommandDone;
     }
     case 129: {  // GetCP
         const std::int32_t amount = command.Argument(0);
         const std::int32_t range = command.Argument(1);
         if ((range & 1) == 0) {
             AddCPToAllJobs(g_GameRecord, amount);
-            return kDone;
+            return kCommandDone;
         }
         const int villageLevel = GetVillageLevel(g_GameRecord);
         for (std::int32_t slot = 0; slot < kPartyUnitCount; ++slot) {
@@ -283,7 +283,7 @@ std::int32_t CMapEventController::ExecuteMenuOrParty(CEventThread& thread, CEven
             if (!map_.unitSeam->IsPresent(unit) || map_.unitSeam->IsDown(unit)) continue;
             AddJobCP(g_GameRecord, member.playerJob->id, villageLevel, amount);
         }
-        return kDone;
+        return kCommandDone;
     }
     case 133: {  // SetTutorial
         // The lesson sets the tutorial's lock bit itself when it starts.
@@ -291,14 +291,14 @@ std::int32_t CMapEventController::ExecuteMenuOrParty(CEventThread& thread, CEven
         const std::int32_t x = command.Argument(1);
         const std::int32_t y = command.Argument(2);
         StartTutorialScript(map_, number, x, y);
-        return kDone;
+        return kCommandDone;
     }
     case 139:  // LvUp
         LevelUp(command.Argument(0));
-        return kDone;
+        return kCommandDone;
     case 140:  // LuciferMode
         g_MapRecordBytes.luciferMode = 1;
-        return kDone;
+        return kCommandDone;
     case 310: {  // StartQuest
         const std::int32_t hunt = command.Argument(0);
         const std::int32_t target = command.Argument(1);
@@ -317,7 +317,7 @@ std::int32_t CMapEventController::ExecuteMenuOrParty(CEventThread& thread, CEven
         OpenMenu(&g_MenuRoot, kStartQuestMenuId, param);
         map_.inputLock |= kLockMenu;
         wait = true;
-        return kDone;
+        return kCommandDone;
     }
     case 400: {  // GetTactics
         const std::int32_t n = command.Argument(0);
@@ -331,17 +331,17 @@ std::int32_t CMapEventController::ExecuteMenuOrParty(CEventThread& thread, CEven
             *byte = 1;
             map_.tacticsNotices.push_back(n);
         }
-        return kDone;
+        return kCommandDone;
     }
     case 401:  // GetTacticsMenu
         if (FirstRun(thread) && !map_.tacticsNotices.empty())
-            return OpenMenuAndWait(thread, wait, kGetTacticsMenuId, 0, kLockMenu, kDone);
+            return OpenMenuAndWait(thread, wait, kGetTacticsMenuId, 0, kLockMenu, kCommandDone);
         map_.inputLock &= ~kLockMenu;
-        return kDone;
+        return kCommandDone;
     case 402: {  // GetEInfo
         const std::int32_t enemy = command.Argument(0);
         const std::int32_t key = command.Argument(1);
-        if (enemy < 0 || enemy >= kEnemyJobCount) return kDone;
+        if (enemy < 0 || enemy >= kEnemyJobCount) return kCommandDone;
         CEnemyCharacter character;
         character.enemyRecord = &g_EnemyJobTable[static_cast<std::size_t>(enemy)];
         bool opened = false;
@@ -353,18 +353,18 @@ std::int32_t CMapEventController::ExecuteMenuOrParty(CEventThread& thread, CEven
             opened = character.MarkFoundInRegion(key - 1024, true);
         }
         if (opened) map_.enemyInfoNotices.push_back({enemy, key});
-        return kDone;
+        return kCommandDone;
     }
     case 403:  // GetEInfoMenu
         if (FirstRun(thread) && !map_.enemyInfoNotices.empty())
-            return OpenMenuAndWait(thread, wait, kGetEnemyInfoMenuId, 0, kLockMenu, kDone);
+            return OpenMenuAndWait(thread, wait, kGetEnemyInfoMenuId, 0, kLockMenu, kCommandDone);
         map_.inputLock &= ~kLockMenu;
-        return kDone;
+        return kCommandDone;
     case 404: {  // DemandItem
         const std::int32_t item = command.Argument(0);
         const std::int32_t count = command.Argument(1);
         map_.demandedItems.push_back({item, count});
-        return kDone;
+        return kCommandDone;
     }
     case 405: {  // DemandItemMenu
         const std::int32_t target = command.Argument(0);
@@ -374,7 +374,7 @@ std::int32_t CMapEventController::ExecuteMenuOrParty(CEventThread& thread, CEven
     }
     default:
         handled = false;
-        return kDone;
+        return kCommandDone;
     }
 }
 

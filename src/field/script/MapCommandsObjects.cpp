@@ -13,7 +13,7 @@
 namespace qm {
 namespace {
 
-constexpr std::int32_t kDone = -1;
+constexpr std::int32_t kObjectCommandDone = -1;
 constexpr std::int32_t kScriptObjectCount = kLastHeapSlot - kFirstHeapSlot + 1;  // 128
 constexpr std::int32_t kIceBlockSlots = 5;
 constexpr std::uint32_t kTalkEndClear = 0x10000 | 0x20000 | 0x80000;
@@ -51,7 +51,7 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
     static constexpr std::int32_t kObjectOpcodes[] = {102, 138, 200, 201, 202, 204, 205, 207, 209,
                                                       210, 211, 212, 213, 214, 215, 216, 217, 218};
     handled = std::ranges::find(kObjectOpcodes, command.opcode) != std::end(kObjectOpcodes);
-    if (!handled) return kDone;
+    if (!handled) return kObjectCommandDone;
     const std::int32_t n = command.Argument(0);
     const bool inRange = ScriptObjectInRange(n);
     const std::int32_t slot = inRange ? kFirstHeapSlot + n : -1;
@@ -69,7 +69,7 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
             map_.inputLock |= kLockStopObj;
         else
             map_.inputLock &= ~kLockStopObj;
-        return kDone;
+        return kObjectCommandDone;
     }
     case 138:  // EndTalk
         if (moving != nullptr) {
@@ -78,24 +78,24 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
             moving->options = (moving->options & ~kTalkEndClear) | kTalkEndSet;
         }
         map_.inputLock &= ~kLockStopObj;
-        return kDone;
+        return kObjectCommandDone;
     case 200: {  // SetPerson
         const std::int32_t x = command.Argument(1);
         const std::int32_t y = command.Argument(2);
         const std::int32_t frequency = command.Argument(3);
         const std::int32_t image = command.Argument(4);
         const std::int32_t option = command.Argument(5);
-        if (!inRange || !TilesInRange(x, y)) return kDone;
+        if (!inRange || !TilesInRange(x, y)) return kObjectCommandDone;
         RemoveScriptObject(slot);
         auto person = std::make_unique<CPersonObj>();
         person->Setup(slot, static_cast<std::uint32_t>(option), PixelOfTile(x), PixelOfTile(y), frequency != 0, image);
         person->LoadSprite();
         map_.PutEventObject(slot, std::move(person));
-        return kDone;
+        return kObjectCommandDone;
     }
     case 201:  // DelObj
         if (inRange) RemoveScriptObject(slot);
-        return kDone;
+        return kObjectCommandDone;
     case 202: {  // SetObjPos
         const std::int32_t x = command.Argument(1);
         const std::int32_t y = command.Argument(2);
@@ -103,26 +103,26 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
             object->x = PixelOfTile(x);
             object->y = PixelOfTile(y);
         }
-        return kDone;
+        return kObjectCommandDone;
     }
     case 204: {  // SetObjDir
         const std::int32_t direction = command.Argument(1);
         if (object != nullptr) object->direction = direction;
-        return kDone;
+        return kObjectCommandDone;
     }
     case 205:  // SetObjImg: read, and nothing else
         command.Argument(1);
-        return kDone;
+        return kObjectCommandDone;
     case 207: {  // SetObjParam
         const std::int32_t option = command.Argument(1);
         if (object != nullptr) {
             object->options = static_cast<std::uint32_t>(option);
             if (map_.mapFrameCounter < 2) object->lightRadius = object->GetLightRadius();
         }
-        return kDone;
+        return kObjectCommandDone;
     }
     case 209:  // SelectObj
-        if (thread.waitCounter != 0) return kDone;
+        if (thread.waitCounter != 0) return kObjectCommandDone;
         if (n >= kScriptObjectCount) {
             map_.selectedObject = nullptr;
         } else if (object != nullptr) {
@@ -131,7 +131,7 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
             thread.object = object;
         }
         wait = true;
-        return kDone;
+        return kObjectCommandDone;
     case 210:  // DelMoveObj
     case 212:  // ResetMoveObj
         if (n >= 0 && n < kMovePointCount) {
@@ -142,7 +142,7 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
                 point.active = 1;
             map_.blocksChanged = 1;
         }
-        return kDone;
+        return kObjectCommandDone;
     case 211:    // SetObj
     case 215: {  // SetSizeObj
         const std::int32_t x = command.Argument(1);
@@ -151,20 +151,20 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
         const std::int32_t image = command.Argument(4);
         const std::int32_t option = command.Argument(5);
         const std::int32_t side = command.opcode == 215 ? command.Argument(6) : kEventObjectSide;
-        if (!inRange || !TilesInRange(x, y)) return kDone;
+        if (!inRange || !TilesInRange(x, y)) return kObjectCommandDone;
         RemoveScriptObject(slot);
         auto still = std::make_unique<CMapEventObj>();
         LoadCharacterSprite(*still, static_cast<std::uint32_t>(side) & 0xfff, image, 0, 0);
         still->Setup(slot, static_cast<std::uint32_t>(option), PixelOfTile(x), PixelOfTile(y), frame);
         if (command.opcode == 215) still->cellSize = side;
         map_.PutEventObject(slot, std::move(still));
-        return kDone;
+        return kObjectCommandDone;
     }
     case 213: {  // SetEnemy
         const std::int32_t x = command.Argument(1);
         const std::int32_t y = command.Argument(2);
         if (TilesInRange(x, y)) map_.SpawnEnemy(n, x, y, 0, false, false, true);
-        return kDone;
+        return kObjectCommandDone;
     }
     case 214:  // DelTresure
         for (std::int32_t s = kFirstHeapSlot; s <= kLastHeapSlot; ++s) {
@@ -172,7 +172,7 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
             if (chest != nullptr && chest->chestNumber == n) RemoveScriptObject(s);
         }
         map_.blocksChanged = 1;
-        return kDone;
+        return kObjectCommandDone;
     case 216: {  // SetIceBlock
         const std::int32_t x = command.Argument(1);
         const std::int32_t y = command.Argument(2);
@@ -180,7 +180,7 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
         const std::int32_t success = command.Argument(4);
         const std::int32_t failure = command.Argument(5);
         const std::int32_t option = command.Argument(6);
-        if (!ScriptObjectInRange(n, kIceBlockSlots) || !TilesInRange(x, y)) return kDone;
+        if (!ScriptObjectInRange(n, kIceBlockSlots) || !TilesInRange(x, y)) return kObjectCommandDone;
         RemoveScriptObject(slot);
         auto block = std::make_unique<CIceBlockObj>(map_, success, failure);
         LoadCharacterSprite(*block, static_cast<std::uint32_t>(CIceBlockObj::kTiles * 32), image, 0, 0);
@@ -188,7 +188,7 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
         CIceBlockObj& placed = *block;
         map_.PutEventObject(slot, std::move(block));
         placed.Place(slot, x, y);
-        return kDone;
+        return kObjectCommandDone;
     }
     case 217: {  // SetObjStretch
         const std::int32_t width = command.Argument(1);
@@ -197,19 +197,19 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
             still->stretchX = width / 100.0;
             still->stretchY = height / 100.0;
         }
-        return kDone;
+        return kObjectCommandDone;
     }
     case 218: {  // GetObjPos
         std::int32_t* destinationX = EventDestination(command, 1);
         std::int32_t* destinationY = EventDestination(command, 2);
-        if (object == nullptr) return kDone;
+        if (object == nullptr) return kObjectCommandDone;
         if (destinationX != nullptr) *destinationX = static_cast<std::int32_t>(object->x / 32);
         if (destinationY != nullptr) *destinationY = static_cast<std::int32_t>(object->y / 32);
-        return kDone;
+        return kObjectCommandDone;
     }
     default:
         handled = false;
-        return kDone;
+        return kObjectCommandDone;
     }
 }
 

@@ -14,7 +14,7 @@
 namespace qm {
 namespace {
 
-constexpr std::int32_t kDone = -1;
+constexpr std::int32_t kWorldCommandDone = -1;
 constexpr std::int32_t kMoved = -2;
 constexpr std::int32_t kValueWindowMapNumber = 360;
 constexpr std::int32_t kSetPieceLead = 15;   // the entry timer a set piece waits past
@@ -41,7 +41,7 @@ std::int32_t CMapEventController::ExecuteWorld(CEventThread& thread, CEventComma
         const std::int32_t x = command.Argument(2);
         const std::int32_t y = command.Argument(3);
         if (destination != nullptr && TileInRange(layer, x, y)) *destination = map_.Tile(layer, x, y);
-        return kDone;
+        return kWorldCommandDone;
     }
     case 114: {  // SetMapChip
         const std::int32_t chip = command.Argument(0);
@@ -49,7 +49,7 @@ std::int32_t CMapEventController::ExecuteWorld(CEventThread& thread, CEventComma
         const std::int32_t x = command.Argument(2);
         const std::int32_t y = command.Argument(3);
         if (TileInRange(layer, x, y)) map_.tiles[TileIndex(layer, x, y)] = chip;
-        return kDone;
+        return kWorldCommandDone;
     }
     case 116: {  // SetBlock
         const std::int32_t type = command.Argument(0);
@@ -59,24 +59,24 @@ std::int32_t CMapEventController::ExecuteWorld(CEventThread& thread, CEventComma
         const std::int32_t bottom = command.Argument(4);
         if (!TileInRange(0, left, top) || !TileInRange(0, right, bottom)) {
             g_EventRet = -1;
-            return kDone;
+            return kWorldCommandDone;
         }
         // The target point mixes tiles and pixels as it always has (a block
         // from column 2 to 4 aims at x 50); the scripts are written for it.
         const std::int32_t targetX = ((right + 1 - left) * 32) / 2 + left;
         const std::int32_t targetY = ((bottom + 1 - top) * 32) / 2 + top;
         g_EventRet = map_.AddBlock(left, right + 1, top, bottom + 1, 0, 0, 0, 0, targetX, targetY, type, -1);
-        return kDone;
+        return kWorldCommandDone;
     }
     case 118:  // DelBlock
         map_.DelBlock(command.Argument(0));
-        return kDone;
+        return kWorldCommandDone;
     case 119: {  // MoveCamera
         const std::int32_t x = command.Argument(0);
         const std::int32_t y = command.Argument(1);
         map_.shakeX = x;
         map_.shakeY = y;
-        return kDone;
+        return kWorldCommandDone;
     }
     case 121: {  // SetColor
         const std::int32_t a = command.Argument(0);
@@ -86,7 +86,7 @@ std::int32_t CMapEventController::ExecuteWorld(CEventThread& thread, CEventComma
         map_.pendingTint = static_cast<std::uint32_t>(std::clamp(a, 0, 255)) << 24 |
                            static_cast<std::uint32_t>(r & 255) << 16 | static_cast<std::uint32_t>(g & 255) << 8 |
                            static_cast<std::uint32_t>(b & 255);
-        return kDone;
+        return kWorldCommandDone;
     }
     case 124: {  // GetBlock
         std::int32_t* destination = EventDestination(command, 0);
@@ -99,26 +99,26 @@ std::int32_t CMapEventController::ExecuteWorld(CEventThread& thread, CEventComma
             *destination = map_.BlockAt(x, y);
             g_EventRet = *destination;
         }
-        return kDone;
+        return kWorldCommandDone;
     }
     case 125: {  // SetBlockType
         const std::int32_t number = command.Argument(0);
         const std::int32_t type = command.Argument(1);
         map_.SetBlockType(number, type);
-        return kDone;
+        return kWorldCommandDone;
     }
     case 126: {  // GetBlockSize
         const std::int32_t number = command.Argument(0);
-        if (number < 0 || number >= static_cast<std::int32_t>(map_.blocks.size())) return kDone;
+        if (number < 0 || number >= static_cast<std::int32_t>(map_.blocks.size())) return kWorldCommandDone;
         const CMapBlock& block = map_.blocks[static_cast<std::size_t>(number)];
         const std::int32_t edges[] = {block.left / 32, block.top / 32, block.right / 32, block.bottom / 32};
         for (std::size_t i = 0; i < 4; ++i)
             if (std::int32_t* destination = EventDestination(command, i + 1)) *destination = edges[i];
-        return kDone;
+        return kWorldCommandDone;
     }
     case 127:  // SetMapOption
         map_.SetMapOption(static_cast<std::uint32_t>(command.Argument(0)));
-        return kDone;
+        return kWorldCommandDone;
     case 130:  // SearchMapChip
         return SearchMapChip(thread, command);
     case 131: {  // SetValMes
@@ -130,11 +130,11 @@ std::int32_t CMapEventController::ExecuteWorld(CEventThread& thread, CEventComma
             map_.valueWindow.colour = 0xb0ffffff;
             map_.valueWindow.SetHome(150, 90);
         }
-        return kDone;
+        return kWorldCommandDone;
     }
     case 132:  // DelValMes
         map_.shownValue = nullptr;
-        return kDone;
+        return kWorldCommandDone;
     case 134: {  // SetImage
         const std::int32_t n = command.Argument(0);
         CMapPicture& picture = map_.picture;
@@ -145,30 +145,30 @@ std::int32_t CMapEventController::ExecuteWorld(CEventThread& thread, CEventComma
         std::snprintf(path, sizeof path, "%s\\tutorial\\%02d", "data_r", static_cast<int>(n));
         if (!LoadTexture(path, picture.textures[static_cast<std::size_t>(picture.current)], kPictureColourKey))
             Log(LogLevel::Warning, "event picture %s is missing; nothing is shown in its place", path);
-        return kDone;
+        return kWorldCommandDone;
     }
     case 135:  // DelImage
         map_.picture.frameCounter = std::max(-map_.picture.frameCounter, -16);
-        return kDone;
+        return kWorldCommandDone;
     case 136: {  // SetMap
         const std::int32_t x1 = command.Argument(0);
         const std::int32_t y1 = command.Argument(1);
         const std::int32_t x2 = command.Argument(2);
         const std::int32_t y2 = command.Argument(3);
         SetMapPicture(x1, y1, x2, y2);
-        return kDone;
+        return kWorldCommandDone;
     }
     case 137:  // DelMap
         map_.picture.frameCounter = std::max(-map_.picture.frameCounter, -16);
         for (std::int32_t& counter : map_.picture.moveCounters) counter = -counter;
-        return kDone;
+        return kWorldCommandDone;
     case 450:  // StartEvent
         return StartEvent(thread, command, wait);
     case 451:  // EndEvent
         return EndEvent(thread, wait);
     default:
         handled = false;
-        return kDone;
+        return kWorldCommandDone;
     }
 }
 
@@ -195,7 +195,7 @@ std::int32_t CMapEventController::SearchMapChip(CEventThread& thread, CEventComm
                     *column = x;
                     *row = y;
                 }
-                return kDone;
+                return kWorldCommandDone;
             }
         }
     }
@@ -237,14 +237,14 @@ std::int32_t CMapEventController::StartEvent(CEventThread& thread, CEventCommand
     const std::int32_t y = command.Argument(1);
     const std::int32_t d = command.Argument(2);
     if (thread.waitCounter == 0) {
-        if (map_.entryTimer != 0) return kDone;
+        if (map_.entryTimer != 0) return kWorldCommandDone;
         map_.entryTimer = map_.mapFrameCounter <= 1 ? 33 : 1;
         wait = true;
-        return kDone;
+        return kWorldCommandDone;
     }
     if (map_.entryTimer <= kSetPieceLead) {
         wait = true;
-        return kDone;
+        return kWorldCommandDone;
     }
     std::int64_t px = 0, py = 0;
     if (x == 0) {
@@ -280,19 +280,19 @@ std::int32_t CMapEventController::StartEvent(CEventThread& thread, CEventCommand
     map_.cameraX = static_cast<double>(px + 64 * dx);
     map_.cameraY = static_cast<double>(py + 64 * dy);
     map_.zoom = 1.0;
-    return kDone;
+    return kWorldCommandDone;
 }
 
 std::int32_t CMapEventController::EndEvent(CEventThread& thread, bool& wait) {
     if (thread.waitCounter == 0) {
-        if (map_.entryTimer < 1) return kDone;
+        if (map_.entryTimer < 1) return kWorldCommandDone;
         map_.entryTimer = kSetPieceLeave;
         wait = true;
-        return kDone;
+        return kWorldCommandDone;
     }
     if (map_.entryTimer < kSetPieceBack) {
         wait = true;
-        return kDone;
+        return kWorldCommandDone;
     }
     for (std::int32_t i = 0; i < kPartyUnitCount; ++i) {
         CMoveObj& unit = map_.Unit(i);
@@ -302,7 +302,7 @@ std::int32_t CMapEventController::EndEvent(CEventThread& thread, bool& wait) {
     }
     map_.cameraX = map_.eventSaveArea.cameraX;
     map_.cameraY = map_.eventSaveArea.cameraY;
-    return kDone;
+    return kWorldCommandDone;
 }
 
 }  // namespace qm

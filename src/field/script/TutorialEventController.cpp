@@ -17,8 +17,8 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kDone = -1;
-constexpr int kMessageSound = 52;
+constexpr std::int32_t kTutorialDone = -1;
+constexpr int kTutorialMessageSound = 52;
 constexpr int kTitleSound = 15;
 constexpr std::int32_t kGlideFrames = 24;
 constexpr Colour kPictureKey = 0xff008080;
@@ -54,7 +54,7 @@ void CTutorialEventController::SetMes(CEventThread& thread, bool& wait) {
     if (thread.waitCounter == 0) {
         command.Argument(0);
         owner_.messageWindow.SetText(command.text.c_str());
-        PlaySound(kMessageSound);
+        PlaySound(kTutorialMessageSound);
         wait = true;
         return;
     }
@@ -86,7 +86,7 @@ std::int32_t CTutorialEventController::ExecuteCommand(CEventThread& thread, bool
         case 502:  // TSetMesAS
             command.Argument(0);
             tutorial.messageWindow.SetText(command.text.c_str());
-            PlaySound(kMessageSound);
+            PlaySound(kTutorialMessageSound);
             break;
         case 503: {  // TSetImg
             CTutorial::Picture& picture = tutorial.picture;
@@ -182,7 +182,7 @@ std::int32_t CTutorialEventController::ExecuteCommand(CEventThread& thread, bool
         default:  // TMouseMoveObj and every map command: nothing in a lesson
             break;
     }
-    return kDone;
+    return kTutorialDone;
 }
 
 }  // namespace qm

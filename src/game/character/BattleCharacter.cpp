@@ -123,7 +123,7 @@ std::int64_t Whole(double value) {
     return static_cast<std::int64_t>(std::clamp(value, -kLimit, kLimit));
 }
 
-void Add(INumber& number, double amount) { number.Set(number.Get() + amount); }
+void AddTo(INumber& number, double amount) { number.Set(number.Get() + amount); }
 void Scale(INumber& number, double factor) { number.Set(number.Get() * factor); }
 void AtLeast(INumber& number, double floor) {
     if (number.Get() < floor) number.Set(floor);
@@ -360,7 +360,7 @@ void CBattleCharacter::ApplyStrengthInNumbers() {
     }
     const AutoSkillEffect immunity = HeldAutoSkillValues(AutoSkill::kStatusImmunity);
     if (immunity.first != 0) {
-        Add(defence, immunity.second);
+        AddTo(defence, immunity.second);
         SetResists(*this, {0, 1, 2, 3, 4, 8, 9, 10, 11, 26}, 100);
     }
     const std::int32_t times = HeldAutoSkillValues(AutoSkill::kStatusAddTimes).first;
@@ -370,7 +370,7 @@ void CBattleCharacter::ApplyStrengthInNumbers() {
 
 void CBattleCharacter::FoldElementBonuses() {
     for (std::size_t i = 0; i < elementRates.size(); ++i) {
-        Add(elementRates[i], scratch.elementBonuses[i]);
+        AddTo(elementRates[i], scratch.elementBonuses[i]);
         AtLeast(elementRates[i], 0);
     }
     if (HoldsAutoSkill(AutoSkill::kDragonBlood)) Scale(elementRates[5], 0.5);
@@ -402,7 +402,7 @@ void CBattleCharacter::ApplyParameterTransfers() {
     const std::int32_t magicToAttack = PeekAutoSkillEffect(Effect::kMagicToAttack, kModeMaximum).first;
     if (magicToAttack != 0) {
         AtMost(magic, 255);
-        Add(attackRate, magic.Get() * magicToAttack * 0.1);
+        AddTo(attackRate, magic.Get() * magicToAttack * 0.1);
     }
     const std::int32_t attackBonus = PeekAutoSkillEffect(Effect::kAttackRateBonus, kModeMaximum).first;
     if (attackBonus != 0 && !HoldsAutoSkill(AutoSkill::kStrongWeaponOnly))
@@ -410,13 +410,13 @@ void CBattleCharacter::ApplyParameterTransfers() {
     const std::int32_t magicToStrength = HeldAutoSkillValues(AutoSkill::kMagicToStrength).first;
     if (magicToStrength != 0) {
         AtMost(magic, 255);
-        Add(strength, magic.Get() * magicToStrength / 100.0);
+        AddTo(strength, magic.Get() * magicToStrength / 100.0);
     }
     const AutoSkillEffect strengthToAttack = PeekAutoSkillEffect(Effect::kStrengthToAttack, kModeMaximum);
     if (strengthToAttack.first != 0) {
         AtMost(strength, 255);
-        Add(attackRate, strength.Get() * strengthToAttack.first * 0.1 + 30);
-        Add(defence, strength.Get() * strengthToAttack.second / 100.0);
+        AddTo(attackRate, strength.Get() * strengthToAttack.first * 0.1 + 30);
+        AddTo(defence, strength.Get() * strengthToAttack.second / 100.0);
     }
 }
 
@@ -437,8 +437,8 @@ void CBattleCharacter::BoundParameters(bool final) {
         // sharpens accuracy and critical hits.
         if (final && OrderStateOn(OrderState::kSpeedOverflow)) {
             const auto half = static_cast<double>(Whole(speed.Get() - 255) / 2);
-            Add(accuracy, half);
-            Add(critical, half);
+            AddTo(accuracy, half);
+            AddTo(critical, half);
         }
         speed.Set(255);
     }

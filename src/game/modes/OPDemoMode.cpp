@@ -15,7 +15,7 @@ namespace qm {
 
 namespace {
 
-constexpr int kMusicFadeFrames = 1;
+constexpr int kDemoMusicFadeFrames = 1;
 
 constexpr int kMapShownFrame = 100;  // the map fades in from here
 constexpr int kMapFadeFrames = 32;
@@ -141,7 +141,7 @@ void DrawMapArrow(const CMapArrow& arrow, TextureSlot sheet) {
 
 int OpeningMusicTrack() { return g_NewGamePicture ? kNewGameTrack : kTitleTrack; }
 
-COPDemoMode::COPDemoMode() { ChangeBgm(OpeningMusicTrack(), g_BgmState, kMusicFadeFrames); }
+COPDemoMode::COPDemoMode() { ChangeBgm(OpeningMusicTrack(), g_BgmState, kDemoMusicFadeFrames); }
 
 void COPDemoMode::Update() {
     ++counter_;

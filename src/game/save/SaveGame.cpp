@@ -19,8 +19,8 @@ static_assert(sizeof(CGameRecord) == kCheckedGameRecordSize,
               "CGameRecord changed: write the new field in MakeSaveFile (or note why it is not saved), read it in "
               "LoadGame, show it in the test dump, then update kCheckedGameRecordSize");
 
-constexpr int kFirstHighOptionWord = 14;
-constexpr int kLastHighOptionWord = 20;
+constexpr int kSaveFirstHighOptionWord = 14;
+constexpr int kSaveLastHighOptionWord = 20;
 
 std::uint8_t OptionByte(std::int32_t word) { return static_cast<std::uint8_t>(word & 0xff); }
 
@@ -150,7 +150,7 @@ void WriteLaterRecords(BinaryWriter& out, const CGameRecord& record) {
     for (const CSchedule& schedule : record.schedules) schedule.Save(out);
     out.WriteInt32(record.statistics.partiesWipedOut);
     out.WriteInt32(record.chosenAttackSkill);
-    for (int word = kFirstHighOptionWord; word <= kLastHighOptionWord; ++word)
+    for (int word = kSaveFirstHighOptionWord; word <= kSaveLastHighOptionWord; ++word)
         out.WriteUint8(OptionByte(record.OptionWord(word)));
     out.WriteUint8(0);
     out.WriteInt32(record.lostAngelMonth);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "battle/core/ActionTargets.h"
 #include "battle/effects/MoveEffects.h"
@@ -17,7 +18,6 @@ namespace qm {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace
 
@@ -155,13 +155,13 @@ bool CAction_258::Update(CMapMode& map) {
     if (frame < kBurst && frame % 16 == 1) {
         PlayActionSound(32);
         // A + at frames 1 and 33, an x at 17.
-        const double base = (frame / 16) % 2 == 1 ? kPi / 4.0 : 0.0;
+        const double base = (frame / 16) % 2 == 1 ? std::numbers::pi / 4.0 : 0.0;
         double ax = 0.0, ay = 0.0;
         if (actor != nullptr) actor->GetDrawPosition(ax, ay);
         for (int arm = 0; arm < 4; ++arm) {
             for (int n = 0; n < 24; ++n) {
                 const std::int32_t spread = RandInt(129);
-                const double angle = base + arm * kPi / 2.0 + (spread - 64) * 0.005;
+                const double angle = base + arm * std::numbers::pi / 2.0 + (spread - 64) * 0.005;
                 const std::int32_t r = RandInt(64);
                 const double speed = (r + 64) * 8.0 / 128.0;
                 AddEffect(std::make_unique<CParticleEffect>(13, SaturatingInt(ax), SaturatingInt(ay), 2, 0xffffffffu,

@@ -17,7 +17,6 @@ namespace qm {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 // Where the target stands on the map (not where it is drawn), in whole
 // pixels; the actor's place when the slot is empty.
@@ -220,7 +219,7 @@ BreathParams BreathParams::From(const ActionLiterals& literals) {
 CBreathAction::CBreathAction(const CAction& prototype, CMapMode& map, const BreathParams& params)
     : image(params.image), perFrame(params.perFrame), blend(params.blend), colour(params.colour) {
     InitActionFromPrototype(prototype);
-    spread = params.spreadDegrees * kPi / 180.0;
+    spread = params.spreadDegrees * std::numbers::pi / 180.0;
     // A range of 24 reaches 1.5 tiles of 32 in a frame.
     speed = params.range / 24.0 * 1.5 * 32.0;
     if (actor != nullptr) actor->GetDrawPosition(originX, originY);

@@ -19,7 +19,7 @@ namespace qm {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr std::uint32_t kWhite = 0xffffffff;
+constexpr std::uint32_t kFireIceWhite = 0xffffffff;
 constexpr std::int32_t kFlameImage = 13;
 
 // White fading out over 16 frames from `t` 0: the flash after the hit.
@@ -54,7 +54,7 @@ bool CAction_BM_Fire1::Update(CMapMode& map) {
             for (int k = 0; k < 16; ++k) {
                 const double vx = (RandInt(256) - 128) * 0.01;
                 const double vy = RandInt(256) * 0.02 - 12;
-                AddEffect(std::make_unique<CParticleEffect>(image, SaturatingInt(bx), SaturatingInt(by), 2, kWhite, 32,
+                AddEffect(std::make_unique<CParticleEffect>(image, SaturatingInt(bx), SaturatingInt(by), 2, kFireIceWhite, 32,
                                                             vx, vy, 0.3));
             }
         }
@@ -71,7 +71,7 @@ CAction_BM_Fire2::CAction_BM_Fire2(const CAction& prototype, CMapMode& map) {
     CBattleObj* unit = GetActionTarget(*this, map);
     for (int k = 0; k < 128; ++k) {
         const std::int32_t radius = RandInt(256);
-        AddEffect(std::make_unique<CConcentrateEffect>(unit, radius, kFlameImage, 32, kWhite, 2));
+        AddEffect(std::make_unique<CConcentrateEffect>(unit, radius, kFlameImage, 32, kFireIceWhite, 2));
     }
 }
 
@@ -125,7 +125,7 @@ void CAction_BM_Fire3::DrawStar(CMapMode& map, double cx, double cy) {
         for (const double vy : {0.0, -2.0, -4.0, -6.0}) {
             const double vx = RandInt(32) * 0.1;
             AddEffect(std::make_unique<CParticleEffect>(kFlameImage, SaturatingInt(px[k]), SaturatingInt(py[k]), 2,
-                                                        kWhite, 16, vx, vy, 0.0));
+                                                        kFireIceWhite, 16, vx, vy, 0.0));
         }
     }
 }
@@ -137,7 +137,7 @@ void CAction_BM_Fire3::Jets(double cx, double cy) {
         for (int n = 0; n < 24; ++n) {
             const double angle = d + (RandInt(64) - 32) * 0.01;
             const double s = (RandInt(64) + 32) / 3.0;
-            AddEffect(std::make_unique<CParticleEffect>(kFlameImage, SaturatingInt(cx), SaturatingInt(cy), 2, kWhite,
+            AddEffect(std::make_unique<CParticleEffect>(kFlameImage, SaturatingInt(cx), SaturatingInt(cy), 2, kFireIceWhite,
                                                         20, std::cos(angle) * s, std::sin(angle) * s - 8, 0.5));
         }
     }
@@ -183,7 +183,7 @@ bool CAction_BM_Ice1::Update(CMapMode& map) {
         for (int k = 0; k < 2; ++k) {
             const double a = RandomAngle();
             AddEffect(std::make_unique<CShotEffect>(image, x + std::cos(a) * 240, y + std::sin(a) * 240, unit, true,
-                                                    blend, kWhite));
+                                                    blend, kFireIceWhite));
         }
     }
     if (frame == 16) ResolveActionHit(*this, map, nullptr);
@@ -214,7 +214,7 @@ bool CAction_BM_Ice3::Update(CMapMode& map) {
         for (int k = 0; k < 32; ++k) AddEffect(std::make_unique<CSnowmanEffect>(unit, frame));
     }
     if (frame == 32) {
-        auto shot = std::make_unique<CShotEffect>(89, x, y - 1024, unit, false, 0, kWhite, 0.0, 2.0, true);
+        auto shot = std::make_unique<CShotEffect>(89, x, y - 1024, unit, false, 0, kFireIceWhite, 0.0, 2.0, true);
         shot->cellWidth = 64;
         shot->cellHeight = 64;
         shot->length = 32;

@@ -17,7 +17,6 @@ namespace qm {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 // The point at whole radius r round (x, y) at angle a, its height two thirds
 // of r taken in whole pixels.
@@ -37,7 +36,7 @@ CAction_Punish::CAction_Punish(const CAction& prototype, CMapMode& map, CBattleO
     CBattleObj* u = aimed != nullptr ? aimed : GetActionTarget(*this, map);
     const CornerColours corners{0x00ffffff, 0x00ffffff, 0xff204080, 0xff204080};
     for (int i = 0; i < 32; ++i)
-        AddEffect(std::make_unique<CHolyConcentrateEffect>(u, 24, i * kPi / 16, 0.05, 240, 4, 240, 2, corners));
+        AddEffect(std::make_unique<CHolyConcentrateEffect>(u, 24, i * std::numbers::pi / 16, 0.05, 240, 4, 240, 2, corners));
 }
 
 bool CAction_Punish::Update(CMapMode& map) {

@@ -24,7 +24,6 @@ namespace qm {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 // `rgb` with an alpha that falls from 255 toward 0 over `length` frames.
 std::uint32_t FadingColour(std::uint32_t rgb, std::int32_t elapsed, std::int32_t length) {
@@ -106,9 +105,9 @@ bool CAction_BM_Light2::Update(CMapMode& map) {
         PlayActionSound(8);
         double tx = 0.0, ty = 0.0;
         TargetPosition(map, tx, ty);
-        const double base = k % 2 == 1 ? kPi / 4.0 : 0.0;
+        const double base = k % 2 == 1 ? std::numbers::pi / 4.0 : 0.0;
         for (int j = 0; j < 4; ++j) {
-            const double b = base + j * kPi / 2.0;
+            const double b = base + j * std::numbers::pi / 2.0;
             auto gathering = std::make_unique<CConcentrateEffect>(target, 0, kGatherImage, kGatherLength, colour);
             gathering->SetPosition(tx + std::cos(b) * 320.0, ty + std::sin(b) * 320.0 * 0.8);
             effects.push_back(std::move(gathering));
@@ -124,7 +123,7 @@ bool CAction_BM_Light2::Update(CMapMode& map) {
             TargetPosition(map, x, y);
         }
         for (std::size_t m = 0; m < trails.size(); ++m) {
-            const double angle = static_cast<double>(m) * kPi / 8.0;
+            const double angle = static_cast<double>(m) * std::numbers::pi / 8.0;
             trails[m] = AddEffect(std::make_unique<CTailLineEffect>(
                 x + std::cos(angle) * 36.0, y + std::sin(angle) * 36.0 * 0.8, 24, 0.0, -48.0, colour, 4.0));
         }
@@ -138,12 +137,12 @@ bool CAction_BM_Light2::Update(CMapMode& map) {
         if (effects.empty()) {
             Finish();
         } else {
-            const double a0 = t * 2.0 * kPi / 16.0;
+            const double a0 = t * 2.0 * std::numbers::pi / 16.0;
             for (std::size_t m = 0; m < trails.size(); ++m) {
                 CTailLineEffect* trail = Resolve(trails[m]);
                 if (trail == nullptr) continue;
-                const double am = a0 + static_cast<double>(m + 1) * kPi / 8.0;
-                const double before = a0 + static_cast<double>(m) * kPi / 8.0;
+                const double am = a0 + static_cast<double>(m + 1) * std::numbers::pi / 8.0;
+                const double before = a0 + static_cast<double>(m) * std::numbers::pi / 8.0;
                 trail->velocityX = std::cos(am) * 36.0 - std::cos(before) * 36.0;
                 trail->velocityY = -48.0;
                 if (t == 16) trail->StartFade();
@@ -241,7 +240,7 @@ bool CAction_BM_Dark2::Update(CMapMode& map) {
         if (CStretchEffect* tear = Resolve(stretch)) {
             if (t < 32) {
                 // The tear swells, trembles and closes again.
-                const auto s = static_cast<std::int32_t>(std::sin(t * kPi / 32.0) * 720.0);
+                const auto s = static_cast<std::int32_t>(std::sin(t * std::numbers::pi / 32.0) * 720.0);
                 const std::int32_t width = s * (RandInt(64) + 192) / 256;
                 const std::int32_t height = s * (RandInt(64) + 192) / 256;
                 tear->Set(tear->x, tear->y, width, height, 0.2 * t);
