@@ -76,7 +76,9 @@ TEST_F(SpCondDescribeTest, DescribesOnAWorkerWhileTheGamePlays) {
     std::int32_t frames = 0;
     while (!done || frames < 100) {
         ++frames;
-        g_GameRecord.clock += 7200 * 6;
+        // The clock moves on, wrapping before it could overflow however long a
+        // slow (sanitized) worker keeps the loop going.
+        g_GameRecord.clock = 7200 * 6 * (frames % 10000);
         g_GameRecord.enemyInfo[7].defeatCount = frames;
         const auto angel = CreateSpCond(33, &enemy, 0, 0, world);
         const auto chance = CreateSpCond(66, &enemy, 50, 0, world);
