@@ -343,7 +343,9 @@ void CBattleObj::UpdateCharging(CMapMode& map, double cameraX, double cameraY, d
         actionState = 0;
         return;
     }
-    const std::uint32_t flags = record->skillClass;
+    // What the target must be (down, petrified, present, a machine) is in the
+    // target word; the flag word's high bits are only the glow colour.
+    const std::uint32_t flags = record->targetRule;
     bool valid = target != nullptr && target->active != 0;
     if (valid) {
         if ((flags & kRevivalKind) != 0)

@@ -145,6 +145,34 @@ TEST_F(TurnTest, InRangeChargeGrowsBySpeedUntilTheActionStarts) {
     EXPECT_EQ(unit.actingTarget, kEnemySlot);
 }
 
+// What the target must be is read from the action's target word: there a
+// revival-kind bit (0x10000) or a petrified-only bit (0x20000) keeps a
+// standing enemy from being charged at; the same bits in the flag word are a
+// glow colour and leave the charge alone (speed 100: 100 a frame).
+TEST_F(TurnTest, TheTargetWordNotTheGlowColourSaysWhatTheTargetMustBe) {
+    struct Case {
+        std::uint32_t flagWord, targetWord;
+        std::int32_t charge;
+    };
+    const Case cases[] = {
+        {0x10000, 0, 100},
+        {0x20000, 0, 100},
+        {0, 0x10000, 0},
+        {0, 0x20000, 0},
+    };
+    character.speed.Set(100);
+    enemy.x = unit.x + 32;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "flag word 0x" << std::hex << c.flagWord << ", target word 0x"
+                                        << c.targetWord);
+        g_ComSkillTable[kAction].skillClass = c.flagWord;
+        g_ComSkillTable[kAction].targetRule = c.targetWord;
+        Charge(unit, kEnemySlot);
+        unit.UpdateCharging(*map, map->cameraX, map->cameraY, map->zoom);
+        EXPECT_EQ(unit.chargeCounter, c.charge);
+    }
+}
+
 // The reach of an action toward the other side gains the body's width in
 // tiles (64 pixels: 2), toward the own side it does not; the abyss mist
 // (auto skill 210, 30 %) first cuts the action's own range to whole tiles.
