@@ -386,10 +386,8 @@ bool PlayThroughEnd::FellTheLastBoss() {
     if (!Until([&] { return g_MapMode.IsInBattle() && g_MapMode.selectedObject == boss; }, 300))
         return Fail("the party engages the last boss");
     // Stand-in: the sample party cannot fell the last boss (999,999 HP that
-    // heal a blow within half a second, and a plain attack's charge is
-    // dropped at once, so the leader waits at its feet out of reach): the
-    // blow that fells it is the test's. The map sees it go down on its next
-    // frame and stages its fall.
+    // heal a blow within half a second): the blow that fells it is the
+    // test's. The map sees it go down on its next frame and stages its fall.
     boss->SetHP(0);
     if (!Until([] { return RunsAction(kLastBossFall); }, 60))
         return Fail("the map stages the last boss's fall (action 307) when it goes down");
