@@ -1,6 +1,6 @@
-// The second half of the sample world's play-through (the save, the load,
-// the road to the last boss, its fall and the ending: about 17,000 frames)
-// played as its test plays it, through the whole game on the test doubles:
+// The sample world's whole play-through (the new game, the recruits, the
+// first fields, the save, the load, the road to the last boss, its fall and
+// the ending: about 20,000 frames) played as its test plays it, through the whole game on the test doubles:
 // headless with the update only, and drawn on the software renderer.
 // "x_real_time" is the game time played (1000 / 60 ms a frame) over the
 // wall time taken; "frames" the frames of one run.
@@ -11,7 +11,7 @@
 
 #include "BenchSupport.h"
 #include "support/GameHarness.h"
-#include "support/PlayThroughEnd.h"
+#include "support/PlayThrough.h"
 
 namespace qm {
 namespace {
@@ -21,7 +21,7 @@ bool WriteSampleWorld(const std::filesystem::path& folder) {
     return std::system(command.c_str()) == 0;
 }
 
-void PlayThroughEndRun(benchmark::State& state, bool software) {
+void PlayThroughRun(benchmark::State& state, bool software) {
     GlGraphicsDevice* gl = software ? bench::SharedBenchDevice() : nullptr;
     if (software && gl == nullptr) {
         state.SkipWithError("no OpenGL 3.3 context (SDL_VIDEODRIVER=offscreen needs Mesa's llvmpipe)");
@@ -39,7 +39,8 @@ void PlayThroughEndRun(benchmark::State& state, bool software) {
         state.ResumeTiming();
         test::PlayThroughOptions options;
         options.draw = software;
-        const test::PlayThroughResult result = test::PlayThroughEnd(*game, options).Run();
+        options.openingScript = QM_PLAYTHROUGH_SCRIPT;
+        const test::PlayThroughResult result = test::PlayThrough(*game, options).Run();
         state.PauseTiming();
         if (!result.failure.empty()) {
             state.SkipWithError(result.failure.c_str());
@@ -54,8 +55,8 @@ void PlayThroughEndRun(benchmark::State& state, bool software) {
     state.counters["x_real_time"] = benchmark::Counter(static_cast<double>(frames) / 60.0, benchmark::Counter::kIsRate);
 }
 
-BENCHMARK_CAPTURE(PlayThroughEndRun, update_only, false)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK_CAPTURE(PlayThroughEndRun, software, true)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK_CAPTURE(PlayThroughRun, update_only, false)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(PlayThroughRun, software, true)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 }  // namespace qm

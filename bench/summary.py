@@ -100,17 +100,17 @@ def main():
             missing(what, ">= 500x", name)
 
     # The play-through's second half (about 17,000 frames): headless, and drawn.
-    b = get("PlayThroughEndRun/update_only")
+    b = get("PlayThroughRun/update_only")
     if b:
         row("update-only speed, play-through run", f"{b['x_real_time']:.0f}x real time ({b['frames']:.0f} frames)",
             ">= 500x", b["x_real_time"] >= 500)
     else:
-        missing("update-only speed, play-through run", ">= 500x", "PlayThroughEndRun/update_only")
-    b = get("PlayThroughEndRun/software")
+        missing("update-only speed, play-through run", ">= 500x", "PlayThroughRun/update_only")
+    b = get("PlayThroughRun/software")
     if b:
         row("play-through run drawn", f"{to_ms(b) / 1000:.1f} s", "< 60 s", to_ms(b) < 60000)
     else:
-        missing("play-through run drawn", "< 60 s", "PlayThroughEndRun/software")
+        missing("play-through run drawn", "< 60 s", "PlayThroughRun/software")
 
     for name, what in (("BM_SaveFullGame", "save a full game"), ("BM_LoadFullGame", "load a full game")):
         b = get(name)

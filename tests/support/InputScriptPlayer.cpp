@@ -1,7 +1,6 @@
 #include "support/InputScriptPlayer.h"
 
 #include <cxxabi.h>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -181,7 +180,10 @@ void InputScriptPlayer::TakeCheckpoint(const std::string& name) {
 }
 
 bool InputScriptPlayer::RunFrame() {
-    if (!game_.Frame()) return false;
+    if (!game_.Frame()) {
+        error_ = "the game ended at frame " + std::to_string(game_.FrameCount());
+        return false;
+    }
     if (afterFrame) afterFrame();
     return true;
 }
@@ -190,7 +192,8 @@ bool InputScriptPlayer::Play(const StepHandler& onStep, const std::string& lastS
     while (next_ < presses_.size()) {
         const std::int64_t frame = presses_[next_].frame;
         if (frame <= game_.FrameCount()) {
-            ADD_FAILURE() << "the script's frame " << frame << " is past: the game stands at frame " << game_.FrameCount();
+            error_ = "the script's frame " + std::to_string(frame) + " is past: the game stands at frame " +
+                     std::to_string(game_.FrameCount());
             return false;
         }
         while (game_.FrameCount() < frame - 1)

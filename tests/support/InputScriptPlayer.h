@@ -44,13 +44,15 @@ public:
     // Plays the script to its end, or to the end of the step `lastStep` when
     // given: each action is queued before its frame, and after each step's
     // frame a checkpoint is taken and handed to `onStep`. False when the game
-    // ended before the script did.
+    // ended before the script did or a line's frame was already past
+    // (`Error` says which).
     using StepHandler = std::function<void(const Checkpoint&)>;
     bool Play(const StepHandler& onStep, const std::string& lastStep = {});
 
     // Called after every frame the player runs (a tracer for writing scripts).
     std::function<void()> afterFrame;
 
+    const std::string& Error() const { return error_; }
     const std::vector<Checkpoint>& Checkpoints() const { return checkpoints_; }
     // The checkpoints' lines, one a line.
     std::string Transcript() const;
@@ -65,6 +67,7 @@ private:
     std::vector<tools::ScriptedPress> presses_;
     std::size_t next_ = 0;
     std::vector<Checkpoint> checkpoints_;
+    std::string error_;
 };
 
 // The steps of two runs side by side: the first checkpoint that differs, by

@@ -94,7 +94,7 @@ bool PlayTheScript(bool drawing, const test::InputScriptPlayer::StepHandler& onS
         if (Tracing()) TraceObjects();
         if (onStep) onStep(step);
     });
-    EXPECT_TRUE(played) << "the game ended before the script (frame " << game.FrameCount() << ")";
+    EXPECT_TRUE(played) << player.Error();
     checkpoints = player.Checkpoints();
     transcript = player.Transcript();
     return played;

@@ -1,4 +1,4 @@
-#include "support/PlayThroughEnd.h"
+#include "support/PlayThrough.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,10 +7,12 @@
 #include <iterator>
 #include <utility>
 
+#include "SampleMaps.h"
 #include "SampleWorldBoss.h"
 #include "battle/core/Action.h"
 #include "field/map/MapMode.h"
 #include "field/script/MapEventController.h"
+#include "field/objects/Pickups.h"
 #include "field/units/BattleObj.h"
 #include "field/units/EnemyObj.h"
 #include "game/modes/EndingMode.h"
@@ -18,10 +20,13 @@
 #include "game/modes/OPDemoMode.h"
 #include "game/modes/TitleMode.h"
 #include "game/record/GameRecord.h"
+#include "game/record/Stock.h"
 #include "menus/GameExitMenu.h"
 #include "menus/events/SelectEventMenu.h"
+#include "menus/results/ReturnTownMenu.h"
 #include "menus/save/SaveMenu.h"
 #include "platform/KeyCodes.h"
+#include "support/InputScriptPlayer.h"
 #include "ui/MenuData.h"
 
 namespace qm::test {
@@ -39,6 +44,15 @@ constexpr std::int32_t kGiftFlag = 1;  // event flag: the gift was taken and the
 constexpr std::int32_t kSaveSlot = 1;
 constexpr std::int32_t kLastBossRecord = 166;
 constexpr std::int32_t kLastBossFall = 307;
+constexpr std::int32_t kFirstField = 5;
+constexpr std::int32_t kFieldWestRoad = 0;
+constexpr std::int32_t kFieldSouthRoad = 2;
+constexpr std::int32_t kCoast = 7;
+constexpr std::int32_t kCoastNorthRoad = 0;
+constexpr std::int32_t kFisherman = 93;
+constexpr int kFishermansPlain = 1;  // "東の平原へ", the second row
+constexpr std::int32_t kSword = 1;   // the coast chest's item
+constexpr int kMostEnemiesOnAMap = 16;
 
 // The save and load lists' row of a slot, and "はい" of the question over it.
 constexpr int SlotRowX() { return 30 + 40; }
@@ -82,6 +96,36 @@ bool RunsAction(std::int32_t number) {
     return false;
 }
 
+// The nearest enemy on the map still standing, or none.
+CEnemyObj* NearestStandingEnemy() {
+    const CMoveObj& leader = g_MapMode.Unit(0);
+    CEnemyObj* nearest = nullptr;
+    double best = 0.0;
+    for (CMapObj* object : g_MapMode.objects) {
+        auto* enemy = dynamic_cast<CEnemyObj*>(object);
+        if (enemy == nullptr || enemy->active == 0 || !enemy->IsPresent() || enemy->IsDown(false)) continue;
+        const double distance = std::hypot(enemy->x - leader.x, enemy->y - leader.y);
+        if (nearest == nullptr || distance < best) {
+            nearest = enemy;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+bool AMemberRoseALevel() {
+    for (const CPlayerCharacter& member : g_GameRecord.party)
+        if (member.inUse && member.level.Get() > member.departureLevel.Get()) return true;
+    return false;
+}
+
+CTresureObj* FindChest(std::int32_t number) {
+    for (CMapObj* object : g_MapMode.objects)
+        if (auto* chest = dynamic_cast<CTresureObj*>(object); chest != nullptr && chest->chestNumber == number)
+            return chest;
+    return nullptr;
+}
+
 std::uint64_t Fnv1a(const std::vector<char>& bytes) {
     std::uint64_t hash = 14695981039346656037ull;
     for (const char byte : bytes) {
@@ -97,6 +141,11 @@ std::pair<int, int> OnScreen(double x, double y) {
     g_MapMode.GetViewOrigin(left, top);
     return {static_cast<int>(std::lround((x - left) * g_MapMode.zoom)),
             static_cast<int>(std::lround((y - top) * g_MapMode.zoom))};
+}
+constexpr int kEdgeBand = 160;  // the pointer this near an edge scrolls the view
+bool OutOfTheEdgeBands(double x, double y) {
+    const auto [sx, sy] = OnScreen(x, y);
+    return sx >= kEdgeBand && sx <= 1024 - kEdgeBand && sy >= kEdgeBand && sy <= 768 - kEdgeBand;
 }
 bool InView(double x, double y) {
     const auto [sx, sy] = OnScreen(x, y);
@@ -124,10 +173,10 @@ std::string FirstDifference(const PlayThroughResult& a, const PlayThroughResult&
     return "";
 }
 
-PlayThroughEnd::PlayThroughEnd(GameHarness& game, PlayThroughOptions options)
+PlayThrough::PlayThrough(GameHarness& game, PlayThroughOptions options)
     : game_(game), options_(std::move(options)) {}
 
-PlayThroughResult PlayThroughEnd::Run() {
+PlayThroughResult PlayThrough::Run() {
     game_.drawing = options_.draw;
     if (!options_.soundEffects) g_GameRecord.OptionWord(kSeVolumeWord) = 0;
     Play();
@@ -135,36 +184,42 @@ PlayThroughResult PlayThroughEnd::Run() {
     return std::move(result_);
 }
 
-bool PlayThroughEnd::Play() {
-    return NewGameToVillage() && SaveAtThePriest() && BackToTheTitle() && LoadFromTheTitle() &&
+bool PlayThrough::Play() {
+    return TheOpeningScript() && TheFirstFieldWon() && TheCoast() && HomeWithTheSpoils() && EquipTheSword() &&
+           SaveAtThePriest() && BackToTheTitle() && LoadFromTheTitle() &&
            OutOfTheChurchToTheEastRoad() && WalkTheRoad() && FellTheLastBoss() && ThroughTheEnding();
 }
 
 // --- the player's hands ------------------------------------------------------------
 
-void PlayThroughEnd::Frame() {
+void PlayThrough::Frame() {
     game_.Frame();
+    Counted();
+}
+
+// What every frame of the run adds to the result, whoever ran it.
+void PlayThrough::Counted() {
     ++result_.frames;
     result_.draws += game_.device.CountOf(RecordedCall::Kind::Draw);
     game_.device.ClearRecord();
     if (options_.afterFrame) options_.afterFrame(result_.frames);
 }
 
-void PlayThroughEnd::Frames(int count) {
+void PlayThrough::Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
 }
 
 template <typename Done>
-bool PlayThroughEnd::Until(Done done, int limit) {
+bool PlayThrough::Until(Done done, int limit) {
     for (int i = 0; i < limit && !done(); ++i) Frame();
     return done();
 }
 
-void PlayThroughEnd::PointAt(int x, int y) {
+void PlayThrough::PointAt(int x, int y) {
     game_.window.events.push_back({.type = WindowEventType::MouseMove, .x = x, .y = y});
 }
 
-void PlayThroughEnd::Click() {
+void PlayThrough::Click() {
     game_.MouseDown(0);
     Frame();
     game_.MouseUp(0);
@@ -172,7 +227,7 @@ void PlayThroughEnd::Click() {
 }
 
 // A key pressed for one frame, then let go until its counter is back to 0.
-void PlayThroughEnd::Tap(int key) {
+void PlayThrough::Tap(int key) {
     game_.KeyDown(key);
     Frame();
     game_.KeyUp(key);
@@ -180,44 +235,77 @@ void PlayThroughEnd::Tap(int key) {
 }
 
 // The decide button held for two frames, as a player closes a message.
-void PlayThroughEnd::HoldDecide() {
+void PlayThrough::HoldDecide() {
     game_.MouseDown(0);
     Frames(2);
     game_.MouseUp(0);
     Frames(8);
 }
 
-// The pointer rests at a window edge, which scrolls the view, until the map
-// pixel is in view; then the pointer on it and a click.
-bool PlayThroughEnd::ClickOnMap(double x, double y) {
+// The pointer within 160 pixels of an edge scrolls the view that way: it
+// rests at the edge toward the map pixel until the pixel is out of those
+// bands or the view can go no further, then on the pixel until the view
+// stands; then a click.
+bool PlayThrough::ClickOnMap(double x, double y, bool click) {
+    const auto edgeward = [](int at, int high) { return at < kEdgeBand ? 0 : at > high ? 1023 : 512; };
+    std::pair<double, double> last{-1.0, -1.0};
+    const auto viewStands = [&] {
+        std::pair<double, double> origin;
+        g_MapMode.GetViewOrigin(origin.first, origin.second);
+        const bool still = origin == last;
+        last = origin;
+        return still;
+    };
     const auto [sx, sy] = OnScreen(x, y);
-    PointAt(sx < 0 ? 0 : sx >= 1024 ? 1023 : 512, sy < 0 ? 0 : sy >= 768 ? 767 : 384);
-    if (!Until([&] { return InView(x, y); }, 600)) return false;
-    const auto [cx, cy] = OnScreen(x, y);
-    PointAt(cx, cy);
-    Frame();
+    PointAt(edgeward(sx, 1024 - kEdgeBand), sy < kEdgeBand ? 0 : sy > 768 - kEdgeBand ? 767 : 384);
+    if (!Until([&] { return viewStands() || OutOfTheEdgeBands(x, y); }, 600) || !InView(x, y)) return false;
+    last = {-1.0, -1.0};
+    const bool stood = Until(
+        [&] {
+            const auto [cx, cy] = OnScreen(x, y);
+            PointAt(cx, cy);
+            return viewStands();
+        },
+        60);
+    if (!stood) return false;
+    if (click) Click();
+    return true;
+}
+
+// A click on an object that may be moving: the pointer follows the middle
+// of its picture, where the map looks for what is under the pointer.
+bool PlayThrough::ClickOn(const CMapObj& object) {
+    const auto middle = [&] {
+        double x = 0.0, y = 0.0;
+        object.GetDrawPosition(x, y);
+        return std::pair{x, y};
+    };
+    const auto [x, y] = middle();
+    if (!ClickOnMap(x, y, false)) return false;
+    const auto [nowX, nowY] = middle();
+    const auto [sx, sy] = OnScreen(nowX, nowY);
+    PointAt(sx, sy);
     Click();
     return true;
 }
 
 // A click on a person; the party walks up and the person's talk starts with
 // its choice of errands.
-bool PlayThroughEnd::TalkTo(std::int32_t object) {
+bool PlayThrough::TalkTo(std::int32_t object) {
     const CMapObj* person = g_MapMode.objects[static_cast<std::size_t>(object)];
-    if (person == nullptr || person->active == 0) return false;
-    if (!ClickOnMap(person->x, person->y)) return false;
+    if (person == nullptr || person->active == 0 || !ClickOn(*person)) return false;
     return Until([] { return (g_MapMode.inputLock & kLockSelect) != 0 && OpenOnTop<CSelectEventMenu>() != nullptr; },
                  600);
 }
 
 // A choice's row taken with the keys: the highlight moved down from the top, then Space.
-void PlayThroughEnd::ChooseRow(int row) {
+void PlayThrough::ChooseRow(int row) {
     Frames(8);
     for (int i = 0; i < row; ++i) Tap(Key::Down);
     Tap(Key::Space);
 }
 
-bool PlayThroughEnd::Fail(std::string step) {
+bool PlayThrough::Fail(std::string step) {
     char lock[16];
     std::snprintf(lock, sizeof lock, "%x", g_MapMode.inputLock);
     result_.failure = "step: " + std::move(step) + " (mode " + ModeName() + ", frame " +
@@ -226,47 +314,106 @@ bool PlayThroughEnd::Fail(std::string step) {
     return false;
 }
 
-void PlayThroughEnd::Checkpoint(std::string step) {
+void PlayThrough::Checkpoint(std::string step) {
     result_.checkpoints.push_back({std::move(step), ModeName(), DumpGameRecord(g_GameRecord)});
 }
 
 // --- the run ---------------------------------------------------------------------------
 
-// The state the second half sets out from: a new game through the gathering
-// place to the village, its greeting closed. (The first half's run, which
-// recruits, fights and equips, will hand its village over here instead.)
-bool PlayThroughEnd::NewGameToVillage() {
-    Click();
-    if (!Until(InMode<CTitleMode>, 60)) return Fail("the opening demo gives way to the title on a click");
-    // After the 32 frames of the slide-in "はじめから" rests at (500, 500), 480 x 64.
-    Frames(40);
-    PointAt(740, 532);
-    Frame();
-    Click();
-    if (!Until([] { return g_ModeChangeRequest.pending || g_CurrentMode == &g_MapMode; }, 5))
-        return Fail("\"はじめから\" starts a new game");
-    // Each joining member's notice and status screen is closed with the cancel key.
-    if (!Until(
-            [&] {
-                if (g_MenuRoot.next != nullptr && !AreMenusClosing(g_MenuRoot.next.get())) Tap(kCancelKey);
-                return InMap(kVillage);
-            },
-            400))
-        return Fail("the gathering place sends the party to the village");
-    Frames(60);
-    if (!Until(
-            [&] {
-                if ((g_MapMode.inputLock & kLockMessage) != 0) HoldDecide();
-                return MapSettled();
-            },
-            300))
-        return Fail("the village's greeting closes on a click");
-    Checkpoint("the village");
+// The player's opening session, played from its script: the new game, the
+// gathering, the church's recruits, a rule changed and the first field's
+// fight begun. Its steps are the run's first checkpoints.
+bool PlayThrough::TheOpeningScript() {
+    InputScriptPlayer player(game_);
+    std::string error;
+    if (!player.Load(options_.openingScript, error)) return Fail("the opening script reads: " + error);
+    player.afterFrame = [&] { Counted(); };
+    const bool played = player.Play([&](const test::Checkpoint& step) {
+        result_.checkpoints.push_back({step.name, ModeName(), step.record});
+    });
+    if (!played) return Fail("the opening script plays: " + player.Error());
     return true;
 }
 
+// The party is sent at each enemy still standing, nearest first, until the
+// first field is won; then it gathers at the field's gathering point.
+bool PlayThrough::TheFirstFieldWon() {
+    if (!WinTheFight()) return Fail("the party's rules win the first field's fight");
+    Checkpoint("the first field won");
+    return true;
+}
+
+// The coast by the first field's south road: the fisherman's choice, the
+// coast's enemy, and its chest with the sword.
+bool PlayThrough::TheCoast() {
+    if (!Until(MapSettled, 300)) return Fail("the first field takes commands after its fight");
+    const CMapObj& southRoad = g_MapMode.MovePoint(kFieldSouthRoad);
+    if (!ClickOnMap(southRoad.x, southRoad.y)) return Fail("the view finds the first field's south road");
+    if (!Until([] { return InMap(kCoast); }, 900)) return Fail("the first field's south road leads to the coast");
+    if (!Until(MapSettled, 300)) return Fail("the coast takes commands");
+    Checkpoint("map 7");
+    if (!TalkTo(kFisherman)) return Fail("a click on the fisherman brings his question");
+    ChooseRow(kFishermansPlain);
+    if (!Until([] { return (g_MapMode.inputLock & kLockMessage) != 0; }, 60))
+        return Fail("the fisherman answers the choice");
+    HoldDecide();
+    if (!Until(MapSettled, 120)) return Fail("the fisherman lets the party go");
+    Checkpoint("the fisherman's choice");
+    if (!WinTheFight()) return Fail("the party wins the coast's fight");
+    CTresureObj* chest = FindChest(tools::kSampleCoastChest);
+    if (chest == nullptr) return Fail("the coast has its chest");
+    const std::int32_t swordsBefore = GetStoredCount(g_GameRecord, kSword);
+    if (!ClickOnMap(chest->x, chest->y)) return Fail("the view finds the coast's chest");
+    if (!Until([&] { return chest->IsOpened() && GetStoredCount(g_GameRecord, kSword) > swordsBefore; }, 900))
+        return Fail("the coast's chest gives its sword");
+    Checkpoint("the coast's chest");
+    return true;
+}
+
+// Back by the coast's north road and the field's west road; the village
+// counts up what the expedition brought home.
+bool PlayThrough::HomeWithTheSpoils() {
+    if (!Until(MapSettled, 300)) return Fail("the coast takes commands after its chest");
+    const CMapObj& northRoad = g_MapMode.MovePoint(kCoastNorthRoad);
+    if (!ClickOnMap(northRoad.x, northRoad.y)) return Fail("the view finds the coast's north road");
+    if (!Until([] { return InMap(kFirstField); }, 900)) return Fail("the coast's north road leads to the first field");
+    if (!Until(MapSettled, 300)) return Fail("the first field takes commands again");
+    // Its enemies are back: the party fights its way through once more.
+    if (!WinTheFight()) return Fail("the party wins the first field's second fight");
+    Checkpoint("the first field won again");
+    const CMapObj& westRoad = g_MapMode.MovePoint(kFieldWestRoad);
+    if (!ClickOnMap(westRoad.x, westRoad.y)) return Fail("the view finds the first field's west road");
+    // The results open as the village comes in, before its fade ends.
+    if (!Until(OpenOnTop<CReturnTownMenu>, 900))
+        return Fail("the first field's west road leads to the village, which opens the expedition's results");
+    if (!AMemberRoseALevel()) return Fail("a member rose a level on the expedition");
+    Checkpoint("the results");
+    if (!Until([] { return OpenOnTop<CReturnTownMenu>() != nullptr &&
+                           OpenOnTop<CReturnTownMenu>()->phase() == CReturnTownMenu::kDone; },
+               600))
+        return Fail("the results count up");
+    Click();
+    if (!Until([] { return InMap(kVillage) && MapSettled(); }, 300))
+        return Fail("a click closes the results and the village takes commands");
+    return true;
+}
+
+bool PlayThrough::EquipTheSword() { return true; }
+
+// Sends the party at the nearest enemy standing until none stands; false
+// when one outlasts its time.
+bool PlayThrough::WinTheFight() {
+    for (int sent = 0; sent < kMostEnemiesOnAMap; ++sent) {
+        CEnemyObj* enemy = NearestStandingEnemy();
+        if (enemy == nullptr) return true;
+        if (g_MapMode.selectedObject != enemy && !ClickOn(*enemy)) return false;
+        if (!Until([&] { return !enemy->IsPresent() || enemy->IsDown(false); }, 1800)) return false;
+    }
+    return NearestStandingEnemy() == nullptr;
+}
+
 // The priest's third errand opens the save list; slot 1 and "はい" save.
-bool PlayThroughEnd::SaveAtThePriest() {
+bool PlayThrough::SaveAtThePriest() {
     if (!TalkTo(kPriest)) return Fail("a click on the priest brings his errands");
     ChooseRow(kPriestsRecords);
     if (!Until(OpenOnTop<CSaveMenu>, 60)) return Fail("the priest's third errand opens the save list");
@@ -291,7 +438,7 @@ bool PlayThroughEnd::SaveAtThePriest() {
 }
 
 // Escape, then "タイトルに戻る", the question's second row.
-bool PlayThroughEnd::BackToTheTitle() {
+bool PlayThrough::BackToTheTitle() {
     Tap(Key::Escape);
     if (!Until(OpenOnTop<CGameExitMenu>, 10)) return Fail("Escape opens the exit question");
     ChooseRow(1);
@@ -302,7 +449,7 @@ bool PlayThroughEnd::BackToTheTitle() {
 }
 
 // The opening demo, the title's "つづきから", slot 1 and "はい".
-bool PlayThroughEnd::LoadFromTheTitle() {
+bool PlayThrough::LoadFromTheTitle() {
     Click();
     if (!Until(InMode<CTitleMode>, 60)) return Fail("the opening demo gives way to the title on a click");
     // "つづきから" rests at (450, 580), 480 x 64.
@@ -327,7 +474,7 @@ bool PlayThroughEnd::LoadFromTheTitle() {
 
 // Out by the church's door; the elder's gift opens the village's east road,
 // which leads to the demon city's gate.
-bool PlayThroughEnd::OutOfTheChurchToTheEastRoad() {
+bool PlayThrough::OutOfTheChurchToTheEastRoad() {
     if (!Until(MapSettled, 300)) return Fail("the church takes commands after the load");
     const CMapObj& door = g_MapMode.MovePoint(kChurchDoor);
     if (!ClickOnMap(door.x, door.y)) return Fail("the view finds the church's door");
@@ -352,7 +499,7 @@ bool PlayThroughEnd::OutOfTheChurchToTheEastRoad() {
 
 // Area by area to the throne room: each entered by the link's point, left by
 // the next link's.
-bool PlayThroughEnd::WalkTheRoad() {
+bool PlayThrough::WalkTheRoad() {
     for (std::size_t i = 0; i + 1 < std::size(tools::kBossRoad); ++i) {
         const tools::BossRoadStep& step = tools::kBossRoad[i];
         const std::int32_t next = tools::kBossRoad[i + 1].area;
@@ -374,7 +521,7 @@ bool PlayThroughEnd::WalkTheRoad() {
 
 // The throne room announces the last boss; the party, sent at it, fells it;
 // the map stages its fall, which asks for the ending.
-bool PlayThroughEnd::FellTheLastBoss() {
+bool PlayThrough::FellTheLastBoss() {
     if (!Until([] { return g_MapMode.bossObject != nullptr; }, 300))
         return Fail("the throne room announces the last boss");
     auto* boss = dynamic_cast<CEnemyObj*>(g_MapMode.bossObject);
@@ -401,7 +548,7 @@ bool PlayThroughEnd::FellTheLastBoss() {
 
 // The ending runs on the clock to its save question; "いいえ", then the
 // opening demo and, on a click, the title.
-bool PlayThroughEnd::ThroughTheEnding() {
+bool PlayThrough::ThroughTheEnding() {
     if (!Until(InMode<CEndingMode>, 120)) return Fail("the ending begins");
     result_.endingEntered = true;
     Checkpoint("the ending");

@@ -1,14 +1,17 @@
-// The second half of a play-through on the sample world, through the whole
-// game on test doubles: a save at the village's priest, the Escape menu's way
-// back to the title, the load that lands in the church, the road east to the
-// castle's throne room, the last boss's fall, the ending with its save
-// question, the opening demo and the title. A failure names its step.
+// A whole play-through on the sample world, through the whole game on test
+// doubles: the opening session's script (new game, recruits, a rule, the
+// first fight), the first field won, the coast's fisherman and chest, home to
+// the results, a save at the village's priest, the Escape menu's way back to
+// the title, the load that lands in the church, the road east to the castle's
+// throne room, the last boss's fall, the ending with its save question, the
+// opening demo and the title. A failure names its step.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <regex>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +24,7 @@
 #include "platform/ImageFile.h"
 #include "support/GameHarness.h"
 #include "support/HeadlessGl.h"
-#include "support/PlayThroughEnd.h"
+#include "support/PlayThrough.h"
 
 namespace qm {
 namespace {
@@ -36,6 +39,7 @@ test::PlayThroughOptions Drawn(bool draw, bool soundEffects = true) {
     test::PlayThroughOptions options;
     options.draw = draw;
     options.soundEffects = soundEffects;
+    options.openingScript = QM_PLAYTHROUGH_SCRIPT;
     return options;
 }
 
@@ -48,7 +52,7 @@ bool StartOnTheSampleWorld(test::GameHarness& game) {
 test::PlayThroughResult Play(test::PlayThroughOptions options) {
     test::GameHarness game;
     if (!StartOnTheSampleWorld(game)) return Failed("the game starts on the sample world");
-    return test::PlayThroughEnd(game, std::move(options)).Run();
+    return test::PlayThrough(game, std::move(options)).Run();
 }
 
 // A run in a child process of its own, so that it starts from the program's
@@ -128,11 +132,48 @@ test::PlayThroughResult WithoutEffectVolume(test::PlayThroughResult result) {
     return result;
 }
 
-TEST(PlayThroughEndTest, SavesReturnsToTheTitleLoadsAndWalksToTheLastBossWhoseFallEndsTheGame) {
+// A member's dump reads name, second name, slot, roster index, level,
+// experience, level at departure, ...: the level at departure becomes the
+// level, as a load makes it.
+std::string DepartureAsLevel(const std::string& party) {
+    static const std::regex member(R"rx(("[^"]*","[^"]*",-?\d+,-?\d+,(-?\d+),[^,]*,)-?\d+,)rx");
+    return std::regex_replace(party, member, "$1$2,");
+}
+
+TEST(WholePlayThroughTest, FromANewGameThroughTheLastBossToTheTitle) {
     const test::PlayThroughResult run = Play(Drawn(true));
     ASSERT_EQ(run.failure, "");
     EXPECT_EQ(Steps(run), (std::vector<std::string>{
-                              "the village / map 0",
+                              "title / title",
+                              "new-game / title",
+                              "first-member / map 559",
+                              "gathered / map 559",
+                              "village / map 0",
+                              "to-church / map 0",
+                              "church / map 1",
+                              "priest-asks / map 1",
+                              "church-menu / map 1",
+                              "class-list / map 1",
+                              "age-list / map 1",
+                              "first-recruit / map 1",
+                              "back-in-church / map 1",
+                              "second-recruit / map 1",
+                              "recruited / map 1",
+                              "tactics / map 1",
+                              "target-list / map 1",
+                              "rule-changed / map 1",
+                              "menus-closed / map 1",
+                              "village-again / map 0",
+                              "south-road-in-view / map 0",
+                              "field / map 5",
+                              "fighting / map 5",
+                              "spoils / map 5",
+                              "the first field won / map 5",
+                              "map 7 / map 7",
+                              "the fisherman's choice / map 7",
+                              "the coast's chest / map 7",
+                              "the first field won again / map 5",
+                              "the results / map 0",
                               "saved into slot 1 / map 0",
                               "back at the opening demo / opening demo",
                               "loaded: the church / map 1",
@@ -154,19 +195,24 @@ TEST(PlayThroughEndTest, SavesReturnsToTheTitleLoadsAndWalksToTheLastBossWhoseFa
 
     // The load brings back what the save kept; what a load works out afresh
     // (each job's last change, the macro counters, the statistics' counts,
-    // the places seen on the way in) is left out, and so is the count of
-    // fallen members, which the field's party check counts anew on every
-    // map but the church.
+    // the places seen on the way in, each member's level at departure) is
+    // left out, and so is what no save keeps (the battle log's totals, the
+    // departure's order checks, the region's enemy counters on entry) and the
+    // count of fallen members, which the field's party check counts anew on
+    // every map but the church.
     const test::PlayCheckpoint* saved = Find(run, "saved into slot 1");
     const test::PlayCheckpoint* loaded = Find(run, "loaded: the church");
     ASSERT_NE(saved, nullptr);
     ASSERT_NE(loaded, nullptr);
     test::RecordDump before = saved->record, after = loaded->record;
     for (const char* settled : {"bookmarkTactics", "equipBookmarks", "macroRunState", "statistics", "placeMaps",
-                                "placeSeenFlags", "regionFlags", "fallenCount"}) {
+                                "placeSeenFlags", "regionFlags", "fallenCount", "battleTotals", "battleTotalsIndex",
+                                "pendingOrderChecks", "regionList"}) {
         before.erase(settled);
         after.erase(settled);
     }
+    before["party"] = DepartureAsLevel(before["party"]);
+    after["party"] = DepartureAsLevel(after["party"]);
     EXPECT_EQ(test::DifferingFields(before, after), "");
 
     // The staged fall asks for the ending on its 812th frame. The ending,
@@ -177,7 +223,7 @@ TEST(PlayThroughEndTest, SavesReturnsToTheTitleLoadsAndWalksToTheLastBossWhoseFa
     EXPECT_EQ(run.endingFrames, 14622);
     EXPECT_NE(run.saveHash, 0u);
     EXPECT_GT(run.draws, run.frames) << "each frame draws";
-    std::printf("play-through, second half: %lld frames, %lld draws, save bytes FNV-1a %016llx\n",
+    std::printf("play-through: %lld frames, %lld draws, save bytes FNV-1a %016llx\n",
                 static_cast<long long>(run.frames), static_cast<long long>(run.draws),
                 static_cast<unsigned long long>(run.saveHash));
 }
@@ -187,7 +233,7 @@ TEST(PlayThroughEndTest, SavesReturnsToTheTitleLoadsAndWalksToTheLastBossWhoseFa
 // save bytes; so it does without drawing, and with the sound effects off.
 // A run after others in the same process plays as the first run of a fresh
 // program does (see PlayAlone): nothing one run leaves behind reaches the next.
-TEST(PlayThroughEndTest, RunsTheSameAgainWithoutDrawingAndWithoutSoundEffects) {
+TEST(WholePlayThroughTest, RunsTheSameAgainWithoutDrawingAndWithoutSoundEffects) {
     const test::PlayThroughResult drawn = Play(Drawn(true));
     ASSERT_EQ(drawn.failure, "");
     EXPECT_EQ(test::FirstDifference(drawn, Play(Drawn(true))), "") << "drawn twice in one process";
@@ -210,7 +256,7 @@ namespace {
 // For people, on demand: QM_PLAY_THROUGH_PICTURES=FOLDER[:N] draws the run on
 // the software renderer and writes every Nth frame (every 60th when N is not
 // given) into FOLDER as frame_NNNNNN.png.
-TEST(PlayThroughEndTest, WritesEveryNthFrameAsAPictureOnDemand) {
+TEST(WholePlayThroughTest, WritesEveryNthFrameAsAPictureOnDemand) {
     const char* setting = std::getenv("QM_PLAY_THROUGH_PICTURES");
     if (setting == nullptr) GTEST_SKIP() << "QM_PLAY_THROUGH_PICTURES=FOLDER[:N] is not set";
     std::string folder = setting;
@@ -227,7 +273,7 @@ TEST(PlayThroughEndTest, WritesEveryNthFrameAsAPictureOnDemand) {
     test::GameHarness game(window->Device());
     ASSERT_TRUE(StartOnTheSampleWorld(game));
     int written = 0;
-    test::PlayThroughOptions options;
+    test::PlayThroughOptions options = Drawn(true);
     options.afterFrame = [&](std::int64_t frame) {
         if (frame % every != 0) return;
         IGraphicsDevice& device = *g_Framework.device;
@@ -239,7 +285,7 @@ TEST(PlayThroughEndTest, WritesEveryNthFrameAsAPictureOnDemand) {
                          pixels))
             ++written;
     };
-    const test::PlayThroughResult run = test::PlayThroughEnd(game, options).Run();
+    const test::PlayThroughResult run = test::PlayThrough(game, options).Run();
     EXPECT_EQ(run.failure, "");
     EXPECT_GT(written, 0);
     std::printf("wrote %d pictures into %s\n", written, folder.c_str());

@@ -1,12 +1,16 @@
 #pragma once
-// The second half of a whole play-through on the sample world, played as a
-// player plays it through the real start-up and frame driver: a save at the
-// village's priest, back to the title by the Escape menu, the load that
-// lands in the church, the road east to the castle's throne room, the last
-// boss's fall and its staged end, the ending and its save question, the
-// opening demo and the title again. Each step names itself; a step that does
-// not come about ends the run with its name.
+// A whole play-through on the sample world, played as a player plays it
+// through the real start-up and frame driver: the opening session from its
+// script (a new game, the church's recruits, a rule changed, the first
+// fight), then the first field won, the coast with the fisherman's choice and
+// the chest's sword, home to the expedition's results, a save at the
+// village's priest, back to the title by the Escape menu, the load that lands
+// in the church, the road east to the castle's throne room, the last boss's
+// fall and its staged end, the ending and its save question, the opening
+// demo and the title again. Each step names itself; a step that does not
+// come about ends the run with its name.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +21,10 @@
 namespace qm::test {
 
 struct PlayThroughOptions {
+    // The player's opening session as a script of input at frame numbers
+    // (new game, recruits, tactics, the first fight); the run goes on from
+    // where it leaves the party.
+    std::filesystem::path openingScript;
     bool draw = true;          // false: every frame updates only
     bool soundEffects = true;  // false: the effect volume at 0 from the start
     // Called after every frame with the frame's number, e.g. to take a picture.
@@ -44,15 +52,20 @@ struct PlayThroughResult {
 // The step of the run where two results first part, or empty when they agree.
 std::string FirstDifference(const PlayThroughResult& a, const PlayThroughResult& b);
 
-class PlayThroughEnd {
+class PlayThrough {
 public:
     // Plays the run on a started harness whose folder holds the sample world.
-    PlayThroughEnd(GameHarness& game, PlayThroughOptions options);
+    PlayThrough(GameHarness& game, PlayThroughOptions options);
     PlayThroughResult Run();
 
 private:
     bool Play();
-    bool NewGameToVillage();
+    bool TheOpeningScript();
+    bool TheFirstFieldWon();
+    bool TheCoast();
+    bool HomeWithTheSpoils();
+    bool EquipTheSword();
+    bool WinTheFight();
     bool SaveAtThePriest();
     bool BackToTheTitle();
     bool LoadFromTheTitle();
@@ -62,6 +75,7 @@ private:
     bool ThroughTheEnding();
 
     void Frame();
+    void Counted();
     void Frames(int count);
     template <typename Done>
     bool Until(Done done, int limit);
@@ -69,7 +83,8 @@ private:
     void Click();
     void Tap(int key);
     void HoldDecide();
-    bool ClickOnMap(double x, double y);
+    bool ClickOnMap(double x, double y, bool click = true);
+    bool ClickOn(const CMapObj& object);
     bool TalkTo(std::int32_t object);
     void ChooseRow(int row);
     bool Fail(std::string step);
