@@ -1,5 +1,6 @@
 #include "support/PlayThrough.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -19,10 +20,14 @@
 #include "game/modes/Mode.h"
 #include "game/modes/OPDemoMode.h"
 #include "game/modes/TitleMode.h"
+#include "game/catalogue/ItemData.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Stock.h"
 #include "menus/GameExitMenu.h"
+#include "menus/equipment/EquipMenu.h"
+#include "menus/equipment/SelectEquipMenu.h"
 #include "menus/events/SelectEventMenu.h"
+#include "menus/field/StartMenu.h"
 #include "menus/results/ReturnTownMenu.h"
 #include "menus/save/SaveMenu.h"
 #include "platform/KeyCodes.h"
@@ -53,6 +58,9 @@ constexpr std::int32_t kFisherman = 93;
 constexpr int kFishermansPlain = 1;  // "東の平原へ", the second row
 constexpr std::int32_t kSword = 1;   // the coast chest's item
 constexpr int kMostEnemiesOnAMap = 16;
+constexpr int kEquipmentCommand = 1;  // the main menu's second row
+constexpr int kWeaponSlotRow = 0;
+constexpr int kWeaponSlot = 0;
 
 // The save and load lists' row of a slot, and "はい" of the question over it.
 constexpr int SlotRowX() { return 30 + 40; }
@@ -340,6 +348,7 @@ bool PlayThrough::TheOpeningScript() {
 bool PlayThrough::TheFirstFieldWon() {
     if (!WinTheFight()) return Fail("the party's rules win the first field's fight");
     Checkpoint("the first field won");
+
     return true;
 }
 
@@ -398,7 +407,35 @@ bool PlayThrough::HomeWithTheSpoils() {
     return true;
 }
 
-bool PlayThrough::EquipTheSword() { return true; }
+// The main menu (the cancel key with the pointer on no one), its second
+// command "装備", the first member's weapon slot and, in the list of what the
+// slot takes, the coast's sword.
+bool PlayThrough::EquipTheSword() {
+    PointAt(60, 700);
+    Frame();
+    Tap(kCancelKey);
+    if (!Until(OpenOnTop<CStartMenu>, 30)) return Fail("the cancel key opens the main menu");
+    ChooseRow(kEquipmentCommand);
+    if (!Until(OpenOnTop<CEquipMenu>, 30)) return Fail("the main menu's \"装備\" opens the equipment screen");
+    ChooseRow(kWeaponSlotRow);
+    if (!Until(OpenOnTop<CSelectEquipMenu>, 30)) return Fail("the weapon slot opens the list of what it takes");
+    Frames(8);
+    const CListWindow& list = OpenOnTop<CSelectEquipMenu>()->itemList();
+    const auto sword = std::find(list.rows.begin(), list.rows.end(), FindItem(kSword));
+    if (sword == list.rows.end()) return Fail("the weapon list offers the coast's sword");
+    const auto row = static_cast<std::int32_t>(sword - list.rows.begin());
+    for (int step = 0; step < static_cast<int>(list.rows.size()) && list.selection != row; ++step) Tap(Key::Down);
+    Tap(Key::Space);
+    const CPlayerCharacter& member = g_GameRecord.party[0];
+    if (!Until([&] { return OpenOnTop<CEquipMenu>() != nullptr && member.equipment.items[kWeaponSlot] == kSword; }, 30))
+        return Fail("the sword chosen is the first member's weapon");
+    Checkpoint("the sword equipped");
+    Tap(kCancelKey);
+    Frames(8);
+    Tap(kCancelKey);
+    if (!Until(MapSettled, 60)) return Fail("the cancel key closes the equipment screen and the main menu");
+    return true;
+}
 
 // Sends the party at the nearest enemy standing until none stands; false
 // when one outlasts its time.

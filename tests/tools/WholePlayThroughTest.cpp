@@ -7,6 +7,7 @@
 // opening demo and the title. A failure names its step.
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,15 +57,26 @@ test::PlayThroughResult Play(test::PlayThroughOptions options) {
 }
 
 // A run in a child process of its own, so that it starts from the program's
-// state as the first run in it does. The child sends the result back as
-// lines of text.
-test::PlayThroughResult PlayAlone(test::PlayThroughOptions options) {
+// state as the first run in it does, held to the first `cores` processors it
+// may use (0: all). The child sends the result back as lines of text.
+test::PlayThroughResult PlayAlone(test::PlayThroughOptions options, int cores = 0) {
     int channel[2];
     if (pipe(channel) != 0) return Failed("a pipe to the child");
     const pid_t child = fork();
     if (child < 0) return Failed("a child process");
     if (child == 0) {
         close(channel[0]);
+        if (cores > 0) {
+            cpu_set_t allowed, set;
+            CPU_ZERO(&set);
+            if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) _exit(1);
+            for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < cores; ++cpu)
+                if (CPU_ISSET(cpu, &allowed)) {
+                    CPU_SET(cpu, &set);
+                    ++kept;
+                }
+            if (sched_setaffinity(0, sizeof set, &set) != 0) _exit(1);
+        }
         const test::PlayThroughResult run = Play(std::move(options));
         std::ostringstream out;
         out << run.failure << '\n'
@@ -174,6 +186,7 @@ TEST(WholePlayThroughTest, FromANewGameThroughTheLastBossToTheTitle) {
                               "the coast's chest / map 7",
                               "the first field won again / map 5",
                               "the results / map 0",
+                              "the sword equipped / map 0",
                               "saved into slot 1 / map 0",
                               "back at the opening demo / opening demo",
                               "loaded: the church / map 1",
@@ -230,14 +243,16 @@ TEST(WholePlayThroughTest, FromANewGameThroughTheLastBossToTheTitle) {
 
 // The run depends on nothing but its input and the fixed seed: played again
 // it passes through the same checkpoints with the same records, frames and
-// save bytes; so it does without drawing, and with the sound effects off.
+// save bytes; so it does on two processors, without drawing, and with the
+// sound effects off.
 // A run after others in the same process plays as the first run of a fresh
 // program does (see PlayAlone): nothing one run leaves behind reaches the next.
-TEST(WholePlayThroughTest, RunsTheSameAgainWithoutDrawingAndWithoutSoundEffects) {
+TEST(WholePlayThroughTest, RunsTheSameAgainOnTwoProcessorsWithoutDrawingAndWithoutSoundEffects) {
     const test::PlayThroughResult drawn = Play(Drawn(true));
     ASSERT_EQ(drawn.failure, "");
     EXPECT_EQ(test::FirstDifference(drawn, Play(Drawn(true))), "") << "drawn twice in one process";
     EXPECT_EQ(test::FirstDifference(drawn, PlayAlone(Drawn(true))), "") << "drawn in a process of its own";
+    EXPECT_EQ(test::FirstDifference(drawn, PlayAlone(Drawn(true), 2)), "") << "drawn on two processors";
     const test::PlayThroughResult updateOnly = Play(Drawn(false));
     EXPECT_EQ(test::FirstDifference(drawn, updateOnly), "") << "drawn against update-only";
     EXPECT_EQ(updateOnly.draws, 0);
