@@ -226,7 +226,7 @@ TEST(WholePlayThroughTest, FromANewGameThroughTheLastBossToTheTitle) {
     }
     before["party"] = DepartureAsLevel(before["party"]);
     after["party"] = DepartureAsLevel(after["party"]);
-    EXPECT_EQ(test::DifferingFields(before, after), "");
+    EXPECT_EQ(test::DifferingFields(before, after), "") << "what the checkpoint \"loaded: the church\" lost of \"saved into slot 1\"";
 
     // The staged fall asks for the ending on its 812th frame. The ending,
     // with a roll that fits in one section of the music, lasts 147.7 s +
