@@ -91,6 +91,7 @@ CBattleObj::~CBattleObj() { CBattleObj::Deactivate(); }
 
 void CBattleObj::InitBattleState(std::int32_t slot, double pixelX, double pixelY) {
     Place(slot, 0, static_cast<std::int32_t>(pixelX), static_cast<std::int32_t>(pixelY));
+    appliedOption = 0;  // as for a new unit: the map's options are applied on its first frame
     appearCounter = -1;
     fadeCounter = -1;
     downCounter = -1;

@@ -150,7 +150,10 @@ bool CEnemyObj::Setup(std::int32_t slot, std::int32_t kind, std::int32_t atX, st
                       bool loadSprite) {
     // 1. The character and the battle state.
     // A map or script may name any kind: one outside the table names no enemy
-    // (and is checked before the id is formed, which it would overflow).
+    // (and is checked before the id is formed, which it would overflow). The
+    // unit's character served earlier enemies: it stands on no ground until
+    // its first frame finds one.
+    enemy.terrainKind = -1;
     if (kind < 0 || kind >= kEnemyJobCount ||
         !enemy.SetEnemyJob(kind + kFirstEnemyId, map != nullptr ? map->mapOption : 0)) {
         Log(LogLevel::Warning, "enemy: no enemy kind %d in the table; the unit stays out", static_cast<int>(kind));

@@ -62,6 +62,10 @@ void CPlayerObj::Setup(std::int32_t memberNumber, std::int32_t key) {
         member->ComputeBaseParams(false);
     }
     if (member->inUse == 0) {
+        // The unit outlives the member who stood in its slot: it keeps none of
+        // that member's action, nor the MP it held back, for whoever joins next.
+        ResetActionFields();
+        granted.Clear();
         active = 0;
         return;
     }

@@ -47,6 +47,24 @@ protected:
     CPlayerObj unit;
 };
 
+// A slot left empty (a return to the title, a member gone) and filled again
+// later: the unit keeps no action, no target and no MP held back of the
+// member who stood there (dropping that action would hand the MP to the new
+// member).
+TEST_F(PlayerUnitTest, AnEmptiedSlotsUnitKeepsNoActionForTheNextMember) {
+    unit.actionNumber = 5;
+    unit.actionState = 1;
+    unit.targetSlot = 21;
+    unit.reservedMp = 30;
+    g_GameRecord.party[2].inUse = 0;
+    unit.Setup(2, 1);
+    EXPECT_EQ(unit.active, 0);
+    EXPECT_EQ(unit.actionNumber, -1);
+    EXPECT_EQ(unit.actionState, 0);
+    EXPECT_EQ(unit.targetSlot, -1);
+    EXPECT_EQ(unit.reservedMp, 0);
+}
+
 TEST_F(PlayerUnitTest, FormationOffsetsFromTheLeader) {
     CMapObj leader;
     leader.x = 300;
