@@ -18,6 +18,10 @@
 #include "support/GameHarness.h"
 #include "support/GameRecordDump.h"
 
+namespace qm {
+class CMapObj;
+}
+
 namespace qm::test {
 
 struct PlayThroughOptions {
