@@ -344,11 +344,10 @@ bool PlayThrough::TheOpeningScript() {
 }
 
 // The party is sent at each enemy still standing, nearest first, until the
-// first field is won; then it gathers at the field's gathering point.
+// first field is won.
 bool PlayThrough::TheFirstFieldWon() {
     if (!WinTheFight()) return Fail("the party's rules win the first field's fight");
     Checkpoint("the first field won");
-
     return true;
 }
 
@@ -356,9 +355,7 @@ bool PlayThrough::TheFirstFieldWon() {
 // coast's enemy, and its chest with the sword.
 bool PlayThrough::TheCoast() {
     if (!Until(MapSettled, 300)) return Fail("the first field takes commands after its fight");
-    const CMapObj& southRoad = g_MapMode.MovePoint(kFieldSouthRoad);
-    if (!ClickOnMap(southRoad.x, southRoad.y)) return Fail("the view finds the first field's south road");
-    if (!Until([] { return InMap(kCoast); }, 900)) return Fail("the first field's south road leads to the coast");
+    if (!TakeTheRoad("the first field's south road", kFieldSouthRoad, kCoast, "the coast")) return false;
     if (!Until(MapSettled, 300)) return Fail("the coast takes commands");
     Checkpoint("map 7");
     if (!TalkTo(kFisherman)) return Fail("a click on the fisherman brings his question");
@@ -383,9 +380,7 @@ bool PlayThrough::TheCoast() {
 // counts up what the expedition brought home.
 bool PlayThrough::HomeWithTheSpoils() {
     if (!Until(MapSettled, 300)) return Fail("the coast takes commands after its chest");
-    const CMapObj& northRoad = g_MapMode.MovePoint(kCoastNorthRoad);
-    if (!ClickOnMap(northRoad.x, northRoad.y)) return Fail("the view finds the coast's north road");
-    if (!Until([] { return InMap(kFirstField); }, 900)) return Fail("the coast's north road leads to the first field");
+    if (!TakeTheRoad("the coast's north road", kCoastNorthRoad, kFirstField, "the first field")) return false;
     if (!Until(MapSettled, 300)) return Fail("the first field takes commands again");
     // Its enemies are back: the party fights its way through once more.
     if (!WinTheFight()) return Fail("the party wins the first field's second fight");
@@ -434,6 +429,16 @@ bool PlayThrough::EquipTheSword() {
     Frames(8);
     Tap(kCancelKey);
     if (!Until(MapSettled, 60)) return Fail("the cancel key closes the equipment screen and the main menu");
+    return true;
+}
+
+// A click on a road (a move point) and the party's way along it to the area
+// it leads to.
+bool PlayThrough::TakeTheRoad(const std::string& road, std::int32_t point, std::int32_t area,
+                              const std::string& place) {
+    const CMapObj& exit = g_MapMode.MovePoint(point);
+    if (!ClickOnMap(exit.x, exit.y)) return Fail("the view finds " + road);
+    if (!Until([&] { return InMap(area); }, 900)) return Fail(road + " leads to " + place);
     return true;
 }
 

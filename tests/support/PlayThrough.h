@@ -70,6 +70,7 @@ private:
     bool HomeWithTheSpoils();
     bool EquipTheSword();
     bool WinTheFight();
+    bool TakeTheRoad(const std::string& road, std::int32_t point, std::int32_t area, const std::string& place);
     bool SaveAtThePriest();
     bool BackToTheTitle();
     bool LoadFromTheTitle();
