@@ -32,8 +32,6 @@ static_assert(std::tuple_size_v<decltype(CTileLayerView::sheets)> == kMapChipShe
 constexpr float kSkyDepth = 0.999f;
 constexpr float kObjectDepth = 0.99f;
 constexpr float kTintDepth = 0.105f;
-constexpr int kTextSpeedOption = 19;  // option word of "文字スピード"
-constexpr int kMiniMapOption = 20;    // option word of "簡易マップ"
 constexpr std::int32_t kSpecialUpperMap = 559;
 constexpr std::int32_t kMazeMap = 360;
 constexpr std::int32_t kFirstPictureChip = 10000;

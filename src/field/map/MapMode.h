@@ -40,6 +40,12 @@ namespace qm {
 inline constexpr int kMapLogLinesOption = 4;     // "ログ表示数"
 inline constexpr int kPaceOption = 5;            // "歩調合せ"
 inline constexpr int kActionWaitOption = 12;     // "行動時ウェイト": 0 none, 1 hostile actions, 2 all
+inline constexpr int kTextSpeedOption = 19;      // "文字スピード"
+inline constexpr int kMiniMapOption = 20;        // "簡易マップ"
+
+// The auto-skill effect of gathering ("採集"): members without it leave
+// gathering points alone.
+inline constexpr std::int32_t kGatheringEffect = 0x8700;
 
 // Object-table slots.
 inline constexpr std::int32_t kPartyUnitCount = 5;      // slots 0..4

@@ -46,7 +46,6 @@ constexpr std::int32_t kWalkedEvent = 36;
 constexpr std::int32_t kArrivalEvent = 40;
 constexpr std::int32_t kWipeOutMusic = 1;
 constexpr std::int32_t kWipeOutFade = 21;
-constexpr std::int32_t kPartyEffect = 0x8700;
 constexpr std::int32_t kFarReachSkill = 103;
 constexpr std::int32_t kTilesPerCell = 5;
 
@@ -203,7 +202,7 @@ std::int32_t CMapMode::FindMemberInReach(CMapObj& object, std::uint32_t* outMask
         }
         if ((flags & 0x4) != 0) {
             const auto* b = BattleUnitOf(&unit);
-            if (b == nullptr || b->character == nullptr || b->character->GetAutoSkillEffect(kPartyEffect, 0).first == 0)
+            if (b == nullptr || b->character == nullptr || b->character->GetAutoSkillEffect(kGatheringEffect, 0).first == 0)
                 continue;
         }
         const double distance = std::hypot(unit.x - footX, unit.y - footY);

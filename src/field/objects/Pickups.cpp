@@ -18,7 +18,6 @@
 namespace qm {
 namespace {
 
-constexpr std::int32_t kGatheringEffectKey = 0x8700;
 constexpr std::int32_t kGatheringBoostSkill = 23;  // x 1.5
 constexpr std::int32_t kGatheredSound = 41;
 constexpr std::int32_t kNothingGatheredSound = 10;
@@ -77,7 +76,7 @@ void CGrassObj::DrawHoverLabel(CMapMode&, const CPlaneWindow& window) {
 bool CGrassObj::Activate(CMapMode& map, std::int32_t) {
     map.AddMapLog("野草を採集した!", 0xff008000);
     const std::int32_t level =
-        GatheringLevel(GetPartyEffect(g_GameRecord, kGatheringEffectKey, PartyEffectMode::Maximum).first);
+        GatheringLevel(GetPartyEffect(g_GameRecord, kGatheringEffect, PartyEffectMode::Maximum).first);
     const bool boosted = GetPartyMaxAutoSkillLevel(g_GameRecord, kGatheringBoostSkill) > 0;
     bool changed = false;
     for (int s = 0; s < g_GameRecord.consumableSlotsInUse && s < kConsumableSlotCount; ++s) {
