@@ -50,7 +50,7 @@ constexpr std::int32_t kFarReachSkill = 103;
 constexpr std::int32_t kTilesPerCell = 5;
 
 bool Pressed(int button) { return g_Input->buttons[static_cast<std::size_t>(button)] == 1; }
-bool Held(int button) { return g_Input->buttons[static_cast<std::size_t>(button)] > 0; }
+bool FilterButtonHeld(int button) { return g_Input->buttons[static_cast<std::size_t>(button)] > 0; }
 
 void PlayEffect(std::int32_t effect) {
     if (g_GameRecord.OptionWord(kEffectsOption) != 0) PlayObjectSound(effect);
@@ -292,8 +292,8 @@ void CMapMode::UpdatePointing(double mouseX, double mouseY, std::int32_t wheel, 
         selectedObject = nullptr;
         selectionLock = 0;
     }
-    const bool friendlyOnly = Held(kFriendlyOnlyButton);
-    const bool hostileOnly = Held(kHostileOnlyButton);
+    const bool friendlyOnly = FilterButtonHeld(kFriendlyOnlyButton);
+    const bool hostileOnly = FilterButtonHeld(kHostileOnlyButton);
     hoveredObject = nullptr;
     for (std::size_t i = drawList.size(); i-- > 0;) {
         CMapObj* object = drawList[i];

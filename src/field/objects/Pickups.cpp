@@ -28,7 +28,7 @@ constexpr std::int32_t kChestAchievement = 27;        // with the count of chest
 constexpr std::int32_t kRegionChestsAchievement = 41;  // with the region whose last chest opened
 constexpr std::int32_t kLastCommonChestItem = 603;
 constexpr std::int32_t kFirstBonusChestItem = 684;
-constexpr std::uint32_t kWhite = 0xffffffff;
+constexpr std::uint32_t kPickupTint = 0xffffffff;
 
 const CUseItemData* UsableItem(std::int32_t itemId) {
     if (itemId < kFirstUseItemId || itemId >= kFirstMaterialId) return nullptr;
@@ -39,7 +39,7 @@ const CUseItemData* UsableItem(std::int32_t itemId) {
 void DrawStill(CMapObj& object, double cameraX, double cameraY, double zoom, std::int32_t frame) {
     double atX = 0.0, atY = 0.0;
     object.GetDrawPosition(atX, atY);
-    object.DrawSprite(atX - cameraX, atY - cameraY, zoom, frame, 2, kWhite, 1.0, 1.0);
+    object.DrawSprite(atX - cameraX, atY - cameraY, zoom, frame, 2, kPickupTint, 1.0, 1.0);
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ std::int32_t CTresureObj::Draw(double cameraX, double cameraY, double zoom) {
     g_Framework.VertexDepth = static_cast<float>(GetSpriteDepth());
     double atX = 0.0, atY = 0.0;
     GetDrawPosition(atX, atY);
-    DrawSpriteScaled(atX - cameraX, atY - cameraY, zoom, 0, IsOpened() ? 32 : 0, sheetRow, 32, kWhite, 1.0, 1.0);
+    DrawSpriteScaled(atX - cameraX, atY - cameraY, zoom, 0, IsOpened() ? 32 : 0, sheetRow, 32, kPickupTint, 1.0, 1.0);
     if (!IsOpened()) DrawMarker(atX - cameraX, atY - cameraY, zoom);
     return 0;
 }
