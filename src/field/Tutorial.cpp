@@ -20,7 +20,6 @@ void EndTutorial() { g_Tutorial.reset(); }
 
 namespace {
 
-constexpr int kTextSpeedOption = 19;  // option word of "文字スピード"
 // The party the lesson plays with uses the first four jobs' tactics.
 constexpr int kLessonJobs = 4;
 // Screen points are held this far either way before they become integers.

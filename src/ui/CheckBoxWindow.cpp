@@ -12,7 +12,7 @@ namespace qm {
 
 namespace {
 
-constexpr int kInterior = 16;  // interior origin from the window's corner
+constexpr int kCheckBoxInterior = 16;  // interior origin from the window's corner
 // The box marks on the system sheet: clear, then set, one cell below.
 constexpr int kMarkSourceX = 208;
 constexpr int kMarkClearY = 32;
@@ -21,7 +21,7 @@ constexpr int kMarkSize = 16;
 constexpr int kMarkInset = 4;
 constexpr int kLabelIndent = 24;
 
-int FontHeight(int slot) {
+int CheckBoxFontHeight(int slot) {
     return slot >= 0 && slot < kFontSlotCount ? g_Framework.fontSlots[static_cast<std::size_t>(slot)].height : 0;
 }
 
@@ -32,7 +32,7 @@ void CPointerCheckBox::Draw(const CPlaneWindow& window) const {
     if (hover != 0) FillWindowRect(window, x, y, width, kRowHeight, kHoverBoxColour);
     DrawWindowImage(window, g_SystemTexture, 0, kMarkSourceX, IsSet() ? kMarkSetY : kMarkClearY, kMarkSize,
                     kMarkSize, x + kMarkInset, y + kMarkInset, kUntinted);
-    DrawWindowText(window, fontSlot, label, x + kLabelIndent, y + (kRowHeight - FontHeight(fontSlot)) / 2, 0,
+    DrawWindowText(window, fontSlot, label, x + kLabelIndent, y + (kRowHeight - CheckBoxFontHeight(fontSlot)) / 2, 0,
                    TextFormat::Left);
 }
 
@@ -42,8 +42,8 @@ bool CPointerCheckBox::CheckClick(const CPlaneWindow& window, bool mouseEnabled)
         hover = 0;
         return false;
     }
-    const int left = static_cast<int>(window.x) + x + kInterior;
-    const int top = static_cast<int>(window.y) + y + kInterior;
+    const int left = static_cast<int>(window.x) + x + kCheckBoxInterior;
+    const int top = static_cast<int>(window.y) + y + kCheckBoxInterior;
     if (!CheckHoverClick(hover, left, left + width, top, top + kRowHeight)) return false;
     PlayMenuSound(kSoundDecide);
     if (flag != nullptr) *flag = *flag == 0 ? 1 : 0;
@@ -79,7 +79,7 @@ void CStdCheckBoxWindow::OnBoxChecked(std::int32_t) {}
 // A partly filled last row still gets its room.
 void CStdCheckBoxWindow::Layout() {
     const std::int32_t rows = (BoxCount() + ColumnCount() - 1) / ColumnCount();
-    Setup(homeX, homeY, ColumnCount() * columnWidth + 2 * kInterior, rows * kRowPitch + 2 * kInterior);
+    Setup(homeX, homeY, ColumnCount() * columnWidth + 2 * kCheckBoxInterior, rows * kRowPitch + 2 * kCheckBoxInterior);
 }
 
 void CStdCheckBoxWindow::Draw(Colour drawColour) {

@@ -29,12 +29,12 @@ const char* ParamName(std::int32_t s) {
     return name != nullptr ? name : kUnknownLabel;
 }
 
-const char* ElementName(std::int32_t s) {
+const char* SortElementName(std::int32_t s) {
     if (s == kAnyValue) return "なんでも";
     return s < kElementCount ? g_ElementTable[static_cast<std::size_t>(s)].GetText() : kUnknownLabel;
 }
 
-const char* StatusName(std::int32_t s) {
+const char* SortStatusName(std::int32_t s) {
     if (s == kAnyValue) return "なんでも";
     return s < kStatusCount ? g_StatusTable[static_cast<std::size_t>(s)].GetText() : kUnknownLabel;
 }
@@ -84,11 +84,11 @@ std::string ComposeSortLabel(std::int32_t sortCode) {
         case kSortByCountHeld: label = "所持数"; break;
         case kSortByNewlyObtained: label = "新規入手"; break;
         case kSortByKindValue: label = ParamName(s); break;
-        case kSortByElementAttack: label = std::string("属性攻撃・") + ElementName(s); break;
-        case kSortByElementDefence: label = std::string("属性防御・") + ElementName(s); break;
-        case kSortByElementStrength: label = std::string("属性強化・") + ElementName(s); break;
-        case kSortByAddedStatus: label = std::string("追加効果・") + StatusName(s); break;
-        case kSortByStatusResistance: label = std::string("異常耐性・") + StatusName(s); break;
+        case kSortByElementAttack: label = std::string("属性攻撃・") + SortElementName(s); break;
+        case kSortByElementDefence: label = std::string("属性防御・") + SortElementName(s); break;
+        case kSortByElementStrength: label = std::string("属性強化・") + SortElementName(s); break;
+        case kSortByAddedStatus: label = std::string("追加効果・") + SortStatusName(s); break;
+        case kSortByStatusResistance: label = std::string("異常耐性・") + SortStatusName(s); break;
         default: label = kUnknownLabel; break;
     }
     return label;

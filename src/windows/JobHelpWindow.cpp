@@ -25,8 +25,8 @@ constexpr int kListRows = 6;
 constexpr int kJobListWidth = 280;
 constexpr int kListTop = 474;  // interior y of the lists, under the text
 constexpr int kSkillRowHeight = 32;
-constexpr Colour kTextColour = 0xff000000;
-constexpr Colour kCaptionColour = 0xffb08040;
+constexpr Colour kJobTextColour = 0xff000000;
+constexpr Colour kJobCaptionColour = 0xffb08040;
 
 std::int32_t VillageLevel() {
     return static_cast<std::int32_t>(std::trunc(g_GameRecord.village.level.Get()));
@@ -53,7 +53,7 @@ std::string JobCpText(std::int32_t job) {
 }
 
 void DrawSkillList(const CPlaneWindow& window, const std::vector<CElement*>& skills, const char* heading, int x) {
-    DrawWindowText(window, 0, heading, x, kListTop, kCaptionColour, TextFormat::Left);
+    DrawWindowText(window, 0, heading, x, kListTop, kJobCaptionColour, TextFormat::Left);
     for (int row = 0; row < kListRows && row < static_cast<int>(skills.size()); ++row)
         skills[static_cast<std::size_t>(row)]->Draw(window, x, kListTop + 24 + kSkillRowHeight * row, kJobListWidth, 0,
                                                       kUntinted);
@@ -94,12 +94,12 @@ void CJobHelpWindow::Draw(Colour frameColour) {
     CHelpWindow::Draw(frameColour);
     if (active == 0 || job < 0) return;
     const CPlayerJobData& record = g_PlayerJobTable[static_cast<std::size_t>(job)];
-    DrawWindowText(*this, 5, record.GetText(), 10, 0, kTextColour, TextFormat::Left);
-    DrawWindowText(*this, 0, "CP", 10, 40, kCaptionColour, TextFormat::Left);
-    DrawWindowText(*this, 0, JobCpText(job).c_str(), 50, 40, kTextColour, TextFormat::Left);
+    DrawWindowText(*this, 5, record.GetText(), 10, 0, kJobTextColour, TextFormat::Left);
+    DrawWindowText(*this, 0, "CP", 10, 40, kJobCaptionColour, TextFormat::Left);
+    DrawWindowText(*this, 0, JobCpText(job).c_str(), 50, 40, kJobTextColour, TextFormat::Left);
     if (frame == kOpenFrame) sprite.Draw(*this, 220, 70, 2, kUntinted);
-    DrawWindowText(*this, 0, "装備", 10, 130, kCaptionColour, TextFormat::Left);
-    FillWindowRect(*this, 10, 148, 290, 2, kCaptionColour);
+    DrawWindowText(*this, 0, "装備", 10, 130, kJobCaptionColour, TextFormat::Left);
+    FillWindowRect(*this, 10, 148, 290, 2, kJobCaptionColour);
     for (std::size_t i = 0; i < equipmentIcons.size(); ++i)
         DrawIcon(g_ItemIconTexture, this, equipmentIcons[i], 10 + 28 * static_cast<int>(i % 10),
                  156 + 26 * static_cast<int>(i / 10), kUntinted);

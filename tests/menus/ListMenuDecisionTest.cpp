@@ -97,7 +97,7 @@ bool TacticsEditorOpened(ListMenuRig& rig) {
 }
 
 // A warrior (job 0) joins in party slot 0.
-void JoinAWarrior() { AddPartyMember(g_GameRecord, 10, 0, 20, false); }
+void JoinAWarriorInFirstSlot() { AddPartyMember(g_GameRecord, 10, 0, 20, false); }
 
 // The item help menu of `item` opened above the menu, with sound 9.
 std::function<bool(ListMenuRig&)> ItemHelpOpened(std::int32_t item) {
@@ -687,7 +687,7 @@ std::function<bool(ListMenuRig&)> ScheduleStartMacroChosen(std::int32_t macro) {
 const std::vector<ListMenuCase>& ListMenus() {
     static const std::vector<ListMenuCase> cases = {
         {"start", kStartMenuId, 90, 150, 180, 8, TacticsEditorOpened, OpenedMenuOf(kSpecialFunctionMenuId),
-         JoinAWarrior},
+         JoinAWarriorInFirstSlot},
         {"special functions", kSpecialFunctionMenuId, 190, 374, 180, 3, OpenedMenuOf(kMacroMenuId),
          OpenedMenuOf(kForceDeathMenuId)},
         // Macro 0's first command: nine named types, " - - - " to "一時停止".

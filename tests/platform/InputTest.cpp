@@ -63,7 +63,7 @@ Frame PadFrame(JoystickState state, std::vector<Expect> expect, std::vector<Wind
     return {std::move(events), std::move(expect), Pad::Set, state};
 }
 
-struct Case {
+struct InputCase {
     const char* name;
     std::vector<Frame> frames;
 };
@@ -114,7 +114,7 @@ protected:
         return 0;
     }
 
-    void Play(const Case& c) {
+    void Play(const InputCase& c) {
         SCOPED_TRACE(c.name);
         for (std::size_t f = 0; f < c.frames.size(); ++f) {
             const Frame& frame = c.frames[f];
@@ -132,7 +132,7 @@ protected:
 };
 
 TEST_F(InputRig, ButtonsFollowTheKeyTableRules) {
-    const Case cases[] = {
+    const InputCase cases[] = {
         {"a key and a mouse button on one button: the larger counter",
          {{{KeyDown(kKeyC)}, {B(0, 1), K(kKeyC, 1), M(0, 0)}},
           {{}, {B(0, 2)}},
@@ -191,7 +191,7 @@ TEST_F(InputRig, ButtonsFollowTheKeyTableRules) {
           {{}, {Of(Src::Wheel, 0)}},
           {{Wheel(-120)}, {Of(Src::Wheel, -120)}}}},
     };
-    for (const Case& c : cases) {
+    for (const InputCase& c : cases) {
         g_Framework.keyDown.fill(false);
         g_Framework.mouseDown.fill(false);
         RunFrame();
@@ -203,7 +203,7 @@ TEST_F(InputRig, ButtonsFollowTheKeyTableRules) {
 // A press and its release can both arrive between two frames (a touchpad tap,
 // a quick key tap, a scripted click): the press still counts on that frame.
 TEST_F(InputRig, APressReleasedBeforeTheFrameStillCountsOnce) {
-    const Case cases[] = {
+    const InputCase cases[] = {
         {"a key tapped between two frames",
          {{{KeyDown(kKeyC), KeyUp(kKeyC)}, {K(kKeyC, 1), B(0, 1)}},
           {{}, {K(kKeyC, -1), B(0, 0)}},
@@ -240,7 +240,7 @@ TEST_F(InputRig, APressReleasedBeforeTheFrameStillCountsOnce) {
            {K(kKeyC, 0), M(0, 0), B(0, 0)}},
           {{}, {K(kKeyC, 0), M(0, 0), B(0, 0)}}}},
     };
-    for (const Case& c : cases) {
+    for (const InputCase& c : cases) {
         RunFrame();
         RunFrame();  // every counter back to 0
         Play(c);

@@ -17,7 +17,7 @@
 namespace qm {
 namespace {
 
-constexpr int kLine = 23;
+constexpr int kDescriptionLine = 23;
 
 class LineRecorder final : public CHelpText {
 public:
@@ -28,7 +28,7 @@ public:
     };
     void Layout(std::int32_t, HelpPen& pen, std::string_view line, bool, bool) override {
         lines.push_back({pen.x, pen.y, std::string(line)});
-        pen.y += kLine;
+        pen.y += kDescriptionLine;
     }
     std::vector<Line> lines;
 };
@@ -71,7 +71,7 @@ TEST_F(SkillDescriptionTest, CostLineShowsAllMpAndTheTimesInSeconds) {
         text_.lines.clear();
         Describe(c.skill, 1);
         ASSERT_GE(text_.lines.size(), 2u) << c.skill;
-        EXPECT_EQ(text_.lines[1], (LineRecorder::Line{0, kLine, c.cost})) << c.skill;
+        EXPECT_EQ(text_.lines[1], (LineRecorder::Line{0, kDescriptionLine, c.cost})) << c.skill;
     }
     // Without the cost the reach line follows the kind at once.
     text_.lines.clear();
@@ -93,15 +93,15 @@ TEST_F(SkillDescriptionTest, AnAttackShowsItsPowerWithHitsAndTheEfficienciesOfAl
     ASSERT_EQ(text_.lines.size(), 6u);
     EXPECT_EQ(text_.lines[0], (LineRecorder::Line{0, 0, "系統: 攻撃・技"}));
     EXPECT_EQ(text_.lines[2],
-              (LineRecorder::Line{0, 2 * kLine, "<hb11>射程</>: 武器依存　<hb21>範囲</>: 単体　<hb22>対象</>: 自由 "}));
+              (LineRecorder::Line{0, 2 * kDescriptionLine, "<hb11>射程</>: 武器依存　<hb21>範囲</>: 単体　<hb22>対象</>: 自由 "}));
     // The block starts 8 below, the lines after its head 20 further right.
-    EXPECT_EQ(text_.lines[3], (LineRecorder::Line{0, 3 * kLine + 8, "★<hb23>物理攻撃</>"}));
+    EXPECT_EQ(text_.lines[3], (LineRecorder::Line{0, 3 * kDescriptionLine + 8, "★<hb23>物理攻撃</>"}));
     EXPECT_EQ(text_.lines[4].x, 20);
     EXPECT_EQ(text_.lines[4].text.rfind("<hb25>威力</>: 100 ％ × 2 Hit　<hb13>属性</>: ", 0), 0u) << text_.lines[4];
     // Two hits of 100: 200 / 6 MP = 33; 200 x 5 / 5.0 s = 200.
     EXPECT_EQ(text_.lines[5],
-              (LineRecorder::Line{40, 5 * kLine + 8, "（<hb27>MP効率</>: 33 ％　<hb26>時間効率</>: 200 ％)"}));
-    EXPECT_EQ(bottom, 6 * kLine + 8);
+              (LineRecorder::Line{40, 5 * kDescriptionLine + 8, "（<hb27>MP効率</>: 33 ％　<hb26>時間効率</>: 200 ％)"}));
+    EXPECT_EQ(bottom, 6 * kDescriptionLine + 8);
 }
 
 // The reach line names the area by its shape: a fan by its angle (skill 115
@@ -136,8 +136,8 @@ TEST_F(SkillDescriptionTest, TheEasyModeLeavesOutTheDetails) {
     Describe(kChainCut, 1);
     const std::vector<LineRecorder::Line> expected{
         {0, 0, "系統: 攻撃・技"},
-        {0, kLine, "<hb1>MP</>: 6　<hb18>実行時間</>: 5.0"},
-        {0, 2 * kLine + 8, "★<hb25>威力</>: 100 ％ × 2 Hit"},
+        {0, kDescriptionLine, "<hb1>MP</>: 6　<hb18>実行時間</>: 5.0"},
+        {0, 2 * kDescriptionLine + 8, "★<hb25>威力</>: 100 ％ × 2 Hit"},
     };
     EXPECT_EQ(text_.lines, expected);
 }
@@ -153,7 +153,7 @@ TEST_F(SkillDescriptionTest, ALongDescriptionEndsWithEtcAboveTheLimit) {
     ASSERT_EQ(text_.lines.size(), 7u);
     EXPECT_EQ(text_.lines[5].y, 131);
     EXPECT_EQ(text_.lines[5].text.rfind("★<hb30>ST異常</>: ", 0), 0u) << text_.lines[5];
-    EXPECT_EQ(bottom, 156 + kLine);
+    EXPECT_EQ(bottom, 156 + kDescriptionLine);
     // With room enough the same skill is not cut.
     text_.lines.clear();
     Describe(kEternalBondage, 1, 550);

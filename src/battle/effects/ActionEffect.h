@@ -3,12 +3,16 @@
 // a tinted box. The owning action updates it once a frame and deletes it when
 // Update answers false; effects change nothing in the game.
 #include <cstdint>
+#include <numbers>
 
 #include "platform/TextureCache.h"
 
 namespace qm {
 
 class CAction;
+
+// The half turn the effects and actions measure their angles by.
+inline constexpr double kPi = std::numbers::pi;
 
 class CActionEffect {
 public:

@@ -12,7 +12,6 @@
 namespace qm {
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 }
 
 // --- the bird of light ------------------------------------------------------------------

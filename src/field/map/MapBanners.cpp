@@ -22,7 +22,6 @@ namespace qm {
 
 namespace {
 
-constexpr int kMiniMapOption = 20;  // option word of "簡易マップ"
 constexpr Colour kWhite = 0xffffffff;
 constexpr Colour kBlack = 0xff000000;
 constexpr std::int32_t kDayTicks = 7200;

@@ -25,9 +25,6 @@ std::int32_t g_PendingBossEnemy = -1;
 namespace {
 
 constexpr std::uint32_t kLogColour = 0xff606060;
-constexpr std::int32_t kRareAlarmSound = 15;
-constexpr std::size_t kRareAlarmSkillFlag = 2;  // auto skill 54
-constexpr std::int32_t kGatheringEffect = 0x8700;
 constexpr std::int32_t kCompanionEnemy = 348;
 constexpr std::uint32_t kShipOption = 0x2;
 constexpr std::uint32_t kShipPlaceOptions = 0x204;

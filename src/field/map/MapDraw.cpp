@@ -20,8 +20,6 @@ namespace qm {
 
 namespace {
 
-constexpr double kScreenWidth = 1024.0;
-constexpr double kScreenHeight = 768.0;
 constexpr std::uint32_t kPausedColour = 0xff808080;
 constexpr std::uint32_t kLightBlend = 0x10002;   // additive, keeping the brighter
 constexpr std::uint32_t kDarkBlend = 5;          // lit by the target's alpha
@@ -32,8 +30,6 @@ static_assert(std::tuple_size_v<decltype(CTileLayerView::sheets)> == kMapChipShe
 constexpr float kSkyDepth = 0.999f;
 constexpr float kObjectDepth = 0.99f;
 constexpr float kTintDepth = 0.105f;
-constexpr int kTextSpeedOption = 19;  // option word of "文字スピード"
-constexpr int kMiniMapOption = 20;    // option word of "簡易マップ"
 constexpr std::int32_t kSpecialUpperMap = 559;
 constexpr std::int32_t kMazeMap = 360;
 constexpr std::int32_t kFirstPictureChip = 10000;
@@ -88,8 +84,8 @@ void ForEachVisibleChip(const CMapMode& map, std::int32_t layer, double originX,
     const double side = 32.0 * map.zoom;
     const auto firstColumn = static_cast<std::int32_t>(originX / 32.0);
     const auto firstRow = static_cast<std::int32_t>(originY / 32.0);
-    const auto endColumn = static_cast<std::int32_t>(kScreenWidth / side + firstColumn + 2);
-    const auto endRow = static_cast<std::int32_t>(kScreenHeight / side + firstRow + 2);
+    const auto endColumn = static_cast<std::int32_t>(kMapScreenWidth / side + firstColumn + 2);
+    const auto endRow = static_cast<std::int32_t>(kMapScreenHeight / side + firstRow + 2);
     const std::int32_t cycle = map.mapFrameCounter / 32 % 3;
     for (std::int32_t tx = std::max(firstColumn, 0); tx < endColumn && tx < kMapSide; ++tx) {
         for (std::int32_t ty = std::max(firstRow, 0); ty < endRow && ty < kMapSide; ++ty) {
@@ -248,8 +244,8 @@ void CMapMode::DrawSpecialUpperLayer(double originX, double originY) {
     const double side = 32.0 * zoom;
     const auto firstColumn = static_cast<std::int32_t>(originX / 32.0);
     const auto firstRow = static_cast<std::int32_t>(originY / 32.0);
-    const auto endColumn = static_cast<std::int32_t>(kScreenWidth / side + firstColumn + 2);
-    const auto endRow = static_cast<std::int32_t>(kScreenHeight / side + firstRow + 2);
+    const auto endColumn = static_cast<std::int32_t>(kMapScreenWidth / side + firstColumn + 2);
+    const auto endRow = static_cast<std::int32_t>(kMapScreenHeight / side + firstRow + 2);
     const std::int32_t cycle = mapFrameCounter / 32 % 3;
     for (std::int32_t tx = std::max(firstColumn, 0); tx < endColumn && tx < kMapSide; ++tx) {
         for (std::int32_t ty = std::max(firstRow, 0); ty < endRow && ty < kMapSide; ++ty) {

@@ -31,11 +31,8 @@ namespace {
 
 constexpr std::uint32_t kWindowColour = 0xb0ffffff;
 constexpr std::int32_t kRareGateItem = 928;    // + the enemy's hunt entry
-constexpr std::int32_t kRareAlarmSound = 15;
-constexpr std::int32_t kGatheringEffect = 0x8700;
 constexpr std::int32_t kPartyEffect = 0x18f00;
 constexpr std::array<std::int32_t, 5> kPartySkills = {36, 53, 54, 84, 209};
-constexpr std::size_t kRareAlarmSkillFlag = 2;  // auto skill 54
 
 // The game record's gathering feature flag: the record does not hold the
 // feature flags yet, so gathering points are kept at the plain one-in-two.

@@ -4,6 +4,7 @@
 // map change; a few menus and actions build instances of their own to read
 // another map, so nothing here assumes it is g_MapMode.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -40,6 +41,21 @@ namespace qm {
 inline constexpr int kMapLogLinesOption = 4;     // "ログ表示数"
 inline constexpr int kPaceOption = 5;            // "歩調合せ"
 inline constexpr int kActionWaitOption = 12;     // "行動時ウェイト": 0 none, 1 hostile actions, 2 all
+inline constexpr int kTextSpeedOption = 19;      // "文字スピード"
+inline constexpr int kMiniMapOption = 20;        // "簡易マップ"
+
+// The auto-skill effect of gathering ("採集"): members without it leave
+// gathering points alone.
+inline constexpr std::int32_t kGatheringEffect = 0x8700;
+
+// The screen the map is drawn on, in logical pixels.
+inline constexpr double kMapScreenWidth = 1024.0;
+inline constexpr double kMapScreenHeight = 768.0;
+
+// The rare-enemy alarm: its sound, and its auto skill's place among the party
+// skills the map keeps flags of (auto skill 54).
+inline constexpr std::int32_t kRareAlarmSound = 15;
+inline constexpr std::size_t kRareAlarmSkillFlag = 2;
 
 // Object-table slots.
 inline constexpr std::int32_t kPartyUnitCount = 5;      // slots 0..4

@@ -46,12 +46,11 @@ constexpr std::int32_t kWalkedEvent = 36;
 constexpr std::int32_t kArrivalEvent = 40;
 constexpr std::int32_t kWipeOutMusic = 1;
 constexpr std::int32_t kWipeOutFade = 21;
-constexpr std::int32_t kPartyEffect = 0x8700;
 constexpr std::int32_t kFarReachSkill = 103;
 constexpr std::int32_t kTilesPerCell = 5;
 
 bool Pressed(int button) { return g_Input->buttons[static_cast<std::size_t>(button)] == 1; }
-bool Held(int button) { return g_Input->buttons[static_cast<std::size_t>(button)] > 0; }
+bool FilterButtonHeld(int button) { return g_Input->buttons[static_cast<std::size_t>(button)] > 0; }
 
 void PlayEffect(std::int32_t effect) {
     if (g_GameRecord.OptionWord(kEffectsOption) != 0) PlayObjectSound(effect);
@@ -203,7 +202,7 @@ std::int32_t CMapMode::FindMemberInReach(CMapObj& object, std::uint32_t* outMask
         }
         if ((flags & 0x4) != 0) {
             const auto* b = BattleUnitOf(&unit);
-            if (b == nullptr || b->character == nullptr || b->character->GetAutoSkillEffect(kPartyEffect, 0).first == 0)
+            if (b == nullptr || b->character == nullptr || b->character->GetAutoSkillEffect(kGatheringEffect, 0).first == 0)
                 continue;
         }
         const double distance = std::hypot(unit.x - footX, unit.y - footY);
@@ -293,8 +292,8 @@ void CMapMode::UpdatePointing(double mouseX, double mouseY, std::int32_t wheel, 
         selectedObject = nullptr;
         selectionLock = 0;
     }
-    const bool friendlyOnly = Held(kFriendlyOnlyButton);
-    const bool hostileOnly = Held(kHostileOnlyButton);
+    const bool friendlyOnly = FilterButtonHeld(kFriendlyOnlyButton);
+    const bool hostileOnly = FilterButtonHeld(kHostileOnlyButton);
     hoveredObject = nullptr;
     for (std::size_t i = drawList.size(); i-- > 0;) {
         CMapObj* object = drawList[i];

@@ -8,9 +8,6 @@ namespace qm {
 
 namespace {
 
-constexpr double kScreenWidth = 1024.0;
-constexpr double kScreenHeight = 768.0;
-
 // Below 0 becomes 0, then above the far edge less the view becomes that: on a
 // map smaller than the view the origin goes negative.
 double HoldInMap(double origin, std::int32_t tiles, double view) {
@@ -23,8 +20,8 @@ double HoldInMap(double origin, std::int32_t tiles, double view) {
 }  // namespace
 
 void CMapMode::GetViewOrigin(double& outX, double& outY) const {
-    const double viewWidth = kScreenWidth / zoom;
-    const double viewHeight = kScreenHeight / zoom;
+    const double viewWidth = kMapScreenWidth / zoom;
+    const double viewHeight = kMapScreenHeight / zoom;
     double x = HoldInMap(cameraX - viewWidth / 2.0, width, viewWidth);
     double y = HoldInMap(cameraY - viewHeight / 2.0, height, viewHeight);
     outX = HoldInMap(x + shakeX, width, viewWidth);

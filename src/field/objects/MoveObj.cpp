@@ -16,7 +16,6 @@ namespace qm {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 double WrapToHalfTurn(double angle) {
     angle = std::remainder(angle, 2.0 * kPi);

@@ -10,14 +10,12 @@ namespace qm {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 // The distance between two angles round the circle.
 double AngleGap(double a, double b) {
     // A gap under one turn is its own remainder: most are.
     double gap = std::fabs(a - b);
-    if (!(gap < 2.0 * kPi)) gap = std::fmod(gap, 2.0 * kPi);
-    if (gap > kPi) gap = 2.0 * kPi - gap;
+    if (!(gap < 2.0 * std::numbers::pi)) gap = std::fmod(gap, 2.0 * std::numbers::pi);
+    if (gap > std::numbers::pi) gap = 2.0 * std::numbers::pi - gap;
     return gap;
 }
 
@@ -26,10 +24,10 @@ double AngleGap(double a, double b) {
 std::int32_t AngleToDirection(double angle, std::int32_t current) {
     if (!std::isfinite(angle)) return current;
     for (std::int32_t k = 0; k < 4; ++k)
-        if (AngleGap(angle, k * kPi / 2.0) < 0.7) return k;
+        if (AngleGap(angle, k * std::numbers::pi / 2.0) < 0.7) return k;
     if (current >= 0 && current < 4) {
         const std::int32_t opposite = (current + 2) % 4;
-        if (AngleGap(angle, opposite * kPi / 2.0) < 0.9) return opposite;
+        if (AngleGap(angle, opposite * std::numbers::pi / 2.0) < 0.9) return opposite;
     }
     return current;
 }

@@ -18,7 +18,6 @@
 namespace qm {
 namespace {
 
-constexpr std::int32_t kGatheringEffectKey = 0x8700;
 constexpr std::int32_t kGatheringBoostSkill = 23;  // x 1.5
 constexpr std::int32_t kGatheredSound = 41;
 constexpr std::int32_t kNothingGatheredSound = 10;
@@ -29,7 +28,7 @@ constexpr std::int32_t kChestAchievement = 27;        // with the count of chest
 constexpr std::int32_t kRegionChestsAchievement = 41;  // with the region whose last chest opened
 constexpr std::int32_t kLastCommonChestItem = 603;
 constexpr std::int32_t kFirstBonusChestItem = 684;
-constexpr std::uint32_t kWhite = 0xffffffff;
+constexpr std::uint32_t kPickupTint = 0xffffffff;
 
 const CUseItemData* UsableItem(std::int32_t itemId) {
     if (itemId < kFirstUseItemId || itemId >= kFirstMaterialId) return nullptr;
@@ -40,7 +39,7 @@ const CUseItemData* UsableItem(std::int32_t itemId) {
 void DrawStill(CMapObj& object, double cameraX, double cameraY, double zoom, std::int32_t frame) {
     double atX = 0.0, atY = 0.0;
     object.GetDrawPosition(atX, atY);
-    object.DrawSprite(atX - cameraX, atY - cameraY, zoom, frame, 2, kWhite, 1.0, 1.0);
+    object.DrawSprite(atX - cameraX, atY - cameraY, zoom, frame, 2, kPickupTint, 1.0, 1.0);
 }
 
 }  // namespace
@@ -77,7 +76,7 @@ void CGrassObj::DrawHoverLabel(CMapMode&, const CPlaneWindow& window) {
 bool CGrassObj::Activate(CMapMode& map, std::int32_t) {
     map.AddMapLog("野草を採集した!", 0xff008000);
     const std::int32_t level =
-        GatheringLevel(GetPartyEffect(g_GameRecord, kGatheringEffectKey, PartyEffectMode::Maximum).first);
+        GatheringLevel(GetPartyEffect(g_GameRecord, kGatheringEffect, PartyEffectMode::Maximum).first);
     const bool boosted = GetPartyMaxAutoSkillLevel(g_GameRecord, kGatheringBoostSkill) > 0;
     bool changed = false;
     for (int s = 0; s < g_GameRecord.consumableSlotsInUse && s < kConsumableSlotCount; ++s) {
@@ -127,7 +126,7 @@ std::int32_t CTresureObj::Draw(double cameraX, double cameraY, double zoom) {
     g_Framework.VertexDepth = static_cast<float>(GetSpriteDepth());
     double atX = 0.0, atY = 0.0;
     GetDrawPosition(atX, atY);
-    DrawSpriteScaled(atX - cameraX, atY - cameraY, zoom, 0, IsOpened() ? 32 : 0, sheetRow, 32, kWhite, 1.0, 1.0);
+    DrawSpriteScaled(atX - cameraX, atY - cameraY, zoom, 0, IsOpened() ? 32 : 0, sheetRow, 32, kPickupTint, 1.0, 1.0);
     if (!IsOpened()) DrawMarker(atX - cameraX, atY - cameraY, zoom);
     return 0;
 }

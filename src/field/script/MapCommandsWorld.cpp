@@ -15,7 +15,7 @@ namespace qm {
 namespace {
 
 constexpr std::int32_t kWorldCommandDone = -1;
-constexpr std::int32_t kMoved = -2;
+constexpr std::int32_t kWorldCommandMoved = -2;
 constexpr std::int32_t kValueWindowMapNumber = 360;
 constexpr std::int32_t kSetPieceLead = 15;   // the entry timer a set piece waits past
 constexpr std::int32_t kSetPieceLeave = -32;
@@ -203,7 +203,7 @@ std::int32_t CMapEventController::SearchMapChip(CEventThread& thread, CEventComm
         thread.current = nullptr;
     else
         JumpToCommand(thread, target);
-    return kMoved;
+    return kWorldCommandMoved;
 }
 
 void CMapEventController::SetMapPicture(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {

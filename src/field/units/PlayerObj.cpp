@@ -21,8 +21,6 @@ PartyUnitSettings g_PartyUnitSettings;
 namespace {
 
 constexpr std::uint32_t kDefeatColour = 0xffff00ffu;
-// Auto-skill effect of gathering: members without it leave gathering points alone.
-constexpr std::int32_t kGatheringEffect = 0x8700;
 // Pixels a unit keeps from the pointer while the party takes no commands.
 constexpr double kPointerClearance = 128.0;
 // Pixels to tiles for the walked-distance total.

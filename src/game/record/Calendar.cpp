@@ -15,7 +15,6 @@ namespace {
 constexpr std::array kMonthOfDay = {0, 4, 2, 1, 5, 3};
 constexpr int kFirstMonthElement = 4;
 constexpr std::int32_t kFirstHour = 6;
-constexpr std::int32_t kNewGameClock = 1800;
 constexpr std::int32_t kMostPlayHours = 999;
 
 constexpr std::int32_t kNewYearEvent = 3;

@@ -15,6 +15,8 @@ inline constexpr std::int32_t kTicksPerDay = 7200;
 inline constexpr std::int32_t kTicksPerYear = 43200;  // six days
 inline constexpr std::int32_t kFirstYear = 1000;
 inline constexpr std::int32_t kTicksPerSecond = 60;
+// A new game starts at noon of the first day; the play time counts from there.
+inline constexpr std::int32_t kNewGameClock = 1800;
 // Ticks a frame while the map runs fast.
 inline constexpr std::int32_t kFastTimeTicks = 5;
 // Status a member whose lifespan has ended carries, and for how long.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "game/record/Calendar.h"
 #include "game/record/Expedition.h"
 #include "game/record/JobSkills.h"
 #include "game/save/GlobalSave.h"
@@ -16,7 +17,6 @@ std::unique_ptr<TextureSlot> g_NewGamePicture;
 
 namespace {
 
-constexpr std::int32_t kNewGameClock = 1800;  // noon of the first day
 constexpr std::int32_t kLastBattleTotals = kBattleTotalsCount - 1;
 constexpr std::array kStartingStatusesSeen = {7, 8, 9};
 constexpr int kStartingJobCount = 4;  // jobs 0..3

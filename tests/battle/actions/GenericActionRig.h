@@ -23,6 +23,17 @@ namespace qm::test {
 // Builds the action under test from the prototype.
 using ActionMaker = std::function<std::unique_ptr<CAction>(const CAction&, CMapMode&)>;
 
+// The maker of an action of type T, made with `params` after the prototype and
+// the map, or with the two alone.
+template <class T, class P>
+ActionMaker Make(P params) {
+    return [params](const CAction& prototype, CMapMode& map) { return std::make_unique<T>(prototype, map, params); };
+}
+template <class T>
+ActionMaker Make() {
+    return [](const CAction& prototype, CMapMode& map) { return std::make_unique<T>(prototype, map); };
+}
+
 class GenericActionRig : public BattleUnitFixture {
 protected:
     static constexpr std::int32_t kHitNumber = 300;

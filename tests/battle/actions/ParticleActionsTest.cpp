@@ -18,11 +18,6 @@ namespace {
 using ParticleActionsTest = GenericActionRig;
 constexpr double kPi = std::numbers::pi;
 
-template <class T, class P>
-ActionMaker Make(P params) {
-    return [params](const CAction& prototype, CMapMode& map) { return std::make_unique<T>(prototype, map, params); };
-}
-
 TEST_F(ParticleActionsTest, EachScheduleResolvesOnceAndFinishesWhenItsPicturesAreGone) {
     // A particle of length L goes on update L + 1; the emptiness test of the
     // next update finishes the action (L + 2). Falling weapons live 24

@@ -13,15 +13,6 @@ namespace {
 
 using ShotActionsTest = GenericActionRig;
 
-template <class T, class P>
-ActionMaker Make(P params) {
-    return [params](const CAction& prototype, CMapMode& map) { return std::make_unique<T>(prototype, map, params); };
-}
-template <class T>
-ActionMaker Make() {
-    return [](const CAction& prototype, CMapMode& map) { return std::make_unique<T>(prototype, map); };
-}
-
 TEST_F(ShotActionsTest, EachScheduleResolvesOnceAndFinishesWhenItsPicturesAreGone) {
     // A shot lives 32 frames (gone on update 33), its burst 12 from frame 16
     // (gone on update 29); gathering particles arrive at 16 and go on update

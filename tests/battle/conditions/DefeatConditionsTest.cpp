@@ -29,7 +29,7 @@ public:
 
 // Each case: the condition, the world before it is made, the events it hears
 // in order, and its answer after them.
-struct Case {
+struct DefeatCase {
     const char* what;
     std::int32_t type, p1, p2;
     void (*world)(DefeatConditionTest&);
@@ -41,7 +41,7 @@ void Nothing(DefeatConditionTest&) {}
 
 TEST_F(DefeatConditionTest, EventsAndAnswersByCase) {
     enemy.enemyKind = 7;
-    const Case cases[] = {
+    const DefeatCase cases[] = {
         {"48 fails when its action defeats", 48, 12, 0, Nothing, {{13, 0x101}, {14, 12}}, false},
         {"48 holds for another action", 48, 12, 0, Nothing, {{13, 0x101}, {14, 13}}, true},
         {"48 holds for a hit with no action", 48, 12, 0, Nothing, {{11, 30}, {12, 0}, {13, 0}}, true},
@@ -99,7 +99,7 @@ TEST_F(DefeatConditionTest, EventsAndAnswersByCase) {
         {"39 never by itself", 39, 0, 0, Nothing, {{16, 29}}, false},
         {"40 never by itself", 40, 0, 0, Nothing, {{16, 10}}, false},
     };
-    for (const Case& c : cases) {
+    for (const DefeatCase& c : cases) {
         g_GameRecord = *std::make_unique<CGameRecord>();
         enemy.notHostile = 0;
         map->mapOption = 0;

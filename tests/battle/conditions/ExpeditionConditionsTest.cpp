@@ -34,7 +34,7 @@ public:
     static std::int32_t AtHour(std::int32_t hour) { return (hour + 18) % 24 * 300; }
 };
 
-struct Case {
+struct ExpeditionCase {
     const char* what;
     std::int32_t type, p1, p2;
     void (*world)(ExpeditionConditionTest&);
@@ -45,7 +45,7 @@ struct Case {
 void Nothing(ExpeditionConditionTest&) {}
 
 TEST_F(ExpeditionConditionTest, EventsAndAnswersByCase) {
-    const Case cases[] = {
+    const ExpeditionCase cases[] = {
         {"10 any kind, chain 3", 10, -1, 3,
          [](ExpeditionConditionTest& t) { t.map->defeatChain = 3, t.map->lastDefeatedKind = 9; }, {}, true},
         {"10 any kind, chain 2", 10, -1, 3, [](ExpeditionConditionTest& t) { t.map->defeatChain = 2; }, {}, false},
@@ -126,7 +126,7 @@ TEST_F(ExpeditionConditionTest, EventsAndAnswersByCase) {
         {"22 a member down", 22, 0, 0, [](ExpeditionConditionTest& t) { t.character.hp.Set(0); }, {}, true},
         {"22 all standing", 22, 0, 0, Nothing, {}, false},
     };
-    for (const Case& c : cases) {
+    for (const ExpeditionCase& c : cases) {
         g_GameRecord = *std::make_unique<CGameRecord>();
         map->defeatChain = 0;
         map->lastDefeatedKind = -1;

@@ -8,7 +8,6 @@ namespace qm {
 namespace {
 
 using test::BattleEffectTest;
-constexpr double kPi = std::numbers::pi;
 
 TEST_F(BattleEffectTest, AShotReachesAMovingTargetAtItsLengthAndFliesOn) {
     CMoveObj target;

@@ -50,7 +50,7 @@ namespace qm {
 namespace {
 
 constexpr std::int32_t kArea = 5;
-constexpr std::int32_t kStrike = 500;      // a skill row the tables leave unused
+constexpr std::int32_t kGoldenStrike = 500;      // a skill row the tables leave unused
 constexpr std::int32_t kNearestRow = 500;  // a condition row the tables leave unused
 constexpr std::int32_t kNoon = 1800;       // (1800 / 300 + 6) = hour 12
 constexpr std::uint32_t kSeed = 20240;
@@ -74,7 +74,7 @@ protected:
         InitAccessoryTable();
         test::InitEnemyJobTableAndItsSources();
 
-        CComSkillData& strike = g_ComSkillTable[kStrike];
+        CComSkillData& strike = g_ComSkillTable[kGoldenStrike];
         strike = CComSkillData{};
         strike.targetRule = CComSkillData::kSideEnemies;
         strike.effectMask = 0x1;
@@ -90,7 +90,7 @@ protected:
         nearest.conditionType = 2;  // nearest first
         nearest.parameters = {0, 0};
 
-        tactics.slots[0] = TacticsSlot{.enabled = 1, .condition = kNearestRow, .target = 1, .action = kStrike, .value = 1};
+        tactics.slots[0] = TacticsSlot{.enabled = 1, .condition = kNearestRow, .target = 1, .action = kGoldenStrike, .value = 1};
         const std::array<std::int32_t, 3> hp{150, 180, 200};
         for (std::size_t kind = 0; kind < hp.size(); ++kind) {
             CEnemyJobData& row = g_EnemyJobTable[kind];

@@ -20,7 +20,7 @@ namespace {
 
 using test::ScriptDraws;
 
-std::string Bytes(std::initializer_list<unsigned char> bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string NameBytes(std::initializer_list<unsigned char> bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 const std::vector<std::string_view> kNames = {"アル", "ベナ", "シド"};
 
@@ -48,13 +48,13 @@ TEST(PersonNameTest, KatakanaCodesFollowTheDrawsAndSkip7F) {
     };
     for (const Case& c : {Case{0, 0x40}, Case{62, 0x7E}, Case{63, 0x80}, Case{64, 0x80}, Case{85, 0x95}}) {
         ScriptDraws({{0, 1}, {c.trailDraw, 86}});
-        EXPECT_EQ(RandomKatakana(1, 1), Bytes({0x83, c.trail})) << "draw " << c.trailDraw;
+        EXPECT_EQ(RandomKatakana(1, 1), NameBytes({0x83, c.trail})) << "draw " << c.trailDraw;
     }
 }
 
 TEST(PersonNameTest, KatakanaLengthRunsFromMinimumToMaximum) {
     ScriptDraws({{2, 3}, {1, 86}, {2, 86}, {3, 86}, {4, 86}});
-    EXPECT_EQ(RandomKatakana(4, 2), Bytes({0x83, 0x41, 0x83, 0x42, 0x83, 0x43, 0x83, 0x44}));
+    EXPECT_EQ(RandomKatakana(4, 2), NameBytes({0x83, 0x41, 0x83, 0x42, 0x83, 0x43, 0x83, 0x44}));
     ScriptDraws({{0, 1}});
     EXPECT_EQ(RandomKatakana(0, 0), "");
     EXPECT_EQ(RandomKatakana(-1, -3), "");
@@ -70,7 +70,7 @@ TEST(PersonNameTest, SyllableNameTakesFourToSixSyllables) {
 TEST(PersonNameTest, ByteStringNeverHoldsDelete) {
     ScriptDraws({{0, 224}, {94, 224}, {95, 224}, {96, 224}, {223, 224}, {1, 224},
                  {1, 224}, {1, 224}, {1, 224}, {1, 224}, {1, 224}, {1, 224}});
-    EXPECT_EQ(RandomByteString(), Bytes({32, 126, 126, 128, 255, 33, 33, 33, 33, 33, 33, 33}));
+    EXPECT_EQ(RandomByteString(), NameBytes({32, 126, 126, 128, 255, 33, 33, 33, 33, 33, 33, 33}));
 }
 
 TEST(PersonNameTest, SeededGeneratorsKeepTheirShapes) {

@@ -18,7 +18,6 @@ namespace qm {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegree = kPi / 180.0;
 
 // The draw position of what the action works on, truncated as the effects take it.

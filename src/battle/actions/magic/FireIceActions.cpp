@@ -18,7 +18,6 @@ namespace qm {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr std::uint32_t kFireIceWhite = 0xffffffff;
 constexpr std::int32_t kFlameImage = 13;
 

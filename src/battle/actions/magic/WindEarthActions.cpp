@@ -19,7 +19,6 @@ namespace qm {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr std::uint32_t kWhite = 0xffffffff;
 
 // +1 along x when the blow travels right, else -1.

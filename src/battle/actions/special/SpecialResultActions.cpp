@@ -37,7 +37,7 @@ namespace {
 
 using namespace unit_ids;
 
-constexpr std::uint32_t kWhite = 0xffffffff;
+constexpr std::uint32_t kFlashWhite = 0xffffffff;
 constexpr std::int32_t kForever = 0x7fffffff;  // the status record's own duration and values
 constexpr std::int32_t kCarryFrames = 99999;
 constexpr std::int32_t kVoid = 68;  // 虚無
@@ -398,7 +398,7 @@ bool CAction_434::ApplySpecialResult(CMapMode& map, CBattleObj&, CBattleObj&, st
     return true;
 }
 
-CAction_439::CAction_439(const CAction& prototype, CMapMode& map) : CFlashAction(prototype, map, {16, kWhite}) {
+CAction_439::CAction_439(const CAction& prototype, CMapMode& map) : CFlashAction(prototype, map, {16, kFlashWhite}) {
     PlayActionSound(Sound::kSummon);
 }
 
@@ -419,7 +419,7 @@ bool CAction_439::ApplySpecialResult(CMapMode& map, CBattleObj& attacker, CBattl
     return true;
 }
 
-CAction_451::CAction_451(const CAction& prototype, CMapMode& map) : CFlashAction(prototype, map, {24, kWhite}) {
+CAction_451::CAction_451(const CAction& prototype, CMapMode& map) : CFlashAction(prototype, map, {24, kFlashWhite}) {
     PlayActionSound(Sound::kDoubleFlash);
 }
 
@@ -428,7 +428,7 @@ bool CAction_451::ApplySpecialResult(CMapMode& map, CBattleObj&, CBattleObj& tar
 }
 
 CAction_453::CAction_453(const CAction& prototype, CMapMode& map, const StealBothParams& params)
-    : CFlashAction(prototype, map, {24, kWhite}), firstSlot(params.firstSlot) {
+    : CFlashAction(prototype, map, {24, kFlashWhite}), firstSlot(params.firstSlot) {
     PlayActionSound(Sound::kDoubleFlash);
 }
 
@@ -438,7 +438,7 @@ bool CAction_453::ApplySpecialResult(CMapMode& map, CBattleObj& attacker, CBattl
 
 // --- other templates ---------------------------------------------------------------------------
 
-CAction_337::CAction_337(const CAction& prototype, CMapMode& map) : CShortenAction(prototype, map, {12, kWhite}) {
+CAction_337::CAction_337(const CAction& prototype, CMapMode& map) : CShortenAction(prototype, map, {12, kFlashWhite}) {
     PlayActionSound(Sound::kForce);
 }
 

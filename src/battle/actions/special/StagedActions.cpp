@@ -22,7 +22,6 @@ namespace qm {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 
 // A burst particle out of (x, y) at RandInt(256) / 256 of the top speed (one
 // draw here, the direction drawn by the particle).
