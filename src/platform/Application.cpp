@@ -196,6 +196,10 @@ void RunFrame(const GameHooks& hooks) {
 
 void StopApplication(const GameHooks& hooks) {
     hooks.shutdownGame();
+    // Only a running frame loop asks for still frames to be skipped and
+    // changed ones drawn in part: a benchmark drawing on the same device
+    // afterwards means to draw each frame whole.
+    if (g_Framework.device != nullptr) g_Framework.device->SkipStillFrames(false);
     ReleaseDevices(true);
     // The request is spent: window events pumped after the stop (tests pump
     // them without a start) must not read it as a new one.

@@ -238,6 +238,11 @@ struct RecordedFrame {
     std::vector<ContentRead> reads;
     std::vector<TextureId> written;  // targets drawn into or cleared
     std::vector<TextureId> cleared;  // targets cleared
+    // The back buffer's writes call by call, unbatched, to line up with the
+    // shown frame's (the vertices are the frame's own list).
+    std::vector<BackBufferWrite> backWrites;
+
+    BackBufferWrites BackBuffer() const { return {backWrites, vertices}; }
 
     bool SamePictureAs(const RecordedFrame& other) const {
         return steps == other.steps && reads == other.reads && vertices.size() == other.vertices.size() &&
@@ -252,6 +257,7 @@ struct RecordedFrame {
         reads.clear();
         written.clear();
         cleared.clear();
+        backWrites.clear();
     }
 };
 
@@ -328,6 +334,15 @@ struct GlGraphicsDevice::Impl {
     bool frameDrawn = false;      // one of them cleared or drew
     bool skipStillFrames = false;
     bool shownValid = false;      // `shown` is what the window shows now
+    // The back buffer was written before the present: the frame cannot be
+    // drawn only where it changed, having started the rest already.
+    bool backBufferWrittenEarly = false;
+    // While the present draws the back buffer only in these boxes (null: all of it).
+    const RedrawRegion* redraw = nullptr;
+    bool scissorOn = false;  // what GL has now
+    bool presenting = false;
+    RedrawRegion lastRedraw;
+    RedrawFinder redrawFinder;
     int drawableWidth = -1, drawableHeight = -1;
     GLsync lastPresentDone = nullptr;
 
@@ -339,7 +354,8 @@ struct GlGraphicsDevice::Impl {
     GlDeviceStats stats;
     unsigned firstError = 0;
 
-    Impl(int w, int h, GlPresentSurface s) : logicalWidth(w), logicalHeight(h), surface(std::move(s)) {}
+    Impl(int w, int h, GlPresentSurface s)
+        : logicalWidth(w), logicalHeight(h), surface(std::move(s)), lastRedraw(w, h) {}
 
     const GlTexture* Find(TextureId id) const {
         if (id == 0) return &backBuffer;
@@ -482,25 +498,76 @@ struct GlGraphicsDevice::Impl {
     }
 
     void RunDraw(const FrameStep& step) {
+        const std::span<const Vertex> vertices(frame.vertices.data() + step.first, step.count);
+        const bool partial = PartialOnTarget();
+        const PixelBox reach = partial ? ReachedBox(vertices, logicalWidth, logicalHeight) : PixelBox{};
+        if (partial && !ReachesRedrawBox(reach)) return;
         ApplyState(step.state);
         UseProgram(step.state);
         const GlTexture* texture = step.texture == 0 ? nullptr : Find(step.texture);
         BindTexture(texture != nullptr ? texture->texture : whiteTexture);
-        const std::size_t bytes = step.count * sizeof(Vertex);
+        const std::size_t bytes = vertices.size_bytes();
         if (bytes > vertexBufferBytes) vertexBufferBytes = std::max(bytes, vertexBufferBytes * 2);
         // Fresh storage each time (orphaning), so the driver need not wait for the last draw.
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBufferBytes), nullptr, GL_STREAM_DRAW);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), frame.vertices.data() + step.first);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(step.count));
-        ++stats.drawCalls;
-        stats.trianglesDrawn += step.count / 3;
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+        ThroughRedrawBoxes(reach, [&] {
+            glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(step.count));
+            ++stats.drawCalls;
+            stats.trianglesDrawn += step.count / 3;
+        });
+    }
+
+    // Whether the step now running writes the back buffer only in the redraw boxes.
+    bool PartialOnTarget() const { return redraw != nullptr && OnBackBuffer(); }
+
+    bool OnBackBuffer() const { return CurrentTarget().framebuffer == BackBufferTarget().framebuffer; }
+
+    bool ReachesRedrawBox(const PixelBox& reach) const {
+        return std::any_of(redraw->Boxes().begin(), redraw->Boxes().end(),
+                           [&](const PixelBox& box) { return box.Overlaps(reach); });
+    }
+
+    // Runs a write of the current target: once, or on the back buffer during
+    // a partial redraw once for each redraw box it reaches, scissored to it.
+    template <typename Write>
+    void ThroughRedrawBoxes(const PixelBox& reach, Write&& write) {
+        if (!PartialOnTarget()) {
+            SetScissorTest(false);
+            write();
+            return;
+        }
+        SetScissorTest(true);
+        const DrawTarget t = CurrentTarget();
+        for (const PixelBox& box : redraw->Boxes()) {
+            if (!box.Overlaps(reach)) continue;
+            // Scissor boxes count rows from GL's bottom row, which is the
+            // picture's top row in a framebuffer object and its bottom row in the window.
+            const int y = t.window ? t.height - box.bottom : box.top;
+            glScissor(box.left, y, box.right - box.left, box.bottom - box.top);
+            write();
+        }
+    }
+
+    void SetScissorTest(bool on) {
+        if (on == scissorOn) return;
+        if (on)
+            glEnable(GL_SCISSOR_TEST);
+        else
+            glDisable(GL_SCISSOR_TEST);
+        scissorOn = on;
     }
 
     void RunClear(Colour colour) {
         auto channel = [colour](int shift) { return static_cast<float>((colour >> shift) & 0xff) / 255.0f; };
         glClearColor(channel(16), channel(8), channel(0), channel(24));
         glClearDepth(1.0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        ThroughRedrawBoxes(WholeTarget(), [] { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); });
+    }
+
+    PixelBox WholeTarget() const {
+        const DrawTarget t = CurrentTarget();
+        return {0, 0, t.width, t.height};
     }
 
     // A framebuffer blit of a whole target, nearest and unscaled, so the
@@ -516,8 +583,11 @@ struct GlGraphicsDevice::Impl {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
         const int top = to.window ? to.height : 0;
         const int bottom = to.window ? 0 : to.height;
-        glBlitFramebuffer(0, 0, from->width, from->height, 0, top, to.width, bottom,
-                          GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        // The scissor limits a blit's writes as it does a draw's.
+        ThroughRedrawBoxes(WholeTarget(), [&] {
+            glBlitFramebuffer(0, 0, from->width, from->height, 0, top, to.width, bottom,
+                              GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        });
         const bool copied = glGetError() == GL_NO_ERROR;
         BindTarget();
         return copied;
@@ -527,6 +597,8 @@ struct GlGraphicsDevice::Impl {
     void RunWaitingSteps() {
         for (; stepsRun < frame.steps.size(); ++stepsRun) {
             const FrameStep& step = frame.steps[stepsRun];
+            if (step.kind != FrameStep::Kind::Target && !presenting && OnBackBuffer())
+                backBufferWrittenEarly = true;
             switch (step.kind) {
             case FrameStep::Kind::Target:
                 target = step.texture;
@@ -573,6 +645,16 @@ struct GlGraphicsDevice::Impl {
         if (GlTexture* t = Find(recordTarget)) ++t->version;
     }
 
+    // A write of the back buffer (the recording target is it), with the
+    // content version of the texture it samples or copies.
+    BackBufferWrite& NoteBackBufferWrite(BackBufferWrite::Kind kind, TextureId texture) {
+        BackBufferWrite& write = frame.backWrites.emplace_back();
+        write.kind = kind;
+        write.texture = texture;
+        if (const GlTexture* t = texture != 0 ? Find(texture) : nullptr) write.version = t->version;
+        return write;
+    }
+
     void RecordDraw(std::span<const Vertex> vertices, TextureId texture, const RenderState& state) {
         // A texture drawn in this frame is the frame's own making; any other
         // is content from before, which must not have changed for the frame
@@ -582,6 +664,12 @@ struct GlGraphicsDevice::Impl {
         const auto first = static_cast<std::uint32_t>(frame.vertices.size());
         const auto count = static_cast<std::uint32_t>(vertices.size());
         frame.vertices.insert(frame.vertices.end(), vertices.begin(), vertices.end());
+        if (recordTarget == 0) {
+            BackBufferWrite& write = NoteBackBufferWrite(BackBufferWrite::Kind::Draw, texture);
+            write.state = state;
+            write.first = first;
+            write.count = count;
+        }
         if (frame.steps.size() > stepsRun) {
             FrameStep& last = frame.steps.back();
             if (last.kind == FrameStep::Kind::Draw && last.texture == texture && last.state == state) {
@@ -603,8 +691,17 @@ struct GlGraphicsDevice::Impl {
         const bool still = skipStillFrames && shownValid && !frameDrawn && frame.SamePictureAs(shown);
         if (still) {
             ++stats.stillFrames;
+            lastRedraw = RedrawRegion(logicalWidth, logicalHeight);
         } else {
+            lastRedraw = ChooseRedraw();
+            redraw = lastRedraw.Whole() ? nullptr : &lastRedraw;
+            presenting = true;
             RunWaitingSteps();
+            presenting = false;
+            redraw = nullptr;
+            SetScissorTest(false);
+            if (!lastRedraw.Whole()) ++stats.partialFrames;
+            stats.pixelsRedrawn += static_cast<std::uint64_t>(lastRedraw.Area());
             if (!drawToWindow) CopyToWindow();
             if (surface.swapBuffers) surface.swapBuffers();
             BindTarget();
@@ -616,12 +713,25 @@ struct GlGraphicsDevice::Impl {
         StartRecording();
     }
 
+    // What of the back buffer the frame must draw: only where it differs from
+    // the frame shown when the back buffer still holds that and nothing of
+    // the frame has been drawn into it yet, else all of it.
+    RedrawRegion ChooseRedraw() {
+        const bool keepsPicture = !drawToWindow || surface.keepsPicture;
+        if (skipStillFrames && shownValid && keepsPicture && !backBufferWrittenEarly)
+            return redrawFinder.Find(shown.BackBuffer(), frame.BackBuffer(), logicalWidth, logicalHeight);
+        RedrawRegion whole(logicalWidth, logicalHeight);
+        whole.AddWhole();
+        return whole;
+    }
+
     // A frame starts by naming its target, so that it runs the same whatever
     // target the frames before it left GL with.
     void StartRecording() {
         frame.Clear();
         stepsRun = 0;
         frameDrawn = false;
+        backBufferWrittenEarly = false;
         frame.steps.push_back(FrameStep::Target(recordTarget));
     }
 
@@ -904,6 +1014,7 @@ void GlGraphicsDevice::Clear(Colour colour) {
     if (!d.ready) return;
     d.NoteWrite(true);
     d.frame.steps.push_back(FrameStep::Clear(colour));
+    if (d.recordTarget == 0) d.NoteBackBufferWrite(BackBufferWrite::Kind::Clear, 0).colour = colour;
     d.targetUntouched = true;
     d.targetClearColour = colour;
 }
@@ -941,6 +1052,7 @@ bool GlGraphicsDevice::CopyTargetFrom(TextureId source) {
     if (!Holds(d.frame.written, source)) d.NoteRead(source);
     d.NoteWrite(false);
     d.frame.steps.push_back(FrameStep::Copy(source));
+    if (d.recordTarget == 0) d.NoteBackBufferWrite(BackBufferWrite::Kind::Copy, source);
     if (!works) {
         d.RunWaitingSteps();
         works = d.lastCopyWorked;
@@ -1017,6 +1129,8 @@ void GlGraphicsDevice::SetWindowDrawingAllowed(bool allowed) { impl_->windowDraw
 bool GlGraphicsDevice::DrawsToWindow() const { return impl_->drawToWindow; }
 
 const GlDeviceStats& GlGraphicsDevice::Stats() const { return impl_->stats; }
+
+const RedrawRegion& GlGraphicsDevice::LastRedraw() const { return impl_->lastRedraw; }
 
 TextureId GlGraphicsDevice::CurrentTarget() const { return impl_->recordTarget; }
 

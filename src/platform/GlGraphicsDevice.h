@@ -29,6 +29,13 @@
 // core or more. An upload, a texture's removal or a read-back runs the steps
 // recorded before it at once; such a frame is always shown.
 //
+// Where the back buffer keeps its picture from one frame to the next (the
+// off-screen target, or a window surface that a swap leaves alone), a frame
+// that differs from the one shown in a few places is drawn again only there:
+// its writes to the back buffer are lined up with the shown frame's, and its
+// steps run with the scissor on the boxes they differ in (FrameRedraw.h). The
+// picture is the same as a full redraw's, at a fraction of the filling.
+//
 // This header is free of GL and SDL: the window hands the device what it needs
 // to present (its drawable size and a buffer swap) as callbacks.
 #include <cstdint>
@@ -37,6 +44,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/FrameRedraw.h"
 #include "platform/GraphicsDevice.h"
 
 namespace qm {
@@ -47,6 +55,9 @@ struct GlPresentSurface {
     std::function<void(int& width, int& height)> drawableSize;
     // Shows the default framebuffer (SDL_GL_SwapWindow).
     std::function<void()> swapBuffers;
+    // After a swap the default framebuffer still holds the picture swapped
+    // (a pbuffer, or a surface whose swap preserves its content).
+    bool keepsPicture = false;
 };
 
 // Where the logical picture lands in a drawable of the given size: the largest
@@ -79,6 +90,8 @@ struct GlDeviceStats {
     std::uint64_t presents = 0;
     std::uint64_t presentCopies = 0;   // presents that copied the picture into the window
     std::uint64_t stillFrames = 0;     // presents that found the picture shown unchanged
+    std::uint64_t partialFrames = 0;   // presents that drew the back buffer only where it changed
+    std::uint64_t pixelsRedrawn = 0;   // back-buffer pixels drawn by the presents, summed
 };
 
 class GlGraphicsDevice final : public IGraphicsDevice {
@@ -121,8 +134,9 @@ public:
     void SetWindowDrawingAllowed(bool allowed);
     // True while the logical back buffer is the window's own back buffer.
     bool DrawsToWindow() const;
-    // Lets Present skip a frame the same as the one shown (off by default: a
-    // benchmark or test drawing one frame over and over means to draw it).
+    // Lets Present skip a frame the same as the one shown and draw again
+    // only what changed of one that is not (off by default: a benchmark or
+    // test drawing one frame over and over means to draw it).
     void SkipStillFrames(bool skip) override;
     // The window lost its picture (exposed, resized behind the game's back):
     // the next frame is drawn and shown whatever it holds.
@@ -133,6 +147,9 @@ public:
     // The first GL error raised since the last call (0 = none); clears the flag.
     unsigned TakeGlError();
     const GlDeviceStats& Stats() const;
+    // What of the back buffer the last present drew: whole, some boxes, or
+    // nothing (a still frame, or one that changed only other targets).
+    const RedrawRegion& LastRedraw() const;
     TextureId CurrentTarget() const;
 
 private:

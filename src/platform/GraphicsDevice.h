@@ -96,7 +96,8 @@ public:
     virtual void BeginFrame() = 0;
     virtual void Present() = 0;
     // Lets Present leave the window alone when the frame asks for the picture
-    // it already shows. Only the game's frame loop turns it on.
+    // it already shows, and draw again only what changed when it asks for
+    // nearly that picture. Only the game's frame loop turns it on.
     virtual void SkipStillFrames(bool /*skip*/) {}
 
     // Reads the current content of a target (0 = back buffer) as 0xAARRGGBB,

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <epoxy/egl.h>
 #include <epoxy/gl.h>
 #include <link.h>
 
@@ -204,6 +205,25 @@ void PinGlDriverModules() {
     for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+// Whether the current context's surface still holds its picture after a
+// swap: an EGL pbuffer (the offscreen driver's), which a swap leaves alone,
+// or a surface whose swap preserves its content. A GLX window, or anything
+// EGL cannot tell, says no: its back buffer is undefined after a swap.
+bool SurfaceKeepsPicture() {
+    if (!epoxy_has_egl() || eglGetCurrentContext() == EGL_NO_CONTEXT) return false;
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (surface == EGL_NO_SURFACE) return false;
+    EGLint behaviour = EGL_BUFFER_DESTROYED;
+    if (eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+        behaviour == EGL_BUFFER_PRESERVED)
+        return true;
+    // Only a pbuffer answers this query; other surfaces leave the value as it was.
+    constexpr EGLint kUnanswered = -1;
+    EGLint largest = kUnanswered;
+    return eglQuerySurface(display, surface, EGL_LARGEST_PBUFFER, &largest) == EGL_TRUE && largest != kUnanswered;
+}
+
 class SdlWindow final : public IWindow {
 public:
     SdlWindow(int logicalWidth, int logicalHeight)
@@ -294,6 +314,7 @@ bool SdlWindow::Create(const WindowLayout& layout) {
     GlPresentSurface surface{
         .drawableSize = [window](int& w, int& h) { SDL_GL_GetDrawableSize(window, &w, &h); },
         .swapBuffers = [window] { SDL_GL_SwapWindow(window); },
+        .keepsPicture = SurfaceKeepsPicture(),
     };
     device_ = std::make_unique<GlGraphicsDevice>(logicalWidth_, logicalHeight_, std::move(surface));
     if (!device_->Initialise()) {

@@ -121,6 +121,15 @@ TEST_F(ApplicationTest, RequestQuitEndsTheLoopLikeClosingTheWindow) {
     EXPECT_EQ(record_.calls.back(), "shutdown");
 }
 
+// Skipping still frames and drawing changed ones in part is the running
+// loop's request: a benchmark drawing on the device after a run draws whole frames.
+TEST_F(ApplicationTest, TheLoopAsksForStillFramesToBeSkippedOnlyWhileItRuns) {
+    ASSERT_TRUE(StartApplication({&window_, &clock_, &fonts_}, kHooks));
+    EXPECT_TRUE(device_.skipsStillFrames);
+    StopApplication(kHooks);
+    EXPECT_FALSE(device_.skipsStillFrames);
+}
+
 TEST_F(ApplicationTest, FocusChangesClearInputAndLeaveFullScreen) {
     ASSERT_TRUE(StartApplication({&window_, &clock_, &fonts_}, kHooks));
     CFramework& fw = g_Framework;

@@ -53,7 +53,11 @@ protected:
         EndFrame();
         EXPECT_EQ(Gl().Stats().presents, before.presents + 1);
         const bool drawn = Gl().Stats().stillFrames == before.stillFrames;
-        EXPECT_EQ(Gl().Stats().drawCalls > before.drawCalls, drawn);
+        // A frame that is not still may yet leave the back buffer as it was
+        // (only a target it samples was drawn again, to the same content).
+        if (!drawn) {
+            EXPECT_EQ(Gl().Stats().drawCalls, before.drawCalls);
+        }
         return drawn;
     }
 

@@ -123,11 +123,23 @@ TEST_P(TileLayerPictureTest, AChangedTileOrAnimationStepIsANewPicture) {
     map->mapFrameCounter = 31;
     for (int frame = 0; frame < 3; ++frame) Frame();
 
+    // A view that stood still while its chips changed makes its new picture
+    // at once: the frame after the change only copies it (the tiles alone
+    // are some 3,000 triangles, the rest of the map about 130).
+    auto copiesOnly = [&] {
+        const std::uint64_t before = Gl().Stats().trianglesDrawn;
+        Frame();
+        return Gl().Stats().trianglesDrawn - before < 300u;
+    };
     map->mapFrameCounter = 32;  // its next cell
     EXPECT_TRUE(Frame() == TileByTile()) << "the animation step";
-    Frame();
+    EXPECT_TRUE(copiesOnly()) << "after the animation step";
     map->tiles[TileIndex(1, 19, 13)] = 257;  // a script sets an upper tile
     EXPECT_TRUE(Frame() == TileByTile()) << "the changed tile";
+    EXPECT_TRUE(copiesOnly()) << "after the changed tile";
+    map->cameraX += 1.0;  // the view moved: tile by tile, then the picture made
+    Frame();
+    EXPECT_FALSE(copiesOnly()) << "the second frame of a moved view makes its picture";
 }
 
 }  // namespace

@@ -103,8 +103,11 @@ public:
     std::vector<Colour> ReadPixels(TextureId target) override;
     void NoteText(const TextNote& note) override;
     void NoteLine(const LineNote& note) override;
+    void SkipStillFrames(bool skip) override { skipsStillFrames = skip; }
 
     std::vector<RecordedCall> calls;
+    // What the frame loop last asked of still and changed frames.
+    bool skipsStillFrames = false;
     // Draw calls only, in order.
     std::vector<const RecordedCall*> Draws() const;
     int CountOf(RecordedCall::Kind kind) const;

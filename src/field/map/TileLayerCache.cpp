@@ -30,14 +30,17 @@ CTileLayerCache::Use CTileLayerCache::Decide() {
     ForgetStalePicture();
     if (!enabled || unavailable_) return Use::Direct;
     if (next_ == last_) return valid_ ? Use::Reuse : Use::Render;
-    // A view seen for the first time is drawn tile by tile: a scrolling view
-    // would make pictures that serve no second frame.
+    // A view that moved is drawn tile by tile: a scrolling view would make
+    // pictures that serve no second frame. One that stood still while some
+    // chips changed (an animation step, a tile set by a script) will most
+    // likely stand for the frames after it, so its picture is made at once.
+    const bool stoodStill = valid_ && next_.SameFrameAs(last_);
     std::swap(next_, last_);
     valid_ = false;
     // Made with the first view, so that the frame where a view first stands
     // still allocates nothing.
     Picture();
-    return Use::Direct;
+    return stoodStill ? Use::Render : Use::Direct;
 }
 
 void CTileLayerCache::MarkReady(bool ready) {

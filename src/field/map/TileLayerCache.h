@@ -30,6 +30,13 @@ struct CTileLayerView {
     std::vector<std::uint32_t> cells;
 
     bool operator==(const CTileLayerView&) const = default;
+    // The same but for the chip cells: the view has not moved.
+    bool SameFrameAs(const CTileLayerView& other) const {
+        return originX == other.originX && originY == other.originY && zoom == other.zoom && device == other.device &&
+               textureGeneration == other.textureGeneration && sheets == other.sheets &&
+               clearColour == other.clearColour && colour == other.colour && upperDepth == other.upperDepth &&
+               state == other.state;
+    }
 };
 
 // Packs one drawn cell of the view: layer (1 bit), column and row (8 bits
@@ -43,8 +50,9 @@ class CTileLayerCache {
 public:
     // How this frame gets its tile layers.
     enum class Use {
-        Direct,  // tile by tile: the view is not the last frame's
+        Direct,  // tile by tile: the view moved since the last frame
         Render,  // the view stood still: make the picture, then copy it
+                 // (also when only its chip cells changed: an animation step)
         Reuse,   // the picture holds this view: copy it
     };
 
