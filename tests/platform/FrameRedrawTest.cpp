@@ -22,9 +22,9 @@ constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 
 // A frame's back-buffer writes, built as the device records them.
-class Frame {
+class FrameWrites {
 public:
-    Frame& Clear(Colour colour = 0) {
+    FrameWrites& Clear(Colour colour = 0) {
         BackBufferWrite write;
         write.kind = BackBufferWrite::Kind::Clear;
         write.colour = colour;
@@ -32,14 +32,14 @@ public:
         return *this;
     }
     // A quad of two triangles from (x1, y1) to (x2, y2), one draw call.
-    Frame& Quad(float x1, float y1, float x2, float y2, TextureId texture = 0, std::uint64_t version = 0) {
+    FrameWrites& Quad(float x1, float y1, float x2, float y2, TextureId texture = 0, std::uint64_t version = 0) {
         return Quads({{x1, y1, x2, y2}}, texture, version);
     }
     struct Corners {
         float x1, y1, x2, y2;
     };
     // Several quads in one draw call, as a text batch makes them.
-    Frame& Quads(const std::vector<Corners>& quads, TextureId texture = 0, std::uint64_t version = 0) {
+    FrameWrites& Quads(const std::vector<Corners>& quads, TextureId texture = 0, std::uint64_t version = 0) {
         BackBufferWrite write;
         write.texture = texture;
         write.version = version;
@@ -55,7 +55,7 @@ public:
         writes_.push_back(write);
         return *this;
     }
-    Frame& Copy(TextureId source, std::uint64_t version) {
+    FrameWrites& Copy(TextureId source, std::uint64_t version) {
         BackBufferWrite write;
         write.kind = BackBufferWrite::Kind::Copy;
         write.texture = source;
@@ -71,7 +71,7 @@ private:
     std::vector<Vertex> vertices_;
 };
 
-RedrawRegion Compare(const Frame& shown, const Frame& next) {
+RedrawRegion Compare(const FrameWrites& shown, const FrameWrites& next) {
     RedrawFinder finder;
     return finder.Find(shown.Writes(), next.Writes(), kWidth, kHeight);
 }
@@ -85,8 +85,8 @@ std::vector<PixelBox> Sorted(const RedrawRegion& region) {
 }
 
 // A scene: a backdrop, two sprites and a panel over them.
-Frame Scene(float spriteX) {
-    Frame frame;
+FrameWrites Scene(float spriteX) {
+    FrameWrites frame;
     frame.Clear().Quad(0, 0, 1024, 768, 1).Quad(spriteX, 10, spriteX + 10, 20, 2).Quad(300, 300, 340, 332, 2);
     frame.Quad(600, 700, 1000, 760, 3);
     return frame;
@@ -109,10 +109,10 @@ TEST(RedrawFinder, AMovedSpriteRedrawsItsOldAndNewBoxesOnly) {
 }
 
 TEST(RedrawFinder, ASpriteThatComesOrGoesShiftsNoOther) {
-    Frame fewer;
+    FrameWrites fewer;
     fewer.Clear().Quad(0, 0, 1024, 768, 1).Quad(10, 10, 20, 20, 2).Quad(300, 300, 340, 332, 2);
     fewer.Quad(600, 700, 1000, 760, 3);
-    Frame with;
+    FrameWrites with;
     with.Clear().Quad(0, 0, 1024, 768, 1).Quad(10, 10, 20, 20, 2).Quad(500, 100, 520, 110, 4);
     with.Quad(300, 300, 340, 332, 2).Quad(600, 700, 1000, 760, 3);
     const std::vector<PixelBox> added{{499, 99, 522, 112}};
@@ -122,7 +122,7 @@ TEST(RedrawFinder, ASpriteThatComesOrGoesShiftsNoOther) {
 
 TEST(RedrawFinder, ATextBatchRedrawsOnlyTheGlyphsThatChanged) {
     auto text = [](float secondGlyphX) {
-        Frame frame;
+        FrameWrites frame;
         frame.Clear().Quads({{100, 50, 108, 62}, {secondGlyphX, 50, secondGlyphX + 8, 62}, {900, 700, 908, 712}}, 5);
         return frame;
     };
@@ -132,9 +132,9 @@ TEST(RedrawFinder, ATextBatchRedrawsOnlyTheGlyphsThatChanged) {
 }
 
 TEST(RedrawFinder, ADrawWhoseTextureChangedIsRedrawnWhereItReaches) {
-    Frame before;
+    FrameWrites before;
     before.Clear().Quad(10, 10, 20, 20, 7, 1).Quad(300, 300, 340, 332, 2);
-    Frame after;
+    FrameWrites after;
     after.Clear().Quad(10, 10, 20, 20, 7, 2).Quad(300, 300, 340, 332, 2);
     EXPECT_EQ(Sorted(Compare(before, after)), (std::vector<PixelBox>{{9, 9, 22, 22}}));
 }
@@ -142,20 +142,20 @@ TEST(RedrawFinder, ADrawWhoseTextureChangedIsRedrawnWhereItReaches) {
 TEST(RedrawFinder, WhatFillsTheTargetRedrawsItWhole) {
     const struct {
         const char* name;
-        Frame shown;
-        Frame next;
+        FrameWrites shown;
+        FrameWrites next;
     } cases[] = {
-        {"another clear colour", Frame().Clear(0).Quad(10, 10, 20, 20), Frame().Clear(1).Quad(10, 10, 20, 20)},
-        {"no clear first", Frame().Clear().Quad(10, 10, 20, 20), Frame().Quad(10, 10, 20, 20)},
-        {"an empty frame", Frame().Clear(), Frame()},
-        {"a copy of a target that changed", Frame().Clear().Copy(9, 1).Quad(10, 10, 20, 20),
-         Frame().Clear().Copy(9, 2).Quad(10, 10, 20, 20)},
-        {"a copy come in place of draws", Frame().Clear().Quad(10, 10, 20, 20).Quad(40, 10, 50, 20),
-         Frame().Clear().Copy(9, 1).Quad(40, 10, 50, 20)},
-        {"three quarters of the target changed", Frame().Clear().Quad(0, 0, 1024, 600, 1, 1),
-         Frame().Clear().Quad(0, 0, 1024, 600, 1, 2)},
-        {"a vertex off the number line", Frame().Clear().Quad(10, 10, 20, 20),
-         Frame().Clear().Quad(10, 10, std::numeric_limits<float>::quiet_NaN(), 20)},
+        {"another clear colour", FrameWrites().Clear(0).Quad(10, 10, 20, 20), FrameWrites().Clear(1).Quad(10, 10, 20, 20)},
+        {"no clear first", FrameWrites().Clear().Quad(10, 10, 20, 20), FrameWrites().Quad(10, 10, 20, 20)},
+        {"an empty frame", FrameWrites().Clear(), FrameWrites()},
+        {"a copy of a target that changed", FrameWrites().Clear().Copy(9, 1).Quad(10, 10, 20, 20),
+         FrameWrites().Clear().Copy(9, 2).Quad(10, 10, 20, 20)},
+        {"a copy come in place of draws", FrameWrites().Clear().Quad(10, 10, 20, 20).Quad(40, 10, 50, 20),
+         FrameWrites().Clear().Copy(9, 1).Quad(40, 10, 50, 20)},
+        {"three quarters of the target changed", FrameWrites().Clear().Quad(0, 0, 1024, 600, 1, 1),
+         FrameWrites().Clear().Quad(0, 0, 1024, 600, 1, 2)},
+        {"a vertex off the number line", FrameWrites().Clear().Quad(10, 10, 20, 20),
+         FrameWrites().Clear().Quad(10, 10, std::numeric_limits<float>::quiet_NaN(), 20)},
     };
     for (const auto& c : cases) {
         const RedrawRegion region = Compare(c.shown, c.next);
@@ -163,13 +163,13 @@ TEST(RedrawFinder, WhatFillsTheTargetRedrawsItWhole) {
         EXPECT_EQ(region.Area(), kWidth * kHeight) << c.name;
     }
     // Just under three quarters is still drawn in its box.
-    EXPECT_FALSE(Compare(Frame().Clear().Quad(0, 0, 1024, 560, 1, 1), Frame().Clear().Quad(0, 0, 1024, 560, 1, 2))
+    EXPECT_FALSE(Compare(FrameWrites().Clear().Quad(0, 0, 1024, 560, 1, 1), FrameWrites().Clear().Quad(0, 0, 1024, 560, 1, 2))
                      .Whole());
 }
 
 TEST(RedrawFinder, MoreWritesComeAndGoneThanItLinesUpRedrawWhole) {
     auto sprites = [](int count, TextureId texture) {
-        Frame frame;
+        FrameWrites frame;
         frame.Clear();
         for (int i = 0; i < count; ++i) {
             const auto x = static_cast<float>(i % 32 * 30);
