@@ -105,11 +105,7 @@ protected:
     GlPixelTest() : PixelTestBase(GetParam()) {}
 };
 
-INSTANTIATE_TEST_SUITE_P(BothPlaces, GlPixelTest,
-                         ::testing::Values(BackBufferPlace::Window, BackBufferPlace::OffScreen),
-                         [](const ::testing::TestParamInfo<BackBufferPlace>& place) {
-                             return place.param == BackBufferPlace::Window ? "Window" : "OffScreen";
-                         });
+QM_INSTANTIATE_IN_BOTH_PLACES(GlPixelTest);
 
 TEST_P(GlPixelTest, TheBackBufferStartsOpaqueBlackAndClearsExactly) {
     EXPECT_EQ(Pixel(0, 0), 0xff000000u);

@@ -73,11 +73,7 @@ protected:
     TextureSlot backdrop_ = nullptr;
 };
 
-INSTANTIATE_TEST_SUITE_P(BothPlaces, PartialRedrawTest,
-                         ::testing::Values(BackBufferPlace::Window, BackBufferPlace::OffScreen),
-                         [](const ::testing::TestParamInfo<BackBufferPlace>& place) {
-                             return place.param == BackBufferPlace::Window ? "Window" : "OffScreen";
-                         });
+QM_INSTANTIATE_IN_BOTH_PLACES(PartialRedrawTest);
 
 TEST_P(PartialRedrawTest, AMovedSpriteRedrawsItsOldAndNewBoxesToThePictureOfAFullRedraw) {
     Frame(100);

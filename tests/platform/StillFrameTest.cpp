@@ -72,11 +72,7 @@ protected:
     TextureSlot snapshot_ = nullptr;
 };
 
-INSTANTIATE_TEST_SUITE_P(BothPlaces, StillFrameTest,
-                         ::testing::Values(BackBufferPlace::Window, BackBufferPlace::OffScreen),
-                         [](const ::testing::TestParamInfo<BackBufferPlace>& place) {
-                             return place.param == BackBufferPlace::Window ? "Window" : "OffScreen";
-                         });
+QM_INSTANTIATE_IN_BOTH_PLACES(StillFrameTest);
 
 TEST_P(StillFrameTest, TheSameFrameIsShownOnceAndTheBackBufferKeepsIt) {
     DrawSnapshot(0xff808080);

@@ -73,11 +73,7 @@ protected:
     std::unique_ptr<CMapMode> map = std::make_unique<CMapMode>();
 };
 
-INSTANTIATE_TEST_SUITE_P(BothPlaces, TileLayerPictureTest,
-                         ::testing::Values(BackBufferPlace::Window, BackBufferPlace::OffScreen),
-                         [](const ::testing::TestParamInfo<BackBufferPlace>& place) {
-                             return place.param == BackBufferPlace::Window ? "Window" : "OffScreen";
-                         });
+QM_INSTANTIATE_IN_BOTH_PLACES(TileLayerPictureTest);
 
 TEST_P(TileLayerPictureTest, AStillViewCopiedFromItsPictureMatchesTheTilesExactly) {
     const struct {

@@ -26,6 +26,15 @@ IWindow* HeadlessGlWindow(std::string* error = nullptr);
 enum class BackBufferPlace { Window, OffScreen };
 const char* PlaceName(BackBufferPlace place);
 inline void PrintTo(BackBufferPlace place, std::ostream* out) { *out << PlaceName(place); }
+// A test suite run in both places, each case named by its place.
+#define QM_INSTANTIATE_IN_BOTH_PLACES(Suite)                                                                 \
+    INSTANTIATE_TEST_SUITE_P(BothPlaces, Suite,                                                             \
+                             ::testing::Values(::qm::test::BackBufferPlace::Window,                          \
+                                               ::qm::test::BackBufferPlace::OffScreen),                      \
+                             [](const ::testing::TestParamInfo<::qm::test::BackBufferPlace>& place) {        \
+                                 return place.param == ::qm::test::BackBufferPlace::Window ? "Window"        \
+                                                                                           : "OffScreen";    \
+                             })
 
 // Fixture: g_Framework reset and bound to the GL window, InitDirect3D done
 // (1024 x 768 screen, back buffer selected and cleared to opaque black), the
