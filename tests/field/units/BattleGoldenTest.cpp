@@ -50,9 +50,9 @@ namespace qm {
 namespace {
 
 constexpr std::int32_t kArea = 5;
-constexpr std::int32_t kGoldenStrike = 500;      // a skill row the tables leave unused
-constexpr std::int32_t kNearestRow = 500;  // a condition row the tables leave unused
-constexpr std::int32_t kNoon = 1800;       // (1800 / 300 + 6) = hour 12
+constexpr std::int32_t kGoldenStrike = 500;  // a skill row the tables leave unused
+constexpr std::int32_t kNearestRow = 500;    // a condition row the tables leave unused
+constexpr std::int32_t kNoon = 1800;         // (1800 / 300 + 6) = hour 12
 constexpr std::uint32_t kSeed = 20240;
 constexpr int kFrameLimit = 6000;
 
