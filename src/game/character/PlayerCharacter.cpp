@@ -315,6 +315,11 @@ std::int32_t CPlayerCharacter::GetExpForNextLevel(int l) {
 }
 
 int CPlayerCharacter::AgeCurve(int age, bool longerLife) {
+    // A script may set any age. Beyond this reach the curve already moves a
+    // member past every level, so holding the age there changes no bonus and
+    // keeps the squares below from overflowing.
+    constexpr int kReach = 200;
+    age = std::clamp(age, -kReach, kReach);
     if (age < 20) return age - 15;
     if (age <= 22) return 5;
     if (longerLife) return age < 27 ? 27 - age : -(age - 26) * (age - 26);

@@ -38,6 +38,13 @@ TEST(PlayerCharacterLevelTest, AgeCurveWithAndWithoutTheLongerLife) {
         EXPECT_EQ(CPlayerCharacter::AgeCurve(c.age, false), c.normal) << c.age;
         EXPECT_EQ(CPlayerCharacter::AgeCurve(c.age, true), c.longerLife) << c.age;
     }
+    // A script can set any age: the extremes take every level away, and the
+    // squares must not overflow on the way (100 years: -(76 * 76), -(74 * 74)).
+    EXPECT_EQ(CPlayerCharacter::AgeCurve(100, false), -5776);
+    EXPECT_EQ(CPlayerCharacter::AgeCurve(100, true), -5476);
+    for (const int age : {16777216, 2147483647, -16777192, -2147483647 - 1})
+        for (const bool longerLife : {false, true})
+            EXPECT_LT(CPlayerCharacter::AgeCurve(age, longerLife), -2 * kMaxMemberLevel) << age;
 }
 
 using PlayerCharacterTest = test::MemberFixture;
