@@ -82,8 +82,8 @@ void CTutorial::Update() {
     if (first != nullptr && !first->free) {
         CMapMode& map = *map_;
         if (map.zoom > 1.0) map.zoom = std::max(map.zoom - 0.1, 1.0);
-        if (cameraTileX > 0) map.cameraX += (cameraTileX * 32 + 16 - map.cameraX) / 16.0;
-        if (cameraTileY > 0) map.cameraY += (cameraTileY * 32 + 16 - map.cameraY) / 16.0;
+        if (cameraTileX > 0) map.cameraX += (cameraTileX * 32.0 + 16 - map.cameraX) / 16.0;
+        if (cameraTileY > 0) map.cameraY += (cameraTileY * 32.0 + 16 - map.cameraY) / 16.0;
     }
     controller.RunScriptThreads();
     messageWindow.Update();

@@ -37,6 +37,10 @@ constexpr std::uint32_t kObtainLogColour = 0xff008000;
 constexpr std::int32_t kItemLogCode = 0x1000;
 constexpr std::int32_t kNoticeTop = 120;
 constexpr std::int32_t kNoticeStep = 46;
+// Notices stack down the screen; one that would start below its bottom edge
+// could never be seen, so the list stops there (a script that hands out
+// thousands of items in a frame must not grow it without end).
+constexpr std::size_t kMostNotices = static_cast<std::size_t>((kMapScreenHeight - kNoticeTop - 1) / kNoticeStep) + 1;
 
 const char* GradePrefix(std::int32_t grade) {
     switch (grade) {
@@ -73,6 +77,7 @@ void ShowItemNotice(CMapMode& map, std::int32_t itemId, std::int32_t count) {
         window.Start(itemId, data, kNoticeTop + kNoticeStep * static_cast<std::int32_t>(i));
         return;
     }
+    if (map.itemGetWindows.size() >= kMostNotices) return;
     const auto index = static_cast<std::int32_t>(map.itemGetWindows.size());
     auto window = std::make_unique<CItemGetWindow>();
     window->Start(itemId, data, kNoticeTop + kNoticeStep * index);

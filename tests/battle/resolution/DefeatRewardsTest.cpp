@@ -140,6 +140,16 @@ TEST_F(DefeatRewardsTest, NoticesReuseTheFirstIdleWindowElseStackBelow) {
     EXPECT_EQ(map->itemGetWindows[0]->y, 120);
 }
 
+TEST_F(DefeatRewardsTest, NoticesStopAtTheScreensBottomEdgeButTheItemsStillCome) {
+    std::int32_t gained = 0;
+    for (int i = 0; i < 20; ++i) gained += Gained(kPlainItem, nullptr, 1, false);
+    // 120 + 46 x 14 = 764 still starts on the 768-pixel screen; 810 would not.
+    ASSERT_EQ(map->itemGetWindows.size(), 15u);
+    EXPECT_EQ(map->itemGetWindows.back()->y, 764);
+    EXPECT_EQ(gained, 20);
+    EXPECT_EQ(map->log.size(), 20u);
+}
+
 TEST_F(DefeatRewardsTest, TheChainCountsRepeatsOfOneKindUpTo999) {
     CountDefeatChain(*map, 5);
     EXPECT_EQ(map->defeatChain, 1);
