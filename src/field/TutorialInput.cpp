@@ -1,11 +1,16 @@
 #include "field/TutorialInput.h"
 
+#include <algorithm>
+
 #include "platform/Drawing.h"
 #include "platform/SharedTextures.h"
 
 namespace qm {
 
 namespace {
+
+constexpr std::int32_t kCursorRight = 1023;
+constexpr std::int32_t kCursorBottom = 767;
 
 bool IsButton(std::int32_t button) { return button >= 0 && button < kButtonCount; }
 
@@ -49,8 +54,10 @@ void CTutorialInput::Hold(std::int32_t button, bool down) {
 }
 
 void CTutorialInput::GlideTo(std::int32_t x, std::int32_t y, std::int32_t frames) {
-    targetX = x;
-    targetY = y;
+    // The real pointer never leaves the screen, and neither does this one: a
+    // script's far target is held at the edge like the player's.
+    targetX = std::clamp(x, 0, kCursorRight);
+    targetY = std::clamp(y, 0, kCursorBottom);
     framesLeft = frames;
 }
 

@@ -219,10 +219,12 @@ bool CMapObj::IsInRange(double atX, double atY, double outer, double inner, doub
 }
 
 std::int32_t CMapObj::UpdateSortKey() {
-    std::int32_t size = cellSize;
+    // A file may place an object at the far end of the 32-bit range, or give
+    // it such a size: row and size are held well inside it, so that the
+    // offsets below cannot overflow.
+    constexpr std::int32_t kFarSize = 1 << 20;
+    std::int32_t size = std::clamp(cellSize, -kFarSize, kFarSize);
     if ((spriteFlags & kSpriteHalfSort) != 0) size /= 2;
-    // A file may place an object at the far end of the 32-bit range: its row
-    // is held well inside it, so that the offsets below cannot overflow.
     const double row = std::isfinite(y) ? std::clamp(y, -1.0e9, 1.0e9) : 0.0;
     sortKey = static_cast<std::int32_t>(row) + (size - 32) / 2;
     if ((options & kSortTop) != 0) sortKey += 299999;

@@ -3,6 +3,7 @@
 #include "platform/TextureCache.h"
 #include "support/RecordingGraphicsDevice.h"
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -90,6 +91,17 @@ TEST(MapObjTest, SortKeyAndDrawPositionFollowTheCellSizeAndFlags) {
         object.GetDrawPosition(x, y);
         EXPECT_NEAR(y, c.drawY, 1e-9) << c.cell << " " << c.spriteFlags;
     }
+}
+
+// A damaged file's size at either end of the 32-bit range still sorts the
+// object to its side: the most negative size far behind, not wrapped in front.
+TEST(MapObjTest, AnAbsurdCellSizeSortsToItsOwnSide) {
+    CMapObj object;
+    object.y = 100.0;
+    object.cellSize = std::numeric_limits<std::int32_t>::min();
+    EXPECT_LT(object.UpdateSortKey(), -100000);
+    object.cellSize = std::numeric_limits<std::int32_t>::max();
+    EXPECT_GT(object.UpdateSortKey(), 100000);
 }
 
 TEST(MapObjTest, ActivationStartsTheEventOfItsHeapSlotOnly) {

@@ -79,6 +79,22 @@ TEST_F(TutorialTest, TheScriptedCursorGlidesInTheGivenFramesAnd24ForTime0) {
     }
 }
 
+// A target off the screen is held at its edge, as the player's pointer is.
+TEST_F(TutorialTest, TheScriptedCursorStaysOnTheScreen) {
+    struct Case {
+        const char* target;
+        std::int32_t x, y;
+    } const cases[] = {{"70000, -70000", 1023, 0}, {"-5, 900", 0, 767}, {"1023, 767", 1023, 767}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        g_Tutorial = std::make_unique<CTutorial>();
+        Run(std::string("TGetCtrl 1\nTMouseMove ") + c.target + ", 0, 1\nWait 100\nEnd\n");
+        Frames(2);
+        EXPECT_EQ(Tutorial().input.mouseX, c.x);
+        EXPECT_EQ(Tutorial().input.mouseY, c.y);
+    }
+}
+
 // Taking the controls puts the lesson's cursor where the player's pointer
 // stands and clears its buttons; it stays there until the script moves it.
 TEST_F(TutorialTest, TakingTheControlsKeepsThePlayersPointWithNoButtonDown) {
