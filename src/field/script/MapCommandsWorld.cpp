@@ -224,8 +224,10 @@ void CMapEventController::SetMapPicture(std::int32_t x1, std::int32_t y1, std::i
     const double side = std::trunc(512.0 / picture.scale);
     const double pictureWidth = slot != nullptr ? slot->width : side;
     const double pictureHeight = slot != nullptr ? slot->height : side;
-    picture.sourceX = std::clamp((x1 + x2) / 2.0 - side / 2.0, 0.0, std::max(pictureWidth - side, 0.0));
-    picture.sourceY = std::clamp((y1 + y2) / 2.0 - side / 2.0, 0.0, std::max(pictureHeight - side, 0.0));
+    const double centreX = (static_cast<double>(x1) + x2) / 2.0;  // summed in doubles: any two points
+    const double centreY = (static_cast<double>(y1) + y2) / 2.0;
+    picture.sourceX = std::clamp(centreX - side / 2.0, 0.0, std::max(pictureWidth - side, 0.0));
+    picture.sourceY = std::clamp(centreY - side / 2.0, 0.0, std::max(pictureHeight - side, 0.0));
     // Points far outside any picture are held where the arrow's sums stay exact.
     const auto hold = [](std::int32_t v) { return std::clamp(v, -kPicturePointLimit, kPicturePointLimit); };
     StartMapArrow(picture.arrow, hold(x1), hold(y1), 0xffffff, hold(x2), hold(y2));

@@ -453,7 +453,7 @@ TEST_F(MapCommandsTest, ObjectCommandsOutsideTheirRangesTouchNothing) {
         "DelBlock 9999\nSetBlockType 0 - 1, 3\nGetBlockSize 9999, Flag[7], Flag[7], Flag[7], Flag[7]\n"
         "SetIceBlock 0x7fffffff, 1, 1, 0, 0, 0, 0\nSetPerson 0x7fffffff, 1, 1, 0, 0, 0\nSetPerson 3, 0x7fffffff, 1, 0, 0, 0\n"
         "SetBlock 3, 0x7ffffffe, 0, 0x7fffffff, 0\nStore Flag[8], Ret\nSetMap 0 - 0x7fffffff, 0, 0x7fffffff, 0\n"
-        "Store Flag[0], 1\n");
+        "SetMap 0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff\nStore Flag[0], 1\n");
     Frames(3);
     EXPECT_EQ(Flag(0), 1);
     EXPECT_EQ(Flag(7), 12345);
