@@ -535,6 +535,11 @@ void CMapMode::ResetToStart() {
     deferredMap = -1;
     g_PendingBossEnemy = -1;
     g_MapRecordBytes = {};
+    // A chain left by the last session would draw again for extra drops in
+    // the next one.
+    defeatChain = 0;
+    lastDefeatedKind = -1;
+    chainBannerCounter = -1;
     eventController.Clear();
     eventChoices.clear();
     demandedItems.clear();

@@ -217,9 +217,15 @@ TEST(MapModeStartTest, StartUpLoadsTheChipSheetsAndAResetGivesThemBack) {
         EXPECT_EQ(g_MapMode.areaNumber, 1);
         CTextureRecord* sheet = g_MapMode.mapChips[6];
         const std::int32_t references = sheet->refCount;
+        g_MapMode.defeatChain = 7;  // a chain the last session left
+        g_MapMode.lastDefeatedKind = 12;
+        g_MapMode.chainBannerCounter = 40;
         ResetMapMode();
         EXPECT_EQ(g_MapMode.mapChips[6], nullptr);
         EXPECT_EQ(sheet->refCount, references - 1);
+        EXPECT_EQ(g_MapMode.defeatChain, 0);
+        EXPECT_EQ(g_MapMode.lastDefeatedKind, -1);
+        EXPECT_EQ(g_MapMode.chainBannerCounter, -1);
     }
     test::ResetGlobals();
 }
