@@ -9,9 +9,6 @@ namespace qm {
 
 namespace {
 
-constexpr std::int32_t kCursorRight = 1023;
-constexpr std::int32_t kCursorBottom = 767;
-
 bool IsButton(std::int32_t button) { return button >= 0 && button < kButtonCount; }
 
 }  // namespace

@@ -54,8 +54,8 @@ void CInput::Update() {
     }
     const int oldX = mouseX;
     const int oldY = mouseY;
-    mouseX = std::clamp(fw.cursorX, 0, 1023);
-    mouseY = std::clamp(fw.cursorY, 0, 767);
+    mouseX = std::clamp(fw.cursorX, 0, kCursorRight);
+    mouseY = std::clamp(fw.cursorY, 0, kCursorBottom);
     UpdateMouseMove(oldX, oldY);
 }
 

@@ -24,6 +24,10 @@ inline constexpr int Shift = 20;
 inline constexpr int Ctrl = 21;
 }  // namespace Button
 
+// The pointer's last column and row: it never leaves the 1024 x 768 screen.
+inline constexpr std::int32_t kCursorRight = 1023;
+inline constexpr std::int32_t kCursorBottom = 767;
+
 class CInput {
 public:
     // Seeds the random state from the calendar time (seconds, low 32 bits) and
