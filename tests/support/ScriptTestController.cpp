@@ -56,7 +56,7 @@ void ScriptTestController::OnCommandRun(const qm::CEventThread& thread, const qm
 
 void ExpectGolden(const std::string& name, const std::string& text) { ExpectGoldenFile("field/script/goldens/" + name, text); }
 
-void ExpectGoldenFile(const std::string& relativePath, const std::string& text) {
+void ExpectGoldenFile(const std::string& relativePath, const std::string& text, const std::string& what) {
     const std::string path = std::string(QM_TEST_SOURCE_DIR) + "/" + relativePath;
     const std::string& name = relativePath;
     const char* update = std::getenv("QM_UPDATE_GOLDENS");
@@ -67,7 +67,11 @@ void ExpectGoldenFile(const std::string& relativePath, const std::string& text) 
     std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(in) << "no golden " << path << " (run with QM_UPDATE_GOLDENS=1 to write it)";
     const std::string golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(golden, text) << "golden " << name << " differs (QM_UPDATE_GOLDENS=1 rewrites it)";
+    if (!what.empty())
+        EXPECT_EQ(golden, text) << what << " changed (golden " << name
+                                << "): rewrite with QM_UPDATE_GOLDENS=1 if intended";
+    else
+        EXPECT_EQ(golden, text) << "golden " << name << " differs (QM_UPDATE_GOLDENS=1 rewrites it)";
 }
 
 }  // namespace qm::test

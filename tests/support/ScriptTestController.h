@@ -46,7 +46,8 @@ protected:
 // Compares `text` with the committed golden file tests/field/script/goldens/NAME,
 // or rewrites the file when QM_UPDATE_GOLDENS=1.
 void ExpectGolden(const std::string& name, const std::string& text);
-// The same for a golden file at a path below tests/.
-void ExpectGoldenFile(const std::string& relativePath, const std::string& text);
+// The same for a golden file at a path below tests/; `what` names what the
+// golden pins, for the failure's message.
+void ExpectGoldenFile(const std::string& relativePath, const std::string& text, const std::string& what = "");
 
 }  // namespace qm::test

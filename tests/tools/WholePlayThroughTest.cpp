@@ -26,6 +26,7 @@
 #include "support/GameHarness.h"
 #include "support/HeadlessGl.h"
 #include "support/PlayThrough.h"
+#include "support/ScriptTestController.h"
 
 namespace qm {
 namespace {
@@ -152,6 +153,67 @@ std::string DepartureAsLevel(const std::string& party) {
     return std::regex_replace(party, member, "$1$2,");
 }
 
+// A run-length coded list of the dump ("a*3 b c*2") entry by entry. Entries
+// hold spaces and runs of their own inside brackets; only a count after the
+// last star, outside any bracket, repeats the entry.
+std::vector<std::string> Entries(const std::string& runs) {
+    std::vector<std::string> entries;
+    const auto take = [&](const std::string& token) {
+        const std::size_t star = token.rfind('*');
+        const bool counted = star != std::string::npos && star + 1 < token.size() &&
+                             token.find_first_not_of("0123456789", star + 1) == std::string::npos;
+        const std::size_t count = counted ? std::stoul(token.substr(star + 1)) : 1;
+        entries.insert(entries.end(), count, counted ? token.substr(0, star) : token);
+    };
+    int depth = 0;
+    std::string token;
+    for (const char c : runs) {
+        if (c == ' ' && depth == 0) {
+            take(token);
+            token.clear();
+            continue;
+        }
+        depth += (c == '[' || c == '(') - (c == ']' || c == ')');
+        token += c;
+    }
+    if (!token.empty()) take(token);
+    return entries;
+}
+
+// The load fills each job's fourth equipment and tactics bookmark afresh
+// from what the job's member wears and the job's tactics: the other three are
+// what the save kept.
+std::string WithoutFourthBookmarks(const std::string& bookmarks) {
+    std::vector<std::string> entries = Entries(bookmarks);
+    for (std::size_t b = kBookmarksPerJob - 1; b < entries.size(); b += kBookmarksPerJob)
+        entries[b] = "(filled by the load)";
+    std::string text;
+    for (const std::string& entry : entries) text += (text.empty() ? "" : " ") + entry;
+    return text;
+}
+
+// The load must bring back every field the save keeps. Left out, each for its
+// reason, and only these:
+// - what no save keeps: the battle log's totals and its index (the log starts
+//   empty at a load), the departure's order checks (set when a party sets
+//   out), the enemy counts taken on entering a region, and the macro runner's
+//   frame counters (a save and a load start them again);
+// - each member's level at departure, which no save keeps: a load makes it
+//   the level;
+// - each job's fourth bookmarks (see WithoutFourthBookmarks).
+// The other fields no save keeps (the spoils bags, the new-item marks, the
+// map-mode words, ...) stay in: the village holds them at their new-game
+// values when the priest saves, and the load's reset must give them back so.
+test::RecordDump KeptBySave(test::RecordDump record) {
+    for (const char* notKept :
+         {"battleTotals", "battleTotalsIndex", "pendingOrderChecks", "regionList", "macroRunState"})
+        record.erase(notKept);
+    record["party"] = DepartureAsLevel(record["party"]);
+    record["equipBookmarks"] = WithoutFourthBookmarks(record["equipBookmarks"]);
+    record["bookmarkTactics"] = WithoutFourthBookmarks(record["bookmarkTactics"]);
+    return record;
+}
+
 TEST(WholePlayThroughTest, FromANewGameThroughTheLastBossToTheTitle) {
     const test::PlayThroughResult run = Play(Drawn(true));
     ASSERT_EQ(run.failure, "");
@@ -206,35 +268,33 @@ TEST(WholePlayThroughTest, FromANewGameThroughTheLastBossToTheTitle) {
                               "the title / title",
                           }));
 
-    // The load brings back what the save kept; what a load works out afresh
-    // (each job's last change, the macro counters, the statistics' counts,
-    // the places seen on the way in, each member's level at departure) is
-    // left out, and so is what no save keeps (the battle log's totals, the
-    // departure's order checks, the region's enemy counters on entry) and the
-    // count of fallen members, which the field's party check counts anew on
-    // every map but the church.
+    // The load lands in the church, whose entry sets nothing the village had
+    // not set before the save: the two checkpoints agree on all that is kept.
     const test::PlayCheckpoint* saved = Find(run, "saved into slot 1");
     const test::PlayCheckpoint* loaded = Find(run, "loaded: the church");
     ASSERT_NE(saved, nullptr);
     ASSERT_NE(loaded, nullptr);
-    test::RecordDump before = saved->record, after = loaded->record;
-    for (const char* settled : {"bookmarkTactics", "equipBookmarks", "macroRunState", "statistics", "placeMaps",
-                                "placeSeenFlags", "regionFlags", "fallenCount", "battleTotals", "battleTotalsIndex",
-                                "pendingOrderChecks", "regionList"}) {
-        before.erase(settled);
-        after.erase(settled);
-    }
-    before["party"] = DepartureAsLevel(before["party"]);
-    after["party"] = DepartureAsLevel(after["party"]);
-    EXPECT_EQ(test::DifferingFields(before, after), "") << "what the checkpoint \"loaded: the church\" lost of \"saved into slot 1\"";
+    EXPECT_EQ(test::DifferingFields(KeptBySave(saved->record), KeptBySave(loaded->record)), "")
+        << "what the checkpoint \"loaded: the church\" lost of \"saved into slot 1\"";
 
     // The staged fall asks for the ending on its 812th frame. The ending,
     // with a roll that fits in one section of the music, lasts 147.7 s +
     // 96 s = 243.7 s of the clock: 14,622 frames of 1000 / 60 ms.
     EXPECT_TRUE(run.endingEntered);
-    EXPECT_EQ(run.bossFallFrames, 812);
-    EXPECT_EQ(run.endingFrames, 14622);
-    EXPECT_NE(run.saveHash, 0u);
+    EXPECT_EQ(run.bossFallFrames, 812) << "step: the last boss's fall, from its staging to the ending's request";
+    EXPECT_EQ(run.endingFrames, 14622) << "step: the ending, from its start to its save question";
+
+    // The priest's save byte for byte: a field written otherwise, or left
+    // out, changes its hash. The hash is pinned in a golden because a change
+    // anywhere in the run before the save (a battle's timing, an
+    // achievement's arguments) moves it too; such a change rewrites it with
+    // QM_UPDATE_GOLDENS=1 after the comparison above has shown that the load
+    // still brings the game back.
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(run.saveHash));
+    test::ExpectGoldenFile("tools/goldens/playthrough_save.txt",
+                           std::string("slot 1 as the priest's save wrote it, FNV-1a ") + hash + "\n",
+                           "the save's hash");
     EXPECT_GT(run.draws, run.frames) << "each frame draws";
     std::printf("play-through: %lld frames, %lld draws, save bytes FNV-1a %016llx\n",
                 static_cast<long long>(run.frames), static_cast<long long>(run.draws),
