@@ -1,13 +1,17 @@
 // Every menu id, opened with the parameters a script or a damaged record can
 // hand it (0, -1, 255, the largest int) over a party with items and loot on an
 // expedition's map, through the real frame driver: each opens, runs a few
-// frames and cancels back to the root without a fault. Built for the sanitizer
-// build, where a read out of a table or a menu left behind shows.
+// frames and cancels back to the root without a fault, and leaves the game as
+// it found it. Built for the sanitizer build, where a read out of a table or a
+// menu left behind shows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 #include "field/map/MapMode.h"
 #include "game/modes/Mode.h"
@@ -16,6 +20,7 @@
 #include "ListMenuRig.h"
 #include "seed/StateSeeder.h"
 #include "support/GameHarness.h"
+#include "support/GameRecordDump.h"
 #include "ui/MenuData.h"
 #include "ui/MenuIds.h"
 
@@ -37,6 +42,36 @@ void SeedEveryMenuState() {
     g_GameRecord.consumableSlots[0] = CConsumableSlot(573);
     g_GameRecord.consumableSlots[0].charge.Set(50);
     g_GameRecord.consumableSlotsInUse = 1;
+}
+
+// What the map under the menus moves by itself while they open and close: the
+// clock, the macro runner's frame counters and the explored map around the
+// party.
+const std::set<std::string> kMovedByTheMap{"clock", "macroRunState", "placeMaps"};
+
+// The menus whose opening is the change they bring, and what each may change.
+const std::map<std::int32_t, std::set<std::string>> kChangedByOpening{
+    // The results pay the expedition home (the village's experience and level,
+    // the classes' CP, the bag's total counted down) and, as they close, send
+    // off the members past their years: those leave the party, their cards
+    // close and what they wore goes back to the stock.
+    {kReturnToTownMenuId, {"villageExperience", "villageLevel", "jobCp", "spoilsBag", "party", "roster", "stock"}},
+    // Both notices send the party home: it enters the village (a place seen)
+    // and walks in (the distance walked).
+    {kAllDeadMenuId, {"placeSeenFlags", "statistics"}},
+    {kAllRetireMenuId, {"placeSeenFlags", "statistics"}},
+    // A reported hunt pays its reward: an item new to the stock, obtained, its
+    // auto skill seen and its kind counted.
+    {kEndQuestMenuId, {"stock", "obtainedFlags", "newItemMarks", "autoSkillsSeen", "statistics"}},
+};
+
+// The record as the test compares it for one menu: what the map moves and
+// what the menu's opening is meant to change are left out.
+test::RecordDump Compared(test::RecordDump record, std::int32_t id) {
+    for (const std::string& field : kMovedByTheMap) record.erase(field);
+    if (const auto changed = kChangedByOpening.find(id); changed != kChangedByOpening.end())
+        for (const std::string& field : changed->second) record.erase(field);
+    return record;
 }
 
 bool ChainIsEmpty() { return g_MenuRoot.next == nullptr; }
@@ -74,6 +109,7 @@ protected:
 TEST_P(OpenEveryMenuTest, OpensWithAnyParameterAndCancelsBackToTheRoot) {
     const std::int32_t id = GetParam();
     ASSERT_TRUE(ChainIsEmpty()) << ChainText();
+    test::RecordDump before = Compared(test::DumpGameRecord(g_GameRecord), id);
     for (const std::int32_t param : kEveryMenuParams) {
         SCOPED_TRACE(testing::Message() << "menu " << id << " param " << param);
         EXPECT_NE(OpenMenu(&g_MenuRoot, id, param), nullptr);
@@ -90,6 +126,11 @@ TEST_P(OpenEveryMenuTest, OpensWithAnyParameterAndCancelsBackToTheRoot) {
         EXPECT_TRUE(ChainIsEmpty()) << ChainText();
         EXPECT_FALSE(g_ModeChangeRequest.pending);
         ResetMenuChain();
+        // Opened and cancelled, a menu leaves the game as it was.
+        test::RecordDump after = Compared(test::DumpGameRecord(g_GameRecord), id);
+        EXPECT_EQ(test::DifferingFields(before, after), "")
+            << "menu " << id << " with parameter " << param << " changed the game by being opened and cancelled";
+        before = std::move(after);
     }
 }
 
