@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "game/record/Bookmarks.h"
@@ -14,6 +15,8 @@
 #include "menus/equipment/EquipBookmarkMenu.h"
 #include "menus/equipment/EquipParams.h"
 #include "platform/KeyCodes.h"
+#include "platform/SharedTextures.h"
+#include "platform/TextureCache.h"
 #include "ui/MenuIds.h"
 
 namespace qm {
@@ -95,6 +98,85 @@ TEST(BookmarkMenuTest, TheChangeWindowOpensBesideTheSlotListForASavedFileOnly) {
     EXPECT_EQ(static_cast<int>(window.y), 120);
     EXPECT_EQ(window.width, 160);
     EXPECT_EQ(window.height, 464 + 88);
+}
+
+// The hint "Shift同時押しで保存" rises from below the screen to stand beside
+// the button at (584, 724), and stays there (its home 768 less its height
+// 44) when the selection moves.
+TEST(BookmarkMenuTest, TheHintRisesBesideTheButtonAndStaysWhenTheSelectionMoves) {
+    ListMenuRig rig;
+    JoinWarrior();
+    OpenBookmarks(rig);
+    std::vector<int> tops;  // the hint's y in each frame while it rises
+    for (int frame = 0; frame < 30; ++frame) {
+        rig.game.device.ClearRecord();
+        rig.game.Frame();
+        const auto* hint = rig.game.device.FindText(u8"Shift同時押しで保存");
+        ASSERT_NE(hint, nullptr) << rig.game.device.TextList();
+        EXPECT_EQ(hint->x, 584 + 16);
+        EXPECT_EQ(hint->slot, 0);
+        tops.push_back(hint->y);
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(tops, std::greater<>()));
+    EXPECT_EQ(tops.back(), 724 + 16);
+
+    SelectFile(rig, 1);
+    rig.game.Frames(30);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    const auto* hint = rig.game.device.FindText(u8"Shift同時押しで保存");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->x, 584 + 16);
+    EXPECT_EQ(hint->y, 724 + 16);
+}
+
+// The check rows stand beside their slot rows: 24 wide, 32 apart, each
+// section 16 lower for the heading above it (weapons from 56, armour from
+// 32 x 2 + 72, souls from 32 x 4 + 88, accessories from 32 x (4 + souls) +
+// 104), in the change window at (310, 120). The first row of each section
+// switches that section's first slot.
+TEST(BookmarkMenuTest, EachSectionsCheckRowsStandBesideItsSlotRows) {
+    const struct {
+        bool soulSlot;
+        std::vector<int> tops;
+        std::vector<std::pair<int, int>> firstRows;  // top and the slot it switches
+    } cases[] = {
+        {false,
+         {56, 88, 136, 168, 232, 264, 296, 328, 360, 392, 424, 456},
+         {{56, 0}, {136, 2}, {232, 6}}},
+        {true,
+         {56, 88, 136, 168, 216, 248, 296, 328, 360, 392, 424, 456, 488, 520},
+         {{56, 0}, {136, 2}, {216, 4}, {296, 6}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.soulSlot ? "with soul slots" : "without");
+        ListMenuRig rig;
+        const TextureId sheet = rig.game.device.CreateTexture(256, 256, {});
+        AddTexture(g_SystemTexture, sheet, "system", 256, 256, false, 0);
+        g_GameRecord.thirdGroupOpen = c.soulSlot ? 1 : 0;
+        JoinWarrior();
+        FirstMemberSet(0).switches.fill(0);
+        OpenBookmarks(rig);
+        SelectFile(rig, 0);
+        rig.game.Frames(7);
+        rig.game.device.ClearRecord();
+        rig.game.Frame();
+        // The box marks (16 x 16 at (208, 32) of the sheet), 4 in from each row's corner.
+        std::vector<int> tops;
+        for (const test::RecordedQuad& quad : rig.game.device.QuadsWith(sheet))
+            if (quad.srcX == 208 && quad.srcY == 32 && quad.srcW == 16) {
+                EXPECT_EQ(quad.left, 310 + 16 + 4);
+                tops.push_back(static_cast<int>(quad.top) - (120 + 16 + 4));
+            }
+        EXPECT_EQ(tops, c.tops);
+
+        for (const auto& [top, slot] : c.firstRows) {
+            SCOPED_TRACE(top);
+            rig.ClickAt(310 + 16 + 12, 120 + 16 + top + 12);
+            for (int s = 0; s < 14; ++s) EXPECT_EQ(FirstMemberSet(0).switches[static_cast<std::size_t>(s)], s == slot ? 1 : 0) << s;
+            FirstMemberSet(0).switches.fill(0);
+        }
+    }
 }
 
 TEST(BookmarkMenuTest, ShiftSavesIntoAFileAndStaysButNotIntoTheLastChange) {

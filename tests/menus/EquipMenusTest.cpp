@@ -457,6 +457,29 @@ TEST(EquipMenusTest, TheBookmarkButtonAndTheFreeSpaceRowOpenTheirMenusWithTheirW
     EXPECT_EQ(bookmarks->state, 0);
 }
 
+// The free-space window, 380 x 48 at (270, 92), its label 16 in from its
+// corner in font slot 2.
+TEST(EquipMenusTest, TheFreeSpaceWindowStandsAboveTheSlotList) {
+    EquipRig rig;
+    TeachJob(kWarriorJob, 120, 1);
+    Warrior().ComputeBaseParams();
+    rig.OpenEquip();
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    const auto& device = rig.game.device;
+    const auto* label = device.FindText(u8"フリースペース");
+    ASSERT_NE(label, nullptr) << device.TextList();
+    EXPECT_EQ(label->x, 270 + 16);
+    EXPECT_EQ(label->y, 92 + 16);
+    EXPECT_EQ(label->slot, 2);
+    // The frame's outer fill covers the window from x - 0.5 to x + width.
+    bool frame = false;
+    for (const auto& quad : device.FilledQuads())
+        if (quad.left == 270 - 0.5f && quad.top == 92 - 0.5f && quad.right == 270 + 380 && quad.bottom == 92 + 48)
+            frame = true;
+    EXPECT_TRUE(frame);
+}
+
 TEST(EquipMenusTest, AMemberWithoutFreeSpaceHasNoFreeSpaceWindow) {
     EquipRig rig;
     CEquipMenu* screen = rig.OpenEquip();

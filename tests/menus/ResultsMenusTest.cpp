@@ -123,6 +123,33 @@ TEST_F(ResultsTest, TheVillageFiguresStandAtTheirPlaces) {
     EXPECT_EQ(title->y, 64 + 16);
 }
 
+// The gauge under the figures: 340 long and 2 high at (16, 116) from the
+// window's corner, orange for the share of level 5's 50,000 gathered, held
+// at the requirement.
+TEST_F(ResultsTest, TheGaugeIs340LongAndFillsWithTheShareGathered) {
+    const struct {
+        double experience;
+        float orange;
+    } cases[] = {{2000, 13}, {25000, 170}, {49999, 339}, {60000, 340}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.experience);
+        SetVillage(5, c.experience);
+        CReturnTownMenu* menu = OpenResults();
+        rig.game.Frames(7);
+        rig.game.device.ClearRecord();
+        rig.game.Frame();
+        // Colour and length of each fill from the gauge's start (a fill from x
+        // covers x - 0.5 to x + its length).
+        std::vector<std::pair<Colour, float>> bars;
+        for (const auto& quad : rig.game.device.FilledQuads())
+            if (quad.top == 64 + 116 - 0.5f && quad.bottom == 64 + 116 + 2 && quad.left == 112 + 16 - 0.5f)
+                bars.emplace_back(quad.colours.topLeft, quad.right - (112 + 16));
+        EXPECT_EQ(bars, (std::vector<std::pair<Colour, float>>{{0xff404040u, 340.0f}, {0xffff8000u, c.orange}}));
+        menu->Close();
+        rig.game.Frames(16);
+    }
+}
+
 // Levels 11 and 12 are worth 8 and 10; the bonus makes 18 into 23 (23.4).
 TEST_F(ResultsTest, AMembersLevelsFrom10To12PayItsJob) {
     const struct {

@@ -4,6 +4,7 @@
 // the questions' parameters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "game/catalogue/ItemData.h"
@@ -74,6 +75,106 @@ TEST(SmithMenusTest, TheDoorTheListAndYesMakeOneKnifeMarkedNewFromItsMaterials) 
     rig.game.Frames(8);
     EXPECT_EQ(list->next, nullptr);
     EXPECT_EQ(list->itemList().rowData[0] & 0x5800024u, 4u);
+}
+
+// The door's second row at smith level 0: grey, and answered with sound 11;
+// from level 1 it reads like the first row and opens the upgrade list.
+TEST(SmithMenusTest, AtSmithLevelZeroTheUpgradeRowIsGreyAndRefused) {
+    for (const int level : {0, 1}) {
+        SCOPED_TRACE(level);
+        ListMenuRig rig;
+        g_GameRecord.mineLevel.Set(level);
+        CMenuData* door = rig.Open(kShopMenuId);
+        rig.game.device.ClearRecord();
+        rig.game.Frame();
+        const auto* craft = rig.game.device.FindText(u8"装備品の作成");
+        const auto* upgrade = rig.game.device.FindText(u8"装備品のアップグレード");
+        ASSERT_NE(craft, nullptr);
+        ASSERT_NE(upgrade, nullptr);
+        EXPECT_EQ(craft->colour, 0xff000000u);
+        EXPECT_EQ(upgrade->colour, level == 0 ? 0xffb0b0b0u : 0xff000000u);
+
+        // The second row of the list at (180, 420): rows of 32 from 16 in.
+        rig.ClickAt(180 + 40, 420 + 16 + 32 + 12);
+        if (level == 0) {
+            EXPECT_EQ(rig.MenuSounds(), std::vector<int>{11});
+            EXPECT_EQ(door->next, nullptr);
+        } else {
+            EXPECT_NE(dynamic_cast<const CUpgradeMenu*>(door->next.get()), nullptr);
+        }
+    }
+}
+
+// The first equipment record of exactly one kind bit that the smith works at
+// level 0, made from one of material 684 (held); every other record is left
+// out. -1 when the table has none.
+std::int32_t OneToMakeOfKind(std::uint32_t kindBit) {
+    for (std::int32_t id = 0; id < kFirstUseItemId; ++id) {
+        auto* record = dynamic_cast<CEquipmentData*>(g_ItemTable[static_cast<std::size_t>(id)]);
+        if (record == nullptr || (record->kindFlags & 0xfffff) != kindBit || NeededSmithLevel(*record) != 0) continue;
+        record->recipe = {{684, 1}};
+        record->uncraftable = 0;
+        return id;
+    }
+    return -1;
+}
+
+// Souls (kind 12) and parts (kind 19) wait for their switches in the general
+// crafting list; the soul and parts shops list their one kind regardless.
+TEST(SmithMenusTest, SoulsAndPartsWaitForTheirSwitchesOnlyInTheGeneralList) {
+    const struct {
+        std::int32_t menu;
+        std::int32_t soulSwitch;
+        std::uint8_t partsByte;
+        bool soulListed, partListed;
+    } cases[] = {
+        {kBuyItemMenuId, 0, 0, false, false}, {kBuyItemMenuId, 1, 0, true, false},
+        {kBuyItemMenuId, 0, 1, false, true},  {kBuyItemMenuId, 1, 1, true, true},
+        {kSoulShopMenuId, 0, 0, true, false}, {kPartsShopMenuId, 0, 0, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "menu " << c.menu << ", switches " << c.soulSwitch << " " << int{c.partsByte});
+        ListMenuRig rig;
+        OnlyTheKnifeToMake();
+        const std::int32_t soul = OneToMakeOfKind(0x1000);
+        const std::int32_t part = OneToMakeOfKind(0x80000);
+        ASSERT_GE(soul, 0);
+        ASSERT_GE(part, 0);
+        g_GameRecord.soulCraftOpen = c.soulSwitch;
+        g_GameRecord.partsCraftOpen = c.partsByte;
+        const auto* list = dynamic_cast<const CBuyItemMenu*>(rig.Open(c.menu));
+        ASSERT_NE(list, nullptr);
+        std::vector<std::int32_t> listed;
+        for (const CElement* row : list->itemList().rows) listed.push_back(row->id);
+        const auto has = [&](std::int32_t id) { return std::ranges::find(listed, id) != listed.end(); };
+        EXPECT_EQ(has(soul), c.soulListed);
+        EXPECT_EQ(has(part), c.partListed);
+        EXPECT_EQ(has(kKnife), c.menu == kBuyItemMenuId);
+    }
+}
+
+// The question's material window starts at (15, 40), 350 wide, and glides to
+// (262, 150), right of the question: its title 16 in from its corner, the
+// "所持数/必要数" heading right-aligned to its interior's right edge (16 in
+// from the corner, 24 narrower than the window).
+TEST(SmithMenusTest, TheQuestionsMaterialWindowGlidesBesideTheQuestion) {
+    ListMenuRig rig;
+    OnlyTheKnifeToMake();
+    const auto* question = static_cast<const CBuyItemYesNoMenu*>(OpenMenu(rig.opener, kBuyItemYesNoMenuId, kKnife));
+    const CNeedMaterialWindow& window = question->materialWindow();
+    EXPECT_EQ(static_cast<int>(window.x), 15);
+    EXPECT_EQ(static_cast<int>(window.y), 40);
+    EXPECT_EQ(window.width, 350);
+    rig.game.Frames(40);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    const auto* title = rig.game.device.FindText(u8"必要なアイテム");
+    ASSERT_NE(title, nullptr) << rig.game.device.TextList();
+    EXPECT_EQ(title->x, 262 + 16);
+    EXPECT_EQ(title->y, 150 + 16);
+    const auto* heading = rig.game.device.FindText(u8"所持数/必要数");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->Right(), 262 + 16 + (350 - 24));
 }
 
 TEST(SmithMenusTest, MakingAnItemHeld999TimesIsRefusedAndTakesNothing) {

@@ -64,10 +64,18 @@ TEST(StartMenuTest, PendingExperienceIsShownCappedAndTheGreenBarStopsAtTheRequir
         ASSERT_NE(drawn, nullptr) << t.text << "\n" << device.TextList();
         EXPECT_EQ(drawn->Right(), t.right) << t.text;
     }
-    const auto* label = device.FindText("村レベル");
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->x, 90 + 16);
-    EXPECT_EQ(label->y, 102 + 16);
+    // Left-aligned texts start at their place from the panel's corner (90, 102).
+    const struct {
+        const char* text;
+        int x, y, slot;
+    } leftAligned[] = {{"村レベル", 16, 16, 0}, {"Exp", 126, 16, 0}, {"Date:", 456, 8, 2}, {"消耗品", 646, 12, 2}};
+    for (const auto& t : leftAligned) {
+        const auto* drawn = device.FindText(t.text);
+        ASSERT_NE(drawn, nullptr) << t.text << "\n" << device.TextList();
+        EXPECT_EQ(drawn->x, 90 + t.x) << t.text;
+        EXPECT_EQ(drawn->y, 102 + t.y) << t.text;
+        EXPECT_EQ(drawn->slot, t.slot) << t.text;
+    }
 
     // The gauge: 260 of green (capped), 65 of orange (2,500 of 10,000) over it.
     int green = 0, orange = 0;

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "field/map/MapMode.h"
@@ -485,6 +486,59 @@ TEST(StatusMenusTest, TheStateListsWordCarriesTheSecondsLeftCappedAt255) {
         auto* menu = static_cast<CStatusMenu*>(rig.Open(kPlayerStatusMenuId, 0));
         ASSERT_EQ(menu->stateList.rowData.size(), 1u);
         EXPECT_EQ(menu->stateList.rowData[0] & 0xff, c.seconds);
+    }
+}
+
+// The HP and MP rows' gauges on the basic page: 180 long, HP in green and MP
+// in blue over the same red. A member at full HP and half its MP.
+TEST(StatusMenusTest, TheHpAndMpGaugesAreTheirOwnColoursOverRed) {
+    ListMenuRig rig;
+    ASSERT_EQ(AddStatusMember(), 0);
+    CPlayerCharacter& member = g_GameRecord.party[0];
+    const std::int32_t maxMp = member.CompareMaxMp();
+    ASSERT_EQ(maxMp % 2, 0) << "half of it must be whole";
+    member.hp.Set(member.CompareMaxHp());
+    member.mp.Set(maxMp / 2);
+    rig.Open(kPlayerStatusMenuId, 0);
+    rig.game.Frames(4);
+    const test::RecordingGraphicsDevice& device = DrawStatusFrame(rig);
+    // Each 2-high fill in a gauge colour, by colour and length (a fill from x
+    // covers x - 0.5 to x + its length), in drawing order.
+    std::vector<std::pair<Colour, int>> fills;
+    for (const test::RecordedQuad& quad : device.FilledQuads()) {
+        const Colour colour = quad.colours.topLeft;
+        if (quad.bottom - quad.top == 2.5f && (colour == 0xffd00000u || colour == 0xff00d000u || colour == 0xff00b0ffu))
+            fills.emplace_back(colour, static_cast<int>(quad.right - quad.left - 0.5f));
+    }
+    EXPECT_EQ(fills, (std::vector<std::pair<Colour, int>>{
+                         {0xffd00000u, 180}, {0xff00d000u, 180}, {0xffd00000u, 180}, {0xff00b0ffu, 90}}));
+}
+
+// The headings over the item rows, each in its own colour; "Soul" only for a
+// member with a soul slot.
+TEST(StatusMenusTest, TheItemHeadingsHaveTheirColoursAndSoulOnlyWithASoulSlot) {
+    for (const bool soulSlot : {false, true}) {
+        SCOPED_TRACE(soulSlot ? "with a soul slot" : "without");
+        ListMenuRig rig;
+        g_GameRecord.thirdGroupOpen = soulSlot ? 1 : 0;
+        ASSERT_EQ(AddStatusMember(), 0);
+        rig.Open(kPlayerStatusMenuId, 0);
+        rig.game.Frames(4);
+        const test::RecordingGraphicsDevice& device = DrawStatusFrame(rig);
+        const struct {
+            const char* heading;
+            Colour colour;
+        } headings[] = {{"Weapon", 0xffd00000}, {"Armor", 0xff0000d0}, {"Soul", 0xffb000b0}, {"Accessory", 0xff00b000}};
+        for (const auto& h : headings) {
+            SCOPED_TRACE(h.heading);
+            const auto* drawn = device.FindText(h.heading);
+            if (std::string_view(h.heading) == "Soul" && !soulSlot) {
+                EXPECT_EQ(drawn, nullptr);
+                continue;
+            }
+            ASSERT_NE(drawn, nullptr) << device.TextList();
+            EXPECT_EQ(drawn->colour, h.colour);
+        }
     }
 }
 
