@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "support/RecordingGraphicsDevice.h"
 #include "ui/HelpText.h"
 #include "ui/MenuIds.h"
 
@@ -260,6 +262,68 @@ TEST_F(AreaMapMenuTest, FromTheMainMenuTheCurrentPlaceShowsThePartyAndTheButtonO
     rig.game.Frames(8);
     EXPECT_FALSE(rig.OnChain(menu));
     EXPECT_TRUE(rig.OnChain(region));
+}
+
+// The colours of the plain fills drawn exactly over a rectangle, in draw order
+// (a fill runs from half a pixel before its corner to its far edge).
+std::vector<Colour> AreaMapFillsAt(const test::RecordingGraphicsDevice& device, int x, int y, int w, int h) {
+    std::vector<Colour> colours;
+    for (const test::RecordedQuad& quad : device.FilledQuads())
+        if (quad.left == x - 0.5f && quad.top == y - 0.5f && quad.right == x + w && quad.bottom == y + h)
+            colours.push_back(quad.colours.topLeft);
+    return colours;
+}
+
+// The button's window at (490, 712), 240 x 56 (a plain rim without the
+// system sheet), its interior from (506, 728); the row 4 above the
+// interior's top, 200 wide and one row (32) high: screen (506, 724) to
+// (706, 756). Its text once, at the row's indent (6) and centred line
+// (32 / 2 - 16 / 2 = 8 down), and its hover box while the pointer is on it.
+TEST_F(AreaMapMenuTest, TheRegionMapButtonIsDrawnOnceAtItsPlace) {
+    PartyInTheCave();
+    Open(kCave | kAreaMapFromMainMenu);
+    rig.game.MoveMouse(600, 740);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    const auto& device = rig.game.device;
+    EXPECT_FALSE(AreaMapFillsAt(device, 490, 712, 240, 56).empty()) << "the button's window";
+    const std::vector<const test::RecordedText*> texts = device.FindTexts("地域図を開く");
+    ASSERT_EQ(texts.size(), 1u) << device.TextList();
+    EXPECT_EQ(texts[0]->x, 512);
+    EXPECT_EQ(texts[0]->y, 732);
+    EXPECT_EQ(texts[0]->slot, 0);
+    EXPECT_EQ(AreaMapFillsAt(device, 506, 724, 200, 32), std::vector<Colour>{0x8080ffb0}) << "the hover box";
+    EXPECT_EQ(AreaMapFillsAt(device, 506, 754, 200, 2), std::vector<Colour>{0xffddbb44}) << "the row's rule";
+}
+
+// A click inside the button's row trades the plan for the world map with the
+// region map of the current place over it; a click a pixel outside any of its
+// four edges (right and lower edges excluded) does nothing.
+TEST_F(AreaMapMenuTest, TheRegionMapButtonTakesClicksInsideItsRowOnly) {
+    PartyInTheCave();
+    const struct {
+        int x, y;
+        bool opens;
+    } cases[] = {
+        {506, 724, true}, {705, 755, true}, {505, 740, false}, {706, 740, false}, {600, 723, false}, {600, 756, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
+        CAreaMapMenu* menu = Open(kCave | kAreaMapFromMainMenu);
+        ASSERT_NE(menu, nullptr);
+        rig.ClickAt(c.x, c.y);
+        if (c.opens) {
+            EXPECT_GE(menu->state, 1);
+            EXPECT_EQ(test::MapMenuIdAndParam(menu->next.get()),
+                      (std::optional<std::pair<std::int32_t, std::int32_t>>{{kWorldMapMenuId, 0}}));
+        } else {
+            EXPECT_EQ(menu->state, 0);
+            EXPECT_EQ(menu->next, nullptr);
+        }
+        rig.game.Frames(8);
+        rig.MenuSounds();
+        rig.opener->next.reset();
+    }
 }
 
 TEST_F(AreaMapMenuTest, FromTheRegionMapAShortTitleAndThePartyOnlyOnTheCurrentPlace) {

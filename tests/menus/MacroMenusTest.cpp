@@ -17,6 +17,7 @@
 #include "menus/macros/MacroPCListMenu.h"
 #include "menus/macros/MacroTypeChangeMenu.h"
 #include "platform/KeyCodes.h"
+#include "support/RecordingGraphicsDevice.h"
 #include "ui/MenuIds.h"
 
 namespace qm {
@@ -225,6 +226,28 @@ TEST(MacroMenusTest, TypeAndRunMenusTakeOnlyTheMacrosCommandsAndSchedulesThereAr
         SCOPED_TRACE(testing::Message() << "menu " << c.id << " param " << c.param);
         ListMenuRig rig;
         test::ExpectParameterAnswer(rig, c.id, c.param, c.opens);
+    }
+}
+
+// The question's windows by their plain rims (no system sheet: a window is a
+// fill over its whole box, from half a pixel before its corner): the question
+// at (200, 12), 660 x 48, and the macro's six commands in a column at x 360
+// from y 60, one command window (500 x 115) under the other.
+TEST(MacroMenusTest, TheRunQuestionShowsTheSixCommandsOneUnderTheOther) {
+    ListMenuRig rig;
+    rig.Open(kMacroRunCheckMenuId, 3);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    const auto windowAt = [&rig](int x, int y, int w, int h) {
+        for (const test::RecordedQuad& quad : rig.game.device.FilledQuads())
+            if (quad.left == x - 0.5f && quad.top == y - 0.5f && quad.right == x + w && quad.bottom == y + h)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(windowAt(200, 12, 660, 48)) << "the question";
+    for (const int k : {0, 1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(windowAt(360, 60 + 115 * k, 500, 115));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "field/map/MapMode.h"
@@ -12,6 +13,8 @@
 #include "ListMenuRig.h"
 #include "menus/records/MapLogMenu.h"
 #include "platform/KeyCodes.h"
+#include "platform/Text.h"
+#include "support/RecordingGraphicsDevice.h"
 #include "ui/HelpMenu.h"
 #include "ui/MenuIds.h"
 
@@ -148,6 +151,92 @@ TEST(MapLogMenuTest, ABattlesPageShowsItsFiguresUnderTheMembersNames) {
     EXPECT_EQ(device.FindText("9999999 pt/s"), nullptr) << "the rate is not taken from the cap";
     EXPECT_EQ(device.FindText("-"), nullptr) << "a hit of no known action names none";
     EXPECT_EQ(device.FindText("ベルナ"), nullptr);
+}
+
+// The colours of the plain fills drawn exactly over a rectangle, in draw order
+// (a fill runs from half a pixel before its corner to its far edge).
+std::vector<Colour> TotalsFillsAt(const test::RecordingGraphicsDevice& device, int x, int y, int w, int h) {
+    std::vector<Colour> colours;
+    for (const test::RecordedQuad& quad : device.FilledQuads())
+        if (quad.left == x - 0.5f && quad.top == y - 0.5f && quad.right == x + w && quad.bottom == y + h)
+            colours.push_back(quad.colours.topLeft);
+    return colours;
+}
+
+// Where each left-aligned text reading `words` was drawn, in draw order (the
+// painters' figures and brackets are right-aligned).
+std::vector<std::pair<int, int>> TotalsTextPlaces(const test::RecordingGraphicsDevice& device, const char* words) {
+    std::vector<std::pair<int, int>> places;
+    for (const test::RecordedText* text : device.FindTexts(words))
+        if ((text->format & TextFormat::Right) == 0) places.emplace_back(text->x, text->y);
+    return places;
+}
+
+// The five blocks of the totals page, worked by hand in screen pixels: the
+// view takes the log list's place (202, 20), so its interior starts at
+// (218, 36). A block at y has its title at (22, y), its bullet at (10, y - 1)
+// and its member rows from y + 20, 18 apart; card 0 stands at position 0 (a
+// faint band on the even row), card 1 at position 1 (no band), the other
+// three positions are empty (a dark band).
+TEST(MapLogMenuTest, TheTotalsBlocksStandAtTheirPlacesWithTheirRowsUnderThem) {
+    ListMenuRig rig;
+    RosterOfThree();
+    PutRingBattle(0, 600, 0, 0, 10);
+    RingBattle(0).member[1].member = 1;
+    ClearBattleTotals(RingBattle(1));
+    g_MapMode.battleCounter = -40;
+    OpenMapLog(rig);
+    ShowTotalsPage(rig);  // the summary, which holds the one battle
+    const auto& device = rig.game.device;
+    const struct {
+        const char* title;
+        int y;      // the block's top in the interior
+        int width;  // the painter's
+    } blocks[] = {
+        {"与えたダメージ", 30, 660}, {"回復したＨＰ", 160, 660}, {"受けたダメージ", 290, 480},
+        {"最大被ダメージ", 420, 660}, {"発生した悪性異常", 550, 660},
+    };
+    constexpr Colour kAccent = 0xffb08040, kFaint = 0x20000000, kDark = 0x60000000;
+    std::vector<std::pair<int, int>> firstNumbers, secondNumbers, firstNames, secondNames, opens, closes;
+    for (const auto& b : blocks) {
+        SCOPED_TRACE(b.title);
+        const test::RecordedText* title = device.FindText(b.title);
+        ASSERT_NE(title, nullptr) << device.TextList();
+        EXPECT_EQ(title->slot, 0);
+        EXPECT_EQ(std::pair(title->x, title->y), std::pair(240, 36 + b.y));
+        EXPECT_EQ(TotalsFillsAt(device, 228, 36 + b.y - 1, 8, 17), std::vector<Colour>{kAccent}) << "the bullet";
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            const int r = 36 + b.y + 20 + 18 * i;
+            EXPECT_EQ(TotalsFillsAt(device, 240, r + 15, b.width, 2), std::vector<Colour>{kAccent}) << "the rule";
+            const std::vector<Colour> band = TotalsFillsAt(device, 240, r - 1, b.width, 16);
+            EXPECT_EQ(band, i == 0 ? std::vector<Colour>{kFaint} : i == 1 ? std::vector<Colour>{} : std::vector<Colour>{kDark});
+        }
+        const int r0 = 36 + b.y + 20, r1 = r0 + 18;
+        firstNumbers.emplace_back(240, r0);
+        secondNumbers.emplace_back(240, r1);
+        firstNames.emplace_back(254, r0);
+        secondNames.emplace_back(254, r1);
+        opens.insert(opens.end(), {{367, r0}, {367, r1}});
+        closes.insert(closes.end(), {{440, r0}, {440, r1}});
+    }
+    EXPECT_EQ(TotalsTextPlaces(device, "1:"), firstNumbers);
+    EXPECT_EQ(TotalsTextPlaces(device, "2:"), secondNumbers);
+    EXPECT_EQ(TotalsTextPlaces(device, "アルト"), firstNames);
+    EXPECT_EQ(TotalsTextPlaces(device, "ベルナ"), secondNames);
+    EXPECT_EQ(TotalsTextPlaces(device, "("), opens);
+    EXPECT_EQ(TotalsTextPlaces(device, ")"), closes);
+    for (const test::RecordedText* text : device.FindTexts("アルト")) EXPECT_EQ(text->slot, 2);
+    const std::vector<const test::RecordedText*> firstClass = device.FindTexts(g_PlayerJobTable[0].GetText());
+    ASSERT_EQ(firstClass.size(), 5u);
+    for (std::size_t b = 0; b < firstClass.size(); ++b)
+        EXPECT_EQ(std::pair(firstClass[b]->x, firstClass[b]->y), std::pair(372, 36 + blocks[b].y + 20));
+    // The headings of the three blocks that have them, 4 below the block's
+    // top: "合計" ends 90 left of x 458, counted from the interior's right
+    // edge (720 - 24 - 368 = 328 in, screen x 546).
+    std::vector<std::pair<int, int>> totals;
+    for (const test::RecordedText* text : device.FindTexts("合計")) totals.emplace_back(text->Right(), text->y);
+    EXPECT_EQ(totals, (std::vector<std::pair<int, int>>{{546, 70}, {546, 200}, {546, 330}}));
 }
 
 TEST(MapLogMenuTest, ALineOpensTheHelpItNamesAndALineWithoutOneIsRefused) {

@@ -9,6 +9,7 @@
 
 #include "field/map/MapMode.h"
 #include "field/objects/MapPoints.h"
+#include "game/modes/Mode.h"
 #include "game/catalogue/AreaData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/record/GameRecord.h"
@@ -239,6 +240,118 @@ TEST(MapMenusTest, AWarpPointOpensTheWarpMapForItsRegionWithTheNoticeOnTheFirstT
     warp.Activate(g_MapMode, 0);
     ASSERT_NE(g_MenuRoot.next, nullptr);
     EXPECT_EQ(g_MenuRoot.next->next, nullptr);
+}
+
+// Named regions of the tables, villages or field regions, in table order.
+std::vector<std::int32_t> NamedRegions(bool villages) {
+    std::vector<std::int32_t> found;
+    for (std::int32_t r = 0; r < kRegionCount; ++r) {
+        const CRegionData& region = g_RegionTable[static_cast<std::size_t>(r)];
+        if (!region.name.empty() && (region.village != 0) == villages) found.push_back(r);
+    }
+    return found;
+}
+
+// Four discovered regions, one of each warp state: a village and a field
+// region whose warp points are registered, a field region whose point is not
+// yet registered and one without a warp point (the table's place 1).
+struct WarpRegions {
+    std::int32_t village = -1, field = -1, unregistered = -1, none = -1;
+};
+WarpRegions SetUpWarpRegions() {
+    const std::vector<std::int32_t> villages = NamedRegions(true), fields = NamedRegions(false);
+    if (villages.empty() || fields.size() < 3) return {};
+    const WarpRegions regions{villages[0], fields[0], fields[1], fields[2]};
+    g_GameRecord.warpFlags.fill(0);
+    g_GameRecord.regionFlags.fill(0);
+    for (const std::int32_t r : {regions.village, regions.field, regions.unregistered, regions.none})
+        g_GameRecord.regionFlags[static_cast<std::size_t>(r)] = 1;
+    g_RegionWarpPoints[static_cast<std::size_t>(regions.village)] = {41, 12, 12};
+    g_RegionWarpPoints[static_cast<std::size_t>(regions.field)] = {43, 7, 9};
+    g_RegionWarpPoints[static_cast<std::size_t>(regions.unregistered)] = {45, 3, 3};
+    g_RegionWarpPoints[static_cast<std::size_t>(regions.none)] = {1, 10, 10};
+    g_GameRecord.warpFlags[static_cast<std::size_t>(regions.village)] = 1;
+    g_GameRecord.warpFlags[static_cast<std::size_t>(regions.field)] = 1;
+    g_GameRecord.warpFlags[static_cast<std::size_t>(regions.none)] = 1;  // registered, yet no point to go to
+    return regions;
+}
+
+// The warp map colours each discovered marker by its warp state (the system
+// sheet's 32 x 32 cell centred on the region, as on the world map).
+TEST(MapMenusTest, TheWarpMapColoursEachMarkerByItsWarpState) {
+    ListMenuRig rig;
+    const TextureId sheet = rig.game.device.CreateTexture(256, 256, {});
+    AddTexture(g_SystemTexture, sheet, "system", 256, 256, false, 0);
+    const WarpRegions regions = SetUpWarpRegions();
+    ASSERT_GE(regions.none, 0);
+    g_MapMode.areaNumber = 1;  // a place of no region: no party marker in the way
+    rig.Open(kWarpMenuId, regions.field);
+    ASSERT_EQ(rig.menu->next, nullptr) << "registered already: no notice";
+    rig.game.MoveMouse(1020, 764);
+    rig.game.device.ClearRecord();
+    rig.game.Frames(1);
+    const struct {
+        const char* what;
+        std::int32_t region;
+        Colour colour;
+    } cases[] = {
+        {"registered village", regions.village, 0xff00ff00},
+        {"registered field region", regions.field, 0xffffb000},
+        {"not registered", regions.unregistered, 0xffb0b0b0},
+        {"no warp point", regions.none, 0xff404040},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CRegionData& region = g_RegionTable[static_cast<std::size_t>(c.region)];
+        std::vector<Colour> colours;
+        for (const test::RecordedQuad& quad : rig.game.device.QuadsWith(sheet))
+            if (quad.srcW == 32 && quad.srcH == 32 && static_cast<int>(quad.left) == 16 + region.view.x &&
+                static_cast<int>(quad.top) == 8 + region.view.y)
+                colours.push_back(quad.colours.topLeft);
+        EXPECT_EQ(colours, std::vector<Colour>{c.colour});
+    }
+}
+
+// A registered region's marker asks for its warp point's place from the
+// current place with the warp entrance (8), plays 33 and closes the map; an
+// unregistered region, or one without a warp point, plays 11 and asks for
+// nothing.
+TEST(MapMenusTest, AClickOnARegisteredRegionWarpsThereAndAnyOtherIsRefused) {
+    const struct {
+        const char* what;
+        std::int32_t WarpRegions::*region;
+        bool warps;
+        std::int32_t place;  // the destination, when it warps
+    } cases[] = {
+        {"registered village", &WarpRegions::village, true, 41},
+        {"registered field region", &WarpRegions::field, true, 43},
+        {"not registered", &WarpRegions::unregistered, false, 0},
+        {"no warp point", &WarpRegions::none, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ListMenuRig rig;
+        const WarpRegions regions = SetUpWarpRegions();
+        ASSERT_GE(regions.none, 0);
+        g_MapMode.areaNumber = 5;  // where the party stands
+        rig.Open(kWarpMenuId, regions.village);
+        ASSERT_EQ(rig.menu->next, nullptr);
+        const CModeChangeRequest before = g_ModeChangeRequest;
+        ClickWorldMarker(rig, g_RegionTable[static_cast<std::size_t>(regions.*c.region)]);
+        if (!c.warps) {
+            EXPECT_EQ(rig.MenuSounds(), std::vector<int>{11});
+            EXPECT_EQ(rig.menu->state, 0);
+            EXPECT_EQ(g_ModeChangeRequest.pending, before.pending);
+            EXPECT_EQ(g_ModeChangeRequest.target, before.target);
+            continue;
+        }
+        EXPECT_EQ(rig.MenuSounds(), std::vector<int>{33});
+        EXPECT_GE(rig.menu->state, 1);
+        EXPECT_TRUE(g_ModeChangeRequest.pending);
+        EXPECT_EQ(g_ModeChangeRequest.target, c.place);
+        EXPECT_EQ(g_ModeChangeRequest.sourceMap, 5);
+        EXPECT_EQ(g_ModeChangeRequest.entryArgument, 8);
+    }
 }
 
 TEST(MapMenusTest, EachMapRefusesAParameterThatNamesNoRuleOrRegion) {

@@ -11,6 +11,8 @@
 #include "game/record/GameRecord.h"
 #include "ListMenuRig.h"
 #include "menus/records/AchievementMenu.h"
+#include "platform/Text.h"
+#include "support/RecordingGraphicsDevice.h"
 #include "ui/MenuIds.h"
 
 namespace qm {
@@ -88,6 +90,92 @@ TEST(AchievementMenuTest, TheShareReachedCountsOnlyListedRowsAndIsAtLeastOneWhen
         const auto* text = rig.game.device.FindText(std::u8string_view(c.shown));
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->slot, 0);
+    }
+}
+
+// The colours of the plain fills drawn exactly over a rectangle, in draw order
+// (a fill runs from half a pixel before its corner to its far edge).
+std::vector<Colour> AchievementFillsAt(const test::RecordingGraphicsDevice& device, int x, int y, int w, int h) {
+    std::vector<Colour> colours;
+    for (const test::RecordedQuad& quad : device.FilledQuads())
+        if (quad.left == x - 0.5f && quad.top == y - 0.5f && quad.right == x + w && quad.bottom == y + h)
+            colours.push_back(quad.colours.topLeft);
+    return colours;
+}
+
+// Without the system sheet a window is a plain rim: a fill over its whole box.
+bool AchievementWindowAt(const test::RecordingGraphicsDevice& device, int x, int y, int w, int h) {
+    return !AchievementFillsAt(device, x, y, w, h).empty();
+}
+
+// The places worked by hand from a 500 x 200 help pane: x = (1024 - 500) / 2
+// = 262; the list below the help at y 270 with 14 rows of 32 (480 high); the
+// choice at (262, 12), 2 columns of 120 + 32 = 272 wide and 26 + 32 = 58
+// high; the rate window beside it at (534, 12), 228 x 58, whose interior
+// starts at (550, 28).
+TEST(AchievementMenuTest, TheWindowsSitAroundTheHelpPaneAndTheListShowsFourteenRows) {
+    ListMenuRig rig;
+    AchievementTableScope table(std::vector<std::uint8_t>(20, 1));
+    for (int id = 0; id < 16; ++id) Reach(id, 100 + id);
+    OpenAchievements(rig);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    const auto& device = rig.game.device;
+    EXPECT_TRUE(AchievementWindowAt(device, 262, 270, 500, 480)) << "the list";
+    EXPECT_TRUE(AchievementWindowAt(device, 262, 70, 500, 200)) << "the help pane";
+    EXPECT_TRUE(AchievementWindowAt(device, 262, 12, 272, 58)) << "the order choice";
+    EXPECT_TRUE(AchievementWindowAt(device, 534, 12, 228, 58)) << "the rate window";
+    // Fourteen rows: the fourteenth reached row is drawn, the fifteenth is not.
+    EXPECT_NE(device.FindText("記録13"), nullptr) << device.TextList();
+    EXPECT_EQ(device.FindText("記録14"), nullptr);
+    const test::RecordedText* title = device.FindText("達成率");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->slot, 0);
+    EXPECT_EQ(title->x, 550);
+    EXPECT_EQ(title->y, 30);
+}
+
+// The share right-aligned to end 44 short of the rate window's width (at
+// interior x 184, screen x 734), and the gauge under it: 188 (228 - 40)
+// orange at interior (0, 22), the part not reached from its left in dark
+// grey, 188 x (100 - share) / 100 truncated.
+TEST(AchievementMenuTest, TheShareAndItsGaugeAreDrawnInTheRateWindow) {
+    const struct {
+        const char* name;
+        int listed, reached;
+        const char8_t* shown;
+        int missing;  // the grey bar's width; 0: none drawn
+    } cases[] = {
+        {"16 of 20", 20, 16, u8"80％", 37},   // 188 x 20 / 100 = 37.6
+        {"1 of 3", 3, 1, u8"33％", 125},      // 188 x 67 / 100 = 125.96
+        {"none of 4", 4, 0, u8"0％", 188},
+        {"all of 5", 5, 5, u8"100％", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListMenuRig rig;
+        AchievementTableScope table(std::vector<std::uint8_t>(static_cast<std::size_t>(c.listed), 1));
+        for (int id = 0; id < c.reached; ++id) Reach(id, 100 + id);
+        OpenAchievements(rig);
+        rig.game.device.ClearRecord();
+        rig.game.Frame();
+        const auto& device = rig.game.device;
+        const test::RecordedText* share = device.FindText(std::u8string_view(c.shown));
+        ASSERT_NE(share, nullptr) << device.TextList();
+        EXPECT_EQ(share->slot, 0);
+        EXPECT_EQ(share->y, 30);
+        EXPECT_EQ(share->Right(), 734);
+        EXPECT_NE(share->format & TextFormat::Right, 0u);
+        // The orange bar first; the grey one over it (on the same box when none is reached).
+        std::vector<Colour> full{0xffff8000};
+        if (c.missing == 188) full.push_back(0xff404040);
+        EXPECT_EQ(AchievementFillsAt(device, 550, 50, 188, 2), full);
+        std::vector<int> grey;
+        for (const test::RecordedQuad& quad : device.FilledQuads())
+            if (quad.colours.topLeft == 0xff404040u && quad.left == 549.5f && quad.top == 49.5f &&
+                quad.bottom == 52.0f && quad.right > quad.left + 0.5f)
+                grey.push_back(static_cast<int>(quad.right) - 550);
+        EXPECT_EQ(grey, c.missing > 0 ? std::vector<int>{c.missing} : std::vector<int>{});
     }
 }
 

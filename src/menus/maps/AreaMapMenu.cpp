@@ -240,8 +240,7 @@ void CAreaMapMenu::Draw() {
     DrawAreaPanel(panel_, titleWindow_);
     if (fromMainMenu_) {
         buttonWindow_.Draw(0);
-        button_.Draw(buttonWindow_, 0);
-        RegionMapButtonRow().Draw(buttonWindow_, button_.x, button_.y, button_.width, 0, 0);
+        button_.Draw(buttonWindow_, 0);  // its hover box and its row
     }
 }
 
