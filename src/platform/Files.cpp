@@ -98,9 +98,12 @@ void NoteMissing(const std::filesystem::path& path, const char* gameName, const 
 }
 
 // Opens the path read-only when it is a regular file; otherwise -1, with the
-// reason reported once.
+// reason reported once. The open itself must not wait: opening a FIFO to read
+// waits for a writer (for ever, when none comes), and a device may wait too.
+// Non-blocking, it returns at once, and the kind is checked before anything
+// is read; a regular file is then read as usual.
 int OpenRegularFile(const std::filesystem::path& path, const char* gameName, const char* missingWhat) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (descriptor < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) {
@@ -116,6 +119,8 @@ int OpenRegularFile(const std::filesystem::path& path, const char* gameName, con
         ::close(descriptor);
         return -1;
     }
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags != -1) ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
     return descriptor;
 }
 

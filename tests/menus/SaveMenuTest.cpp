@@ -16,6 +16,7 @@
 #include "game/save/SaveGame.h"
 #include "ListMenuRig.h"
 #include "menus/save/SaveMenu.h"
+#include "support/FifoTraps.h"
 #include "support/GameRecordDump.h"
 #include "support/ImageFixtures.h"
 #include "ui/MenuIds.h"
@@ -271,6 +272,32 @@ TEST_F(SaveLoadTest, ADamagedSlotShowsItsHeadAndItsLoadOpensTheBrokenSaveNotice)
     rig.game.Tap(test::kCancelKey);
     EXPECT_GE(broken->state, 1);
     EXPECT_EQ(load->state, 0);
+}
+
+// A FIFO named like a slot is no save: the lists read their rows without
+// waiting on it, the load list refuses it as an empty slot, and saving there
+// puts a real save in its place.
+TEST_F(SaveLoadTest, AFifoNamedLikeASlotIsRefusedWithoutWaitingAndSavedOver) {
+    test::FifoTraps traps({SlotPath(rig, 3)});
+    ASSERT_TRUE(traps.Made());
+    auto* load = static_cast<CSaveMenu*>(rig.Open(kLoadMenuId));
+    EXPECT_EQ(load->row(3).hasData, 0);
+    ClickRow(3);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{11});
+    EXPECT_EQ(load->next, nullptr);
+    load->Close();
+    rig.game.Frames(8);
+
+    g_GameRecord.clock = 4321;
+    auto* save = static_cast<CSaveMenu*>(rig.Open(kSaveMenuId));
+    ClickRow(3);
+    ClickYes(3);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{15});
+    rig.game.Frames(8);
+    EXPECT_EQ(save->row(3).hasData, 1);
+    EXPECT_EQ(save->row(3).clock, 4321);
+    EXPECT_TRUE(std::filesystem::is_regular_file(SlotPath(rig, 3)));
+    EXPECT_EQ(traps.Released(), "") << "the lists waited on these";
 }
 
 // ---- What the rows show ----
