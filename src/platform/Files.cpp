@@ -134,6 +134,25 @@ void ReportTooLarge(const std::filesystem::path& path, const char* gameName, std
             gameName, sizeLimit);
 }
 
+// A new, empty file at `temporary`, for writing. Whatever stands there is
+// removed first and never written through: a crash leaves a stale file, and
+// a link planted there (to a file outside the game folder, or to a name not
+// yet made) would have the write land outside the game folder while it
+// reported success. The create is exclusive and follows no link, so a name
+// planted again between the removal and the open fails the write instead.
+std::FILE* CreateTemporaryFile(const std::filesystem::path& temporary) {
+    std::error_code error;
+    std::filesystem::remove(temporary, error);
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0) return nullptr;
+    std::FILE* file = ::fdopen(descriptor, "wb");
+    if (file == nullptr) {
+        ::close(descriptor);
+        std::filesystem::remove(temporary, error);
+    }
+    return file;
+}
+
 // Makes a finished rename durable: the folder's entry is synced too.
 bool SyncFolder(const std::filesystem::path& folder) {
     const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -248,7 +267,7 @@ bool WriteGameFile(const char* gameName, std::span<const std::uint8_t> bytes) {
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
     std::filesystem::path temporary = target;
     temporary += ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    std::FILE* file = CreateTemporaryFile(temporary);
     if (file == nullptr) {
         Log(LogLevel::Warning, "cannot write %s", target.c_str());
         return false;
