@@ -249,6 +249,11 @@ std::optional<std::vector<std::uint8_t>> ReadGameFile(const char* gameName, cons
     return bytes;
 }
 
+bool GameFileExists(const char* gameName) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(ResolveGamePath(gameName), error));
+}
+
 std::FILE* OpenGameFile(const char* gameName, const char* missingWhat) {
     const std::filesystem::path path = ResolveGamePath(gameName);
     const int descriptor = OpenRegularFile(path, gameName, missingWhat);

@@ -18,6 +18,7 @@
 #include "menus/save/SaveMenu.h"
 #include "support/FifoTraps.h"
 #include "support/GameRecordDump.h"
+#include "support/LogCapture.h"
 #include "support/ImageFixtures.h"
 #include "ui/MenuIds.h"
 
@@ -298,6 +299,44 @@ TEST_F(SaveLoadTest, AFifoNamedLikeASlotIsRefusedWithoutWaitingAndSavedOver) {
     EXPECT_EQ(save->row(3).clock, 4321);
     EXPECT_TRUE(std::filesystem::is_regular_file(SlotPath(rig, 3)));
     EXPECT_EQ(traps.Released(), "") << "the lists waited on these";
+}
+
+// Loading a slot that cannot be read says why in one true line: a slot
+// too large to be a save is not one that does not exist.
+TEST(SaveLoadRefusalTest, ALoadRefusedForItsFileSaysWhyInOneLine) {
+    const struct {
+        const char* what;
+        void (*make)(ListMenuRig& rig);
+        const char* line;
+    } cases[] = {
+        {"no file", [](ListMenuRig&) {}, "load: save\\03 does not exist"},
+        {"a file of 17 MB",
+         [](ListMenuRig& rig) {
+             std::vector<std::uint8_t> bytes = MakeSaveFile(g_GameRecord);
+             bytes.resize(std::size_t{17} << 20);
+             WriteSlot(rig, 3, bytes);
+         },
+         "save\\03 is larger than the 16777216 bytes such a file may have; not read, taken as missing"},
+        {"a folder",
+         [](ListMenuRig& rig) { std::filesystem::create_directories(SlotPath(rig, 3)); },
+         "save\\03 is not a file; taken as missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ListMenuRig rig;
+        c.make(rig);
+        test::LogCapture log;
+        CMenuData* question = rig.Open(kLoadYesNoMenuId, 3);
+        rig.game.Frames(7);
+        rig.MenuSounds();
+        rig.ClickAt(490 + 40, 3 * 64 + 48 + 16 + 10);
+        EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{11, 9}));
+        EXPECT_NE(Above<CBrokenSaveMenu>(question), nullptr);
+        std::vector<std::string> lines;
+        for (const test::LoggedLine& line : log.lines)
+            if (line.text.find("save\\03") != std::string::npos) lines.push_back(line.text);
+        EXPECT_EQ(lines, std::vector<std::string>{c.line});
+    }
 }
 
 // ---- What the rows show ----
