@@ -3,7 +3,9 @@
 #   ./build.sh run [game folder]   build (release) and start the game in the folder
 #                                  that holds "data_r" and "save" (default: here)
 #   ./build.sh demo [folder]       build (release), write a sample game folder (placeholder
-#                                  pictures and help files; default: ./demo) and start the game in it
+#                                  pictures and help files; default: ./demo) and start the game in it;
+#                                  run again, it rewrites the sample data but keeps every save slot
+#                                  file already there (sample saves go only into empty slots 1-3)
 #   ./build.sh test                build (debug) and run the whole test suite
 #   ./build.sh sanitize            build with address+undefined sanitizers and run the tests
 #   ./build.sh thread              build the battle tests with the thread sanitizer and run the
