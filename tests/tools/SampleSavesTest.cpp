@@ -161,8 +161,8 @@ TEST(SampleWriterRerunTest, KeepsEverySlotFileThatIsThereAndSaysWhatItWroteInOne
     EXPECT_EQ(output, "wrote " + std::to_string(RegularFilesIn(folder.Path()) - 1) + " files into " +
                           folder.Path().string() + " (kept the save slot No.2 already there)\n");
     EXPECT_EQ(Contents(save / "01"), "a game the player saved");
-    EXPECT_GT(std::filesystem::file_size(save / "00"), 1000u);
-    EXPECT_GT(std::filesystem::file_size(save / "02"), 1000u);
+    EXPECT_GT(Contents(save / "00").size(), 1000u) << "the seeded game";
+    EXPECT_GT(Contents(save / "02").size(), 1000u) << "the damaged copy";
 
     // The player saves over the seeded game and starts the demo again.
     WriteText(save / "00", "saved over the seeded game");
