@@ -134,15 +134,17 @@ void ReportTooLarge(const std::filesystem::path& path, const char* gameName, std
             gameName, sizeLimit);
 }
 
-// A new, empty file at `temporary`, for writing. Whatever stands there is
-// removed first and never written through: a crash leaves a stale file, and
-// a link planted there (to a file outside the game folder, or to a name not
-// yet made) would have the write land outside the game folder while it
-// reported success. The create is exclusive and follows no link, so a name
-// planted again between the removal and the open fails the write instead.
+// A new, empty file at `temporary`, for writing. Whatever file or link
+// stands there is removed first and never written through: a crash leaves a
+// stale file, and a link planted there (to a file outside the game folder,
+// or to a name not yet made) would have the write land outside the game
+// folder while it reported success. A folder there is no leftover of ours
+// and stays (the write fails). The create is exclusive and follows no link,
+// so a name planted again between the removal and the open fails the write.
 std::FILE* CreateTemporaryFile(const std::filesystem::path& temporary) {
     std::error_code error;
-    std::filesystem::remove(temporary, error);
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(temporary, error)))
+        std::filesystem::remove(temporary, error);
     const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor < 0) return nullptr;
     std::FILE* file = ::fdopen(descriptor, "wb");
