@@ -3,17 +3,20 @@
 #   ./build.sh run [game folder]   build (release) and start the game in the folder
 #                                  that holds "data_r" and "save" (default: here)
 #   ./build.sh demo [folder]       build (release), write a sample game folder (placeholder
-#                                  pictures and help files; default: ./demo) and start the game in it
+#                                  pictures and help files; default: ./demo) and start the game in it;
+#                                  run again, it rewrites the sample data but keeps every save slot
+#                                  file already there (sample saves go only into empty slots 1-3)
 #   ./build.sh test                build (debug) and run the whole test suite
 #   ./build.sh sanitize            build with address+undefined sanitizers and run the tests
 #   ./build.sh thread              build the battle tests with the thread sanitizer and run the
 #                                  special conditions' texts on a worker thread while the game plays
 #   ./build.sh fuzz [seconds]      build the file-reader fuzzers with clang and run each briefly
-#   ./build.sh exportcheck         build (debug), export the sample game's adventure record and
-#                                  check its pages with a tolerant HTML5 parser
-#   ./build.sh browsercheck [dir]  the same export opened in headless Chromium and clicked
-#                                  through; a screenshot per menu link into dir
-#                                  (default: build/browsercheck)
+#   ./build.sh exportcheck         build (debug), export the sample game's adventure record in
+#                                  each help mode (easy, then detailed) and check its pages with a
+#                                  tolerant HTML5 parser
+#   ./build.sh browsercheck [dir]  the same two exports opened in headless Chromium and clicked
+#                                  through; a screenshot per menu link into dir (the detailed
+#                                  mode's into dir/detailed; default: build/browsercheck)
 #   ./build.sh bench [args]        build and run the benchmarks (args go to the benchmark binary,
 #                                  e.g. --benchmark_filter=...), then print their summary
 set -euo pipefail
@@ -45,13 +48,15 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# The sample game's adventure record, exported into a new folder.
+# The sample game's adventure record, exported into a new folder ($1) in a
+# help mode ($2: easy or detailed; the detailed one adds a skill's times,
+# range, area and target rows).
 export_sample() {
     cmake --preset debug >/dev/null
     cmake --build --preset debug -j "$jobs" --target make_sample_data export_record
     rm -rf "$1" && mkdir -p "$1"
     build/debug/tools/make_sample_data "$1" >/dev/null
-    build/debug/tools/export_record "$1" 0
+    build/debug/tools/export_record "$1" 0 "$2"
 }
 
 jobs=$(nproc)
@@ -80,14 +85,22 @@ test)
     ctest --preset debug -j "$jobs"
     ;;
 exportcheck)
-    export_sample build/debug/export_check
-    /usr/bin/python3 tests/check_export_html.py build/debug/export_check
+    bash tests/check_export_html_test.sh
+    for mode in easy detailed; do
+        export_sample "build/debug/export_check_$mode" "$mode"
+        /usr/bin/python3 tests/check_export_html.py --help-mode "$mode" "build/debug/export_check_$mode"
+    done
     ;;
 browsercheck)
     started=$SECONDS
-    export_sample build/debug/browser_check
+    shots="${2:-build/browsercheck}"
     (cd tests/browser && npm ci --no-audit --no-fund --loglevel=error)
-    node tests/browser/check_export.js build/debug/browser_check "${2:-build/browsercheck}"
+    for mode in easy detailed; do
+        export_sample "build/debug/browser_check_$mode" "$mode"
+        dir=$shots
+        if [ "$mode" = detailed ]; then dir=$shots/detailed; fi
+        node tests/browser/check_export.js --help-mode "$mode" "build/debug/browser_check_$mode" "$dir"
+    done
     echo "browser check step: $((SECONDS - started)) s"
     ;;
 sanitize)

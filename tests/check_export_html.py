@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Checks an exported adventure-record site with a tolerant HTML5 parser.
 
-usage: check_export_html.py GAME-FOLDER
+usage: check_export_html.py [--help-mode easy|detailed] GAME-FOLDER
 
 The pages are HTML 4.01 written as the game writes them; a browser reads them
 with its error recovery. The parser may report only the constructs the pages
@@ -16,7 +16,12 @@ anchors, every link to a written page and its anchor resolving (but the
 script links "#" and "#-1"), exactly one shown variant of each switchable
 block and buttons only for blocks of two variants or more, and every second
 row of a striped table striped. Pages are read as cp932 (Microsoft's
-Shift-JIS), which is what they hold.
+Shift-JIS), which is what they hold: a page that is not valid cp932 (a name
+from a damaged save ending in a lone lead byte, say) is a fault of the page,
+named with the bytes around it. Given the help mode the site was exported
+in, each skill level's table (the skill and item pages) must show the rows
+that mode shows: the detailed mode's times, range, area and target rows
+("実行時間", "CT", "AT", "射程", "範囲", "対象"), which the easy mode leaves out.
 """
 import os
 import re
@@ -46,9 +51,19 @@ def fail(page, message):
     failures.append(f"{page}: {message}")
 
 
+def decode(page, data):
+    """The page's text; bytes that are not cp932 are a fault, shown as U+FFFD."""
+    try:
+        return data.decode("cp932")
+    except UnicodeDecodeError as error:
+        around = data[max(0, error.start - 8):error.end + 8]
+        fail(page, f"is not valid cp932 at byte {error.start} ({error.reason}): {around!r}")
+        return data.decode("cp932", errors="replace")
+
+
 def parse(page, data):
     parser = html5lib.HTMLParser(strict=False, namespaceHTMLElements=True)
-    tree = parser.parse(data.decode("cp932"))
+    tree = parser.parse(decode(page, data))
     for _, code, details in parser.errors:
         name = details.get("name") if isinstance(details, dict) else None
         if (code, None) not in ALLOWED and (code, name) not in ALLOWED:
@@ -140,11 +155,50 @@ def check_blocks(page, tree):
                 fail(page, f"anchor {element.get('name')} without its block")
 
 
+# A skill level's rows that only the detailed help mode shows, and the pages
+# whose skill level tables (headed "系統") show them.
+DETAILED_ROWS = ("実行時間", "CT", "AT", "射程", "範囲", "対象")
+SKILL_LEVEL_PAGES = ("cskill.html", "equip.html")
+
+
+def text_of(element):
+    return "".join(element.itertext()).strip()
+
+
+def check_help_rows(page, tree, mode):
+    """Each skill level table shows the detailed rows in that mode, none in the easy one."""
+    levels = 0
+    for block in tree.iter(NS + "table"):
+        if block.get("class") != "std":
+            continue
+        title = next((text_of(th) for th in block.iter(NS + "th") if th.get("class") == "h"), "?")
+        for table in block.iter(NS + "table"):
+            if table.get("class") != "in":
+                continue
+            headings = {text_of(th) for th in table.iter(NS + "th")}
+            if "系統" not in headings:
+                continue
+            levels += 1
+            if mode == "detailed":
+                missing = [row for row in DETAILED_ROWS if row not in headings]
+                if missing:
+                    fail(page, f"a level of {title} lacks the detailed rows {', '.join(missing)}")
+            else:
+                shown = [row for row in DETAILED_ROWS if row in headings]
+                if shown:
+                    fail(page, f"a level of {title} shows the detailed rows {', '.join(shown)} in the easy mode")
+    return levels
+
+
 def main():
-    if len(sys.argv) != 2:
+    arguments = sys.argv[1:]
+    mode = None
+    if len(arguments) == 3 and arguments[0] == "--help-mode" and arguments[1] in ("easy", "detailed"):
+        mode, arguments = arguments[1], arguments[2:]
+    if len(arguments) != 1:
         print(__doc__, file=sys.stderr)
         return 2
-    folder = sys.argv[1]
+    folder = arguments[0]
     site = os.path.join(folder, SITE)
     pages = {SITE + ".html": os.path.join(folder, SITE + ".html")}
     for name in sorted(os.listdir(site)):
@@ -198,6 +252,13 @@ def main():
         check_variants(page, tree)
         if page in CATALOGUE_PAGES:
             check_blocks(page, tree)
+
+    if mode is not None:
+        levels = sum(check_help_rows(page, trees[page], mode) for page in SKILL_LEVEL_PAGES if page in trees)
+        if levels == 0:
+            fail("cskill.html", f"no skill level table to show the {mode} help mode's rows")
+        else:
+            print(f"{levels} skill levels show the {mode} help mode's rows")
 
     for line in failures:
         print(line)

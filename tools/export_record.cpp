@@ -1,8 +1,11 @@
-// export_record GAME-FOLDER SLOT: writes the adventure record of save slot
-// SLOT (0..9) of the game folder as the game's export menu does, without the
-// game's window, for the checks over the exported site. Exit status 0 when
-// every file was written, 1 when some were not (named on standard error), 2
-// on bad arguments or a slot that cannot be read.
+// export_record GAME-FOLDER SLOT [easy|detailed]: writes the adventure
+// record of save slot SLOT (0..9) of the game folder as the game's export
+// menu does, without the game's window, for the checks over the exported
+// site. The help texts are written as the slot's help option has them, or
+// in the mode named: "detailed" adds a skill's times, range, area and
+// target rows, which the easy mode leaves out. Exit status 0 when every file
+// was written, 1 when some were not (named on standard error), 2 on bad
+// arguments or a slot that cannot be read.
 #include <sys/resource.h>
 #include <time.h>
 
@@ -19,6 +22,7 @@
 #include "game/save/LoadGame.h"
 #include "game/save/SaveGame.h"
 #include "platform/Files.h"
+#include "windows/HelpSources.h"
 
 namespace {
 
@@ -28,6 +32,15 @@ bool ParseSlot(const char* text, int& slot) {
     if (end == text || *end != '\0' || value < 0 || value > 9) return false;
     slot = static_cast<int>(value);
     return true;
+}
+
+// The help option's word for the mode named (the option's easy mode is any
+// word but 0), or -1 for a name that is neither.
+int ParseHelpMode(const char* text) {
+    const std::string mode = text;
+    if (mode == "easy") return 1;
+    if (mode == "detailed") return 0;
+    return -1;
 }
 
 // A steady clock for the figure printed (the export itself reads no clock).
@@ -41,8 +54,9 @@ double Milliseconds() {
 
 int main(int argc, char** argv) {
     int slot = 0;
-    if (argc != 3 || !ParseSlot(argv[2], slot)) {
-        std::fprintf(stderr, "usage: %s GAME-FOLDER SLOT (0..9)\n", argv[0]);
+    const int helpMode = argc == 4 ? ParseHelpMode(argv[3]) : -1;
+    if (argc < 3 || argc > 4 || !ParseSlot(argv[2], slot) || (argc == 4 && helpMode < 0)) {
+        std::fprintf(stderr, "usage: %s GAME-FOLDER SLOT (0..9) [easy|detailed]\n", argv[0]);
         return 2;
     }
     if (!std::filesystem::is_directory(argv[1])) {
@@ -74,6 +88,8 @@ int main(int argc, char** argv) {
         qm::ReleaseGlobalObjects();
         return 2;
     }
+    // As if the player had set the help option before opening the menu.
+    if (helpMode >= 0) qm::g_GameRecord.OptionWord(qm::kHelpTextOptionWord) = helpMode;
     const double start = Milliseconds();
     int steps = 0;
     double longestStep = 0;

@@ -8,7 +8,9 @@
 // with plain shapes and numbered cells. Opaque teal (kPictureColourKey) is the
 // colour the game keys out of its sheets, so it fills whatever should show nothing.
 // The sound effects the game loads are short generated tones. The save folder
-// holds three slots for the save and load lists (WriteSampleSaves).
+// holds three slots for the save and load lists (WriteSampleSaves), written
+// only where no slot file is: a game a player saved there is kept. The run
+// says what it wrote in one line.
 //
 // The pictures are described by the table in SampleFiles(): one entry per file,
 // each a list of regions cut into cells, each region with its own painter. A
@@ -50,6 +52,9 @@
 #include "seed/StateSeeder.h"
 
 namespace {
+
+// Files written so far: the run ends with one line that sums them up.
+int g_filesWritten = 0;
 
 using qm::Colour;
 using qm::kPictureColourKey;  // keyed out by the game: shows nothing
@@ -1183,7 +1188,7 @@ bool Write(const std::filesystem::path& folder, const SampleFile& file) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         return false;
     }
-    std::printf("wrote %s (%dx%d)\n", path.c_str(), canvas.Width(), canvas.Height());
+    ++g_filesWritten;
     return true;
 }
 
@@ -1451,7 +1456,7 @@ bool WriteHelp(const std::filesystem::path& folder, const SampleHelpFile& file) 
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         return false;
     }
-    std::printf("wrote %s (%zu entries)\n", path.c_str(), file.entries.size());
+    ++g_filesWritten;
     return true;
 }
 
@@ -1487,7 +1492,7 @@ bool WriteScript(const std::filesystem::path& folder, const char* stem) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         return false;
     }
-    std::printf("wrote %s (%zu bytes)\n", path.c_str(), assembled.bytes.size());
+    ++g_filesWritten;
     return true;
 }
 
@@ -1506,7 +1511,7 @@ bool WriteMaps(const std::filesystem::path& folder,
         const bool written = out != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
         if (out != nullptr) std::fclose(out);
         if (!written) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        else std::printf("wrote %s (%zu bytes)\n", path.c_str(), bytes.size());
+        else ++g_filesWritten;
         all = written && all;
     }
     return all;
@@ -1622,9 +1627,9 @@ bool WriteSampleSounds(const std::filesystem::path& folder) {
         const bool written = out != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
         if (out != nullptr) std::fclose(out);
         if (!written) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        else ++g_filesWritten;
         all = written && all;
     }
-    if (all) std::printf("wrote %s (%d sounds)\n", sounds.c_str(), kSampleSoundCount);
     return all;
 }
 
@@ -1635,10 +1640,15 @@ bool WriteSampleSounds(const std::filesystem::path& folder) {
 // added, "save\01" an older file whose head keeps its clock as a stored
 // number (the test writer's version-3 game), and "save\02" the seeded game
 // with a byte of its body damaged, which the list shows by its head and
-// refuses to load.
+// refuses to load. A slot file already there is kept, whatever it holds:
+// the demo folder is written again on every start, and a player who saved
+// in one of these slots would lose that game.
 constexpr int kSeededSlot = 0;
 constexpr int kOldSlot = 1;
 constexpr int kDamagedSlot = 2;
+
+// The slots kept because a file was there, as the save list numbers them.
+std::vector<int> g_keptSlots;
 
 // "save\NN" under the folder, as the file-system path it was written to.
 std::filesystem::path SlotPath(const std::filesystem::path& folder, int slot) {
@@ -1647,14 +1657,21 @@ std::filesystem::path SlotPath(const std::filesystem::path& folder, int slot) {
     return folder / "save" / stem;
 }
 
-bool WriteSlot(const std::filesystem::path& folder, int slot, const std::vector<std::uint8_t>& bytes,
-               const char* what) {
+// Whether the slot is free for a sample: nothing stands at its name.
+bool SlotFree(int slot) {
+    if (!qm::GameFileExists(qm::SaveSlotName(slot).c_str())) return true;
+    g_keptSlots.push_back(slot + 1);
+    return false;
+}
+
+bool WriteSlot(const std::filesystem::path& folder, int slot, const std::vector<std::uint8_t>& bytes) {
+    if (!SlotFree(slot)) return true;
     const std::string name = qm::SaveSlotName(slot);
     if (!qm::WriteGameFile(name.c_str(), bytes)) {
         std::fprintf(stderr, "cannot write %s\n", SlotPath(folder, slot).c_str());
         return false;
     }
-    std::printf("wrote %s (%s)\n", SlotPath(folder, slot).c_str(), what);
+    ++g_filesWritten;
     return true;
 }
 
@@ -1665,21 +1682,36 @@ bool WriteSampleSaves(const std::filesystem::path& folder) {
     qm::tools::SeedSampleState(qm::g_GameRecord);
     qm::tools::SeedAdventureRecord(qm::g_GameRecord);
     std::vector<std::uint8_t> damaged = qm::MakeSaveFile(qm::g_GameRecord);
-    bool all = qm::SaveGame(qm::g_GameRecord, kSeededSlot);
-    if (!all) std::fprintf(stderr, "cannot write %s\n", SlotPath(folder, kSeededSlot).c_str());
-    else std::printf("wrote %s (the seeded game)\n", SlotPath(folder, kSeededSlot).c_str());
+    bool all = true;
+    if (SlotFree(kSeededSlot)) {
+        all = qm::SaveGame(qm::g_GameRecord, kSeededSlot);
+        if (!all) std::fprintf(stderr, "cannot write %s\n", SlotPath(folder, kSeededSlot).c_str());
+        else ++g_filesWritten;
+    }
 
     // The old file's jobs and regions must match the catalogue's lists for it to load.
     qm::CGameRecord fresh;
     fresh.ResetOwnState();
     const qm::test::OldSaveCatalogue catalogue{static_cast<int>(qm::g_PlayerJobTable[0].skills.size()),
                                                static_cast<int>(fresh.regionEnemyMarks[0].size())};
-    all = WriteSlot(folder, kOldSlot, qm::test::WriteOldSave(3, catalogue), "a version-3 game") && all;
+    all = WriteSlot(folder, kOldSlot, qm::test::WriteOldSave(3, catalogue)) && all;
 
     damaged[damaged.size() / 2] ^= 0x5a;
-    all = WriteSlot(folder, kDamagedSlot, damaged, "the seeded game, damaged") && all;
+    all = WriteSlot(folder, kDamagedSlot, damaged) && all;
     qm::ReleaseGlobalObjects();
     return all;
+}
+
+// "wrote 374 files into demo", and the slots kept: one line for the run.
+void ReportWritten(const std::filesystem::path& folder) {
+    std::printf("wrote %d files into %s", g_filesWritten, folder.c_str());
+    if (!g_keptSlots.empty()) {
+        std::printf(" (kept the save slot%s", g_keptSlots.size() == 1 ? "" : "s");
+        for (std::size_t i = 0; i < g_keptSlots.size(); ++i)
+            std::printf("%s No.%d", i == 0 ? "" : ",", g_keptSlots[i]);
+        std::printf(" already there)");
+    }
+    std::printf("\n");
 }
 
 }  // namespace
@@ -1715,5 +1747,6 @@ int main(int argc, char** argv) {
     written = WriteSampleMaps(folder) && written;
     written = WriteSampleSounds(folder) && written;
     written = WriteSampleSaves(folder) && written;
+    ReportWritten(folder);
     return written ? 0 : 1;
 }

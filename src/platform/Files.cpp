@@ -98,9 +98,12 @@ void NoteMissing(const std::filesystem::path& path, const char* gameName, const 
 }
 
 // Opens the path read-only when it is a regular file; otherwise -1, with the
-// reason reported once.
+// reason reported once. The open itself must not wait: opening a FIFO to read
+// waits for a writer (for ever, when none comes), and a device may wait too.
+// Non-blocking, it returns at once, and the kind is checked before anything
+// is read; a regular file is then read as usual.
 int OpenRegularFile(const std::filesystem::path& path, const char* gameName, const char* missingWhat) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (descriptor < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) {
@@ -116,6 +119,8 @@ int OpenRegularFile(const std::filesystem::path& path, const char* gameName, con
         ::close(descriptor);
         return -1;
     }
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags != -1) ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
     return descriptor;
 }
 
@@ -127,6 +132,27 @@ void ReportTooLarge(const std::filesystem::path& path, const char* gameName, std
     if (FirstReportOf(path))
         Log(LogLevel::Warning, "%s is larger than the %zu bytes such a file may have; not read, taken as missing",
             gameName, sizeLimit);
+}
+
+// A new, empty file at `temporary`, for writing. Whatever file or link
+// stands there is removed first and never written through: a crash leaves a
+// stale file, and a link planted there (to a file outside the game folder,
+// or to a name not yet made) would have the write land outside the game
+// folder while it reported success. A folder there is no leftover of ours
+// and stays (the write fails). The create is exclusive and follows no link,
+// so a name planted again between the removal and the open fails the write.
+std::FILE* CreateTemporaryFile(const std::filesystem::path& temporary) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(temporary, error)))
+        std::filesystem::remove(temporary, error);
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0) return nullptr;
+    std::FILE* file = ::fdopen(descriptor, "wb");
+    if (file == nullptr) {
+        ::close(descriptor);
+        std::filesystem::remove(temporary, error);
+    }
+    return file;
 }
 
 // Makes a finished rename durable: the folder's entry is synced too.
@@ -225,6 +251,11 @@ std::optional<std::vector<std::uint8_t>> ReadGameFile(const char* gameName, cons
     return bytes;
 }
 
+bool GameFileExists(const char* gameName) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(ResolveGamePath(gameName), error));
+}
+
 std::FILE* OpenGameFile(const char* gameName, const char* missingWhat) {
     const std::filesystem::path path = ResolveGamePath(gameName);
     const int descriptor = OpenRegularFile(path, gameName, missingWhat);
@@ -243,7 +274,7 @@ bool WriteGameFile(const char* gameName, std::span<const std::uint8_t> bytes) {
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
     std::filesystem::path temporary = target;
     temporary += ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    std::FILE* file = CreateTemporaryFile(temporary);
     if (file == nullptr) {
         Log(LogLevel::Warning, "cannot write %s", target.c_str());
         return false;

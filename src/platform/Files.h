@@ -42,6 +42,10 @@ inline constexpr std::size_t kMaxGameFileBytes = std::size_t{64} << 20;
 std::optional<std::vector<std::uint8_t>> ReadGameFile(const char* gameName, const char* missingWhat = nullptr,
                                                       std::size_t sizeLimit = kMaxGameFileBytes);
 
+// Whether anything at all stands at the name (a file, a folder, a FIFO...):
+// a read that found nothing there tells "missing" apart from "refused" by it.
+bool GameFileExists(const char* gameName);
+
 // The file opened for reading ("rb") under the same rules, or null.
 std::FILE* OpenGameFile(const char* gameName, const char* missingWhat = nullptr);
 

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "field/map/MapMode.h"
 #include "game/save/LoadGame.h"
 #include "game/save/SaveGame.h"
 #include "platform/Files.h"
+#include "support/FifoTraps.h"
 #include "support/GameHarness.h"
 #include "support/LogCapture.h"
 #include "ui/HelpFile.h"
@@ -33,6 +35,41 @@ TEST(GameFolderTest, FoldersWhereGameFilesBelongReadAsMissing) {
     EXPECT_EQ(LoadHelpEntry(0), kMissingHelpEntry);
     EXPECT_EQ(LoadHelpEntry(0), kMissingHelpEntry);
     game.Frames(2);
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        int lines = 0;
+        for (const test::LoggedLine& line : log.lines)
+            if (line.text == path + " is not a file; taken as missing") ++lines;
+        EXPECT_EQ(lines, 1) << log.Text();
+    }
+    game.Stop();
+}
+
+// A FIFO (or any file that is not a regular one) where the game expects a
+// file must not stop the game: opening a FIFO to read waits for a writer
+// that never comes. Every reader of game files (the global save and a slot,
+// the load list's head of a slot, pictures, sounds, help, a map's data and
+// its script) refuses it without waiting, with one line each.
+TEST(GameFolderTest, FifosWhereGameFilesBelongAreRefusedWithoutWaiting) {
+    test::GameHarness game;
+    const std::string paths[] = {"save\\global",          "save\\00",           "data_r\\otherimg\\system",
+                                 "data_r\\se\\00.wav",    "data_r\\se\\0.ogg",  HelpFileName(0),
+                                 "data_r\\mapdata\\005",  "data_r\\event\\event0005"};
+    std::vector<std::filesystem::path> files;
+    for (const std::string& path : paths) files.push_back(ResolveGamePath(path.c_str()));
+    test::FifoTraps traps(files);
+    ASSERT_TRUE(traps.Made());
+
+    test::LogCapture log;
+    ASSERT_TRUE(game.Start());
+    game.Frames(30);
+    EXPECT_FALSE(ReadSaveSlotHeader(0));
+    EXPECT_FALSE(ReadSaveSlotHead(0));
+    EXPECT_FALSE(LoadGame(0));
+    EXPECT_EQ(LoadHelpEntry(0), kMissingHelpEntry);
+    g_MapMode.EnterMap(5, 0);
+    game.Frames(2);
+    EXPECT_EQ(traps.Released(), "") << "the game waited on these";
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         int lines = 0;

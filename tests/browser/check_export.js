@@ -1,7 +1,7 @@
 // Opens an exported adventure record in headless Chromium, as a player would
 // from the game folder, and clicks through it.
 //
-// usage: node check_export.js GAME-FOLDER [SCREENSHOT-FOLDER]
+// usage: node check_export.js [--help-mode easy|detailed] GAME-FOLDER [SCREENSHOT-FOLDER]
 //
 // The frameset is opened as a file, as a player opens it (Chromium lets the
 // menu bar's script load pages into its sibling frames there). Checked: the
@@ -9,8 +9,11 @@
 // of every frame and no undecodable text, the menu bar's nine links loading
 // their pages into both frames, a skill's level buttons and an enemy's
 // tactics switches showing their variant, and no script error on any click.
-// A screenshot of the whole window per menu link goes to the screenshot
-// folder (default: build/browsercheck).
+// Given the help mode the site was exported in, the skill levels of the
+// skill and item pages (the tables headed "系統") show the detailed mode's
+// rows ("実行時間", "CT", "AT", "射程", "範囲", "対象") on screen, or none of
+// them in the easy mode. A screenshot of the whole window per menu link goes
+// to the screenshot folder (default: build/browsercheck).
 'use strict';
 
 const fs = require('fs');
@@ -33,6 +36,8 @@ const MENU = [
     ['素材', 'blank.html', 'mat.html'],
     ['敵', 'enemy_i.html', 'enemy.html'],
 ];
+// A skill level's rows that only the detailed help mode shows.
+const DETAILED_ROWS = ['実行時間', 'CT', 'AT', '射程', '範囲', '対象'];
 const SHOWN_BUTTON = 'rgb(128, 255, 176)';   // #80ffb0
 const PLAIN_BUTTON = 'rgb(255, 255, 176)';   // #ffffb0
 
@@ -202,6 +207,38 @@ async function checkTacticsSwitches(main) {
     }
 }
 
+// The skill levels of a page in the help mode: every level shown on screen
+// has the detailed rows in the detailed mode; no level has any in the easy one.
+async function checkHelpRows(main, page, mode) {
+    const levels = await main.evaluate(rows => {
+        const tables = [...document.querySelectorAll('table.in')].filter(
+            table => [...table.querySelectorAll('th')].some(th => th.textContent.trim() === '系統'));
+        return tables.map(table => {
+            const block = table.closest('table.std');
+            const title = block && block.querySelector('th.h') ? block.querySelector('th.h').textContent.trim() : '?';
+            const headings = new Set([...table.querySelectorAll('th')].map(th => th.textContent.trim()));
+            const onScreen = table.getClientRects().length > 0;
+            const text = onScreen ? table.innerText : '';
+            return { title, onScreen, has: rows.filter(row => headings.has(row)),
+                     drawn: rows.filter(row => text.includes(row)) };
+        });
+    }, DETAILED_ROWS);
+    const check = `${mode} help rows`;
+    const shown = levels.filter(level => level.onScreen);
+    if (!expect(check, shown.length > 0, `${page} shows no skill level`)) return 0;
+    for (const level of levels) {
+        if (mode === 'detailed') {
+            if (level.onScreen) {
+                const missing = DETAILED_ROWS.filter(row => !level.drawn.includes(row));
+                expect(check, missing.length === 0, `a level of ${level.title} on ${page} does not show ${missing.join(', ')}`);
+            }
+        } else {
+            expect(check, level.has.length === 0, `a level of ${level.title} on ${page} has ${level.has.join(', ')}`);
+        }
+    }
+    return shown.length;
+}
+
 // Each button bar button once: no script error.
 async function clickButtons(frame) {
     const count = await frame.locator("table.button a[onclick]").count();
@@ -212,10 +249,17 @@ async function clickButtons(frame) {
 }
 
 async function main() {
-    const folder = path.resolve(process.argv[2] || '');
-    const shots = path.resolve(process.argv[3] || process.env.QM_BROWSER_SHOTS || 'build/browsercheck');
-    if (!process.argv[2] || !fs.existsSync(path.join(folder, `${SITE}.html`))) {
-        console.error(`usage: node check_export.js GAME-FOLDER [SCREENSHOT-FOLDER] (the folder holds ${SITE}.html)`);
+    const args = process.argv.slice(2);
+    let mode = null;
+    if (args[0] === '--help-mode') {
+        mode = args[1];
+        args.splice(0, 2);
+    }
+    const folder = path.resolve(args[0] || '');
+    const shots = path.resolve(args[1] || process.env.QM_BROWSER_SHOTS || 'build/browsercheck');
+    if (!args[0] || !fs.existsSync(path.join(folder, `${SITE}.html`)) || (mode !== null && mode !== 'easy' && mode !== 'detailed')) {
+        console.error('usage: node check_export.js [--help-mode easy|detailed] GAME-FOLDER [SCREENSHOT-FOLDER]' +
+                      ` (the folder holds ${SITE}.html)`);
         return 2;
     }
     fs.mkdirSync(shots, { recursive: true });
@@ -233,7 +277,12 @@ async function main() {
         await page.goto(url, { waitUntil: 'load' });
         await checkFrameset(page);
         let buttons = 0;
+        let levels = 0;
         await visitMenu(page, shots, async (right, frames) => {
+            if (mode !== null && (right === 'cskill.html' || right === 'equip.html')) {
+                step = `${right} ${mode} help rows`;
+                levels += await checkHelpRows(frames.main, right, mode);
+            }
             if (right === 'cskill.html') {
                 step = 'cskill.html level buttons';
                 await checkSkillLevels(frames.main);
@@ -246,6 +295,7 @@ async function main() {
             buttons += await clickButtons(frames.main) + await clickButtons(frames.index);
         });
         console.log(`${MENU.length} menu links and ${buttons} buttons clicked, screenshots in ${shots}`);
+        if (mode !== null) console.log(`${levels} skill levels on screen checked for the ${mode} help mode's rows`);
     } finally {
         await browser.close();
     }

@@ -16,7 +16,9 @@
 #include "game/save/SaveGame.h"
 #include "ListMenuRig.h"
 #include "menus/save/SaveMenu.h"
+#include "support/FifoTraps.h"
 #include "support/GameRecordDump.h"
+#include "support/LogCapture.h"
 #include "support/ImageFixtures.h"
 #include "ui/MenuIds.h"
 
@@ -271,6 +273,70 @@ TEST_F(SaveLoadTest, ADamagedSlotShowsItsHeadAndItsLoadOpensTheBrokenSaveNotice)
     rig.game.Tap(test::kCancelKey);
     EXPECT_GE(broken->state, 1);
     EXPECT_EQ(load->state, 0);
+}
+
+// A FIFO named like a slot is no save: the lists read their rows without
+// waiting on it, the load list refuses it as an empty slot, and saving there
+// puts a real save in its place.
+TEST_F(SaveLoadTest, AFifoNamedLikeASlotIsRefusedWithoutWaitingAndSavedOver) {
+    test::FifoTraps traps({SlotPath(rig, 3)});
+    ASSERT_TRUE(traps.Made());
+    auto* load = static_cast<CSaveMenu*>(rig.Open(kLoadMenuId));
+    EXPECT_EQ(load->row(3).hasData, 0);
+    ClickRow(3);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{11});
+    EXPECT_EQ(load->next, nullptr);
+    load->Close();
+    rig.game.Frames(8);
+
+    g_GameRecord.clock = 4321;
+    auto* save = static_cast<CSaveMenu*>(rig.Open(kSaveMenuId));
+    ClickRow(3);
+    ClickYes(3);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{15});
+    rig.game.Frames(8);
+    EXPECT_EQ(save->row(3).hasData, 1);
+    EXPECT_EQ(save->row(3).clock, 4321);
+    EXPECT_TRUE(std::filesystem::is_regular_file(SlotPath(rig, 3)));
+    EXPECT_EQ(traps.Released(), "") << "the lists waited on these";
+}
+
+// Loading a slot that cannot be read says why in one true line: a slot
+// too large to be a save is not one that does not exist.
+TEST(SaveLoadRefusalTest, ALoadRefusedForItsFileSaysWhyInOneLine) {
+    const struct {
+        const char* what;
+        void (*make)(ListMenuRig& rig);
+        const char* line;
+    } cases[] = {
+        {"no file", [](ListMenuRig&) {}, "load: save\\03 does not exist"},
+        {"a file of 17 MB",
+         [](ListMenuRig& rig) {
+             std::vector<std::uint8_t> bytes = MakeSaveFile(g_GameRecord);
+             bytes.resize(std::size_t{17} << 20);
+             WriteSlot(rig, 3, bytes);
+         },
+         "save\\03 is larger than the 16777216 bytes such a file may have; not read, taken as missing"},
+        {"a folder",
+         [](ListMenuRig& rig) { std::filesystem::create_directories(SlotPath(rig, 3)); },
+         "save\\03 is not a file; taken as missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ListMenuRig rig;
+        c.make(rig);
+        test::LogCapture log;
+        CMenuData* question = rig.Open(kLoadYesNoMenuId, 3);
+        rig.game.Frames(7);
+        rig.MenuSounds();
+        rig.ClickAt(490 + 40, 3 * 64 + 48 + 16 + 10);
+        EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{11, 9}));
+        EXPECT_NE(Above<CBrokenSaveMenu>(question), nullptr);
+        std::vector<std::string> lines;
+        for (const test::LoggedLine& line : log.lines)
+            if (line.text.find("save\\03") != std::string::npos) lines.push_back(line.text);
+        EXPECT_EQ(lines, std::vector<std::string>{c.line});
+    }
 }
 
 // ---- What the rows show ----

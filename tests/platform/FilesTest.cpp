@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -85,6 +86,58 @@ TEST_F(FilesTest, WriteCreatesFoldersAndReplacesWholeFile) {
     ASSERT_TRUE(bytes);
     EXPECT_EQ(*bytes, std::vector<std::uint8_t>{9});
     EXPECT_FALSE(std::filesystem::exists(root_ / "save" / "global.tmp"));
+}
+
+// Whatever stands at the temporary name (left by a crash, or planted) is
+// never written through: a link to a file outside the game folder, a hard
+// link sharing such a file, a link to a name not yet made. The file outside
+// stays as it was, and the write either replaces only the game file or
+// fails and says so.
+TEST_F(FilesTest, WriteNeverWritesThroughWhatStandsAtTheTemporaryName) {
+    const test::TempGameFolder outside;  // made after the game's, so it is no longer the game folder
+    SetGameFolder(root_);
+    const std::filesystem::path victim = outside.Path() / "victim";
+    const std::filesystem::path temporary = root_ / "save" / "global.tmp";
+    const struct {
+        const char* what;
+        void (*plant)(const std::filesystem::path& to, const std::filesystem::path& at);
+        bool victimExists;
+    } cases[] = {
+        {"a symbolic link to a file outside",
+         [](const auto& to, const auto& at) { std::filesystem::create_symlink(to, at); }, true},
+        {"a hard link to a file outside",
+         [](const auto& to, const auto& at) { std::filesystem::create_hard_link(to, at); }, true},
+        {"a symbolic link to a name outside not yet made",
+         [](const auto& to, const auto& at) { std::filesystem::create_symlink(to, at); }, false},
+        {"a stale temporary file",
+         [](const auto&, const auto& at) { std::ofstream(at, std::ios::binary) << "stale"; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(victim);
+        std::filesystem::remove(root_ / "save" / "global");
+        std::filesystem::create_directories(root_ / "save");
+        if (c.victimExists) std::ofstream(victim, std::ios::binary) << "outside";
+        c.plant(victim, temporary);
+        const std::uint8_t bytes[] = {7, 8, 9};
+        test::LogCapture log;
+        const bool written = WriteGameFile("save\\global", bytes);
+
+        if (c.victimExists) {
+            std::ifstream in(victim, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "outside");
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(victim))) << "made outside";
+        }
+        if (written) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(root_ / "save" / "global")));
+            EXPECT_EQ(ReadGameFile("save\\global"), std::vector<std::uint8_t>({7, 8, 9}));
+        } else {
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, "cannot write")) << log.Text();
+        }
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+        std::filesystem::remove(temporary);
+    }
 }
 
 // The rename that replaces the file is only durable once the folder holding

@@ -49,5 +49,31 @@ TEST(ExportRecordToolTest, ExportsASlotAndReportsWhatItCouldNotDo) {
     EXPECT_EQ(RunExport(folder.Path(), "0"), 1);
 }
 
+// The help mode named after the slot is the one the pages are written in:
+// the detailed one adds a skill level's times, range, area and target rows,
+// which the sample slot's own easy mode leaves out.
+TEST(ExportRecordToolTest, WritesThePagesInTheHelpModeNamed) {
+    test::TempGameFolder folder;
+    const std::string sample = std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + folder.Path().string() + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(sample.c_str()), 0);
+    const auto skillPage = [&folder] {
+        std::ifstream page(folder.Path() / kSite / "cskill.html", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+    };
+    const char* const rows[] = {"<th>実行時間</th>", "<th>CT</th>", "<th>AT</th>",
+                                "<th>射程</th>",     "<th>範囲</th>", "<th>対象</th>"};
+    const struct {
+        const char* arguments;
+        bool detailed;
+    } cases[] = {{"0", false}, {"0 detailed", true}, {"0 easy", false}};  // the slot's own mode is the easy one
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        ASSERT_EQ(RunExport(folder.Path(), c.arguments), 0);
+        const std::string page = skillPage();
+        for (const char* row : rows) EXPECT_EQ(page.find(row) != std::string::npos, c.detailed) << row;
+    }
+    EXPECT_EQ(RunExport(folder.Path(), "0 plain"), 2);
+}
+
 }  // namespace
 }  // namespace qm

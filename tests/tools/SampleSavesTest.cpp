@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "game/record/GameRecord.h"
 #include "menus/ListMenuRig.h"
 #include "menus/save/SaveMenu.h"
+#include "support/TempGameFolder.h"
 #include "ui/MenuIds.h"
 
 namespace qm {
@@ -112,6 +117,62 @@ TEST_F(SampleSavesTest, TheSeededAndTheOldSlotsLoad) {
         g_MenuRoot.next = std::make_unique<test::OpenerMenu>();
         rig.opener = static_cast<test::OpenerMenu*>(g_MenuRoot.next.get());
     }
+}
+
+// The sample writer run again over a folder a player has saved in (as
+// "./build.sh demo" does on every start) keeps every slot file that is
+// there, and writes the sample slots only where none is. What it wrote is
+// one line, not a line a file.
+std::string RunSampleWriter(const std::filesystem::path& folder) {
+    const std::string command = std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + folder.string() + "'";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return "cannot run the writer";
+    std::string output;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, got);
+    const int status = pclose(pipe);
+    return status == 0 ? output : "the writer failed:\n" + output;
+}
+
+int RegularFilesIn(const std::filesystem::path& folder) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        count += entry.is_regular_file() ? 1 : 0;
+    return count;
+}
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+TEST(SampleWriterRerunTest, KeepsEverySlotFileThatIsThereAndSaysWhatItWroteInOneLine) {
+    test::TempGameFolder folder;
+    const std::filesystem::path save = folder.Path() / "save";
+    WriteText(save / "01", "a game the player saved");
+
+    std::string output = RunSampleWriter(folder.Path());
+    // Every file in the folder but the player's was written.
+    EXPECT_EQ(output, "wrote " + std::to_string(RegularFilesIn(folder.Path()) - 1) + " files into " +
+                          folder.Path().string() + " (kept the save slot No.2 already there)\n");
+    EXPECT_EQ(Contents(save / "01"), "a game the player saved");
+    EXPECT_GT(Contents(save / "00").size(), 1000u) << "the seeded game";
+    EXPECT_GT(Contents(save / "02").size(), 1000u) << "the damaged copy";
+
+    // The player saves over the seeded game and starts the demo again.
+    WriteText(save / "00", "saved over the seeded game");
+    const std::string damaged = Contents(save / "02");
+    output = RunSampleWriter(folder.Path());
+    EXPECT_EQ(output, "wrote " + std::to_string(RegularFilesIn(folder.Path()) - 3) + " files into " +
+                          folder.Path().string() + " (kept the save slots No.1, No.2, No.3 already there)\n");
+    EXPECT_EQ(Contents(save / "00"), "saved over the seeded game");
+    EXPECT_EQ(Contents(save / "01"), "a game the player saved");
+    EXPECT_EQ(Contents(save / "02"), damaged);
 }
 
 }  // namespace

@@ -576,7 +576,8 @@ bool LoadGame(std::int32_t slot) {
     const std::string name = SaveSlotName(slot);
     const auto bytes = ReadGameFile(name.c_str(), nullptr, kMaxSaveSlotBytes);
     if (!bytes) {
-        Log(LogLevel::Info, "load: %s does not exist", name.c_str());
+        // A file there that was refused (too large, not a file) has had its line.
+        if (!GameFileExists(name.c_str())) Log(LogLevel::Info, "load: %s does not exist", name.c_str());
         return false;
     }
     std::string error;
