@@ -417,5 +417,39 @@ TEST_F(MapUpdateTest, OpeningARegionsLastChestReachesTheChestCountAndTheRegionsA
     ResetInformationWindows();
 }
 
+// The distance walked is sent every 16th map frame in whole kilometres as a
+// total: 43 km reaches "マラソンランナー" (68, at 42), which no event of exactly
+// 43 would. It credits nobody for an achievement reached before: the member
+// in slot 0, whose card lacks 68, earns no merit for the old one.
+TEST_F(MapUpdateTest, TheDistanceWalkedReachesEveryThresholdPassedAndCreditsNoOneAgain) {
+    InitAchievementTable();
+    g_GameRecord.roster.emplace_back("member", 0, "", 0, 980, 1000, 10);
+    g_GameRecord.party[0].inUse = 1;
+    g_GameRecord.party[0].historyIndex = 0;
+    const struct {
+        const char* what;
+        bool reachedBefore;
+        double metres;
+        std::vector<std::int32_t> reached;
+        bool cardHasIt;
+    } cases[] = {
+        {"43 km, nothing reached yet", false, 43000.0, {68}, true},
+        {"42 km, reached before", true, 42000.0, {68}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_GameRecord.achievements.clear();
+        g_GameRecord.roster[0].results.clear();
+        if (c.reachedBefore) g_GameRecord.achievements[68] = AchievementEntry{};
+        g_GameRecord.statistics.distanceWalked = c.metres;
+        for (int f = 0; f < 16; ++f) map->Update();
+        std::vector<std::int32_t> reached;
+        for (const auto& [id, entry] : g_GameRecord.achievements) reached.push_back(id);
+        EXPECT_EQ(reached, c.reached);
+        EXPECT_EQ(g_GameRecord.roster[0].results.contains(68), c.cardHasIt);
+    }
+    ResetInformationWindows();
+}
+
 }  // namespace
 }  // namespace qm
