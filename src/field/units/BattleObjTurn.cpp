@@ -163,8 +163,8 @@ std::int32_t CBattleObj::Update(double cameraX, double cameraY, double zoom, CMa
     std::int32_t terrain = -2;
     if (GetKind(nullptr) < 2 && (bodyFlags & kBodyAboveGround) == 0)
         terrain = map.GetTerrainKind(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
-    // 4. A unit bound to another falls with it.
-    if ((abilityFlags & kBoundToLink) != 0 && linkedUnit != nullptr && linkedUnit->IsDownNow() &&
+    // 4. A unit bound to its summoner falls with it.
+    if ((abilityFlags & kBoundToLink) != 0 && owner != nullptr && owner->IsDownNow() &&
         character != nullptr) {
         character->hp.Set(0);
     }
