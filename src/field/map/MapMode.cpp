@@ -177,6 +177,8 @@ void CMapMode::Setup(bool enterFirstMap) {
     if (enterFirstMap) EnterMap(1, 0);
 }
 
+bool CMapMode::RareDropSwitch() const { return g_GameRecord.rareDropsShown != 0; }
+
 void CMapMode::ResetIdleState() {
     blocksChanged = 0;
     updateStateA = 0;
