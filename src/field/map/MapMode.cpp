@@ -205,6 +205,7 @@ void CMapMode::ResetPerMapCounters() {
     shakeY = 0;
     pendingTint = 0;
     updateStateC = 0;
+    chestOpened = 0;
 }
 
 void CMapMode::ClearMap() {

@@ -263,6 +263,8 @@ public:
     std::array<std::int16_t, kObjectSlotCount> drawSlots{};
     // Cleared when a fallen enemy calls more of its kind.
     std::uint8_t summonByte = 0;
+    // Set when a chest on this map opens; a new map starts with it clear.
+    std::uint8_t chestOpened = 0;
     std::array<CMoveObj*, kUnitSlotCount> unitTable{};
     CMapObj* lostProperty = nullptr;
     std::int32_t updateStateA = 0;

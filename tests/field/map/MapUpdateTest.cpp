@@ -417,6 +417,25 @@ TEST_F(MapUpdateTest, OpeningARegionsLastChestReachesTheChestCountAndTheRegionsA
     ResetInformationWindows();
 }
 
+// Opening a chest sets the map's chest-opened byte as well as the chest's
+// own; touching it again changes nothing, and the next map starts clear.
+TEST_F(MapUpdateTest, AChestThatOpensSetsTheMapsChestOpenedByte) {
+    const std::int32_t slot = map->PlaceTreasure(kLastHeapSlot, 7, 12, 12);
+    CMapObj* chest = map->objects[static_cast<std::size_t>(slot)];
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(map->chestOpened, 0);
+
+    StandBesideAndClick(*map, *chest, [this](double x, double y) { PressAt(Button::Decide, x, y); });
+
+    EXPECT_EQ(g_GameRecord.placeFlags[7], 1);
+    EXPECT_EQ(map->chestOpened, 1);
+    EXPECT_FALSE(chest->Activate(*map, 0)) << "an opened chest pays nothing again";
+    EXPECT_EQ(map->chestOpened, 1);
+    map->EnterMap(41, 0);
+    EXPECT_EQ(map->chestOpened, 0);
+    ResetInformationWindows();
+}
+
 // The distance walked is sent every 16th map frame in whole kilometres as a
 // total: 43 km reaches "マラソンランナー" (68, at 42), which no event of exactly
 // 43 would. It credits nobody for an achievement reached before: the member
