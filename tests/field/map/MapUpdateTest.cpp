@@ -438,8 +438,9 @@ TEST_F(MapUpdateTest, AChestThatOpensSetsTheMapsChestOpenedByte) {
 
 // The distance walked is sent every 16th map frame in whole kilometres as a
 // total: 43 km reaches "マラソンランナー" (68, at 42), which no event of exactly
-// 43 would. It credits nobody for an achievement reached before: the member
-// in slot 0, whose card lacks 68, earns no merit for the old one.
+// 43 would; 218 km reaches "箱根ランナー" (69) with it, 217.999 km does not.
+// It credits nobody for an achievement reached before: the member in slot 0,
+// whose card lacks 68, earns no merit for the old one.
 TEST_F(MapUpdateTest, TheDistanceWalkedReachesEveryThresholdPassedAndCreditsNoOneAgain) {
     InitAchievementTable();
     g_GameRecord.roster.emplace_back("member", 0, "", 0, 980, 1000, 10);
@@ -453,6 +454,8 @@ TEST_F(MapUpdateTest, TheDistanceWalkedReachesEveryThresholdPassedAndCreditsNoOn
         bool cardHasIt;
     } cases[] = {
         {"43 km, nothing reached yet", false, 43000.0, {68}, true},
+        {"218 km: 42 and 218 at once", false, 218000.0, {68, 69}, true},
+        {"217.9 km counts 217", false, 217999.0, {68}, true},
         {"42 km, reached before", true, 42000.0, {68}, false},
     };
     for (const auto& c : cases) {
