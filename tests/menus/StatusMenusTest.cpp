@@ -388,11 +388,13 @@ TEST(StatusMenusTest, TheDefeatCountShowsAtMost999) {
     }
 }
 
-TEST(StatusMenusTest, HiddenDropsShowQuestionMarksAndTheRareRowOnlyWithTheMapsSwitch) {
+// The rare-drop row follows the record's rare-drops-shown flag, the one a
+// save keeps.
+TEST(StatusMenusTest, HiddenDropsShowQuestionMarksAndTheRareRowOnlyWithTheRecordsFlag) {
     for (const bool rareShown : {false, true}) {
         SCOPED_TRACE(rareShown ? "rare drops shown" : "rare drops not shown");
         ListMenuRig rig;
-        g_MapMode.rareDropSwitch = rareShown ? 1 : 0;
+        g_GameRecord.rareDropsShown = rareShown ? 1 : 0;
         auto* menu = static_cast<CEnemyStatusMenu*>(rig.Open(kEnemyStatusMenuId, kStatusEnemy));
         const auto& device = DrawStatusFrame(rig);
         // A text on the line of a label: at its height, give or take a row's inset.

@@ -177,6 +177,8 @@ void CMapMode::Setup(bool enterFirstMap) {
     if (enterFirstMap) EnterMap(1, 0);
 }
 
+bool CMapMode::RareDropSwitch() const { return g_GameRecord.rareDropsShown != 0; }
+
 void CMapMode::ResetIdleState() {
     blocksChanged = 0;
     updateStateA = 0;
@@ -203,6 +205,7 @@ void CMapMode::ResetPerMapCounters() {
     shakeY = 0;
     pendingTint = 0;
     updateStateC = 0;
+    chestOpened = 0;
 }
 
 void CMapMode::ClearMap() {

@@ -179,6 +179,10 @@ public:
     // Puts an event object into a heap slot (93..220), deleting what stood there.
     void PutEventObject(std::int32_t slot, std::unique_ptr<CMapObj> object);
     bool IsBossBattle() const { return bossBannerCounter > 0 || bossFlag != 0; }
+    // The rare drops are shown, so enemy screens list them. The map keeps no
+    // switch of its own: it is the record's rare-drops-shown flag, the one a
+    // save keeps and the adventure record's pages read.
+    bool RareDropSwitch() const;
 
     // --- view, tint, placement ----------------------------------------------------
     // The map pixel at the screen's top-left corner: the camera centre less
@@ -259,6 +263,8 @@ public:
     std::array<std::int16_t, kObjectSlotCount> drawSlots{};
     // Cleared when a fallen enemy calls more of its kind.
     std::uint8_t summonByte = 0;
+    // Set when a chest on this map opens; a new map starts with it clear.
+    std::uint8_t chestOpened = 0;
     std::array<CMoveObj*, kUnitSlotCount> unitTable{};
     CMapObj* lostProperty = nullptr;
     std::int32_t updateStateA = 0;
@@ -311,7 +317,6 @@ public:
     std::int32_t* shownValue = nullptr;
     std::uint8_t blocksChanged = 0;
     std::uint8_t macroStarted = 0;  // a macro key started a macro on this map
-    std::uint8_t rareDropSwitch = 0;  // the rare drops are shown: enemy screens list them
     std::uint32_t flagWord = 0;
     // While set, the frame runs only this action (not owned: the action list
     // holds it, and the action clears it, at the latest when deleted).

@@ -405,9 +405,10 @@ void CMapMode::Update() {
     // 13. Map time.
     if (!paused && !held) {
         if (mapFrameCounter % 16 == 0) {
-            NotifyAchievementEvent(g_GameRecord, kWalkedEvent,
-                                   static_cast<std::int32_t>(g_GameRecord.statistics.distanceWalked / 1000.0),
-                                   {.memberMask = 0, .meritForAll = true});
+            // Whole kilometres as a total: every distance passed is reached,
+            // and one reached before credits nobody again.
+            NotifyAchievementTotal(g_GameRecord, kWalkedEvent,
+                                   static_cast<std::int32_t>(g_GameRecord.statistics.distanceWalked / 1000.0));
             bool revealed = false;
             if ((mapOption & kDarkMap) == 0) {
                 std::int32_t radius = static_cast<std::int32_t>(20.0 / zoom + 5.0);

@@ -151,6 +151,7 @@ bool CTresureObj::Activate(CMapMode& map, std::int32_t) {
     std::int32_t count = row.count;
     if (g_ObjectRecord.chestBonus != 0 && row.itemId >= kFirstBonusChestItem) count = count * 3 / 2;
     ObtainItem(map, nullptr, row.itemId, count, 0, false);
+    map.chestOpened = 1;
     ++g_GameRecord.statistics.chestsFound;
     map.NotifySpCondEvent(kChestOpenedCondition, chestNumber);
     NotifyAchievementTotal(g_GameRecord, kChestAchievement, g_GameRecord.statistics.chestsFound);

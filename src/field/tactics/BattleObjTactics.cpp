@@ -194,7 +194,7 @@ bool CBattleObj::IsCandidate(const CMapMode& map, const CBattleObj& evaluator, b
         if (targetSlot == evaluator.index) return true;
     } else {
         if (!IsVisible() || (abilityFlags & kRevealedOnly) != 0) return false;
-        if (!IsHostile() && linkedUnit != nullptr) return false;
+        if (!IsHostile() && owner != nullptr) return false;
     }
     return SquaredDistance(*this, centerX, centerY) < squaredRadius;
 }

@@ -187,7 +187,7 @@ std::int32_t MarkedByOneSide(const CMapMode& map, const CBattleObj& unit, Tactic
 bool OptionLaunched(const CMapMode& map, const CBattleObj& unit) {
     for (std::int32_t slot = kFirstFriendSlot; slot < kFirstFriendSlot + kOptionUnitCount; ++slot) {
         const CBattleObj* option = UnitInSlot(map, slot);
-        if (option != nullptr && option->IsPresent() && option->linkedUnit == &unit) return true;
+        if (option != nullptr && option->IsPresent() && option->owner == &unit) return true;
     }
     return false;
 }

@@ -117,7 +117,6 @@ void CBattleObj::InitBattleState(std::int32_t slot, double pixelX, double pixelY
     terrainAttribute = nullptr;
     terrainFacing = -1;
     hpFlow = 0.0;
-    linkedUnit = nullptr;
     owner = nullptr;
     resolutionWords = {0, -1, 0, 0, 0, 0, 0};
     battleBlockA = 0;

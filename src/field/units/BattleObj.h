@@ -358,9 +358,11 @@ public:
     const void* terrainAttribute = nullptr;
     std::int32_t terrainFacing = -1;
     double hpFlow = 0.0;
-    CBattleObj* linkedUnit = nullptr;
-    // The summoner or launcher that made this unit; null for the others. A
-    // rider (ability flag 0x2000) rides its summoner.
+    // The summoner or launcher that made this unit; null for the others. It
+    // is also the unit this one is linked to: a rider (ability flag 0x2000)
+    // rides its summoner and falls with it, a launcher's options keep it
+    // from launching the same kind again, and a party unit's tactics pass
+    // over a friendly unit that belongs to someone.
     const CBattleObj* owner = nullptr;
     std::array<std::int32_t, 7> resolutionWords{0, -1, 0, 0, 0, 0, 0};
     std::int32_t battleBlockA = 0;

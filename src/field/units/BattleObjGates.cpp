@@ -155,7 +155,7 @@ bool CBattleObj::CanUseAction(CMapMode& map, std::int32_t level, std::int32_t ac
         const std::int32_t job = FirstParam(*skill, level, kOptionLaunch, useItem) + kFirstOptionJob;
         for (std::int32_t slot = kFirstFriendSlot; slot < kFirstFriendSlot + kFriendUnitCount; ++slot) {
             const CBattleObj* other = UnitInSlot(map, slot);
-            if (other != nullptr && other->IsPresent() && other->linkedUnit == this && JobOf(other->character) == job)
+            if (other != nullptr && other->IsPresent() && other->owner == this && JobOf(other->character) == job)
                 return false;
         }
     }

@@ -59,11 +59,12 @@ constexpr std::uint32_t kNoIdleSway = 0x1000;
 // also makes the unit give up five times as fast when out of range.
 constexpr std::uint32_t kBodyAboveGround = 0x800;
 
-// Action record flag bits (the class word).
+// Action record target-word bits: what the target must be.
 constexpr std::uint32_t kRevivalKind = 0x10000;
 constexpr std::uint32_t kOnPetrified = 0x20000;
 constexpr std::uint32_t kOnPresent = 0x80000;
 constexpr std::uint32_t kOnMachine = 0x1000000;
+// Action record class-word bits: the medium (a spell, an item).
 constexpr std::uint32_t kSpeedByQuickCast = 0x2;
 constexpr std::uint32_t kSpeedBySkill = 0x4;
 // Kind-mask bits.
@@ -162,8 +163,8 @@ std::int32_t CBattleObj::Update(double cameraX, double cameraY, double zoom, CMa
     std::int32_t terrain = -2;
     if (GetKind(nullptr) < 2 && (bodyFlags & kBodyAboveGround) == 0)
         terrain = map.GetTerrainKind(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
-    // 4. A unit bound to another falls with it.
-    if ((abilityFlags & kBoundToLink) != 0 && linkedUnit != nullptr && linkedUnit->IsDownNow() &&
+    // 4. A unit bound to its summoner falls with it.
+    if ((abilityFlags & kBoundToLink) != 0 && owner != nullptr && owner->IsDownNow() &&
         character != nullptr) {
         character->hp.Set(0);
     }
@@ -373,10 +374,12 @@ void CBattleObj::UpdateCharging(CMapMode& map, double cameraX, double cameraY, d
         if (inRange || (!IsHostile() && g_BattleTurnSwitches.chargeOutOfRange != 0)) {
             std::int32_t v = GetEffectiveParam6();
             if (HasStatus(kQuickCharge)) v *= 2;
-            if ((flags & kSpeedByQuickCast) != 0 && HasStatus(kQuickCast)) v = Quicken(v, StatusPower(kQuickCast));
+            // The speed-ups go by the medium, which the class word holds.
+            const std::uint32_t medium = record->skillClass;
+            if ((medium & kSpeedByQuickCast) != 0 && HasStatus(kQuickCast)) v = Quicken(v, StatusPower(kQuickCast));
             const AutoSkillEffect boost = character->GetAutoSkillEffect(kChargeBoost, kOr);
-            if ((static_cast<std::uint32_t>(boost.second) & flags) != 0) v = Quicken(v, boost.first);
-            if ((flags & kSpeedBySkill) != 0) v = Quicken(v, GetSkillLevelValue(Skill::kChargeCut).first);
+            if ((static_cast<std::uint32_t>(boost.second) & medium) != 0) v = Quicken(v, boost.first);
+            if ((medium & kSpeedBySkill) != 0) v = Quicken(v, GetSkillLevelValue(Skill::kChargeCut).first);
             if (HasStatus(kFastMove)) {
                 const StatusEntry* entry = character->FindStatus(kFastMove);
                 std::int32_t divisor = entry->source + 100;

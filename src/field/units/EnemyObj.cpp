@@ -61,7 +61,8 @@ constexpr std::int32_t kInfoSpecialDrop = 14;
 constexpr std::int32_t kInfoRareDrop = 15;
 constexpr std::int32_t kInfoSpecialCondition = 16;
 
-// Achievement categories.
+// Achievement categories; the hunt-target and special-drop counts are sent
+// as totals, so that every threshold passed is reached.
 constexpr std::int32_t kFirstBossKillEvent = 2;
 constexpr std::int32_t kSpecialDefeatEvent = 26;
 constexpr std::int32_t kBossKindEvent = 43;
@@ -385,7 +386,7 @@ bool CEnemyObj::OnDefeated(double viewX, double viewY, double viewZoom, CMapMode
         enemy.OpenInfo(kInfoSpecialDrop);
         enemy.OpenInfo(kInfoSpecialCondition);
         ++g_GameRecord.statistics.specialDrops;
-        NotifyAchievementEvent(g_GameRecord, kSpecialDefeatEvent, g_GameRecord.statistics.specialDrops);
+        NotifyAchievementTotal(g_GameRecord, kSpecialDefeatEvent, g_GameRecord.statistics.specialDrops);
         if (enemyKind == kSpecialMarkKind) specialMark = true;
     }
     // 7. The rare drop.
@@ -416,7 +417,7 @@ bool CEnemyObj::OnDefeated(double viewX, double viewY, double viewZoom, CMapMode
     // 10. The first kill of a boss.
     if (!IsHidden() && GetKillCount() == 1) {
         ++g_GameRecord.statistics.huntTargetsDefeated;
-        NotifyAchievementEvent(g_GameRecord, kFirstBossKillEvent, g_GameRecord.statistics.huntTargetsDefeated);
+        NotifyAchievementTotal(g_GameRecord, kFirstBossKillEvent, g_GameRecord.statistics.huntTargetsDefeated);
     }
     // 11. The boss's kind, for the party and each member present.
     if (enemyKind != kSpecialMarkKind || specialMark) {

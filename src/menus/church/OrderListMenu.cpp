@@ -52,7 +52,7 @@ std::int32_t MedalsHeld(std::int32_t job, std::int32_t gradeIndex) {
 }
 
 // What one medal skill does, as one line of help markup.
-std::string MedalSkillEffect(const CAutoSkillData& skill) {
+std::string FormatEffectEntry(const CAutoSkillData& skill) {
     const std::int32_t value = skill.levels[0].first;
     if (skill.effectKey >= kFirstTraitKey) {
         if (value < 0 || value >= kTraitCount) return "";
@@ -113,7 +113,7 @@ void COrderListMenu::SetCurrentJob() {
         CAutoSkillData& skill = g_AutoSkillTable[static_cast<std::size_t>(kOrderListFirstMedalSkill + kGrades * currentJob_ + i)];
         gradeRows_[at].element = &skill;
         HelpPen pen{kEffectX, RowY(i)};
-        gradeEffects_[at].Layout(-1, pen, MedalSkillEffect(skill), true, true);
+        gradeEffects_[at].Layout(-1, pen, FormatEffectEntry(skill), true, true);
     }
     sprite_.Clear();
     if (currentRecord_ != nullptr) sprite_.Load(currentRecord_->picture);

@@ -208,7 +208,7 @@ void CEnemyStatusMenu::FillDrops() {
         row.hover = 0;
         row.element = nullptr;
         // The rare drop has a row only while the map's rare drops are shown.
-        if (i == 2 && g_MapMode.rareDropSwitch == 0) continue;
+        if (i == 2 && !g_MapMode.RareDropSwitch()) continue;
         if (!character->IsInfoOpen(drops[i].piece)) {
             row.element = &g_UnknownDropRow;
         } else {

@@ -240,6 +240,28 @@ TEST_F(SummonsTest, OptionsFormAnEvenRingAndASecondVolleyReplacesTheFirst) {
     EXPECT_EQ(LaunchOptions(*map, action, nullptr, nullptr, LaunchParams{kOption, 2}), 0);
 }
 
+// Options belong to their launcher: while one of its volley is out, the
+// launch of that kind is barred for it (not for another launcher), and it is
+// free again once the volley is taken back.
+TEST_F(SummonsTest, OptionsOutBarTheirLaunchersNextLaunchOfTheirKind) {
+    ASSERT_TRUE(g_ComSkillTable[kSkill].Set(kSkill, 0, 0, "Launch", 0x80000000,
+                                            {{.maxRange = 2, .values = {kOption, 2, 0}}, {.mpCost = -1}}));
+    CEnemyObj other;
+    other.InitBattleState(32, 320, 320);
+    other.enemy.enemyRecord = &g_EnemyJobTable[kSwarmKind];
+    other.active = 1;
+    for (CEnemyObj* launcher : {&user, &other}) {
+        launcher->enemy.maxHp.Set(10);
+        launcher->enemy.hp.Set(10);
+    }
+    EXPECT_TRUE(user.CanUseAction(*map, 1, kSkill, -1)) << "nothing out yet";
+    ASSERT_EQ(LaunchOptions(*map, action, &user, nullptr, LaunchParams{kOption, 2}), 2);
+    EXPECT_FALSE(user.CanUseAction(*map, 1, kSkill, -1)) << "its options are out";
+    EXPECT_TRUE(other.CanUseAction(*map, 1, kSkill, -1)) << "another launcher's are not";
+    ASSERT_EQ(LaunchOptions(*map, action, &user, nullptr, LaunchParams{kOption, 0}), 0);
+    EXPECT_TRUE(user.CanUseAction(*map, 1, kSkill, -1)) << "taken back";
+}
+
 TEST_F(SummonsTest, OptionsOfAKindOutsideTheEnemyTableDoNotGoOut) {
     SetReach(2);
     for (const std::int32_t kind : {-1, 352, 0x7fffffff}) {

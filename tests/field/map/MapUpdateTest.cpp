@@ -417,5 +417,61 @@ TEST_F(MapUpdateTest, OpeningARegionsLastChestReachesTheChestCountAndTheRegionsA
     ResetInformationWindows();
 }
 
+// Opening a chest sets the map's chest-opened byte as well as the chest's
+// own; touching it again changes nothing, and the next map starts clear.
+TEST_F(MapUpdateTest, AChestThatOpensSetsTheMapsChestOpenedByte) {
+    const std::int32_t slot = map->PlaceTreasure(kLastHeapSlot, 7, 12, 12);
+    CMapObj* chest = map->objects[static_cast<std::size_t>(slot)];
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(map->chestOpened, 0);
+
+    StandBesideAndClick(*map, *chest, [this](double x, double y) { PressAt(Button::Decide, x, y); });
+
+    EXPECT_EQ(g_GameRecord.placeFlags[7], 1);
+    EXPECT_EQ(map->chestOpened, 1);
+    EXPECT_FALSE(chest->Activate(*map, 0)) << "an opened chest pays nothing again";
+    EXPECT_EQ(map->chestOpened, 1);
+    map->EnterMap(41, 0);
+    EXPECT_EQ(map->chestOpened, 0);
+    ResetInformationWindows();
+}
+
+// The distance walked is sent every 16th map frame in whole kilometres as a
+// total: 43 km reaches "マラソンランナー" (68, at 42), which no event of exactly
+// 43 would; 218 km reaches "箱根ランナー" (69) with it, 217.999 km does not.
+// It credits nobody for an achievement reached before: the member in slot 0,
+// whose card lacks 68, earns no merit for the old one.
+TEST_F(MapUpdateTest, TheDistanceWalkedReachesEveryThresholdPassedAndCreditsNoOneAgain) {
+    InitAchievementTable();
+    g_GameRecord.roster.emplace_back("member", 0, "", 0, 980, 1000, 10);
+    g_GameRecord.party[0].inUse = 1;
+    g_GameRecord.party[0].historyIndex = 0;
+    const struct {
+        const char* what;
+        bool reachedBefore;
+        double metres;
+        std::vector<std::int32_t> reached;
+        bool cardHasIt;
+    } cases[] = {
+        {"43 km, nothing reached yet", false, 43000.0, {68}, true},
+        {"218 km: 42 and 218 at once", false, 218000.0, {68, 69}, true},
+        {"217.9 km counts 217", false, 217999.0, {68}, true},
+        {"42 km, reached before", true, 42000.0, {68}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_GameRecord.achievements.clear();
+        g_GameRecord.roster[0].results.clear();
+        if (c.reachedBefore) g_GameRecord.achievements[68] = AchievementEntry{};
+        g_GameRecord.statistics.distanceWalked = c.metres;
+        for (int f = 0; f < 16; ++f) map->Update();
+        std::vector<std::int32_t> reached;
+        for (const auto& [id, entry] : g_GameRecord.achievements) reached.push_back(id);
+        EXPECT_EQ(reached, c.reached);
+        EXPECT_EQ(g_GameRecord.roster[0].results.contains(68), c.cardHasIt);
+    }
+    ResetInformationWindows();
+}
+
 }  // namespace
 }  // namespace qm

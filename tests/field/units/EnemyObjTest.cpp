@@ -20,6 +20,8 @@
 #include "support/BattleUnitFixture.h"
 #include "sound/GameSound.h"
 #include "support/ScriptedDraws.h"
+#include "ui/InformationWindow.h"
+#include "data/DataTables.h"
 #include "ui/MenuData.h"
 
 namespace qm {
@@ -471,6 +473,40 @@ TEST_F(EnemyTest, AFallenBossOfEndlessRebirthCallsItsOwnKind) {
         EXPECT_EQ(CountLines("　Huskがあらわれた！"), c.called) << "one line for each that came";
         EXPECT_EQ(map->summonByte, c.byteAfter);
     }
+}
+
+// The hunt-target and special-drop counts reach every achievement whose
+// threshold they have passed, not only one that equals them: the fifth
+// special drop reaches "はじめての特殊ドロップ" (138, at 1), the third hunt
+// target "討伐モンスター撃破" (82, at 1); neither count has an achievement of
+// its own at 5 or 3. Each fall is also the record's first win (0, "初勝利").
+TEST_F(EnemyTest, HuntAndSpecialDropCountsReachEveryThresholdPassed) {
+    InitAchievementTable();
+    const struct {
+        const char* what;
+        bool boss, specialMet;
+        std::int32_t specialDropsBefore, huntsBefore;
+        std::vector<std::int32_t> reached;
+    } cases[] = {
+        {"the fifth special drop", false, true, 4, 0, {0, 138}},
+        {"the third hunt target", true, false, 0, 2, {0, 82}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_GameRecord = *std::make_unique<CGameRecord>();
+        g_GameRecord.statistics.specialDrops = c.specialDropsBefore;
+        g_GameRecord.statistics.huntTargetsDefeated = c.huntsBefore;
+        Shape(kKind).uniqueNumber = c.boss ? 7 : -1;
+        ASSERT_TRUE(SetUp(kKind));
+        enemy.dropCondition = std::make_unique<FixedCondition>(c.specialMet);
+        enemy.enemy.hp.Set(0);
+        ASSERT_TRUE(enemy.OnDefeated(0, 0, 1, *map));
+        std::vector<std::int32_t> reached;
+        for (const auto& [id, entry] : g_GameRecord.achievements) reached.push_back(id);
+        EXPECT_EQ(reached, c.reached);
+        enemy.Deactivate();
+    }
+    ResetInformationWindows();
 }
 
 TEST_F(EnemyTest, AFallenGuestSaysSo) {

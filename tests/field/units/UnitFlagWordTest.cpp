@@ -138,6 +138,30 @@ TEST_F(UnitsOnTheField, ARiderSummonedByAnEnemyKeepsToItAndWalksAtItsPace) {
     EXPECT_DOUBLE_EQ(rider->GetSpeed(map.get()), summoner->GetSpeed(map.get()));
 }
 
+// A summon bound to its summoner (the rider's flag) stands while the summoner
+// stands, and falls with it: on the frame after the summoner is down the
+// summon's HP is 0 and it goes down too.
+TEST_F(UnitsOnTheField, ABoundSummonFallsWithItsSummoner) {
+    Enter();
+    CEnemyObj* summoner = Spawn(kPlainKind, 40, 6);
+    ASSERT_NE(summoner, nullptr);
+    std::array<CBattleObj*, 4> room{};
+    CreatedUnits summoned{room, 0};
+    ASSERT_EQ(SummonEnemies(*map, 1, &summoned, summoner, kRiderKind, 64, 0), 1);
+    auto* rider = dynamic_cast<CEnemyObj*>(room[0]);
+    ASSERT_NE(rider, nullptr);
+    for (int frame = 0; frame < 60; ++frame) map->Update();
+    ASSERT_EQ(rider->active, 1) << "the summon has come";
+    ASSERT_GT(rider->GetHP(), 0);
+    EXPECT_LT(rider->downCounter, 0) << "a summoner that stands holds its summon up";
+
+    summoner->enemy.hp.Set(0);
+    map->Update();
+    map->Update();
+    EXPECT_EQ(rider->GetHP(), 0);
+    EXPECT_GT(rider->downCounter, 0) << "it has gone down";
+}
+
 TEST_F(UnitsOnTheField, InBattleAMemberWithAYoungSoulKeepsCloseToOrFarFromTheSelection) {
     const struct {
         const char* what;
