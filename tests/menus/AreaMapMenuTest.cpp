@@ -264,15 +264,6 @@ TEST_F(AreaMapMenuTest, FromTheMainMenuTheCurrentPlaceShowsThePartyAndTheButtonO
     EXPECT_TRUE(rig.OnChain(region));
 }
 
-// The colours of the plain fills drawn exactly over a rectangle, in draw order
-// (a fill runs from half a pixel before its corner to its far edge).
-std::vector<Colour> AreaMapFillsAt(const test::RecordingGraphicsDevice& device, int x, int y, int w, int h) {
-    std::vector<Colour> colours;
-    for (const test::RecordedQuad& quad : device.FilledQuads())
-        if (quad.left == x - 0.5f && quad.top == y - 0.5f && quad.right == x + w && quad.bottom == y + h)
-            colours.push_back(quad.colours.topLeft);
-    return colours;
-}
 
 // The button's window at (490, 712), 240 x 56 (a plain rim without the
 // system sheet), its interior from (506, 728); the row 4 above the
@@ -286,14 +277,14 @@ TEST_F(AreaMapMenuTest, TheRegionMapButtonIsDrawnOnceAtItsPlace) {
     rig.game.device.ClearRecord();
     rig.game.Frame();
     const auto& device = rig.game.device;
-    EXPECT_FALSE(AreaMapFillsAt(device, 490, 712, 240, 56).empty()) << "the button's window";
+    EXPECT_FALSE(device.FillColoursAt(490, 712, 240, 56).empty()) << "the button's window";
     const std::vector<const test::RecordedText*> texts = device.FindTexts("地域図を開く");
     ASSERT_EQ(texts.size(), 1u) << device.TextList();
     EXPECT_EQ(texts[0]->x, 512);
     EXPECT_EQ(texts[0]->y, 732);
     EXPECT_EQ(texts[0]->slot, 0);
-    EXPECT_EQ(AreaMapFillsAt(device, 506, 724, 200, 32), std::vector<Colour>{0x8080ffb0}) << "the hover box";
-    EXPECT_EQ(AreaMapFillsAt(device, 506, 754, 200, 2), std::vector<Colour>{0xffddbb44}) << "the row's rule";
+    EXPECT_EQ(device.FillColoursAt(506, 724, 200, 32), std::vector<Colour>{0x8080ffb0}) << "the hover box";
+    EXPECT_EQ(device.FillColoursAt(506, 754, 200, 2), std::vector<Colour>{0xffddbb44}) << "the row's rule";
 }
 
 // A click inside the button's row trades the plan for the world map with the

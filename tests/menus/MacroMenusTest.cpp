@@ -239,10 +239,7 @@ TEST(MacroMenusTest, TheRunQuestionShowsTheSixCommandsOneUnderTheOther) {
     rig.game.device.ClearRecord();
     rig.game.Frame();
     const auto windowAt = [&rig](int x, int y, int w, int h) {
-        for (const test::RecordedQuad& quad : rig.game.device.FilledQuads())
-            if (quad.left == x - 0.5f && quad.top == y - 0.5f && quad.right == x + w && quad.bottom == y + h)
-                return true;
-        return false;
+        return !rig.game.device.FillColoursAt(x, y, w, h).empty();
     };
     EXPECT_TRUE(windowAt(200, 12, 660, 48)) << "the question";
     for (const int k : {0, 1, 2, 3, 4, 5}) {

@@ -153,15 +153,6 @@ TEST(MapLogMenuTest, ABattlesPageShowsItsFiguresUnderTheMembersNames) {
     EXPECT_EQ(device.FindText("ベルナ"), nullptr);
 }
 
-// The colours of the plain fills drawn exactly over a rectangle, in draw order
-// (a fill runs from half a pixel before its corner to its far edge).
-std::vector<Colour> TotalsFillsAt(const test::RecordingGraphicsDevice& device, int x, int y, int w, int h) {
-    std::vector<Colour> colours;
-    for (const test::RecordedQuad& quad : device.FilledQuads())
-        if (quad.left == x - 0.5f && quad.top == y - 0.5f && quad.right == x + w && quad.bottom == y + h)
-            colours.push_back(quad.colours.topLeft);
-    return colours;
-}
 
 // Where each left-aligned text reading `words` was drawn, in draw order (the
 // painters' figures and brackets are right-aligned).
@@ -204,12 +195,12 @@ TEST(MapLogMenuTest, TheTotalsBlocksStandAtTheirPlacesWithTheirRowsUnderThem) {
         ASSERT_NE(title, nullptr) << device.TextList();
         EXPECT_EQ(title->slot, 0);
         EXPECT_EQ(std::pair(title->x, title->y), std::pair(240, 36 + b.y));
-        EXPECT_EQ(TotalsFillsAt(device, 228, 36 + b.y - 1, 8, 17), std::vector<Colour>{kAccent}) << "the bullet";
+        EXPECT_EQ(device.FillColoursAt(228, 36 + b.y - 1, 8, 17), std::vector<Colour>{kAccent}) << "the bullet";
         for (int i = 0; i < 5; ++i) {
             SCOPED_TRACE(i);
             const int r = 36 + b.y + 20 + 18 * i;
-            EXPECT_EQ(TotalsFillsAt(device, 240, r + 15, b.width, 2), std::vector<Colour>{kAccent}) << "the rule";
-            const std::vector<Colour> band = TotalsFillsAt(device, 240, r - 1, b.width, 16);
+            EXPECT_EQ(device.FillColoursAt(240, r + 15, b.width, 2), std::vector<Colour>{kAccent}) << "the rule";
+            const std::vector<Colour> band = device.FillColoursAt(240, r - 1, b.width, 16);
             EXPECT_EQ(band, i == 0 ? std::vector<Colour>{kFaint} : i == 1 ? std::vector<Colour>{} : std::vector<Colour>{kDark});
         }
         const int r0 = 36 + b.y + 20, r1 = r0 + 18;

@@ -93,19 +93,10 @@ TEST(AchievementMenuTest, TheShareReachedCountsOnlyListedRowsAndIsAtLeastOneWhen
     }
 }
 
-// The colours of the plain fills drawn exactly over a rectangle, in draw order
-// (a fill runs from half a pixel before its corner to its far edge).
-std::vector<Colour> AchievementFillsAt(const test::RecordingGraphicsDevice& device, int x, int y, int w, int h) {
-    std::vector<Colour> colours;
-    for (const test::RecordedQuad& quad : device.FilledQuads())
-        if (quad.left == x - 0.5f && quad.top == y - 0.5f && quad.right == x + w && quad.bottom == y + h)
-            colours.push_back(quad.colours.topLeft);
-    return colours;
-}
 
 // Without the system sheet a window is a plain rim: a fill over its whole box.
 bool AchievementWindowAt(const test::RecordingGraphicsDevice& device, int x, int y, int w, int h) {
-    return !AchievementFillsAt(device, x, y, w, h).empty();
+    return !device.FillColoursAt(x, y, w, h).empty();
 }
 
 // The places worked by hand from a 500 x 200 help pane: x = (1024 - 500) / 2
@@ -169,7 +160,7 @@ TEST(AchievementMenuTest, TheShareAndItsGaugeAreDrawnInTheRateWindow) {
         // The orange bar first; the grey one over it (on the same box when none is reached).
         std::vector<Colour> full{0xffff8000};
         if (c.missing == 188) full.push_back(0xff404040);
-        EXPECT_EQ(AchievementFillsAt(device, 550, 50, 188, 2), full);
+        EXPECT_EQ(device.FillColoursAt(550, 50, 188, 2), full);
         std::vector<int> grey;
         for (const test::RecordedQuad& quad : device.FilledQuads())
             if (quad.colours.topLeft == 0xff404040u && quad.left == 549.5f && quad.top == 49.5f &&

@@ -177,6 +177,14 @@ std::vector<RecordedQuad> RecordingGraphicsDevice::QuadsWith(TextureId texture) 
     return quads;
 }
 
+std::vector<Colour> RecordingGraphicsDevice::FillColoursAt(int x, int y, int width, int height) const {
+    std::vector<Colour> colours;
+    for (const RecordedQuad& quad : FilledQuads())
+        if (quad.left == x - 0.5f && quad.top == y - 0.5f && quad.right == x + width && quad.bottom == y + height)
+            colours.push_back(quad.colours.topLeft);
+    return colours;
+}
+
 std::vector<RecordedQuad> RecordingGraphicsDevice::QuadsAtDepth(float depth) const {
     std::vector<RecordedQuad> quads = Quads();
     std::erase_if(quads, [depth](const RecordedQuad& q) { return q.depth != depth; });

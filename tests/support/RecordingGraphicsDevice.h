@@ -121,6 +121,10 @@ public:
     // The quads drawn with one texture (0: the untextured fills).
     std::vector<RecordedQuad> QuadsWith(TextureId texture) const;
     std::vector<RecordedQuad> FilledQuads() const { return QuadsWith(0); }
+    // The top-left colours of the plain fills drawn exactly over a rectangle,
+    // in draw order (a fill runs from half a pixel before its corner to its
+    // far edge).
+    std::vector<Colour> FillColoursAt(int x, int y, int width, int height) const;
     // The quads drawn at one depth.
     std::vector<RecordedQuad> QuadsAtDepth(float depth) const;
 
