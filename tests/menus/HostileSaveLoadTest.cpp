@@ -80,6 +80,8 @@ struct HostileCase {
     std::function<void(std::vector<std::uint8_t>&)> patch;
     // The number the load keeps instead; null: the slot is refused.
     std::function<void(CGameRecord&)> held;
+    // What the help of achievement 3 then shows of its play time, if asked.
+    const char* playTime = nullptr;
 };
 
 CPersonalHistory FinishedCard(std::int32_t start, std::int32_t end) {
@@ -129,7 +131,7 @@ const std::vector<HostileCase>& HostileCases() {
         // A game's clock starts at 1800 and stops at the largest int.
         {"an achievement clock near the lowest int", "achievement",
          [](CGameRecord& r) { r.achievements.at(3).clock.Set(-2147483000.0); }, nullptr,
-         [](CGameRecord& r) { r.achievements.at(3).clock.Set(1800); }},
+         [](CGameRecord& r) { r.achievements.at(3).clock.Set(1800); }, "(実時間0 h  00 m  00 s相当)"},
         {"an achievement clock past the largest int", "achievement",
          [](CGameRecord& r) { r.achievements.at(3).clock.Set(1e12); }, nullptr,
          [](CGameRecord& r) { r.achievements.at(3).clock.Set(2147483647.0); }},
@@ -219,6 +221,13 @@ TEST(HostileSaveLoadTest, EachHostileNumberIsHeldOrRefusedAndNothingIsLost) {
             EXPECT_EQ(test::DifferingFields(expected, loaded), "");
             for (const char* field : {"party", "bench", "stock", "roster", "lostProperty", "achievements", "clock"})
                 EXPECT_EQ(loaded.at(field), expected.at(field)) << field;
+            if (c.playTime != nullptr) {
+                OpenMenu(&g_MenuRoot, kAchievementHelpMenuId, 3);
+                rig.game.Frames(7);
+                rig.game.device.ClearRecord();
+                rig.game.Frame();
+                EXPECT_NE(rig.game.device.FindText(c.playTime), nullptr) << rig.game.device.TextList();
+            }
         } else {
             EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{11, 9})) << "the broken-save notice";
             test::RecordDump after = test::DumpGameRecord(g_GameRecord);
