@@ -154,7 +154,8 @@ std::int32_t ExperienceBonus(CPlayerCharacter& member, bool specialDrop) {
         // The count kept for the job: the years its finished adventurers served.
         const int job = member.JobNumber();
         const std::int32_t years = IsPlayerJob(job) ? g_GameRecord.serviceYears[static_cast<std::size_t>(job)] : 0;
-        bonus += std::min(kPastPhantomsPerYear * years, kPastPhantomsMost);
+        bonus += static_cast<std::int32_t>(
+            std::min<std::int64_t>(std::int64_t{kPastPhantomsPerYear} * years, kPastPhantomsMost));
     }
     if (specialDrop && g_ExperienceMedals.specialDropPlus30) bonus += 30;
     if (member.playerJob == nullptr || member.playerJob->sexAndClass != kNonAgeingJobWord) {

@@ -364,7 +364,11 @@ void CPlayerCharacter::SetAge(int age) {
     ComputeBaseParams(false);
 }
 
-int CPlayerCharacter::GetAge() const { return CurrentYear() - static_cast<int>(birthYear.Get()); }
+// Worked wide: a birth year read from a save may lie far from the calendar.
+int CPlayerCharacter::GetAge() const {
+    const std::int64_t age = std::int64_t{CurrentYear()} - WholeOf(birthYear);
+    return static_cast<int>(std::clamp<std::int64_t>(age, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 int CPlayerCharacter::GetAgeLevelBonus() const {
     if (playerJob == nullptr ||
@@ -915,14 +919,15 @@ void CPlayerCharacter::Save(BinaryWriter& writer) const {
     for (const CNumber& value : values) writer.WriteNumber(value);
 }
 
-void CPlayerCharacter::Load(BinaryReader& reader, int slot, int savedSlotCount) {
+bool CPlayerCharacter::Load(BinaryReader& reader, int slot, int savedSlotCount, std::int32_t& job) {
     partySlot = slot;
     ClearStatuses();
+    job = -1;
     inUse = reader.ReadUint8() != 0 ? 1 : 0;
-    if (inUse == 0) return;
+    if (inUse == 0) return true;
     name = reader.ReadString();
     secondName = reader.ReadString();
-    const std::int32_t job = reader.ReadInt32();
+    job = reader.ReadInt32();
     historyIndex = reader.ReadInt32();
     reader.ReadNumber(level);
     reader.ReadNumber(experience);
@@ -933,17 +938,20 @@ void CPlayerCharacter::Load(BinaryReader& reader, int slot, int savedSlotCount) 
     level.Set(std::clamp(level.Get(), 1.0, static_cast<double>(kMaxMemberLevel)));
     departureLevel.Set(level.Get());
     // A job the table does not hold would index past it: such a member is
-    // read to keep the file in step, and left out.
-    if (job < 0 || job >= kPlayerJobCount || reader.Failed()) {
+    // read to keep the file in step, and left empty (a short file is the
+    // reader's to report).
+    const bool known = job >= 0 && job < kPlayerJobCount;
+    if (!known || reader.Failed()) {
         inUse = 0;
         historyIndex = -1;
         playerJob = nullptr;
         jobRecord = nullptr;
         tactics = nullptr;
         equipment.Clear();
-        return;
+        return known || reader.Failed();
     }
     AttachJob(job);
+    return true;
 }
 
 void CBenchRecord::Save(BinaryWriter& writer) const {
@@ -956,10 +964,10 @@ void CBenchRecord::Save(BinaryWriter& writer) const {
     WriteNumbers(writer, {&level, &experience, &birthYear}, values);
 }
 
-void CBenchRecord::Load(BinaryReader& reader) {
+bool CBenchRecord::Load(BinaryReader& reader) {
     Clear();
     inUse = reader.ReadUint8() != 0 ? 1 : 0;
-    if (inUse == 0) return;
+    if (inUse == 0) return true;
     name = reader.ReadString();
     secondName = reader.ReadString();
     job = reader.ReadInt32();
@@ -968,7 +976,9 @@ void CBenchRecord::Load(BinaryReader& reader) {
     reader.ReadNumber(experience);
     reader.ReadNumber(birthYear);
     for (CNumber& value : values) reader.ReadNumber(value);
-    if (job < 0 || job >= kPlayerJobCount || reader.Failed()) inUse = 0;
+    const bool pastTheTable = job >= kPlayerJobCount;
+    if (job < 0 || pastTheTable || reader.Failed()) inUse = 0;
+    return !pastTheTable || reader.Failed();
 }
 
 }  // namespace qm

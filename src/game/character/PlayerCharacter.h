@@ -126,8 +126,11 @@ public:
     bool LoadFromRecord(CBenchRecord& stored);
     void Save(BinaryWriter& writer) const;
     // Reads a member saved with `savedSlotCount` equipment slots into party
-    // slot `slot`. A job outside the table leaves the member empty.
-    void Load(BinaryReader& reader, int slot, int savedSlotCount);
+    // slot `slot`, `job` taking the job word as read. False for a member in
+    // use whose job the table does not hold: no game writes one, and the
+    // member is left empty, so the reader refuses the file rather than drop
+    // the member with what it wears.
+    bool Load(BinaryReader& reader, int slot, int savedSlotCount, std::int32_t& job);
 
     std::int32_t partySlot = 0;  // 0..4
     std::uint8_t inUse = 0;      // 0: the party slot is empty
@@ -199,8 +202,10 @@ class CBenchRecord {
 public:
     void Clear() { *this = CBenchRecord(); }
     void Save(BinaryWriter& writer) const;
-    // A record of a job outside the table reads as empty.
-    void Load(BinaryReader& reader);
+    // A record of a negative job reads as empty. False for a record in use
+    // whose job is past the table's end (no game writes one; `job` keeps it
+    // for the reader's line): the record is left empty.
+    bool Load(BinaryReader& reader);
 
     std::uint8_t inUse = 0;
     std::string name;

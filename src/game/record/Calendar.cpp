@@ -1,5 +1,6 @@
 #include "game/record/Calendar.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <limits>
@@ -55,7 +56,10 @@ void AgeMember(CGameRecord& record, CPlayerCharacter& member, int slot, std::int
     member.ComputeBaseParams();
     if (member.historyIndex < 0 || static_cast<std::size_t>(member.historyIndex) >= record.roster.size()) return;
     const std::int32_t joined = record.roster[static_cast<std::size_t>(member.historyIndex)].startYear;
-    NotifyAchievementEvent(record, kServiceYearsEvent, year - joined, {.memberMask = 1 << slot, .meritForAll = true});
+    // Worked wide: a joining year comes from the save as it was read.
+    const auto served = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        std::int64_t{year} - joined, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    NotifyAchievementEvent(record, kServiceYearsEvent, served, {.memberMask = 1 << slot, .meritForAll = true});
     CheckLifespan(member, slot);
 }
 
@@ -93,10 +97,11 @@ const char* FormatGameDateTime(std::int32_t clock) {
 
 const char* FormatPlayTime(std::int32_t clock) {
     static char text[48];
-    const std::int32_t seconds = (clock - kNewGameClock) / kTicksPerSecond;
-    std::int32_t hours = seconds / 3600;
-    std::int32_t minutes = seconds / 60 % 60;
-    std::int32_t rest = seconds % 60;
+    // Worked wide: the clock of a damaged save may lie anywhere.
+    const std::int64_t seconds = std::max<std::int64_t>(std::int64_t{clock} - kNewGameClock, 0) / kTicksPerSecond;
+    auto hours = static_cast<std::int32_t>(std::min<std::int64_t>(seconds / 3600, kMostPlayHours + 1));
+    auto minutes = static_cast<std::int32_t>(seconds / 60 % 60);
+    auto rest = static_cast<std::int32_t>(seconds % 60);
     if (hours > kMostPlayHours) {
         hours = kMostPlayHours;
         minutes = 59;

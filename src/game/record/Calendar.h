@@ -4,6 +4,7 @@
 // the player, counts towards the achievements and ages the party, whose
 // oldest members may reach the end of their lifespan.
 #include <cstdint>
+#include <limits>
 
 #include "game/record/GameRecord.h"
 
@@ -14,6 +15,8 @@ inline constexpr std::int32_t kTicksPerHour = 300;
 inline constexpr std::int32_t kTicksPerDay = 7200;
 inline constexpr std::int32_t kTicksPerYear = 43200;  // six days
 inline constexpr std::int32_t kFirstYear = 1000;
+// The year of the largest clock, where the clock stops.
+inline constexpr std::int32_t kLastYear = std::numeric_limits<std::int32_t>::max() / kTicksPerYear + kFirstYear;
 inline constexpr std::int32_t kTicksPerSecond = 60;
 // A new game starts at noon of the first day; the play time counts from there.
 inline constexpr std::int32_t kNewGameClock = 1800;
@@ -37,7 +40,7 @@ const char* FormatGameDate(std::int32_t clock);
 // from 06:00.
 const char* FormatGameDateTime(std::int32_t clock);
 // The play time since a new game, "%d h  %02d m  %02d s"; from 1000 hours on
-// it shows 999 h 59 m 59 s.
+// it shows 999 h 59 m 59 s, and a clock before the start shows no time.
 const char* FormatPlayTime(std::int32_t clock);
 // (Each text lives in one buffer per function, overwritten by its next call.)
 

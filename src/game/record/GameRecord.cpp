@@ -1,6 +1,7 @@
 #include "game/record/GameRecord.h"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 
 #include "game/record/Calendar.h"
@@ -180,9 +181,13 @@ void RecomputeDerivedValues(CGameRecord& record) {
 void SetNewGameFieldReset(void (*reset)()) { g_NewGameFieldReset = reset; }
 
 void CGameRecord::Reset() {
+    ResetOutsideState();
+    ResetOwnState();
+}
+
+void CGameRecord::ResetOutsideState() {
     if (g_NewGameFieldReset) g_NewGameFieldReset();
     ReleaseNewGamePicture();
-    ResetOwnState();
 }
 
 void CGameRecord::ResetOwnState() {
@@ -204,11 +209,16 @@ void CGameRecord::ResetOwnState() {
     RecomputeDerivedValues(*this);
 }
 
+// Summed wide and held within the int range: a long roster of long
+// services could pass it.
 void RecomputeServiceYears(CGameRecord& record) {
-    record.serviceYears.fill(0);
+    std::array<std::int64_t, kPlayerJobCount> years{};
     for (const CPersonalHistory& entry : record.roster)
         if (entry.endYear >= 0 && IsPlayerJob(entry.jobId))
-            record.serviceYears[static_cast<std::size_t>(entry.jobId)] += entry.endYear - entry.startYear;
+            years[static_cast<std::size_t>(entry.jobId)] += std::int64_t{entry.endYear} - entry.startYear;
+    for (std::size_t job = 0; job < years.size(); ++job)
+        record.serviceYears[job] = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            years[job], std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 bool IsAlternateEnding(const CGameRecord&) { return false; }

@@ -86,9 +86,11 @@ struct GameStatistics {
 
 class CGameRecord {
 public:
-    // Starts a new game: the field's running actions and the title's
-    // new-game picture go too, then ResetOwnState.
+    // Starts a new game: ResetOutsideState, then ResetOwnState.
     void Reset();
+    // The new game's steps outside the record: the field's running actions
+    // and the title's new-game picture go.
+    void ResetOutsideState();
     // The new-game state of this record alone, touching nothing outside it:
     // a save is read into a fresh record this way, so that a load that fails
     // leaves the running game as it was.

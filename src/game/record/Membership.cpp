@@ -145,7 +145,8 @@ std::int32_t OrderDiscount(const CGameRecord& record) {
 
 bool BenchLifespanEnd(CGameRecord& record, CBenchRecord& stored) {
     if (!stored.inUse || stored.job == kAgelessJob) return false;
-    const std::int32_t age = CurrentYear(record) - static_cast<std::int32_t>(stored.birthYear.Get());
+    // Worked wide: the birth year comes from the save as it was read.
+    const std::int64_t age = std::int64_t{CurrentYear(record)} - WholeOf(stored.birthYear);
     if (age < (record.orderStatus.IsOn(kLongerLifeState) ? kLongerBenchLifespan : kBenchLifespan)) return false;
     const std::int32_t rosterIndex = stored.historyIndex;
     stored.Clear();

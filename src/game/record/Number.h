@@ -7,7 +7,9 @@
 // That is exact for every double (fractions, negatives, -0, infinities) and
 // needs nothing but the factor to undo, so a number saved in one run reads
 // back in the next.
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace qm {
 
@@ -46,8 +48,17 @@ private:
 void ResetNumberFactors();
 
 // The whole part of a stored value (toward zero): how counts, levels and
-// points are shown and compared.
-inline std::int32_t WholeOf(const INumber& number) { return static_cast<std::int32_t>(number.Get()); }
+// points are shown and compared. A value past the int range (a damaged save
+// may hold any) is held at its ends, NaN gives 0.
+inline std::int32_t WholeOf(const INumber& number) {
+    const double value = number.Get();
+    if (std::isnan(value)) return 0;
+    constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
+    if (value <= kLowest) return std::numeric_limits<std::int32_t>::min();
+    if (value >= kHighest) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(value);
+}
 
 // A stored number with one fixed mask and no save form: the characters' hit points.
 class CLNumber final : public INumber {

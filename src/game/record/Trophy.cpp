@@ -47,6 +47,10 @@ bool CTrophy::Load(BinaryReader& reader) {
         return false;
     }
     total.Set(readTotal.Get());
+    // Counts no game reaches are held within 0..999, named once for the bag.
+    int outside = 0;
+    std::int32_t firstItem = 0;
+    double firstCount = 0;
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int32_t id = reader.ReadInt32();
         CNumber held;
@@ -57,8 +61,17 @@ bool CTrophy::Load(BinaryReader& reader) {
             continue;
         }
         const auto [entry, added] = entries.try_emplace(id);
-        if (added) entry->second.Set(WithinBag(held.Get()));
+        if (!added) continue;
+        const double within = std::isnan(held.Get()) ? 0.0 : WithinBag(held.Get());
+        if (within != held.Get() && outside++ == 0) {
+            firstItem = id;
+            firstCount = held.Get();
+        }
+        entry->second.Set(within);
     }
+    if (outside > 0)
+        Log(LogLevel::Warning, "a spoils bag: %d counts outside 0..%d held (the first, item %d, held %g)", outside,
+            kMaxBagCount, firstItem, firstCount);
     return true;
 }
 

@@ -1,16 +1,20 @@
 #include "game/save/LoadGame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <limits>
 
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/BinaryIO.h"
+#include "game/record/Calendar.h"
 #include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
 #include "game/record/JobSkills.h"
+#include "game/record/Stock.h"
 #include "game/record/VillageLevel.h"
 #include "game/save/SaveFormat.h"
 #include "game/save/SaveGame.h"
@@ -77,6 +81,59 @@ constexpr std::size_t kAchievementEntrySize = 4 + 9 + 9 + 1;
 constexpr std::size_t kSmallestLegacySize = 9 + 4 + 16;
 constexpr std::size_t kSmallestCardSize = 1 + 1 + 20 + 4;
 
+// What a game reaches: its clock runs from the new game's start and stops at
+// the largest int, its years run from the first to the clock's last; no one
+// is born after the year it is, nor lives to an age past which the age rules
+// change nothing.
+constexpr double kEarliestClock = kNewGameClock;
+constexpr double kLatestClock = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kOldestAge = 200;
+constexpr std::int32_t kEarliestBirthYear = kFirstYear - kOldestAge;
+
+// Holds the numbers of one field of the file within what a game reaches and
+// names the field once, with how many it held and the first of them.
+class FieldHold {
+public:
+    explicit FieldHold(const char* field) : field_(field) {}
+    FieldHold(const FieldHold&) = delete;
+    FieldHold& operator=(const FieldHold&) = delete;
+    ~FieldHold() {
+        if (held_ > 0)
+            Log(LogLevel::Warning, "save file: %s: %d outside what a game reaches, held (the first, %.17g, as %.17g)",
+                field_, held_, firstRead_, firstKept_);
+    }
+    // `value` within low..high as a whole number (NaN as low).
+    double Hold(double value, double low, double high) {
+        const double kept = std::isnan(value) ? low : std::trunc(std::clamp(value, low, high));
+        Note(value, kept);
+        return kept;
+    }
+    std::int32_t Hold(std::int32_t value, std::int32_t low, std::int32_t high) {
+        const std::int32_t kept = std::clamp(value, low, high);
+        Note(value, kept);
+        return kept;
+    }
+    void HoldNumber(CNumber& number, double low, double high) {
+        const double value = number.Get();
+        const double kept = Hold(value, low, high);
+        if (kept != value) number.Set(kept);
+    }
+
+private:
+    void Note(double read, double kept) {
+        if (kept == read) return;
+        if (held_++ == 0) {
+            firstRead_ = read;
+            firstKept_ = kept;
+        }
+    }
+
+    const char* field_;
+    int held_ = 0;
+    double firstRead_ = 0;
+    double firstKept_ = 0;
+};
+
 // Reads the file, keeping the first error that makes it unusable.
 class SaveReader {
 public:
@@ -115,6 +172,7 @@ private:
     bool ReadLaterRecords();
     bool ReadSubTactics();
     bool ReadPlaceMaps();
+    void HoldToReach();
     bool CheckIndexes();
 
     BinaryReader in_;
@@ -154,7 +212,9 @@ bool SaveReader::Read() {
     if (!layout_.endsAfterStatistics && !ReadLaterRecords()) return false;
     if (in_.Failed()) return Fail("the file ends early");
     if (in_.Remaining() != 0) Log(LogLevel::Warning, "save file: %zu bytes after the last record", in_.Remaining());
-    return CheckIndexes();
+    if (!CheckIndexes()) return false;
+    HoldToReach();
+    return true;
 }
 
 bool SaveReader::ReadHead() {
@@ -222,8 +282,11 @@ bool SaveReader::ReadLengths() {
 }
 
 bool SaveReader::ReadPartyAndItems() {
-    for (int slot = 0; slot < kPartySize; ++slot)
-        record_.party[static_cast<std::size_t>(slot)].Load(in_, slot, memberSlots_);
+    for (int slot = 0; slot < kPartySize; ++slot) {
+        std::int32_t job = -1;
+        if (!record_.party[static_cast<std::size_t>(slot)].Load(in_, slot, memberSlots_, job))
+            return Fail("party slot %d: class %d is not in the class table", slot, job);
+    }
     for (std::int32_t id = 0; id < Length(1); ++id) in_.ReadNumber(record_.stock[static_cast<std::size_t>(id)]);
     for (std::int32_t id = 0; id < Length(2); ++id)
         in_.ReadNumber(record_.upgradeLevels[static_cast<std::size_t>(id)]);
@@ -370,7 +433,9 @@ bool SaveReader::ReadLaterRecords() {
     if (!ReadSubTactics() || !ReadPlaceMaps()) return false;
     if (layout_.orderFlagsAndBench) {
         in_.ReadPackedFlags(record_.orderFlags);
-        for (CBenchRecord& stored : record_.bench) stored.Load(in_);
+        for (std::size_t b = 0; b < record_.bench.size(); ++b)
+            if (!record_.bench[b].Load(in_))
+                return Fail("bench record %zu: class %d is not in the class table", b, record_.bench[b].job);
     }
     if (layout_.craftSwitches) {
         record_.soulCraftOpen = in_.ReadInt32();
@@ -441,6 +506,43 @@ bool SaveReader::CheckIndexes() {
             return Fail("roster card %d: order %lld", card.id, static_cast<long long>(order));
     }
     return true;
+}
+
+// Numbers no game writes, which the rules would overflow on or show as
+// nonsense, are held to what a game reaches; the rest of the file is good.
+void SaveReader::HoldToReach() {
+    {
+        FieldHold clock("the clock");
+        record_.clock = clock.Hold(record_.clock, kNewGameClock, std::numeric_limits<std::int32_t>::max());
+    }
+    {
+        // Members' ages, from the year the (held) clock shows.
+        const std::int32_t year = GameYear(record_.clock);
+        FieldHold born("a member's birth year");
+        for (CPlayerCharacter& member : record_.party)
+            if (member.inUse != 0) born.HoldNumber(member.birthYear, year - kOldestAge, year);
+        for (CBenchRecord& stored : record_.bench)
+            if (stored.inUse != 0) born.HoldNumber(stored.birthYear, year - kOldestAge, year);
+    }
+    {
+        // A card joins in a year of the calendar, leaves (-1 while serving)
+        // no earlier than it joined, and its adventurer was born as members are.
+        FieldHold years("a roster card's years");
+        for (CPersonalHistory& card : record_.roster) {
+            card.birthYear = years.Hold(card.birthYear, kEarliestBirthYear, kLastYear);
+            card.startYear = years.Hold(card.startYear, kFirstYear, kLastYear);
+            card.endYear = card.endYear < 0 ? years.Hold(card.endYear, -1, -1)
+                                            : years.Hold(card.endYear, card.startYear, kLastYear);
+        }
+    }
+    {
+        FieldHold stock("the stock");
+        for (CNumber& count : record_.stock) stock.HoldNumber(count, 0, kMaxStockCount);
+    }
+    {
+        FieldHold reached("an achievement's clock");
+        for (auto& [id, entry] : record_.achievements) reached.HoldNumber(entry.clock, kEarliestClock, kLatestClock);
+    }
 }
 
 // --- the state after loading ------------------------------------------------------
@@ -587,8 +689,11 @@ bool LoadGame(std::int32_t slot) {
         return false;
     }
     // The new game's own steps outside the record (the field's actions, the
-    // title's picture) run as for any new game; then the file's record takes over.
-    g_GameRecord.Reset();
+    // title's picture) run as for any new game; then the file's record takes
+    // over whole. The game being replaced is not taken apart first: its
+    // members' equipment would go back to a stock that is about to be replaced
+    // (and be reported lost where that stock is full).
+    g_GameRecord.ResetOutsideState();
     g_GameRecord = std::move(*loaded);
     g_GameRecord.OptionWord(kAutoSaveSlotWord) = slot;
     g_GameRecord.macroRunState.counter1 = 0;

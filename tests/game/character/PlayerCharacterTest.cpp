@@ -7,6 +7,7 @@
 
 #include "game/catalogue/ItemData.h"
 #include "game/record/BinaryIO.h"
+#include "game/record/Calendar.h"
 #include "game/record/GameRecord.h"
 #include "support/LogCapture.h"
 #include "support/MemberFixture.h"
@@ -161,6 +162,29 @@ TEST_F(PlayerCharacterTest, AgeLevelBonusWithinTheLevelBounds) {
     EXPECT_EQ(m.GetAgeLevelBonus(), 2);  // never above 99
     g_PlayerJobTable[kWarrior].sexAndClass = 0x107;  // a machine's names: machines do not age
     EXPECT_EQ(m.GetAgeLevelBonus(), 0);
+}
+
+// A save may carry any birth year: the age is worked wide and held within
+// the int range, and the age bonus stays within the level bounds.
+TEST_F(PlayerCharacterTest, AgeOfABirthYearFarFromTheCalendarIsWorkedWide) {
+    CPlayerCharacter& m = Member(0);
+    ASSERT_TRUE(m.CreateNew(0, kWarrior, 11, 20, -1));
+    ASSERT_EQ(CurrentYear(g_GameRecord), 1000);
+    const struct {
+        double born;
+        int age, bonus;
+    } cases[] = {
+        {980, 20, 5},
+        {-2147483000.0, 2147483647, -11},  // 1000 + 2147483000 is past the int range
+        {3e9, -2147482647, -11},           // held at the largest int: 1000 - 2147483647
+        {-1e300, 2147483647, -11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.born);
+        m.birthYear.Set(c.born);
+        EXPECT_EQ(m.GetAge(), c.age);
+        EXPECT_EQ(m.GetAgeLevelBonus(), c.bonus);
+    }
 }
 
 TEST_F(PlayerCharacterTest, ExperienceClimbsToLevelNinetyNineAndStops) {
@@ -393,7 +417,9 @@ TEST_F(PlayerCharacterTest, MemberSaveFormRoundTripsAndRefusesAJobOutsideTheTabl
 
     CPlayerCharacter& read = Member(2);
     BinaryReader in(out.Bytes());
-    read.Load(in, 2, kSavedEquipSlotCount);
+    std::int32_t job = -1;
+    EXPECT_TRUE(read.Load(in, 2, kSavedEquipSlotCount, job));
+    EXPECT_EQ(job, kWarrior);
     EXPECT_FALSE(in.Failed());
     EXPECT_EQ(in.Remaining(), 0u);
     EXPECT_EQ(read.inUse, 1);
@@ -407,7 +433,8 @@ TEST_F(PlayerCharacterTest, MemberSaveFormRoundTripsAndRefusesAJobOutsideTheTabl
     EXPECT_DOUBLE_EQ(read.values[4].Get(), 7);
     EXPECT_EQ(read.tactics, &g_GameRecord.jobTactics[kWarrior]);
 
-    // The same member written by hand with job 40: read in step, left empty.
+    // The same member written by hand with job 40: read in step, left empty
+    // and refused (the save reader then refuses the file).
     BinaryWriter bad;
     bad.WriteUint8(1);
     bad.WriteString("A");
@@ -419,7 +446,8 @@ TEST_F(PlayerCharacterTest, MemberSaveFormRoundTripsAndRefusesAJobOutsideTheTabl
     for (int v = 0; v < kMemberValueCount; ++v) bad.WriteNumber(CNumber());
     bad.WriteUint8(0xAB);
     BinaryReader badIn(bad.Bytes());
-    read.Load(badIn, 2, kSavedEquipSlotCount);
+    EXPECT_FALSE(read.Load(badIn, 2, kSavedEquipSlotCount, job));
+    EXPECT_EQ(job, 40);
     EXPECT_EQ(read.inUse, 0);
     EXPECT_EQ(read.playerJob, nullptr);
     EXPECT_EQ(badIn.ReadUint8(), 0xAB);  // nothing of the member was left unread

@@ -115,6 +115,12 @@ TEST_F(CalendarTest, DateTimeAndPlayTimeTexts) {
     EXPECT_STREQ(FormatPlayTime(1800 + 60 * 3661), "1 h  01 m  01 s");
     EXPECT_STREQ(FormatPlayTime(1800 + 60 * 3600 * 999 + 60 * 3599), "999 h  59 m  59 s");
     EXPECT_STREQ(FormatPlayTime(1800 + 60 * 3600 * 1000), "999 h  59 m  59 s");
+    // A clock before the start (only a damaged save holds one) shows no time
+    // rather than wrapping round to the top.
+    EXPECT_STREQ(FormatPlayTime(1799), "0 h  00 m  00 s");
+    EXPECT_STREQ(FormatPlayTime(-2147483000), "0 h  00 m  00 s");
+    EXPECT_STREQ(FormatPlayTime(std::numeric_limits<std::int32_t>::min()), "0 h  00 m  00 s");
+    EXPECT_STREQ(FormatPlayTime(std::numeric_limits<std::int32_t>::max()), "999 h  59 m  59 s");
 
     const std::array<int, 7> months = {0, 4, 2, 1, 5, 3, 0};
     for (int day = 0; day < 7; ++day) EXPECT_EQ(GetMonth(day * 7200 + 100), months[static_cast<std::size_t>(day)]);

@@ -57,6 +57,28 @@ TEST(NumberTest, HoldsEveryValueExactlyButNeverInPlainForm) {
     ExpectSame(CLNumber().Get(), 0.0);
 }
 
+// Counts and levels are shown through WholeOf: a value past the int range
+// (3e9 from a damaged save) is held at its ends, never cast bare.
+TEST(NumberTest, WholeOfHoldsValuesPastTheIntRange) {
+    const struct {
+        double value;
+        std::int32_t whole;
+    } cases[] = {
+        {12.9, 12},
+        {-12.9, -12},
+        {3e9, 2147483647},
+        {-3e9, -2147483648LL},
+        {2147483647.5, 2147483647},
+        {std::numeric_limits<double>::infinity(), 2147483647},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases) {
+        CNumber number;
+        number.Set(c.value);
+        EXPECT_EQ(WholeOf(number), c.whole) << c.value;
+    }
+}
+
 TEST(NumberTest, RoundTripsExactlyThroughTheSaveForm) {
     const std::vector<std::uint8_t> saved = SaveForms(kValues);
     EXPECT_EQ(saved.size(), std::size(kValues) * 9);

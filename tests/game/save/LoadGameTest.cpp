@@ -104,7 +104,7 @@ void LoadGameTest::PlayAWhile() {
     record.placeSeenFlags[20] = 1;
     record.mapFlags[33] = 1;
     record.autoSkillsSeen[42] = 1;
-    RecordAchievement(record.achievements, 3, 1000, 2, 1);
+    RecordAchievement(record.achievements, 3, 2000, 2, 1);  // after the new game's 1800
     record.statistics.distanceWalked = 1234.5;
     record.statistics.totalDamage = 99999;
     record.statistics.specialDrops = 2;
