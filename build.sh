@@ -6,8 +6,9 @@
 #                                  pictures and help files; default: ./demo) and start the game in it
 #   ./build.sh test                build (debug) and run the whole test suite
 #   ./build.sh sanitize            build with address+undefined sanitizers and run the tests
-#   ./build.sh thread              build the battle tests with the thread sanitizer and run the
-#                                  special conditions' texts on a worker thread while the game plays
+#   ./build.sh thread              build the battle and export tests with the thread sanitizer and
+#                                  run the special conditions' texts on a worker thread while the
+#                                  game plays, and the export's files written on its writer thread
 #   ./build.sh fuzz [seconds]      build the file-reader fuzzers with clang and run each briefly
 #   ./build.sh exportcheck         build (debug), export the sample game's adventure record and
 #                                  check its pages with a tolerant HTML5 parser

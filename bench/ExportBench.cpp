@@ -7,13 +7,18 @@
 // memory. The whole run is measured too, from the snapshot on.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "BenchSupport.h"
+#include "app/GlobalObjects.h"
 #include "export/AdventureDataExporter.h"
 #include "export/ExportPages.h"
 #include "game/catalogue/AreaData.h"
@@ -23,6 +28,7 @@
 #include "game/catalogue/JobData.h"
 #include "game/record/GameRecord.h"
 #include "game/record/JobSkills.h"
+#include "game/save/LoadGame.h"
 #include "platform/Files.h"
 #include "platform/Cp932.h"
 
@@ -147,5 +153,66 @@ void BM_ExportFullRecord(benchmark::State& state) {
     ReportHeap(state, peak, allocations);
 }
 BENCHMARK(BM_ExportFullRecord)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The sample game's export as the menu runs it, a step a frame: the frame
+// of "はい" takes the snapshot, each later one builds a page (and hands it to
+// the writer's thread), then the frames wait for the last file to reach the
+// disk. "longest_step_ms" is the longest of these on the main thread, the
+// frame the player sees held the longest; the time is the whole run, frames
+// of 1/60 s included.
+void BM_ExportSampleLongestStep(benchmark::State& state) {
+    bench::TempGame game;
+    const std::string command =
+        std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + GameFolder().string() + "' > /dev/null";
+    if (std::system(command.c_str()) != 0) {
+        state.SkipWithError("the sample game cannot be written");
+        return;
+    }
+    // The sample's catalogue, then its first slot loaded as the game loads it.
+    ConstructGlobalObjects();
+    FillCatalogue();
+    if (!LoadGame(0)) {
+        state.SkipWithError("the sample game's first slot does not load");
+        return;
+    }
+    const auto frame = std::chrono::microseconds(16667);
+    double longest = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ExportBench::RemoveFolder();
+        state.ResumeTiming();
+        double runLongest = 0;
+        auto next = std::chrono::steady_clock::now();
+        const auto timed = [&runLongest](auto&& step) {
+            const auto start = std::chrono::steady_clock::now();
+            const bool done = step();
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            runLongest = std::max(runLongest, took.count());
+            return done;
+        };
+        std::unique_ptr<CAdventureDataExporter> exporter;
+        timed([&exporter] {
+            exporter = std::make_unique<CAdventureDataExporter>(TakeExportSnapshot());
+            return false;
+        });
+        long runFrames = 1;
+        for (bool done = false; !done; ++runFrames) {
+            next += frame;
+            std::this_thread::sleep_until(next);
+            done = timed([&exporter] { return exporter->Step(); });
+        }
+        if (!exporter->AllWritten()) {
+            state.SkipWithError("some of the sample's files were not written");
+            break;
+        }
+        longest = std::max(longest, runLongest);
+        frames = runFrames;
+    }
+    state.counters["longest_step_ms"] = longest;
+    state.counters["frames"] = static_cast<double>(frames);
+    JoinExportFileWriters();
+}
+BENCHMARK(BM_ExportSampleLongestStep)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace

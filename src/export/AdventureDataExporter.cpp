@@ -104,8 +104,7 @@ bool CAdventureDataExporter::Step() {
 
 void CAdventureDataExporter::Export() {
     while (!StepsDone()) RunStep(nextStep_++);
-    writer_->Drain();
-    files_ = writer_->Result();
+    AwaitFiles();
 }
 
 void CAdventureDataExporter::AwaitFiles() {
@@ -152,21 +151,23 @@ CExportPage CAdventureDataExporter::OpenPage(const char* name, bool withScript) 
     return page;
 }
 
+// The page is done with: its text goes to the writer as it is, uncopied.
 void CAdventureDataExporter::ClosePage(CExportPage& page) {
     WritePageClose(page);
-    WriteFolderFile(page);
+    WriteFile(FolderFileName(page.name), std::move(page.text));
+    page.text.clear();
 }
 
 void CAdventureDataExporter::WriteFolderFile(const CExportPage& page) { WriteFile(FolderFileName(page.name), page.text); }
 
 void CAdventureDataExporter::WriteTopFile(const CExportPage& page) { WriteFile(Cp932ToUtf8(page.name), page.text); }
 
-void CAdventureDataExporter::WriteFile(const std::string& gameName, const std::string& bytes) {
+void CAdventureDataExporter::WriteFile(std::string gameName, std::string bytes) {
     if (fixedFiles_ != nullptr) {
-        fixedFiles_->push_back({gameName, bytes});
+        fixedFiles_->push_back({std::move(gameName), std::move(bytes)});
         return;
     }
-    writer_->Write({gameName, bytes});
+    writer_->Write({std::move(gameName), std::move(bytes)});
 }
 
 void ResetSkillOrders(CAdventureDataExporter& exporter) {

@@ -88,7 +88,7 @@ public:
 
     // A page of the folder with the head every page starts with.
     CExportPage OpenPage(const char* name, bool withScript) const;
-    // Ends the page and writes it into the folder.
+    // Ends the page and hands it to the writer for the folder (its text is taken).
     void ClosePage(CExportPage& page);
     // Writes a file as it stands: into the folder, or beside it (the frameset).
     void WriteFolderFile(const CExportPage& page);
@@ -117,7 +117,7 @@ public:
     int totalYears = 0;
 
 private:
-    void WriteFile(const std::string& gameName, const std::string& bytes);
+    void WriteFile(std::string gameName, std::string bytes);
     void RunStep(int step);
     bool StepsDone() const;
 
