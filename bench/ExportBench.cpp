@@ -4,8 +4,10 @@
 // piece of it revealed. Each page is a step of the export menu, one frame
 // of the game: its time is that frame's, and the most heap it held at once
 // beyond what was held before it is what the step adds to the game's
-// memory. The whole run is measured too, from the snapshot on.
+// memory. The whole run is measured too, from the snapshot on; and the
+// sample game's export as the menu runs it, for its longest main-thread step.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -154,6 +156,12 @@ void BM_ExportFullRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportFullRecord)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // The sample game's export as the menu runs it, a step a frame: the frame
 // of "はい" takes the snapshot, each later one builds a page (and hands it to
 // the writer's thread), then the frames wait for the last file to reach the
@@ -178,17 +186,29 @@ void BM_ExportSampleLongestStep(benchmark::State& state) {
     const auto frame = std::chrono::microseconds(16667);
     double longest = 0;
     long frames = 0;
+    long longestFrame = 0;  // 0: the snapshot's, 1: the folder's, 2: the record page's...
+    // The same on the main thread's own clock: what the step itself costs,
+    // without the time a busy machine gives other threads meanwhile (nor the
+    // time it would wait for the disk).
+    double longestCpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ExportBench::RemoveFolder();
         state.ResumeTiming();
         double runLongest = 0;
+        long runFrames = 0;
         auto next = std::chrono::steady_clock::now();
-        const auto timed = [&runLongest](auto&& step) {
+        const auto timed = [&](auto&& step) {
+            const double cpuStart = ThreadCpuMilliseconds();
             const auto start = std::chrono::steady_clock::now();
             const bool done = step();
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-            runLongest = std::max(runLongest, took.count());
+            longestCpu = std::max(longestCpu, ThreadCpuMilliseconds() - cpuStart);
+            if (took.count() > runLongest) {
+                runLongest = took.count();
+                if (runLongest > longest) longestFrame = runFrames;
+            }
+            ++runFrames;
             return done;
         };
         std::unique_ptr<CAdventureDataExporter> exporter;
@@ -196,8 +216,7 @@ void BM_ExportSampleLongestStep(benchmark::State& state) {
             exporter = std::make_unique<CAdventureDataExporter>(TakeExportSnapshot());
             return false;
         });
-        long runFrames = 1;
-        for (bool done = false; !done; ++runFrames) {
+        for (bool done = false; !done;) {
             next += frame;
             std::this_thread::sleep_until(next);
             done = timed([&exporter] { return exporter->Step(); });
@@ -210,7 +229,9 @@ void BM_ExportSampleLongestStep(benchmark::State& state) {
         frames = runFrames;
     }
     state.counters["longest_step_ms"] = longest;
+    state.counters["longest_step_cpu_ms"] = longestCpu;
     state.counters["frames"] = static_cast<double>(frames);
+    state.counters["longest_at_frame"] = static_cast<double>(longestFrame);
     JoinExportFileWriters();
 }
 BENCHMARK(BM_ExportSampleLongestStep)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();

@@ -141,7 +141,8 @@ def main():
     if b:
         longest = b["longest_step_ms"]
         row("export of the sample, longest main-thread step",
-            f"{longest:.2f} ms ({b['frames']:.0f} frames, {to_ms(b):.0f} ms whole)", f"< {FRAME_MS:.1f} ms",
+            f"{longest:.2f} ms ({b['longest_step_cpu_ms']:.2f} CPU; {b['frames']:.0f} frames, {to_ms(b):.0f} ms whole)",
+            f"< {FRAME_MS:.1f} ms",
             longest < FRAME_MS)
     else:
         missing("export of the sample, longest main-thread step", f"< {FRAME_MS:.1f} ms",
