@@ -116,6 +116,8 @@ TEST_F(ExportFileWriterTest, AnExportDroppedMidwayWaitsForNothing) {
     exporter.reset();
     EXPECT_LT(MillisecondsSince(start), kQuickStepMs);
     disk.Open();
+    // Left to itself, the dropped run's writer begins nothing more.
+    EXPECT_FALSE(test::PollUntil([&] { return disk.Names().size() > 1; }, std::chrono::milliseconds(300)));
     JoinExportFileWriters();
     EXPECT_EQ(disk.Names(), std::vector<std::string>{kWriterSiteOnDisk + ".html"});
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / (kWriterSiteOnDisk + ".html")));
