@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "export/AdventureDataExporter.h"
+#include "export/ExportFileWriter.h"
 #include "game/record/GameRecord.h"
 #include "ListMenuRig.h"
 #include "menus/export/SaveHtmlMenu.h"
@@ -215,6 +216,29 @@ TEST_F(SaveHtmlMenuTest, LeavingMidExportStopsBetweenPages) {
     ResetMenuChain();
     rig.game.Frames(2);
     EXPECT_FALSE(std::filesystem::exists(Site() / "askill.html"));
+}
+
+// Left while the disk holds a file, the menu goes at once: the frames that
+// close it and drop the export wait for nothing, and nothing more is begun.
+TEST_F(SaveHtmlMenuTest, LeavingMidExportWaitsForNoFile) {
+    test::ExportDiskGate disk(false);
+    rig.Open(kSaveHtmlMenuId);
+    rig.game.Tap(Key::Space);
+    rig.game.Frames(3);
+    ASSERT_TRUE(test::PollUntil([&] { return !disk.Names().empty(); }, kDiskPatience));
+    rig.menu->Close();
+    for (int frame = 0; frame < 30 && rig.OnChain(rig.menu); ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        rig.game.Frame();
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        EXPECT_LT(took.count(), 1000) << frame;
+    }
+    EXPECT_FALSE(rig.OnChain(rig.menu));
+    disk.Open();
+    JoinExportFileWriters();
+    EXPECT_EQ(disk.Names().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(Site() / "record.html"));
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
 }
 
 // The export reads its snapshot only: the record and the random state stay
