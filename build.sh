@@ -8,8 +8,9 @@
 #                                  file already there (sample saves go only into empty slots 1-3)
 #   ./build.sh test                build (debug) and run the whole test suite
 #   ./build.sh sanitize            build with address+undefined sanitizers and run the tests
-#   ./build.sh thread              build the battle tests with the thread sanitizer and run the
-#                                  special conditions' texts on a worker thread while the game plays
+#   ./build.sh thread              build the battle and export tests with the thread sanitizer and
+#                                  run the special conditions' texts on a worker thread while the
+#                                  game plays, and the export's files written on its writer thread
 #   ./build.sh fuzz [seconds]      build the file-reader fuzzers with clang and run each briefly
 #   ./build.sh exportcheck         build (debug), export the sample game's adventure record in
 #                                  each help mode (easy, then detailed) and check its pages with a

@@ -4,16 +4,23 @@
 // piece of it revealed. Each page is a step of the export menu, one frame
 // of the game: its time is that frame's, and the most heap it held at once
 // beyond what was held before it is what the step adds to the game's
-// memory. The whole run is measured too, from the snapshot on.
+// memory. The whole run is measured too, from the snapshot on; and the
+// sample game's export as the menu runs it, for its longest main-thread step.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "BenchSupport.h"
+#include "app/GlobalObjects.h"
 #include "export/AdventureDataExporter.h"
 #include "export/ExportPages.h"
 #include "game/catalogue/AreaData.h"
@@ -23,6 +30,7 @@
 #include "game/catalogue/JobData.h"
 #include "game/record/GameRecord.h"
 #include "game/record/JobSkills.h"
+#include "game/save/LoadGame.h"
 #include "platform/Files.h"
 #include "platform/Cp932.h"
 
@@ -147,5 +155,85 @@ void BM_ExportFullRecord(benchmark::State& state) {
     ReportHeap(state, peak, allocations);
 }
 BENCHMARK(BM_ExportFullRecord)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The sample game's export as the menu runs it, a step a frame: the frame
+// of "はい" takes the snapshot, each later one builds a page (and hands it to
+// the writer's thread), then the frames wait for the last file to reach the
+// disk. "longest_step_ms" is the longest of these on the main thread, the
+// frame the player sees held the longest; the time is the whole run, frames
+// of 1/60 s included.
+void BM_ExportSampleLongestStep(benchmark::State& state) {
+    bench::TempGame game;
+    const std::string command =
+        std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + GameFolder().string() + "' > /dev/null";
+    if (std::system(command.c_str()) != 0) {
+        state.SkipWithError("the sample game cannot be written");
+        return;
+    }
+    // The sample's catalogue, then its first slot loaded as the game loads it.
+    ConstructGlobalObjects();
+    FillCatalogue();
+    if (!LoadGame(0)) {
+        state.SkipWithError("the sample game's first slot does not load");
+        return;
+    }
+    const auto frame = std::chrono::microseconds(16667);
+    double longest = 0;
+    long frames = 0;
+    long longestFrame = 0;  // 0: the snapshot's, 1: the folder's, 2: the record page's...
+    // The same on the main thread's own clock: what the step itself costs,
+    // without the time a busy machine gives other threads meanwhile (nor the
+    // time it would wait for the disk).
+    double longestCpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ExportBench::RemoveFolder();
+        state.ResumeTiming();
+        double runLongest = 0;
+        long runFrames = 0;
+        auto next = std::chrono::steady_clock::now();
+        const auto timed = [&](auto&& step) {
+            const double cpuStart = ThreadCpuMilliseconds();
+            const auto start = std::chrono::steady_clock::now();
+            const bool done = step();
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            longestCpu = std::max(longestCpu, ThreadCpuMilliseconds() - cpuStart);
+            if (took.count() > runLongest) {
+                runLongest = took.count();
+                if (runLongest > longest) longestFrame = runFrames;
+            }
+            ++runFrames;
+            return done;
+        };
+        std::unique_ptr<CAdventureDataExporter> exporter;
+        timed([&exporter] {
+            exporter = std::make_unique<CAdventureDataExporter>(TakeExportSnapshot());
+            return false;
+        });
+        for (bool done = false; !done;) {
+            next += frame;
+            std::this_thread::sleep_until(next);
+            done = timed([&exporter] { return exporter->Step(); });
+        }
+        if (!exporter->AllWritten()) {
+            state.SkipWithError("some of the sample's files were not written");
+            break;
+        }
+        longest = std::max(longest, runLongest);
+        frames = runFrames;
+    }
+    state.counters["longest_step_ms"] = longest;
+    state.counters["longest_step_cpu_ms"] = longestCpu;
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["longest_at_frame"] = static_cast<double>(longestFrame);
+    JoinExportFileWriters();
+}
+BENCHMARK(BM_ExportSampleLongestStep)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace

@@ -135,6 +135,18 @@ def main():
             ms < 1000)
     else:
         missing("export, full record", "< 1000 ms", "BM_ExportFullRecord")
+    # The sample game's export a step a frame: the longest step on the main
+    # thread (the files are written on the export's own thread).
+    b = get("BM_ExportSampleLongestStep")
+    if b:
+        longest = b["longest_step_ms"]
+        row("export of the sample, longest main-thread step",
+            f"{longest:.2f} ms ({b['longest_step_cpu_ms']:.2f} CPU; {b['frames']:.0f} frames, {to_ms(b):.0f} ms whole)",
+            f"< {FRAME_MS:.1f} ms",
+            longest < FRAME_MS)
+    else:
+        missing("export of the sample, longest main-thread step", f"< {FRAME_MS:.1f} ms",
+                "BM_ExportSampleLongestStep")
 
     widths = [max(len(r[i]) for r in rows + [("figure", "", "target", "")]) for i in range(3)]
     print()

@@ -79,10 +79,10 @@ int main(int argc, char** argv) {
         qm::ReleaseGlobalObjects();
         return 2;
     }
-    // The slot becomes the running game, as the game loads it before its
-    // menu can export: the class page's recruits are worked out by the
-    // members' own rules, which read the running game's learned skills
-    // and medals.
+    // The slot is loaded as the game loads it before its menu can export:
+    // the load settles what a save does not keep (the orders' bonuses, the
+    // years served, the counted results), which the pages show. The pages
+    // then read the snapshot alone.
     if (!qm::LoadGame(slot)) {
         std::fprintf(stderr, "save slot %d cannot be loaded\n", slot);
         qm::ReleaseGlobalObjects();

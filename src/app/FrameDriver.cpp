@@ -16,6 +16,7 @@
 #include "game/save/GlobalSave.h"
 #include "game/save/LoadGame.h"
 #include "game/save/SaveGame.h"
+#include "export/ExportFileWriter.h"
 #include "menus/GameExitMenu.h"
 #include "menus/MenuFactory.h"
 #include "platform/Application.h"
@@ -382,6 +383,9 @@ void ShutdownGame() {
     ResetMenuChain();
     ResetModes();
     EndTutorial();
+    // An export left midway (its menu gone with the chain) finishes the file
+    // it is writing.
+    JoinExportFileWriters();
 }
 
 }  // namespace qm

@@ -10,8 +10,6 @@
 #include "game/catalogue/EnemyJobData.h"
 #include "game/record/Upgrades.h"
 #include "platform/Cp932.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
 #include "ui/HelpCategories.h"
 #include "ui/HelpHtml.h"
 #include "ui/HelpTypeKnown.h"
@@ -61,6 +59,8 @@ std::string FolderFileName(const std::string& name) { return Cp932ToUtf8(kExport
 }  // namespace
 
 CAdventureDataExporter::CAdventureDataExporter(CExportSnapshot snapshot) : snapshot_(std::move(snapshot)) {
+    CloseIdleExportFileWriters();
+    writer_ = std::make_unique<CExportFileWriter>();
     const CGameRecord& record = snapshot_.record;
     known_.resize(kHelpCategoryCount);
     known_[kComSkillHelpCategory] = FlagsKnown(record.skillsSeen);
@@ -78,31 +78,51 @@ CAdventureDataExporter::CAdventureDataExporter(CExportSnapshot snapshot) : snaps
     ResetSkillOrders(*this);
 }
 
-CAdventureDataExporter::~CAdventureDataExporter() = default;
+// Dropped before its files are all on the disk (the menu left mid-export):
+// the files not begun are dropped, and the writer is joined once the file it
+// is writing is done, so the frame that drops the export does not wait.
+CAdventureDataExporter::~CAdventureDataExporter() {
+    if (writer_ != nullptr && !writer_->Idle()) RetireExportFileWriter(std::move(writer_));
+}
 
 const CHelpTypeKnown* CAdventureDataExporter::KnownChecker(int category) const {
     if (category < 0 || static_cast<std::size_t>(category) >= known_.size()) return nullptr;
     return known_[static_cast<std::size_t>(category)].get();
 }
 
-bool CAdventureDataExporter::Done() const { return nextStep_ >= kExportStepCount; }
+bool CAdventureDataExporter::StepsDone() const { return nextStep_ >= kExportStepCount; }
+
+bool CAdventureDataExporter::Done() const { return StepsDone() && writer_->Idle(); }
 
 bool CAdventureDataExporter::Step() {
-    if (!Done()) RunStep(nextStep_++);
-    return Done();
+    if (!StepsDone()) RunStep(nextStep_++);
+    // The result sound tells what became of the files: only once the last is on the disk.
+    if (!Done()) return false;
+    files_ = writer_->Result();
+    return true;
 }
 
 void CAdventureDataExporter::Export() {
-    while (!Step()) {
-    }
+    while (!StepsDone()) RunStep(nextStep_++);
+    AwaitFiles();
+}
+
+void CAdventureDataExporter::AwaitFiles() {
+    writer_->Drain();
+    files_ = writer_->Result();
 }
 
 void CAdventureDataExporter::RunStep(int step) {
     switch (step) {
     case kFolderStep: {
-        const std::string folder = Cp932ToUtf8(kExportFolderName);
-        // The fixed files only with a new folder: a player who changed them keeps them.
-        if (MakeGameFolder(folder.c_str()) == GameFolderMade::Created) WriteFrameFiles(*this);
+        // The fixed files only with a new folder: a player who changed them
+        // keeps them. Whether the folder is new is known on the writer's
+        // thread, so they are made here and written there if it is.
+        std::vector<ExportFile> fixed;
+        fixedFiles_ = &fixed;
+        WriteFrameFiles(*this);
+        fixedFiles_ = nullptr;
+        writer_->MakeFolder(Cp932ToUtf8(kExportFolderName), std::move(fixed));
         produceSkillLevel = GetProduceSkillLevel(snapshot_.record);
         ResetSkillOrders(*this);
         break;
@@ -131,25 +151,23 @@ CExportPage CAdventureDataExporter::OpenPage(const char* name, bool withScript) 
     return page;
 }
 
+// The page is done with: its text goes to the writer as it is, uncopied.
 void CAdventureDataExporter::ClosePage(CExportPage& page) {
     WritePageClose(page);
-    WriteFolderFile(page);
+    WriteFile(FolderFileName(page.name), std::move(page.text));
+    page.text.clear();
 }
 
 void CAdventureDataExporter::WriteFolderFile(const CExportPage& page) { WriteFile(FolderFileName(page.name), page.text); }
 
 void CAdventureDataExporter::WriteTopFile(const CExportPage& page) { WriteFile(Cp932ToUtf8(page.name), page.text); }
 
-// Every file is attempted; one that fails is named in the log and counted,
-// so that the menu can tell the player.
-void CAdventureDataExporter::WriteFile(const std::string& gameName, const std::string& bytes) {
-    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    if (WriteGameFile(gameName.c_str(), data)) {
-        ++files_.written;
+void CAdventureDataExporter::WriteFile(std::string gameName, std::string bytes) {
+    if (fixedFiles_ != nullptr) {
+        fixedFiles_->push_back({std::move(gameName), std::move(bytes)});
         return;
     }
-    Log(LogLevel::Warning, "the adventure record's file %s was not written", gameName.c_str());
-    files_.failed.push_back(gameName);
+    writer_->Write({std::move(gameName), std::move(bytes)});
 }
 
 void ResetSkillOrders(CAdventureDataExporter& exporter) {

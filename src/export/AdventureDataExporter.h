@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "export/ExportFileWriter.h"
 #include "export/ExportPage.h"
 #include "export/ExportSnapshot.h"
 #include "ui/HelpHtml.h"
@@ -60,11 +61,6 @@ struct MaterialSource {
     std::int32_t kind = 0;  // how the enemy gives it (the material page's kinds)
 };
 
-// What became of the files of a run.
-struct ExportFileResult {
-    int written = 0;
-    std::vector<std::string> failed;  // game names (UTF-8) of the files not written
-};
 
 class CAdventureDataExporter {
 public:
@@ -76,18 +72,23 @@ public:
     const CExportSnapshot& Snapshot() const { return snapshot_; }
     const CGameRecord& Record() const { return snapshot_.record; }
 
-    // Runs the next step of the export (the frame files, a page...); true once
-    // every step has run. A menu calls it once a frame.
+    // Runs the next step of the export (the frame files, a page...) on the
+    // calling thread and hands the finished files to the writer's thread;
+    // true once every step has run and every file is on the disk. A menu
+    // calls it once a frame: no frame waits for the disk.
     bool Step();
     bool Done() const;
-    // Every remaining step at once (the tool and the tests).
+    // Every remaining step at once, then waits for the files (the tool and the tests).
     void Export();
+    // Waits for the files handed over so far (tests that write single pages).
+    void AwaitFiles();
+    // What became of the files: complete once Step returned true or Export returned.
     const ExportFileResult& Files() const { return files_; }
     bool AllWritten() const { return files_.failed.empty(); }
 
     // A page of the folder with the head every page starts with.
     CExportPage OpenPage(const char* name, bool withScript) const;
-    // Ends the page and writes it into the folder.
+    // Ends the page and hands it to the writer for the folder (its text is taken).
     void ClosePage(CExportPage& page);
     // Writes a file as it stands: into the folder, or beside it (the frameset).
     void WriteFolderFile(const CExportPage& page);
@@ -116,14 +117,19 @@ public:
     int totalYears = 0;
 
 private:
-    void WriteFile(const std::string& gameName, const std::string& bytes);
+    void WriteFile(std::string gameName, std::string bytes);
     void RunStep(int step);
+    bool StepsDone() const;
 
     CExportSnapshot snapshot_;
     std::vector<std::unique_ptr<CHelpTypeKnown>> known_;  // by help category
     HtmlHelpState helpState_;
     ExportFileResult files_;
     int nextStep_ = 0;
+    std::unique_ptr<CExportFileWriter> writer_;
+    // While set, the files made go here instead of to the writer (the fixed
+    // files, written only with a new folder).
+    std::vector<ExportFile>* fixedFiles_ = nullptr;
 };
 
 // Both order tables to all free entries, both listed counts 0.

@@ -51,11 +51,12 @@ int LearnedLevel(const CGameRecord& record, int job, std::size_t entry) {
 // --- the recruit ---------------------------------------------------------------------
 
 // A fresh member of the class at the village level, aged 15 in the
-// snapshot's year, without weapons: the figures a recruit would bring. No
-// name is drawn, so the export takes nothing from the shared random numbers.
+// snapshot's year, without weapons: the figures a recruit would bring. It is
+// worked from the snapshot alone (its learned skills, orders, medals,
+// upgrades), so the running game may change meanwhile. No name is drawn, so
+// the export takes nothing from the shared random numbers.
 std::unique_ptr<CPlayerCharacter> MakeRecruit(const CGameRecord& record, int job) {
-    auto recruit = std::make_unique<CPlayerCharacter>();
-    recruit->recordsSeen = false;  // described, not met: the record stays as it was
+    auto recruit = std::make_unique<CDescribedMember>(record);
     const int villageLevel = static_cast<int>(record.village.level.Get());
     recruit->CreateUnnamed(job, villageLevel, CurrentYear(record) - kRecruitAge);
     for (int slot = kFirstWeaponSlot; slot < kFirstWeaponSlot + kRecruitWeaponSlots; ++slot)

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace qm {
 namespace {
@@ -9,6 +10,9 @@ namespace {
 bool g_debugOutput = std::getenv("QM_DEBUG_OUTPUT") != nullptr;
 LogSink g_sink = nullptr;
 void* g_sinkContext = nullptr;
+// Worker threads log too (the music loader, the export's file writer): one
+// line at a time, and the sink is changed only between lines.
+std::mutex g_logLock;
 
 const char* Prefix(LogLevel level) {
     switch (level) {
@@ -22,14 +26,19 @@ const char* Prefix(LogLevel level) {
 
 }  // namespace
 
-void SetDebugOutput(bool enabled) { g_debugOutput = enabled; }
+void SetDebugOutput(bool enabled) {
+    const std::lock_guard<std::mutex> hold(g_logLock);
+    g_debugOutput = enabled;
+}
 
 void SetLogSink(LogSink sink, void* context) {
+    const std::lock_guard<std::mutex> hold(g_logLock);
     g_sink = sink;
     g_sinkContext = context;
 }
 
 void LogV(LogLevel level, const char* format, std::va_list args) {
+    const std::lock_guard<std::mutex> hold(g_logLock);
     if (level == LogLevel::Debug && !g_debugOutput && g_sink == nullptr) return;
     char line[1024];
     std::vsnprintf(line, sizeof line, format, args);

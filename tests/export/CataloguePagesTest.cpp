@@ -102,6 +102,7 @@ TEST_F(CataloguePagesTest, KnownItemsAreGroupedUnderTheirKindHeadings) {
     for (std::int32_t item : {kSwordA, kSwordB, kSpear}) Know(item);
     StartedExport run(record);
     WriteEquipPage(run.exporter);
+    run.exporter.AwaitFiles();
     EXPECT_EQ(Body("equip_i.html"),
               "\n<table class='index'>\n<tr><td><a href='equip.html#c_1' target='main'>武器-剣</a></td>"
               "</tr>\n<tr class='even'><td><a href='equip.html#c_2' target='main'>武器-槍</a></td></tr></table>");
@@ -147,6 +148,7 @@ TEST_F(CataloguePagesTest, AKnownAccessoryHasNoFiguresAndNoUpgradeColumn) {
     Know(kCharm);
     StartedExport run(record);
     WriteEquipPage(run.exporter);
+    run.exporter.AwaitFiles();
     EXPECT_EQ(Body("equip.html"),
               "<a name='c_19'></a><h3>装飾品-護符</h3>"
               "<a name='320'></a><table class='std'><tr><th class='h' colspan='10'>護符A</th></tr>"
@@ -159,11 +161,13 @@ TEST_F(CataloguePagesTest, MaterialsListTheirUsesAndSourcesInSortOrder) {
     for (std::int32_t item : {kSwordA, kSpear}) Know(item);
     StartedExport run(record);
     WriteEquipPage(run.exporter);
+    run.exporter.AwaitFiles();
     // A normal and a rare drop of the same enemy, as the enemy page finds them.
     const std::size_t iron = kIron - kFirstExportMaterial;
     run.exporter.materialSources[iron].push_back({kGoblinRow + kFirstEnemyId, 13});
     run.exporter.materialSources[iron].push_back({kGoblinRow + kFirstEnemyId, 15});
     WriteMaterialPage(run.exporter);
+    run.exporter.AwaitFiles();
     // Copper sorts first; the unknown axe and charm could be made now and are
     // told by their kinds; the spear cannot be made and needs no copper yet; the goblin's
     // block is not written, so it is not linked.
@@ -217,6 +221,7 @@ TEST_F(CataloguePagesTest, EquipmentBecomesASourceOfTheSkillsItGives) {
     Know(4);
     StartedExport run(record);
     WriteEquipPage(run.exporter);
+    run.exporter.AwaitFiles();
     const std::string page = Body("equip.html");
     EXPECT_NE(page.find("<tr><th>武器固有技</th><td colspan='3'><a href='cskill.html#5'>斬撃</a> Lv.2</td>"),
               std::string::npos);
@@ -247,6 +252,7 @@ TEST_F(CataloguePagesTest, AUsableItemShowsItsSkillRows) {
         SCOPED_TRACE(easy ? "easy" : "detailed");
         StartedExport run(record, easy);
         WriteEquipPage(run.exporter);
+        run.exporter.AwaitFiles();
         const std::string page = Body("equip.html");
         EXPECT_NE(page.find("<a name='c_21'></a><h3>消耗品</h3><a name='573'></a>"), std::string::npos);
         EXPECT_NE(page.find("<th>消費</th><td class='cs'>30 ％</td>"), std::string::npos);
@@ -276,8 +282,10 @@ TEST_F(CataloguePagesTest, ThePagesLeaveTheRecordAndTheRandomStateAlone) {
     {
         StartedExport run(g_GameRecord);
         WriteEquipPage(run.exporter);
+        run.exporter.AwaitFiles();
         CollectRareDropSources(run.exporter);
         WriteMaterialPage(run.exporter);
+        run.exporter.AwaitFiles();
     }
     EXPECT_EQ(test::DumpGameRecord(g_GameRecord), before);
     EXPECT_TRUE(input.random == random);

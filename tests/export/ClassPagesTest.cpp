@@ -1,8 +1,10 @@
-// The class pages through a whole export of the running game: a block and an
-// index row per opened class, the years the member page summed, the medals,
-// a recruit's figures at the village level without weapons, and the skills
-// the class teaches recorded as sources for the skill pages. The export takes
-// nothing from the shared random numbers and leaves the record as it was.
+// The class pages through a whole export of a record that is not the running
+// game's (a snapshot describes only itself): a block and an index row per
+// opened class, the years the member page summed, the medals, a recruit's
+// figures at the village level without weapons, and the skills the class
+// teaches recorded as sources for the skill pages. The export takes nothing
+// from the shared random numbers, leaves every record as it was, and does not
+// see the running game change after its snapshot.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +16,7 @@
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ItemData.h"
+#include "game/character/OrderStatus.h"
 #include "platform/Random.h"
 #include "game/record/GameRecord.h"
 #include "platform/Cp932.h"
@@ -67,13 +70,14 @@ protected:
         g_ComSkillTable[11].text = "突き";
         g_AutoSkillTable[2].text = "見切り";
 
-        CGameRecord& record = g_GameRecord;
+        // The running game is a new game: nothing of it may reach the pages.
+        g_GameRecord.ResetOwnState();
         record.ResetOwnState();
         record.jobUnlocked.fill(0);
         record.jobUnlocked[kTaught] = 1;
         record.jobUnlocked[kUnused] = 1;
-        SetLearned(kTaught, {3, 0, 2, 1});  // skill 11 not learned; 600 is no command skill of the page
-        SetLearned(kClosed, {1});
+        SetLearned(record, kTaught, {3, 0, 2, 1});  // skill 11 not learned; 600 is no command skill of the page
+        SetLearned(record, kClosed, {1});
         record.village.level.Set(10.6);
         record.clock = 3 * kTicksAYear;
         record.orderCounts[3 * kTaught + 0] = 2;
@@ -86,18 +90,21 @@ protected:
     }
     ~ClassPagesTest() override { g_GameRecord = *std::make_unique<CGameRecord>(); }
 
-    static void SetLearned(int job, std::initializer_list<double> levels) {
-        std::vector<CNumber>& learned = g_GameRecord.skillLevels[static_cast<std::size_t>(job)];
+    static void SetLearned(CGameRecord& into, int job, std::initializer_list<double> levels) {
+        std::vector<CNumber>& learned = into.skillLevels[static_cast<std::size_t>(job)];
         learned.assign(levels.size(), CNumber());
         std::size_t at = 0;
         for (const double level : levels) learned[at++].Set(level);
     }
 
+    // The record the pages describe (large: on the heap).
+    std::unique_ptr<CGameRecord> described = std::make_unique<CGameRecord>();
+    CGameRecord& record = *described;
     test::CatalogueSnapshot tables;
 };
 
 TEST_F(ClassPagesTest, EachOpenedClassShowsItsYearsMedalsRecruitAndSkills) {
-    test::ExportPageRig rig(g_GameRecord);
+    test::ExportPageRig rig(record);
     rig.Exporter().Export();
     EXPECT_EQ(Cp932ToUtf8(rig.Body("class.html")), Cp932ToUtf8("<a name='1'></a><h3>弓使い</h3>\n<table class='std'>"
               "\n<tr><th colspan='2'>延べ使用年数</th><td colspan='2'>2 年 (66.7 ％)</td>"
@@ -139,8 +146,8 @@ TEST_F(ClassPagesTest, EachOpenedClassShowsItsYearsMedalsRecruitAndSkills) {
 // A class teaches every level up to its own: level 3 gives bits 1 to 3 with
 // the listed bit 0. Only learned skills of opened classes become sources.
 TEST_F(ClassPagesTest, TaughtSkillsBecomeSourcesWithTheirLevels) {
-    SetLearned(kTaught, {7, 0, 2, 1});  // a damaged level past the last is held at 3
-    test::ExportPageRig rig(g_GameRecord);
+    SetLearned(record, kTaught, {7, 0, 2, 1});  // a damaged level past the last is held at 3
+    test::ExportPageRig rig(record);
     rig.Exporter().Export();
     const CAdventureDataExporter& exporter = rig.Exporter();
     struct Case {
@@ -173,16 +180,66 @@ TEST_F(ClassPagesTest, TaughtSkillsBecomeSourcesWithTheirLevels) {
 }
 
 // No name is drawn for the recruits (the name lists are there to draw
-// from), and the export leaves the record as it was.
-TEST_F(ClassPagesTest, TheExportLeavesTheRecordAndTheRandomNumbersAlone) {
+// from), and the export leaves the described record and the running one as
+// they were.
+TEST_F(ClassPagesTest, TheExportLeavesTheRecordsAndTheRandomNumbersAlone) {
     InitPersonNameLists();
-    const test::RecordDump before = test::DumpGameRecord(g_GameRecord);
+    const test::RecordDump describedBefore = test::DumpGameRecord(record);
+    const test::RecordDump runningBefore = test::DumpGameRecord(g_GameRecord);
     const DsfmtState random = g_Input->random;
-    test::ExportPageRig rig(g_GameRecord);
+    test::ExportPageRig rig(record);
     rig.Exporter().Export();
-    EXPECT_EQ(test::DifferingFields(before, test::DumpGameRecord(g_GameRecord)), "");
+    EXPECT_EQ(test::DifferingFields(describedBefore, test::DumpGameRecord(record)), "");
+    EXPECT_EQ(test::DifferingFields(runningBefore, test::DumpGameRecord(g_GameRecord)), "");
     EXPECT_TRUE(g_Input->random == random);
     EXPECT_NE(rig.Body("class.html").find("<h3>盗賊</h3>"), std::string::npos);
+}
+
+// The running game goes on between the snapshot and the class step (the menu
+// writes a page a frame): a year passes, the class learns more, an order
+// bonus and the bare-handed order come in, medals are won, the armour is
+// upgraded. The recruits are worked from the snapshot alone, so the page is
+// byte for byte the one of the unchanged game; taken after the changes, the
+// snapshot shows them.
+TEST_F(ClassPagesTest, TheRunningGameChangingAfterTheSnapshotLeavesThePageAlone) {
+    g_PlayerJobTable[kTaught] = CPlayerJobData(
+        [] {
+            PlayerJobDefinition armoured = HandWorkedJob(kTaught, "弓使い");
+            armoured.equipmentMask = 0x100;  // the first armour kind: wears armour 224 by default
+            return armoured;
+        }(),
+        {{.skillId = 10}, {.skillId = 11}, {.skillId = 2050}, {.skillId = 600}});
+    // Upgraded once, the armour adds 12 to evasion.
+    g_ArmorTable[0].Set(224, {.kindFlags = 0x100,
+                              .stages = {{.mainValue = 5}, {.mainValue = 9, .activeAttributes = 1}},
+                              .attributes = {{ModifierKey::kEvasion, 12, 0}}});
+    g_GameRecord = record;
+    const std::string unchanged = [] {
+        test::ExportPageRig rig(g_GameRecord);
+        rig.Exporter().Export();
+        return rig.Read("class.html");
+    }();
+
+    const auto changeTheRunningGame = [] {
+        CGameRecord& running = g_GameRecord;
+        running.clock += kTicksAYear;
+        SetLearned(running, kTaught, {3, 3, 3, 1});
+        running.orderStatus.maxHp.Set(50);
+        running.orderStatus.states[OrderState::kUnarmedBonus] = 1;
+        running.orderStatus.states[OrderState::kOrderCountParams] = 1;
+        running.orderCounts[3 * kTaught + 0] = 9;
+        running.upgradeLevels[224].Set(1);
+        running.thirdGroupOpen = 1;
+        running.fallenCount = 4;
+    };
+    test::ExportPageRig rig(g_GameRecord);
+    changeTheRunningGame();
+    rig.Exporter().Export();
+    EXPECT_EQ(Cp932ToUtf8(rig.Read("class.html")), Cp932ToUtf8(unchanged));
+
+    test::ExportPageRig after(g_GameRecord);
+    after.Exporter().Export();
+    EXPECT_NE(Cp932ToUtf8(after.Read("class.html")), Cp932ToUtf8(unchanged));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/catalogue/AutoSkillData.h"
 #include "game/catalogue/ComSkillData.h"
 #include "support/CatalogueFixture.h"
+#include "support/Polling.h"
 #include "support/TempGameFolder.h"
 
 namespace qm {
@@ -163,6 +164,8 @@ TEST(ExportWritersTest, SortKeysOrderSkillsByKindCostAndSource) {
 
 // A page, or a step, a frame: the fixed files first, then the pages in their
 // order, the total years raised to 1 before the class page divides by it.
+// The files reach the disk on the writer's thread: a step's file is waited
+// for, and the run is done only once the last one is there.
 TEST(ExportWritersTest, StepsRunOnePageAFrameInOrder) {
     test::TempGameFolder folder;
     const std::filesystem::path site = folder.Path() / "\xE5\x86\x92\xE9\x99\xBA\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF";
@@ -175,9 +178,12 @@ TEST(ExportWritersTest, StepsRunOnePageAFrameInOrder) {
         EXPECT_FALSE(exporter.Done());
         const bool done = exporter.Step();
         ++steps;
-        EXPECT_EQ(done, steps == 11);
+        if (steps < 11) {
+            EXPECT_FALSE(done);
+        }
         if (file != nullptr) {
-            EXPECT_TRUE(std::filesystem::exists(site / file));
+            EXPECT_TRUE(test::PollUntil([&] { return std::filesystem::exists(site / file); },
+                                        std::chrono::milliseconds(5000)));
         }
         if (steps == 3) {
             EXPECT_FALSE(std::filesystem::exists(site / "member.html"));
@@ -189,8 +195,9 @@ TEST(ExportWritersTest, StepsRunOnePageAFrameInOrder) {
             EXPECT_EQ(exporter.totalYears, 1);
         }
     }
+    EXPECT_TRUE(test::PollUntil([&] { return exporter.Step(); }, std::chrono::milliseconds(5000)));
     EXPECT_TRUE(exporter.Done());
-    EXPECT_TRUE(exporter.Step());
+    EXPECT_TRUE(exporter.AllWritten());
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ TEST(SkillPagesTest, SectionsFollowTheSortAndEnemySkillsComeLast) {
     MarkSkill(exporter, 13, false, SkillLevelBit(1));
     for (const std::int32_t skill : {12, 11, 10, 14, 15}) AddSkillSource(exporter, skill, false, 1, 1);
     WriteComSkillPage(exporter);
+    exporter.AwaitFiles();
 
     const std::string page = ReadSkillPage(folder, "cskill.html");
     EXPECT_EQ(Matches(page, "<a name='([^']*)'>"),
@@ -108,6 +109,7 @@ TEST(SkillPagesTest, EachGivenLevelIsAVariant) {
     AddSkillSource(exporter, 20, false, 0, 3);
     AddSkillSource(exporter, 21, false, 1024 + 5, 2);
     WriteComSkillPage(exporter);
+    exporter.AwaitFiles();
     g_ItemTable[5] = saved;
 
     const std::string page = ReadSkillPage(folder, "cskill.html");
@@ -210,6 +212,7 @@ TEST(SkillPagesTest, AutoSkillsShowTheirSourcesAndGrantedSkills) {
     MarkSkill(exporter, 4, true, SkillLevelBit(1));  // an enemy's
     AddSkillSource(exporter, 3, true, 2, 1);
     WriteAutoSkillPage(exporter);
+    exporter.AwaitFiles();
 
     const std::string page = ReadSkillPage(folder, "askill.html");
     // The given skill first, then the enemy's.
@@ -258,7 +261,9 @@ TEST(SkillPagesTest, ThePagesLeaveTheRecordsAndTheRandomStateAsTheyWere) {
     AddSkillSource(exporter, 50, false, 3, 3);
     MarkSkill(exporter, 5, true, SkillLevelBit(2));
     WriteComSkillPage(exporter);
+    exporter.AwaitFiles();
     WriteAutoSkillPage(exporter);
+    exporter.AwaitFiles();
     EXPECT_NE(ReadSkillPage(folder, "askill.html").find("<a name='5'>"), std::string::npos);
     EXPECT_EQ(MakeSaveFile(exporter.Record()), copy);
     EXPECT_EQ(MakeSaveFile(g_GameRecord), running);

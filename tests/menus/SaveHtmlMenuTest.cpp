@@ -12,13 +12,16 @@
 #include <vector>
 
 #include "export/AdventureDataExporter.h"
+#include "export/ExportFileWriter.h"
 #include "game/record/GameRecord.h"
 #include "ListMenuRig.h"
 #include "menus/export/SaveHtmlMenu.h"
 #include "platform/Input.h"
 #include "seed/StateSeeder.h"
+#include "support/ExportDiskGate.h"
 #include "support/GameRecordDump.h"
 #include "support/LogCapture.h"
+#include "support/Polling.h"
 #include "ui/MenuIds.h"
 
 namespace qm {
@@ -27,6 +30,10 @@ namespace {
 using test::ListMenuRig;
 
 const std::string kSiteOnDisk = "\xE5\x86\x92\xE9\x99\xBA\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF";
+constexpr auto kDiskPatience = std::chrono::milliseconds(5000);
+// Frames an export may take at most here: the test's frames run far faster
+// than the game's, so the disk takes many of them.
+constexpr int kFrameLimit = 100000;
 
 // Steps the export only every fifth frame, so that it lasts long enough for
 // the dots to go round.
@@ -103,13 +110,42 @@ TEST_F(SaveHtmlMenuTest, YesExportsAFrameAtATimeAndEndsWithOneSuccessSound) {
     EXPECT_NE(rig.game.device.FindText("出力中です"), nullptr) << rig.game.device.TextList();
     EXPECT_EQ(rig.game.device.FindText("ＨＴＭＬに出力しますか？"), nullptr);
     EXPECT_EQ(CountDots(), 1);
-    // Not all at once: the first frame has written the fixed files only.
-    EXPECT_TRUE(std::filesystem::exists(Site() / "style.css"));
+    // Not all at once: the first frame has made the fixed files only (which
+    // reach the disk on the writer's thread).
     EXPECT_FALSE(std::filesystem::exists(Site() / "askill.html"));
-    EXPECT_LT(FramesUntilClosed(200), 200);
+    EXPECT_TRUE(test::PollUntil([&] { return std::filesystem::exists(Site() / "style.css"); }, kDiskPatience));
+    // The test's frames run faster than the disk: as many as it takes.
+    EXPECT_LT(FramesUntilClosed(kFrameLimit), kFrameLimit);
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{15});
     EXPECT_TRUE(std::filesystem::exists(Site() / "askill.html"));
     EXPECT_TRUE(std::filesystem::exists(rig.game.folder.Path() / (kSiteOnDisk + ".html")));
+}
+
+// The pages are written on the writer's thread: while the disk holds them
+// the frames go on quickly with the progress text and no sound; the sound
+// comes once the last page is on the disk.
+TEST_F(SaveHtmlMenuTest, TheResultWaitsForTheLastPageOnTheDiskButNoFrameDoes) {
+    test::ExportDiskGate disk(false);
+    rig.Open(kSaveHtmlMenuId);
+    rig.game.Tap(Key::Space);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+    for (int frame = 0; frame < 20; ++frame) {
+        SCOPED_TRACE(frame);
+        rig.game.device.ClearRecord();
+        const auto start = std::chrono::steady_clock::now();
+        rig.game.Frame();
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        EXPECT_LT(took.count(), 1000);
+        ASSERT_TRUE(rig.OnChain(rig.menu));
+        EXPECT_NE(rig.game.device.FindText("出力中です"), nullptr);
+    }
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
+    EXPECT_FALSE(std::filesystem::exists(Site() / "askill.html"));
+    disk.Open();
+    EXPECT_LT(FramesUntilClosed(kFrameLimit), kFrameLimit);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{15});
+    EXPECT_TRUE(std::filesystem::exists(Site() / "askill.html"));
+    EXPECT_EQ(disk.OnMakersThread(), 0);
 }
 
 TEST_F(SaveHtmlMenuTest, TheDotsGrowEveryTwelveFramesAndGoRound) {
@@ -122,13 +158,17 @@ TEST_F(SaveHtmlMenuTest, TheDotsGrowEveryTwelveFramesAndGoRound) {
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
     auto* menu = static_cast<CSaveHTMLMenu*>(rig.menu);
     ASSERT_TRUE(menu->Exporting());
-    // Frame counter: 1..11 one dot, 12..23 two, 24..35 three, 36..47 four, then one again.
+    // Frame counter: 1..11 one dot, 12..23 two, 24..35 three, 36..47 four,
+    // then one again (48..59); the first round and the step into the next
+    // are checked, however long the disk keeps the export going.
     std::vector<int> seen;
-    while (rig.OnChain(rig.menu) && menu->Exporting() && seen.size() < 100) {
+    while (rig.OnChain(rig.menu) && menu->Exporting() && seen.size() < static_cast<std::size_t>(kFrameLimit)) {
         rig.game.device.ClearRecord();
         rig.game.Frame();
         if (!menu->Exporting()) break;
         const int counter = menu->ExportFrames();
+        seen.push_back(counter);
+        if (counter >= 60) continue;
         const int expected = counter < 12 ? 1 : counter < 24 ? 2 : counter < 36 ? 3 : counter < 48 ? 4 : 1;
         EXPECT_EQ(CountDots(), expected) << counter;
         if (expected == 4) {
@@ -140,7 +180,6 @@ TEST_F(SaveHtmlMenuTest, TheDotsGrowEveryTwelveFramesAndGoRound) {
             std::sort(xs.begin(), xs.end());
             EXPECT_EQ(xs, (std::vector<int>{80, 88, 96, 104}));
         }
-        seen.push_back(counter);
     }
     ASSERT_GE(seen.size(), 40u);
     EXPECT_GE(seen.back(), 48);
@@ -165,7 +204,7 @@ TEST_F(SaveHtmlMenuTest, LeavingMidExportStopsBetweenPages) {
     rig.game.Tap(Key::Space);
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
     rig.game.Frame();
-    ASSERT_TRUE(std::filesystem::exists(Site() / "style.css"));
+    ASSERT_TRUE(test::PollUntil([&] { return std::filesystem::exists(Site() / "style.css"); }, kDiskPatience));
     rig.menu->Close();
     rig.game.Frames(30);
     EXPECT_FALSE(std::filesystem::exists(Site() / "askill.html"));
@@ -177,6 +216,29 @@ TEST_F(SaveHtmlMenuTest, LeavingMidExportStopsBetweenPages) {
     ResetMenuChain();
     rig.game.Frames(2);
     EXPECT_FALSE(std::filesystem::exists(Site() / "askill.html"));
+}
+
+// Left while the disk holds a file, the menu goes at once: the frames that
+// close it and drop the export wait for nothing, and nothing more is begun.
+TEST_F(SaveHtmlMenuTest, LeavingMidExportWaitsForNoFile) {
+    test::ExportDiskGate disk(false);
+    rig.Open(kSaveHtmlMenuId);
+    rig.game.Tap(Key::Space);
+    rig.game.Frames(3);
+    ASSERT_TRUE(test::PollUntil([&] { return !disk.Names().empty(); }, kDiskPatience));
+    rig.menu->Close();
+    for (int frame = 0; frame < 30 && rig.OnChain(rig.menu); ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        rig.game.Frame();
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        EXPECT_LT(took.count(), 1000) << frame;
+    }
+    EXPECT_FALSE(rig.OnChain(rig.menu));
+    disk.Open();
+    JoinExportFileWriters();
+    EXPECT_EQ(disk.Names().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(Site() / "record.html"));
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
 }
 
 // The export reads its snapshot only: the record and the random state stay

@@ -21,6 +21,7 @@ ExportPageRig::ExportPageRig(const CGameRecord& record)
 }
 
 std::string ExportPageRig::Read(const char* name) const {
+    exporter_->AwaitFiles();  // the pages reach the disk on the writer's thread
     std::ifstream file(folder_.Path() / Cp932ToUtf8(kExportFolderName) / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }

@@ -34,7 +34,7 @@ TEST(ExportRecordToolTest, ExportsASlotAndReportsWhatItCouldNotDo) {
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / kSite / "askill.html"));
     // The slot is loaded as the game loads it: the warrior's recruit holds
     // the auto skill its class teaches from the start (skill 2078, free at
-    // level 1), which the members' rules read from the running game.
+    // level 1), which the recruit's rules read from the slot's snapshot.
     std::ifstream classPage(folder.Path() / kSite / "class.html", std::ios::binary);
     const std::string classText((std::istreambuf_iterator<char>(classPage)), std::istreambuf_iterator<char>());
     EXPECT_NE(classText.find("<tr><td><a href='askill.html#30'>"), std::string::npos);

@@ -306,10 +306,12 @@ std::int32_t CEquipmentData::AttributeKey(std::int32_t criterion, int selector) 
 
 std::int32_t g_PreviewedUpgradeItem = -1;
 
-int CUpgradeEquipmentData::GetStage(std::int32_t flags) const {
+int CUpgradeEquipmentData::GetStage(std::int32_t flags) const { return GetStage(flags, g_GameRecord); }
+
+int CUpgradeEquipmentData::GetStage(std::int32_t flags, const CGameRecord& record) const {
     if (id < 0 || id >= kUpgradableItemCount || stages.empty()) return 0;
     const int previewed = id == g_PreviewedUpgradeItem || (flags & kNextStageFlag) != 0 ? 1 : 0;
-    const int kept = static_cast<int>(g_GameRecord.upgradeLevels[static_cast<std::size_t>(id)].Get()) + previewed;
+    const int kept = static_cast<int>(record.upgradeLevels[static_cast<std::size_t>(id)].Get()) + previewed;
     return std::clamp(kept, 0, static_cast<int>(stages.size()) - 1);
 }
 
@@ -336,9 +338,9 @@ std::int32_t CUpgradeEquipmentData::GetSortKey(std::int32_t mode, std::int32_t s
     return key;
 }
 
-std::size_t CUpgradeEquipmentData::ActiveAttributeCount() const {
-    const UpgradeStage* stage = CurrentStageRecord();
-    if (stage == nullptr) return attributes.size();
+std::size_t CUpgradeEquipmentData::ActiveAttributeCount(const CGameRecord& record) const {
+    if (stages.empty()) return attributes.size();
+    const UpgradeStage* stage = &stages[static_cast<std::size_t>(GetStage(0, record))];
     return std::min(static_cast<std::size_t>(std::max(stage->activeAttributes, 0)), attributes.size());
 }
 

@@ -13,6 +13,8 @@
 
 namespace qm {
 
+class CGameRecord;
+
 inline constexpr int kWeaponCount = 224;
 inline constexpr int kArmorCount = 96;
 inline constexpr int kAccessoryCount = 252;
@@ -153,8 +155,8 @@ public:
     // The level of the one-hand-only grant, at least 1 when listed; 0 without it.
     std::int32_t GetOneHandOnlyLevel() const;
     // How many attributes, from the first, are in force: all of them, or for
-    // weapons and armour as many as their current stage counts.
-    virtual std::size_t ActiveAttributeCount() const { return attributes.size(); }
+    // weapons and armour as many as the stage `record` keeps counts.
+    virtual std::size_t ActiveAttributeCount(const CGameRecord& /*record*/) const { return attributes.size(); }
 
     std::vector<ItemAttribute> attributes;  // in the order upgrades switch them on
     std::uint8_t twoHanded = 0;             // rows draw a shadow icon for it
@@ -189,6 +191,8 @@ public:
     // stages; with kNextStageFlag, or while the item is previewed, the next
     // one (up to the last).
     int GetStage(std::int32_t flags) const;
+    // The same with the stages `record` keeps (a snapshot's, say).
+    int GetStage(std::int32_t flags, const CGameRecord& record) const;
     int CurrentStage() const { return GetStage(0); }
     // The upgrade list's row bits: kShopNotPossible at the smith's limit, at
     // the last stage or a never-obtained material short; kShopNewCraftable
@@ -196,7 +200,7 @@ public:
     // when a known one is short.
     std::uint32_t GetUpgradeState() const;
     std::int32_t Level() const { return baseLevel + CurrentStage(); }
-    std::size_t ActiveAttributeCount() const override;
+    std::size_t ActiveAttributeCount(const CGameRecord& record) const override;
 
     std::vector<UpgradeStage> stages;  // 1..6
 

@@ -144,8 +144,6 @@ double ScaledWhole(const INumber& number, std::int32_t percent) {
     return static_cast<double>(Whole(number.Get()) * percent / 100);
 }
 
-bool OrderStateOn(int state) { return g_GameRecord.orderStatus.IsOn(state); }
-
 std::uint32_t StatusFlagsOf(std::int32_t status) { return g_StatusTable[static_cast<std::size_t>(status)].statusFlags; }
 
 // The mask packs 62 status bits: 0..28 their own, 32..63 shifted down by 3,
@@ -238,6 +236,13 @@ bool CBattleCharacter::RemoveAutoSkill(std::int32_t number) {
     return autoSkills.erase(AutoSkillKey(number)) != 0;
 }
 
+const CGameRecord& CBattleCharacter::ReadRecord() const {
+    const CGameRecord* described = DescribedFrom();
+    return described != nullptr ? *described : g_GameRecord;
+}
+
+bool CBattleCharacter::OrderStateOn(int state) const { return ReadRecord().orderStatus.IsOn(state); }
+
 std::map<std::uint64_t, std::uint32_t>::const_iterator CBattleCharacter::FindAutoSkill(std::int32_t number) const {
     if (!IsAutoSkill(number)) return autoSkills.end();
     return autoSkills.find(AutoSkillKey(number));
@@ -288,7 +293,7 @@ bool CBattleCharacter::ApplyItemModifiers(std::span<const ItemAttribute> attribu
 
 bool CBattleCharacter::ApplyItemModifiers(const CEquipmentData& item, bool refuse) {
     // An upgradable item's later attributes wait for the stages that count them.
-    return ApplyItemModifiers(std::span(item.attributes).first(item.ActiveAttributeCount()), refuse);
+    return ApplyItemModifiers(std::span(item.attributes).first(item.ActiveAttributeCount(ReadRecord())), refuse);
 }
 
 // --- ApplyEffects -------------------------------------------------------------
@@ -348,12 +353,13 @@ void CBattleCharacter::ApplyProtectiveAutoSkills() {
 // touch statuses by level values.
 void CBattleCharacter::ApplyStrengthInNumbers() {
     if (HoldsAutoSkill(AutoSkill::kLastStand)) {
-        const double factor = 1 + 0.25 * g_GameRecord.fallenCount;
+        const double factor = 1 + 0.25 * ReadRecord().fallenCount;
         for (INumber* parameter : std::initializer_list<INumber*>{&maxHp, &strength, &magic, &speed})
             Scale(*parameter, factor);
     }
     if (HoldsAutoSkill(AutoSkill::kStrengthInNumbers)) {
-        const int living = g_LivingUnitsOfJob ? g_LivingUnitsOfJob(jobRecord) : 1;
+        // A described figure stands on no field: it counts itself alone.
+        const int living = g_LivingUnitsOfJob && DescribedFrom() == nullptr ? g_LivingUnitsOfJob(jobRecord) : 1;
         const double factor = 1 + 0.3 * (std::max(living, 1) - 1);
         for (INumber* parameter : std::initializer_list<INumber*>{&maxHp, &strength, &magic})
             Scale(*parameter, factor);
@@ -561,7 +567,7 @@ StatusEntry* CBattleCharacter::AddStatus(std::int32_t status, std::int32_t secon
     const auto [it, inserted] = statuses.try_emplace(status, fresh);
     StatusEntry& entry = it->second;
     if (inserted) {
-        if (recordsSeen) g_GameRecord.statusesSeen[static_cast<std::size_t>(status)] = 1;
+        if (DescribedFrom() == nullptr) g_GameRecord.statusesSeen[static_cast<std::size_t>(status)] = 1;
         RefreshStatusFlags();
         return &entry;
     }
@@ -854,7 +860,7 @@ std::int32_t CBattleCharacter::GetSkillMPCost(std::int32_t skill, std::int32_t l
     std::int64_t cost = LevelBlock(*record, level).mpCost;
     if (cost >= CComSkillLevel::kUnlimitedMp) return CComSkillLevel::kUnlimitedMp;
     if (HoldsAutoSkill(AutoSkill::kLastStand))
-        cost = std::max<std::int64_t>(Whole((1 - 0.25 * g_GameRecord.fallenCount) * static_cast<double>(cost)), 0);
+        cost = std::max<std::int64_t>(Whole((1 - 0.25 * ReadRecord().fallenCount) * static_cast<double>(cost)), 0);
     const std::uint32_t kind = record->skillClass;
     if (Has(kind, kSpellKind | CComSkillData::kAttack)) {
         if (HoldsAutoSkill(SkillAuto::kCheaperSpells)) cost = 2 * cost / 3;

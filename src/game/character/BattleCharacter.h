@@ -18,6 +18,7 @@ namespace qm {
 
 class CBattleCharacter;
 class CEquipmentData;
+class CGameRecord;
 class CJobData;
 class CPlaneWindow;
 class CTacticsSet;
@@ -237,16 +238,24 @@ public:
     std::int32_t CompareCritical() const override;
     const CBattleCharacter* GetCompareOwner() const override { return this; }
 
+    // A unit in play reads the running game's record (its orders, calendar,
+    // upgrades, learned skills, fallen and living members) and records the
+    // statuses it meets as seen by the player. A figure built only to be
+    // described (the adventure record's recruits) names the record it is
+    // described from: it reads that one instead, counts no unit of the field
+    // and records nothing, so describing it neither sees nor changes the
+    // running game.
+    virtual const CGameRecord* DescribedFrom() const { return nullptr; }
+    // The record the character's rules read: the one it is described from,
+    // or the running game's.
+    const CGameRecord& ReadRecord() const;
+
     std::string name;                          // CP932
     const CJobData* jobRecord = nullptr;       // a player job or an enemy kind
     CLNumber hp;
     CNumber mp;
     CTacticsSet* tactics = nullptr;
     std::int32_t subTactics = kNoSubTactics;   // enemies only; kNoSubTactics = none
-    // A unit in play records the statuses it meets as seen by the player; a
-    // figure built only to be described (the adventure record's recruits)
-    // records nothing, so describing it leaves the game record as it was.
-    bool recordsSeen = true;
     // (effect key << 32 | auto-skill number) to (position << 16 | level); at most 64.
     std::map<std::uint64_t, std::uint32_t> autoSkills;
     StatusMap statuses;                        // by status number 0..95
@@ -255,6 +264,10 @@ public:
     std::uint64_t statusMask = 0;
     std::int32_t terrainKind = -1;             // -1 none
     std::uint32_t unitWord = 0;                // kept for the character's field unit
+
+protected:
+    // Whether the company's orders have `state` on, in the record the character reads.
+    bool OrderStateOn(int state) const;
 
 private:
     // The steps of ApplyEffects, in order.

@@ -25,9 +25,7 @@
 namespace qm {
 namespace {
 
-// --- the calendar and the stock, as far as members touch them ----------------
-
-std::int32_t CurrentYear() { return qm::CurrentYear(g_GameRecord); }
+// --- the stock, as far as members touch it ------------------------------------
 
 void ChangeStock(std::int32_t item, std::int32_t change) {
     SetStockCount(g_GameRecord, item, GetStockCount(g_GameRecord, item) + change);
@@ -152,8 +150,6 @@ double Trunc(double value) { return std::trunc(value); }
 void Add(CNumber& number, double amount) { number.Set(number.Get() + amount); }
 void Add(CLNumber& number, double amount) { number.Set(number.Get() + amount); }
 
-bool OrderOn(int state) { return g_GameRecord.orderStatus.IsOn(state); }
-
 constexpr std::size_t Group(EquipGroup group) { return static_cast<std::size_t>(group); }
 
 // The first slot of a group and its size.
@@ -171,7 +167,8 @@ constexpr GroupSlots kGroupSlots[] = {{kFirstWeaponSlot, 2}, {kFirstArmourSlot, 
 void CPlayerCharacter::AttachJob(int job) {
     playerJob = &g_PlayerJobTable[static_cast<std::size_t>(job)];
     jobRecord = playerJob;
-    tactics = &g_GameRecord.jobTactics[static_cast<std::size_t>(job)];
+    // A described figure runs no tactics: it has none of the running game's.
+    tactics = DescribedFrom() == nullptr ? &g_GameRecord.jobTactics[static_cast<std::size_t>(job)] : nullptr;
 }
 
 int CPlayerCharacter::JobNumber() const {
@@ -180,7 +177,7 @@ int CPlayerCharacter::JobNumber() const {
 }
 
 bool CPlayerCharacter::CreateNew(int slot, int job, int memberLevel, int age, std::int32_t history) {
-    if (!StartInJob(slot, job, memberLevel, CurrentYear() - age, history)) return false;
+    if (!StartInJob(slot, job, memberLevel, CurrentYear(ReadRecord()) - age, history)) return false;
     // The member's own old name must not count as one in use.
     name.clear();
     const auto nameWord = static_cast<std::uint32_t>(playerJob->sexAndClass);
@@ -250,7 +247,7 @@ void CPlayerCharacter::LeaveParty(bool died) {
     }
     if (hasCard) {
         AwardMeritPoints(record, died ? kDiedMerit : kLeftMerit, partySlot, historyIndex);
-        record.roster[static_cast<std::size_t>(historyIndex)].endYear = CurrentYear();
+        record.roster[static_cast<std::size_t>(historyIndex)].endYear = CurrentYear(record);
     }
     historyIndex = -1;
     UnequipAll();
@@ -360,13 +357,13 @@ void CPlayerCharacter::RecordHighestLevel() {
 }
 
 void CPlayerCharacter::SetAge(int age) {
-    birthYear.Set(CurrentYear() - age);
+    birthYear.Set(CurrentYear(ReadRecord()) - age);
     ComputeBaseParams(false);
 }
 
 // Worked wide: a birth year read from a save may lie far from the calendar.
 int CPlayerCharacter::GetAge() const {
-    const std::int64_t age = std::int64_t{CurrentYear()} - WholeOf(birthYear);
+    const std::int64_t age = std::int64_t{CurrentYear(ReadRecord())} - WholeOf(birthYear);
     return static_cast<int>(std::clamp<std::int64_t>(age, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
@@ -376,7 +373,7 @@ int CPlayerCharacter::GetAgeLevelBonus() const {
         return 0;
     const int now = static_cast<int>(level.Get());
     const int youth = HoldsAutoSkill(kYouthSkill) ? kYouthLevels : 0;
-    const int aged = now + AgeCurve(GetAge(), OrderOn(OrderState::kLongerLife)) + youth;
+    const int aged = now + AgeCurve(GetAge(), OrderStateOn(OrderState::kLongerLife)) + youth;
     return std::clamp(aged, 0, kMaxMemberLevel) - now;
 }
 
@@ -413,7 +410,7 @@ void CPlayerCharacter::PutIntoSlot(int slot, std::int32_t item, bool useStock) {
 
 bool CPlayerCharacter::SetEquipment(int slot, std::int32_t item, bool useStock, bool checkKinds, bool mark) {
     if (slot < 0 || slot >= kEquipSlotCount || (item != kNoItem && !IsItemId(item))) return false;
-    bool fits = item == kNoItem || GetStockCount(g_GameRecord, item) > 0;
+    bool fits = item == kNoItem || GetStockCount(ReadRecord(), item) > 0;
     if (checkKinds && slot >= kFirstThirdGroupSlot && item != kNoItem &&
         (KindsOf(item) & GetFullAccessoryKinds(slot, false)) != 0)
         fits = false;
@@ -600,7 +597,7 @@ void CPlayerCharacter::StartFromJob() {
     movement.Set(playerJob->movement * 10);
 
     const std::vector<JobSkillEntry>& skills = playerJob->skills;
-    const std::vector<CNumber>& learned = g_GameRecord.skillLevels[static_cast<std::size_t>(JobNumber())];
+    const std::vector<CNumber>& learned = ReadRecord().skillLevels[static_cast<std::size_t>(JobNumber())];
     for (std::size_t k = 0; k < std::min(skills.size(), learned.size()); ++k) {
         const auto held = static_cast<std::int32_t>(learned[k].Get());
         if (skills[k].skillId >= kFirstAutoSkillId && held > 0) AddAutoSkill(skills[k].skillId - kFirstAutoSkillId, held);
@@ -611,7 +608,7 @@ void CPlayerCharacter::CountSlots(bool nineAccessories) {
     const auto extra = [this](std::int32_t key) { return PeekAutoSkillEffect(key, kSumMode).first; };
     slotCounts[Group(EquipGroup::Weapon)] = std::min(1 + extra(kExtraWeaponSlots), 2);
     slotCounts[Group(EquipGroup::Armour)] = std::min(1 + extra(kExtraArmourSlots), 2);
-    slotCounts[Group(EquipGroup::ThirdGroup)] = g_GameRecord.thirdGroupOpen != 0 ? 1 : 0;
+    slotCounts[Group(EquipGroup::ThirdGroup)] = ReadRecord().thirdGroupOpen != 0 ? 1 : 0;
     slotCounts[Group(EquipGroup::Accessory)] = std::min(2 + extra(kExtraAccessorySlots), 8);
     if (nineAccessories) slotCounts[Group(EquipGroup::Accessory)] = 9;
 }
@@ -621,7 +618,7 @@ void CPlayerCharacter::ApplyWeapons() {
     for (int n = 0; n < slotCounts[Group(EquipGroup::Weapon)]; ++n) {
         const CWeaponData* weapon = WeaponOf(equipment.items[static_cast<std::size_t>(kFirstWeaponSlot + n)]);
         if (weapon == nullptr || weapon->stages.empty()) continue;
-        const auto stage = static_cast<std::size_t>(weapon->CurrentStage());
+        const auto stage = static_cast<std::size_t>(weapon->GetStage(0, ReadRecord()));
         Add(attackRate, weapon->stages[stage].mainValue);
         attackElements |= weapon->stageElements[stage];
         minRange.Set(std::max<double>(minRange.Get(), weapon->minRange));
@@ -646,7 +643,7 @@ bool CPlayerCharacter::ApplyArmour() {
             }
             continue;
         }
-        Add(defence, armour->stages[static_cast<std::size_t>(armour->CurrentStage())].mainValue);
+        Add(defence, armour->stages[static_cast<std::size_t>(armour->GetStage(0, ReadRecord()))].mainValue);
         ApplyItemModifiers(*armour, false);
         armoured_ = true;
     }
@@ -697,19 +694,19 @@ bool CPlayerCharacter::ApplyAccessories(std::uint32_t refusedKinds) {
 }
 
 void CPlayerCharacter::ApplyBareHandedBonuses() {
-    if (!armed_ && OrderOn(OrderState::kUnarmedBonus)) {
+    if (!armed_ && OrderStateOn(OrderState::kUnarmedBonus)) {
         Add(strength, 5);
         Add(magic, 5);
         Add(speed, 5);
     }
-    if (!armoured_ && OrderOn(OrderState::kNoArmourBonus)) {
+    if (!armoured_ && OrderStateOn(OrderState::kNoArmourBonus)) {
         Add(accuracy, 50);
         Add(evasion, 30);
     }
 }
 
 void CPlayerCharacter::ApplyFallenProtection() {
-    if (g_GameRecord.fallenCount <= kFallenForProtection || !OrderOn(OrderState::kFallenProtection)) return;
+    if (ReadRecord().fallenCount <= kFallenForProtection || !OrderStateOn(OrderState::kFallenProtection)) return;
     for (int element = 0; element < kElementRateCount; ++element) LowerRate(element, 50);
     for (CNumber& resist : statusResists)
         if (resist.Get() < 90) resist.Set(75);
@@ -729,7 +726,8 @@ void CPlayerCharacter::DropIncompleteSets() {
 }
 
 void CPlayerCharacter::AddOrderBonuses() {
-    const COrderStatus& orders = g_GameRecord.orderStatus;
+    const CGameRecord& record = ReadRecord();
+    const COrderStatus& orders = record.orderStatus;
     Add(maxHp, orders.maxHp.Get());
     Add(strength, orders.strength.Get());
     Add(magic, orders.magic.Get());
@@ -742,9 +740,9 @@ void CPlayerCharacter::AddOrderBonuses() {
     Add(critical, orders.critical.Get());
 
     const int job = JobNumber();
-    if (!OrderOn(OrderState::kOrderCountParams) || job >= kOrderJobGroupCount) return;
-    const auto count = [job](int tier) {
-        return std::clamp(g_GameRecord.orderCounts[static_cast<std::size_t>(job * kOrderTierCount + tier)], 0,
+    if (!OrderStateOn(OrderState::kOrderCountParams) || job >= kOrderJobGroupCount) return;
+    const auto count = [job, &record](int tier) {
+        return std::clamp(record.orderCounts[static_cast<std::size_t>(job * kOrderTierCount + tier)], 0,
                           kOrderCountCap);
     };
     const int c0 = count(0);
@@ -759,28 +757,28 @@ void CPlayerCharacter::AddOrderBonuses() {
 }
 
 void CPlayerCharacter::ApplyOrderStateRules() {
-    if (OrderOn(OrderState::kMissingKindBonus)) {
+    if (OrderStateOn(OrderState::kMissingKindBonus)) {
         const std::uint32_t worn = GetFullAccessoryKinds(-1, true) & GetEquipKinds();
         CNumber* const raised[] = {&defence, &strength, &magic, &speed};
         for (int k = 0; k < 4; ++k)
             if ((worn & (kFirstAccessoryKind << k)) == 0) Add(*raised[k], 5);
     }
-    if (OrderOn(OrderState::kFourElementRatesCapped))
+    if (OrderStateOn(OrderState::kFourElementRatesCapped))
         for (int element = 4; element <= 7; ++element)
             elementRates[static_cast<std::size_t>(element)].Set(
                 std::min(elementRates[static_cast<std::size_t>(element)].Get(), 85.0));
-    if (OrderOn(OrderState::kLongerRange) && maxRange.Get() >= 3) Add(maxRange, 2);
-    if (OrderOn(OrderState::kStrongerBoosts))
+    if (OrderStateOn(OrderState::kLongerRange) && maxRange.Get() >= 3) Add(maxRange, 2);
+    if (OrderStateOn(OrderState::kStrongerBoosts))
         for (int i = 0; i < 6; ++i)
             elementBoosts[static_cast<std::size_t>(i)].Set(Trunc(elementBoosts[static_cast<std::size_t>(i)].Get() * 1.5));
-    if (OrderOn(OrderState::kStrongerStatusAdds))
+    if (OrderStateOn(OrderState::kStrongerStatusAdds))
         for (CNumber& add : statusAdds) add.Set(Trunc(add.Get() * 13 / 10));
     const auto boost = [this](PercentParam param) {
         std::int32_t& percent = scratch.Percent(param);
         percent = static_cast<std::int32_t>(Trunc(percent * 1.15));
     };
-    if (OrderOn(OrderState::kDefenceBoost) && HoldsAutoSkill(kFullArmourSkill)) boost(PercentParam::Defence);
-    if (OrderOn(OrderState::kAttackRateBoost) && HoldsAutoSkill(kTwoHandedSkill)) boost(PercentParam::AttackRate);
+    if (OrderStateOn(OrderState::kDefenceBoost) && HoldsAutoSkill(kFullArmourSkill)) boost(PercentParam::Defence);
+    if (OrderStateOn(OrderState::kAttackRateBoost) && HoldsAutoSkill(kTwoHandedSkill)) boost(PercentParam::AttackRate);
 }
 
 void CPlayerCharacter::BoundFinalParameters() {
@@ -798,8 +796,8 @@ void CPlayerCharacter::BoundFinalParameters() {
 // which would ask back.
 std::int32_t CPlayerCharacter::SharedJobBest(CNumber CBaseStatus::* parameter) const {
     auto best = static_cast<std::int32_t>((this->*parameter).Get());
-    if (!OrderOn(OrderState::kSharedStrength) || playerJob == nullptr) return best;
-    for (const CPlayerCharacter& member : g_GameRecord.party)
+    if (!OrderStateOn(OrderState::kSharedStrength) || playerJob == nullptr) return best;
+    for (const CPlayerCharacter& member : ReadRecord().party)
         if (member.inUse != 0 && member.playerJob == playerJob)
             best = std::max(best, static_cast<std::int32_t>((member.*parameter).Get()));
     return best;
@@ -832,7 +830,7 @@ bool CPlayerCharacter::TakeUseItem(std::int32_t useItemIndex, bool take) {
 
 std::int32_t CPlayerCharacter::GetAttackSkill() const {
     if (HoldsAutoSkill(kEngineerSkill)) return kEngineerAttack;
-    if (HoldsAutoSkill(kFreeSpaceSkill)) return g_GameRecord.chosenAttackSkill;
+    if (HoldsAutoSkill(kFreeSpaceSkill)) return ReadRecord().chosenAttackSkill;
     const CWeaponData* weapon = WeaponOf(equipment.items[kFirstWeaponSlot]);
     return weapon != nullptr ? weapon->weaponSkill : -1;
 }

@@ -17,6 +17,7 @@ namespace qm {
 class BinaryReader;
 class BinaryWriter;
 class CBenchRecord;
+class CGameRecord;
 class CPlayerJobData;
 
 inline constexpr int kPartySize = 5;
@@ -195,6 +196,19 @@ private:
     std::uint16_t reportedKeptSlots_ = 0;
     // A trial copy keeps refused items on as the party member it copies would.
     bool keepsLikeMember_ = false;
+};
+
+// A member built only to be described (the adventure record's recruits,
+// worked from its snapshot): its rules read `record` alone, so the running
+// game may change meanwhile; it counts no unit of the field, runs no tactics
+// and records nothing.
+class CDescribedMember final : public CPlayerCharacter {
+public:
+    explicit CDescribedMember(const CGameRecord& record) : record_(record) {}
+    const CGameRecord* DescribedFrom() const override { return &record_; }
+
+private:
+    const CGameRecord& record_;
 };
 
 // A member stored away in the village.

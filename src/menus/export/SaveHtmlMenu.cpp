@@ -24,7 +24,8 @@ CSaveHTMLMenu::CSaveHTMLMenu() {
 }
 
 // Leaving mid-export (the game returning to the title, say) stops between
-// steps: what was written stays, nothing else is.
+// steps: what was written stays, the file being written is finished on the
+// export's thread without this frame waiting for it, nothing else is written.
 CSaveHTMLMenu::~CSaveHTMLMenu() = default;
 
 bool CSaveHTMLMenu::StepExport() { return exporter_->Step(); }
@@ -64,8 +65,8 @@ void CSaveHTMLMenu::StartExport() {
     frames_ = 0;
 }
 
-// Success only when every file was written; each one that was not is
-// already named in the log.
+// Once the last file is on the disk: success only when every file was
+// written; each one that was not is already named in the log.
 void CSaveHTMLMenu::FinishExport() {
     const bool allWritten = exporter_->AllWritten();
     if (!allWritten) {

@@ -1,7 +1,8 @@
 #pragma once
 // Writing the adventure record as a small web site: a question, then the
-// export a step a frame on the main thread from a snapshot taken at "はい",
-// with a progress text whose dots move meanwhile.
+// export's pages built a step a frame from a snapshot taken at "はい" and
+// written to the disk on the export's own thread, with a progress text whose
+// dots move until the last page is on the disk.
 #include <cstdint>
 #include <memory>
 

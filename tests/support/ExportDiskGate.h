@@ -1,0 +1,85 @@
+#pragma once
+// A stand-in for the disk under the export's file writer: each write is
+// recorded (its name, and whether it ran on the thread that made the gate)
+// and then made by WriteGameFile, but only once the gate is open. A write
+// waits for the gate at most a few seconds, so an export that wrongly writes
+// on the test's own thread makes the test slow and fail instead of hang.
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "export/ExportFileWriter.h"
+#include "platform/Files.h"
+
+namespace qm::test {
+
+class ExportDiskGate {
+public:
+    static constexpr std::chrono::seconds kLongestWait{3};
+
+    explicit ExportDiskGate(bool open) : open_(open), maker_(std::this_thread::get_id()) {
+        current_ = this;
+        SetExportFileWrite(&ExportDiskGate::Write);
+    }
+    // Every writer still running is joined before the disk is the disk again.
+    ~ExportDiskGate() {
+        Open();
+        JoinExportFileWriters();
+        SetExportFileWrite(nullptr);
+        current_ = nullptr;
+    }
+    ExportDiskGate(const ExportDiskGate&) = delete;
+    ExportDiskGate& operator=(const ExportDiskGate&) = delete;
+
+    void Open() {
+        {
+            const std::lock_guard<std::mutex> hold(lock_);
+            open_ = true;
+        }
+        opened_.notify_all();
+    }
+    // The game names (UTF-8) of the writes begun, in order.
+    std::vector<std::string> Names() const {
+        const std::lock_guard<std::mutex> hold(lock_);
+        return names_;
+    }
+    // How many writes ran on the thread that made the gate.
+    int OnMakersThread() const {
+        const std::lock_guard<std::mutex> hold(lock_);
+        return onMakersThread_;
+    }
+    // Writes whose name ends with `ending` fail (after the gate).
+    void Fail(std::string ending) {
+        const std::lock_guard<std::mutex> hold(lock_);
+        failing_ = std::move(ending);
+    }
+
+private:
+    static bool Write(const char* gameName, std::span<const std::uint8_t> bytes) {
+        ExportDiskGate& gate = *current_;
+        std::unique_lock<std::mutex> hold(gate.lock_);
+        gate.names_.emplace_back(gameName);
+        if (std::this_thread::get_id() == gate.maker_) ++gate.onMakersThread_;
+        gate.opened_.wait_for(hold, kLongestWait, [&gate] { return gate.open_; });
+        const std::string name = gameName;
+        const bool fails = !gate.failing_.empty() && name.size() >= gate.failing_.size() &&
+                           name.compare(name.size() - gate.failing_.size(), gate.failing_.size(), gate.failing_) == 0;
+        hold.unlock();
+        return !fails && WriteGameFile(gameName, bytes);
+    }
+
+    static inline ExportDiskGate* current_ = nullptr;
+    mutable std::mutex lock_;
+    std::condition_variable opened_;
+    bool open_;
+    std::thread::id maker_;
+    std::vector<std::string> names_;
+    int onMakersThread_ = 0;
+    std::string failing_;
+};
+
+}  // namespace qm::test
