@@ -429,6 +429,22 @@ void PaintLevelMark(Canvas& canvas, const Cell& cell) {
     canvas.FillRect(r.x + 2, r.y + 2, r.w - 4, r.h - 4, cell.number == 0 ? 0xffe0a020 : kWhite);
 }
 
+// The world, region and area maps' markers, drawn tinted in the marker's
+// colour: a place's disc (marker 0) and, above the map objects' marker row
+// that fills the lower half of its cell, a neighbouring region's diamond
+// (marker 1). White, so that the tint shows.
+void PaintPlaceMarker(Canvas& canvas, const Cell& cell) {
+    canvas.FillDisc(cell.CentreX(), cell.CentreY(), 10.0, kWhite);
+    canvas.FillDisc(cell.CentreX(), cell.CentreY(), 3.0, kInk);
+    canvas.Outline(kPictureColourKey, kInk);
+}
+
+void PaintNeighbourMarker(Canvas& canvas, const Cell& cell) {
+    const double cx = cell.CentreX(), cy = cell.CentreY();
+    canvas.FillPolygon({{cx, cy - 7.0}, {cx + 8.0, cy}, {cx, cy + 7.0}, {cx - 8.0, cy}}, kWhite);
+    canvas.Outline(kPictureColourKey, kInk);
+}
+
 // One character of the small bitmap font; the cell number is the character code.
 void PaintFontCell(Canvas& canvas, const Cell& cell) {
     const char text[] = {static_cast<char>(cell.number), '\0'};
@@ -1011,13 +1027,19 @@ std::vector<SampleFile> SampleFiles(bool& consistent) {
         // cursor at (32, 0), the list's scroll knob at (16, 32) and (16, 48),
         // the check box clear at (208, 32) and ticked at (208, 48),
         // and the 8 x 12 bitmap font, character c at column c % 32, row c / 32
-        // from y 52 (printable ASCII only).
+        // from y 52 (printable ASCII only). The maps' markers take the
+        // 32-pixel cells at (0, 64) and (0, 96), where the font's first four
+        // columns would lie: those characters (" !\"#", "@ABC", "`abc") are
+        // not written; the game's bitmap texts are digits, spaces, "ON" and
+        // "OFF".
         {"otherimg\\system", 256, 256, kPictureColourKey,
          {Single(0, 0, 16, 16, PaintFrameCorner), Single(16, 0, 16, 16, PaintFrameTopEdge),
           Single(0, 16, 16, 16, PaintFrameLeftEdge), Single(16, 16, 16, 16, PaintFrameCentre),
           Single(32, 0, 32, 32, PaintCursor), {16, 32, 16, 16, 1, 0, 2, PaintKnob},
           {208, 32, 16, 16, 1, 0, 2, PaintCheckMark}, SliderKnobCells(),
-          {0, 52, 8, 12, 32, 32, 95, PaintFontCell},
+          {0, 52, 8, 12, 32, 36, 28, PaintFontCell}, {0, 52, 8, 12, 32, 68, 28, PaintFontCell},
+          {0, 52, 8, 12, 32, 100, 27, PaintFontCell}, Single(0, 64, 32, 32, PaintPlaceMarker),
+          Single(0, 96, 32, 16, PaintNeighbourMarker),
           // What the map draws from it: the cursors' corners, the marker rows
           // and arrow, the shadow, the exit's base and ring, the clock panel
           // (face, hand, day bar, month icons), the corner map's frame and

@@ -41,12 +41,14 @@
 // map's lists, as the map's event commands would, for menus 91 and 92.
 // menu:FRAME:ID:PARAM opens menu ID (0..104) with PARAM (decimal, or hex with
 // 0x) at the end of the menu chain, over the running mode, as the game opens
-// a menu; load:FRAME:SLOT loads save slot SLOT (0..9) as the load menu does:
+// a menu; a menu that refuses its parameter or is not open after its first
+// frame ends the run with a log line naming it, no picture and exit status 1; load:FRAME:SLOT loads save slot SLOT (0..9) as the load menu does:
 // every menu closed and the game on to map 1, or the broken-save notice.
 // step:FRAME:NAME only names a moment of a played script; the tool passes it by.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,7 @@
 #include "platform/GraphicsDevice.h"
 #include "platform/ImageFile.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Window.h"
 #include "sound/SoundIds.h"
@@ -179,6 +182,20 @@ void Send(qm::WindowEventType keyType, qm::WindowEventType mouseType, const Scri
     qm::HandleWindowEvent(event);
 }
 
+// A menu opened by a menu: argument, until the frame it opened in has run.
+struct OpeningMenu {
+    qm::CMenuData* menu;
+    ScriptedPress press;
+};
+
+// Still on the menu chain and open (a refused menu closes itself at once and
+// is taken off the chain a few frames later).
+bool OpenOnChain(const qm::CMenuData* menu) {
+    for (const qm::CMenuData* m = qm::g_MenuRoot.next.get(); m != nullptr; m = m->next.get())
+        if (m == menu) return m->state == 0;
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -226,6 +243,10 @@ int main(int argc, char** argv) {
         qm::ReleaseGlobalObjects();
         return 2;
     }
+    // The menus opened by menu: arguments this frame, looked at once it has run,
+    // and the first argument whose menu did not open.
+    std::vector<OpeningMenu> opening;
+    std::optional<ScriptedPress> unopened;
     for (int frame = 1; frame <= frames; ++frame) {
         // Press and release together, as a tap: the input layer latches the
         // press, so the frame still sees it.
@@ -342,8 +363,15 @@ int main(int argc, char** argv) {
                 continue;
             }
             if (press.kind == ScriptedPress::Kind::Menu) {
-                if (qm::OpenMenu(&qm::g_MenuRoot, press.code, press.entry) == nullptr)
+                qm::CMenuData* menu = qm::OpenMenu(&qm::g_MenuRoot, press.code, press.entry);
+                if (menu == nullptr) {
                     std::fprintf(stderr, "menu %d with parameter %d was not made\n", press.code, press.entry);
+                    unopened = press;
+                } else if (menu->state != 0) {
+                    unopened = press;  // refused its parameter as it was made
+                } else {
+                    opening.push_back({menu, press});
+                }
                 continue;
             }
             if (press.kind == ScriptedPress::Kind::Choices) {
@@ -372,6 +400,20 @@ int main(int argc, char** argv) {
                 Send(qm::WindowEventType::KeyUp, qm::WindowEventType::MouseUp, press);
         }
         qm::RunFrame(hooks);
+        // A menu that closed on its first frame refused what it was given too.
+        for (const OpeningMenu& opened : opening)
+            if (!OpenOnChain(opened.menu)) unopened = opened.press;
+        opening.clear();
+        if (unopened) break;
+    }
+    if (unopened) {
+        // The picture would show what lies under the menu and pass for it: none is written.
+        qm::Log(qm::LogLevel::Error, "menu %d with parameter %d (0x%x) did not open: no picture written", unopened->code,
+                unopened->entry, static_cast<unsigned>(unopened->entry));
+        g_effects.reset();
+        qm::StopApplication(hooks);
+        qm::ReleaseGlobalObjects();
+        return 1;
     }
     qm::IGraphicsDevice& device = *qm::g_Framework.device;
     // The window shows colour only; the picture's alpha says nothing to a viewer.

@@ -10,9 +10,12 @@
 //   then, for the entries past the line, the shared auto skills in order
 //   (HP, MP, strength, magic, hit, evasion, defence, speed, critical, ...).
 // * Places: filled entry m (counted from the first filled entry) sits in
-//   column 2 * (m % 5) and row firstRow + m / 5; firstRow is 0, or 3 for
-//   戦士, whose designed entries take rows 0 to 2 and row 13.
-// * Prerequisite: the entry straight above (m - 5); on the top row the job's
+//   column 3 * (m % 4) and row firstRow + m / 4; firstRow is 0, or 3 for
+//   戦士, whose designed entries take rows 0 to 2 and row 13. The learning
+//   menu draws a node 140 pixels wide on cells of 50: three cells apart,
+//   neighbours keep 10 pixels between them, and four columns (0, 3, 6, 9)
+//   fill the panel's 598-pixel interior to 590.
+// * Prerequisite: the entry straight above (m - 4); on the top row the job's
 //   first entry; the job's first entry none.
 // * Costs: the job's first entry is free; any other costs, at tree row r,
 //   c = 20 * (r + 1) + 2 * job level for level 1, 3c for level 2 and 8c for
@@ -36,8 +39,9 @@ constexpr std::int32_t kFree = 0;
 constexpr std::int32_t kNone = -1;
 constexpr std::int32_t kUnbuyable = 99999;
 constexpr std::int32_t kAutoSkillBase = 2048;
-constexpr int kTreeColumns = 5;
-constexpr int kTreeColumnStep = 2;
+// The column rule of the places above.
+constexpr int kTreeColumns = 4;
+constexpr int kTreeColumnStep = 3;
 constexpr int kWarriorFirstFilledRow = 3;
 
 // A skill of a job's line, with how many levels it has.

@@ -1,9 +1,11 @@
 #include "windows/CharaDataWindowMenu.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/catalogue/JobData.h"
 #include "game/record/GameRecord.h"
+#include "platform/Framework.h"
 #include "platform/Input.h"
 #include "platform/Text.h"
 #include "sound/SoundIds.h"
@@ -43,10 +45,12 @@ const CPlayerJobData* BenchJob(std::int32_t job) {
     return &g_PlayerJobTable[static_cast<std::size_t>(job)];
 }
 
-// HP or MP: the label, "current / maximum" and a gauge under them.
+// HP or MP: the label, "current / maximum" and a gauge under them, in the
+// panel's left half (the figures end 295, 285 and 235 pixels before a full
+// panel's interior right edge).
 void DrawPointRow(const CPlaneWindow& window, int y, const char* label, std::int32_t current, std::int32_t maximum,
                   Colour barColour) {
-    const int interiorRight = window.width - kWindowInteriorInset;
+    const int interiorRight = CCharaDataWindowMenu::kWidth - kWindowInteriorInset;
     DrawWindowText(window, kCharaDataFont, label, 80, y, kPanelTextColour, TextFormat::Left);
     DrawWindowTextEndingAt(window, kCharaDataFont, FormatRowText("%d", current).c_str(), interiorRight - 295, y,
                            kPanelTextColour);
@@ -55,6 +59,18 @@ void DrawPointRow(const CPlaneWindow& window, int y, const char* label, std::int
                            kPanelTextColour);
     DrawWindowGauge(window, 80, y + 18, 142, current, maximum, kPointGaugeBackground, barColour);
 }
+
+// A panel standing out from the screen's right edge (the tab bar's: the
+// current member's at x 650, the others at 920) shows what fits the part on
+// the screen. From kNarrowRoom the level, the experience gauge, the job and
+// as many status cells as fit stand in a column of kNarrowColumn pixels at
+// the visible right end, beside the name and the HP and MP rows; with less
+// room the panel is a tab showing its number and figure.
+constexpr int kNarrowRoom = 374;    // 1024 less the current member's x 650
+constexpr int kNarrowColumn = 108;  // from the visible interior's right end
+constexpr int kNarrowJobY = 22;     // under the experience gauge
+constexpr int kStatusCellWidth = 30;
+constexpr int kLevelFromRight = 124, kLevelFigureFromRight = 68, kAgeBonusFromRight = 18;
 
 }  // namespace
 
@@ -103,21 +119,30 @@ void CCharaDataWindowMenu::Draw(Colour drawColour) {
     // Only while fully open: the figure has no opening animation of its own.
     if (frame == kOpenFrame) sprite.Draw(*this, Inside(50), Inside(50), 2, kUntinted);
     DrawWindowBitmapText(*this, std::to_string(slot + 1).c_str(), -4, -4);
+    const int room = std::min(width, g_ScreenWidth - static_cast<int>(x));
+    if (room < kNarrowRoom) return;
+    const bool narrow = room < width;
     DrawWindowText(*this, kNameFont, member->GetName().c_str(), Inside(80), Inside(16), kPanelTextColour,
                    TextFormat::Left);
+    const int levelX = Inside(room - kLevelFromRight);
     if (member->playerJob != nullptr)
-        DrawWindowText(*this, kCharaDataFont, member->playerJob->GetText(), Inside(256), Inside(16), kPanelTextColour,
-                       TextFormat::Left);
-    DrawWindowText(*this, kCharaDataFont, "Lv.", Inside(356), Inside(16), kPanelTextColour, TextFormat::Left);
+        DrawWindowText(*this, kCharaDataFont, member->playerJob->GetText(), narrow ? levelX : Inside(256),
+                       narrow ? kNarrowJobY : Inside(16), kPanelTextColour, TextFormat::Left);
+    DrawWindowText(*this, kCharaDataFont, "Lv.", levelX, Inside(16), kPanelTextColour, TextFormat::Left);
     const std::int32_t memberLevel = WholeOf(member->level);
-    DrawWindowTextEndingAt(*this, kCharaDataFont, FormatRowText("%d", memberLevel).c_str(), Inside(width - 68),
-                           Inside(16), kPanelTextColour);
+    DrawWindowTextEndingAt(*this, kCharaDataFont, FormatRowText("%d", memberLevel).c_str(),
+                           Inside(room - kLevelFigureFromRight), Inside(16), kPanelTextColour);
     DrawWindowTextEndingAt(*this, kCharaDataFont, FormatRowText("(%+2d)", member->GetAgeLevelBonus()).c_str(),
-                           Inside(width - 18), Inside(16), kPanelTextColour);
-    DrawWindowGauge(*this, 340, 18, 110, WholeOf(member->experience),
+                           Inside(room - kAgeBonusFromRight), Inside(16), kPanelTextColour);
+    const int visibleRight = room - 2 * kWindowInteriorInset;
+    DrawWindowGauge(*this, levelX, 18, narrow ? std::min(110, visibleRight - levelX) : 110, WholeOf(member->experience),
                     CPlayerCharacter::GetExpForNextLevel(memberLevel), kGaugeBackground, kExperienceColour);
     DrawPointRow(*this, 30, "HP", WholeOf(member->hp), WholeOf(member->maxHp), kHpColour);
     DrawPointRow(*this, 55, "MP", WholeOf(member->mp), WholeOf(member->maxMp), kMpColour);
+    if (narrow) {
+        member->DrawStatusList(*this, visibleRight - kNarrowColumn, 40, kNarrowColumn / kStatusCellWidth, 1, false);
+        return;
+    }
     DrawWindowText(*this, kCharaDataFont, "ステータス異常", Inside(366), Inside(41), kCaptionColour, TextFormat::Left);
     FillWindowRect(*this, 240, 35, 100, 2, kCaptionColour);
     member->DrawStatusList(*this, 240, 40, kStatusCells, 1, false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 #include <string_view>
 #include <tuple>
@@ -213,6 +214,30 @@ TEST_F(PlayerJobTable, SkillTreesNameExistingSkillsInPlace) {
                 if (e.levelCosts[static_cast<std::size_t>(level)] >= 0) {
                     EXPECT_LT(level, LevelCount(e.skillId)) << "a cost for level " << level + 1;
                 }
+            }
+        }
+    }
+}
+
+// The learning menu draws node e as a 140 x 40 box at (column x 50, row x 50)
+// of its panel's interior, 598 pixels wide: in every tree each box stays
+// inside that width and no two boxes share a pixel, so no node hides its
+// neighbour's name or "CP.x".
+TEST_F(PlayerJobTable, NoTwoNodesOfATreeOverlap) {
+    constexpr int kNodeWidth = 140, kNodeHeight = 40, kCell = 50, kPanelInterior = 630 - 2 * 16;
+    for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
+        if (!IsJobRow(row)) continue;
+        const CPlayerJobData& job = Job(row);
+        SCOPED_TRACE(testing::Message() << "job " << Cp932ToUtf8(job.GetText()));
+        for (std::size_t a = 0; a < job.skills.size(); ++a) {
+            const JobSkillEntry& e = job.skills[a];
+            EXPECT_LE(e.column * kCell + kNodeWidth, kPanelInterior) << "entry " << a;
+            for (std::size_t b = a + 1; b < job.skills.size(); ++b) {
+                const JobSkillEntry& f = job.skills[b];
+                const bool apart = std::abs(e.column - f.column) * kCell >= kNodeWidth ||
+                                   std::abs(e.row - f.row) * kCell >= kNodeHeight;
+                EXPECT_TRUE(apart) << "entries " << a << " (" << e.column << ", " << e.row << ") and " << b << " ("
+                                   << f.column << ", " << f.row << ")";
             }
         }
     }

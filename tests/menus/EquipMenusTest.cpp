@@ -14,6 +14,7 @@
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "ListMenuRig.h"
+#include "support/TextInk.h"
 #include "menus/equipment/EquipBookmarkMenu.h"
 #include "menus/equipment/EquipMenu.h"
 #include "menus/equipment/EquipParams.h"
@@ -387,6 +388,37 @@ TEST(EquipMenusTest, TheScreenStartsOnTheNextMemberPresentOrClosesWithoutOne) {
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->state, 1);
         EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{11, 9}));  // OpenMenu's own sound follows
+    }
+}
+
+// The member panels stand out from the screen's right edge: the current
+// member's at x 650 shows its name, level, age bonus, HP, MP and job, the
+// waiting ones at x 920 their number and figure. Every text of the screen
+// stands whole on the screen (the current panel's level and bonus, and the
+// waiting ones' names, once ran past x 1024), with the first and the last
+// member current, and with the panels glided there from the field menu's.
+TEST(EquipMenusTest, NoTextOfTheMemberPanelsRunsPastTheScreensRightEdge) {
+    for (const std::int32_t current : {0, 4}) {
+        for (const bool fromFieldMenu : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "member " << current << (fromFieldMenu ? ", from the field menu" : ""));
+            EquipRig rig;
+            for (int job = 1; job < kPartySize; ++job) ASSERT_EQ(AddPartyMember(g_GameRecord, 10, job, 20, false), job);
+            CMenuData* below = rig.opener;
+            if (fromFieldMenu) below = rig.Open(kStartMenuId);
+            OpenMenu(below, kEquipMenuId, current);
+            rig.game.Frames(40);
+            rig.game.device.ClearRecord();
+            rig.game.Frame();
+            const test::RecordingGraphicsDevice& device = rig.game.device;
+            bool level = false;
+            for (const test::RecordedText& text : device.Texts()) {
+                const test::InkBox ink = test::InkOf(text);
+                EXPECT_LE(ink.right, 1024) << text.utf8 << " at " << ink;
+                EXPECT_FALSE(test::Clipped(text)) << text.utf8 << " at " << ink;
+                level = level || (text.bytes == "Lv." && ink.left >= 650);
+            }
+            EXPECT_TRUE(level) << device.TextList();
+        }
     }
 }
 

@@ -13,6 +13,8 @@
 #include "game/record/GameRecord.h"
 #include "game/record/Stock.h"
 #include "ListMenuRig.h"
+#include "support/TextInk.h"
+#include "ui/HelpCategories.h"
 #include "menus/farm/FarmMenu.h"
 #include "menus/farm/GetCropMenu.h"
 #include "menus/farm/ProduceUpMenu.h"
@@ -153,6 +155,38 @@ TEST(FarmMenusTest, TheCropChoiceRefusesWhatTheStockCannotServe) {
         EXPECT_EQ(GetStockCount(g_GameRecord, kStone), c.stonesHeld);
         EXPECT_EQ(GetStockCount(g_GameRecord, kHerb), c.herbsHeld);
     }
+}
+
+// The crop choice (41) stands over the slot list (40), which is drawn under
+// the dimming overlay: the help of the highlighted slot's crop is not, so its
+// lines ("★回復量: 4000 pt", ...) do not show through the choice's item list;
+// the slot rows beside it still do.
+TEST(FarmMenusTest, TheSlotsHelpDoesNotShowThroughTheCropChoice) {
+    ListMenuRig rig;
+    constexpr std::int32_t kLifeMushroom = 575;
+    PutInSlots(3, {kLifeMushroom, N, kStone, kStone, N, N, N, N, N, N});
+    auto* crops = static_cast<CGetCropMenu*>(rig.Open(kGetCropMenuId));
+    ASSERT_EQ(crops->Help().code, HelpCode(kItemHelpCategory, kLifeMushroom));
+    auto* choice = dynamic_cast<CSelectCropMenu*>(OpenMenu(crops, kSelectCropMenuId, 0));
+    ASSERT_NE(choice, nullptr);
+    rig.game.Frames(30);  // the overlay has darkened in full
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    const test::RecordingGraphicsDevice& device = rig.game.device;
+    std::size_t overlay = 0;
+    for (const test::RecordedQuad& quad : device.FilledQuads())
+        if (quad.Width() >= 1024 && quad.Height() >= 768) overlay = quad.order;
+    ASSERT_GT(overlay, 0u);
+    const CListWindow& items = choice->itemList();
+    const test::InkBox list{static_cast<int>(items.x), static_cast<int>(items.y),
+                            static_cast<int>(items.x) + items.width, static_cast<int>(items.y) + items.height};
+    bool slotRowsShown = false;
+    for (const test::RecordedText& text : device.Texts()) {
+        if (text.order > overlay || text.utf8.empty()) continue;  // the choice itself, over the overlay
+        slotRowsShown = slotRowsShown || text.bytes == "石ころ";
+        EXPECT_FALSE(test::InkOf(text).Overlaps(list)) << text.utf8 << " at " << test::InkOf(text);
+    }
+    EXPECT_TRUE(slotRowsShown) << device.TextList();
 }
 
 TEST(FarmMenusTest, TheCropChoiceTakesOnlyASlotInUse) {

@@ -119,9 +119,9 @@ TEST(FreeSpaceMenuTest, TheEmptyListWritesNoSkill) {
 }
 
 // From the equipment screen (auto skill 120 at level 5 on a warrior): the
-// word 5 x 65536 + 32 is accepted, and the choice changes the free-space
-// skill and not a single rule of any class.
-TEST(FreeSpaceMenuTest, FromTheEquipmentScreenOnlyTheFreeSpaceSkillChangesAndLevelFiveIsAccepted) {
+// word 5 x 65536 + 32 is accepted with the level held at 3, and the choice
+// changes the free-space skill and not a single rule of any class.
+TEST(FreeSpaceMenuTest, FromTheEquipmentScreenOnlyTheFreeSpaceSkillChangesAndLevelFiveIsHeldAtThree) {
     ListMenuRig rig;
     ASSERT_EQ(AddPartyMember(g_GameRecord, 10, kWarriorClass, 20, false), 0);
     auto& skills = g_PlayerJobTable[kWarriorClass].skills;
@@ -139,8 +139,8 @@ TEST(FreeSpaceMenuTest, FromTheEquipmentScreenOnlyTheFreeSpaceSkillChangesAndLev
     auto* menu = dynamic_cast<CFreeSpaceMenu*>(screen->next.get());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->state, 0);
-    EXPECT_EQ(menu->param().level, 5);
-    EXPECT_EQ(menu->skillList().rowData[0], 0x20000005u);
+    EXPECT_EQ(menu->param().level, 3);
+    EXPECT_EQ(menu->skillList().rowData[0], 0x20000003u);
     rig.MenuSounds();
 
     rig.game.Tap(Key::Space);
@@ -214,16 +214,63 @@ TEST(FreeSpaceMenuTest, HoldsAtMostOneHundredTwentyNineSkills) {
     EXPECT_EQ(menu.skillIds().front(), 0);  // 切り裂く, the list's first entry
 }
 
-// A class 0..32, a rule row 0..15 and a level 0..15 open it; anything else
-// is refused with sound 11 and closes at once.
+// The rows and the help show the skill at one level, the level the choice
+// writes: a skill has levels 1 to 3, so a free-space level above 3 is held
+// at 3 (the equipment screen passes the level of the auto skill the member
+// holds, which may be 5), and level 0 (none learned) is refused. Every
+// "Lv." drawn, in the rows and in the help's heading, reads the level shown.
+TEST(FreeSpaceMenuTest, TheRowsAndTheHelpShowOneLevelOfTheSkillsLevelsOneToThree) {
+    const struct {
+        std::int32_t level;
+        const char* shown;  // "Lv." and the figure; null: refused
+    } cases[] = {{1, "Lv.1"}, {3, "Lv.3"}, {5, "Lv.3"}, {15, "Lv.3"}, {0, nullptr}};
+    for (const auto& c : cases) {
+        for (const std::int32_t job : {CFreeSpaceMenu::kFreeSpaceSkillJob, kWarriorClass}) {
+            SCOPED_TRACE(testing::Message() << "level " << c.level << ", class " << job);
+            ListMenuRig rig;
+            SetLearnedLevel(kWarriorClass, kDouUchi, 3);
+            SetLearnedLevel(kWarriorClass, kChouhatsu, 3);
+            CMenuData* opened = OpenMenu(rig.opener, kFreeSpaceMenuId, FreeSpaceWord(c.level, 2, job));
+            rig.game.Frames(10);
+            if (c.shown == nullptr) {
+                EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{11, 9}));
+                EXPECT_FALSE(rig.OnChain(opened));
+                continue;
+            }
+            rig.MenuSounds();
+            rig.game.device.ClearRecord();
+            rig.game.Frame();
+            // A skill row draws "Lv." and then its figure on the same line.
+            const std::vector<test::RecordedText>& texts = rig.game.device.Texts();
+            int levels = 0;
+            for (std::size_t k = 0; k + 1 < texts.size(); ++k) {
+                if (texts[k].bytes != "Lv.") continue;
+                ++levels;
+                EXPECT_EQ(texts[k + 1].y, texts[k].y);
+                EXPECT_EQ(texts[k + 1].bytes, c.shown + 3) << "at " << texts[k + 1].x << ", " << texts[k + 1].y;
+            }
+            EXPECT_GE(levels, 3) << rig.game.device.TextList();  // two rows and the help
+            rig.game.Tap(Key::Space);  // 胴打ち, the first row
+            if (job == kWarriorClass) {
+                EXPECT_EQ(g_GameRecord.jobTactics[kWarriorClass].slots[2].value, c.shown[3] - '0');
+            } else {
+                EXPECT_EQ(g_GameRecord.chosenAttackSkill, 12);
+            }
+        }
+    }
+}
+
+// A class 0..32, a rule row 0..15 and a level from 1 open it (a level above
+// 3 is held there); anything else is refused with sound 11 and closes at once.
 TEST(FreeSpaceMenuTest, OpensOnlyForAClassARowAndALevelInRange) {
     const struct {
         std::int32_t word;
         bool opens;
     } cases[] = {
-        {FreeSpaceWord(0, 0, 0), true},    {FreeSpaceWord(15, 15, 31), true}, {FreeSpaceWord(3, 0, 32), true},
-        {FreeSpaceWord(0, 0, 33), false},  {FreeSpaceWord(0, 16, 0), false}, {FreeSpaceWord(16, 0, 0), false},
-        {FreeSpaceWord(0, 255, 255), false}, {-1, false},                     {0x7fffffff, false},
+        {FreeSpaceWord(1, 0, 0), true},    {FreeSpaceWord(15, 15, 31), true}, {FreeSpaceWord(3, 0, 32), true},
+        {FreeSpaceWord(1, 0, 33), false},  {FreeSpaceWord(1, 16, 0), false}, {FreeSpaceWord(16, 0, 0), true},
+        {FreeSpaceWord(0, 0, 0), false},   {FreeSpaceWord(1, 255, 255), false}, {-1, false},
+        {0x7fffffff, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);

@@ -182,7 +182,7 @@ void WarriorMastersTwentyTwoSkills() {
 std::function<bool(ListMenuRig&)> FreeSpaceRuleTook(std::int32_t skill) {
     return [skill](ListMenuRig& rig) {
         const TacticsSlot& rule = g_GameRecord.jobTactics[0].slots[0];
-        return rig.menu->state >= 1 && rule.action == skill && rule.value == 0 &&
+        return rig.menu->state >= 1 && rule.action == skill && rule.value == 1 &&
                rig.MenuSounds() == std::vector<int>{9};
     };
 }
@@ -816,10 +816,11 @@ const std::vector<ListMenuCase>& ListMenus() {
         // The tactics favourites' file list slides up as the equipment's.
         {"tactics favourites", kTacticsBookmarkMenuId, 784, 608, 240, 4, TacticsFileLoaded, TacticsFileLoaded,
          WarriorWithTwoTacticsFiles, Key::Up, Key::Down, 20},
-        // The free-space skills of class 0 for its rule row 0 at level 0; the
+        // The free-space skills of class 0 for its rule row 0 at level 1; the
         // class list decides nothing (FreeSpaceMenuTest steps it).
         {"free-space skills", kFreeSpaceMenuId, 260, 20, 400, 22, FreeSpaceRuleTook(100), FreeSpaceRuleTook(121),
-         WarriorMastersTwentyTwoSkills, Key::Up, Key::Down, 0, CListWindow::kTightRowAreaBottomInset},
+         WarriorMastersTwentyTwoSkills, Key::Up, Key::Down, 0, CListWindow::kTightRowAreaBottomInset, 0, 32, {9},
+         0x10000},
         // The tactics choice lists have room for 22 rows and stop clicks 10
         // above their bottom edge.
         {"tactics conditions", kTacticsListMenuId, 360, 20, 400, 3,

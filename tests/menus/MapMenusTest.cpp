@@ -4,7 +4,10 @@
 // parameters each map refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "field/map/MapMode.h"
@@ -23,6 +26,7 @@
 #include "platform/SharedTextures.h"
 #include "platform/TextureCache.h"
 #include "support/RecordingGraphicsDevice.h"
+#include "support/TextInk.h"
 
 namespace qm {
 namespace map_menus_test {
@@ -122,6 +126,60 @@ TEST(MapMenusTest, AClickOnARegionOpensItsMapAndAClickOnAPlaceItsAreaMap) {
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->Place(), field.place);
     EXPECT_FALSE(area->HasButton());  // opened from the region map: no way back to it
+}
+
+// The region map's enemy rows at the panel's 290 pixels, with long names:
+// an ordinary enemy with its experience and gauge, a unique one with its
+// recommended level, one the party has not found. Every text of the list
+// stands whole, and none runs into another or into a gauge ("Exp." and
+// "推奨Lv." once lay over the names).
+TEST(MapMenusTest, TheAreaPanelsEnemyRowsKeepTheirNamesAndFiguresApart) {
+    ListMenuRig rig;
+    const auto numberOf = [](const char* name) {
+        for (std::size_t k = 0; k < g_EnemyJobTable.size(); ++k)
+            if (std::string_view(g_EnemyJobTable[k].GetText()) == name) return static_cast<std::int32_t>(k);
+        return std::int32_t{-1};
+    };
+    const std::int32_t kLongOrdinary = numberOf("ハイテンション・モス"), kLongUnique = numberOf("伝説の騎士ランスロット");
+    const std::int32_t kSlime = numberOf("ブルースライム");
+    ASSERT_TRUE(kLongOrdinary >= 0 && kLongUnique >= 0 && kSlime >= 0);
+    const FieldRegion field = FindFieldRegion();
+    ASSERT_GE(field.region, 0);
+    g_RegionTable[static_cast<std::size_t>(field.region)].enemies = {kLongOrdinary, kLongUnique, kSlime};
+    g_GameRecord.regionEnemyMarks[static_cast<std::size_t>(field.region - kFirstMarkedRegion)] = {1, 1, 0};
+    const auto* menu = dynamic_cast<const CRegionMapMenu*>(rig.Open(kRegionMapMenuId, field.region));
+    ASSERT_NE(menu, nullptr);
+    rig.game.Frames(10);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    const test::RecordingGraphicsDevice& device = rig.game.device;
+    const CListWindow& list = menu->panel().list;
+    ASSERT_EQ(list.width, 290);
+    const test::InkBox listBox{static_cast<int>(list.x), static_cast<int>(list.y), static_cast<int>(list.x) + list.width,
+                               static_cast<int>(list.y) + list.height};
+    struct Part {
+        std::string what;
+        test::InkBox ink;
+    };
+    std::vector<Part> parts;
+    for (const test::RecordedText& text : device.Texts()) {
+        const test::InkBox ink = test::InkOf(text);
+        if (text.utf8.empty() || !ink.Overlaps(listBox)) continue;
+        EXPECT_FALSE(test::Clipped(text)) << text.utf8;
+        parts.push_back({text.utf8, ink});
+    }
+    for (const test::RecordedQuad& quad : device.FilledQuads())
+        if (quad.colours.topLeft == 0xff404040 && test::InkOf(quad).Overlaps(listBox))
+            parts.push_back({"gauge", test::InkOf(quad)});
+    std::vector<std::string> words;
+    for (const Part& part : parts) words.push_back(part.what);
+    for (const char8_t* wanted : {u8"ハイテンション・モス", u8"伝説の騎士ランスロット", u8"? ? ?", u8"Exp.", u8"推奨Lv.", u8"gauge"})
+        EXPECT_NE(std::count(words.begin(), words.end(), std::string(reinterpret_cast<const char*>(wanted))), 0)
+            << reinterpret_cast<const char*>(wanted) << "\n" << device.TextList();
+    for (std::size_t a = 0; a < parts.size(); ++a)
+        for (std::size_t b = a + 1; b < parts.size(); ++b)
+            EXPECT_FALSE(parts[a].ink.Overlaps(parts[b].ink))
+                << parts[a].what << " " << parts[a].ink << " and " << parts[b].what << " " << parts[b].ink;
 }
 
 TEST(MapMenusTest, AnUndiscoveredRegionIsNoMarkerAndAClickThereOpensNothing) {

@@ -13,6 +13,7 @@
 #include "game/record/Membership.h"
 #include "game/record/Stock.h"
 #include "ListMenuRig.h"
+#include "support/TextInk.h"
 #include "menus/church/ForgetSkillMenu.h"
 #include "menus/church/LearnSkillMenu.h"
 #include "game/record/JobSkills.h"
@@ -361,6 +362,38 @@ TEST(SkillMenusTest, ANodesFillAndFrameFollowItsLevelsItsPrerequisiteAndTheCp) {
             shown |= std::make_pair(cost->x, cost->y) == at && cost->colour == c.costColour;
         EXPECT_TRUE(shown) << device.TextList();
     }
+}
+
+// The warriors' tree on screen, its filled rows included: no node's box
+// overlaps another's, and no node drawn later covers a "CP.x" of one drawn
+// before (nodes 100 pixels apart once hid 40 pixels of their left neighbour).
+TEST(SkillMenusTest, NoNodeOfATreeCoversAnother) {
+    ListMenuRig rig;
+    SetTreeJobCp(5000);
+    // Every level 1 learned: no node is locked, and most show the cost of their next.
+    for (CNumber& level : g_GameRecord.skillLevels[kTreeJob]) level.Set(1);
+    OpenSkillTrees(rig);
+    const test::RecordingGraphicsDevice& device = DrawSkillFrame(rig);
+    std::vector<test::RecordedQuad> nodes;
+    for (const test::RecordedQuad& quad : device.FilledQuads())
+        if (quad.Width() == 140.5f && quad.Height() == 40.5f) nodes.push_back(quad);
+    ASSERT_GE(nodes.size(), 20u);
+    for (std::size_t a = 0; a < nodes.size(); ++a)
+        for (std::size_t b = a + 1; b < nodes.size(); ++b) {
+            // A node's pulse lies over its own fill at the same place.
+            if (nodes[a].left == nodes[b].left && nodes[a].top == nodes[b].top) continue;
+            EXPECT_FALSE(test::InkOf(nodes[a]).Overlaps(test::InkOf(nodes[b])))
+                << test::InkOf(nodes[a]) << " and " << test::InkOf(nodes[b]);
+        }
+    int costs = 0;
+    for (const test::RecordedText* cost : device.TextsContaining(u8"CP.")) {
+        ++costs;
+        for (const test::RecordedQuad& node : nodes)
+            if (node.order > cost->order) {
+                EXPECT_FALSE(test::InkOf(*cost).Overlaps(test::InkOf(node))) << cost->utf8 << " at " << test::InkOf(*cost);
+            }
+    }
+    EXPECT_GE(costs, 10);
 }
 
 // Entry 4 (column 0, row 2) hangs from entry 3 (column 3, row 1): a bar 4

@@ -21,6 +21,8 @@
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "ListMenuRig.h"
+#include "game/character/PlayerCharacter.h"
+#include "support/TextInk.h"
 #include "menus/status/EnemyStatusMenu.h"
 #include "menus/status/PlayerStatusMenu.h"
 #include "platform/KeyCodes.h"
@@ -413,14 +415,14 @@ TEST(StatusMenusTest, HiddenDropsShowQuestionMarksAndTheRareRowOnlyWithTheRecord
     }
 }
 
-// Beside the merit bar, one medal icon for each rank up to the next one to
+// After "功績点：", one medal icon for each rank up to the next one to
 // earn, 28 apart: bronze, silver, gold are the system sheet's 24 x 24 cells at
-// (64, 0), (88, 0), (112, 0); the first stands at (450, 76) of the screen's
+// (64, 0), (88, 0), (112, 0); the first stands at (264, 93) of the screen's
 // main window (at (2, 2), its interior 16 further in). A new member's next
 // rank is the first; past every threshold, the ranks its level reaches show
 // (silver from level 20, gold from 40).
 TEST(StatusMenusTest, TheMeritLineShowsTheMedalIconsUpToTheNextRank) {
-    const int left = 2 + 16 + 450, top = 2 + 16 + 76;
+    const int left = 2 + 16 + 264, top = 2 + 16 + 93;
     const struct {
         std::int32_t level, merit;
         std::vector<std::array<int, 3>> icons;  // source x, screen left, screen top
@@ -445,6 +447,56 @@ TEST(StatusMenusTest, TheMeritLineShowsTheMedalIconsUpToTheNextRank) {
                 icons.push_back({quad.srcX, static_cast<int>(quad.left), static_cast<int>(quad.top)});
         EXPECT_EQ(icons, c.icons) << c.level << " " << c.merit;
     }
+}
+
+// The header of page 0 with the longest names the name lists make, the
+// oldest figures and all three order icons: every text, gauge and icon of it
+// stands whole between the page list and the rule rows (from screen x 382)
+// above the item headings (screen y 146), and none runs into another. The
+// second name once stood under the first rule row, the icons and the merit
+// bar in the rows.
+TEST(StatusMenusTest, TheHeaderOfTheBasicPageOverlapsNothing) {
+    ListMenuRig rig;
+    const TextureId sheet = rig.game.device.CreateTexture(256, 256, {});
+    AddTexture(g_SystemTexture, sheet, "system", 256, 256, false, 0);
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 40, 2, 20, false), 0);
+    CPlayerCharacter& member = g_GameRecord.party[0];
+    member.name = "フェルディナンド";
+    member.secondName = "ヴァルトシュタイン";
+    member.experience.Set(99999);
+    for (auto& card : g_GameRecord.roster) card.meritScore = 1000000000;
+    rig.Open(kPlayerStatusMenuId, 0);
+    rig.game.Frames(10);
+    const test::RecordingGraphicsDevice& device = DrawStatusFrame(rig);
+    constexpr int kRulesLeft = 382, kHeadingsTop = 2 + 16 + 128, kPageListRight = 2 + 120;
+    struct Part {
+        std::string what;
+        test::InkBox ink;
+    };
+    std::vector<Part> header;
+    for (const test::RecordedText& text : device.Texts()) {
+        const test::InkBox ink = test::InkOf(text);
+        if (ink.top >= kHeadingsTop || ink.left < kPageListRight || text.x >= kRulesLeft) continue;
+        EXPECT_FALSE(test::Clipped(text)) << text.utf8;
+        header.push_back({text.utf8, ink});
+    }
+    for (const test::RecordedQuad& quad : device.QuadsWith(sheet))
+        if (quad.srcW == 24 && quad.srcH == 24 && quad.srcY == 0) header.push_back({"order icon", test::InkOf(quad)});
+    for (const test::RecordedQuad& quad : device.FilledQuads()) {
+        const test::InkBox ink = test::InkOf(quad);
+        if (quad.colours.topLeft == 0xff404040 && ink.left < kRulesLeft) header.push_back({"gauge", ink});
+    }
+    ASSERT_EQ(header.size(), 15u) << device.TextList();  // 10 texts, 2 gauges, 3 icons
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const Part& a = header[i];
+        SCOPED_TRACE(a.what);
+        EXPECT_LE(a.ink.right, kRulesLeft) << a.ink;
+        EXPECT_LE(a.ink.bottom, kHeadingsTop) << a.ink;
+        for (std::size_t j = i + 1; j < header.size(); ++j)
+            EXPECT_FALSE(a.ink.Overlaps(header[j].ink)) << a.ink << " and " << header[j].what << " " << header[j].ink;
+    }
+    const auto* second = device.FindText(u8"・ヴァルトシュタイン");
+    ASSERT_NE(second, nullptr);
 }
 
 TEST(StatusMenusTest, TheTableStandsWhereTheScreensPutIt) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -191,6 +192,35 @@ constexpr CellGrid kNumberedCells[] = {
     // The first hunt entry's target: one 96-pixel cell at the corner of sheet 100.
     {"hunt target", "data_r\\character\\100", 0, 0, 96, 96, 1, 0, 1},
 };
+
+// The world, region and area maps draw marker n from the system sheet's
+// 32 x 32 cell at (0, (n + 2) x 32), centred on the place: a place is marker
+// 0, a neighbouring region (and an area map's exit) marker 1, whose lower
+// half is the map objects' marker row at y 112. Each marker is one shape
+// around its middle and nothing else: the bitmap font's glyphs, which share
+// those rows, once showed there as labels cut to a few pixels.
+TEST_F(SampleDataTest, TheMapMarkersCellsHoldOnlyTheirMarker) {
+    const std::optional<Image> system = ReadPicture("data_r\\otherimg\\system");
+    ASSERT_TRUE(system.has_value());
+    const struct {
+        const char* what;
+        Area area;
+        double centreX, centreY, radius;
+    } markers[] = {
+        {"place", {0, 64, 32, 32}, 16, 80, 13},
+        {"neighbour, above the marker row", {0, 96, 32, 16}, 16, 104, 10},
+    };
+    for (const auto& m : markers) {
+        SCOPED_TRACE(m.what);
+        const auto at = [&](int x, int y) { return system->pixels[static_cast<std::size_t>(y) * system->width + x]; };
+        EXPECT_NE(at(static_cast<int>(m.centreX), static_cast<int>(m.centreY)), kPictureColourKey) << "no marker";
+        for (int y = m.area.y; y < m.area.y + m.area.h; ++y)
+            for (int x = m.area.x; x < m.area.x + m.area.w; ++x) {
+                if (at(x, y) == kPictureColourKey) continue;
+                EXPECT_LE(std::hypot(x + 0.5 - m.centreX, y + 0.5 - m.centreY), m.radius) << x << ", " << y;
+            }
+    }
+}
 
 TEST_F(SampleDataTest, NumberedCellsArePaintedAndToldApart) {
     for (const CellGrid& grid : kNumberedCells) {

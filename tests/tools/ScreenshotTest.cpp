@@ -204,5 +204,31 @@ TEST_F(ScreenshotTest, MenuAndLoadArgumentsOpenWhatTheyName) {
     EXPECT_EQ(RunTool(village + " menu:30:0:0 load:35:2").errors.find("was not made"), std::string::npos);
 }
 
+// A menu argument whose menu refuses its parameter, or closes on its first
+// frame, fails the run with a line naming it and writes no picture: the
+// picture would show the village under it and pass for the menu. Over the
+// seeded game the warriors' entry 3 is mastered (nothing to buy), slot 7
+// holds no member; entry 4 has a level to buy and opens.
+TEST_F(ScreenshotTest, AMenuArgumentWhoseMenuDoesNotOpenFailsTheRunNamingIt) {
+    const std::string village = "40 mouse:1:512:384 seed:2 map:3:0:4 ";
+    const struct {
+        const char* menu;
+        const char* named;
+    } refused[] = {
+        {"menu:30:56:0x300", "menu 56 with parameter 768"},
+        {"menu:30:30:7", "menu 30 with parameter 7"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.menu);
+        const Run run = RunTool(village + c.menu);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.errors.find(c.named), std::string::npos) << run.errors;
+        EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "run.png"));
+    }
+    const Run opened = RunTool(village + "menu:30:56:0x400");
+    EXPECT_EQ(opened.status, 0) << opened.errors;
+    EXPECT_TRUE(std::filesystem::exists(folder_.Path() / "run.png"));
+}
+
 }  // namespace
 }  // namespace qm

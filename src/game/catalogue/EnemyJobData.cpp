@@ -9,6 +9,7 @@
 #include "game/catalogue/TacticsData.h"
 #include "game/record/GameRecord.h"
 #include "platform/Text.h"
+#include "ui/RowStyle.h"
 #include "ui/RowText.h"
 
 namespace qm {
@@ -17,8 +18,16 @@ std::array<CEnemyJobData, kEnemyJobCount> g_EnemyJobTable;
 
 namespace {
 
-constexpr int kProgressColumn = 180;  // from the row's right end
+// With the detail column a row holds two lines: the name (and its labels)
+// on the upper one, the column under it in the small font, ending at the
+// row's right end. The area panel's rows are 290 pixels wide less the
+// window's insets: a name as long as that stays whole above its figures.
+constexpr int kDetailNameTop = 1;
+constexpr int kDetailLineTop = 16;   // below the name's 15 pixels, above the row's underline
+constexpr int kProgressColumn = 150;  // from the row's right end
+constexpr int kDetailLabelWidth = 32;  // "Exp." in the small font, and a gap
 constexpr int kGaugeWidth = 60;
+constexpr int kGaugeDown = 6;  // the gauge's line through the middle of the small text
 constexpr Colour kGaugeBackground = 0xff404040;
 constexpr Colour kStartColour = 0xffffff00;
 constexpr Colour kEndColour = 0xff6060b0;
@@ -158,7 +167,8 @@ const CTacticsSet& CEnemyJobData::TacticsSet(std::int32_t number) const {
 
 void CEnemyJobData::Draw(const CPlaneWindow& window, int x, int y, int width, std::uint32_t data, Colour) {
     DrawRowMarker(window, x, y, width, GetRowHeight(data));
-    const int textY = y + GetTextYOffset(data);
+    const bool detail = (data & kShowProgress) != 0;
+    const int textY = y + (detail ? kDetailNameTop : GetTextYOffset(data));
     const int nameWidth = width / 2;
     DrawWindowText(window, kRowFont, (data & kUnknown) != 0 ? "? ? ?" : GetText(), x + kRowTextIndent, textY,
                    kRowTextColour, TextFormat::Left);
@@ -171,16 +181,17 @@ void CEnemyJobData::Draw(const CPlaneWindow& window, int x, int y, int width, st
     if ((data & kHuntTarget) != 0)
         DrawWindowText(window, kRowFont, "(討伐)", labelX, textY, kRowBlueColour, TextFormat::Left);
 
-    if ((data & kShowProgress) == 0) return;
+    if (!detail) return;
     const int columnX = x + width - kProgressColumn;
     const int rightX = RowRightMargin(window, x, width);
+    const int detailY = y + kDetailLineTop;
     if (appearance.type == kAppearOrdinary) {
         const std::int32_t progress = Progress(g_GameRecord);
         const EnemyExperience now = GetLevelColour(progress);
-        DrawWindowText(window, kRowFont, "Exp.", columnX, textY, kRowTextColour, TextFormat::Left);
-        DrawWindowGauge(window, columnX + 40, textY + 14, kGaugeWidth, std::min(progress, highThreshold), highThreshold,
-                        kGaugeBackground, now.colour);
-        DrawWindowText(window, kRowFont, FormatRowText("%d", now.experience).c_str(), rightX, textY, now.colour,
+        DrawWindowText(window, kRowSmallFont, "Exp.", columnX, detailY, kRowTextColour, TextFormat::Left);
+        DrawWindowGauge(window, columnX + kDetailLabelWidth, detailY + kGaugeDown, kGaugeWidth,
+                        std::min(progress, highThreshold), highThreshold, kGaugeBackground, now.colour);
+        DrawWindowText(window, kRowSmallFont, FormatRowText("%d", now.experience).c_str(), rightX, detailY, now.colour,
                        TextFormat::Right);
         return;
     }
@@ -189,12 +200,12 @@ void CEnemyJobData::Draw(const CPlaneWindow& window, int x, int y, int width, st
     const bool defeated = number >= 0 && number < kEnemyRecordCount &&
                           g_GameRecord.enemyInfo[static_cast<std::size_t>(number)].defeatCount > 0;
     if (defeated) {
-        DrawWindowText(window, kRowFont, "撃破！", rightX, textY, kRowRedColour, TextFormat::Right);
+        DrawWindowText(window, kRowSmallFont, "撃破！", rightX, detailY, kRowRedColour, TextFormat::Right);
         return;
     }
-    DrawWindowText(window, kRowFont, "推奨Lv.", columnX, textY, kRowTextColour, TextFormat::Left);
-    DrawWindowText(window, kRowFont, FormatRowText("%d～", recommendedLevel).c_str(), rightX, textY, kRowTextColour,
-                   TextFormat::Right);
+    DrawWindowText(window, kRowSmallFont, "推奨Lv.", columnX, detailY, kRowTextColour, TextFormat::Left);
+    DrawWindowText(window, kRowSmallFont, FormatRowText("%d～", recommendedLevel).c_str(), rightX, detailY,
+                   kRowTextColour, TextFormat::Right);
 }
 
 }  // namespace qm

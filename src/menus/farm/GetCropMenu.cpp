@@ -62,9 +62,12 @@ bool CGetCropMenu::Update() {
     return true;
 }
 
+// While the crop choice is open above, the slot's help stays out of the
+// picture under it: the choice's item list stands where the help is, and the
+// choice shows the help of the crop it would put in.
 void CGetCropMenu::Draw() {
     list_.Draw(0);
-    help_.Draw(0);
+    if (next == nullptr || next->state > 0) help_.Draw(0);
 }
 
 void CGetCropMenu::Close() {

@@ -19,12 +19,30 @@ namespace {
 // The end mark of an order rank that does not exist for the member.
 constexpr std::int32_t kNoRank = 0x7fffffff;
 
+// The header's places, in the main window's interior. It is one column
+// between the figure (x 110 to 174 for a 32-pixel sprite) and the rule rows,
+// which begin at screen x 382 (interior 364), above the item headings at
+// y 128: a line every 18 pixels, the second name on a line of its own, the
+// experience gauge under its figures, the order icons after "功績点：" and the
+// merit bar under that line.
 constexpr int kPlayerStatusHeaderX = 200;
+constexpr int kHeaderRight = 364;   // the rule rows' left edge
+constexpr int kHeaderBottom = 128;  // the item headings' top
 constexpr int kPlayerStatusHeaderFont = 0;
+constexpr int kHeaderNameY = 0, kHeaderSecondNameY = 18, kHeaderClassY = 36, kHeaderLevelY = 54, kHeaderExpY = 72;
+constexpr int kClassNameX = kPlayerStatusHeaderX + 70;
+constexpr int kAgeBonusX = kPlayerStatusHeaderX + 60, kAgeX = kPlayerStatusHeaderX + 110;
+constexpr int kExpFiguresX = kPlayerStatusHeaderX + 40;
 constexpr Colour kExpColour = 0xffff8000, kBarBackground = 0xff404040;
-constexpr int kExpGaugeWidth = 200;
-constexpr int kMeritY = 100, kMeritBarWidth = 150;
-constexpr int kOrderIconX = kPlayerStatusHeaderX + 250, kOrderIconStep = kMedalIconSize + 4;
+constexpr int kExpGaugeY = kHeaderExpY + 17, kExpGaugeWidth = 160;
+constexpr int kMeritY = 97, kMeritBarWidth = 150;
+constexpr int kMeritBarY = kMeritY + 24;
+constexpr int kOrderIconX = kPlayerStatusHeaderX + 64, kOrderIconY = kMeritY - 4;
+constexpr int kOrderIconStep = kMedalIconSize + 4;
+static_assert(kPlayerStatusHeaderX + kExpGaugeWidth <= kHeaderRight && kPlayerStatusHeaderX + kMeritBarWidth <= kHeaderRight);
+static_assert(kOrderIconX + kOrderIconStep * (kOrderRankCount - 1) + kMedalIconSize <= kHeaderRight);
+static_assert(kExpGaugeY + 2 <= kOrderIconY && kOrderIconY + kMedalIconSize <= kMeritBarY);
+static_assert(kMeritBarY + 2 <= kHeaderBottom);
 
 struct ItemSection {
     EquipGroup group;
@@ -157,37 +175,33 @@ CMapObj* CPlayerStatusMenu::GetSpriteUnit() {
 
 void CPlayerStatusMenu::DrawHeader() {
     const CPlayerCharacter& member = Member();
-    const std::string name = member.GetName();
-    DrawWindowText(main, kPlayerStatusHeaderFont, name.c_str(), kPlayerStatusHeaderX, 0, kRowTextColour, TextFormat::Left);
+    const auto text = [this](const char* words, int x, int y) {
+        DrawWindowText(main, kPlayerStatusHeaderFont, words, x, y, kRowTextColour, TextFormat::Left);
+    };
+    text(member.GetName().c_str(), kPlayerStatusHeaderX, kHeaderNameY);
     if (!member.secondName.empty())
-        DrawWindowText(main, kPlayerStatusHeaderFont, FormatRowText("・%s", member.secondName.c_str()).c_str(), kPlayerStatusHeaderX + 160, 0,
-                       kRowTextColour, TextFormat::Left);
-    DrawWindowText(main, kPlayerStatusHeaderFont, "クラス：", kPlayerStatusHeaderX, 24, kRowTextColour, TextFormat::Left);
-    if (member.playerJob != nullptr)
-        DrawWindowText(main, kPlayerStatusHeaderFont, member.playerJob->GetText(), kPlayerStatusHeaderX + 70, 24, kRowTextColour,
-                       TextFormat::Left);
+        text(FormatRowText("・%s", member.secondName.c_str()).c_str(), kPlayerStatusHeaderX, kHeaderSecondNameY);
+    text("クラス：", kPlayerStatusHeaderX, kHeaderClassY);
+    if (member.playerJob != nullptr) text(member.playerJob->GetText(), kClassNameX, kHeaderClassY);
     const auto level = static_cast<std::int32_t>(member.level.Get());
-    DrawWindowText(main, kPlayerStatusHeaderFont, FormatRowText("Lv.%d", level).c_str(), kPlayerStatusHeaderX, 48, kRowTextColour,
-                   TextFormat::Left);
-    DrawWindowText(main, kPlayerStatusHeaderFont, FormatRowText("(%+2d)", member.GetAgeLevelBonus()).c_str(), kPlayerStatusHeaderX + 60, 48,
-                   kRowTextColour, TextFormat::Left);
-    DrawWindowText(main, kPlayerStatusHeaderFont, FormatRowText("%d 才", member.GetAge()).c_str(), kPlayerStatusHeaderX + 110, 48,
-                   kRowTextColour, TextFormat::Left);
+    text(FormatRowText("Lv.%d", level).c_str(), kPlayerStatusHeaderX, kHeaderLevelY);
+    text(FormatRowText("(%+2d)", member.GetAgeLevelBonus()).c_str(), kAgeBonusX, kHeaderLevelY);
+    text(FormatRowText("%d 才", member.GetAge()).c_str(), kAgeX, kHeaderLevelY);
     const auto experience = static_cast<std::int32_t>(member.experience.Get());
     const std::int32_t needed = CPlayerCharacter::GetExpForNextLevel(level);
-    DrawWindowText(main, kPlayerStatusHeaderFont, "Exp", kPlayerStatusHeaderX, 72, kRowTextColour, TextFormat::Left);
-    DrawWindowText(main, kPlayerStatusHeaderFont, FormatRowText("%d / %d", experience, needed).c_str(), kPlayerStatusHeaderX + 40, 72,
-                   kRowTextColour, TextFormat::Left);
-    DrawWindowGauge(main, kPlayerStatusHeaderX, 90, kExpGaugeWidth, experience, needed, kBarBackground, kExpColour);
+    text("Exp", kPlayerStatusHeaderX, kHeaderExpY);
+    text(FormatRowText("%d / %d", experience, needed).c_str(), kExpFiguresX, kHeaderExpY);
+    DrawWindowGauge(main, kPlayerStatusHeaderX, kExpGaugeY, kExpGaugeWidth, experience, needed, kBarBackground,
+                    kExpColour);
 }
 
 void CPlayerStatusMenu::DrawBasicExtra() {
     const CPlayerCharacter& member = Member();
     if (nextThreshold >= 0) {
         for (int i = 0; i <= nextThreshold && i < kOrderRankCount; ++i)
-            DrawMedalIcon(main, i + 1, kOrderIconX + kOrderIconStep * i, kMeritY - kMedalIconSize);
+            DrawMedalIcon(main, i + 1, kOrderIconX + kOrderIconStep * i, kOrderIconY);
         DrawWindowText(main, kPlayerStatusHeaderFont, "功績点：", kPlayerStatusHeaderX, kMeritY, kRowTextColour, TextFormat::Left);
-        DrawWindowGauge(main, kPlayerStatusHeaderX + 80, kMeritY + 10, kMeritBarWidth, merit,
+        DrawWindowGauge(main, kPlayerStatusHeaderX, kMeritBarY, kMeritBarWidth, merit,
                         orderThresholds[static_cast<std::size_t>(nextThreshold)], kBarBackground, kExpColour);
     }
     for (std::size_t s = 0; s < std::size(kSections); ++s) {

@@ -24,15 +24,18 @@ constexpr std::int32_t kFreeSpaceHelpX = 660, kFreeSpaceHelpY = 200;
 constexpr std::int32_t kClassWheelEdge = kSkillListX;
 
 constexpr std::int32_t kFreeSpaceByte = 0xff;
-constexpr std::int32_t kMostLevel = 15;
 constexpr std::uint32_t kLevelShown = 0x20000000;
 
 }  // namespace
 
+// A command skill has levels 1 to 3 (a class learns no further): the rows,
+// the help and the rule all take the level held there. Level 0 is a
+// free-space skill not learned at all: nothing to choose with.
 std::optional<FreeSpaceParam> CFreeSpaceMenu::Decode(std::int32_t param) {
-    const FreeSpaceParam decoded{.job = param & kFreeSpaceByte, .row = (param >> 8) & kFreeSpaceByte, .level = param >> 16};
+    FreeSpaceParam decoded{.job = param & kFreeSpaceByte, .row = (param >> 8) & kFreeSpaceByte, .level = param >> 16};
     if (decoded.job > kFreeSpaceSkillJob || decoded.row >= kTacticsSlotCount) return std::nullopt;
-    if (decoded.level < 0 || decoded.level > kMostLevel) return std::nullopt;
+    if (decoded.level < 1) return std::nullopt;
+    decoded.level = std::min(decoded.level, kSkillLevelCount);
     return decoded;
 }
 

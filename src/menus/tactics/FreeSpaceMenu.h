@@ -30,8 +30,8 @@ public:
     // The level a skill must be learned to.
     static constexpr double kMasteredLevel = 3;
 
-    // A class 0..32, a rule row 0..15 and a level 0..15 (the level keeps four
-    // bits in the skill rows' words); anything else is refused.
+    // A class 0..32, a rule row 0..15 and a level from 1, held at 3 (the
+    // most a skill has); anything else is refused.
     static std::optional<FreeSpaceParam> Decode(std::int32_t param);
 
     explicit CFreeSpaceMenu(std::int32_t param);

@@ -9,8 +9,10 @@
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/TacticsData.h"
 #include "game/record/GameRecord.h"
+#include "platform/Text.h"
 #include "support/CatalogueFixture.h"
 #include "support/RowDrawingRig.h"
+#include "ui/RowStyle.h"
 
 namespace qm {
 namespace {
@@ -154,6 +156,7 @@ TEST(EnemyJobRecordTest, AKindListsTheMarkedRegionsWhoseEnemiesIncludeIt) {
 
 TEST(EnemyJobRecordTest, TheRowShowsNameLabelsAndTheThirdColumnByItsFlags) {
     test::RowDrawingRig rig;
+    CreateFontSlot(kRowSmallFont, 13, 400, false, nullptr);  // the third column's, under the name
     CEnemyJobData enemy = Enemy({30, 100, 70, 2, 4}, 45);
     enemy.name = "abcdefg";  // seven glyphs
     CEnemyOpenData& info = g_GameRecord.enemyInfo[45 - kFirstEnemyId];
