@@ -76,15 +76,6 @@ constexpr TreeNodeBox kLockedNodeBox{406, 136};   // entry 4, column 0, row 2, b
 constexpr TreeNodeBox kSecretNodeBox{806, 686};   // entry 24, column 8, row 13
 constexpr std::int32_t kTreeLockedEntry = 4;
 
-// The fills drawn at exactly a rectangle's place and size, in draw order (a
-// fill runs from half a pixel before its corner to its far edge).
-std::vector<Colour> FillsAt(const test::RecordingGraphicsDevice& device, int x, int y, int w, int h) {
-    std::vector<Colour> colours;
-    for (const test::RecordedQuad& quad : device.FilledQuads())
-        if (quad.left == x - 0.5f && quad.top == y - 0.5f && quad.right == x + w && quad.bottom == y + h)
-            colours.push_back(quad.colours.topLeft);
-    return colours;
-}
 
 // The question's "はい" is its first row, highlighted when it opens.
 void AnswerQuestionYes(ListMenuRig& rig) {
@@ -347,12 +338,12 @@ TEST(SkillMenusTest, ANodesFillAndFrameFollowItsLevelsItsPrerequisiteAndTheCp) {
         SetTreeJobCp(c.cp);
         OpenSkillTrees(rig);
         const test::RecordingGraphicsDevice& device = DrawSkillFrame(rig);
-        const std::vector<Colour> whole = FillsAt(device, c.box.x, c.box.y, 140, 40);
+        const std::vector<Colour> whole = device.FillColoursAt(c.box.x, c.box.y, 140, 40);
         ASSERT_FALSE(whole.empty());
         EXPECT_EQ(whole.front(), c.fill);
         EXPECT_EQ(whole.size() == 2 && (whole.back() & 0x00ffffffu) == 0x00ffffffu, c.pulses);
         // The frame's top edge across the box.
-        EXPECT_EQ(FillsAt(device, c.box.x, c.box.y, 140, c.frame), std::vector<Colour>{c.frameColour});
+        EXPECT_EQ(device.FillColoursAt(c.box.x, c.box.y, 140, c.frame), std::vector<Colour>{c.frameColour});
         // "？？？" stands where the name would, the rest below it.
         const bool locked = c.box.x == kLockedNodeBox.x;
         const std::pair<int, int> at =
@@ -466,7 +457,7 @@ TEST(SkillMenusTest, AHiddenSecretArtIsNeitherDrawnNorHoveredUntilLearned) {
     EXPECT_EQ(menu->hovered(), -1);
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
     const test::RecordingGraphicsDevice& hidden = DrawSkillFrame(rig);
-    EXPECT_TRUE(FillsAt(hidden, kSecretNodeBox.x, kSecretNodeBox.y, 140, 40).empty());
+    EXPECT_TRUE(hidden.FillColoursAt(kSecretNodeBox.x, kSecretNodeBox.y, 140, 40).empty());
     rig.game.Click();
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
     EXPECT_FALSE(menu->message().Running());
@@ -477,7 +468,7 @@ TEST(SkillMenusTest, AHiddenSecretArtIsNeitherDrawnNorHoveredUntilLearned) {
     EXPECT_EQ(menu->hovered(), kTreeSecretEntry);
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{8});
     const test::RecordingGraphicsDevice& shown = DrawSkillFrame(rig);
-    EXPECT_EQ(FillsAt(shown, kSecretNodeBox.x, kSecretNodeBox.y, 140, 40), std::vector<Colour>{0xffffb000});
+    EXPECT_EQ(shown.FillColoursAt(kSecretNodeBox.x, kSecretNodeBox.y, 140, 40), std::vector<Colour>{0xffffb000});
 }
 
 // The help waits at (-20 - 350, 200) and slides to x 10 on a hover, showing
@@ -594,7 +585,7 @@ TEST(SkillMenusTest, UnlimitedCpLearnWithoutPaying) {
     EXPECT_EQ(menu->next, nullptr);
     // The tree reads the record: the node is at level 1 now.
     const test::RecordingGraphicsDevice& after = DrawSkillFrame(rig);
-    EXPECT_EQ(FillsAt(after, kCommandNodeBox.x, kCommandNodeBox.y, 140, 40).front(), 0xffffff40u);
+    EXPECT_EQ(after.FillColoursAt(kCommandNodeBox.x, kCommandNodeBox.y, 140, 40).front(), 0xffffff40u);
 }
 
 // On its first frame the list teaches a secret art whose item is in stock,
