@@ -1,4 +1,4 @@
-// The screenshot tool, run as the README runs it in a sample game folder: its
+// The screenshot tool, run as docs/screenshots.md runs it in a sample game folder: its
 // pictures come out the same on every run, and its zoom and tint arguments
 // are what the picture shows, whatever the map's own frame does.
 #include <gtest/gtest.h>
