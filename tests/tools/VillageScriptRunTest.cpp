@@ -120,13 +120,13 @@ TEST_F(VillageScriptRunTest, TheEldersChoiceOpensTheChoiceMenuAndTheGiftOpensThe
     EXPECT_TRUE(g_MapMode.eventChoices.empty()) << "the choice menu read and emptied the list";
 
     // The player takes row 1.
-    const std::int32_t potionsBefore = g_GameRecord.stock[1].Get();
+    const std::int32_t swordsBefore = g_GameRecord.stock[1].Get();
     ChooseRow(1);
     for (int i = 0; i < 30 && g_MenuRoot.next != nullptr; ++i) game.Frame();
     ASSERT_TRUE(FramesUntilLocked(kLockMessage));
     EXPECT_EQ(g_MapMode.inputLock & kLockSelect, 0u) << "the Select thread went on";
     EXPECT_EQ(g_GameRecord.eventVariables[1], 1);
-    EXPECT_EQ(g_GameRecord.stock[1].Get(), potionsBefore + 3);
+    EXPECT_EQ(g_GameRecord.stock[1].Get(), swordsBefore + 3);
     EXPECT_EQ(g_MapMode.BlockAt(31, 15), -1) << "the fence is gone";
     EXPECT_EQ(g_MapMode.Tile(0, 30, 14), kPathChip);
     HoldDecideTwoFrames();
