@@ -17,6 +17,18 @@
 namespace qm {
 namespace {
 
+// Each path is named once in the log as refused, whatever stands there.
+template <std::size_t N>
+void ExpectOneRefusalEach(const test::LogCapture& log, const std::string (&paths)[N]) {
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        const auto lines = std::count_if(log.lines.begin(), log.lines.end(), [&path](const test::LoggedLine& line) {
+            return line.text == path + " is not a file; taken as missing";
+        });
+        EXPECT_EQ(lines, 1) << log.Text();
+    }
+}
+
 // A folder standing where the game expects one of its files (made by hand, or
 // left by a tool) reads as a missing file: the game starts and runs, and each
 // such path is named once in the log.
@@ -35,13 +47,7 @@ TEST(GameFolderTest, FoldersWhereGameFilesBelongReadAsMissing) {
     EXPECT_EQ(LoadHelpEntry(0), kMissingHelpEntry);
     EXPECT_EQ(LoadHelpEntry(0), kMissingHelpEntry);
     game.Frames(2);
-    for (const std::string& path : paths) {
-        SCOPED_TRACE(path);
-        int lines = 0;
-        for (const test::LoggedLine& line : log.lines)
-            if (line.text == path + " is not a file; taken as missing") ++lines;
-        EXPECT_EQ(lines, 1) << log.Text();
-    }
+    ExpectOneRefusalEach(log, paths);
     game.Stop();
 }
 
@@ -70,13 +76,7 @@ TEST(GameFolderTest, FifosWhereGameFilesBelongAreRefusedWithoutWaiting) {
     g_MapMode.EnterMap(5, 0);
     game.Frames(2);
     EXPECT_EQ(traps.Released(), "") << "the game waited on these";
-    for (const std::string& path : paths) {
-        SCOPED_TRACE(path);
-        int lines = 0;
-        for (const test::LoggedLine& line : log.lines)
-            if (line.text == path + " is not a file; taken as missing") ++lines;
-        EXPECT_EQ(lines, 1) << log.Text();
-    }
+    ExpectOneRefusalEach(log, paths);
     game.Stop();
 }
 

@@ -55,6 +55,18 @@ const CMenuData* Top() {
     return m;
 }
 
+// The colours of a region's 32 x 32 marker drawn from the system sheet: the
+// marker stands 16 left and up of the region's point, at (16, 8) + view.
+std::vector<Colour> MarkerColoursOf(const test::RecordingGraphicsDevice& device, TextureId sheet,
+                                    const CRegionData& region) {
+    std::vector<Colour> colours;
+    for (const test::RecordedQuad& quad : device.QuadsWith(sheet))
+        if (quad.srcW == 32 && quad.srcH == 32 && static_cast<int>(quad.left) == 16 + region.view.x &&
+            static_cast<int>(quad.top) == 8 + region.view.y)
+            colours.push_back(quad.colours.topLeft);
+    return colours;
+}
+
 // The world map shows picture pixel (x, y) at screen (32 + x, 24 + y): the
 // window's corner (16, 8), its interior 16 further in, and the view's origin
 // (480, 360) at the interior's centre (480, 360) at scale 1.
@@ -219,12 +231,7 @@ TEST(MapMenusTest, TheMarkerUnderThePointerIsDrawnLightGreen) {
         }
         rig.game.device.ClearRecord();
         rig.game.Frames(1);
-        std::vector<Colour> colours;
-        for (const test::RecordedQuad& quad : rig.game.device.QuadsWith(sheet))
-            if (quad.srcW == 32 && quad.srcH == 32 && static_cast<int>(quad.left) == 16 + region.view.x &&
-                static_cast<int>(quad.top) == 8 + region.view.y)
-                colours.push_back(quad.colours.topLeft);
-        EXPECT_EQ(colours, std::vector<Colour>{c.colour});
+        EXPECT_EQ(MarkerColoursOf(rig.game.device, sheet, region), std::vector<Colour>{c.colour});
     }
 }
 
@@ -361,12 +368,7 @@ TEST(MapMenusTest, TheWarpMapColoursEachMarkerByItsWarpState) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const CRegionData& region = g_RegionTable[static_cast<std::size_t>(c.region)];
-        std::vector<Colour> colours;
-        for (const test::RecordedQuad& quad : rig.game.device.QuadsWith(sheet))
-            if (quad.srcW == 32 && quad.srcH == 32 && static_cast<int>(quad.left) == 16 + region.view.x &&
-                static_cast<int>(quad.top) == 8 + region.view.y)
-                colours.push_back(quad.colours.topLeft);
-        EXPECT_EQ(colours, std::vector<Colour>{c.colour});
+        EXPECT_EQ(MarkerColoursOf(rig.game.device, sheet, region), std::vector<Colour>{c.colour});
     }
 }
 

@@ -47,11 +47,9 @@ private:
 // first run of a program.
 void ResetNumberFactors();
 
-// The whole part of a stored value (toward zero): how counts, levels and
-// points are shown and compared. A value past the int range (a damaged save
-// may hold any) is held at its ends, NaN gives 0.
-inline std::int32_t WholeOf(const INumber& number) {
-    const double value = number.Get();
+// A stored value truncated toward zero; values past the int range are held at
+// its ends and NaN gives 0, as a damaged file may hold anything.
+inline std::int32_t TruncatedToInt(double value) {
     if (std::isnan(value)) return 0;
     constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
     constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
@@ -59,6 +57,10 @@ inline std::int32_t WholeOf(const INumber& number) {
     if (value >= kHighest) return std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(value);
 }
+
+// The whole part of a stored value: how counts, levels and points are shown
+// and compared.
+inline std::int32_t WholeOf(const INumber& number) { return TruncatedToInt(number.Get()); }
 
 // A stored number with one fixed mask and no save form: the characters' hit points.
 class CLNumber final : public INumber {
