@@ -16,6 +16,7 @@
 #include "game/record/Calendar.h"
 #include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
+#include "game/record/Number.h"
 #include "platform/Files.h"
 #include "platform/Framework.h"
 #include "platform/Input.h"
@@ -40,16 +41,12 @@ bool GatheringFeature() { return false; }
 
 // A tile value times 32, held inside 32 bits.
 std::int32_t TilesToPixels(std::int32_t tiles) {
-    const std::int64_t pixels = std::int64_t{tiles} * 32;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(pixels, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return HeldToInt(std::int64_t{tiles} * 32);
 }
 
 // The centre of a tile in pixels, held inside 32 bits like TilesToPixels.
 std::int32_t TileCentreToPixels(std::int32_t tiles) {
-    const std::int64_t pixels = std::int64_t{tiles} * 32 + 16;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(pixels, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return HeldToInt(std::int64_t{tiles} * 32 + 16);
 }
 
 std::int32_t ClampTarget(std::int32_t target, std::int32_t side) {

@@ -19,6 +19,7 @@
 #include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
 #include "game/record/MapLinks.h"
+#include "game/record/Number.h"
 #include "game/record/Stock.h"
 #include "platform/Log.h"
 
@@ -363,8 +364,7 @@ void CPlayerCharacter::SetAge(int age) {
 
 // Worked wide: a birth year read from a save may lie far from the calendar.
 int CPlayerCharacter::GetAge() const {
-    const std::int64_t age = std::int64_t{CurrentYear(ReadRecord())} - WholeOf(birthYear);
-    return static_cast<int>(std::clamp<std::int64_t>(age, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return HeldToInt(std::int64_t{CurrentYear(ReadRecord())} - WholeOf(birthYear));
 }
 
 int CPlayerCharacter::GetAgeLevelBonus() const {

@@ -8,6 +8,7 @@
 #include "game/catalogue/ElementData.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/MapLinks.h"
+#include "game/record/Number.h"
 #include "platform/Random.h"
 
 namespace qm {
@@ -57,8 +58,7 @@ void AgeMember(CGameRecord& record, CPlayerCharacter& member, int slot, std::int
     if (member.historyIndex < 0 || static_cast<std::size_t>(member.historyIndex) >= record.roster.size()) return;
     const std::int32_t joined = record.roster[static_cast<std::size_t>(member.historyIndex)].startYear;
     // Worked wide: a joining year comes from the save as it was read.
-    const auto served = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        std::int64_t{year} - joined, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    const std::int32_t served = HeldToInt(std::int64_t{year} - joined);
     NotifyAchievementEvent(record, kServiceYearsEvent, served, {.memberMask = 1 << slot, .meritForAll = true});
     CheckLifespan(member, slot);
 }

@@ -1,12 +1,12 @@
 #include "game/record/GameRecord.h"
 
 #include <algorithm>
-#include <limits>
 #include <span>
 
 #include "game/record/Calendar.h"
 #include "game/record/Expedition.h"
 #include "game/record/JobSkills.h"
+#include "game/record/Number.h"
 #include "game/save/GlobalSave.h"
 
 namespace qm {
@@ -217,8 +217,7 @@ void RecomputeServiceYears(CGameRecord& record) {
         if (entry.endYear >= 0 && IsPlayerJob(entry.jobId))
             years[static_cast<std::size_t>(entry.jobId)] += std::int64_t{entry.endYear} - entry.startYear;
     for (std::size_t job = 0; job < years.size(); ++job)
-        record.serviceYears[job] = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-            years[job], std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+        record.serviceYears[job] = HeldToInt(years[job]);
 }
 
 bool IsAlternateEnding(const CGameRecord&) { return false; }

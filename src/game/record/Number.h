@@ -7,6 +7,7 @@
 // That is exact for every double (fractions, negatives, -0, infinities) and
 // needs nothing but the factor to undo, so a number saved in one run reads
 // back in the next.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -46,6 +47,13 @@ private:
 // after it draws the same factors (and writes the same save bytes) as the
 // first run of a program.
 void ResetNumberFactors();
+
+// A sum or difference worked wide, held within the int range: what a damaged
+// save's years, clocks and counts can still reach.
+inline std::int32_t HeldToInt(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
 
 // A stored value truncated toward zero; values past the int range are held at
 // its ends and NaN gives 0, as a damaged file may hold anything.
