@@ -89,6 +89,14 @@ protected:
         if (slot < 0 || slot >= kEnemyUnitCount) return nullptr;
         return dynamic_cast<CEnemyObj*>(map->unitTable[static_cast<std::size_t>(kFirstEnemySlot + slot)]);
     }
+    // One rider summoned by `summoner`, as its summoning action would call
+    // it; null when none came.
+    CEnemyObj* SummonRider(CEnemyObj* summoner) {
+        std::array<CBattleObj*, 4> room{};
+        CreatedUnits summoned{room, 0};
+        if (SummonEnemies(*map, 1, &summoned, summoner, kRiderKind, 64, 0) != 1 || summoned.count != 1) return nullptr;
+        return dynamic_cast<CEnemyObj*>(room[0]);
+    }
 
     test::CatalogueSnapshot tables;
     test::TempGameFolder folder;
@@ -118,12 +126,8 @@ TEST_F(UnitsOnTheField, ARiderSummonedByAnEnemyKeepsToItAndWalksAtItsPace) {
     Enter();
     CEnemyObj* summoner = Spawn(kPlainKind, 40, 6);
     ASSERT_NE(summoner, nullptr);
-    std::array<CBattleObj*, 4> room{};
-    CreatedUnits summoned{room, 0};
-    ASSERT_EQ(SummonEnemies(*map, 1, &summoned, summoner, kRiderKind, 64, 0), 1);
-    ASSERT_EQ(summoned.count, 1);
-    auto* rider = dynamic_cast<CEnemyObj*>(room[0]);
-    ASSERT_NE(rider, nullptr);
+    CEnemyObj* rider = SummonRider(summoner);
+    ASSERT_NE(rider, nullptr) << "one rider is summoned";
     ASSERT_EQ(rider->owner, summoner) << "a summoned rider belongs to its summoner";
     for (int frame = 0; frame < 300; ++frame) {
         map->Update();
@@ -145,11 +149,8 @@ TEST_F(UnitsOnTheField, ABoundSummonFallsWithItsSummoner) {
     Enter();
     CEnemyObj* summoner = Spawn(kPlainKind, 40, 6);
     ASSERT_NE(summoner, nullptr);
-    std::array<CBattleObj*, 4> room{};
-    CreatedUnits summoned{room, 0};
-    ASSERT_EQ(SummonEnemies(*map, 1, &summoned, summoner, kRiderKind, 64, 0), 1);
-    auto* rider = dynamic_cast<CEnemyObj*>(room[0]);
-    ASSERT_NE(rider, nullptr);
+    CEnemyObj* rider = SummonRider(summoner);
+    ASSERT_NE(rider, nullptr) << "one rider is summoned";
     for (int frame = 0; frame < 60; ++frame) map->Update();
     ASSERT_EQ(rider->active, 1) << "the summon has come";
     ASSERT_GT(rider->GetHP(), 0);
