@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "game/catalogue/AreaData.h"
 #include "game/record/Calendar.h"
 #include "game/record/GameRecord.h"
 
@@ -15,6 +16,9 @@ namespace {
 constexpr double kLatestTime = 2147483647.0;
 constexpr std::uint32_t kLevelMask = 0xff;
 constexpr int kLevelShift = 16;
+// The row word's region of a death whose place names no region: past every
+// region row, so the row shows no region name.
+constexpr double kNoRegion = kLevelMask;
 
 // A stored number as a whole count of 0 or more (NaN counts as 0).
 double WholeNonNegative(double value) {
@@ -24,6 +28,17 @@ double WholeNonNegative(double value) {
 
 bool IsFilledAchievement(std::int32_t id) {
     return id >= 0 && id < kAchievementSlotCount && g_AchievementTable[static_cast<std::size_t>(id)].id == id;
+}
+
+// A death keeps the number of the place it happened at; its row tells the
+// region of that place (a place number would not fit the word's 8 bits).
+// Any other achievement tells the level it keeps.
+double RowDetail(std::int32_t id, const AchievementEntry& entry) {
+    const double value = entry.value.Get();
+    if (id != kDiedAchievementId) return value;
+    if (!(value >= 0.0 && value < kPlaceCount)) return kNoRegion;
+    const std::int32_t region = g_AreaTable[static_cast<std::size_t>(value)].region;
+    return region >= 0 && region < kRegionCount ? region : kNoRegion;
 }
 
 }  // namespace
@@ -51,7 +66,7 @@ int CollectHistoryAchievements(const CGameRecord& record, std::int32_t entryInde
     for (const auto& [id, entry] : record.roster[static_cast<std::size_t>(entryIndex)].results) {
         if (!IsFilledAchievement(id)) continue;
         reached[count++] = {WholeNonNegative(entry.clock.Get()), &g_AchievementTable[static_cast<std::size_t>(id)],
-                            HistoryAchievementKey(entry.clock.Get(), entry.value.Get(), entry.flag)};
+                            HistoryAchievementKey(entry.clock.Get(), RowDetail(id, entry), entry.flag)};
     }
     // Stable: achievements of one tick stay in id order.
     std::stable_sort(reached.begin(), reached.begin() + static_cast<std::ptrdiff_t>(count),

@@ -24,7 +24,8 @@ std::uint32_t HistoryAchievementKey(double time, double level, std::uint8_t flag
 // `entryIndex`, sorted by the time reached, earliest first; achievements of
 // one time keep their order by id. An id outside the achievement table or one
 // whose slot was never filled is left out. The count made: 0 for an index
-// outside the roster.
+// outside the roster. A death keeps the place it happened at; its word holds
+// that place's region (255 when the place names none).
 int CollectHistoryAchievements(const CGameRecord& record, std::int32_t entryIndex,
                                std::span<CAchievementData*, kAchievementSlotCount> records,
                                std::span<std::uint32_t, kAchievementSlotCount> keys);

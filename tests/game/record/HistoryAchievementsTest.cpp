@@ -1,7 +1,7 @@
 // The achievements of one roster entry as its history card lists them: the
 // row words worked out by hand, the order by time with ties kept in id order,
 // the ids the table has no record for left out, and the entries that are not
-// there.
+// there, and a death told by the region of the place it keeps.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,6 +12,7 @@
 #include "game/record/AchievementEvents.h"
 #include "game/record/GameRecord.h"
 #include "game/record/HistoryAchievements.h"
+#include "support/CatalogueFixture.h"
 
 namespace qm {
 namespace {
@@ -59,12 +60,41 @@ TEST_F(HistoryAchievementsTest, RowsAreSortedByTimeWithTheYearLevelAndFlagInThei
     Reach(3, 100000, 12);
     Reach(0, 43199, 1);
     Reach(1, 43200, 5, 1);
-    Reach(254, 90000, 7);  // a fall: the region goes where the level would
+    Reach(254, 90000, 7);  // a fall on a place of no region
     const Collected c = Collect(1);
     EXPECT_EQ(c.ids, (std::vector<std::int32_t>{0, 1, 254, 3}));
     // 43199 ticks are still year 1000; 43200 begin 1001; 90000 and 100000 are 1002.
-    EXPECT_EQ(c.keys, (std::vector<std::uint32_t>{1000 + 1 * 65536, 1001 + 5 * 65536 + 0x2000000, 1002 + 7 * 65536,
+    EXPECT_EQ(c.keys, (std::vector<std::uint32_t>{1000 + 1 * 65536, 1001 + 5 * 65536 + 0x2000000, 1002 + 255 * 65536,
                                                   1002 + 12 * 65536}));
+}
+
+// A fall keeps the place; its row tells that place's region, where the level
+// of any other row goes. The regions as the area table lists the places.
+TEST_F(HistoryAchievementsTest, AFallIsToldByTheRegionOfItsPlace) {
+    const test::CatalogueSnapshot tables;
+    InitRegionTable();
+    InitAreaTable();
+    const struct {
+        double place;
+        std::uint32_t region;
+    } cases[] = {
+        {5, 10},    // 千里の一歩, ラクリア平原
+        {0, 0},     // the first village's 外観
+        {309, 46},  // 正門 of 悪魔都市ディーモニア: past the word's 8 bits
+        {53, 14},   // あおぞら野菜畑, which 309 would read as if cut to 8 bits
+        {593, 255}, // a place the table leaves empty: no region
+        {600, 255}, // past the places
+        {-1, 255},  // no map
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        record.roster[1].results.clear();
+        Reach(254, 0, c.place);
+        Reach(13, 0, 5);  // a level stays a level
+        const Collected collected = Collect(1);
+        EXPECT_EQ(collected.keys, (std::vector<std::uint32_t>{1000 + 5 * 65536, 1000 + c.region * 65536}));
+        EXPECT_EQ(record.roster[1].results.at(254).value.Get(), c.place) << "the save keeps the place";
+    }
 }
 
 // Enough rows of one tick that a sort which is not stable would mix them.

@@ -1,12 +1,16 @@
 // A stretch of play through the real start-up and frame driver, with the
 // filled tables: a member joins in the village, the party sets out, fights
-// stand-in battles while the year turns, comes home and the member retires.
+// stand-in battles while the year turns, comes home and the member retires;
+// and a member who falls on a field and is told dead there.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "export/ExportPages.h"
 #include "field/map/MapMode.h"
+#include "field/units/BattleObj.h"
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/modes/Mode.h"
@@ -20,6 +24,7 @@
 #include "menus/church/RosterMenu.h"
 #include "menus/results/ReturnTownMenu.h"
 #include "support/CatalogueFixture.h"
+#include "support/ExportPageRig.h"
 #include "support/GameHarness.h"
 #include "ui/InformationWindow.h"
 #include "ui/MenuData.h"
@@ -31,6 +36,7 @@ namespace {
 constexpr int kVillagePlace = 1;  // in the first village
 constexpr int kPlainsPlace = 100; // in the plains, region 10
 constexpr int kPlains = 10;
+constexpr int kFirstFieldPlace = 5;  // 千里の一歩, also in the plains
 constexpr int kWarrior = 0;
 // The sixth general: falling to the party, it earns each member 99999 merit.
 constexpr std::int32_t kGeneralDefeatKind = 62;
@@ -75,6 +81,15 @@ protected:
                 open.push_back({-1, -1});
         }
         return open;
+    }
+
+    // Back at the village from `from`, the return's menus clicked away.
+    void ComeHome(int from) {
+        ChangeMap(kVillagePlace, from, 0);
+        for (int i = 0; i < 45 && g_MenuRoot.next == nullptr; ++i) game_.Frame();
+        DismissMenus();
+        for (int i = 0; i < 45 && g_ModeChangeRequest.pending; ++i) game_.Frame();
+        ASSERT_FALSE(g_ModeChangeRequest.pending);
     }
 
     // The player clicks the open menus away.
@@ -154,6 +169,42 @@ TEST_F(PartyLifeRunTest, RecruitSetOutFightSeeTheYearTurnComeHomeAndRetire) {
     EXPECT_FALSE(record.party[0].inUse);
     EXPECT_EQ(OpenMenus(), (std::vector<Opened>{{kGetOrderMenuId, 0 * 65536 + 0 + 1}, {kRetireAfterMenuId, 0}}));
     EXPECT_EQ(record.pendingOrderChecks[0], -1);  // the return will not check it again
+}
+
+// Two members set out to the first field; the newer falls there to a blow
+// and leaves the party as it moves on. Its death keeps the place, and its
+// card at the church and its entry on the exported roster tell the region
+// of that place: the plains, not the village whose region number is the
+// place's.
+TEST_F(PartyLifeRunTest, AMemberWhoFallsOnAFieldIsToldDeadInThatFieldsRegion) {
+    CGameRecord& record = g_GameRecord;
+    MoveTo(kVillagePlace, kVillagePlace);
+    AddPartyMember(record, 20, kWarrior, 18, false);
+    const int fallen = AddPartyMember(record, 20, kWarrior, 18, false);
+    ASSERT_EQ(fallen, 1);
+    MoveTo(kFirstFieldPlace, kVillagePlace);
+
+    CBattleObj* unit = CBattleObj::UnitInSlot(g_MapMode, fallen);
+    ASSERT_NE(unit, nullptr);
+    unit->DamageHP(unit->GetHP());
+    game_.Frames(80);
+    ASSERT_FALSE(g_MapMode.log.empty());
+    EXPECT_EQ(g_MapMode.log[0].message, record.party[1].name + " は死んでしまった . . .");
+    ComeHome(kFirstFieldPlace);
+    ASSERT_FALSE(record.party[1].inUse);
+    ASSERT_TRUE(record.party[0].inUse);
+    EXPECT_EQ(record.roster[1].results.at(kDiedAchievementId).value.Get(), kFirstFieldPlace);
+
+    const char* told = "【ラクリア平原】 にて戦死";
+    ASSERT_NE(OpenMenu(&g_MenuRoot, kPersonalHistoryMenuId, 0), nullptr);
+    game_.device.ClearRecord();
+    game_.Frames(30);
+    EXPECT_NE(game_.device.FindText(told), nullptr);
+    EXPECT_EQ(game_.device.FindText("【最果ての村 ナナツボシ】 にて戦死"), nullptr);
+
+    test::ExportPageRig rig(record);
+    WriteMemberPage(rig.Exporter());
+    EXPECT_NE(rig.Body("member.html").find(std::string("<td>") + told + "</td>"), std::string::npos);
 }
 
 }  // namespace
