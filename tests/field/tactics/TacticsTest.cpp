@@ -7,10 +7,12 @@
 #include "field/tactics/TacticsCondition.h"
 #include "field/tactics/TacticsSets.h"
 #include "field/units/EnemyObj.h"
+#include "field/units/PlayerObj.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/JobData.h"
 #include "game/catalogue/TacticsData.h"
+#include "game/character/PlayerCharacter.h"
 #include "data/DataTables.h"
 #include "game/record/GameRecord.h"
 #include "support/CatalogueFixture.h"
@@ -395,6 +397,43 @@ TEST_F(EvaluationTest, ATauntedUnitSeesItsTaunterAndTheTaunterSideNoMore) {
     const std::int32_t all = me->CollectCandidates(*map, 0.0, 0.0, 1.0, found);
     for (std::int32_t i = 0; i < all; ++i) slots.push_back(found[static_cast<std::size_t>(i)].unit->index);
     EXPECT_EQ(slots, (Slots{0, 1, 22}));
+}
+
+// A party unit's tactics pass over a friendly unit that belongs to someone:
+// an option out with its launcher or a summon bound to its summoner (the
+// unit it is linked to). A friendly guest bound to nobody and a hostile unit
+// bound to its summoner stay candidates. The party unit stands in slot 2
+// beside the fixture's friendly unit in slot 0, every other unit east of it.
+TEST_F(EvaluationTest, APartyUnitPassesOverFriendlyUnitsThatBelongToSomeone) {
+    auto member = std::make_unique<CPlayerCharacter>();
+    member->hp.Set(100);
+    member->tactics = &tactics;
+    CPlayerObj party;
+    party.memberIndex = 2;
+    party.member = member.get();
+    party.character = member.get();
+    party.InitBattleState(2, 0, 0);
+    map->unitTable[2] = &party;
+    Put(5, 32, 0, false, 10).owner = &party;   // its own option
+    Put(21, 48, 0, false, 10).owner = me;      // the other member's bound summon
+    Put(6, 64, 0, false, 10);                  // a guest of the party's side
+    CEnemyObj& summoner = Put(23, 96, 0, true, 10);
+    Put(22, 80, 0, true, 10).owner = &summoner;  // an enemy's bound summon
+
+    TacticsCandidateList found{};
+    Slots slots;
+    const std::int32_t n = party.CollectCandidates(*map, 0.0, 0.0, 1.0, found);
+    for (std::int32_t i = 0; i < n; ++i) slots.push_back(found[static_cast<std::size_t>(i)].unit->index);
+    EXPECT_EQ(slots, (Slots{0, 2, 6, 22, 23}));
+
+    // Help for the nearest of its side but itself: the guest, not the nearer
+    // option or summon.
+    constexpr std::uint32_t kNotOnTheUser = 0x8;
+    g_ComSkillTable[kStrike].targetRule = CComSkillData::kSideAllies | kNotOnTheUser;
+    tactics.slots[0] = Use(kStrike, 0, 0);
+    map->unitTable[0] = nullptr;
+    EXPECT_EQ(party.EvaluateTactics(*map, false, 0.0, 0.0, 1.0), 0);
+    EXPECT_EQ(party.targetSlot, 6);
 }
 
 }  // namespace
