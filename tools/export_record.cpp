@@ -5,11 +5,15 @@
 // in the mode named: "detailed" adds a skill's times, range, area and
 // target rows, which the easy mode leaves out. Exit status 0 when every file
 // was written, 1 when some were not (named on standard error), 2 on bad
-// arguments or a slot that cannot be read.
+// arguments or a slot that cannot be read. It prints the files written,
+// the frames the export took at 60 a second (one step a frame, as the
+// game's menu takes them), its time, its longest step and the peak memory.
 #include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,12 +47,25 @@ int ParseHelpMode(const char* text) {
     return -1;
 }
 
-// A steady clock for the figure printed (the export itself reads no clock).
-double Milliseconds() {
+constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+constexpr std::int64_t kFrameNanoseconds = kNanosecondsPerSecond / 60;
+
+// A steady clock for the frames and the figures printed (the export itself
+// reads no clock).
+std::int64_t Nanoseconds() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+    return std::int64_t{now.tv_sec} * kNanosecondsPerSecond + now.tv_nsec;
 }
+
+void SleepUntil(std::int64_t nanoseconds) {
+    const timespec until{.tv_sec = static_cast<time_t>(nanoseconds / kNanosecondsPerSecond),
+                         .tv_nsec = static_cast<long>(nanoseconds % kNanosecondsPerSecond)};
+    // A signal ends the sleep early: sleep on to the same moment.
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {}
+}
+
+double Milliseconds(std::int64_t nanoseconds) { return static_cast<double>(nanoseconds) / 1e6; }
 
 }  // namespace
 
@@ -90,30 +107,34 @@ int main(int argc, char** argv) {
     }
     // As if the player had set the help option before opening the menu.
     if (helpMode >= 0) qm::g_GameRecord.OptionWord(qm::kHelpTextOptionWord) = helpMode;
-    const double start = Milliseconds();
-    int steps = 0;
-    double longestStep = 0;
+    const std::int64_t start = Nanoseconds();
+    int frames = 0;
+    std::int64_t longestStep = 0;
     bool allWritten = false;
     {
         qm::CAdventureDataExporter exporter(qm::TakeExportSnapshot());
-        // Each step is one frame of the game's export menu: the longest is
-        // the worst frame the player sees meanwhile.
+        // Each step is one frame of the game's export menu, 60 a second: the
+        // longest is the worst frame the player sees meanwhile. Once the
+        // pages are made, a frame that finds the writer's thread still at the
+        // disk waits for the next, as the menu does, instead of asking again
+        // at once.
         bool done = false;
         while (!done) {
-            const double stepStart = Milliseconds();
+            const std::int64_t stepStart = Nanoseconds();
             done = exporter.Step();
-            ++steps;
-            longestStep = std::max(longestStep, Milliseconds() - stepStart);
+            ++frames;
+            longestStep = std::max(longestStep, Nanoseconds() - stepStart);
+            if (!done) SleepUntil(start + frames * kFrameNanoseconds);
         }
         allWritten = exporter.AllWritten();
         for (const std::string& name : exporter.Files().failed) std::fprintf(stderr, "not written: %s\n", name.c_str());
         std::printf("%d files written", exporter.Files().written);
     }
-    const double milliseconds = Milliseconds() - start;
+    const std::int64_t elapsed = Nanoseconds() - start;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf(" in %d steps, %.1f ms (longest step %.1f ms); peak memory %ld KiB\n", steps, milliseconds,
-                longestStep, usage.ru_maxrss);
+    std::printf(" in %d frames, %.1f ms (longest step %.1f ms); peak memory %ld KiB\n", frames,
+                Milliseconds(elapsed), Milliseconds(longestStep), usage.ru_maxrss);
     qm::ReleaseGlobalObjects();
     return allWritten ? 0 : 1;
 }

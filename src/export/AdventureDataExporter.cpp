@@ -115,9 +115,10 @@ void CAdventureDataExporter::AwaitFiles() {
 void CAdventureDataExporter::RunStep(int step) {
     switch (step) {
     case kFolderStep: {
-        // The fixed files only with a new folder: a player who changed them
-        // keeps them. Whether the folder is new is known on the writer's
-        // thread, so they are made here and written there if it is.
+        // The fixed files only where they are missing: a player who changed
+        // them keeps them, and a run that a full disk cut short is made whole
+        // by the next. What is there is known on the writer's thread, so
+        // they are made here and written there where they are missing.
         std::vector<ExportFile> fixed;
         fixedFiles_ = &fixed;
         WriteFrameFiles(*this);

@@ -128,7 +128,7 @@ private:
     int nextStep_ = 0;
     std::unique_ptr<CExportFileWriter> writer_;
     // While set, the files made go here instead of to the writer (the fixed
-    // files, written only with a new folder).
+    // files, written only where they are missing).
     std::vector<ExportFile>* fixedFiles_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "export/ExportFileWriter.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <system_error>
 #include <utility>
 
@@ -12,6 +13,12 @@ namespace qm {
 namespace {
 
 ExportFileWrite g_exportFileWrite = nullptr;
+
+// A folder or anything else standing at the name is no file a page can use.
+bool IsFileThere(const std::string& gameName) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(ResolveGamePath(gameName.c_str()), error);
+}
 
 std::vector<std::unique_ptr<CExportFileWriter>>& RetiredWriters() {
     static std::vector<std::unique_ptr<CExportFileWriter>> retired;
@@ -42,11 +49,13 @@ CExportFileWriter::~CExportFileWriter() {
     if (thread_.joinable()) thread_.join();
 }
 
-void CExportFileWriter::MakeFolder(std::string gameName, std::vector<ExportFile> filesIfMade) {
-    Hand({.folder = true, .file = {std::move(gameName), {}}, .filesIfMade = std::move(filesIfMade)});
+void CExportFileWriter::MakeFolder(std::string gameName, std::vector<ExportFile> filesIfMissing) {
+    Hand({.folder = true, .file = {std::move(gameName), {}}, .filesIfMissing = std::move(filesIfMissing)});
 }
 
-void CExportFileWriter::Write(ExportFile file) { Hand({.folder = false, .file = std::move(file), .filesIfMade = {}}); }
+void CExportFileWriter::Write(ExportFile file) {
+    Hand({.folder = false, .file = std::move(file), .filesIfMissing = {}});
+}
 
 void CExportFileWriter::Hand(Job job) {
     if (!thread_.joinable()) {
@@ -103,14 +112,16 @@ void CExportFileWriter::Perform(const Job& job) {
         WriteOne(job.file);
         return;
     }
-    if (MakeGameFolder(job.file.gameName.c_str()) != GameFolderMade::Created) return;
-    for (const ExportFile& file : job.filesIfMade) {
+    // Without the folder the fixed files would link to nothing; its pages
+    // fail, and are reported.
+    if (MakeGameFolder(job.file.gameName.c_str()) == GameFolderMade::Failed) return;
+    for (const ExportFile& file : job.filesIfMissing) {
         // A cancel between the fixed files stops them too.
         {
             const std::lock_guard<std::mutex> hold(lock_);
             if (cancelled_) return;
         }
-        WriteOne(file);
+        if (!IsFileThere(file.gameName)) WriteOne(file);
     }
 }
 

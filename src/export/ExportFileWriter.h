@@ -40,9 +40,11 @@ public:
     CExportFileWriter(const CExportFileWriter&) = delete;
     CExportFileWriter& operator=(const CExportFileWriter&) = delete;
 
-    // Makes the folder, then writes `filesIfMade` only when the folder was
-    // made now (the fixed files, which a player may have edited since).
-    void MakeFolder(std::string gameName, std::vector<ExportFile> filesIfMade);
+    // Makes the folder unless it is there, then writes each of `filesIfMissing`
+    // that is not there as a file (the fixed files: one a player has edited
+    // stays; one missing, as after a disk that filled up, is written again).
+    // None is written when the folder cannot be made.
+    void MakeFolder(std::string gameName, std::vector<ExportFile> filesIfMissing);
     void Write(ExportFile file);
     // Whether every file handed over has been written or has failed.
     bool Idle() const;
@@ -57,8 +59,8 @@ public:
 private:
     struct Job {
         bool folder = false;
-        ExportFile file;                       // the file, or the folder's name
-        std::vector<ExportFile> filesIfMade;  // a folder's
+        ExportFile file;                          // the file, or the folder's name
+        std::vector<ExportFile> filesIfMissing;  // a folder's
     };
     void Hand(Job job);
     void Run();

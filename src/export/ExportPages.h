@@ -7,7 +7,7 @@ namespace qm {
 class CAdventureDataExporter;
 
 // The frameset beside the folder and the folder's fixed files (menu bar,
-// blank index, style sheet, script): written only with a new folder.
+// blank index, style sheet, script): each written only where it is missing.
 void WriteFrameFiles(CAdventureDataExporter& exporter);
 
 // "record.html": the play-through's general figures.

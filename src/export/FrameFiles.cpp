@@ -1,7 +1,7 @@
 // The fixed files of the exported site: the frameset beside the folder, the
 // menu bar, the empty index, the style sheet and the switching script. They
-// do not depend on the game, and are written only with a new folder, so a
-// player who edited them keeps the edits.
+// do not depend on the game, and are written only where they are missing,
+// so a player who edited them keeps the edits.
 #include <cstdio>
 #include <string>
 

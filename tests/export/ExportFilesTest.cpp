@@ -1,15 +1,17 @@
 // The exported site on disk: the fixed files byte for byte, the names in
-// UTF-8, the pages rewritten by every run while the fixed files are written
-// only with a new folder, and every failed file reported.
+// UTF-8, the pages rewritten by every run while a fixed file is written only
+// where it is missing, and every failed file reported.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "export/AdventureDataExporter.h"
 #include "export/ExportPages.h"
+#include "support/ExportDiskGate.h"
 #include "support/LogCapture.h"
 #include "support/TempGameFolder.h"
 
@@ -37,6 +39,8 @@ protected:
     }
     std::filesystem::path InFolder(const char* name) const { return folder.Path() / kFolderOnDisk / name; }
     std::filesystem::path Frameset() const { return folder.Path() / (kFolderOnDisk + ".html"); }
+    // Every fixed file in place, byte for byte.
+    void ExpectFixedFiles() const;
 
     test::TempGameFolder folder;
     bool allWritten = false;
@@ -48,20 +52,21 @@ constexpr char kDoctypeLine[] =
     "<!DOCTYPE HTML PUBLIC '-//W3C//DTD HTML 4.01 Frameset//EN' 'http://www.w3.org/TR/html4/frameset.dtd'> "
     "\n<html>\n<head>\n<meta http-equiv='Content-Type' content='text/html; charset=shift_jis'>\n";
 
-TEST_F(ExportFilesTest, AFirstExportWritesTheFixedFilesExactly) {
-    Export();
-    ASSERT_TRUE(allWritten);
-    struct Case {
-        std::filesystem::path path;
-        std::string bytes;
-    };
-    const Case cases[] = {
-        {Frameset(),
+// The fixed files byte for byte: the frameset beside the folder, then the
+// menu bar, the empty index, the style sheet and the script in it.
+struct FixedFile {
+    std::filesystem::path path;  // in the game folder
+    std::string bytes;
+};
+std::vector<FixedFile> FixedFiles() {
+    const std::filesystem::path site = kFolderOnDisk;
+    return {
+        {kFolderOnDisk + ".html",
          std::string(kDoctypeLine) +
              "<title>冒険データ</title></head><frameset rows='120,*' border='0'><frame src='冒険データ/top.html'>"
              "<frameset  cols='200,*'><frame src='冒険データ/blank.html' name='index'>"
              "<frame src='冒険データ/record.html' name='main'></frameset></frameset></html>"},
-        {InFolder("top.html"),
+        {site / "top.html",
          std::string(kDoctypeLine) +
              "<link rel='stylesheet' type='text/css' href='style.css'><script type='text/javascript'>"
              "function jump(left,right){parent.main.location.href = right;parent.index.location.href = left;}"
@@ -78,10 +83,10 @@ TEST_F(ExportFilesTest, AFirstExportWritesTheFixedFilesExactly) {
              "<td class='top'><a href='#' onClick=\"jump('enemy_i.html','enemy.html'); return false;\">敵</a></td>"
              "</tr></table></center>"
              "<div class='notes'>※このページでは、JavaScriptがちょっと使われてます。</div>\n</body></html>"},
-        {InFolder("blank.html"),
+        {site / "blank.html",
          std::string(kDoctypeLine) +
              "<link rel='stylesheet' type='text/css' href='style.css'>\n</head><body>\n</body></html>"},
-        {InFolder("style.css"),
+        {site / "style.css",
          "html\t\t{background-color:#b08040;}\n"
          "body\t\t{background-color:#f8dd60;\tmargin:5px;padding:10px;}\n"
          "a\t\t{color: #804020;text-decoration: underline;}\n"
@@ -118,7 +123,7 @@ TEST_F(ExportFilesTest, AFirstExportWritesTheFixedFilesExactly) {
          "div.rd\t{color:#ff0000;font-weight: bold;font-size: small; }\n"
          "div.qd\t{color:#0000ff;font-weight: bold;font-size: small; }\n"
          "p\t\t{margin:0px 0px 10px 0px; padding:0px; }\n"},
-        {InFolder("change.js"),
+        {site / "change.js",
          "function change(ctg,no) {for (i = 0; i < 20; i = i +1){var box = document.getElementById('c_'+ctg+'_'+i);"
          "if(box == null)\tcontinue;box.style.display =  'none';"
          "var button = document.getElementById('b_'+ctg+'_'+i);button.style.backgroundColor  =  '#ffffb0';}"
@@ -126,46 +131,84 @@ TEST_F(ExportFilesTest, AFirstExportWritesTheFixedFilesExactly) {
          "var show_button = document.getElementById('b_'+ctg+'_'+no);"
          "show_button.style.backgroundColor  =  '#80ffb0';}"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path.filename().string());
-        ASSERT_TRUE(std::filesystem::is_regular_file(c.path));
-        EXPECT_EQ(ReadBytes(c.path), c.bytes);
+}
+
+void ExportFilesTest::ExpectFixedFiles() const {
+    for (const FixedFile& file : FixedFiles()) {
+        SCOPED_TRACE(file.path.filename().string());
+        const std::filesystem::path path = folder.Path() / file.path;
+        ASSERT_TRUE(std::filesystem::is_regular_file(path));
+        EXPECT_EQ(ReadBytes(path), file.bytes);
     }
+}
+
+TEST_F(ExportFilesTest, AFirstExportWritesTheFixedFilesExactly) {
+    Export();
+    ASSERT_TRUE(allWritten);
+    ExpectFixedFiles();
     // The page bytes are CP932: "冒険データ" inside the frameset is 96 60 8C AF ...
     EXPECT_NE(ReadBytes(Frameset()).find("\x96\x60\x8C\xAF\x83\x66\x81\x5B\x83\x5E/top.html"), std::string::npos);
 }
 
-TEST_F(ExportFilesTest, ASecondExportKeepsTheFixedFilesAndRewritesEveryPage) {
+// A fixed file that is there is the player's to change; one that is
+// missing is written again, so the pages never link to nothing.
+TEST_F(ExportFilesTest, ASecondExportKeepsTheFixedFilesWritesAMissingOneAndRewritesEveryPage) {
     Export();
     const int firstRun = written;
-    std::filesystem::remove(InFolder("style.css"));
-    std::ofstream(Frameset(), std::ios::binary) << "mine";
+    std::ofstream(InFolder("style.css"), std::ios::binary) << "mine";
+    std::ofstream(Frameset(), std::ios::binary) << "mine too";
+    std::filesystem::remove(InFolder("change.js"));
     const char* const pages[] = {"record.html", "achievement.html", "member.html", "class.html", "class_i.html",
                                  "equip.html", "equip_i.html", "enemy.html", "enemy_i.html", "mat.html",
                                  "cskill.html", "cskill_i.html", "askill.html", "askill_i.html"};
     for (const char* page : pages) std::ofstream(InFolder(page), std::ios::binary) << "old";
     Export();
     EXPECT_TRUE(allWritten);
-    EXPECT_EQ(written, 14);
     EXPECT_EQ(firstRun, 19);
-    EXPECT_FALSE(std::filesystem::exists(InFolder("style.css")));
-    EXPECT_EQ(ReadBytes(Frameset()), "mine");
+    EXPECT_EQ(written, 15);  // the pages and the script
+    EXPECT_EQ(ReadBytes(InFolder("style.css")), "mine");
+    EXPECT_EQ(ReadBytes(Frameset()), "mine too");
+    EXPECT_EQ(ReadBytes(InFolder("change.js")), FixedFiles().back().bytes);
     for (const char* page : pages) {
         SCOPED_TRACE(page);
         EXPECT_EQ(ReadBytes(InFolder(page)).rfind(kDoctypeLine, 0), 0u);
     }
 }
 
+// A disk that fills up midway leaves the folder made and the style sheet
+// and the script unwritten: the next export, with room again, writes them and
+// only then reports the site whole.
+TEST_F(ExportFilesTest, AnExportAfterAFullDiskMakesTheSiteWhole) {
+    test::LogCapture log;
+    {
+        test::ExportDiskGate disk(true);
+        disk.FillAfter(3);  // the frameset, the menu bar, the empty index
+        Export();
+    }
+    EXPECT_FALSE(allWritten);
+    EXPECT_EQ(written, 3);
+    EXPECT_EQ(failed.size(), 16u);
+    ASSERT_TRUE(std::filesystem::is_directory(folder.Path() / kFolderOnDisk));
+    EXPECT_FALSE(std::filesystem::exists(InFolder("style.css")));
+
+    Export();
+    EXPECT_TRUE(allWritten);
+    EXPECT_EQ(written, 16);  // the style sheet, the script and the pages
+    ExpectFixedFiles();
+    EXPECT_TRUE(std::filesystem::is_regular_file(InFolder("askill.html")));
+}
+
 // Failure is never reported as success: every file is still attempted, and
 // each one not written is named.
 TEST_F(ExportFilesTest, FilesThatCannotBeWrittenAreNamedAndTheOthersStillWritten) {
-    // A folder in the place of one page.
+    // A folder in the place of one page, and of the style sheet: no style
+    // sheet the pages could use.
     std::filesystem::create_directories(InFolder("member.html"));
+    std::filesystem::create_directories(InFolder("style.css"));
     test::LogCapture log;
     Export();
     EXPECT_FALSE(allWritten);
-    ASSERT_EQ(failed.size(), 1u);
-    EXPECT_EQ(failed[0], kFolderOnDisk + "\\member.html");
+    EXPECT_EQ(failed, (std::vector<std::string>{kFolderOnDisk + "\\style.css", kFolderOnDisk + "\\member.html"}));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "member.html was not written")) << log.Text();
     EXPECT_TRUE(std::filesystem::is_regular_file(InFolder("achievement.html")));
     EXPECT_TRUE(std::filesystem::is_regular_file(InFolder("askill.html")));
@@ -177,7 +220,7 @@ TEST_F(ExportFilesTest, AFolderThatCannotBeMadeFailsEveryPage) {
     test::LogCapture log;
     Export();
     EXPECT_FALSE(allWritten);
-    EXPECT_EQ(failed.size(), 14u);  // the content pages; no fixed files without a new folder
+    EXPECT_EQ(failed.size(), 14u);  // the content pages; no fixed files without the folder
     EXPECT_EQ(written, 0);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "record.html was not written")) << log.Text();
 }

@@ -57,6 +57,11 @@ public:
         const std::lock_guard<std::mutex> hold(lock_);
         failing_ = std::move(ending);
     }
+    // The disk fills up: `files` more writes succeed, every later one fails.
+    void FillAfter(int files) {
+        const std::lock_guard<std::mutex> hold(lock_);
+        roomFor_ = files;
+    }
 
 private:
     static bool Write(const char* gameName, std::span<const std::uint8_t> bytes) {
@@ -66,8 +71,11 @@ private:
         if (std::this_thread::get_id() == gate.maker_) ++gate.onMakersThread_;
         gate.opened_.wait_for(hold, kLongestWait, [&gate] { return gate.open_; });
         const std::string name = gameName;
-        const bool fails = !gate.failing_.empty() && name.size() >= gate.failing_.size() &&
-                           name.compare(name.size() - gate.failing_.size(), gate.failing_.size(), gate.failing_) == 0;
+        const bool full = gate.roomFor_ == 0;
+        const bool fails = full || (!gate.failing_.empty() && name.size() >= gate.failing_.size() &&
+                                    name.compare(name.size() - gate.failing_.size(), gate.failing_.size(),
+                                                 gate.failing_) == 0);
+        if (!fails && gate.roomFor_ > 0) --gate.roomFor_;
         hold.unlock();
         return !fails && WriteGameFile(gameName, bytes);
     }
@@ -80,6 +88,7 @@ private:
     std::vector<std::string> names_;
     int onMakersThread_ = 0;
     std::string failing_;
+    int roomFor_ = -1;  // files the disk has room for; below 0 as many as come
 };
 
 }  // namespace qm::test

@@ -44,8 +44,12 @@ void FifoTraps::Watch(std::chrono::milliseconds grace) {
             // Without a reader this fails (ENXIO) and waits for nothing.
             const int descriptor = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
             if (descriptor < 0) continue;
+            // What opened may be a file that a save put in the FIFO's place:
+            // it opens at once, and nobody waited on it.
+            struct stat opened {};
+            const bool fifo = ::fstat(descriptor, &opened) == 0 && S_ISFIFO(opened.st_mode);
             ::close(descriptor);
-            released_.push_back(path.string());
+            if (fifo) released_.push_back(path.string());
         }
         wake_.wait_for(guard, std::chrono::milliseconds(10), [this] { return stopping_; });
     }

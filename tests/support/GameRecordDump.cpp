@@ -158,11 +158,12 @@ std::string Text(const CBaseStatus& s) {
                   Listed(s.elementBoosts), Listed(s.statusResists), Listed(s.statusAdds));
 }
 
+// The job last, where a reader of the dump finds it after any name.
 std::string Text(const CPlayerCharacter& m) {
     if (!m.inUse) return "-";
     return Joined(m.name, m.secondName, m.partySlot, m.historyIndex, m.level, m.experience, m.departureLevel,
                   m.birthYear, m.hp.Get(), m.mp, Rendered{Text(m.equipment)}, Listed(m.slotCounts), Listed(m.values),
-                  Rendered{Text(static_cast<const CBaseStatus&>(m))});
+                  Rendered{Text(static_cast<const CBaseStatus&>(m))}, m.JobNumber());
 }
 
 std::string Text(const CBenchRecord& b) {

@@ -1,8 +1,10 @@
 // The export tool, run as it is over the sample folder's saves: the seeded
-// game's site, a damaged slot refused, files not written reported.
+// game's site, a step a frame, a damaged slot refused, files not written
+// reported.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,10 +18,17 @@ namespace {
 
 const std::string kSite = "\xE5\x86\x92\xE9\x99\xBA\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF";
 
-int RunExport(const std::filesystem::path& folder, const char* slot) {
-    const std::string command = std::string("'") + QM_EXPORT_RECORD_TOOL + "' '" + folder.string() + "' " + slot +
-                                " > /dev/null 2>&1";
-    const int status = std::system(command.c_str());
+// The tool's exit status; what it printed goes to `printed` when given.
+int RunExport(const std::filesystem::path& folder, const char* slot, std::string* printed = nullptr) {
+    const std::string command =
+        std::string("'") + QM_EXPORT_RECORD_TOOL + "' '" + folder.string() + "' " + slot + " 2> /dev/null";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    const int status = pclose(pipe);
+    if (printed != nullptr) *printed = output;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -28,7 +37,19 @@ TEST(ExportRecordToolTest, ExportsASlotAndReportsWhatItCouldNotDo) {
     const std::string sample = std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + folder.Path().string() + "' > /dev/null 2>&1";
     ASSERT_EQ(std::system(sample.c_str()), 0);
 
-    EXPECT_EQ(RunExport(folder.Path(), "0"), 0);
+    std::string printed;
+    EXPECT_EQ(RunExport(folder.Path(), "0", &printed), 0);
+    // A step a frame at 60 frames a second, as the game's menu runs it: at
+    // least the eleven steps (the folder and ten of pages), and no more
+    // frames than the time printed holds, however long the disk takes.
+    int files = 0;
+    int frames = 0;
+    double milliseconds = 0;
+    ASSERT_EQ(std::sscanf(printed.c_str(), "%d files written in %d frames, %lf ms", &files, &frames, &milliseconds), 3)
+        << printed;
+    EXPECT_EQ(files, 19);
+    EXPECT_GE(frames, 11) << printed;
+    EXPECT_LE(frames, milliseconds * 60 / 1000 + 2) << printed;
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / (kSite + ".html")));
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / kSite / "record.html"));
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / kSite / "askill.html"));

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "platform/ImageFile.h"
 #include "support/GameHarness.h"
 #include "support/HeadlessGl.h"
+#include "support/MemberFixture.h"
 #include "support/PlayThrough.h"
 #include "support/ScriptTestController.h"
 
@@ -155,7 +157,9 @@ std::string DepartureAsLevel(const std::string& party) {
 
 // A run-length coded list of the dump ("a*3 b c*2") entry by entry. Entries
 // hold spaces and runs of their own inside brackets; only a count after the
-// last star, outside any bracket, repeats the entry.
+// last star, outside any bracket, repeats the entry. A name in quotes is
+// CP932 text, whose second bytes include the brackets' codes ("ー" is 81 5B):
+// nothing inside quotes counts.
 std::vector<std::string> Entries(const std::string& runs) {
     std::vector<std::string> entries;
     const auto take = [&](const std::string& token) {
@@ -166,30 +170,56 @@ std::vector<std::string> Entries(const std::string& runs) {
         entries.insert(entries.end(), count, counted ? token.substr(0, star) : token);
     };
     int depth = 0;
+    bool quoted = false;
     std::string token;
     for (const char c : runs) {
-        if (c == ' ' && depth == 0) {
+        if (c == ' ' && depth == 0 && !quoted) {
             take(token);
             token.clear();
             continue;
         }
-        depth += (c == '[' || c == '(') - (c == ']' || c == ')');
+        if (c == '"') quoted = !quoted;
+        if (!quoted) depth += (c == '[' || c == '(') - (c == ']' || c == ')');
         token += c;
     }
     if (!token.empty()) take(token);
     return entries;
 }
 
-// The load fills each job's fourth equipment and tactics bookmark afresh
-// from what the job's member wears and the job's tactics: the other three are
-// what the save kept.
-std::string WithoutFourthBookmarks(const std::string& bookmarks) {
+// The jobs of the party's members, read from the dump's party, where each
+// member's job is its last number.
+std::set<int> JobsInTheParty(const std::string& party) {
+    std::set<int> jobs;
+    for (const std::string& member : Entries(party))
+        if (member != "-") jobs.insert(std::stoi(member.substr(member.rfind(',') + 1)));
+    return jobs;
+}
+
+// The list of bookmarks with each job's fourth one as `refill` (job, entry) gives it.
+template <class Refill>
+std::string WithFourthBookmarks(const std::string& bookmarks, Refill refill) {
     std::vector<std::string> entries = Entries(bookmarks);
     for (std::size_t b = kBookmarksPerJob - 1; b < entries.size(); b += kBookmarksPerJob)
-        entries[b] = "(filled by the load)";
+        entries[b] = refill(static_cast<int>(b / kBookmarksPerJob), entries[b]);
     std::string text;
     for (const std::string& entry : entries) text += (text.empty() ? "" : " ") + entry;
     return text;
+}
+
+// The load fills each job's fourth tactics bookmark afresh from the job's
+// tactics, and the items of the fourth equipment bookmark of each job with a
+// party member from what that member wears. The other jobs' fourth equipment
+// bookmarks, and every bookmark's switches, are what the save kept.
+std::string WithoutFourthBookmarksFilledByTheLoad(const std::string& bookmarks, const std::set<int>& jobsWorn) {
+    return WithFourthBookmarks(bookmarks, [&jobsWorn](int job, const std::string& bookmark) {
+        if (!jobsWorn.contains(job)) return bookmark;
+        // "([items],[switches])": the items end at the first bracket closed.
+        return "([worn by the job's member]" + bookmark.substr(bookmark.find(']') + 1);
+    });
+}
+
+std::string WithoutFourthTacticsBookmarks(const std::string& bookmarks) {
+    return WithFourthBookmarks(bookmarks, [](int, const std::string&) { return std::string("(the job's tactics)"); });
 }
 
 // The load must bring back every field the save keeps. Left out, each for its
@@ -200,7 +230,8 @@ std::string WithoutFourthBookmarks(const std::string& bookmarks) {
 //   frame counters (a save and a load start them again);
 // - each member's level at departure, which no save keeps: a load makes it
 //   the level;
-// - each job's fourth bookmarks (see WithoutFourthBookmarks).
+// - the fourth bookmarks that the load fills (see
+//   WithoutFourthBookmarksFilledByTheLoad and WithoutFourthTacticsBookmarks).
 // The other fields no save keeps (the spoils bags, the new-item marks, the
 // map-mode words, ...) stay in: the village holds them at their new-game
 // values when the priest saves, and the load's reset must give them back so.
@@ -209,9 +240,53 @@ test::RecordDump KeptBySave(test::RecordDump record) {
          {"battleTotals", "battleTotalsIndex", "pendingOrderChecks", "regionList", "macroRunState"})
         record.erase(notKept);
     record["party"] = DepartureAsLevel(record["party"]);
-    record["equipBookmarks"] = WithoutFourthBookmarks(record["equipBookmarks"]);
-    record["bookmarkTactics"] = WithoutFourthBookmarks(record["bookmarkTactics"]);
+    record["equipBookmarks"] =
+        WithoutFourthBookmarksFilledByTheLoad(record["equipBookmarks"], JobsInTheParty(record["party"]));
+    record["bookmarkTactics"] = WithoutFourthTacticsBookmarks(record["bookmarkTactics"]);
     return record;
+}
+
+// The comparison leaves out only what the load fills afresh: a change to any
+// other bookmark is a loss it must name.
+class KeptBySaveTest : public test::MemberFixture {
+protected:
+    static constexpr int kSecondJob = 1;
+};
+
+TEST_F(KeptBySaveTest, LeavesOutOnlyTheFourthBookmarksTheLoadFills) {
+    ASSERT_TRUE(Member(0).CreateNew(0, kFighter, 1, 20, -1));
+    ASSERT_TRUE(Member(1).CreateNew(1, kSecondJob, 1, 20, -1));
+    Member(0).name = "ルーク";  // a second byte that reads as a bracket
+    const auto fourth = [](int job) -> CBookmarkEquipSet& {
+        return g_GameRecord.equipBookmarks[static_cast<std::size_t>(job * kBookmarksPerJob + kBookmarksPerJob - 1)];
+    };
+    const struct {
+        const char* what;
+        void (*change)(CBookmarkEquipSet& warriors, CBookmarkEquipSet& fighters);
+        bool named;
+    } cases[] = {
+        {"the fighter's items (the fighter's member wears them)",
+         [](CBookmarkEquipSet&, CBookmarkEquipSet& fighters) { fighters.items[0] = kBronzeSword; }, false},
+        {"the warrior's items (no member is a warrior)",
+         [](CBookmarkEquipSet& warriors, CBookmarkEquipSet&) { warriors.items[0] = kBronzeSword; }, true},
+        {"the fighter's switches", [](CBookmarkEquipSet&, CBookmarkEquipSet& fighters) { fighters.switches[0] = 0; },
+         true},
+    };
+    const test::RecordDump saved = test::DumpGameRecord(g_GameRecord);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CBookmarkEquipSet warriors = fourth(kWarrior);
+        const CBookmarkEquipSet fighters = fourth(kFighter);
+        c.change(fourth(kWarrior), fourth(kFighter));
+        const test::RecordDump loaded = test::DumpGameRecord(g_GameRecord);
+        fourth(kWarrior) = warriors;
+        fourth(kFighter) = fighters;
+        EXPECT_EQ(test::DifferingFields(KeptBySave(saved), KeptBySave(loaded)) != "", c.named);
+    }
+    // Every job's fourth tactics bookmark is the job's tactics after a load.
+    const test::RecordDump beforeTactics = test::DumpGameRecord(g_GameRecord);
+    g_GameRecord.bookmarkTactics[kBookmarksPerJob - 1].slots[0].action = 7;
+    EXPECT_EQ(test::DifferingFields(KeptBySave(beforeTactics), KeptBySave(test::DumpGameRecord(g_GameRecord))), "");
 }
 
 TEST(WholePlayThroughTest, FromANewGameThroughTheLastBossToTheTitle) {
