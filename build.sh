@@ -60,6 +60,19 @@ export_sample() {
     build/debug/tools/export_record "$1" 0 "$2"
 }
 
+# The folder named for run or demo is checked before anything is installed or
+# built: a game folder must exist, a sample folder must be made.
+case "${1:-}" in
+run)
+    folder="${2:-.}"
+    [ -d "$folder" ] || { echo "$0 run: no game folder \"$folder\" (it holds \"data_r\" and \"save\")" >&2; exit 1; }
+    ;;
+demo)
+    folder="${2:-demo}"
+    mkdir -p "$folder" 2>/dev/null || { echo "$0 demo: the sample folder \"$folder\" cannot be made" >&2; exit 1; }
+    ;;
+esac
+
 jobs=$(nproc)
 install_missing
 case "${1:-test}" in
@@ -67,15 +80,13 @@ run)
     cmake --preset release >/dev/null
     cmake --build --preset release -j "$jobs"
     game=$(realpath build/release/src/quillmarch)
-    cd "${2:-.}"
+    cd "$folder"
     exec "$game"
     ;;
 demo)
     cmake --preset release >/dev/null
     cmake --build --preset release -j "$jobs"
     game=$(realpath build/release/src/quillmarch)
-    folder="${2:-demo}"
-    mkdir -p "$folder"
     build/release/tools/make_sample_data "$folder"
     cd "$folder"
     exec "$game"
