@@ -25,7 +25,8 @@ cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build pkg-config libsdl2-dev libepoxy-dev libfreetype-dev
           libfontconfig-dev libpng-dev libvorbis-dev libgtest-dev libbenchmark-dev
-          libgl1-mesa-dri fonts-ipafont-gothic fonts-ipafont-mincho ccache lld)
+          libgl1-mesa-dri fonts-ipafont-gothic fonts-ipafont-mincho ccache lld
+          xvfb xdotool)  # the window keys tried on a real X server
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 [ "${1:-}" = bench ] && packages+=(python3)
 [ "${1:-}" = exportcheck ] && packages+=(python3 python3-html5lib)
