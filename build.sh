@@ -25,7 +25,8 @@ cd "$(dirname "$0")"
 
 packages=(g++ cmake ninja-build pkg-config libsdl2-dev libepoxy-dev libfreetype-dev
           libfontconfig-dev libpng-dev libvorbis-dev libgtest-dev libbenchmark-dev
-          libgl1-mesa-dri fonts-ipafont-gothic fonts-ipafont-mincho ccache lld)
+          libgl1-mesa-dri fonts-ipafont-gothic fonts-ipafont-mincho ccache lld
+          xvfb xdotool)  # the window keys tried on a real X server
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 [ "${1:-}" = bench ] && packages+=(python3)
 [ "${1:-}" = exportcheck ] && packages+=(python3 python3-html5lib)
@@ -60,6 +61,19 @@ export_sample() {
     build/debug/tools/export_record "$1" 0 "$2"
 }
 
+# The folder named for run or demo is checked before anything is installed or
+# built: a game folder must exist, a sample folder must be made.
+case "${1:-}" in
+run)
+    folder="${2:-.}"
+    [ -d "$folder" ] || { echo "$0 run: no game folder \"$folder\" (it holds \"data_r\" and \"save\")" >&2; exit 1; }
+    ;;
+demo)
+    folder="${2:-demo}"
+    mkdir -p "$folder" 2>/dev/null || { echo "$0 demo: the sample folder \"$folder\" cannot be made" >&2; exit 1; }
+    ;;
+esac
+
 jobs=$(nproc)
 install_missing
 case "${1:-test}" in
@@ -67,15 +81,13 @@ run)
     cmake --preset release >/dev/null
     cmake --build --preset release -j "$jobs"
     game=$(realpath build/release/src/quillmarch)
-    cd "${2:-.}"
+    cd "$folder"
     exec "$game"
     ;;
 demo)
     cmake --preset release >/dev/null
     cmake --build --preset release -j "$jobs"
     game=$(realpath build/release/src/quillmarch)
-    folder="${2:-demo}"
-    mkdir -p "$folder"
     build/release/tools/make_sample_data "$folder"
     cd "$folder"
     exec "$game"

@@ -14,28 +14,40 @@ namespace {
 
 void OnTerminate(int) { qm::RequestQuit(); }
 
-// Without a display the game still runs, drawing off screen.
-void ChooseVideoDriver() {
-    if (std::getenv("SDL_VIDEODRIVER") != nullptr) return;
-    if (std::getenv("DISPLAY") != nullptr)
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// Picks SDL's video driver for the display the session names. With no display
+// the game stops: a window nobody can see looks like a hang from a remote
+// shell. Running off screen is asked for by naming the driver, as the tests
+// and tools do.
+bool ChooseVideoDriver() {
+    if (std::getenv("SDL_VIDEODRIVER") != nullptr) return true;
+    if (IsSet("DISPLAY")) {
         setenv("SDL_VIDEODRIVER", "x11", 0);
-    else if (std::getenv("WAYLAND_DISPLAY") != nullptr)
-        setenv("SDL_VIDEODRIVER", "wayland", 0);
-    else {
-        qm::Log(qm::LogLevel::Info, "no display found; drawing off screen");
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        return true;
     }
+    if (IsSet("WAYLAND_DISPLAY")) {
+        setenv("SDL_VIDEODRIVER", "wayland", 0);
+        return true;
+    }
+    qm::Log(qm::LogLevel::Error,
+            "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); to run the game off screen "
+            "on purpose, start it with SDL_VIDEODRIVER=offscreen");
+    return false;
 }
 
 }  // namespace
 
 int main() {
+    if (!ChooseVideoDriver()) return 1;
     // Everything the game keeps globally, as at program start, before any of
     // the platform is made.
     qm::ConstructGlobalObjects();
     std::signal(SIGTERM, OnTerminate);
     std::signal(SIGINT, OnTerminate);
-    ChooseVideoDriver();
 
     const auto window = qm::CreateSdlWindow(1024, 768);
     const auto clock = qm::CreateSystemClock();

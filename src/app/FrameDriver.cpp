@@ -51,12 +51,15 @@ int KeyCounter(int key) { return g_Framework.keyCounters[static_cast<std::size_t
 bool ModeChangePending() { return g_ModeChangeRequest.pending; }
 
 // Alt+Enter toggles full screen once per press: on the frame on which the
-// second of the two keys goes down.
+// second of the two keys goes down. An Alt let go since the last frame still
+// counts for an Enter that went down in that time: a quick chord can press
+// Enter and let both keys go between two frames, Enter going down first.
 void HandleFullScreenKeys() {
     const int enter = KeyCounter(Key::Return);
     const int leftAlt = KeyCounter(Key::LeftAlt);
     const int rightAlt = KeyCounter(Key::RightAlt);
-    const bool altHeld = leftAlt > 0 || rightAlt > 0;
+    const auto altCounts = [enter](int alt) { return alt > 0 || (alt == -1 && enter == 1); };
+    const bool altHeld = altCounts(leftAlt) || altCounts(rightAlt);
     const bool justPressed = enter == 1 || leftAlt == 1 || rightAlt == 1;
     if (enter <= 0 || !altHeld || !justPressed) return;
     g_WindowScale = 1.0;
@@ -65,17 +68,22 @@ void HandleFullScreenKeys() {
     if (!g_Framework.fullScreen) UpdateWindowTitle();
 }
 
+// The scale F5 reduces the window by: F10, F11 or F12 held pick a milder one.
+double ReducedWindowScale() {
+    if (KeyCounter(Key::F10) > 0) return 1.25;
+    if (KeyCounter(Key::F11) > 0) return 1.5;
+    if (KeyCounter(Key::F12) > 0) return 1.75;
+    return 2.0;
+}
+
+// F5 reduces the window or gives it back its full size. A reduced window is a
+// window: from full screen the key leaves full screen for it, so the window
+// always has the size its title announces.
 void HandleWindowScaleKey() {
     if (KeyCounter(Key::F5) != 1) return;
     if (g_WindowScale <= 1.01) {
-        if (KeyCounter(Key::F10) > 0)
-            SetWindowScale(1.25);
-        else if (KeyCounter(Key::F11) > 0)
-            SetWindowScale(1.5);
-        else if (KeyCounter(Key::F12) > 0)
-            SetWindowScale(1.75);
-        else
-            SetWindowScale(2.0);
+        g_Framework.fullScreen = false;
+        SetWindowScale(ReducedWindowScale());
     } else if (g_WindowScale != 1.0) {
         g_WindowScale = 1.0;
         if (g_Framework.deviceReady) ApplyWindowSize();

@@ -1128,6 +1128,11 @@ void GlGraphicsDevice::SetWindowDrawingAllowed(bool allowed) { impl_->windowDraw
 
 bool GlGraphicsDevice::DrawsToWindow() const { return impl_->drawToWindow; }
 
+void GlGraphicsDevice::DrawableSize(int& width, int& height) const {
+    width = impl_->drawableWidth;
+    height = impl_->drawableHeight;
+}
+
 const GlDeviceStats& GlGraphicsDevice::Stats() const { return impl_->stats; }
 
 const RedrawRegion& GlGraphicsDevice::LastRedraw() const { return impl_->lastRedraw; }

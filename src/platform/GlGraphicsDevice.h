@@ -134,6 +134,9 @@ public:
     void SetWindowDrawingAllowed(bool allowed);
     // True while the logical back buffer is the window's own back buffer.
     bool DrawsToWindow() const;
+    // The window's drawable size as last read (at BeginFrame, or when the
+    // window changed), which the picture is presented into.
+    void DrawableSize(int& width, int& height) const;
     // Lets Present skip a frame the same as the one shown and draw again
     // only what changed of one that is not (off by default: a benchmark or
     // test drawing one frame over and over means to draw it).

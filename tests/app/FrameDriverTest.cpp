@@ -176,6 +176,71 @@ TEST_F(FrameDriverTest, AltEnterTogglesFullScreenOncePerPress) {
     EXPECT_FALSE(game_.window.Layout().fullScreen);
 }
 
+// A quick chord: Alt seen held on one frame, then Enter pressed and let go and
+// Alt let go before the next. Enter went down while Alt was still held.
+TEST_F(FrameDriverTest, AltEnterCountsWhenAltIsLetGoBeforeTheFrameThatSeesEnter) {
+    for (const int alt : {Key::LeftAlt, Key::RightAlt}) {
+        const bool wasFullScreen = g_Framework.fullScreen;
+        game_.KeyDown(alt);
+        game_.Frame();
+        game_.KeyDown(Key::Return);
+        game_.KeyUp(Key::Return);
+        game_.KeyUp(alt);
+        game_.Frames(3);
+        EXPECT_NE(g_Framework.fullScreen, wasFullScreen) << "alt key " << alt;
+        EXPECT_NE(game_.window.Layout().fullScreen, wasFullScreen) << "alt key " << alt;
+    }
+    // Enter alone, or held on from before Alt was let go, toggles nothing.
+    game_.Tap(Key::Return);
+    game_.KeyDown(Key::LeftAlt);
+    game_.KeyDown(Key::Return);
+    game_.Frame();
+    ASSERT_TRUE(g_Framework.fullScreen);
+    game_.Frame();
+    game_.KeyUp(Key::LeftAlt);
+    game_.Frames(2);
+    EXPECT_TRUE(g_Framework.fullScreen);
+}
+
+// F5 gives the window the size its title announces, from full screen too:
+// the reduced window is a window, so the key leaves full screen for it.
+TEST_F(FrameDriverTest, WindowScaleKeyFromFullScreenGivesTheReducedWindow) {
+    const std::string reduced = "Quillmarch" + Cp932ToUtf8("　[縮小表示 (解除-F5)]");
+    const struct {
+        int heldKey;  // 0: none
+        double scale;
+        int width, height;
+    } cases[] = {
+        {0, 2.0, 512, 384},
+        {Key::F10, 1.25, 819, 614},
+        {Key::F11, 1.5, 682, 512},
+        {Key::F12, 1.75, 585, 438},
+    };
+    for (const auto& c : cases) {
+        game_.KeyDown(Key::LeftAlt);
+        game_.Tap(Key::Return);
+        game_.KeyUp(Key::LeftAlt);
+        game_.Frames(2);
+        ASSERT_TRUE(g_Framework.fullScreen) << "held key " << c.heldKey;
+        if (c.heldKey != 0) game_.KeyDown(c.heldKey);
+        game_.Tap(Key::F5);
+        if (c.heldKey != 0) game_.KeyUp(c.heldKey);
+        game_.Frames(2);
+        const WindowLayout& layout = game_.window.Layout();
+        EXPECT_FALSE(g_Framework.fullScreen) << "held key " << c.heldKey;
+        EXPECT_FALSE(layout.fullScreen) << "held key " << c.heldKey;
+        EXPECT_EQ(g_WindowScale, c.scale) << "held key " << c.heldKey;
+        EXPECT_EQ(layout.clientWidth, c.width) << "held key " << c.heldKey;
+        EXPECT_EQ(layout.clientHeight, c.height) << "held key " << c.heldKey;
+        EXPECT_EQ(layout.titleUtf8, reduced) << "held key " << c.heldKey;
+        game_.Tap(Key::F5);
+        EXPECT_EQ(g_WindowScale, 1.0) << "held key " << c.heldKey;
+        EXPECT_EQ(game_.window.Layout().clientWidth, 1024) << "held key " << c.heldKey;
+        EXPECT_EQ(game_.window.Layout().clientHeight, 768) << "held key " << c.heldKey;
+        EXPECT_EQ(game_.window.Layout().titleUtf8, "Quillmarch") << "held key " << c.heldKey;
+    }
+}
+
 TEST_F(FrameDriverTest, ModeChangeFadesAndSwitchesInTheDarkestFrame) {
     game_.MouseDown(0);
     game_.Frame();  // a click on the opening demo asks for the title

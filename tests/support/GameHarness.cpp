@@ -55,9 +55,9 @@ GameHarness::~GameHarness() {
     ResetGlobals();
 }
 
-bool GameHarness::Start() {
+bool GameHarness::Start(IWindow* on) {
     openedAudioDevice_ = !CGGSound::GetInstance().IsInitialized();
-    started_ = StartApplication({&window, &clock, &fonts}, Hooks());
+    started_ = StartApplication({on != nullptr ? on : &window, &clock, &fonts}, Hooks());
     return started_;
 }
 

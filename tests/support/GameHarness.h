@@ -32,8 +32,9 @@ public:
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
-    // Start-up up to the first frame.
-    bool Start();
+    // Start-up up to the first frame, on the scripted window or on the one
+    // given (a real window; the recording device then draws nothing).
+    bool Start(IWindow* on = nullptr);
     // Serves the queued window events, moves the clock on by a frame's time,
     // then runs one frame; false once the game has ended.
     bool Frame();
