@@ -3,6 +3,7 @@
 // fields, as a player would click through them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,8 @@
 
 #include "event_asm/EventAssembler.h"
 #include "field/map/MapMode.h"
+#include "field/objects/FieldObjects.h"
+#include "field/script/MapEventController.h"
 #include "field/script/EventExpr.h"
 #include "game/catalogue/AreaData.h"
 #include "game/modes/Mode.h"
@@ -21,9 +24,12 @@
 #include "platform/KeyCodes.h"
 #include "platform/Window.h"
 #include "support/GameHarness.h"
+#include "ui/MenuData.h"
 
 namespace qm {
 namespace {
+
+constexpr int kMapRunCancelKey = 0x2C;  // Z
 
 bool WriteSampleFolder(const std::filesystem::path& folder) {
     const std::string command = std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + folder.string() + "' > /dev/null";
@@ -55,6 +61,65 @@ protected:
                                       .x = static_cast<int>((x - originX) * g_MapMode.zoom),
                                       .y = static_cast<int>((y - originY) * g_MapMode.zoom)});
         game.Click();
+    }
+    // A click on an object where it shows, the pointer moved and pressed in
+    // one frame (the view may be moving). The view is put over the object
+    // first; the points of its cell are tried until a click lands on the
+    // object itself rather than on a member standing in front of it.
+    void ClickOn(const CMapObj& object) {
+        double x = 0.0, y = 0.0;
+        object.GetDrawPosition(x, y);
+        g_MapMode.cameraX = x;
+        g_MapMode.cameraY = y;
+        game.Frame();
+        const int half = object.cellSize / 2;
+        for (int dy = 0; dy < half; dy += 4)
+            for (int dx = 0; dx < half; dx += 4) {
+                double originX = 0.0, originY = 0.0;
+                g_MapMode.GetViewOrigin(originX, originY);
+                object.GetDrawPosition(x, y);
+                game.window.events.push_back({.type = WindowEventType::MouseMove,
+                                              .x = static_cast<int>((x - originX) * g_MapMode.zoom) + dx,
+                                              .y = static_cast<int>((y - originY) * g_MapMode.zoom) - dy});
+                game.MouseDown(0);
+                game.Frame();
+                const bool landed = g_MapMode.hoveredObject == &object;
+                game.MouseUp(0);
+                game.Frames(2);
+                if (landed) return;
+            }
+        FAIL() << "no click lands on the object";
+    }
+    // Frames until the party stands still again: every message closed with
+    // the decide button, every menu (a choice, a shop, the results) left with
+    // the cancel key, no lock held, no talk running and no move under way.
+    // Whether it did within `limit`.
+    bool CloseEverything(int limit = 600) {
+        const auto quiet = [] {
+            return !g_ModeChangeRequest.pending && g_MapMode.inputLock == 0 && g_MenuRoot.next == nullptr &&
+                   g_MapMode.selectionLock == 0 && g_MapMode.entryTimer == 0;
+        };
+        for (int i = 0; i < limit && !quiet(); ++i) {
+            if (g_MenuRoot.next != nullptr && !AreMenusClosing(g_MenuRoot.next.get())) {
+                game.Tap(kMapRunCancelKey);
+            } else if ((g_MapMode.inputLock & kLockMessage) != 0) {
+                game.MouseDown(0);
+                game.Frames(2);
+                game.MouseUp(0);
+                game.Frame();
+            } else {
+                game.Frame();
+            }
+        }
+        return quiet();
+    }
+    // Whether a click's talk answered: a message, a choice or a menu shows.
+    bool Answered(int limit) {
+        const auto answering = [] {
+            return (g_MapMode.inputLock & (kLockMessage | kLockSelect | kLockMenu)) != 0 || g_MenuRoot.next != nullptr;
+        };
+        for (int i = 0; i < limit && !answering(); ++i) game.Frame();
+        return answering();
     }
     // Frames until the change of map has faded in; the fade's alpha on the
     // frame the map changed.
@@ -244,6 +309,84 @@ TEST_F(MapRunTest, VisitingTheVillageBuildingsLeavesTheFirstRegionsChestsShutUnt
     game.Frames(2);
     ASSERT_FALSE(chest->IsUnclaimed()) << "the click opened it";
     EXPECT_EQ(GetRegionExploredPercent(g_GameRecord, kFirstRegion), 16);  // 100 x 1 / 6
+}
+
+// The README's second step in its own order: a word with the priest, who is
+// left with "やめる", then the elder's "贈り物", whose three iron swords are
+// in the stock. The priest's talk lets go of the priest, not of the elder.
+TEST_F(MapRunTest, AfterAWordWithThePriestTheEldersGiftGivesThreeIronSwords) {
+    constexpr std::int32_t kIronSword = 1;
+    constexpr std::size_t kElderSlot = 93, kPriestSlot = 95;
+    ASSERT_NO_FATAL_FAILURE(ArriveInTheVillage());
+    const auto* priest = dynamic_cast<const CPersonObj*>(g_MapMode.objects[kPriestSlot]);
+    const auto* elder = dynamic_cast<const CPersonObj*>(g_MapMode.objects[kElderSlot]);
+    ASSERT_NE(priest, nullptr);
+    ASSERT_NE(elder, nullptr);
+    const std::int32_t swordsBefore = g_GameRecord.stock[kIronSword].Get();
+
+    ASSERT_NO_FATAL_FAILURE(ClickOn(*priest));
+    ASSERT_TRUE(Answered(60)) << "the priest answers";
+    game.Frames(8);
+    for (int row = 0; row < 3; ++row) game.Tap(Key::Down);
+    game.Tap(Key::Space);  // "やめる", the fourth row
+    ASSERT_TRUE(CloseEverything(120));
+    EXPECT_EQ(priest->talking, 0) << "the priest is let go";
+    EXPECT_EQ(priest->busy, 0);
+    EXPECT_EQ(elder->options & 0x40000u, 0u) << "the elder can still be pointed at";
+
+    ASSERT_NO_FATAL_FAILURE(ClickOn(*elder));
+    ASSERT_TRUE(Answered(60)) << "the elder answers";
+    game.Frames(8);
+    game.Tap(Key::Down);
+    game.Tap(Key::Space);  // "贈り物"
+    ASSERT_TRUE(CloseEverything(120));
+    EXPECT_EQ(g_GameRecord.stock[kIronSword].Get(), swordsBefore + 3);
+    EXPECT_EQ(elder->talking, 0);
+}
+
+// Every person the sample's scripts place answers a click twice in a row:
+// each talk, left by its cancels and closed messages, lets go of its person
+// and of the party's input, and the person can be pointed at again.
+TEST_F(MapRunTest, EveryPersonOfEverySampleMapAnswersTwiceInARow) {
+    ASSERT_NO_FATAL_FAILURE(ArriveInTheVillage());
+    // People are placed by the maps' scripts only: the maps with a script,
+    // the village's region first, so that the party never comes home.
+    std::vector<std::int32_t> places;
+    for (const auto& entry : std::filesystem::directory_iterator(game.folder.Path() / "data_r" / "event")) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("event")) places.push_back(std::stoi(name.substr(5)));
+    }
+    std::sort(places.begin(), places.end());
+    const std::int32_t villageRegion = g_AreaTable[0].region;
+    std::stable_partition(places.begin(), places.end(), [villageRegion](std::int32_t place) {
+        return g_AreaTable[static_cast<std::size_t>(place)].region == villageRegion;
+    });
+    int people = 0;
+    for (const std::int32_t place : places) {
+        SCOPED_TRACE("map " + std::to_string(place));
+        if (g_MapMode.areaNumber != place) {
+            ChangeMap(place, g_MapMode.areaNumber, 0);
+            FinishMapChange();
+        }
+        ASSERT_TRUE(CloseEverything()) << "the map takes commands (lock " << g_MapMode.inputLock << ")";
+        if (g_MapMode.areaNumber != place) continue;  // its entry script sends the party on
+        for (std::int32_t slot = kFirstHeapSlot; slot <= kLastHeapSlot; ++slot) {
+            const auto* person = dynamic_cast<const CPersonObj*>(g_MapMode.objects[static_cast<std::size_t>(slot)]);
+            if (person == nullptr) continue;
+            SCOPED_TRACE("the person in slot " + std::to_string(slot));
+            ++people;
+            for (int talk = 1; talk <= 2; ++talk) {
+                SCOPED_TRACE("talk " + std::to_string(talk));
+                ASSERT_NO_FATAL_FAILURE(ClickOn(*person));
+                ASSERT_TRUE(Answered(600)) << "the person answers";
+                ASSERT_TRUE(CloseEverything()) << "the talk ends (lock " << g_MapMode.inputLock << ")";
+                EXPECT_EQ(person->talking, 0) << "the person is let go";
+                EXPECT_EQ(person->busy, 0);
+                EXPECT_EQ(person->options & 0x40000u, 0u) << "the person can be pointed at";
+            }
+        }
+    }
+    EXPECT_EQ(people, 6) << "the elder, the shopkeeper, the two priests, the smith, the fisherman";
 }
 
 }  // namespace
