@@ -14,11 +14,9 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleWorldMaps() {
     std::vector<std::pair<std::int32_t, MapDataWriter>> maps;
 
     // 003 the workshop: one room, the forge against the north wall (the
-    // smith stands before it), the door at the bottom.
-    MapDataWriter workshop = SampleGround(20, 15, kChurchFloor, kWallFace);
-    workshop.Fill(0, 8, 2, 12, 4, kLava);
-    workshop.AddBlock(SampleBlock(8, 2, 12, 4, 3));
-    workshop.AddMovePoint(0, 10, 13);
+    // smith stands before it).
+    MapDataWriter workshop = SampleRoom(kChurchFloor, kWallFace);
+    SampleObstacle(workshop, 14, 2, 18, 4, kLava);
     maps.emplace_back(3, workshop);
     return maps;
 }

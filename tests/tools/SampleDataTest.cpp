@@ -289,25 +289,42 @@ TEST_F(SampleDataTest, TheFramesOfAnAnimatedMapChipDifferInTheirGround) {
     }
 }
 
-// The sample maps read whole: sizes inside what the map holds, every block,
-// enemy and point understood (the reader names the first thing it had to
-// leave out), and the village has its seven map points.
-TEST_F(SampleDataTest, SampleMapsReadWithNothingLeftOut) {
-    for (const char* name : {"data_r\\mapdata\\000", "data_r\\mapdata\\001", "data_r\\mapdata\\005",
-                             "data_r\\mapdata\\006", "data_r\\mapdata\\545", "data_r\\mapdata\\074",
-                             "data_r\\mapdata\\559", "data_r\\mapdata\\007"}) {
-        SCOPED_TRACE(name);
-        const std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(name);
-        ASSERT_TRUE(bytes.has_value());
-        std::vector<std::int32_t> tiles(kMapLayers * kMapLayerCells, 0);
-        const MapFileContents map = ReadMapData(*bytes, tiles);
+// The numbers of the maps the sample folder holds ("data_r\\mapdata\\<number>").
+std::vector<std::int32_t> SampleMapNumbers(const std::filesystem::path& folder) {
+    std::vector<std::int32_t> numbers;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "data_r" / "mapdata"))
+        numbers.push_back(std::stoi(entry.path().filename().string()));
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+MapFileContents ReadSampleMap(std::int32_t number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "data_r\\mapdata\\%03d", static_cast<int>(number));
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(name);
+    EXPECT_TRUE(bytes.has_value()) << name;
+    std::vector<std::int32_t> tiles(kMapLayers * kMapLayerCells, 0);
+    return bytes ? ReadMapData(*bytes, tiles) : MapFileContents{};
+}
+
+// Every sample map read whole: sizes inside what the map holds and at least
+// one screen at the normal zoom (32 x 24 tiles, 1024 x 768 pixels), so the
+// view never shows past a map's edge; every block, enemy and point
+// understood (the reader names the first thing it had to leave out); the
+// village has its seven map points.
+TEST_F(SampleDataTest, SampleMapsReadWithNothingLeftOutAndFillTheScreen) {
+    const std::vector<std::int32_t> numbers = SampleMapNumbers(folder_.Path());
+    EXPECT_EQ(numbers.size(), 20u);
+    for (const std::int32_t number : numbers) {
+        SCOPED_TRACE("map " + std::to_string(number));
+        const MapFileContents map = ReadSampleMap(number);
         EXPECT_EQ(map.problem, "");
-        EXPECT_GE(map.width, 20);
+        EXPECT_GE(map.width, 32);
         EXPECT_LE(map.width, kMapSide);
-        EXPECT_GE(map.height, 15);
+        EXPECT_GE(map.height, 24);
         EXPECT_LE(map.height, kMapSide);
         EXPECT_EQ(map.layerCount, kMapLayers);
-        if (std::string(name).ends_with("000")) {
+        if (number == 0) {
             EXPECT_EQ(map.points.size(), 7u);
         }
     }
