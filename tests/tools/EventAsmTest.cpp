@@ -156,7 +156,7 @@ TEST(EventAsm, SampleDataWritesTheSampleScriptsAndTheyLoad) {
     test::TempGameFolder folder;
     ASSERT_TRUE(WriteSampleScriptFolder(folder));
     const std::vector<std::string> names = SampleScriptNames(folder);
-    EXPECT_EQ(names.size(), 9u);
+    EXPECT_EQ(names.size(), 11u);
     for (const std::string& name : names) {
         test::ScriptTestController controller;
         EXPECT_TRUE(controller.LoadEventScript(name.c_str())) << name;
@@ -259,7 +259,7 @@ TEST(EventAsm, EverySampleTalkLetsGoOfThePersonItStopped) {
             }
         }
     }
-    EXPECT_EQ(talksThatHold, 5) << "the elder, the priests, the smith and the fisherman";
+    EXPECT_EQ(talksThatHold, 7) << "the elder, the priests, the smith, the farmer, the keeper and the fisherman";
 }
 
 }  // namespace

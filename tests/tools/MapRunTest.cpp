@@ -21,6 +21,10 @@
 #include "game/record/Membership.h"
 #include "game/save/LoadGame.h"
 #include "game/save/SaveGame.h"
+#include "menus/export/SaveHtmlMenu.h"
+#include "menus/farm/FarmMenu.h"
+#include "menus/records/AchievementMenu.h"
+#include "menus/records/RecordMenu.h"
 #include "platform/KeyCodes.h"
 #include "platform/Window.h"
 #include "support/GameHarness.h"
@@ -386,7 +390,82 @@ TEST_F(MapRunTest, EveryPersonOfEverySampleMapAnswersTwiceInARow) {
             }
         }
     }
-    EXPECT_EQ(people, 6) << "the elder, the shopkeeper, the two priests, the smith, the fisherman";
+    EXPECT_EQ(people, 8) << "the elder, the shopkeeper, the two priests, the farmer, the smith, the keeper, the fisherman";
+}
+
+// The farm's farmer and the record room's keeper serve as the village's
+// other people do: a click, his words or his choice, then his menu (the
+// farm; the records, whose first row is the achievements; the export).
+TEST_F(MapRunTest, TheFarmerAndTheKeeperOpenTheFarmTheRecordsAndTheExport) {
+    constexpr std::int32_t kFarm = 2, kRecordRoom = 4;
+    constexpr std::size_t kServingSlot = 93;
+    const struct {
+        std::int32_t place;
+        int row;  // the choice's row, -1 for a talk without one
+        bool (*opened)(const CMenuData*);
+        bool firstRowIsTheAchievements;
+    } cases[] = {
+        {kFarm, -1, [](const CMenuData* m) { return dynamic_cast<const CFarmMenu*>(m) != nullptr; }, false},
+        {kRecordRoom, 0, [](const CMenuData* m) { return dynamic_cast<const CRecordMenu*>(m) != nullptr; }, true},
+        {kRecordRoom, 1, [](const CMenuData* m) { return dynamic_cast<const CSaveHTMLMenu*>(m) != nullptr; }, false},
+    };
+    ASSERT_NO_FATAL_FAILURE(ArriveInTheVillage());
+    for (const auto& c : cases) {
+        SCOPED_TRACE("map " + std::to_string(c.place) + " row " + std::to_string(c.row));
+        if (g_MapMode.areaNumber != c.place) {
+            ChangeMap(c.place, g_MapMode.areaNumber, 0);
+            FinishMapChange();
+            ASSERT_TRUE(CloseEverything());
+        }
+        const CMapObj* person = g_MapMode.objects[kServingSlot];
+        ASSERT_NE(dynamic_cast<const CPersonObj*>(person), nullptr);
+        ASSERT_NO_FATAL_FAILURE(ClickOn(*person));
+        ASSERT_TRUE(Answered(60));
+        if (c.row < 0) {
+            game.MouseDown(0);
+            game.Frames(2);
+            game.MouseUp(0);
+        } else {
+            game.Frames(8);
+            for (int i = 0; i < c.row; ++i) game.Tap(Key::Down);
+            game.Tap(Key::Space);
+        }
+        for (int i = 0; i < 40 && !c.opened(g_MenuRoot.next.get()); ++i) game.Frame();
+        EXPECT_TRUE(c.opened(g_MenuRoot.next.get()));
+        if (c.firstRowIsTheAchievements) {
+            game.Frames(8);
+            game.Tap(Key::Space);
+            for (int i = 0; i < 20 && dynamic_cast<const CAchievementMenu*>(g_MenuRoot.next->next.get()) == nullptr;
+                 ++i)
+                game.Frame();
+            EXPECT_NE(dynamic_cast<const CAchievementMenu*>(g_MenuRoot.next->next.get()), nullptr)
+                << "the records' first row opens the achievements";
+        }
+        ASSERT_TRUE(CloseEverything());
+    }
+}
+
+// The village's seven points, each clicked from the village: each leads to
+// the map its link names, and that map has data (its file was read).
+TEST_F(MapRunTest, EachOfTheVillagesSevenPointsLeadsToAMapWithData) {
+    ASSERT_NO_FATAL_FAILURE(ArriveInTheVillage());
+    for (std::int32_t point = 0; point < 7; ++point) {
+        SCOPED_TRACE("point " + std::to_string(point));
+        if (g_MapMode.areaNumber != 0) {
+            ChangeMap(0, g_MapMode.areaNumber, 0);
+            FinishMapChange();
+            ASSERT_TRUE(CloseEverything());
+        }
+        const auto link = g_AreaTable[0].FindLink(point);
+        ASSERT_TRUE(link.has_value());
+        ASSERT_NO_FATAL_FAILURE(ClickOn(g_MapMode.MovePoint(point)));
+        for (int i = 0; i < 120 && !g_ModeChangeRequest.pending; ++i) game.Frame();
+        ASSERT_TRUE(g_ModeChangeRequest.pending) << "the point is taken";
+        FinishMapChange();
+        EXPECT_EQ(g_MapMode.areaNumber, link->area);
+        EXPECT_TRUE(g_MapMode.MapFileRead()) << "map " << link->area << " has data";
+        EXPECT_GT(g_MapMode.MovePoint(link->point).active, 0) << "the party arrives at a point of the map";
+    }
 }
 
 }  // namespace

@@ -314,7 +314,7 @@ MapFileContents ReadSampleMap(std::int32_t number) {
 // village has its seven map points.
 TEST_F(SampleDataTest, SampleMapsReadWithNothingLeftOutAndFillTheScreen) {
     const std::vector<std::int32_t> numbers = SampleMapNumbers(folder_.Path());
-    EXPECT_EQ(numbers.size(), 20u);
+    EXPECT_EQ(numbers.size(), 23u);
     for (const std::int32_t number : numbers) {
         SCOPED_TRACE("map " + std::to_string(number));
         const MapFileContents map = ReadSampleMap(number);
@@ -333,23 +333,19 @@ TEST_F(SampleDataTest, SampleMapsReadWithNothingLeftOutAndFillTheScreen) {
 // The sample world's exits as the game's link table joins them: a house door
 // (right below a house's block) leads into its building of the same region,
 // a road at the map's edge leads out of the region; an exit into a map the
-// sample writes arrives at a point that map has. The ways a new game walks:
+// sample writes arrives at a point that map has; every exit has a link, but
+// in the two places their scripts take the party out of. The ways a new game walks:
 // the village's south road to the first field's west road and back, the
 // field's east road to the hill.
 TEST_F(SampleDataTest, SampleExitsAgreeWithTheLinkTable) {
+    // The first lesson's yard and a new game's gathering place, left by their scripts.
+    const std::set<std::int32_t> leftByScript{545, 559};
     const test::CatalogueSnapshot saved;
     InitRegionTriples();
     InitRegionTable();
     InitAreaTable();
     std::map<std::int32_t, MapFileContents> maps;
-    for (std::int32_t number : {0, 1, 5, 6, 7}) {
-        char name[32];
-        std::snprintf(name, sizeof name, "data_r\\mapdata\\%03d", static_cast<int>(number));
-        const std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(name);
-        ASSERT_TRUE(bytes.has_value()) << name;
-        std::vector<std::int32_t> tiles(kMapLayers * kMapLayerCells, 0);
-        maps[number] = ReadMapData(*bytes, tiles);
-    }
+    for (const std::int32_t number : SampleMapNumbers(folder_.Path())) maps[number] = ReadSampleMap(number);
     const auto point = [&](std::int32_t area, std::int32_t number) -> std::optional<MapFilePoint> {
         for (const MapFilePoint& p : maps.at(area).points)
             if (p.code == number) return p;
@@ -365,7 +361,10 @@ TEST_F(SampleDataTest, SampleExitsAgreeWithTheLinkTable) {
             if (p.code >= 0x10000) continue;  // gathering points and chests
             SCOPED_TRACE("map " + std::to_string(area) + " point " + std::to_string(p.code));
             const std::optional<LinkEnd> link = g_AreaTable[static_cast<std::size_t>(area)].FindLink(p.code);
-            ASSERT_TRUE(link.has_value());
+            if (!link.has_value()) {
+                EXPECT_TRUE(leftByScript.contains(area)) << "an exit with no link";
+                continue;
+            }
             const bool crosses = g_AreaTable[static_cast<std::size_t>(link->area)].region !=
                                  g_AreaTable[static_cast<std::size_t>(area)].region;
             const bool edge = p.x <= 2 || p.y <= 2 || p.x >= map.width - 3 || p.y >= map.height - 3;
