@@ -28,6 +28,7 @@
 #include "platform/KeyCodes.h"
 #include "platform/Window.h"
 #include "support/GameHarness.h"
+#include "support/LogCapture.h"
 #include "ui/MenuData.h"
 
 namespace qm {
@@ -466,6 +467,32 @@ TEST_F(MapRunTest, EachOfTheVillagesSevenPointsLeadsToAMapWithData) {
         EXPECT_TRUE(g_MapMode.MapFileRead()) << "map " << link->area << " has data";
         EXPECT_GT(g_MapMode.MovePoint(link->point).active, 0) << "the party arrives at a point of the map";
     }
+}
+
+// A move into a place whose map file was removed is refused: no fade, the
+// party stays on the village (at the door it walked to), one warning names
+// the file, and the party goes on taking commands (another door leads in).
+TEST_F(MapRunTest, AMoveIntoAPlaceWhoseMapFileIsRemovedLeavesThePartyWhereItWas) {
+    constexpr std::int32_t kFarmDoor = 1, kWorkshopDoor = 2;
+    ASSERT_TRUE(std::filesystem::remove(game.folder.Path() / "data_r" / "mapdata" / "002"));
+    ASSERT_NO_FATAL_FAILURE(ArriveInTheVillage());
+    {
+        const test::LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(ClickOn(g_MapMode.MovePoint(kFarmDoor)));
+        game.Frames(60);
+        EXPECT_FALSE(g_ModeChangeRequest.pending) << "no move starts";
+        EXPECT_EQ(g_MapMode.areaNumber, 0);
+        EXPECT_EQ(g_MapMode.selectedObject, nullptr) << "the door is let go";
+        EXPECT_EQ(g_MapMode.inputLock, 0u);
+        for (std::int32_t member = 0; member < 5; ++member)
+            EXPECT_NE(g_MapMode.Unit(member).active, 0) << "member " << member << " stands on the village";
+        EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), 1u) << log.Text();
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "data_r\\mapdata\\002")) << log.Text();
+    }
+    ASSERT_NO_FATAL_FAILURE(ClickOn(g_MapMode.MovePoint(kWorkshopDoor)));
+    for (int i = 0; i < 120 && !g_ModeChangeRequest.pending; ++i) game.Frame();
+    FinishMapChange();
+    EXPECT_EQ(g_MapMode.areaNumber, 3) << "the workshop's door still leads in";
 }
 
 }  // namespace
