@@ -40,6 +40,25 @@ inline MapDataWriter SampleGround(std::int32_t width, std::int32_t height, std::
     return map;
 }
 
+// Something that stands in the way, tiles left <= x < right, top <= y <
+// bottom: `chip` on the lower layer, blocked (type 3).
+inline void SampleObstacle(MapDataWriter& map, std::int32_t left, std::int32_t top, std::int32_t right,
+                           std::int32_t bottom, std::int32_t chip) {
+    map.Fill(0, left, top, right, bottom, chip);
+    map.AddBlock(SampleBlock(left, top, right, bottom, 3));
+}
+
+// A village building's room, one screen at the normal zoom (32 x 24, so the
+// view never shows past its walls): `floor` inside a border of `wall`, the
+// door (point 0, where the village's door leads in) in the middle of the
+// bottom row inside the wall.
+inline constexpr std::int32_t kSampleRoomDoorX = 16, kSampleRoomDoorY = 22;
+inline MapDataWriter SampleRoom(std::int32_t floor, std::int32_t wall) {
+    MapDataWriter room = SampleGround(32, 24, floor, wall);
+    room.AddMovePoint(0, kSampleRoomDoorX, kSampleRoomDoorY);
+    return room;
+}
+
 // A house: walls on the lower layer, its roof on the upper layer one row
 // higher (units walking behind it pass under the roof), blocked below the roof.
 inline void SampleHouse(MapDataWriter& map, std::int32_t left, std::int32_t top, std::int32_t width,
@@ -86,11 +105,11 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
     village.AddMovePoint(6, 38, 15);
     maps.emplace_back(0, village);
 
-    // 001 the church: one room, the door at the bottom.
-    MapDataWriter church = SampleGround(20, 15, kChurchFloor, kWallFace);
-    church.Fill(0, 8, 2, 12, 4, kRock);
-    church.AddBlock(SampleBlock(8, 2, 12, 4, 3));
-    church.AddMovePoint(0, 10, 13);
+    // 001 the church: one room, the altar against the north wall (the
+    // priest stands before it), a carpet from the door up to it.
+    MapDataWriter church = SampleRoom(kChurchFloor, kWallFace);
+    church.Fill(0, 15, 5, 18, 22, kPath);
+    SampleObstacle(church, 14, 2, 18, 4, kRock);
     maps.emplace_back(1, church);
 
     // 005 the first field: open ground, a river and a lava pool; the west

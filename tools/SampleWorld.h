@@ -1,6 +1,9 @@
 #pragma once
 // The sample world's places beyond the first maps (SampleMaps.h): the
-// village's workshop, where the smith's shop stands.
+// village's other buildings, each with the person who serves there (the
+// workshop's smith and his shop, the farm's farmer and the farm, the record
+// room's keeper with the records and the adventure record's export), and the
+// harbour the village's west road leads to.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -13,13 +16,38 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleWorldMaps() {
     using namespace sample_chips;
     std::vector<std::pair<std::int32_t, MapDataWriter>> maps;
 
+    // 002 the farm: four beds of crops either side of a path from the door
+    // (the farmer stands on it, between the beds).
+    MapDataWriter farm = SampleRoom(kGrass, kRock);
+    farm.Fill(0, 15, 2, 18, 22, kPath);
+    for (const std::int32_t top : {3, 13}) {
+        farm.Fill(0, 4, top, 13, top + 6, kField);
+        farm.Fill(0, 20, top, 29, top + 6, kField);
+    }
+    maps.emplace_back(2, farm);
+
     // 003 the workshop: one room, the forge against the north wall (the
-    // smith stands before it), the door at the bottom.
-    MapDataWriter workshop = SampleGround(20, 15, kChurchFloor, kWallFace);
-    workshop.Fill(0, 8, 2, 12, 4, kLava);
-    workshop.AddBlock(SampleBlock(8, 2, 12, 4, 3));
-    workshop.AddMovePoint(0, 10, 13);
+    // smith stands before it).
+    MapDataWriter workshop = SampleRoom(kChurchFloor, kWallFace);
+    SampleObstacle(workshop, 14, 2, 18, 4, kLava);
     maps.emplace_back(3, workshop);
+
+    // 004 the record room: shelves along the north wall and two cases at the
+    // sides; the keeper stands before the shelves.
+    MapDataWriter records = SampleRoom(kChurchFloor, kWallFace);
+    SampleObstacle(records, 4, 2, 28, 4, kCaveRock);
+    SampleObstacle(records, 3, 9, 9, 11, kCaveRock);
+    SampleObstacle(records, 23, 9, 29, 11, kCaveRock);
+    maps.emplace_back(4, records);
+
+    // 101 the harbour where the sea crossing starts: a quay on the east side,
+    // where the village's west road comes in (point 0), the sea to the west.
+    // The crossing's other places are not written, so it has no way on.
+    MapDataWriter harbour = SampleGround(40, 30, kPath, kRock);
+    harbour.Fill(0, 1, 1, 30, 29, kWater);
+    harbour.AddBlock(SampleBlock(1, 1, 30, 29, 0));
+    harbour.AddMovePoint(0, 37, 15);
+    maps.emplace_back(101, harbour);
     return maps;
 }
 

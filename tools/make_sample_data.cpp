@@ -1484,8 +1484,9 @@ bool WriteHelp(const std::filesystem::path& folder, const SampleHelpFile& file) 
 
 // The sample event scripts: committed sources (tools/event_asm/samples),
 // assembled into "data_r\event\<stem>".
-constexpr const char* kSampleScripts[] = {"event0000", "event0001", "event0003", "event0005", "event0006",
-                                          "event0007", "event0545", "event0559", "tutorial0000"};
+constexpr const char* kSampleScripts[] = {"event0000", "event0001", "event0002", "event0003", "event0004",
+                                          "event0005", "event0006", "event0007", "event0545", "event0559",
+                                          "tutorial0000"};
 
 bool WriteScript(const std::filesystem::path& folder, const char* stem) {
     const std::filesystem::path source = std::filesystem::path(QM_EVENT_SOURCES) / (std::string(stem) + ".txt");
@@ -1540,26 +1541,26 @@ bool WriteMaps(const std::filesystem::path& folder,
 }
 
 // Two places of the first region's plains for the area map: the knights'
-// arena, 10 x 20, with a block of every kind the plan tells apart, its three
-// exits and a chest; and the central plain, 256 cells wide, a river across
+// arena, one screen (32 x 24), with a block of every kind the plan tells
+// apart in a row across it, its three exits at its west, south and north
+// edges and a chest; and the central plain, 256 cells wide, a river across
 // it, its two exits at the far ends.
 std::vector<std::pair<std::int32_t, qm::tools::MapDataWriter>> AreaMapSampleMaps() {
     using namespace qm::tools;
     using namespace qm::tools::sample_chips;
     constexpr std::int32_t kSampleArenaChest = 4;  // one of the plains' chests
     std::vector<std::pair<std::int32_t, MapDataWriter>> maps;
-    MapDataWriter arena = SampleGround(10, 20, kGrass, kRock);
-    arena.Fill(0, 2, 3, 4, 5, kWater);
-    arena.AddBlock(SampleBlock(2, 3, 4, 5, 0));
-    arena.AddBlock(SampleBlock(6, 3, 8, 5, 1));
-    arena.AddBlock(SampleBlock(2, 8, 4, 10, 2));
-    arena.Fill(0, 6, 8, 8, 10, kRock);
-    arena.AddBlock(SampleBlock(6, 8, 8, 10, 3));
-    arena.AddBlock(SampleBlock(4, 12, 6, 14, 6));
-    arena.AddMovePoint(0, 1, 10);
-    arena.AddMovePoint(1, 8, 17);
-    arena.AddMovePoint(2, 5, 1);
-    arena.AddChest(kSampleArenaChest, 5, 6);
+    MapDataWriter arena = SampleGround(32, 24, kGrass, kRock);
+    arena.Fill(0, 4, 8, 7, 11, kWater);
+    arena.AddBlock(SampleBlock(4, 8, 7, 11, 0));
+    arena.AddBlock(SampleBlock(9, 8, 12, 11, 1));
+    arena.AddBlock(SampleBlock(14, 8, 17, 11, 2));
+    SampleObstacle(arena, 19, 8, 22, 11, kRock);
+    arena.AddBlock(SampleBlock(24, 8, 27, 11, 6));
+    arena.AddMovePoint(0, 1, 12);
+    arena.AddMovePoint(1, 16, 22);
+    arena.AddMovePoint(2, 16, 1);
+    arena.AddChest(kSampleArenaChest, 16, 15);
     maps.emplace_back(8, arena);
 
     MapDataWriter plain = SampleGround(256, 48, kField, kRock);

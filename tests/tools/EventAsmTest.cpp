@@ -3,11 +3,15 @@
 // make_sample_data writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "data/EventCommandTable.h"
@@ -134,17 +138,128 @@ TEST(EventAsm, TheToolWritesAFileOrNamesTheLineAtFault) {
               std::string::npos);
 }
 
+// The scripts the sample folder holds: "data_r\\event\\<name>".
+std::vector<std::string> SampleScriptNames(const test::TempGameFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "data_r" / "event"))
+        names.push_back("data_r\\event\\" + entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool WriteSampleScriptFolder(const test::TempGameFolder& folder) {
+    const std::string command = std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + folder.Path().string() + "' > /dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
 TEST(EventAsm, SampleDataWritesTheSampleScriptsAndTheyLoad) {
     test::TempGameFolder folder;
-    const std::string command = std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + folder.Path().string() + "' > /dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    for (const char* stem : {"event0000", "event0001", "event0003", "event0005", "event0006", "event0007", "event0545",
-                             "tutorial0000"}) {
+    ASSERT_TRUE(WriteSampleScriptFolder(folder));
+    const std::vector<std::string> names = SampleScriptNames(folder);
+    EXPECT_EQ(names.size(), 11u);
+    for (const std::string& name : names) {
         test::ScriptTestController controller;
-        EXPECT_TRUE(controller.LoadEventScript((std::string("data_r\\event\\") + stem).c_str())) << stem;
-        EXPECT_FALSE(controller.Commands().empty()) << stem;
-        EXPECT_FALSE(controller.Labels().empty()) << stem;
+        EXPECT_TRUE(controller.LoadEventScript(name.c_str())) << name;
+        EXPECT_FALSE(controller.Commands().empty()) << name;
+        EXPECT_FALSE(controller.Labels().empty()) << name;
     }
+}
+
+// The objects a talk holds (StopObj n, 1) and lets go of (StopObj n, 0 or
+// EndTalk n), each with the index of the command that names it.
+struct TalkHolds {
+    std::vector<std::pair<std::int32_t, std::int32_t>> stopped, released;
+};
+
+// A plain number argument; anything else (a variable, a sum) reads as -1,
+// which no person's number is.
+std::int32_t NumberArgument(const CEventCommand& command, std::size_t n) {
+    if (n >= command.arguments.size()) return -1;
+    const std::vector<CEventExprTerm>& terms = command.arguments[n].terms;
+    return terms.size() == 1 && terms[0].variable == 0 ? terms[0].value : -1;
+}
+
+// Every command a talk may run, from its label on: through jumps and
+// branches, into each row of its choices and each thread it starts.
+TalkHolds WalkTalk(const std::vector<CEventCommand>& commands, std::int32_t start) {
+    enum : std::int32_t {
+        kEnd = 1, kGoto = 2, kNewLine = 3, kIf = 5, kSelectAdd = 8, kGosub = 12, kReturn = 13,
+        kStopObj = 102, kChangeMap = 107, kEndTalk = 138,
+    };
+    TalkHolds holds;
+    std::vector<bool> seen(commands.size(), false);
+    std::vector<std::int32_t> todo{start};
+    while (!todo.empty()) {
+        const std::int32_t at = todo.back();
+        todo.pop_back();
+        if (at < 0 || at >= static_cast<std::int32_t>(commands.size()) || seen[static_cast<std::size_t>(at)]) continue;
+        seen[static_cast<std::size_t>(at)] = true;
+        const CEventCommand& command = commands[static_cast<std::size_t>(at)];
+        const auto argument = [&command](std::size_t n) { return NumberArgument(command, n); };
+        switch (command.opcode) {
+        case kEnd:
+        case kReturn:
+        case kChangeMap:
+            continue;
+        case kGoto:
+            todo.push_back(argument(0));
+            continue;
+        case kIf:
+            todo.push_back(argument(3));
+            break;
+        case kSelectAdd:
+        case kGosub:
+            todo.push_back(argument(0));
+            break;
+        case kNewLine:
+            todo.push_back(argument(2));
+            break;
+        case kStopObj:
+            (argument(1) != 0 ? holds.stopped : holds.released).emplace_back(argument(0), at);
+            break;
+        case kEndTalk:
+            holds.released.emplace_back(argument(0), at);
+            break;
+        default:
+            break;
+        }
+        todo.push_back(at + 1);
+    }
+    return holds;
+}
+
+// A talk to person n (trigger 2, number n) holds no one but n, and every
+// way it lets go names that same person: a talk that let go of another
+// would leave its own person stopped and grey out the other.
+TEST(EventAsm, EverySampleTalkLetsGoOfThePersonItStopped) {
+    constexpr std::int32_t kTalkTrigger = 2;
+    test::TempGameFolder folder;
+    ASSERT_TRUE(WriteSampleScriptFolder(folder));
+    int talksThatHold = 0;
+    for (const std::string& name : SampleScriptNames(folder)) {
+        test::ScriptTestController controller;
+        ASSERT_TRUE(controller.LoadEventScript(name.c_str())) << name;
+        for (const CEventLabel& label : controller.Labels()) {
+            if (label.kind != kTalkTrigger) continue;
+            SCOPED_TRACE(name + ", the talk to object " + std::to_string(label.number));
+            const TalkHolds holds = WalkTalk(controller.Commands(), label.start != nullptr ? label.start->index : 0);
+            std::set<std::int32_t> held;
+            for (const auto& [object, at] : holds.stopped) {
+                if (label.number >= 0) {
+                    EXPECT_EQ(object, label.number) << "command " << at << " stops another object";
+                }
+                held.insert(object);
+            }
+            for (const auto& [object, at] : holds.released)
+                EXPECT_TRUE(held.contains(object)) << "command " << at << " lets go of object " << object
+                                                   << ", which the talk never stopped";
+            if (!held.empty()) {
+                EXPECT_FALSE(holds.released.empty()) << "the talk never lets go";
+                ++talksThatHold;
+            }
+        }
+    }
+    EXPECT_EQ(talksThatHold, 7) << "the elder, the priests, the smith, the farmer, the keeper and the fisherman";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // fields, as a player would click through them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,8 @@
 
 #include "event_asm/EventAssembler.h"
 #include "field/map/MapMode.h"
+#include "field/objects/FieldObjects.h"
+#include "field/script/MapEventController.h"
 #include "field/script/EventExpr.h"
 #include "game/catalogue/AreaData.h"
 #include "game/modes/Mode.h"
@@ -18,12 +21,20 @@
 #include "game/record/Membership.h"
 #include "game/save/LoadGame.h"
 #include "game/save/SaveGame.h"
+#include "menus/export/SaveHtmlMenu.h"
+#include "menus/farm/FarmMenu.h"
+#include "menus/records/AchievementMenu.h"
+#include "menus/records/RecordMenu.h"
 #include "platform/KeyCodes.h"
 #include "platform/Window.h"
 #include "support/GameHarness.h"
+#include "support/LogCapture.h"
+#include "ui/MenuData.h"
 
 namespace qm {
 namespace {
+
+constexpr int kMapRunCancelKey = 0x2C;  // Z
 
 bool WriteSampleFolder(const std::filesystem::path& folder) {
     const std::string command = std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + folder.string() + "' > /dev/null";
@@ -55,6 +66,65 @@ protected:
                                       .x = static_cast<int>((x - originX) * g_MapMode.zoom),
                                       .y = static_cast<int>((y - originY) * g_MapMode.zoom)});
         game.Click();
+    }
+    // A click on an object where it shows, the pointer moved and pressed in
+    // one frame (the view may be moving). The view is put over the object
+    // first; the points of its cell are tried until a click lands on the
+    // object itself rather than on a member standing in front of it.
+    void ClickOn(const CMapObj& object) {
+        double x = 0.0, y = 0.0;
+        object.GetDrawPosition(x, y);
+        g_MapMode.cameraX = x;
+        g_MapMode.cameraY = y;
+        game.Frame();
+        const int half = object.cellSize / 2;
+        for (int dy = 0; dy < half; dy += 4)
+            for (int dx = 0; dx < half; dx += 4) {
+                double originX = 0.0, originY = 0.0;
+                g_MapMode.GetViewOrigin(originX, originY);
+                object.GetDrawPosition(x, y);
+                game.window.events.push_back({.type = WindowEventType::MouseMove,
+                                              .x = static_cast<int>((x - originX) * g_MapMode.zoom) + dx,
+                                              .y = static_cast<int>((y - originY) * g_MapMode.zoom) - dy});
+                game.MouseDown(0);
+                game.Frame();
+                const bool landed = g_MapMode.hoveredObject == &object;
+                game.MouseUp(0);
+                game.Frames(2);
+                if (landed) return;
+            }
+        FAIL() << "no click lands on the object";
+    }
+    // Frames until the party stands still again: every message closed with
+    // the decide button, every menu (a choice, a shop, the results) left with
+    // the cancel key, no lock held, no talk running and no move under way.
+    // Whether it did within `limit`.
+    bool CloseEverything(int limit = 600) {
+        const auto quiet = [] {
+            return !g_ModeChangeRequest.pending && g_MapMode.inputLock == 0 && g_MenuRoot.next == nullptr &&
+                   g_MapMode.selectionLock == 0 && g_MapMode.entryTimer == 0;
+        };
+        for (int i = 0; i < limit && !quiet(); ++i) {
+            if (g_MenuRoot.next != nullptr && !AreMenusClosing(g_MenuRoot.next.get())) {
+                game.Tap(kMapRunCancelKey);
+            } else if ((g_MapMode.inputLock & kLockMessage) != 0) {
+                game.MouseDown(0);
+                game.Frames(2);
+                game.MouseUp(0);
+                game.Frame();
+            } else {
+                game.Frame();
+            }
+        }
+        return quiet();
+    }
+    // Whether a click's talk answered: a message, a choice or a menu shows.
+    bool Answered(int limit) {
+        const auto answering = [] {
+            return (g_MapMode.inputLock & (kLockMessage | kLockSelect | kLockMenu)) != 0 || g_MenuRoot.next != nullptr;
+        };
+        for (int i = 0; i < limit && !answering(); ++i) game.Frame();
+        return answering();
     }
     // Frames until the change of map has faded in; the fade's alpha on the
     // frame the map changed.
@@ -244,6 +314,185 @@ TEST_F(MapRunTest, VisitingTheVillageBuildingsLeavesTheFirstRegionsChestsShutUnt
     game.Frames(2);
     ASSERT_FALSE(chest->IsUnclaimed()) << "the click opened it";
     EXPECT_EQ(GetRegionExploredPercent(g_GameRecord, kFirstRegion), 16);  // 100 x 1 / 6
+}
+
+// The README's second step in its own order: a word with the priest, who is
+// left with "やめる", then the elder's "贈り物", whose three iron swords are
+// in the stock. The priest's talk lets go of the priest, not of the elder.
+TEST_F(MapRunTest, AfterAWordWithThePriestTheEldersGiftGivesThreeIronSwords) {
+    constexpr std::int32_t kIronSword = 1;
+    constexpr std::size_t kElderSlot = 93, kPriestSlot = 95;
+    ASSERT_NO_FATAL_FAILURE(ArriveInTheVillage());
+    const auto* priest = dynamic_cast<const CPersonObj*>(g_MapMode.objects[kPriestSlot]);
+    const auto* elder = dynamic_cast<const CPersonObj*>(g_MapMode.objects[kElderSlot]);
+    ASSERT_NE(priest, nullptr);
+    ASSERT_NE(elder, nullptr);
+    const std::int32_t swordsBefore = g_GameRecord.stock[kIronSword].Get();
+
+    ASSERT_NO_FATAL_FAILURE(ClickOn(*priest));
+    ASSERT_TRUE(Answered(60)) << "the priest answers";
+    game.Frames(8);
+    for (int row = 0; row < 3; ++row) game.Tap(Key::Down);
+    game.Tap(Key::Space);  // "やめる", the fourth row
+    ASSERT_TRUE(CloseEverything(120));
+    EXPECT_EQ(priest->talking, 0) << "the priest is let go";
+    EXPECT_EQ(priest->busy, 0);
+    EXPECT_EQ(elder->options & 0x40000u, 0u) << "the elder can still be pointed at";
+
+    ASSERT_NO_FATAL_FAILURE(ClickOn(*elder));
+    ASSERT_TRUE(Answered(60)) << "the elder answers";
+    game.Frames(8);
+    game.Tap(Key::Down);
+    game.Tap(Key::Space);  // "贈り物"
+    ASSERT_TRUE(CloseEverything(120));
+    EXPECT_EQ(g_GameRecord.stock[kIronSword].Get(), swordsBefore + 3);
+    EXPECT_EQ(elder->talking, 0);
+}
+
+// Every person the sample's scripts place answers a click twice in a row:
+// each talk, left by its cancels and closed messages, lets go of its person
+// and of the party's input, and the person can be pointed at again.
+TEST_F(MapRunTest, EveryPersonOfEverySampleMapAnswersTwiceInARow) {
+    ASSERT_NO_FATAL_FAILURE(ArriveInTheVillage());
+    // People are placed by the maps' scripts only: the maps with a script,
+    // the village's region first, so that the party never comes home.
+    std::vector<std::int32_t> places;
+    for (const auto& entry : std::filesystem::directory_iterator(game.folder.Path() / "data_r" / "event")) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("event")) places.push_back(std::stoi(name.substr(5)));
+    }
+    std::sort(places.begin(), places.end());
+    const std::int32_t villageRegion = g_AreaTable[0].region;
+    std::stable_partition(places.begin(), places.end(), [villageRegion](std::int32_t place) {
+        return g_AreaTable[static_cast<std::size_t>(place)].region == villageRegion;
+    });
+    int people = 0;
+    for (const std::int32_t place : places) {
+        SCOPED_TRACE("map " + std::to_string(place));
+        if (g_MapMode.areaNumber != place) {
+            ChangeMap(place, g_MapMode.areaNumber, 0);
+            FinishMapChange();
+        }
+        ASSERT_TRUE(CloseEverything()) << "the map takes commands (lock " << g_MapMode.inputLock << ")";
+        if (g_MapMode.areaNumber != place) continue;  // its entry script sends the party on
+        for (std::int32_t slot = kFirstHeapSlot; slot <= kLastHeapSlot; ++slot) {
+            const auto* person = dynamic_cast<const CPersonObj*>(g_MapMode.objects[static_cast<std::size_t>(slot)]);
+            if (person == nullptr) continue;
+            SCOPED_TRACE("the person in slot " + std::to_string(slot));
+            ++people;
+            for (int talk = 1; talk <= 2; ++talk) {
+                SCOPED_TRACE("talk " + std::to_string(talk));
+                ASSERT_NO_FATAL_FAILURE(ClickOn(*person));
+                ASSERT_TRUE(Answered(600)) << "the person answers";
+                ASSERT_TRUE(CloseEverything()) << "the talk ends (lock " << g_MapMode.inputLock << ")";
+                EXPECT_EQ(person->talking, 0) << "the person is let go";
+                EXPECT_EQ(person->busy, 0);
+                EXPECT_EQ(person->options & 0x40000u, 0u) << "the person can be pointed at";
+            }
+        }
+    }
+    EXPECT_EQ(people, 8) << "the elder, the shopkeeper, the two priests, the farmer, the smith, the keeper, the fisherman";
+}
+
+// The farm's farmer and the record room's keeper serve as the village's
+// other people do: a click, his words or his choice, then his menu (the
+// farm; the records, whose first row is the achievements; the export).
+TEST_F(MapRunTest, TheFarmerAndTheKeeperOpenTheFarmTheRecordsAndTheExport) {
+    constexpr std::int32_t kFarm = 2, kRecordRoom = 4;
+    constexpr std::size_t kServingSlot = 93;
+    const struct {
+        std::int32_t place;
+        int row;  // the choice's row, -1 for a talk without one
+        bool (*opened)(const CMenuData*);
+        bool firstRowIsTheAchievements;
+    } cases[] = {
+        {kFarm, -1, [](const CMenuData* m) { return dynamic_cast<const CFarmMenu*>(m) != nullptr; }, false},
+        {kRecordRoom, 0, [](const CMenuData* m) { return dynamic_cast<const CRecordMenu*>(m) != nullptr; }, true},
+        {kRecordRoom, 1, [](const CMenuData* m) { return dynamic_cast<const CSaveHTMLMenu*>(m) != nullptr; }, false},
+    };
+    ASSERT_NO_FATAL_FAILURE(ArriveInTheVillage());
+    for (const auto& c : cases) {
+        SCOPED_TRACE("map " + std::to_string(c.place) + " row " + std::to_string(c.row));
+        if (g_MapMode.areaNumber != c.place) {
+            ChangeMap(c.place, g_MapMode.areaNumber, 0);
+            FinishMapChange();
+            ASSERT_TRUE(CloseEverything());
+        }
+        const CMapObj* person = g_MapMode.objects[kServingSlot];
+        ASSERT_NE(dynamic_cast<const CPersonObj*>(person), nullptr);
+        ASSERT_NO_FATAL_FAILURE(ClickOn(*person));
+        ASSERT_TRUE(Answered(60));
+        if (c.row < 0) {
+            game.MouseDown(0);
+            game.Frames(2);
+            game.MouseUp(0);
+        } else {
+            game.Frames(8);
+            for (int i = 0; i < c.row; ++i) game.Tap(Key::Down);
+            game.Tap(Key::Space);
+        }
+        for (int i = 0; i < 40 && !c.opened(g_MenuRoot.next.get()); ++i) game.Frame();
+        EXPECT_TRUE(c.opened(g_MenuRoot.next.get()));
+        if (c.firstRowIsTheAchievements) {
+            game.Frames(8);
+            game.Tap(Key::Space);
+            for (int i = 0; i < 20 && dynamic_cast<const CAchievementMenu*>(g_MenuRoot.next->next.get()) == nullptr;
+                 ++i)
+                game.Frame();
+            EXPECT_NE(dynamic_cast<const CAchievementMenu*>(g_MenuRoot.next->next.get()), nullptr)
+                << "the records' first row opens the achievements";
+        }
+        ASSERT_TRUE(CloseEverything());
+    }
+}
+
+// The village's seven points, each clicked from the village: each leads to
+// the map its link names, and that map has data (its file was read).
+TEST_F(MapRunTest, EachOfTheVillagesSevenPointsLeadsToAMapWithData) {
+    ASSERT_NO_FATAL_FAILURE(ArriveInTheVillage());
+    for (std::int32_t point = 0; point < 7; ++point) {
+        SCOPED_TRACE("point " + std::to_string(point));
+        if (g_MapMode.areaNumber != 0) {
+            ChangeMap(0, g_MapMode.areaNumber, 0);
+            FinishMapChange();
+            ASSERT_TRUE(CloseEverything());
+        }
+        const auto link = g_AreaTable[0].FindLink(point);
+        ASSERT_TRUE(link.has_value());
+        ASSERT_NO_FATAL_FAILURE(ClickOn(g_MapMode.MovePoint(point)));
+        for (int i = 0; i < 120 && !g_ModeChangeRequest.pending; ++i) game.Frame();
+        ASSERT_TRUE(g_ModeChangeRequest.pending) << "the point is taken";
+        FinishMapChange();
+        EXPECT_EQ(g_MapMode.areaNumber, link->area);
+        EXPECT_TRUE(g_MapMode.MapFileRead()) << "map " << link->area << " has data";
+        EXPECT_GT(g_MapMode.MovePoint(link->point).active, 0) << "the party arrives at a point of the map";
+    }
+}
+
+// A move into a place whose map file was removed is refused: no fade, the
+// party stays on the village (at the door it walked to), one warning names
+// the file, and the party goes on taking commands (another door leads in).
+TEST_F(MapRunTest, AMoveIntoAPlaceWhoseMapFileIsRemovedLeavesThePartyWhereItWas) {
+    constexpr std::int32_t kFarmDoor = 1, kWorkshopDoor = 2;
+    ASSERT_TRUE(std::filesystem::remove(game.folder.Path() / "data_r" / "mapdata" / "002"));
+    ASSERT_NO_FATAL_FAILURE(ArriveInTheVillage());
+    {
+        const test::LogCapture log;
+        ASSERT_NO_FATAL_FAILURE(ClickOn(g_MapMode.MovePoint(kFarmDoor)));
+        game.Frames(60);
+        EXPECT_FALSE(g_ModeChangeRequest.pending) << "no move starts";
+        EXPECT_EQ(g_MapMode.areaNumber, 0);
+        EXPECT_EQ(g_MapMode.selectedObject, nullptr) << "the door is let go";
+        EXPECT_EQ(g_MapMode.inputLock, 0u);
+        for (std::int32_t member = 0; member < 5; ++member)
+            EXPECT_NE(g_MapMode.Unit(member).active, 0) << "member " << member << " stands on the village";
+        EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), 1u) << log.Text();
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "data_r\\mapdata\\002")) << log.Text();
+    }
+    ASSERT_NO_FATAL_FAILURE(ClickOn(g_MapMode.MovePoint(kWorkshopDoor)));
+    for (int i = 0; i < 120 && !g_ModeChangeRequest.pending; ++i) game.Frame();
+    FinishMapChange();
+    EXPECT_EQ(g_MapMode.areaNumber, 3) << "the workshop's door still leads in";
 }
 
 }  // namespace

@@ -289,25 +289,42 @@ TEST_F(SampleDataTest, TheFramesOfAnAnimatedMapChipDifferInTheirGround) {
     }
 }
 
-// The sample maps read whole: sizes inside what the map holds, every block,
-// enemy and point understood (the reader names the first thing it had to
-// leave out), and the village has its seven map points.
-TEST_F(SampleDataTest, SampleMapsReadWithNothingLeftOut) {
-    for (const char* name : {"data_r\\mapdata\\000", "data_r\\mapdata\\001", "data_r\\mapdata\\005",
-                             "data_r\\mapdata\\006", "data_r\\mapdata\\545", "data_r\\mapdata\\074",
-                             "data_r\\mapdata\\559", "data_r\\mapdata\\007"}) {
-        SCOPED_TRACE(name);
-        const std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(name);
-        ASSERT_TRUE(bytes.has_value());
-        std::vector<std::int32_t> tiles(kMapLayers * kMapLayerCells, 0);
-        const MapFileContents map = ReadMapData(*bytes, tiles);
+// The numbers of the maps the sample folder holds ("data_r\\mapdata\\<number>").
+std::vector<std::int32_t> SampleMapNumbers(const std::filesystem::path& folder) {
+    std::vector<std::int32_t> numbers;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "data_r" / "mapdata"))
+        numbers.push_back(std::stoi(entry.path().filename().string()));
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+MapFileContents ReadSampleMap(std::int32_t number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "data_r\\mapdata\\%03d", static_cast<int>(number));
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(name);
+    EXPECT_TRUE(bytes.has_value()) << name;
+    std::vector<std::int32_t> tiles(kMapLayers * kMapLayerCells, 0);
+    return bytes ? ReadMapData(*bytes, tiles) : MapFileContents{};
+}
+
+// Every sample map read whole: sizes inside what the map holds and at least
+// one screen at the normal zoom (32 x 24 tiles, 1024 x 768 pixels), so the
+// view never shows past a map's edge; every block, enemy and point
+// understood (the reader names the first thing it had to leave out); the
+// village has its seven map points.
+TEST_F(SampleDataTest, SampleMapsReadWithNothingLeftOutAndFillTheScreen) {
+    const std::vector<std::int32_t> numbers = SampleMapNumbers(folder_.Path());
+    EXPECT_EQ(numbers.size(), 23u);
+    for (const std::int32_t number : numbers) {
+        SCOPED_TRACE("map " + std::to_string(number));
+        const MapFileContents map = ReadSampleMap(number);
         EXPECT_EQ(map.problem, "");
-        EXPECT_GE(map.width, 20);
+        EXPECT_GE(map.width, 32);
         EXPECT_LE(map.width, kMapSide);
-        EXPECT_GE(map.height, 15);
+        EXPECT_GE(map.height, 24);
         EXPECT_LE(map.height, kMapSide);
         EXPECT_EQ(map.layerCount, kMapLayers);
-        if (std::string(name).ends_with("000")) {
+        if (number == 0) {
             EXPECT_EQ(map.points.size(), 7u);
         }
     }
@@ -316,23 +333,19 @@ TEST_F(SampleDataTest, SampleMapsReadWithNothingLeftOut) {
 // The sample world's exits as the game's link table joins them: a house door
 // (right below a house's block) leads into its building of the same region,
 // a road at the map's edge leads out of the region; an exit into a map the
-// sample writes arrives at a point that map has. The ways a new game walks:
+// sample writes arrives at a point that map has; every exit has a link, but
+// in the two places their scripts take the party out of. The ways a new game walks:
 // the village's south road to the first field's west road and back, the
 // field's east road to the hill.
 TEST_F(SampleDataTest, SampleExitsAgreeWithTheLinkTable) {
+    // The first lesson's yard and a new game's gathering place, left by their scripts.
+    const std::set<std::int32_t> leftByScript{545, 559};
     const test::CatalogueSnapshot saved;
     InitRegionTriples();
     InitRegionTable();
     InitAreaTable();
     std::map<std::int32_t, MapFileContents> maps;
-    for (std::int32_t number : {0, 1, 5, 6, 7}) {
-        char name[32];
-        std::snprintf(name, sizeof name, "data_r\\mapdata\\%03d", static_cast<int>(number));
-        const std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(name);
-        ASSERT_TRUE(bytes.has_value()) << name;
-        std::vector<std::int32_t> tiles(kMapLayers * kMapLayerCells, 0);
-        maps[number] = ReadMapData(*bytes, tiles);
-    }
+    for (const std::int32_t number : SampleMapNumbers(folder_.Path())) maps[number] = ReadSampleMap(number);
     const auto point = [&](std::int32_t area, std::int32_t number) -> std::optional<MapFilePoint> {
         for (const MapFilePoint& p : maps.at(area).points)
             if (p.code == number) return p;
@@ -348,7 +361,10 @@ TEST_F(SampleDataTest, SampleExitsAgreeWithTheLinkTable) {
             if (p.code >= 0x10000) continue;  // gathering points and chests
             SCOPED_TRACE("map " + std::to_string(area) + " point " + std::to_string(p.code));
             const std::optional<LinkEnd> link = g_AreaTable[static_cast<std::size_t>(area)].FindLink(p.code);
-            ASSERT_TRUE(link.has_value());
+            if (!link.has_value()) {
+                EXPECT_TRUE(leftByScript.contains(area)) << "an exit with no link";
+                continue;
+            }
             const bool crosses = g_AreaTable[static_cast<std::size_t>(link->area)].region !=
                                  g_AreaTable[static_cast<std::size_t>(area)].region;
             const bool edge = p.x <= 2 || p.y <= 2 || p.x >= map.width - 3 || p.y >= map.height - 3;

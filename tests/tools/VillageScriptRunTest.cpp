@@ -130,10 +130,10 @@ TEST_F(VillageScriptRunTest, TheEldersChoiceOpensTheChoiceMenuAndTheGiftOpensThe
     EXPECT_EQ(g_MapMode.BlockAt(31, 15), -1) << "the fence is gone";
     EXPECT_EQ(g_MapMode.Tile(0, 30, 14), kPathChip);
     HoldDecideTwoFrames();
-    EXPECT_EQ(g_MapMode.inputLock & (kLockMessage | kLockStopObj), 0u) << "EndTalk lets the elder go";
+    EXPECT_EQ(g_MapMode.inputLock & (kLockMessage | kLockStopObj), 0u) << "the talk lets the elder go";
     EXPECT_EQ(elder->talking, 0);
     EXPECT_EQ(elder->busy, 0);
-    EXPECT_EQ(elder->options & 0x40000u, 0x40000u);
+    EXPECT_EQ(elder->options & 0x40000u, 0u) << "he can be pointed at again";
 }
 
 TEST_F(VillageScriptRunTest, TheShopkeeperOpensTheShopAndTheScriptWaitsUntilItCloses) {

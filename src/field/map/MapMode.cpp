@@ -115,6 +115,13 @@ void FillBlockCells(std::vector<std::int32_t>& layer, const std::vector<BlockCel
             }
 }
 
+// "data_r\mapdata\<number>", three digits at least.
+std::string MapDataPath(std::int32_t mapNumber) {
+    char name[32];
+    std::snprintf(name, sizeof name, "mapdata\\%03d", static_cast<int>(mapNumber));
+    return MakeDataPath(name);
+}
+
 }  // namespace
 
 CMapMode::CMapMode(std::unique_ptr<CMapObjectFactory> factory)
@@ -247,14 +254,23 @@ void CMapMode::AddMapLog(std::string_view text, std::uint32_t colour, std::int32
 
 // --- map data ---------------------------------------------------------------------
 
+bool CMapMode::CanMoveTo(std::int32_t target) const {
+    const std::string path = MapDataPath(target);
+    if (std::FILE* file = OpenGameFile(path.c_str())) {
+        std::fclose(file);
+        return true;
+    }
+    Log(LogLevel::Warning, "Map data %s is missing; the move from map %d to map %d is refused", path.c_str(),
+        static_cast<int>(areaNumber), static_cast<int>(target));
+    return false;
+}
+
 std::int32_t CMapMode::LoadMapData(std::int32_t mapNumber, std::int32_t arrivalPoint, bool spawnEnemies) {
     std::fill(tiles.begin(), tiles.end(), 0);
     std::fill(blockLayer.begin(), blockLayer.end(), -1);
     damage_.clear();
     mapFileRead_ = false;
-    char name[32];
-    std::snprintf(name, sizeof name, "mapdata\\%03d", static_cast<int>(mapNumber));
-    const std::string path = MakeDataPath(name);
+    const std::string path = MapDataPath(mapNumber);
     if (const auto bytes = ReadGameFile(path.c_str(), "Map data", kMaxMapFileBytes)) {
         mapFileRead_ = true;
         ParseMapData(*bytes, arrivalPoint, spawnEnemies);

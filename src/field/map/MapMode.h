@@ -118,6 +118,11 @@ public:
     // the idle state; with `enterFirstMap`, map 1 is entered.
     void Setup(bool enterFirstMap);
     void EnterMap(std::int32_t target, std::int32_t entryArgument);
+    // Whether the party may move from this map to map `target`: only when
+    // the target's map-data file is there. A map without one would be an
+    // endless empty field with no exit; the move is refused instead (one
+    // warning names the file) and the party stays where it is.
+    bool CanMoveTo(std::int32_t target) const;
     // Reads map `target` (its file, its option word) into this map mode's own
     // tables and does nothing else: no music, scripts, record, clock or
     // area change. For a map mode that only lends another map's contents.

@@ -101,6 +101,9 @@ bool CChangeMapObj::Activate(CMapMode& map, std::int32_t) {
         return true;
     }
     if (destination < 0) return map.StartEventByTrigger(kExitTrigger, exitNumber, this) < 0;
+    // A way into a map with no data leads nowhere: the selection goes and
+    // the party, its fight and its actions stay as they are.
+    if (!map.CanMoveTo(destination)) return true;
     if (map.battleCounter >= -(kBattleEndGap - 1)) {
         // Ended here, the battle must not end again when the quiet frames run out.
         map.EndBattle();

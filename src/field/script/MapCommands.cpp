@@ -215,6 +215,8 @@ std::int32_t CMapEventController::ExecuteMenuOrParty(CEventThread& thread, CEven
     case 107: {  // ChangeMap
         const std::int32_t target = command.Argument(0);
         const std::int32_t entry = command.Argument(1);
+        // A refused move ends the thread all the same, and leaves the fight on.
+        if (target >= 0 && !map_.CanMoveTo(target)) return kEnds;
         if (map_.battleCounter > -32) map_.EndBattle();
         ChangeMap(target, map_.areaNumber, entry);
         return kEnds;

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "MapDataWriter.h"
 #include "field/map/MapMode.h"
 #include "field/objects/FieldObjects.h"
 #include "field/objects/MapPoints.h"
@@ -17,10 +18,13 @@
 #include "game/record/GameRecord.h"
 #include "game/catalogue/AreaData.h"
 #include "support/CatalogueFixture.h"
+#include "platform/Files.h"
 #include "platform/Framework.h"
 #include "platform/SharedTextures.h"
 #include "platform/TextureCache.h"
 #include "support/FakeMapUnitSeam.h"
+#include "support/LogCapture.h"
+#include "support/TempGameFolder.h"
 #include "support/RecordingGraphicsDevice.h"
 
 namespace qm {
@@ -110,18 +114,47 @@ TEST_F(MapObjectsTest, AnExitWithoutALinkShowsQuestionMarksAndStartsItsTriggerSe
     EXPECT_EQ(exit.active, 0) << "hidden exits stay out of play";
 }
 
-TEST_F(MapObjectsTest, AnExitWithALinkEndsTheBattleAndAsksForTheDestinationsEntry) {
-    AreaLink link{40, 3, 8, 2, 5, 0};
-    g_AreaTable[3].id = 3;
-    g_AreaTable[3].region = 1;
-    g_AreaTable[3].links = {&link};
-    g_AreaTable[8].id = 8;
-    g_AreaTable[8].name = "丘";
-    g_AreaTable[8].region = 1;
-    g_RegionTable[2].name = "港";
-    map->areaNumber = 3;
-    map->PlaceMovePoint(2, 5, 6, -1);
-    auto& exit = dynamic_cast<CChangeMapObj&>(map->MovePoint(2));
+// Exit 2 of area 3, linked to point 5 of area 8, a hill of the same region.
+class MapObjectsLinkedExitTest : public MapObjectsTest {
+protected:
+    void SetUp() override {
+        MapObjectsTest::SetUp();
+        g_AreaTable[3].id = 3;
+        g_AreaTable[3].region = 1;
+        g_AreaTable[3].links = {&link_};
+        g_AreaTable[8].id = 8;
+        g_AreaTable[8].name = "丘";
+        g_AreaTable[8].region = 1;
+        g_RegionTable[2].name = "港";
+        map->areaNumber = 3;
+        map->PlaceMovePoint(2, 5, 6, -1);
+        map->Unit(0).active = 1;
+    }
+    CChangeMapObj& Exit() { return dynamic_cast<CChangeMapObj&>(map->MovePoint(2)); }
+    // A fight under way: member 0 charges an action, member 1 is in the middle of one.
+    void StartAFight() {
+        map->battleCounter = 5;
+        for (auto [member, state] : {std::pair{&Charging(), 1}, std::pair{&Acting(), 2}}) {
+            member->actionState = state;
+            member->actionNumber = 12;
+            member->targetSlot = kFirstEnemySlot;
+        }
+    }
+    CPlayerObj& Charging() { return dynamic_cast<CPlayerObj&>(map->Unit(0)); }
+    CPlayerObj& Acting() { return dynamic_cast<CPlayerObj&>(map->Unit(1)); }
+    static void WriteTheHillsMap() {
+        ASSERT_TRUE(WriteGameFile(MakeDataPath("mapdata\\008").c_str(), tools::MapDataWriter(32, 24, 1).Bytes()));
+    }
+
+    test::TempGameFolder folder;
+
+private:
+    AreaLink link_{40, 3, 8, 2, 5, 0};
+};
+
+TEST_F(MapObjectsLinkedExitTest, AnExitWithALinkEndsTheBattleAndAsksForTheDestinationsEntry) {
+    ASSERT_NO_FATAL_FAILURE(WriteTheHillsMap());
+    CChangeMapObj& exit = Exit();
     EXPECT_EQ(exit.destination, 8);
     EXPECT_EQ(exit.otherRegion, 0);
     EXPECT_EQ(exit.DestinationLine(), "丘");
@@ -130,22 +163,13 @@ TEST_F(MapObjectsTest, AnExitWithALinkEndsTheBattleAndAsksForTheDestinationsEntr
     EXPECT_EQ(exit.otherRegion, 1);
     EXPECT_EQ(exit.DestinationLine(), "港");
 
-    map->Unit(0).active = 1;
-    map->battleCounter = 5;
-    // Member 0 charges an action, member 1 is in the middle of one.
-    auto& charging = dynamic_cast<CPlayerObj&>(map->Unit(0));
-    auto& acting = dynamic_cast<CPlayerObj&>(map->Unit(1));
-    for (auto [member, state] : {std::pair{&charging, 1}, std::pair{&acting, 2}}) {
-        member->actionState = state;
-        member->actionNumber = 12;
-        member->targetSlot = kFirstEnemySlot;
-    }
+    StartAFight();
     const std::int32_t totalsBefore = g_GameRecord.battleTotalsIndex;
     EXPECT_FALSE(exit.Activate(*map, 0));
-    EXPECT_EQ(charging.actionState, 0) << "the party leaves its charging behind";
-    EXPECT_EQ(charging.actionNumber, -1);
-    EXPECT_EQ(acting.actionState, 2) << "an action under way runs out";
-    EXPECT_EQ(acting.actionNumber, 12);
+    EXPECT_EQ(Charging().actionState, 0) << "the party leaves its charging behind";
+    EXPECT_EQ(Charging().actionNumber, -1);
+    EXPECT_EQ(Acting().actionState, 2) << "an action under way runs out";
+    EXPECT_EQ(Acting().actionNumber, 12);
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(g_ModeChangeRequest.pending);
     EXPECT_EQ(g_ModeChangeRequest.target, 8);
@@ -154,6 +178,24 @@ TEST_F(MapObjectsTest, AnExitWithALinkEndsTheBattleAndAsksForTheDestinationsEntr
     EXPECT_EQ(g_GameRecord.battleTotalsIndex, (totalsBefore + 1) % kBattleTotalsCount) << "the battle was stored";
     for (int frame = 0; frame < 40; ++frame) map->StepBattleCounter(false);
     EXPECT_EQ(g_GameRecord.battleTotalsIndex, (totalsBefore + 1) % kBattleTotalsCount) << "and only once";
+}
+
+// An exit into a map without data leads nowhere: nothing is asked for, the
+// fight and every member's action go on, the selection is let go and one
+// warning names the missing file.
+TEST_F(MapObjectsLinkedExitTest, AnExitIntoAMapWithoutDataIsRefusedAndLeavesThePartyAndItsFightAsTheyWere) {
+    StartAFight();
+    const std::int32_t totalsBefore = g_GameRecord.battleTotalsIndex;
+    const test::LogCapture log;
+    EXPECT_TRUE(Exit().Activate(*map, 0)) << "the selection is let go";
+    EXPECT_FALSE(g_ModeChangeRequest.pending);
+    EXPECT_EQ(map->battleCounter, 5);
+    EXPECT_EQ(g_GameRecord.battleTotalsIndex, totalsBefore);
+    EXPECT_EQ(Charging().actionState, 1);
+    EXPECT_EQ(Charging().actionNumber, 12);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), 1u) << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "data_r\\mapdata\\008")) << log.Text();
 }
 
 class MapObjectsDrawingTest : public MapObjectsTest {

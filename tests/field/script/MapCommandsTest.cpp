@@ -26,6 +26,7 @@
 #include "platform/Input.h"
 #include "support/CatalogueFixture.h"
 #include "support/FakeMapUnitSeam.h"
+#include "support/LogCapture.h"
 #include "support/TempGameFolder.h"
 #include "ui/MenuData.h"
 
@@ -134,13 +135,39 @@ TEST_F(MapCommandsTest, SetMesClosesOnHeldCount2AndOnCountsAbove20WithRemainder1
     }
 }
 
-TEST_F(MapCommandsTest, ChangeMapAsksForTheMapAndEndsItsThread) {
-    Run("ChangeMap 5, 1\nStore Flag[0], 1\n");
-    Frames(2);
-    EXPECT_TRUE(g_ModeChangeRequest.pending);
-    EXPECT_EQ(g_ModeChangeRequest.target, 5);
-    EXPECT_EQ(g_ModeChangeRequest.entryArgument, 1);
-    EXPECT_EQ(Flag(0), 0) << "the command after ChangeMap never runs";
+// ChangeMap ends its thread in every case. A map is asked for, and a running
+// fight ended, only when the map has data (the title needs none); a map
+// without data is refused with a warning that names its file.
+TEST_F(MapCommandsTest, ChangeMapAsksForAMapWithDataRefusesOneWithoutAndEndsItsThreadEitherWay) {
+    EXPECT_TRUE(WriteGameFile(MakeDataPath("mapdata\\005").c_str(), tools::MapDataWriter(32, 24, 1).Bytes()));
+    struct Case {
+        const char* script;
+        bool asked;
+        std::int32_t target, entry;
+    } const cases[] = {
+        {"ChangeMap 5, 1\nStore Flag[0], 1\n", true, 5, 1},
+        {"ChangeMap 6, 1\nStore Flag[0], 1\n", false, 0, 0},
+        {"ChangeMap -1, 0\nStore Flag[0], 1\n", true, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        g_ModeChangeRequest = {};
+        map->battleCounter = 5;
+        const std::int32_t totalsBefore = g_GameRecord.battleTotalsIndex;
+        const test::LogCapture log;
+        Run(c.script);
+        Frames(2);
+        EXPECT_EQ(Flag(0), 0) << "the command after ChangeMap never runs";
+        EXPECT_EQ(g_ModeChangeRequest.pending, c.asked);
+        EXPECT_EQ(g_GameRecord.battleTotalsIndex != totalsBefore, c.asked) << "the fight ends with the move only";
+        if (c.asked) {
+            EXPECT_EQ(g_ModeChangeRequest.target, c.target);
+            EXPECT_EQ(g_ModeChangeRequest.entryArgument, c.entry);
+        } else {
+            EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), 1u) << log.Text();
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, "data_r\\mapdata\\006")) << log.Text();
+        }
+    }
 }
 
 TEST_F(MapCommandsTest, StartEventLinesThePartyUpInAWedgeAndEndEventPutsItBack) {
