@@ -40,6 +40,7 @@
 #include "game/catalogue/JobCategoryData.h"
 #include "game/catalogue/JobData.h"
 #include "game/record/GameRecord.h"
+#include "game/save/LoadGame.h"
 #include "game/save/SaveGame.h"
 #include "HelpFileWriter.h"
 #include "OldSaveWriter.h"
@@ -1697,19 +1698,28 @@ bool WriteSlot(const std::filesystem::path& folder, int slot, const std::vector<
     return true;
 }
 
+// The seeded game as a player leaves it who loads it and saves at once. The
+// seeded play-through reached achievements it never recorded (their events
+// were not played); a load's settling records them and announces each, and
+// a slot saved before it would announce them all again at every load. Saved
+// after its own load, the slot holds them, so loading it announces none.
+bool WriteSeededSlot(const std::filesystem::path& folder) {
+    const bool written = qm::SaveGame(qm::g_GameRecord, kSeededSlot) && qm::LoadGame(kSeededSlot) &&
+                         qm::SaveGame(qm::g_GameRecord, kSeededSlot);
+    if (!written) std::fprintf(stderr, "cannot write %s\n", SlotPath(folder, kSeededSlot).c_str());
+    else ++g_filesWritten;
+    return written;
+}
+
 bool WriteSampleSaves(const std::filesystem::path& folder) {
     qm::ConstructGlobalObjects();
     qm::FillCatalogue();
     qm::SetGameFolder(folder);
     qm::tools::SeedSampleState(qm::g_GameRecord);
     qm::tools::SeedAdventureRecord(qm::g_GameRecord);
-    std::vector<std::uint8_t> damaged = qm::MakeSaveFile(qm::g_GameRecord);
     bool all = true;
-    if (SlotFree(kSeededSlot)) {
-        all = qm::SaveGame(qm::g_GameRecord, kSeededSlot);
-        if (!all) std::fprintf(stderr, "cannot write %s\n", SlotPath(folder, kSeededSlot).c_str());
-        else ++g_filesWritten;
-    }
+    if (SlotFree(kSeededSlot)) all = WriteSeededSlot(folder);
+    std::vector<std::uint8_t> damaged = qm::MakeSaveFile(qm::g_GameRecord);
 
     // The old file's jobs and regions must match the catalogue's lists for it to load.
     qm::CGameRecord fresh;

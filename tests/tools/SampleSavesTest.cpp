@@ -17,6 +17,7 @@
 #include "game/record/GameRecord.h"
 #include "menus/ListMenuRig.h"
 #include "menus/save/SaveMenu.h"
+#include "ui/InformationWindow.h"
 #include "support/TempGameFolder.h"
 #include "ui/MenuIds.h"
 
@@ -114,6 +115,23 @@ TEST_F(SampleSavesTest, TheSeededAndTheOldSlotsLoad) {
         EXPECT_EQ(g_GameRecord.party[4].inUse, slot == 0 ? 1 : 0);
         // Every menu closed; a new opener for the next slot's list.
         rig.game.Frames(8);
+        g_MenuRoot.next = std::make_unique<test::OpenerMenu>();
+        rig.opener = static_cast<test::OpenerMenu*>(g_MenuRoot.next.get());
+    }
+}
+
+// The seeded game reached its achievements before it was saved: loading it
+// announces none of them again (each notice holds the screen for almost four
+// seconds), however often it is loaded, while the loaded game holds them.
+TEST_F(SampleSavesTest, LoadingTheSeededSlotAnnouncesNoAchievement) {
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        rig.Open(kLoadMenuId);
+        LoadSlot(0);
+        rig.game.Frames(8);
+        ASSERT_EQ(rig.MenuSounds().front(), 15) << "loaded";
+        EXPECT_EQ(g_AchievementNotice.queue.size(), 0u) << "notices queued";
+        EXPECT_GE(g_GameRecord.achievements.size(), 10u);
         g_MenuRoot.next = std::make_unique<test::OpenerMenu>();
         rig.opener = static_cast<test::OpenerMenu*>(g_MenuRoot.next.get());
     }
