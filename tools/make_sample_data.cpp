@@ -342,8 +342,10 @@ void DrawNumber(Canvas& canvas, const Cell& cell, double cx, double cy, int scal
 }
 
 // Window skin: seen from the window's outer edge inwards, a dark rim, a brown
-// band, a gold line and a shade, then the pale, slightly see-through body.
-constexpr Colour kWindowBody = 0xeef4ecd8;
+// band, a gold line and a shade, then the pale body. The body is opaque: a
+// window laid over another (a list over its menu, a help beside it) must hide
+// the texts under it.
+constexpr Colour kWindowBody = 0xfff4ecd8;
 
 Colour SkinAtDepth(int depth) {
     if (depth <= 0) return 0xff2b1d12;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,17 +27,21 @@
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/JobData.h"
 #include "platform/Files.h"
+#include "platform/Framework.h"
 #include "platform/ImageFile.h"
 #include "platform/KeyCodes.h"
 #include "platform/SharedTextures.h"
+#include "platform/Text.h"
 #include "platform/TextureCache.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
+#include "support/HeadlessGl.h"
 #include "support/LogCapture.h"
 #include "support/RecordingGraphicsDevice.h"
 #include "support/SoundFixtures.h"
 #include "ui/MenuData.h"
 #include "ui/MenuIds.h"
+#include "ui/PlaneWindow.h"
 #include "support/TempGameFolder.h"
 
 namespace qm {
@@ -142,7 +147,7 @@ TEST_F(SampleDataTest, TheWindowSkinStretchesCleanly) {
     EXPECT_FALSE(AllOneColour(PixelsOf(*system, {0, 16, 16, 1}))) << "the left edge has a border";
     ASSERT_TRUE(AllOneColour(centre));
     EXPECT_NE(centre[0], kPictureColourKey);
-    EXPECT_GE(centre[0] >> 24, 0xc0u) << "text on the window body must stay readable";
+    EXPECT_EQ(centre[0] >> 24, 0xffu) << "the body hides what lies under the window";
     EXPECT_NE(corner, topEdge);
     EXPECT_NE(corner, leftEdge);
     // The cursor's hot spot is its cell's top-left pixel, so the tip is there;
@@ -555,6 +560,55 @@ TEST(SampleDataGameTest, TheGameStartedInTheFolderDrawsTheTitleAndWindowsFromIts
     game.Frame();
     // Nine tiles a window, at least four corners a tile.
     EXPECT_GE(VerticesDrawnFrom(game.device, system) - titleSystemVertices, 2 * 9 * 4);
+}
+
+// Two windows of one screen, the second laid over the text of the first, as
+// a menu's lists and help windows lie over one another.
+class OverlappingWindowsMenu final : public CMenuData {
+public:
+    static constexpr Area kLower{100, 100, 400, 200}, kUpper{300, 150, 300, 200};
+    // The text's interior place: it starts left of the upper window and runs under it.
+    static constexpr int kTextX = 150, kTextY = 50;
+
+    OverlappingWindowsMenu() {
+        lower_.Setup(kLower.x, kLower.y, kLower.w, kLower.h, CPlaneWindow::kOpenFrame);
+        upper_.Setup(kUpper.x, kUpper.y, kUpper.w, kUpper.h, CPlaneWindow::kOpenFrame);
+    }
+    void Draw() override {
+        lower_.Draw(0);
+        DrawWindowText(lower_, 0, "生産量を上げる", kTextX, kTextY, 0xff000000, TextFormat::Left);
+        upper_.Draw(0);
+    }
+
+private:
+    CPlaneWindow lower_, upper_;
+};
+
+// Drawn on the real renderer with the sample's window skin, the upper
+// window's body hides the text under it: one colour throughout, the skin's
+// body. Beside the upper window the text shows, so it was drawn.
+TEST(SampleDataGameTest, AWindowHidesTheTextOfTheWindowUnderIt) {
+    std::string error;
+    IWindow* window = test::HeadlessGlWindow(&error);
+    ASSERT_NE(window, nullptr) << error;
+    test::GameHarness game(window->Device());
+    ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
+    ASSERT_TRUE(game.Start());
+    g_MenuRoot.next = std::make_unique<OverlappingWindowsMenu>();
+    game.Frames(2);
+    // Colours only: drawing leaves the target's alpha as it was.
+    std::vector<Colour> screen = g_Framework.device->ReadPixels(0);
+    for (Colour& pixel : screen) pixel &= 0x00ffffff;
+    const Image shown{1024, 768, screen};
+
+    using Menu = OverlappingWindowsMenu;
+    const int textLeft = Menu::kLower.x + 16 + Menu::kTextX, textTop = Menu::kLower.y + 16 + Menu::kTextY;
+    const std::vector<Colour> beside = PixelsOf(shown, {textLeft, textTop, Menu::kUpper.x - textLeft, 15});
+    EXPECT_NE(std::ranges::find(beside, 0x000000u), beside.end()) << "the text beside the upper window";
+    const std::vector<Colour> body =
+        PixelsOf(shown, {Menu::kUpper.x + 16, Menu::kUpper.y + 16, Menu::kUpper.w - 32, Menu::kUpper.h - 32});
+    const std::set<Colour> colours(body.begin(), body.end());
+    EXPECT_EQ(colours, std::set<Colour>{0xf4ecd8}) << "the upper window's body";
 }
 
 }  // namespace
