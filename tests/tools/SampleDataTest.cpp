@@ -75,11 +75,21 @@ bool AllOneColour(const std::vector<Colour>& pixels) {
     return std::set<Colour>(pixels.begin(), pixels.end()).size() == 1;
 }
 
+// The cases only read the folder: it is written once for them all.
 class SampleDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(WriteSampleFolder(folder_.Path())); }
+    static void SetUpTestSuite() {
+        folder_ = std::make_unique<test::TempGameFolder>();
+        written_ = WriteSampleFolder(folder_->Path());
+    }
+    static void TearDownTestSuite() { folder_.reset(); }
+    void SetUp() override {
+        ASSERT_TRUE(written_);
+        SetGameFolder(folder_->Path());
+    }
 
-    test::TempGameFolder folder_;
+    static inline std::unique_ptr<test::TempGameFolder> folder_;
+    static inline bool written_ = false;
 };
 
 struct ExpectedPicture {
