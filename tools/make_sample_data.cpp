@@ -7,7 +7,7 @@
 // Every picture has the file name, size and cell layout the game reads, painted
 // with plain shapes and numbered cells. Opaque teal (kPictureColourKey) is the
 // colour the game keys out of its sheets, so it fills whatever should show nothing.
-// The sound effects the game loads are short generated tones. The save folder
+// The sound effects and jingles the game loads are short generated tones. The save folder
 // holds three slots for the save and load lists (WriteSampleSaves), written
 // only where no slot file is: a game a player saved there is kept. Every file
 // goes through the game's own write (WriteDataFile), so nothing planted at a
@@ -54,6 +54,7 @@
 #include "SampleWorld.h"
 #include "SampleWorldBoss.h"
 #include "seed/StateSeeder.h"
+#include "support/AudioFixtures.h"
 
 namespace {
 
@@ -1576,22 +1577,46 @@ bool WriteSampleMaps(const std::filesystem::path& folder) {
 // The effects the game loads at start-up, "data_r\se\00.wav" to "se\127.wav":
 // a short plain tone each, so the sample folder is audible. Each number has
 // its own tone: a pitch of three octaves from middle C, a semitone a number,
-// and a length that grows with each round of the octaves (150 to 300 ms). A
-// quick rise and a falling tail keep the ends from clicking.
+// and a length that grows with each round of the octaves (150 to 300 ms).
 constexpr int kSampleSoundCount = 128;
 constexpr int kSoundRate = 22050;  // mono, 16-bit
 
-std::vector<std::int16_t> ToneSamples(int number) {
-    const double frequency = 261.63 * std::pow(2.0, (number % 36) / 12.0);
-    const int lengthMs = 150 + number / 36 * 50;
+// A plain tone in -1..1, kSoundRate samples a second. A quick rise and a
+// falling tail keep the ends from clicking.
+std::vector<double> Tone(double frequency, int lengthMs) {
     const int count = kSoundRate * lengthMs / 1000;
     const int rise = kSoundRate * 5 / 1000;
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(count));
+    std::vector<double> samples(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / kSoundRate;
         const double envelope = std::min(1.0, static_cast<double>(i) / rise) * (1.0 - static_cast<double>(i) / count);
-        const double wave = std::sin(2 * std::numbers::pi * frequency * t);
-        samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(std::lround(9000 * envelope * wave));
+        samples[static_cast<std::size_t>(i)] = envelope * std::sin(2 * std::numbers::pi * frequency * t);
+    }
+    return samples;
+}
+
+std::vector<std::int16_t> ToneSamples(int number) {
+    const double frequency = 261.63 * std::pow(2.0, (number % 36) / 12.0);
+    std::vector<std::int16_t> samples;
+    for (const double sample : Tone(frequency, 150 + number / 36 * 50))
+        samples.push_back(static_cast<std::int16_t>(std::lround(9000 * sample)));
+    return samples;
+}
+
+// The jingles the game plays over its music, "data_r\se\0.ogg" to
+// "se\3.ogg" (a hunt's target beaten, an achievement, a new member...): a
+// rising major arpeggio each, root, third and fifth 150 ms a note and the
+// octave held 450 ms, each jingle a fourth above the one before from G4.
+constexpr int kSampleJingleCount = 4;
+
+std::vector<float> JingleSamples(int number) {
+    constexpr std::array<int, 4> kSemitones = {0, 4, 7, 12};
+    const double root = 392.0 * std::pow(2.0, number * 5 / 12.0);
+    std::vector<float> samples;
+    for (std::size_t note = 0; note < kSemitones.size(); ++note) {
+        const int lengthMs = note + 1 < kSemitones.size() ? 150 : 450;
+        for (const double sample : Tone(root * std::pow(2.0, kSemitones[note] / 12.0), lengthMs))
+            samples.push_back(static_cast<float>(0.3 * sample));
     }
     return samples;
 }
@@ -1626,6 +1651,11 @@ bool WriteSampleSounds(const std::filesystem::path& folder) {
         char name[32];
         std::snprintf(name, sizeof name, "data_r\\se\\%02d.wav", number);
         all = WriteDataFile(folder, name, WaveFile(ToneSamples(number))) && all;
+    }
+    for (int number = 0; number < kSampleJingleCount; ++number) {
+        char name[32];
+        std::snprintf(name, sizeof name, "data_r\\se\\%d.ogg", number);
+        all = WriteDataFile(folder, name, qm::test::OggVorbisFile(1, kSoundRate, JingleSamples(number))) && all;
     }
     return all;
 }

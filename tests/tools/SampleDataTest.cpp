@@ -33,6 +33,7 @@
 #include "platform/SharedTextures.h"
 #include "platform/Text.h"
 #include "platform/TextureCache.h"
+#include "platform/sound/AudioFile.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
 #include "support/HeadlessGl.h"
@@ -450,6 +451,31 @@ TEST_F(SampleDataTest, EverySoundEffectIsAShortToneOfItsOwn) {
     }
 }
 
+// The four jingles ("se\\0.ogg" to "se\\3.ogg") read through the game's Ogg
+// reader: each a short, audible tune of its own, longer than an effect.
+TEST_F(SampleDataTest, EveryJingleIsAnOggTuneOfItsOwn) {
+    std::set<std::vector<std::uint8_t>> seen;
+    for (int number = 0; number < 4; ++number) {
+        char name[32];
+        std::snprintf(name, sizeof name, "data_r\\se\\%d.ogg", number);
+        SCOPED_TRACE(name);
+        CTOggFile file;
+        ASSERT_TRUE(file.Open(name));
+        EXPECT_EQ(file.GetFormat().bitsPerSample, 16);
+        EXPECT_GE(file.GetLengthMs(), 400u);
+        EXPECT_LE(file.GetLengthMs(), 1500u);
+        std::vector<std::uint8_t> pcm(file.GetSize());
+        std::uint32_t length = static_cast<std::uint32_t>(pcm.size());
+        ASSERT_TRUE(file.Read(kReadFromStart, pcm.data(), length));
+        pcm.resize(length);
+        int loudest = 0;
+        for (std::size_t at = 0; at + 1 < pcm.size(); at += 2)
+            loudest = std::max(loudest, std::abs(static_cast<int>(static_cast<std::int16_t>(Le(pcm, at, 2)))));
+        EXPECT_GT(loudest, 3000) << "audible";
+        EXPECT_TRUE(seen.insert(pcm).second) << "alike another jingle";
+    }
+}
+
 // The lines at the default level that speak of missing files.
 std::vector<std::string> MissingLinesShown(const test::LogCapture& log) {
     std::vector<std::string> lines;
@@ -458,20 +484,23 @@ std::vector<std::string> MissingLinesShown(const test::LogCapture& log) {
     return lines;
 }
 
-// Started in the sample folder, the game finds every picture and effect it
-// loads: the only files missing are the four jingles (Ogg files the tool does
-// not write), summed up in one line; every effect is loaded.
-TEST(SampleDataGameTest, TheGameStartsInTheFolderWithOneMissingLineAndItsEffectsLoaded) {
+// Started in the sample folder, the game finds every picture, effect and
+// jingle it loads: no line speaks of a missing file, and every sound is
+// loaded. The folder has no music, so the opening's track is the one file
+// found missing later.
+TEST(SampleDataGameTest, TheGameStartsInTheFolderWithNothingMissingAndItsSoundsLoaded) {
     test::GameHarness game;
     ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
     test::LogCapture log;
     ASSERT_TRUE(game.Start());
     for (int number = 0; number < 128; ++number) EXPECT_TRUE(test::HoldsSound(8 + number)) << "effect " << number;
+    for (int number = 0; number < 4; ++number) EXPECT_TRUE(test::HoldsSound(4 + number)) << "jingle " << number;
+    EXPECT_EQ(MissingLinesShown(log), std::vector<std::string>{}) << log.Text();
     game.Frames(30);
     game.Click();  // the opening demo gives way to the title
     game.Frames(60);
-    const std::vector<std::string> expected = {"4 sound files are missing (QM_DEBUG_OUTPUT=1 names each)"};
-    EXPECT_EQ(MissingLinesShown(log), expected) << log.Text();
+    const std::vector<std::string> music = {"1 sound file is missing (QM_DEBUG_OUTPUT=1 names each)"};
+    EXPECT_EQ(MissingLinesShown(log), music) << log.Text();
 }
 
 // The hill's chest, clicked by a party that came in by the west road: the
