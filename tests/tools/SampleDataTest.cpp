@@ -419,6 +419,14 @@ std::uint32_t Le(const std::vector<std::uint8_t>& bytes, std::size_t at, int siz
     return value;
 }
 
+// The loudest of the 16-bit samples from byte `from` on.
+int LoudestSample(const std::vector<std::uint8_t>& bytes, std::size_t from) {
+    int loudest = 0;
+    for (std::size_t at = from; at + 1 < bytes.size(); at += 2)
+        loudest = std::max(loudest, std::abs(static_cast<int>(static_cast<std::int16_t>(Le(bytes, at, 2)))));
+    return loudest;
+}
+
 // Every effect the game loads is a short, audible 16-bit mono PCM tone of its
 // own: not silent, fading to quiet at its end, no two files alike.
 TEST_F(SampleDataTest, EverySoundEffectIsAShortToneOfItsOwn) {
@@ -441,10 +449,7 @@ TEST_F(SampleDataTest, EverySoundEffectIsAShortToneOfItsOwn) {
         const double seconds = static_cast<double>(dataSize) / byteRate;
         EXPECT_GE(seconds, 0.1);
         EXPECT_LE(seconds, 0.4);
-        int loudest = 0;
-        for (std::size_t at = 44; at < bytes->size(); at += 2)
-            loudest = std::max(loudest, std::abs(static_cast<int>(static_cast<std::int16_t>(Le(*bytes, at, 2)))));
-        EXPECT_GT(loudest, 3000) << "audible";
+        EXPECT_GT(LoudestSample(*bytes, 44), 3000) << "audible";
         EXPECT_LT(std::abs(static_cast<int>(static_cast<std::int16_t>(Le(*bytes, bytes->size() - 2, 2)))), 300)
             << "ends quiet, without a click";
         EXPECT_TRUE(seen.insert(*bytes).second) << "alike another effect";
@@ -468,10 +473,7 @@ TEST_F(SampleDataTest, EveryJingleIsAnOggTuneOfItsOwn) {
         std::uint32_t length = static_cast<std::uint32_t>(pcm.size());
         ASSERT_TRUE(file.Read(kReadFromStart, pcm.data(), length));
         pcm.resize(length);
-        int loudest = 0;
-        for (std::size_t at = 0; at + 1 < pcm.size(); at += 2)
-            loudest = std::max(loudest, std::abs(static_cast<int>(static_cast<std::int16_t>(Le(pcm, at, 2)))));
-        EXPECT_GT(loudest, 3000) << "audible";
+        EXPECT_GT(LoudestSample(pcm, 0), 3000) << "audible";
         EXPECT_TRUE(seen.insert(pcm).second) << "alike another jingle";
     }
 }
