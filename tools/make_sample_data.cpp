@@ -7,10 +7,12 @@
 // Every picture has the file name, size and cell layout the game reads, painted
 // with plain shapes and numbered cells. Opaque teal (kPictureColourKey) is the
 // colour the game keys out of its sheets, so it fills whatever should show nothing.
-// The sound effects the game loads are short generated tones. The save folder
+// The sound effects and jingles the game loads are short generated tones. The save folder
 // holds three slots for the save and load lists (WriteSampleSaves), written
-// only where no slot file is: a game a player saved there is kept. The run
-// says what it wrote in one line.
+// only where no slot file is: a game a player saved there is kept. Every file
+// goes through the game's own write (WriteDataFile), so nothing planted at a
+// file's name is written through. The run says what it wrote, and what it
+// could not, in one line.
 //
 // The pictures are described by the table in SampleFiles(): one entry per file,
 // each a list of regions cut into cells, each region with its own painter. A
@@ -26,6 +28,7 @@
 #include <numbers>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -40,6 +43,7 @@
 #include "game/catalogue/JobCategoryData.h"
 #include "game/catalogue/JobData.h"
 #include "game/record/GameRecord.h"
+#include "game/save/LoadGame.h"
 #include "game/save/SaveGame.h"
 #include "HelpFileWriter.h"
 #include "OldSaveWriter.h"
@@ -50,11 +54,41 @@
 #include "SampleWorld.h"
 #include "SampleWorldBoss.h"
 #include "seed/StateSeeder.h"
+#include "support/AudioFixtures.h"
 
 namespace {
 
-// Files written so far: the run ends with one line that sums them up.
+// Files written so far, and those that could not be: the run ends with one
+// line that sums them up.
 int g_filesWritten = 0;
+std::vector<std::filesystem::path> g_notWritten;
+
+bool NotWritten(const std::string& gameName) {
+    g_notWritten.push_back(qm::ResolveGamePath(gameName.c_str()));
+    return false;
+}
+
+// Writes the data file `gameName` ("data_r\mapdata\003") of the folder through
+// the game's own write: a temporary file made afresh, then renamed over the
+// name, so a link planted there is replaced and never written through to the
+// file it points at. Anything else standing there that is no file (a FIFO,
+// which an open to write would wait on for ever, a device, a folder) is not
+// ours to replace: it stays, with a line.
+bool WriteDataFile(const std::filesystem::path& folder, const std::string& gameName,
+                   std::span<const std::uint8_t> bytes) {
+    qm::SetGameFolder(folder);  // the game's names start from it
+    const std::filesystem::path path = qm::ResolveGamePath(gameName.c_str());
+    std::error_code error;
+    const std::filesystem::file_status standing = std::filesystem::symlink_status(path, error);
+    if (std::filesystem::exists(standing) && !std::filesystem::is_regular_file(standing) &&
+        !std::filesystem::is_symlink(standing)) {
+        std::fprintf(stderr, "%s is not a file: left as it is\n", path.c_str());
+        return NotWritten(gameName);
+    }
+    if (!qm::WriteGameFile(gameName.c_str(), bytes)) return NotWritten(gameName);  // it says why
+    ++g_filesWritten;
+    return true;
+}
 
 using qm::Colour;
 using qm::kPictureColourKey;  // keyed out by the game: shows nothing
@@ -341,8 +375,10 @@ void DrawNumber(Canvas& canvas, const Cell& cell, double cx, double cy, int scal
 }
 
 // Window skin: seen from the window's outer edge inwards, a dark rim, a brown
-// band, a gold line and a shade, then the pale, slightly see-through body.
-constexpr Colour kWindowBody = 0xeef4ecd8;
+// band, a gold line and a shade, then the pale body. The body is opaque: a
+// window laid over another (a list over its menu, a help beside it) must hide
+// the texts under it.
+constexpr Colour kWindowBody = 0xfff4ecd8;
 
 Colour SkinAtDepth(int depth) {
     if (depth <= 0) return 0xff2b1d12;
@@ -1188,30 +1224,12 @@ Canvas Paint(const SampleFile& file) {
     return canvas;
 }
 
-// "otherimg\system" under "data_r" of the folder, as a file-system path.
-std::filesystem::path FilePath(const std::filesystem::path& folder, const std::string& gameName) {
-    std::filesystem::path path = folder / "data_r";
-    std::size_t start = 0;
-    for (std::size_t end; (end = gameName.find('\\', start)) != std::string::npos; start = end + 1)
-        path /= gameName.substr(start, end - start);
-    return path / gameName.substr(start);
-}
-
 bool Write(const std::filesystem::path& folder, const SampleFile& file) {
-    const std::filesystem::path path = FilePath(folder, file.name);
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    if (error) {
-        std::fprintf(stderr, "cannot make %s: %s\n", path.parent_path().c_str(), error.message().c_str());
-        return false;
-    }
+    const std::string name = qm::MakeDataPath(file.name.c_str());
     const Canvas canvas = Paint(file);
-    if (!qm::WritePngFile(path, canvas.Width(), canvas.Height(), canvas.Pixels())) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        return false;
-    }
-    ++g_filesWritten;
-    return true;
+    const std::optional<std::vector<std::uint8_t>> png =
+        qm::MakePngFile(canvas.Width(), canvas.Height(), canvas.Pixels(), name.c_str());
+    return png.has_value() ? WriteDataFile(folder, name, *png) : NotWritten(name);
 }
 
 // --- help files ------------------------------------------------------------------
@@ -1468,18 +1486,7 @@ bool WriteHelp(const std::filesystem::path& folder, const SampleHelpFile& file) 
         std::fprintf(stderr, "help file %s: %s\n", file.stem, error.c_str());
         return false;
     }
-    const std::filesystem::path path = folder / "data_r" / "help_r" / file.stem;
-    std::error_code made;
-    std::filesystem::create_directories(path.parent_path(), made);
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    const bool written = out != nullptr && std::fwrite(stored.data(), 1, stored.size(), out) == stored.size();
-    if (out != nullptr) std::fclose(out);
-    if (!written) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        return false;
-    }
-    ++g_filesWritten;
-    return true;
+    return WriteDataFile(folder, std::string("data_r\\help_r\\") + file.stem, stored);
 }
 
 // The sample event scripts: committed sources (tools/event_asm/samples),
@@ -1504,19 +1511,7 @@ bool WriteScript(const std::filesystem::path& folder, const char* stem) {
         for (const std::string& error : assembled.errors) std::fprintf(stderr, "%s:%s\n", source.c_str(), error.c_str());
         return false;
     }
-    const std::filesystem::path path = folder / "data_r" / "event" / stem;
-    std::error_code made;
-    std::filesystem::create_directories(path.parent_path(), made);
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    const bool written =
-        out != nullptr && std::fwrite(assembled.bytes.data(), 1, assembled.bytes.size(), out) == assembled.bytes.size();
-    if (out != nullptr) std::fclose(out);
-    if (!written) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        return false;
-    }
-    ++g_filesWritten;
-    return true;
+    return WriteDataFile(folder, std::string("data_r\\event\\") + stem, assembled.bytes);
 }
 
 // Maps as "data_r\mapdata\<number>" under the folder.
@@ -1524,18 +1519,9 @@ bool WriteMaps(const std::filesystem::path& folder,
                const std::vector<std::pair<std::int32_t, qm::tools::MapDataWriter>>& maps) {
     bool all = true;
     for (const auto& [number, map] : maps) {
-        char stem[16];
-        std::snprintf(stem, sizeof stem, "%03d", static_cast<int>(number));
-        const std::filesystem::path path = folder / "data_r" / "mapdata" / stem;
-        std::error_code made;
-        std::filesystem::create_directories(path.parent_path(), made);
-        const std::vector<std::uint8_t> bytes = map.Bytes();
-        std::FILE* out = std::fopen(path.c_str(), "wb");
-        const bool written = out != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-        if (out != nullptr) std::fclose(out);
-        if (!written) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        else ++g_filesWritten;
-        all = written && all;
+        char name[32];
+        std::snprintf(name, sizeof name, "data_r\\mapdata\\%03d", static_cast<int>(number));
+        all = WriteDataFile(folder, name, map.Bytes()) && all;
     }
     return all;
 }
@@ -1592,22 +1578,46 @@ bool WriteSampleMaps(const std::filesystem::path& folder) {
 // The effects the game loads at start-up, "data_r\se\00.wav" to "se\127.wav":
 // a short plain tone each, so the sample folder is audible. Each number has
 // its own tone: a pitch of three octaves from middle C, a semitone a number,
-// and a length that grows with each round of the octaves (150 to 300 ms). A
-// quick rise and a falling tail keep the ends from clicking.
+// and a length that grows with each round of the octaves (150 to 300 ms).
 constexpr int kSampleSoundCount = 128;
 constexpr int kSoundRate = 22050;  // mono, 16-bit
 
-std::vector<std::int16_t> ToneSamples(int number) {
-    const double frequency = 261.63 * std::pow(2.0, (number % 36) / 12.0);
-    const int lengthMs = 150 + number / 36 * 50;
+// A plain tone in -1..1, kSoundRate samples a second. A quick rise and a
+// falling tail keep the ends from clicking.
+std::vector<double> Tone(double frequency, int lengthMs) {
     const int count = kSoundRate * lengthMs / 1000;
     const int rise = kSoundRate * 5 / 1000;
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(count));
+    std::vector<double> samples(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / kSoundRate;
         const double envelope = std::min(1.0, static_cast<double>(i) / rise) * (1.0 - static_cast<double>(i) / count);
-        const double wave = std::sin(2 * std::numbers::pi * frequency * t);
-        samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(std::lround(9000 * envelope * wave));
+        samples[static_cast<std::size_t>(i)] = envelope * std::sin(2 * std::numbers::pi * frequency * t);
+    }
+    return samples;
+}
+
+std::vector<std::int16_t> ToneSamples(int number) {
+    const double frequency = 261.63 * std::pow(2.0, (number % 36) / 12.0);
+    std::vector<std::int16_t> samples;
+    for (const double sample : Tone(frequency, 150 + number / 36 * 50))
+        samples.push_back(static_cast<std::int16_t>(std::lround(9000 * sample)));
+    return samples;
+}
+
+// The jingles the game plays over its music, "data_r\se\0.ogg" to
+// "se\3.ogg" (a hunt's target beaten, an achievement, a new member...): a
+// rising major arpeggio each, root, third and fifth 150 ms a note and the
+// octave held 450 ms, each jingle a fourth above the one before from G4.
+constexpr int kSampleJingleCount = 4;
+
+std::vector<float> JingleSamples(int number) {
+    constexpr std::array<int, 4> kSemitones = {0, 4, 7, 12};
+    const double root = 392.0 * std::pow(2.0, number * 5 / 12.0);
+    std::vector<float> samples;
+    for (std::size_t note = 0; note < kSemitones.size(); ++note) {
+        const int lengthMs = note + 1 < kSemitones.size() ? 150 : 450;
+        for (const double sample : Tone(root * std::pow(2.0, kSemitones[note] / 12.0), lengthMs))
+            samples.push_back(static_cast<float>(0.3 * sample));
     }
     return samples;
 }
@@ -1637,21 +1647,16 @@ std::vector<std::uint8_t> WaveFile(const std::vector<std::int16_t>& samples) {
 }
 
 bool WriteSampleSounds(const std::filesystem::path& folder) {
-    const std::filesystem::path sounds = folder / "data_r" / "se";
-    std::error_code made;
-    std::filesystem::create_directories(sounds, made);
     bool all = true;
     for (int number = 0; number < kSampleSoundCount; ++number) {
-        char stem[16];
-        std::snprintf(stem, sizeof stem, "%02d.wav", number);
-        const std::filesystem::path path = sounds / stem;
-        const std::vector<std::uint8_t> bytes = WaveFile(ToneSamples(number));
-        std::FILE* out = std::fopen(path.c_str(), "wb");
-        const bool written = out != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-        if (out != nullptr) std::fclose(out);
-        if (!written) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        else ++g_filesWritten;
-        all = written && all;
+        char name[32];
+        std::snprintf(name, sizeof name, "data_r\\se\\%02d.wav", number);
+        all = WriteDataFile(folder, name, WaveFile(ToneSamples(number))) && all;
+    }
+    for (int number = 0; number < kSampleJingleCount; ++number) {
+        char name[32];
+        std::snprintf(name, sizeof name, "data_r\\se\\%d.ogg", number);
+        all = WriteDataFile(folder, name, qm::test::OggVorbisFile(1, kSoundRate, JingleSamples(number))) && all;
     }
     return all;
 }
@@ -1673,13 +1678,6 @@ constexpr int kDamagedSlot = 2;
 // The slots kept because a file was there, as the save list numbers them.
 std::vector<int> g_keptSlots;
 
-// "save\NN" under the folder, as the file-system path it was written to.
-std::filesystem::path SlotPath(const std::filesystem::path& folder, int slot) {
-    char stem[4];
-    std::snprintf(stem, sizeof stem, "%02d", slot);
-    return folder / "save" / stem;
-}
-
 // Whether the slot is free for a sample: nothing stands at its name.
 bool SlotFree(int slot) {
     if (!qm::GameFileExists(qm::SaveSlotName(slot).c_str())) return true;
@@ -1688,12 +1686,18 @@ bool SlotFree(int slot) {
 }
 
 bool WriteSlot(const std::filesystem::path& folder, int slot, const std::vector<std::uint8_t>& bytes) {
-    if (!SlotFree(slot)) return true;
-    const std::string name = qm::SaveSlotName(slot);
-    if (!qm::WriteGameFile(name.c_str(), bytes)) {
-        std::fprintf(stderr, "cannot write %s\n", SlotPath(folder, slot).c_str());
-        return false;
-    }
+    return !SlotFree(slot) || WriteDataFile(folder, qm::SaveSlotName(slot), bytes);
+}
+
+// The seeded game as a player leaves it who loads it and saves at once. The
+// seeded play-through reached achievements it never recorded (their events
+// were not played); a load's settling records them and announces each, and
+// a slot saved before it would announce them all again at every load. Saved
+// after its own load, the slot holds them, so loading it announces none.
+bool WriteSeededSlot() {
+    if (!qm::SaveGame(qm::g_GameRecord, kSeededSlot) || !qm::LoadGame(kSeededSlot) ||
+        !qm::SaveGame(qm::g_GameRecord, kSeededSlot))
+        return NotWritten(qm::SaveSlotName(kSeededSlot));
     ++g_filesWritten;
     return true;
 }
@@ -1704,13 +1708,9 @@ bool WriteSampleSaves(const std::filesystem::path& folder) {
     qm::SetGameFolder(folder);
     qm::tools::SeedSampleState(qm::g_GameRecord);
     qm::tools::SeedAdventureRecord(qm::g_GameRecord);
-    std::vector<std::uint8_t> damaged = qm::MakeSaveFile(qm::g_GameRecord);
     bool all = true;
-    if (SlotFree(kSeededSlot)) {
-        all = qm::SaveGame(qm::g_GameRecord, kSeededSlot);
-        if (!all) std::fprintf(stderr, "cannot write %s\n", SlotPath(folder, kSeededSlot).c_str());
-        else ++g_filesWritten;
-    }
+    if (SlotFree(kSeededSlot)) all = WriteSeededSlot();
+    std::vector<std::uint8_t> damaged = qm::MakeSaveFile(qm::g_GameRecord);
 
     // The old file's jobs and regions must match the catalogue's lists for it to load.
     qm::CGameRecord fresh;
@@ -1725,7 +1725,8 @@ bool WriteSampleSaves(const std::filesystem::path& folder) {
     return all;
 }
 
-// "wrote 374 files into demo", and the slots kept: one line for the run.
+// "wrote 374 files into demo", the slots kept and the files that could not
+// be written: one line for the run.
 void ReportWritten(const std::filesystem::path& folder) {
     std::printf("wrote %d files into %s", g_filesWritten, folder.c_str());
     if (!g_keptSlots.empty()) {
@@ -1733,6 +1734,11 @@ void ReportWritten(const std::filesystem::path& folder) {
         for (std::size_t i = 0; i < g_keptSlots.size(); ++i)
             std::printf("%s No.%d", i == 0 ? "" : ",", g_keptSlots[i]);
         std::printf(" already there)");
+    }
+    if (!g_notWritten.empty()) {
+        std::printf("; could not write");
+        for (std::size_t i = 0; i < g_notWritten.size(); ++i)
+            std::printf("%s %s", i == 0 ? "" : ",", g_notWritten[i].c_str());
     }
     std::printf("\n");
 }

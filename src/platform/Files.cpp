@@ -272,6 +272,11 @@ bool WriteGameFile(const char* gameName, std::span<const std::uint8_t> bytes) {
     const std::filesystem::path target = ResolveGamePath(gameName);
     std::error_code error;
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
+    return WriteFileReplacing(target, bytes);
+}
+
+bool WriteFileReplacing(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+    std::error_code error;
     std::filesystem::path temporary = target;
     temporary += ".tmp";
     std::FILE* file = CreateTemporaryFile(temporary);

@@ -64,6 +64,11 @@ void ForgetReportedGameFiles();
 // a crash mid-write leaves the old file whole. False on failure.
 bool WriteGameFile(const char* gameName, std::span<const std::uint8_t> bytes);
 
+// The same write at a file-system path (a picture named on a command line),
+// into a folder that must exist. A file or link standing at the path is
+// replaced, never written through. False, logged, on failure.
+bool WriteFileReplacing(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
+
 // Makes the folder of a game name (and the folders above it) unless it is
 // there: whether it was made now, was there already, or could not be made
 // (a file of that name, no permission).

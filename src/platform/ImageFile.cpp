@@ -84,6 +84,19 @@ std::optional<PictureSize> ToPngForm(std::vector<std::uint8_t>& bytes, const cha
 // Warnings concern ancillary chunks, which never change the pixels.
 void IgnoreWarning(png_structp, png_const_charp) {}
 
+// Appends to the caller's bytes; a failed allocation fails the write.
+void WriteToMemory(png_structp png, png_bytep data, png_size_t length) {
+    auto& out = *static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    bool stored = true;
+    try {
+        out.insert(out.end(), data, data + length);
+    } catch (const std::bad_alloc&) {
+        stored = false;
+    }
+    if (!stored) png_error(png, "out of memory");
+}
+void FlushNothing(png_structp) {}
+
 void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
     auto& rest = *static_cast<std::span<const std::uint8_t>*>(png_get_io_ptr(png));
     if (length > rest.size()) png_error(png, "file ends early");
@@ -174,7 +187,8 @@ public:
     PngWriter(const PngWriter&) = delete;
     PngWriter& operator=(const PngWriter&) = delete;
 
-    bool Write(std::FILE* file, int width, int height, std::span<const Colour> argb) {
+    // The PNG file's bytes appended to `out`.
+    bool Write(std::vector<std::uint8_t>& out, int width, int height, std::span<const Colour> argb) {
         if (info_ == nullptr) {
             Log(LogLevel::Warning, "cannot write %s: out of memory", name_);
             return false;
@@ -183,15 +197,15 @@ public:
         std::vector<png_bytep> rows(height);
         const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(Colour);
         for (int y = 0; y < height; ++y) rows[y] = pixels + y * rowBytes;
-        return WriteRows(file, width, height, rows.data());
+        return WriteRows(out, width, height, rows.data());
     }
 
 private:
     // libpng may longjmp back here. It copies each row before swapping its
     // bytes, so the caller's pixels stay untouched.
-    bool WriteRows(std::FILE* file, int width, int height, png_bytepp rows) {
+    bool WriteRows(std::vector<std::uint8_t>& out, int width, int height, png_bytepp rows) {
         if (setjmp(png_jmpbuf(png_))) return false;
-        png_init_io(png_, file);
+        png_set_write_fn(png_, &out, WriteToMemory, FlushNothing);
         png_set_IHDR(png_, info_, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png_, info_);
@@ -238,28 +252,21 @@ void ApplyColourKey(std::span<Colour> pixels, Colour key) {
     std::ranges::replace(pixels, key, Colour{0});
 }
 
-bool WritePngFile(const std::filesystem::path& path, int width, int height, std::span<const Colour> argb) {
+std::optional<std::vector<std::uint8_t>> MakePngFile(int width, int height, std::span<const Colour> argb,
+                                                     const char* name) {
     if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide ||
         argb.size() != static_cast<std::size_t>(width) * height) {
-        Log(LogLevel::Warning, "cannot write %s: %zu pixels for a %dx%d picture", path.c_str(), argb.size(),
-            width, height);
-        return false;
+        Log(LogLevel::Warning, "cannot write %s: %zu pixels for a %dx%d picture", name, argb.size(), width, height);
+        return std::nullopt;
     }
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        Log(LogLevel::Warning, "cannot write %s", path.c_str());
-        return false;
-    }
-    bool written = PngWriter(path.c_str()).Write(file, width, height, argb);  // logs its own failure
-    if (std::fclose(file) != 0 && written) {
-        Log(LogLevel::Warning, "cannot write %s", path.c_str());
-        written = false;
-    }
-    if (!written) {
-        std::error_code error;
-        std::filesystem::remove(path, error);
-    }
-    return written;
+    std::vector<std::uint8_t> png;
+    if (!PngWriter(name).Write(png, width, height, argb)) return std::nullopt;  // logs its own failure
+    return png;
+}
+
+bool WritePngFile(const std::filesystem::path& path, int width, int height, std::span<const Colour> argb) {
+    const std::optional<std::vector<std::uint8_t>> png = MakePngFile(width, height, argb, path.c_str());
+    return png.has_value() && WriteFileReplacing(path, *png);
 }
 
 }  // namespace qm

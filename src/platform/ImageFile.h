@@ -45,7 +45,13 @@ std::optional<Image> DecodeImageFile(std::span<const std::uint8_t> file, const c
 // changes nothing).
 void ApplyColourKey(std::span<Colour> pixels, Colour key);
 
-// Writes an 8-bit RGBA PNG file (screenshots). False, logged, on failure.
+// The bytes of an 8-bit RGBA PNG file of the pixels. Nothing, logged, when
+// the pixels do not make the size or libpng fails; `name` only labels the line.
+std::optional<std::vector<std::uint8_t>> MakePngFile(int width, int height, std::span<const Colour> argb,
+                                                     const char* name);
+
+// Writes an 8-bit RGBA PNG file (screenshots) through WriteFileReplacing.
+// False, logged, on failure.
 bool WritePngFile(const std::filesystem::path& path, int width, int height,
                   std::span<const Colour> argb);
 

@@ -269,6 +269,24 @@ TEST(ImageFileTest, WrittenPngReadsBackExactly) {
     EXPECT_EQ(image->pixels, pixels);
 }
 
+// A link standing where a picture is written (to a file outside the folder)
+// is replaced by the picture, never written through.
+TEST(ImageFileTest, WritingReplacesALinkAtThePathWithoutWritingThroughIt) {
+    test::TempGameFolder folder;
+    const test::TempGameFolder outside;
+    const std::filesystem::path victim = outside.Path() / "victim";
+    std::ofstream(victim, std::ios::binary) << "outside";
+    const std::filesystem::path path = folder.Path() / "shot.png";
+    std::filesystem::create_symlink(victim, path);
+    const std::vector<Colour> pixels = DistinctPixels(4);
+    ASSERT_TRUE(WritePngFile(path, 2, 2, pixels));
+    EXPECT_EQ(Bytes(victim), std::vector<std::uint8_t>({'o', 'u', 't', 's', 'i', 'd', 'e'}));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    const auto image = DecodeImageFile(Bytes(path), "shot");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixels, pixels);
+}
+
 TEST(ImageFileTest, WritingRefusesBadPicturesAndPaths) {
     test::TempGameFolder folder;
     const std::vector<Colour> pixels = DistinctPixels(4);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,17 +27,22 @@
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/JobData.h"
 #include "platform/Files.h"
+#include "platform/Framework.h"
 #include "platform/ImageFile.h"
 #include "platform/KeyCodes.h"
 #include "platform/SharedTextures.h"
+#include "platform/Text.h"
 #include "platform/TextureCache.h"
+#include "platform/sound/AudioFile.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
+#include "support/HeadlessGl.h"
 #include "support/LogCapture.h"
 #include "support/RecordingGraphicsDevice.h"
 #include "support/SoundFixtures.h"
 #include "ui/MenuData.h"
 #include "ui/MenuIds.h"
+#include "ui/PlaneWindow.h"
 #include "support/TempGameFolder.h"
 
 namespace qm {
@@ -70,11 +76,21 @@ bool AllOneColour(const std::vector<Colour>& pixels) {
     return std::set<Colour>(pixels.begin(), pixels.end()).size() == 1;
 }
 
+// The cases only read the folder: it is written once for them all.
 class SampleDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(WriteSampleFolder(folder_.Path())); }
+    static void SetUpTestSuite() {
+        folder_ = std::make_unique<test::TempGameFolder>();
+        written_ = WriteSampleFolder(folder_->Path());
+    }
+    static void TearDownTestSuite() { folder_.reset(); }
+    void SetUp() override {
+        ASSERT_TRUE(written_);
+        SetGameFolder(folder_->Path());
+    }
 
-    test::TempGameFolder folder_;
+    static inline std::unique_ptr<test::TempGameFolder> folder_;
+    static inline bool written_ = false;
 };
 
 struct ExpectedPicture {
@@ -142,7 +158,7 @@ TEST_F(SampleDataTest, TheWindowSkinStretchesCleanly) {
     EXPECT_FALSE(AllOneColour(PixelsOf(*system, {0, 16, 16, 1}))) << "the left edge has a border";
     ASSERT_TRUE(AllOneColour(centre));
     EXPECT_NE(centre[0], kPictureColourKey);
-    EXPECT_GE(centre[0] >> 24, 0xc0u) << "text on the window body must stay readable";
+    EXPECT_EQ(centre[0] >> 24, 0xffu) << "the body hides what lies under the window";
     EXPECT_NE(corner, topEdge);
     EXPECT_NE(corner, leftEdge);
     // The cursor's hot spot is its cell's top-left pixel, so the tip is there;
@@ -419,6 +435,14 @@ std::uint32_t Le(const std::vector<std::uint8_t>& bytes, std::size_t at, int siz
     return value;
 }
 
+// The loudest of the 16-bit samples from byte `from` on.
+int LoudestSample(const std::vector<std::uint8_t>& bytes, std::size_t from) {
+    int loudest = 0;
+    for (std::size_t at = from; at + 1 < bytes.size(); at += 2)
+        loudest = std::max(loudest, std::abs(static_cast<int>(static_cast<std::int16_t>(Le(bytes, at, 2)))));
+    return loudest;
+}
+
 // Every effect the game loads is a short, audible 16-bit mono PCM tone of its
 // own: not silent, fading to quiet at its end, no two files alike.
 TEST_F(SampleDataTest, EverySoundEffectIsAShortToneOfItsOwn) {
@@ -441,13 +465,32 @@ TEST_F(SampleDataTest, EverySoundEffectIsAShortToneOfItsOwn) {
         const double seconds = static_cast<double>(dataSize) / byteRate;
         EXPECT_GE(seconds, 0.1);
         EXPECT_LE(seconds, 0.4);
-        int loudest = 0;
-        for (std::size_t at = 44; at < bytes->size(); at += 2)
-            loudest = std::max(loudest, std::abs(static_cast<int>(static_cast<std::int16_t>(Le(*bytes, at, 2)))));
-        EXPECT_GT(loudest, 3000) << "audible";
+        EXPECT_GT(LoudestSample(*bytes, 44), 3000) << "audible";
         EXPECT_LT(std::abs(static_cast<int>(static_cast<std::int16_t>(Le(*bytes, bytes->size() - 2, 2)))), 300)
             << "ends quiet, without a click";
         EXPECT_TRUE(seen.insert(*bytes).second) << "alike another effect";
+    }
+}
+
+// The four jingles ("se\\0.ogg" to "se\\3.ogg") read through the game's Ogg
+// reader: each a short, audible tune of its own, longer than an effect.
+TEST_F(SampleDataTest, EveryJingleIsAnOggTuneOfItsOwn) {
+    std::set<std::vector<std::uint8_t>> seen;
+    for (int number = 0; number < 4; ++number) {
+        char name[32];
+        std::snprintf(name, sizeof name, "data_r\\se\\%d.ogg", number);
+        SCOPED_TRACE(name);
+        CTOggFile file;
+        ASSERT_TRUE(file.Open(name));
+        EXPECT_EQ(file.GetFormat().bitsPerSample, 16);
+        EXPECT_GE(file.GetLengthMs(), 400u);
+        EXPECT_LE(file.GetLengthMs(), 1500u);
+        std::vector<std::uint8_t> pcm(file.GetSize());
+        std::uint32_t length = static_cast<std::uint32_t>(pcm.size());
+        ASSERT_TRUE(file.Read(kReadFromStart, pcm.data(), length));
+        pcm.resize(length);
+        EXPECT_GT(LoudestSample(pcm, 0), 3000) << "audible";
+        EXPECT_TRUE(seen.insert(pcm).second) << "alike another jingle";
     }
 }
 
@@ -459,20 +502,23 @@ std::vector<std::string> MissingLinesShown(const test::LogCapture& log) {
     return lines;
 }
 
-// Started in the sample folder, the game finds every picture and effect it
-// loads: the only files missing are the four jingles (Ogg files the tool does
-// not write), summed up in one line; every effect is loaded.
-TEST(SampleDataGameTest, TheGameStartsInTheFolderWithOneMissingLineAndItsEffectsLoaded) {
+// Started in the sample folder, the game finds every picture, effect and
+// jingle it loads: no line speaks of a missing file, and every sound is
+// loaded. The folder has no music, so the opening's track is the one file
+// found missing later.
+TEST(SampleDataGameTest, TheGameStartsInTheFolderWithNothingMissingAndItsSoundsLoaded) {
     test::GameHarness game;
     ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
     test::LogCapture log;
     ASSERT_TRUE(game.Start());
     for (int number = 0; number < 128; ++number) EXPECT_TRUE(test::HoldsSound(8 + number)) << "effect " << number;
+    for (int number = 0; number < 4; ++number) EXPECT_TRUE(test::HoldsSound(4 + number)) << "jingle " << number;
+    EXPECT_EQ(MissingLinesShown(log), std::vector<std::string>{}) << log.Text();
     game.Frames(30);
     game.Click();  // the opening demo gives way to the title
     game.Frames(60);
-    const std::vector<std::string> expected = {"4 sound files are missing (QM_DEBUG_OUTPUT=1 names each)"};
-    EXPECT_EQ(MissingLinesShown(log), expected) << log.Text();
+    const std::vector<std::string> music = {"1 sound file is missing (QM_DEBUG_OUTPUT=1 names each)"};
+    EXPECT_EQ(MissingLinesShown(log), music) << log.Text();
 }
 
 // The hill's chest, clicked by a party that came in by the west road: the
@@ -571,6 +617,55 @@ TEST(SampleDataGameTest, TheGameStartedInTheFolderDrawsTheTitleAndWindowsFromIts
     game.Frame();
     // Nine tiles a window, at least four corners a tile.
     EXPECT_GE(VerticesDrawnFrom(game.device, system) - titleSystemVertices, 2 * 9 * 4);
+}
+
+// Two windows of one screen, the second laid over the text of the first, as
+// a menu's lists and help windows lie over one another.
+class OverlappingWindowsMenu final : public CMenuData {
+public:
+    static constexpr Area kLower{100, 100, 400, 200}, kUpper{300, 150, 300, 200};
+    // The text's interior place: it starts left of the upper window and runs under it.
+    static constexpr int kTextX = 150, kTextY = 50;
+
+    OverlappingWindowsMenu() {
+        lower_.Setup(kLower.x, kLower.y, kLower.w, kLower.h, CPlaneWindow::kOpenFrame);
+        upper_.Setup(kUpper.x, kUpper.y, kUpper.w, kUpper.h, CPlaneWindow::kOpenFrame);
+    }
+    void Draw() override {
+        lower_.Draw(0);
+        DrawWindowText(lower_, 0, "生産量を上げる", kTextX, kTextY, 0xff000000, TextFormat::Left);
+        upper_.Draw(0);
+    }
+
+private:
+    CPlaneWindow lower_, upper_;
+};
+
+// Drawn on the real renderer with the sample's window skin, the upper
+// window's body hides the text under it: one colour throughout, the skin's
+// body. Beside the upper window the text shows, so it was drawn.
+TEST(SampleDataGameTest, AWindowHidesTheTextOfTheWindowUnderIt) {
+    std::string error;
+    IWindow* window = test::HeadlessGlWindow(&error);
+    ASSERT_NE(window, nullptr) << error;
+    test::GameHarness game(window->Device());
+    ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
+    ASSERT_TRUE(game.Start());
+    g_MenuRoot.next = std::make_unique<OverlappingWindowsMenu>();
+    game.Frames(2);
+    // Colours only: drawing leaves the target's alpha as it was.
+    std::vector<Colour> screen = g_Framework.device->ReadPixels(0);
+    for (Colour& pixel : screen) pixel &= 0x00ffffff;
+    const Image shown{1024, 768, screen};
+
+    using Menu = OverlappingWindowsMenu;
+    const int textLeft = Menu::kLower.x + 16 + Menu::kTextX, textTop = Menu::kLower.y + 16 + Menu::kTextY;
+    const std::vector<Colour> beside = PixelsOf(shown, {textLeft, textTop, Menu::kUpper.x - textLeft, 15});
+    EXPECT_NE(std::ranges::find(beside, 0x000000u), beside.end()) << "the text beside the upper window";
+    const std::vector<Colour> body =
+        PixelsOf(shown, {Menu::kUpper.x + 16, Menu::kUpper.y + 16, Menu::kUpper.w - 32, Menu::kUpper.h - 32});
+    const std::set<Colour> colours(body.begin(), body.end());
+    EXPECT_EQ(colours, std::set<Colour>{0xf4ecd8}) << "the upper window's body";
 }
 
 }  // namespace

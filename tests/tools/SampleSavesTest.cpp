@@ -5,6 +5,9 @@
 // the broken-save notice when loaded.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +20,7 @@
 #include "game/record/GameRecord.h"
 #include "menus/ListMenuRig.h"
 #include "menus/save/SaveMenu.h"
+#include "ui/InformationWindow.h"
 #include "support/TempGameFolder.h"
 #include "ui/MenuIds.h"
 
@@ -119,19 +123,44 @@ TEST_F(SampleSavesTest, TheSeededAndTheOldSlotsLoad) {
     }
 }
 
+// The seeded game reached its achievements before it was saved: loading it
+// announces none of them again (each notice holds the screen for almost four
+// seconds), however often it is loaded, while the loaded game holds them.
+TEST_F(SampleSavesTest, LoadingTheSeededSlotAnnouncesNoAchievement) {
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        rig.Open(kLoadMenuId);
+        LoadSlot(0);
+        rig.game.Frames(8);
+        ASSERT_EQ(rig.MenuSounds().front(), 15) << "loaded";
+        EXPECT_EQ(g_AchievementNotice.queue.size(), 0u) << "notices queued";
+        EXPECT_GE(g_GameRecord.achievements.size(), 10u);
+        g_MenuRoot.next = std::make_unique<test::OpenerMenu>();
+        rig.opener = static_cast<test::OpenerMenu*>(g_MenuRoot.next.get());
+    }
+}
+
 // The sample writer run again over a folder a player has saved in (as
 // "./build.sh demo" does on every start) keeps every slot file that is
 // there, and writes the sample slots only where none is. What it wrote is
 // one line, not a line a file.
-std::string RunSampleWriter(const std::filesystem::path& folder) {
-    const std::string command = std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + folder.string() + "'";
+struct WriterRun {
+    int status = -1;     // the exit status; kHung when it was stopped
+    std::string output;  // standard output and error
+};
+constexpr int kHung = 124;  // timeout's status for a run it stopped
+
+WriterRun RunSampleWriter(const std::filesystem::path& folder) {
+    const std::string command =
+        std::string("timeout 120 '") + QM_SAMPLE_DATA_TOOL + "' '" + folder.string() + "' 2>&1";
+    WriterRun run;
     std::FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return "cannot run the writer";
-    std::string output;
+    if (pipe == nullptr) return run;
     char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, got);
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, got);
     const int status = pclose(pipe);
-    return status == 0 ? output : "the writer failed:\n" + output;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
 }
 
 int RegularFilesIn(const std::filesystem::path& folder) {
@@ -156,9 +185,10 @@ TEST(SampleWriterRerunTest, KeepsEverySlotFileThatIsThereAndSaysWhatItWroteInOne
     const std::filesystem::path save = folder.Path() / "save";
     WriteText(save / "01", "a game the player saved");
 
-    std::string output = RunSampleWriter(folder.Path());
+    WriterRun run = RunSampleWriter(folder.Path());
+    EXPECT_EQ(run.status, 0);
     // Every file in the folder but the player's was written.
-    EXPECT_EQ(output, "wrote " + std::to_string(RegularFilesIn(folder.Path()) - 1) + " files into " +
+    EXPECT_EQ(run.output, "wrote " + std::to_string(RegularFilesIn(folder.Path()) - 1) + " files into " +
                           folder.Path().string() + " (kept the save slot No.2 already there)\n");
     EXPECT_EQ(Contents(save / "01"), "a game the player saved");
     EXPECT_GT(Contents(save / "00").size(), 1000u) << "the seeded game";
@@ -167,12 +197,42 @@ TEST(SampleWriterRerunTest, KeepsEverySlotFileThatIsThereAndSaysWhatItWroteInOne
     // The player saves over the seeded game and starts the demo again.
     WriteText(save / "00", "saved over the seeded game");
     const std::string damaged = Contents(save / "02");
-    output = RunSampleWriter(folder.Path());
-    EXPECT_EQ(output, "wrote " + std::to_string(RegularFilesIn(folder.Path()) - 3) + " files into " +
+    run = RunSampleWriter(folder.Path());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "wrote " + std::to_string(RegularFilesIn(folder.Path()) - 3) + " files into " +
                           folder.Path().string() + " (kept the save slots No.1, No.2, No.3 already there)\n");
     EXPECT_EQ(Contents(save / "00"), "saved over the seeded game");
     EXPECT_EQ(Contents(save / "01"), "a game the player saved");
     EXPECT_EQ(Contents(save / "02"), damaged);
+}
+
+// What stands at a data file's name is never written through. A link to a
+// file outside the folder is replaced by the data file, the file outside
+// untouched. A FIFO is no file of ours: it is left as it stands (opened to
+// write, it would wait for a reader for ever), and the run ends, failed,
+// with a line naming it.
+TEST(SampleWriterRerunTest, NeverWritesThroughALinkOrIntoAFifoAtADataFileName) {
+    test::TempGameFolder folder;
+    const test::TempGameFolder outside;
+    const std::filesystem::path victim = outside.Path() / "victim";
+    WriteText(victim, "outside");
+    const std::filesystem::path help = folder.Path() / "data_r" / "help_r" / "askill00";
+    const std::filesystem::path map = folder.Path() / "data_r" / "mapdata" / "003";
+    std::filesystem::create_directories(help.parent_path());
+    std::filesystem::create_symlink(victim, help);
+    std::filesystem::create_directories(map.parent_path());
+    ASSERT_EQ(::mkfifo(map.c_str(), 0600), 0);
+
+    const WriterRun run = RunSampleWriter(folder.Path());
+    ASSERT_NE(run.status, kHung) << "the writer waited on the FIFO";
+    EXPECT_EQ(Contents(victim), "outside");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(help)));
+    EXPECT_GT(Contents(help).size(), 0u) << "the help file in the link's place";
+    EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(map))) << "left as it stands";
+    EXPECT_EQ(run.status, 1);
+    ASSERT_TRUE(run.output.ends_with("\n")) << run.output;
+    const std::size_t lastLine = run.output.rfind('\n', run.output.size() - 2) + 1;
+    EXPECT_NE(run.output.find(map.string(), lastLine), std::string::npos) << run.output;
 }
 
 }  // namespace
