@@ -499,6 +499,49 @@ TEST(StatusMenusTest, TheHeaderOfTheBasicPageOverlapsNothing) {
     ASSERT_NE(second, nullptr);
 }
 
+// The enemy's header stands in the member's column, from the main window's
+// interior x 200 (screen 218) to the rule rows at screen 382, with the
+// widest figures the table gives: 20000 experience (its largest first
+// value) at 100％ and 999 defeats; for a friend its name and "(友軍)". The
+// closing bracket once stood at screen 393 and "(友軍)" at 418, under the
+// first rule row.
+TEST(StatusMenusTest, TheEnemysHeaderStandsInTheMembersColumn) {
+    constexpr int kColumnLeft = 2 + 16 + 200, kRulesLeft = 382;
+    const struct {
+        const char* name;
+        bool friendly;
+        std::vector<const char8_t*> texts;
+    } cases[] = {
+        {"an enemy", false, {u8"ブルースライム", u8"EXP：", u8"20000", u8"(", u8"100％", u8")", u8"撃破数：", u8"999"}},
+        {"a friend", true, {u8"ブルースライム", u8"(友軍)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListMenuRig rig;
+        CEnemyJobData& record = g_EnemyJobTable[kStatusEnemy];
+        record.firstExperience = 20000;
+        record.floorExperience = 1500;
+        if (c.friendly) record.appearance.type = CEnemyObj::kClassAllied;
+        g_GameRecord.enemyInfo[kStatusEnemy].defeatCount = 1500;
+        rig.Open(kEnemyStatusMenuId, kStatusEnemy);
+        const auto& device = DrawStatusFrame(rig);
+        std::vector<std::pair<std::string, test::InkBox>> header;
+        for (const char8_t* wanted : c.texts) {
+            const test::RecordedText* text = device.FindText(std::u8string_view(wanted));
+            ASSERT_NE(text, nullptr) << reinterpret_cast<const char*>(wanted) << "\n" << device.TextList();
+            const test::InkBox ink = test::InkOf(*text);
+            EXPECT_GE(ink.left, kColumnLeft) << text->utf8 << " " << ink;
+            EXPECT_LE(ink.right, kRulesLeft) << text->utf8 << " " << ink;
+            EXPECT_FALSE(test::Clipped(*text)) << text->utf8;
+            header.emplace_back(text->utf8, ink);
+        }
+        for (std::size_t a = 0; a < header.size(); ++a)
+            for (std::size_t b = a + 1; b < header.size(); ++b)
+                EXPECT_FALSE(header[a].second.Overlaps(header[b].second))
+                    << header[a].first << " " << header[a].second << " and " << header[b].first << " " << header[b].second;
+    }
+}
+
 TEST(StatusMenusTest, TheTableStandsWhereTheScreensPutIt) {
     ListMenuRig rig;
     ASSERT_EQ(AddStatusMember(), 0);
