@@ -25,6 +25,7 @@
 #include "support/TextInk.h"
 #include "menus/status/EnemyStatusMenu.h"
 #include "menus/status/PlayerStatusMenu.h"
+#include "platform/Cp932.h"
 #include "platform/KeyCodes.h"
 #include "platform/SharedTextures.h"
 #include "platform/TextureCache.h"
@@ -497,6 +498,34 @@ TEST(StatusMenusTest, TheHeaderOfTheBasicPageOverlapsNothing) {
     }
     const auto* second = device.FindText(u8"・ヴァルトシュタイン");
     ASSERT_NE(second, nullptr);
+}
+
+// The header's lines, 18 apart from the top of the main window's interior
+// (screen (18, 18): the window at (2, 2), its interior 16 further in), each
+// starting at the column's x 200 (screen 218), the class name 70 further,
+// after "クラス：".
+TEST(StatusMenusTest, TheHeadersLinesStandEighteenApartFromTheColumnsLeft) {
+    ListMenuRig rig;
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 40, 2, 20, false), 0);
+    CPlayerCharacter& member = g_GameRecord.party[0];
+    member.name = "フェルディナンド";
+    member.secondName = "ヴァルトシュタイン";
+    ASSERT_NE(member.playerJob, nullptr);
+    rig.Open(kPlayerStatusMenuId, 0);
+    const test::RecordingGraphicsDevice& device = DrawStatusFrame(rig);
+    const struct {
+        const char* text;  // as the game draws it
+        int x, y;
+    } lines[] = {
+        {"フェルディナンド", 218, 18}, {"・ヴァルトシュタイン", 218, 36},
+        {"クラス：", 218, 54},         {member.playerJob->GetText(), 288, 54},
+        {"Lv.40", 218, 72},            {"Exp", 218, 90},
+    };
+    for (const auto& line : lines) {
+        const test::RecordedText* text = device.FindText(std::string_view(line.text));
+        ASSERT_NE(text, nullptr) << Cp932ToUtf8(line.text) << "\n" << device.TextList();
+        EXPECT_EQ(std::make_pair(text->x, text->y), std::make_pair(line.x, line.y)) << text->utf8;
+    }
 }
 
 // The enemy's header stands in the member's column, from the main window's
