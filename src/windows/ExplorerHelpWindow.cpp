@@ -76,7 +76,8 @@ std::string FittingStart(int slot, const char* text, int width) {
     std::string shown;
     if (TextWidth(slot, text) <= width) return shown.assign(text);
     for (std::size_t at = 0; text[at] != '\0';) {
-        const std::size_t length = IsCp932LeadByte(static_cast<unsigned char>(text[at])) && text[at + 1] != '\0' ? 2 : 1;
+        const bool pair = IsCp932LeadByte(static_cast<unsigned char>(text[at])) && text[at + 1] != '\0';
+        const std::size_t length = pair ? 2 : 1;
         shown.append(text + at, length);
         if (TextWidth(slot, shown.c_str()) > width) {
             shown.resize(shown.size() - length);
@@ -217,8 +218,8 @@ void CExplorerHelpWindow::DrawRewards() const {
         const int nameRoom = kColumnWidth - TextWidth(kRowSmallFont, count.c_str()) - kRewardCountGap - kRewardTextX;
         DrawWindowText(*this, kRowSmallFont, FittingStart(kRowSmallFont, reward.item->GetText(), nameRoom).c_str(),
                        kRewardTextX, rowY + kRewardTextDrop, kExplorerTextColour, TextFormat::Left);
-        DrawWindowText(*this, kRowSmallFont, count.c_str(), RowRightMargin(*this, 0, kColumnWidth), rowY + kRewardTextDrop,
-                       kExplorerTextColour, TextFormat::Right);
+        DrawWindowText(*this, kRowSmallFont, count.c_str(), RowRightMargin(*this, 0, kColumnWidth),
+                       rowY + kRewardTextDrop, kExplorerTextColour, TextFormat::Right);
     }
 }
 

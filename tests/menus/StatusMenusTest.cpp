@@ -565,9 +565,11 @@ TEST(StatusMenusTest, TheEnemysHeaderStandsInTheMembersColumn) {
             header.emplace_back(text->utf8, ink);
         }
         for (std::size_t a = 0; a < header.size(); ++a)
-            for (std::size_t b = a + 1; b < header.size(); ++b)
-                EXPECT_FALSE(header[a].second.Overlaps(header[b].second))
-                    << header[a].first << " " << header[a].second << " and " << header[b].first << " " << header[b].second;
+            for (std::size_t b = a + 1; b < header.size(); ++b) {
+                const auto& [first, firstInk] = header[a];
+                const auto& [second, secondInk] = header[b];
+                EXPECT_FALSE(firstInk.Overlaps(secondInk)) << first << " " << firstInk << " and " << second << " " << secondInk;
+            }
     }
 }
 
