@@ -1,11 +1,13 @@
 #include "windows/ExplorerHelpWindow.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/catalogue/AreaData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/RareInfoData.h"
 #include "game/record/GameRecord.h"
+#include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/SharedTextures.h"
 #include "platform/Text.h"
@@ -43,6 +45,7 @@ constexpr int kRewardPitch = 26;
 constexpr int kRewardRowsShown = 4;  // down to the buttons' line
 constexpr int kRewardTextX = 28;
 constexpr int kRewardTextDrop = 6;
+constexpr int kRewardCountGap = 6;  // a cut name stops this far before its count
 // The band right of the figure, above the text.
 constexpr int kExplorerLabelX = 160, kExplorerValueX = 290;
 constexpr int kTargetLineY = 44, kLevelLineY = 70;
@@ -61,6 +64,28 @@ std::int32_t FirstRegionOf(const CEnemyJobData& enemy) {
 
 JobPicture PictureOf(const CEnemyJobData& enemy) {
     return {.number = enemy.sprite, .originX = enemy.sheetX, .extra = 0, .cellWord = enemy.imageCode};
+}
+
+int TextWidth(int slot, const char* text) {
+    int width = 0, height = 0;
+    return MeasureString(slot, text, width, height) ? width : 0;
+}
+
+// As many whole characters of `text` from its start as fit in `width`.
+std::string FittingStart(int slot, const char* text, int width) {
+    std::string shown;
+    if (TextWidth(slot, text) <= width) return shown.assign(text);
+    for (std::size_t at = 0; text[at] != '\0';) {
+        const bool pair = IsCp932LeadByte(static_cast<unsigned char>(text[at])) && text[at + 1] != '\0';
+        const std::size_t length = pair ? 2 : 1;
+        shown.append(text + at, length);
+        if (TextWidth(slot, shown.c_str()) > width) {
+            shown.resize(shown.size() - length);
+            break;
+        }
+        at += length;
+    }
+    return shown;
 }
 
 }  // namespace
@@ -189,10 +214,12 @@ void CExplorerHelpWindow::DrawRewards() const {
         const Reward& reward = rewards[static_cast<std::size_t>(row)];
         const int rowY = kFirstRewardY + kRewardPitch * row;
         DrawIcon(g_ItemIconTexture, this, reward.item->GetIcon(), 0, rowY, kUntinted);
-        DrawWindowText(*this, kRowSmallFont, reward.item->GetText(), kRewardTextX, rowY + kRewardTextDrop, kExplorerTextColour,
-                       TextFormat::Left);
-        DrawWindowText(*this, kRowSmallFont, FormatRowText("×%d", reward.count).c_str(),
-                       RowRightMargin(*this, 0, kColumnWidth), rowY + kRewardTextDrop, kExplorerTextColour, TextFormat::Right);
+        const std::string count = FormatRowText("×%d", reward.count);
+        const int nameRoom = kColumnWidth - TextWidth(kRowSmallFont, count.c_str()) - kRewardCountGap - kRewardTextX;
+        DrawWindowText(*this, kRowSmallFont, FittingStart(kRowSmallFont, reward.item->GetText(), nameRoom).c_str(),
+                       kRewardTextX, rowY + kRewardTextDrop, kExplorerTextColour, TextFormat::Left);
+        DrawWindowText(*this, kRowSmallFont, count.c_str(), RowRightMargin(*this, 0, kColumnWidth),
+                       rowY + kRewardTextDrop, kExplorerTextColour, TextFormat::Right);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/JobData.h"
 #include "game/record/GameRecord.h"
+#include "platform/Framework.h"
 #include "ui/HelpCategories.h"
 #include "ui/HelpTypeKnown.h"
 #include "windows/HelpFormatters.h"
@@ -26,6 +27,9 @@ constexpr std::int32_t kGrantKeys[] = {0x1700, 0x4700, 0x6500};
 constexpr std::uint32_t kJobMaskInverted = 0x80000000u;
 constexpr int kJobBits = 32;
 constexpr int kElementNamesShown = 6;
+// What a window sized to its texts leaves right of the widest line and under
+// the lowest (room for a hint window laid over its lower edge).
+constexpr int kHeldTextRightMargin = 32, kHeldTextBottomMargin = 48;
 
 template <typename... Arguments>
 std::string Format(const char* form, Arguments... arguments) {
@@ -76,6 +80,15 @@ void CSubTextHelpWindow::Draw(Colour frameColour) {
 void CSubTextHelpWindow::UpdateLinks(bool linksActive) {
     CHelpWindow::UpdateLinks(linksActive);
     subText.Update(*this, linksActive);
+}
+
+void CSubTextHelpWindow::OpenCenteredToHold(Size most, bool hasDetail, bool withDetailText) {
+    const Size least = GetDefaultSize();
+    const std::int32_t widest = std::max(text.maxWidth, subText.maxWidth) + kHeldTextRightMargin;
+    const std::int32_t lowest = std::max(text.height, subText.height) + kHeldTextBottomMargin;
+    const std::int32_t w = std::min(std::max(least.width, widest), most.width);
+    const std::int32_t h = std::min(std::max(least.height, lowest), most.height);
+    OpenAtSize((g_ScreenWidth - w) / 2, (g_ScreenHeight - h) / 2, w, h, hasDetail, withDetailText);
 }
 
 std::int32_t CSubTextHelpWindow::SubTextTop() const {

@@ -14,6 +14,9 @@ class CSubTextHelpWindow : public CHelpWindow {
 public:
     void Draw(Colour frameColour) override;
     void UpdateLinks(bool linksActive) override;
+    // At the screen centre, as large as both texts need, from the default
+    // size up to `most`: set the entry first.
+    void OpenCenteredToHold(Size most, bool hasDetail, bool withDetailText);
 
     CHelpText subText;
 

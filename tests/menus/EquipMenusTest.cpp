@@ -422,6 +422,40 @@ TEST(EquipMenusTest, NoTextOfTheMemberPanelsRunsPastTheScreensRightEdge) {
     }
 }
 
+// A member panel's level column stands 124 pixels before the panel's
+// visible right end and its age bonus ends 18 before it, on the panel's
+// first line 16 below its top: in the field menu's first panel at (270, 150),
+// 480 wide and wholly shown, "Lv." at x 626 and the bonus ending at 732; in
+// the equipment screen's current panel at (650, 140), of which 374 pixels
+// show, at 900 and 1006.
+TEST(EquipMenusTest, APanelsLevelAndAgeBonusStandFromItsVisibleRightEnd) {
+    const struct {
+        const char* name;
+        std::int32_t menu;
+        int levelX, bonusRight, lineY;
+    } cases[] = {
+        {"the field menu", kStartMenuId, 626, 732, 166},
+        {"the equipment screen", kEquipMenuId, 900, 1006, 156},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EquipRig rig;
+        rig.Open(c.menu, 0);
+        rig.game.Frames(40);
+        rig.game.device.ClearRecord();
+        rig.game.Frame();
+        const test::RecordingGraphicsDevice& device = rig.game.device;
+        std::vector<int> levels, bonuses;  // the left ends of "Lv.", the right ends of "(+n)" on the line
+        for (const test::RecordedText& text : device.Texts()) {
+            if (text.y != c.lineY) continue;
+            if (text.bytes == "Lv.") levels.push_back(text.x);
+            if (text.bytes.starts_with("(")) bonuses.push_back(text.Right());
+        }
+        EXPECT_EQ(levels, std::vector<int>{c.levelX}) << device.TextList();
+        EXPECT_EQ(bonuses, std::vector<int>{c.bonusRight}) << device.TextList();
+    }
+}
+
 // ---- what the screen opens ------------------------------------------------------------
 
 TEST(EquipMenusTest, TheSelectionIsOpenedWithThePanelsPlaceAndRefusesSlotsPastTheLast) {

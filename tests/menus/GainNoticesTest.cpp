@@ -18,6 +18,7 @@
 #include "menus/events/GainNotices.h"
 #include "menus/status/EnemyStatusMenu.h"
 #include "platform/KeyCodes.h"
+#include "support/TextInk.h"
 #include "sound/GameSound.h"
 #include "ui/HelpMenu.h"
 #include "ui/MenuIds.h"
@@ -135,6 +136,22 @@ TEST(GainNoticesTest, TheLegendTitleFollowsTheItemsId) {
         EXPECT_NE(device.FindText(c.title), nullptr) << device.TextList();
         g_JingleLock = false;
     }
+}
+
+// The legendary item's help window holds what it shows: item 205's weapon
+// line ends with its range " : 0 ～ 10" past the interior of a window of the
+// default 350 x 350, and its last line, of added effects, ends with "即死"
+// far below it. Both are drawn, and every text of the notice stands whole.
+TEST(GainNoticesTest, TheLegendNoticesHelpHoldsWhatItShows) {
+    ListMenuRig rig;
+    rig.Open(kLegendItemMenuId, 205);
+    rig.game.Frames(10);
+    const test::RecordingGraphicsDevice& device = DrawNoticeFrame(rig);
+    for (const char8_t* last : {u8" : 0 ～ 10", u8"即死"})
+        EXPECT_NE(device.FindText(std::u8string_view(last)), nullptr) << reinterpret_cast<const char*>(last) << "\n"
+                                                                     << device.TextList();
+    for (const test::RecordedText& text : device.Texts()) EXPECT_FALSE(test::Clipped(text)) << text;
+    g_JingleLock = false;
 }
 
 TEST(GainNoticesTest, TheLegendNoticeTakesOnlyAnItemId) {

@@ -22,6 +22,8 @@
 #include "menus/events/QuestMenus.h"
 #include "platform/KeyCodes.h"
 #include "sound/GameSound.h"
+#include "support/TextInk.h"
+#include "ui/RowStyle.h"
 #include "ui/MenuData.h"
 #include "ui/MenuIds.h"
 
@@ -32,6 +34,7 @@ using test::ListMenuRig;
 
 constexpr std::int32_t kPlainHunt = 0;        // item 928: a hunt reported for three rewards
 constexpr std::int32_t kInformationHunt = 2;  // item 930: information only
+constexpr std::int32_t kLongRewardHunt = 1;   // item 929: "蒼穹のアルカンシェル" x1, "海鳥の羽" x15, "狂騒カビ" x1
 constexpr std::int32_t kInfoEntry69 = 69;     // item 997: information only
 
 std::int32_t Progress(std::int32_t entry) { return GetStoredCount(g_GameRecord, kFirstHuntEntryId + entry); }
@@ -388,6 +391,38 @@ TEST(ErrQuestMenuTest, FailedRequestEndsOnClosing) {
     PressOnce(rig, test::kCancelKey);
     EXPECT_EQ(menu->state, 1);
     EXPECT_EQ(Progress(kPlainHunt), 0);
+}
+
+// A reward's name and its count share the hunt window's left column: the
+// name from x 28, the count ending at 150. A name that does not fit stops,
+// at a whole character, 6 pixels before its count: in the tests' font (13
+// pixels a full-width character, 6 a narrow one, in the small slot) "×1"
+// starts at 138, which leaves "蒼穹のアルカンシ" its 104 pixels; the short
+// names stay whole. The long name once ran into its "×1".
+TEST(ErrQuestMenuTest, ARewardsNameStopsBeforeItsCount) {
+    ListMenuRig rig;
+    SetQuestProgress(kLongRewardHunt, 1);
+    OpenMenu(rig.opener, kQuestErrorMenuId, kLongRewardHunt);
+    rig.game.Frames(10);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    const test::RecordingGraphicsDevice& device = rig.game.device;
+    std::vector<const test::RecordedText*> rows;  // name, count, name, count...
+    for (const test::RecordedText& text : device.Texts())
+        if (text.slot == kRowSmallFont) rows.push_back(&text);
+    const struct {
+        const char8_t* name;
+        const char8_t* count;
+    } wanted[] = {{u8"蒼穹のアルカンシ", u8"×1"}, {u8"海鳥の羽", u8"×15"}, {u8"狂騒カビ", u8"×1"}};
+    ASSERT_EQ(rows.size(), 2 * std::size(wanted)) << device.TextList();
+    for (std::size_t i = 0; i < std::size(wanted); ++i) {
+        const test::RecordedText& name = *rows[2 * i];
+        const test::RecordedText& count = *rows[2 * i + 1];
+        EXPECT_EQ(name.utf8, reinterpret_cast<const char*>(wanted[i].name));
+        EXPECT_EQ(count.utf8, reinterpret_cast<const char*>(wanted[i].count));
+        EXPECT_EQ(name.y, count.y);
+        EXPECT_LE(test::InkOf(name).right + 6, test::InkOf(count).left) << name.utf8 << " and " << count.utf8;
+    }
 }
 
 // The five menus take a request of 0..95 (the offer in its low byte); any

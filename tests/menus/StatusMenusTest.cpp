@@ -25,6 +25,7 @@
 #include "support/TextInk.h"
 #include "menus/status/EnemyStatusMenu.h"
 #include "menus/status/PlayerStatusMenu.h"
+#include "platform/Cp932.h"
 #include "platform/KeyCodes.h"
 #include "platform/SharedTextures.h"
 #include "platform/TextureCache.h"
@@ -497,6 +498,79 @@ TEST(StatusMenusTest, TheHeaderOfTheBasicPageOverlapsNothing) {
     }
     const auto* second = device.FindText(u8"・ヴァルトシュタイン");
     ASSERT_NE(second, nullptr);
+}
+
+// The header's lines, 18 apart from the top of the main window's interior
+// (screen (18, 18): the window at (2, 2), its interior 16 further in), each
+// starting at the column's x 200 (screen 218), the class name 70 further,
+// after "クラス：".
+TEST(StatusMenusTest, TheHeadersLinesStandEighteenApartFromTheColumnsLeft) {
+    ListMenuRig rig;
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 40, 2, 20, false), 0);
+    CPlayerCharacter& member = g_GameRecord.party[0];
+    member.name = "フェルディナンド";
+    member.secondName = "ヴァルトシュタイン";
+    ASSERT_NE(member.playerJob, nullptr);
+    rig.Open(kPlayerStatusMenuId, 0);
+    const test::RecordingGraphicsDevice& device = DrawStatusFrame(rig);
+    const struct {
+        const char* text;  // as the game draws it
+        int x, y;
+    } lines[] = {
+        {"フェルディナンド", 218, 18}, {"・ヴァルトシュタイン", 218, 36},
+        {"クラス：", 218, 54},         {member.playerJob->GetText(), 288, 54},
+        {"Lv.40", 218, 72},            {"Exp", 218, 90},
+    };
+    for (const auto& line : lines) {
+        const test::RecordedText* text = device.FindText(std::string_view(line.text));
+        ASSERT_NE(text, nullptr) << Cp932ToUtf8(line.text) << "\n" << device.TextList();
+        EXPECT_EQ(std::make_pair(text->x, text->y), std::make_pair(line.x, line.y)) << text->utf8;
+    }
+}
+
+// The enemy's header stands in the member's column, from the main window's
+// interior x 200 (screen 218) to the rule rows at screen 382, with the
+// widest figures the table gives: 20000 experience (its largest first
+// value) at 100％ and 999 defeats; for a friend its name and "(友軍)". The
+// closing bracket once stood at screen 393 and "(友軍)" at 418, under the
+// first rule row.
+TEST(StatusMenusTest, TheEnemysHeaderStandsInTheMembersColumn) {
+    constexpr int kColumnLeft = 2 + 16 + 200, kRulesLeft = 382;
+    const struct {
+        const char* name;
+        bool friendly;
+        std::vector<const char8_t*> texts;
+    } cases[] = {
+        {"an enemy", false, {u8"ブルースライム", u8"EXP：", u8"20000", u8"(", u8"100％", u8")", u8"撃破数：", u8"999"}},
+        {"a friend", true, {u8"ブルースライム", u8"(友軍)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListMenuRig rig;
+        CEnemyJobData& record = g_EnemyJobTable[kStatusEnemy];
+        record.firstExperience = 20000;
+        record.floorExperience = 1500;
+        if (c.friendly) record.appearance.type = CEnemyObj::kClassAllied;
+        g_GameRecord.enemyInfo[kStatusEnemy].defeatCount = 1500;
+        rig.Open(kEnemyStatusMenuId, kStatusEnemy);
+        const auto& device = DrawStatusFrame(rig);
+        std::vector<std::pair<std::string, test::InkBox>> header;
+        for (const char8_t* wanted : c.texts) {
+            const test::RecordedText* text = device.FindText(std::u8string_view(wanted));
+            ASSERT_NE(text, nullptr) << reinterpret_cast<const char*>(wanted) << "\n" << device.TextList();
+            const test::InkBox ink = test::InkOf(*text);
+            EXPECT_GE(ink.left, kColumnLeft) << text->utf8 << " " << ink;
+            EXPECT_LE(ink.right, kRulesLeft) << text->utf8 << " " << ink;
+            EXPECT_FALSE(test::Clipped(*text)) << text->utf8;
+            header.emplace_back(text->utf8, ink);
+        }
+        for (std::size_t a = 0; a < header.size(); ++a)
+            for (std::size_t b = a + 1; b < header.size(); ++b) {
+                const auto& [first, firstInk] = header[a];
+                const auto& [second, secondInk] = header[b];
+                EXPECT_FALSE(firstInk.Overlaps(secondInk)) << first << " " << firstInk << " and " << second << " " << secondInk;
+            }
+    }
 }
 
 TEST(StatusMenusTest, TheTableStandsWhereTheScreensPutIt) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <gtest/gtest.h>
+
 #include "platform/Text.h"
 
 namespace qm::test {
@@ -12,9 +14,15 @@ struct Measure {
     int width = 0, height = 0;
 };
 
+// A text that measured nothing would make a box of no size, which overlaps
+// nothing and is never cut, so every check made with it would pass: such a
+// text fails the test.
 Measure MeasureOf(const RecordedText& text) {
     Measure m;
-    if (!MeasureString(text.slot, text.bytes.c_str(), m.width, m.height)) return {};
+    if (!MeasureString(text.slot, text.bytes.c_str(), m.width, m.height)) m = {};
+    if (!text.bytes.empty() && (m.width <= 0 || m.height <= 0))
+        ADD_FAILURE() << "\"" << text.utf8 << "\" in font slot " << text.slot << " measures " << m.width << " x "
+                      << m.height;
     return m;
 }
 

@@ -22,10 +22,12 @@ struct InkBox {
 
 // The text's measured width and the slot's height, placed in its layout box
 // as its format aligns it (left, right or centred; top, centred or bottom).
+// A text that is not empty and measures no size fails the running test.
 InkBox InkOf(const RecordedText& text);
 // The box of a recorded quad, rounded out to whole pixels.
 InkBox InkOf(const RecordedQuad& quad);
 // The text is wider or taller than the box it was given: the device cut it.
+// A text that measures no size fails the test here too.
 bool Clipped(const RecordedText& text);
 
 }  // namespace qm::test

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "game/catalogue/ItemData.h"
 #include "platform/Cp932.h"
@@ -105,7 +106,8 @@ TEST_F(SubTextHelpWindowTest, TheHelpMenuOfACommandSkillShowsItsDescription) {
 
 // A help file that puts the pen at the largest int: the windows sized by
 // their texts, and the generated part laid out under the file's text, stay
-// within the pen's limit plus their margins.
+// within the pen's limit plus their margins, or within the room an item's
+// window is given to hold its texts.
 TEST_F(SubTextHelpWindowTest, AFileThatMovesThePenFarAwaySizesWindowsSanely) {
     const char* entry = "heading\n<x2147483647>abc\n<y88888888888>abc\n*";
     ASSERT_TRUE(test::WriteHelpFile("data_r\\help_r\\basic00", entry));
@@ -122,6 +124,10 @@ TEST_F(SubTextHelpWindowTest, AFileThatMovesThePenFarAwaySizesWindowsSanely) {
     EXPECT_EQ(sword.text.height, kHelpPenLimit);
     EXPECT_FALSE(sword.subText.segments.empty());
     EXPECT_EQ(sword.subText.height, kHelpPenLimit);
+    // Opened to hold its texts, it stops at the room it is given, centred.
+    sword.OpenCenteredToHold({904, 668}, true, false);
+    EXPECT_EQ(std::make_pair(sword.x, sword.y), std::make_pair(60.0, 50.0));
+    EXPECT_EQ(std::make_pair(sword.width, sword.height), std::make_pair(904, 668));
 }
 
 }  // namespace

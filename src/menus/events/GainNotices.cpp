@@ -35,6 +35,9 @@ constexpr int kGainNoticesLongestMusicReturn = 450;
 constexpr int kGainNoticesShortestMusicReturn = 21;
 constexpr std::int32_t kGainNoticesCancelGuardFrames = 30;
 constexpr std::int32_t kHelpTitleHeight = 50;
+// The legendary item's help grows to hold what it shows as far as its title
+// above it and the hint standing out 60 pixels right of it stay on the screen.
+constexpr CPlaneWindow::Size kLegendHelpMost{1024 - 2 * 60, 768 - 2 * kHelpTitleHeight};
 
 // Item ids by the title they get.
 constexpr std::int32_t kFirstValuableId = 604;
@@ -95,8 +98,8 @@ CLegendItemMenu::CLegendItemMenu(std::int32_t param) {
         return;
     }
     item_ = *item;
-    help_.OpenCentered(true, false);
     help_.SetEntry(item_, 0);
+    help_.OpenCenteredToHold(kLegendHelpMost, true, false);
     PlaceTitleOn(title_, help_);
     hint_.PlaceBelowRight(help_);
     keptTrack_ = g_BgmState.currentTrack;

@@ -35,8 +35,18 @@ constexpr std::int32_t kEnemyStatusDropConditionPiece = 16, kRareConditionPiece 
 constexpr Colour kFirstValueColour = 0xffff4000;  // the enemy still gives its first value
 constexpr Colour kFloorValueColour = 0xff0000ff;  // it has come down to its last
 
-constexpr int kEnemyStatusHeaderX = 200;
+// The header stands in the screens' header column (x 200 to 364), a line
+// every 30 pixels: the name; "EXP：" with the figure and its share of the
+// first value in brackets, or for a friend "(友軍)"; the defeat count. The
+// widest figures, 20000 (the table's largest) and "100％", end before the
+// bracket that follows them, and the closing bracket before the rule rows.
+constexpr int kEnemyStatusHeaderX = CStatusMenu::kHeaderLeft;
 constexpr int kEnemyStatusHeaderFont = 0;
+constexpr int kHeaderNameLineY = 0, kExpLineY = 30, kDefeatLineY = 60;
+constexpr int kExpFigureX = kEnemyStatusHeaderX + 44;
+constexpr int kShareOpenX = kEnemyStatusHeaderX + 98, kShareX = kEnemyStatusHeaderX + 106;
+constexpr int kShareCloseX = kEnemyStatusHeaderX + 154;
+constexpr int kDefeatFigureX = kEnemyStatusHeaderX + 80;
 constexpr int kEnemyStatusLabelX = 0;
 constexpr int kDropRowX = 110, kDropRowWidth = 200;
 constexpr int kNormalDropY = 130, kSpecialDropY = 160, kDropConditionY = 190, kRareDropY = 225;
@@ -282,32 +292,32 @@ void CEnemyStatusMenu::UpdateOwn() {
 void CEnemyStatusMenu::DrawHeader() {
     if (character == nullptr || character->enemyRecord == nullptr) return;
     const CEnemyJobData& record = *character->enemyRecord;
-    DrawWindowText(main, kEnemyStatusHeaderFont, character->GetName().c_str(), kEnemyStatusHeaderX, 0, kRowTextColour, TextFormat::Left);
+    const auto text = [this](const char* words, int x, int y, Colour colour = kRowTextColour) {
+        DrawWindowText(main, kEnemyStatusHeaderFont, words, x, y, colour, TextFormat::Left);
+    };
+    text(character->GetName().c_str(), kEnemyStatusHeaderX, kHeaderNameLineY);
     if (friendUnit != 0) {
-        DrawWindowText(main, kEnemyStatusHeaderFont, "(友軍)", kEnemyStatusHeaderX + 200, 0, kRowTextColour, TextFormat::Left);
+        text("(友軍)", kEnemyStatusHeaderX, kExpLineY);
         return;
     }
     const EnemyExperience now = record.GetLevelColour(record.Progress(g_GameRecord));
-    DrawWindowText(main, kEnemyStatusHeaderFont, "EXP：", kEnemyStatusHeaderX, 30, kRowTextColour, TextFormat::Left);
-    DrawWindowText(main, kEnemyStatusHeaderFont, FormatRowText("%d", now.experience).c_str(), kEnemyStatusHeaderX + 50, 30, kRowTextColour,
-                   TextFormat::Left);
+    text("EXP：", kEnemyStatusHeaderX, kExpLineY);
+    text(FormatRowText("%d", now.experience).c_str(), kExpFigureX, kExpLineY);
     if (const std::optional<std::int32_t> percent = ExperiencePercent(now.experience, record.firstExperience)) {
         Colour colour = kRowTextColour;
         if (now.experience == record.firstExperience)
             colour = kFirstValueColour;
         else if (now.experience == record.floorExperience)
             colour = kFloorValueColour;
-        DrawWindowText(main, kEnemyStatusHeaderFont, "(", kEnemyStatusHeaderX + 110, 30, kRowTextColour, TextFormat::Left);
-        DrawWindowText(main, kEnemyStatusHeaderFont, FormatRowText("%d％", *percent).c_str(), kEnemyStatusHeaderX + 120, 30, colour,
-                       TextFormat::Left);
-        DrawWindowText(main, kEnemyStatusHeaderFont, ")", kEnemyStatusHeaderX + 175, 30, kRowTextColour, TextFormat::Left);
+        text("(", kShareOpenX, kExpLineY);
+        text(FormatRowText("%d％", *percent).c_str(), kShareX, kExpLineY, colour);
+        text(")", kShareCloseX, kExpLineY);
     }
     const std::int32_t number = record.EnemyNumber();
     const std::int32_t defeats =
         number >= 0 && number < kEnemyRecordCount ? g_GameRecord.enemyInfo[static_cast<std::size_t>(number)].defeatCount : 0;
-    DrawWindowText(main, kEnemyStatusHeaderFont, "撃破数：", kEnemyStatusHeaderX, 60, kRowTextColour, TextFormat::Left);
-    DrawWindowText(main, kEnemyStatusHeaderFont, FormatRowText("%d", std::min(defeats, kMostShownDefeats)).c_str(), kEnemyStatusHeaderX + 80,
-                   60, kRowTextColour, TextFormat::Left);
+    text("撃破数：", kEnemyStatusHeaderX, kDefeatLineY);
+    text(FormatRowText("%d", std::min(defeats, kMostShownDefeats)).c_str(), kDefeatFigureX, kDefeatLineY);
 }
 
 void CEnemyStatusMenu::DrawBasicExtra() {

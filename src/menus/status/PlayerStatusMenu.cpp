@@ -19,14 +19,12 @@ namespace {
 // The end mark of an order rank that does not exist for the member.
 constexpr std::int32_t kNoRank = 0x7fffffff;
 
-// The header's places, in the main window's interior. It is one column
-// between the figure (x 110 to 174 for a 32-pixel sprite) and the rule rows,
-// which begin at screen x 382 (interior 364), above the item headings at
-// y 128: a line every 18 pixels, the second name on a line of its own, the
-// experience gauge under its figures, the order icons after "功績点：" and the
-// merit bar under that line.
-constexpr int kPlayerStatusHeaderX = 200;
-constexpr int kHeaderRight = 364;   // the rule rows' left edge
+// The header's places, in the main window's interior. It is the screens'
+// header column, above the item headings at y 128: a line every 18 pixels,
+// the second name on a line of its own, the experience gauge under its
+// figures, the order icons after "功績点：" and the merit bar under that line.
+constexpr int kPlayerStatusHeaderX = CStatusMenu::kHeaderLeft;
+constexpr int kHeaderRight = CStatusMenu::kHeaderRight;
 constexpr int kHeaderBottom = 128;  // the item headings' top
 constexpr int kPlayerStatusHeaderFont = 0;
 constexpr int kHeaderNameY = 0, kHeaderSecondNameY = 18, kHeaderClassY = 36, kHeaderLevelY = 54, kHeaderExpY = 72;

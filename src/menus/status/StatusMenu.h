@@ -34,6 +34,10 @@ public:
     static constexpr std::int32_t kStatRowsTop = 390, kStatRowsWidth = 300;
     static constexpr std::int32_t kElementPageTop = 130, kElementPageWidth = 480;
     static constexpr std::int32_t kStatePageTop = 410, kStatePageWidth = 600;
+    // The header's column in the main window's interior: right of the figure
+    // (x 110 to 174 for a 32-pixel sprite), left of the rule rows, which
+    // begin at screen x 382.
+    static constexpr std::int32_t kHeaderLeft = 200, kHeaderRight = 364;
 
     bool Update() override;
     void Draw() override;
