@@ -329,7 +329,7 @@ MapFileContents ReadSampleMap(std::int32_t number) {
 // understood (the reader names the first thing it had to leave out); the
 // village has its seven map points.
 TEST_F(SampleDataTest, SampleMapsReadWithNothingLeftOutAndFillTheScreen) {
-    const std::vector<std::int32_t> numbers = SampleMapNumbers(folder_.Path());
+    const std::vector<std::int32_t> numbers = SampleMapNumbers(folder_->Path());
     EXPECT_EQ(numbers.size(), 23u);
     for (const std::int32_t number : numbers) {
         SCOPED_TRACE("map " + std::to_string(number));
@@ -361,7 +361,7 @@ TEST_F(SampleDataTest, SampleExitsAgreeWithTheLinkTable) {
     InitRegionTable();
     InitAreaTable();
     std::map<std::int32_t, MapFileContents> maps;
-    for (const std::int32_t number : SampleMapNumbers(folder_.Path())) maps[number] = ReadSampleMap(number);
+    for (const std::int32_t number : SampleMapNumbers(folder_->Path())) maps[number] = ReadSampleMap(number);
     const auto point = [&](std::int32_t area, std::int32_t number) -> std::optional<MapFilePoint> {
         for (const MapFilePoint& p : maps.at(area).points)
             if (p.code == number) return p;
