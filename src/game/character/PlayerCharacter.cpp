@@ -932,8 +932,8 @@ bool CPlayerCharacter::Load(BinaryReader& reader, int slot, int savedSlotCount, 
     reader.ReadNumber(birthYear);
     equipment.Load(reader, savedSlotCount);
     for (CNumber& value : values) reader.ReadNumber(value);
-    // A level outside 1..99 would index the level rules out of their range.
-    level.Set(std::clamp(level.Get(), 1.0, static_cast<double>(kMaxMemberLevel)));
+    // The save reader holds the numbers to what a game reaches, the level
+    // among them, and takes this one again after.
     departureLevel.Set(level.Get());
     // A job the table does not hold would index past it: such a member is
     // read to keep the file in step, and left empty (a short file is the
