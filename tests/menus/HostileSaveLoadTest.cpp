@@ -322,6 +322,9 @@ const std::vector<HostileCase>& HostileCases() {
         {"every rule naming no condition", "tactics rule's condition",
          [](CGameRecord& r) { ForEachRule(r, [](TacticsSlot& slot) { slot.condition = 99999; }); }, nullptr,
          [](CGameRecord& r) { ForEachRule(r, [](TacticsSlot& slot) { slot.condition = -1; }); }},
+        // A bench record of no class is empty, named.
+        {"a benched member of class -1", "bench record 2", [](CGameRecord& r) { r.bench[2].job = -1; }, nullptr,
+         [](CGameRecord& r) { r.bench[2].inUse = 0; }},
     };
     return cases;
 }

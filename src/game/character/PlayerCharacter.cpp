@@ -962,10 +962,10 @@ void CBenchRecord::Save(BinaryWriter& writer) const {
     WriteNumbers(writer, {&level, &experience, &birthYear}, values);
 }
 
-bool CBenchRecord::Load(BinaryReader& reader) {
+BenchRecordRead CBenchRecord::Load(BinaryReader& reader) {
     Clear();
     inUse = reader.ReadUint8() != 0 ? 1 : 0;
-    if (inUse == 0) return true;
+    if (inUse == 0) return BenchRecordRead::kRead;
     name = reader.ReadString();
     secondName = reader.ReadString();
     job = reader.ReadInt32();
@@ -974,9 +974,14 @@ bool CBenchRecord::Load(BinaryReader& reader) {
     reader.ReadNumber(experience);
     reader.ReadNumber(birthYear);
     for (CNumber& value : values) reader.ReadNumber(value);
-    const bool pastTheTable = job >= kPlayerJobCount;
-    if (job < 0 || pastTheTable || reader.Failed()) inUse = 0;
-    return !pastTheTable || reader.Failed();
+    // A short read is the reader's to report.
+    if (reader.Failed()) {
+        inUse = 0;
+        return BenchRecordRead::kRead;
+    }
+    if (job >= 0 && job < kPlayerJobCount) return BenchRecordRead::kRead;
+    inUse = 0;
+    return job < 0 ? BenchRecordRead::kNoClass : BenchRecordRead::kUnknownClass;
 }
 
 }  // namespace qm

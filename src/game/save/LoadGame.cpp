@@ -256,6 +256,7 @@ private:
     bool ReadRoster();
     void ReadStatistics();
     bool ReadLaterRecords();
+    bool ReadBench();
     bool ReadSubTactics();
     bool ReadPlaceMaps();
     bool CheckIndexes();
@@ -520,9 +521,7 @@ bool SaveReader::ReadLaterRecords() {
     if (!ReadSubTactics() || !ReadPlaceMaps()) return false;
     if (layout_.orderFlagsAndBench) {
         in_.ReadPackedFlags(record_.orderFlags);
-        for (std::size_t b = 0; b < record_.bench.size(); ++b)
-            if (!record_.bench[b].Load(in_))
-                return Fail("bench record %zu: class %d is not in the class table", b, record_.bench[b].job);
+        if (!ReadBench()) return false;
     }
     if (layout_.craftSwitches) {
         record_.soulCraftOpen = in_.ReadInt32();
@@ -530,6 +529,21 @@ bool SaveReader::ReadLaterRecords() {
     }
     if (layout_.rareDropsFlag) record_.rareDropsShown = in_.ReadUint8();
     return Ok() || Fail("the file ends early");
+}
+
+bool SaveReader::ReadBench() {
+    for (std::size_t b = 0; b < record_.bench.size(); ++b) {
+        CBenchRecord& stored = record_.bench[b];
+        switch (stored.Load(in_)) {
+            case BenchRecordRead::kRead: break;
+            case BenchRecordRead::kNoClass:
+                Log(LogLevel::Warning, "save file: bench record %zu: class %d, read as empty", b, stored.job);
+                break;
+            case BenchRecordRead::kUnknownClass:
+                return Fail("bench record %zu: class %d is not in the class table", b, stored.job);
+        }
+    }
+    return true;
 }
 
 bool SaveReader::ReadSubTactics() {
