@@ -325,6 +325,10 @@ const std::vector<HostileCase>& HostileCases() {
         // A bench record of no class is empty, named.
         {"a benched member of class -1", "bench record 2", [](CGameRecord& r) { r.bench[2].job = -1; }, nullptr,
          [](CGameRecord& r) { r.bench[2].inUse = 0; }},
+        // Crash damage: no game writes a slot of zeros, which sums to its own
+        // trailer.
+        {"a slot of zero bytes throughout", "zero", nullptr,
+         [](std::vector<std::uint8_t>& b) { std::ranges::fill(b, std::uint8_t{0}); }, nullptr},
     };
     return cases;
 }

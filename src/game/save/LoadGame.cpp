@@ -727,6 +727,12 @@ std::unique_ptr<CGameRecord> ReadSaveFile(std::span<const std::uint8_t> file, st
         error = "the checksum does not match";
         return nullptr;
     }
+    // Zeros sum to a trailer of zeros. No game writes such a slot; it is
+    // what a crash leaves of a file.
+    if (std::ranges::all_of(file, [](std::uint8_t byte) { return byte == 0; })) {
+        error = "every byte of it is zero";
+        return nullptr;
+    }
     auto record = std::make_unique<CGameRecord>();
     record->ResetOwnState();
     SaveReader reader(file.first(file.size() - kChecksumSize), *record, error);
