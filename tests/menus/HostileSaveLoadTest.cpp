@@ -1,7 +1,8 @@
-// Saves whose checksum matches but which carry numbers no game writes, loaded
-// through the load list and its question: the load holds each such number to
-// what a game can reach (with one line naming the field) or refuses the slot,
-// the game goes on, the slot file is left as it was and nothing is lost.
+// Saves whose checksum matches but which carry numbers no game writes, and
+// slots that crash damage or a stray link left, loaded through the load list
+// and its question: the load holds each such number to what a game can reach
+// (with one line naming the field) or refuses the slot with one line, the
+// game goes on, the slot file is left as it was and nothing is lost.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,6 +45,14 @@ std::filesystem::path SlotPath(const test::ListMenuRig& rig) { return rig.game.f
 std::vector<std::uint8_t> SlotFile(const test::ListMenuRig& rig) {
     std::ifstream in(SlotPath(rig), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// What stands at the slot: a link's target, or the file's bytes.
+std::string SlotOnDisk(const test::ListMenuRig& rig) {
+    const std::filesystem::path slot = SlotPath(rig);
+    if (std::filesystem::is_symlink(slot)) return "link to " + std::filesystem::read_symlink(slot).string();
+    const std::vector<std::uint8_t> bytes = SlotFile(rig);
+    return {bytes.begin(), bytes.end()};
 }
 
 void WriteSlotFile(const test::ListMenuRig& rig, const std::vector<std::uint8_t>& bytes) {
@@ -94,6 +103,8 @@ struct HostileCase {
     const char* playTime = nullptr;
     // The game played on after the load, with what it must show.
     std::function<void(test::ListMenuRig&)> then{};
+    // Puts something else than the saved file at the slot's name.
+    std::function<void(const std::filesystem::path&)> onDisk{};
     // The effects the load plays, when not the usual ones (15 loaded; 11
     // refused, then 9 as the broken-save notice opens).
     std::optional<std::vector<int>> sounds{};
@@ -329,6 +340,15 @@ const std::vector<HostileCase>& HostileCases() {
         // trailer.
         {"a slot of zero bytes throughout", "zero", nullptr,
          [](std::vector<std::uint8_t>& b) { std::ranges::fill(b, std::uint8_t{0}); }, nullptr},
+        // The load list shows such a slot empty, with nothing to load.
+        {.name = "a link to nothing at the slot",
+         .logged = "link",
+         .onDisk =
+             [](const std::filesystem::path& slot) {
+                 std::filesystem::remove(slot);
+                 std::filesystem::create_symlink("nowhere", slot);
+             },
+         .sounds = std::vector<int>{}},
     };
     return cases;
 }
@@ -374,7 +394,8 @@ TEST(HostileSaveLoadTest, EachHostileNumberIsHeldOrRefusedAndNothingIsLost) {
         if (c.hostile) c.hostile(g_GameRecord);
         ASSERT_TRUE(SaveGame(g_GameRecord, kSlot));
         if (c.patch) WriteSlotFile(rig, Patched(SlotFile(rig), c.patch));
-        const std::vector<std::uint8_t> file = SlotFile(rig);
+        if (c.onDisk) c.onDisk(SlotPath(rig));
+        const std::string onDisk = SlotOnDisk(rig);
 
         // What a sound load keeps: the game as saved, the number held.
         test::RecordDump expected;
@@ -395,7 +416,7 @@ TEST(HostileSaveLoadTest, EachHostileNumberIsHeldOrRefusedAndNothingIsLost) {
         test::LogCapture log;
         LoadThroughTheMenus(rig);
         rig.game.Frames(10);  // the game goes on
-        EXPECT_EQ(SlotFile(rig), file) << "the slot file is left as it was";
+        EXPECT_EQ(SlotOnDisk(rig), onDisk) << "the slot file is left as it was";
         std::size_t naming = 0;
         for (const test::LoggedLine& line : log.lines)
             if (line.level >= LogLevel::Warning && line.text.find(c.logged) != std::string::npos) ++naming;
