@@ -1,8 +1,10 @@
 // Reads arbitrary bytes as the body of a save slot, over the filled catalogue;
 // the driver closes the body with its checksum, so that the fuzzer reaches the
-// records rather than stopping at the sum. The reader never reads past the end
-// and never accepts a file it cannot keep: a record it returns must save again
-// and read back.
+// records rather than stopping at the sum, and the mutator gives the stored
+// numbers values no game writes. The reader never reads past the end and never
+// accepts a file it cannot keep: a record it returns holds every number within
+// what a game reaches, and must save again and read back.
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -10,15 +12,45 @@
 #include <vector>
 
 #include "FuzzSetup.h"
+#include "SaveSlotMutator.h"
+#include "game/catalogue/TacticsData.h"
 #include "game/record/Calendar.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Stock.h"
+#include "game/record/VillageLevel.h"
 #include "game/save/LoadGame.h"
 #include "game/save/SaveGame.h"
 
 namespace {
 
+// NaN is within nothing.
 bool Within(double value, double low, double high) { return value >= low && value <= high; }
+
+constexpr double kLargestInt = 2147483647.0;
+
+template <class Numbers>
+bool AllWithin(const Numbers& numbers, double low, double high) {
+    for (const qm::CNumber& number : numbers)
+        if (!Within(number.Get(), low, high)) return false;
+    return true;
+}
+
+bool MemberWithinReach(const qm::CNumber& level, const qm::CNumber& experience, const qm::CNumber& birthYear,
+                       const std::array<qm::CNumber, qm::kMemberValueCount>& values, double year) {
+    using namespace qm;
+    return Within(level.Get(), 1, kMaxMemberLevel) &&
+           Within(experience.Get(), 0, CPlayerCharacter::GetExpForNextLevel(WholeOf(level))) &&
+           Within(birthYear.Get(), year - 200, year) && AllWithin(values, 0, kLargestInt);
+}
+
+bool RulesWithinReach(const qm::CTacticsSet& set) {
+    using namespace qm;
+    for (const TacticsSlot& slot : set.slots) {
+        if (slot.action < kOwnChoiceAction && !Within(slot.value, 1, 3)) return false;
+        if (slot.action >= kFirstTacticsChangeAction && !Within(slot.value, 0, kEnemyTacticsCount - 1)) return false;
+    }
+    return true;
+}
 
 bool WithinReach(const qm::CGameRecord& record) {
     using namespace qm;
@@ -26,17 +58,39 @@ bool WithinReach(const qm::CGameRecord& record) {
     if (record.clock < kNewGameClock) return false;
     const double year = GameYear(record.clock);
     for (const CPlayerCharacter& member : record.party)
-        if (member.inUse != 0 && !Within(member.birthYear.Get(), year - 200, year)) return false;
-    for (const CBenchRecord& stored : record.bench)
-        if (stored.inUse != 0 && !Within(stored.birthYear.Get(), year - 200, year)) return false;
-    for (const CPersonalHistory& card : record.roster)
-        if (!Within(card.birthYear, kEarliestBirthYear, kLastYear) || !Within(card.startYear, kFirstYear, kLastYear) ||
-            (card.endYear != -1 && !Within(card.endYear, card.startYear, kLastYear)))
+        if (member.inUse != 0 &&
+            !MemberWithinReach(member.level, member.experience, member.birthYear, member.values, year))
             return false;
-    for (const CNumber& count : record.stock)
-        if (!Within(count.Get(), 0, kMaxStockCount)) return false;
+    for (const CBenchRecord& stored : record.bench)
+        if (stored.inUse != 0 &&
+            !MemberWithinReach(stored.level, stored.experience, stored.birthYear, stored.values, year))
+            return false;
+    for (const CPersonalHistory& card : record.roster) {
+        if (!Within(card.birthYear, kEarliestBirthYear, kLastYear) || !Within(card.startYear, kFirstYear, kLastYear) ||
+            (card.endYear != -1 && !Within(card.endYear, card.startYear, kLastYear)) || card.meritScore < 0)
+            return false;
+        for (const auto& [id, entry] : card.results)
+            if (!Within(entry.clock.Get(), 0, kLargestInt) || !Within(entry.value.Get(), -1, kLargestInt)) return false;
+    }
+    if (!AllWithin(record.stock, 0, kMaxStockCount) || !AllWithin(record.village.cp, 0, kLargestInt) ||
+        !AllWithin(record.upgradeLevels, 0, 5) || !Within(record.mineLevel.Get(), 0, 4) ||
+        !Within(record.village.experience.Get(), 0, 1e7) ||
+        !Within(record.statistics.distanceWalked, 0, 1000 * kLargestInt))
+        return false;
+    for (const std::vector<CNumber>& levels : record.skillLevels)
+        if (!AllWithin(levels, 0, 3)) return false;
+    for (const auto& [map, bag] : record.lostProperty) {
+        if (!Within(bag.total.Get(), 0, kLargestInt)) return false;
+        for (const auto& [item, count] : bag.entries)
+            if (!Within(count.Get(), 0, kMaxBagCount)) return false;
+    }
     for (const auto& [id, entry] : record.achievements)
-        if (!Within(entry.clock.Get(), kNewGameClock, 2147483647.0)) return false;
+        if (!Within(entry.clock.Get(), kNewGameClock, kLargestInt) || !Within(entry.value.Get(), 1, kMaxVillageLevel))
+            return false;
+    for (const CTacticsSet& set : record.jobTactics)
+        if (!RulesWithinReach(set)) return false;
+    for (const CTacticsSet& set : record.bookmarkTactics)
+        if (!RulesWithinReach(set)) return false;
     return true;
 }
 
@@ -45,6 +99,11 @@ bool WithinReach(const qm::CGameRecord& record) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     qm::fuzz::StartGame();
     return 0;
+}
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned int seed) {
+    return qm::fuzz::MutateSaveSlot(data, size, maxSize, seed);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {

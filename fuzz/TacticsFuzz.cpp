@@ -90,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t> setBytes = in.ConsumeRemainingBytes<std::uint8_t>();
     qm::CTacticsSet set;
     qm::BinaryReader reader(setBytes);
-    set.Load(reader);
+    qm::TacticsHolds holds;
+    set.Load(reader, holds);
 
     for (int u = 0; u < unitCount; ++u) {
         qm::CEnemyObj& unit = world.units[static_cast<std::size_t>(u)];

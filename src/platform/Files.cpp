@@ -106,7 +106,12 @@ int OpenRegularFile(const std::filesystem::path& path, const char* gameName, con
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (descriptor < 0) {
         const int error = errno;
-        if (error == ENOENT || error == ENOTDIR) {
+        struct stat link {};
+        const bool dangling = error == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+        if (dangling) {
+            // Something stands there, unlike a missing file: it is refused like any other.
+            if (FirstReportOf(path)) Log(LogLevel::Warning, "%s is a link to nothing; taken as missing", gameName);
+        } else if (error == ENOENT || error == ENOTDIR) {
             if (missingWhat != nullptr) NoteMissing(path, gameName, missingWhat);
         } else if (FirstReportOf(path)) {
             Log(LogLevel::Warning, "%s cannot be read (%s); taken as missing", gameName, std::strerror(error));

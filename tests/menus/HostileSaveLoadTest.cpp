@@ -1,12 +1,18 @@
-// Saves whose checksum matches but which carry numbers no game writes, loaded
-// through the load list and its question: the load holds each such number to
-// what a game can reach (with a line naming the field) or refuses the slot,
-// the game goes on, the slot file is left as it was and nothing is lost.
+// Saves whose checksum matches but which carry numbers no game writes, and
+// slots that crash damage or a stray link left, loaded through the load list
+// and its question: the load holds each such number to what a game can reach
+// (with one line naming the field) or refuses the slot with one line, the
+// game goes on, the slot file is left as it was and nothing is lost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "game/record/AchievementEvents.h"
@@ -15,6 +21,7 @@
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "game/record/Stock.h"
+#include "game/record/VillageLevel.h"
 #include "game/save/SaveGame.h"
 #include "ListMenuRig.h"
 #include "menus/save/SaveMenu.h"
@@ -30,10 +37,22 @@ constexpr std::int32_t kMemberJob = 4;
 constexpr std::int32_t kWornAccessory = 472;  // every new member's accessory
 constexpr std::int32_t kStockItem = 40;
 constexpr std::size_t kFinishedCard = 3;  // after the three members' own cards
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+std::filesystem::path SlotPath(const test::ListMenuRig& rig) { return rig.game.folder.Path() / "save" / "03"; }
 
 std::vector<std::uint8_t> SlotFile(const test::ListMenuRig& rig) {
-    std::ifstream in(rig.game.folder.Path() / "save" / "03", std::ios::binary);
+    std::ifstream in(SlotPath(rig), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// What stands at the slot: a link's target, or the file's bytes.
+std::string SlotOnDisk(const test::ListMenuRig& rig) {
+    const std::filesystem::path slot = SlotPath(rig);
+    if (std::filesystem::is_symlink(slot)) return "link to " + std::filesystem::read_symlink(slot).string();
+    const std::vector<std::uint8_t> bytes = SlotFile(rig);
+    return {bytes.begin(), bytes.end()};
 }
 
 void WriteSlotFile(const test::ListMenuRig& rig, const std::vector<std::uint8_t>& bytes) {
@@ -75,19 +94,66 @@ struct HostileCase {
     const char* name;
     const char* logged;  // the piece of the load's line that names the field
     // Puts the hostile number into the game before it is saved...
-    std::function<void(CGameRecord&)> hostile;
+    std::function<void(CGameRecord&)> hostile{};
     // ...or into the saved bytes.
-    std::function<void(std::vector<std::uint8_t>&)> patch;
+    std::function<void(std::vector<std::uint8_t>&)> patch{};
     // The number the load keeps instead; null: the slot is refused.
-    std::function<void(CGameRecord&)> held;
+    std::function<void(CGameRecord&)> held{};
     // What the help of achievement 3 then shows of its play time, if asked.
     const char* playTime = nullptr;
+    // The game played on after the load, with what it must show.
+    std::function<void(test::ListMenuRig&)> then{};
+    // Puts something else than the saved file at the slot's name.
+    std::function<void(const std::filesystem::path&)> onDisk{};
+    // The effects the load plays, when not the usual ones (15 loaded; 11
+    // refused, then 9 as the broken-save notice opens).
+    std::optional<std::vector<int>> sounds{};
 };
 
 CPersonalHistory FinishedCard(std::int32_t start, std::int32_t end) {
     CPersonalHistory card("古参", 1, "", kMemberJob, 990, start, 5);
     card.endYear = end;
     return card;
+}
+
+// Every rule of every class's sets, the current ones and the bookmarks.
+void ForEachRule(CGameRecord& r, const std::function<void(TacticsSlot&)>& change) {
+    for (const std::span<CTacticsSet> sets :
+         {std::span<CTacticsSet>(r.jobTactics), std::span<CTacticsSet>(r.bookmarkTactics)})
+        for (CTacticsSet& set : sets)
+            for (TacticsSlot& slot : set.slots) change(slot);
+}
+
+// The member of bench record 2 comes back through the bench menu into party
+// slot 2 (its first free one), at the level the load held: 1, and aged 19 in
+// the year 1002, which gives 19 - 15 = 4 levels of age bonus.
+void BringBackTheBenched(test::ListMenuRig& rig) {
+    OpenMenu(&g_MenuRoot, kBenchMenuId, 0);
+    rig.game.Frames(20);
+    rig.ClickAt(580 + 210, 160 + 50 * 2 + 25);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{30}) << "rejoined";
+    const CPlayerCharacter& member = g_GameRecord.party[2];
+    ASSERT_EQ(member.inUse, 1);
+    EXPECT_EQ(member.level.Get(), 1.0);
+    EXPECT_EQ(member.departureLevel.Get(), 1.0);
+    EXPECT_EQ(member.GetAgeLevelBonus(), 4);
+}
+
+// The tactics editor shows the first member's class rule 2 as a change to
+// the last of the 64 sets, "作戦 64".
+void ShowTheRulesInTheEditor(test::ListMenuRig& rig) {
+    OpenMenu(&g_MenuRoot, kTacticsMenuId, 0);
+    rig.game.Frames(20);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    EXPECT_NE(rig.game.device.FindText("【作戦 64 に変更】"), nullptr) << rig.game.device.TextList();
+}
+
+// The distance walked, which the record dump does not compare, starts again
+// from 0: the party has walked less than a kilometre since.
+void WalkedFromNothing(test::ListMenuRig&) {
+    EXPECT_GE(g_GameRecord.statistics.distanceWalked, 0.0);
+    EXPECT_LT(g_GameRecord.statistics.distanceWalked, 1000.0);
 }
 
 const std::vector<HostileCase>& HostileCases() {
@@ -144,6 +210,145 @@ const std::vector<HostileCase>& HostileCases() {
         {"a member of class -1", "class", nullptr, [](std::vector<std::uint8_t>& b) { FirstMemberJob(b, -1); },
          nullptr},
         {"a benched member of class 32", "class", [](CGameRecord& r) { r.bench[2].job = 32; }, nullptr, nullptr},
+        // A member's level is 1..99; a NaN one went on into the level rules.
+        {"a party level that is not a number", "member's level", [](CGameRecord& r) { r.party[0].level.Set(kNaN); },
+         nullptr,
+         [](CGameRecord& r) {
+             r.party[0].level.Set(1);
+             r.party[0].departureLevel.Set(1);
+         }},
+        {.name = "a bench level that is not a number",
+         .logged = "member's level",
+         .hostile = [](CGameRecord& r) { r.bench[2].level.Set(kNaN); },
+         .held = [](CGameRecord& r) { r.bench[2].level.Set(1); },
+         .then = BringBackTheBenched},
+        {"a level past 99", "member's level", [](CGameRecord& r) { r.party[1].level.Set(1e300); }, nullptr,
+         [](CGameRecord& r) {
+             r.party[1].level.Set(99);
+             r.party[1].departureLevel.Set(99);
+         }},
+        // Experience runs from 0 to what the next level needs (level 6: 400 x
+        // 6 + 3000 = 5400), the members' five counters from 0 up.
+        {"an experience of infinity", "member's experience", [](CGameRecord& r) { r.party[1].experience.Set(kInfinity); },
+         nullptr, [](CGameRecord& r) { r.party[1].experience.Set(5400); }},
+        {"a benched member's counter that is not a number", "member's counters",
+         [](CGameRecord& r) { r.bench[2].values[3].Set(kNaN); }, nullptr,
+         [](CGameRecord& r) { r.bench[2].values[3].Set(0); }},
+        // A class's CP is 0 or more, its skill levels 0..3.
+        {"a class's CP of minus infinity", "CP", [](CGameRecord& r) { r.village.cp[kMemberJob].Set(-kInfinity); },
+         nullptr, [](CGameRecord& r) { r.village.cp[kMemberJob].Set(0); }},
+        {"a skill level of infinity", "skill level", [](CGameRecord& r) { r.skillLevels[kMemberJob][0].Set(kInfinity); },
+         nullptr, [](CGameRecord& r) { r.skillLevels[kMemberJob][0].Set(3); }},
+        // The village experience runs to what level 1 needs, 10000; the mine
+        // has levels 0..4; an upgrade level stops at the item's last stage
+        // (at 0 for one whose stage is not a number).
+        {"a village experience of infinity", "village experience",
+         [](CGameRecord& r) { r.village.experience.Set(kInfinity); }, nullptr,
+         [](CGameRecord& r) { r.village.experience.Set(10000); }},
+        {"a mine level of infinity", "mine level", [](CGameRecord& r) { r.mineLevel.Set(kInfinity); }, nullptr,
+         [](CGameRecord& r) { r.mineLevel.Set(4); }},
+        {"an upgrade level that is not a number", "upgrade level",
+         [](CGameRecord& r) { r.upgradeLevels[kStockItem].Set(kNaN); }, nullptr,
+         [](CGameRecord& r) { r.upgradeLevels[kStockItem].Set(0); }},
+        // An achievement keeps the village level it was reached at, 1..99; a
+        // card's achievements keep a clock like the game's.
+        {"an achievement's village level that is not a number", "achievement's village level",
+         [](CGameRecord& r) { r.achievements.at(3).value.Set(kNaN); }, nullptr,
+         [](CGameRecord& r) { r.achievements.at(3).value.Set(1); }},
+        {"a card's achievement clock of infinity", "roster card's achievement",
+         [](CGameRecord& r) {
+             RecordAchievement(r.roster[kFinishedCard].results, 0, 5000, 3);
+             r.roster[kFinishedCard].results.at(0).clock.Set(kInfinity);
+         },
+         nullptr, [](CGameRecord& r) { r.roster[kFinishedCard].results.at(0).clock.Set(2147483647.0); }},
+        {.name = "a distance walked that is not a number",
+         .logged = "distance walked",
+         .hostile = [](CGameRecord& r) { r.statistics.distanceWalked = kNaN; },
+         .held = [](CGameRecord&) {},
+         .then = WalkedFromNothing},
+        // A lost bag's total (experience) is 0 or more, its counts 0..999, its
+        // items ids of items; each is named once for all bags.
+        {"a lost bag's total that is not a number", "spoils bag's total",
+         [](CGameRecord& r) { r.lostProperty.at(30).total.Set(kNaN); }, nullptr,
+         [](CGameRecord& r) { r.lostProperty.at(30).total.Set(0); }},
+        {"counts past 999 in two lost bags", "spoils bag",
+         [](CGameRecord& r) {
+             r.lostProperty.at(30).entries[700].Set(5000);
+             AddLegacy(r, 31, 1, 1).entries[701].Set(kInfinity);
+         },
+         nullptr,
+         [](CGameRecord& r) {
+             r.lostProperty.at(30).entries[700].Set(999);
+             r.lostProperty.at(31).entries[701].Set(999);
+         }},
+        {"a lost bag of fifty items that do not exist", "spoils bag",
+         [](CGameRecord& r) {
+             for (std::int32_t id = 5000; id < 5050; ++id) r.lostProperty.at(30).entries[id].Set(1);
+         },
+         nullptr,
+         [](CGameRecord& r) {
+             std::erase_if(r.lostProperty.at(30).entries, [](const auto& entry) { return entry.first >= 5000; });
+         }},
+        // Merit is what a game's achievements give, 0 or more. Ten weapon
+        // kinds reach "武器10種入手" (id 233, 1000 points) anew as the load
+        // counts them, crediting both members in the party: the first
+        // card's merit, held at 0, then gives 1000.
+        {.name = "a negative merit score",
+         .logged = "merit",
+         .hostile =
+             [](CGameRecord& r) {
+                 r.roster[0].meritScore = -5;
+                 std::fill_n(r.obtainedFlags.begin(), 10, 1);
+             },
+         .held =
+             [](CGameRecord& r) {
+                 RecordAchievement(r.achievements, 233, r.clock, GetVillageLevel(r));
+                 for (const CPlayerCharacter* member : {&r.party[0], &r.party[1]}) {
+                     CPersonalHistory& card = r.roster[static_cast<std::size_t>(member->historyIndex)];
+                     RecordAchievement(card.results, 233, r.clock, card.highestLevel);
+                     card.meritScore += 1000;
+                 }
+                 r.roster[0].meritScore = 1000;
+             },
+         .sounds = std::vector<int>{15, 5}},  // loaded, then the new achievement's notice
+        // Every achievement's points summed, from the achievement table: 5460569.
+        {"a merit score past every achievement's points", "merit",
+         [](CGameRecord& r) { r.roster[1].meritScore = 2147483647; }, nullptr,
+         [](CGameRecord& r) { r.roster[1].meritScore = 5460569; }},
+        // A tactics-change rule names one of the 64 sets (0..63); a skill
+        // rule's value is the skill's level, 1..3.
+        {.name = "a tactics-change rule of value 2147483647",
+         .logged = "tactics rule's value",
+         .hostile =
+             [](CGameRecord& r) {
+                 r.jobTactics[kMemberJob].slots[1] = {.enabled = 1, .condition = 1, .target = 1, .action = 2032,
+                                                      .value = 2147483647};
+             },
+         .held = [](CGameRecord& r) { r.jobTactics[kMemberJob].slots[1].value = 63; },
+         .then = ShowTheRulesInTheEditor},
+        {"a skill rule of level -7", "tactics rule's value",
+         [](CGameRecord& r) { r.jobTactics[kMemberJob].slots[0].value = -7; }, nullptr,
+         [](CGameRecord& r) { r.jobTactics[kMemberJob].slots[0].value = 1; }},
+        // 2560 rules naming no condition: one line.
+        {"every rule naming no condition", "tactics rule's condition",
+         [](CGameRecord& r) { ForEachRule(r, [](TacticsSlot& slot) { slot.condition = 99999; }); }, nullptr,
+         [](CGameRecord& r) { ForEachRule(r, [](TacticsSlot& slot) { slot.condition = -1; }); }},
+        // A bench record of no class is empty, named.
+        {"a benched member of class -1", "bench record 2", [](CGameRecord& r) { r.bench[2].job = -1; }, nullptr,
+         [](CGameRecord& r) { r.bench[2].inUse = 0; }},
+        // Crash damage: no game writes a slot of zeros, which sums to its own
+        // trailer.
+        {"a slot of zero bytes throughout", "zero", nullptr,
+         [](std::vector<std::uint8_t>& b) { std::ranges::fill(b, std::uint8_t{0}); }, nullptr},
+        // The load list shows such a slot empty, with nothing to load.
+        {.name = "a link to nothing at the slot",
+         .logged = "link",
+         .onDisk =
+             [](const std::filesystem::path& slot) {
+                 std::filesystem::remove(slot);
+                 std::filesystem::create_symlink("nowhere", slot);
+             },
+         .sounds = std::vector<int>{}},
     };
     return cases;
 }
@@ -189,7 +394,8 @@ TEST(HostileSaveLoadTest, EachHostileNumberIsHeldOrRefusedAndNothingIsLost) {
         if (c.hostile) c.hostile(g_GameRecord);
         ASSERT_TRUE(SaveGame(g_GameRecord, kSlot));
         if (c.patch) WriteSlotFile(rig, Patched(SlotFile(rig), c.patch));
-        const std::vector<std::uint8_t> file = SlotFile(rig);
+        if (c.onDisk) c.onDisk(SlotPath(rig));
+        const std::string onDisk = SlotOnDisk(rig);
 
         // What a sound load keeps: the game as saved, the number held.
         test::RecordDump expected;
@@ -210,13 +416,14 @@ TEST(HostileSaveLoadTest, EachHostileNumberIsHeldOrRefusedAndNothingIsLost) {
         test::LogCapture log;
         LoadThroughTheMenus(rig);
         rig.game.Frames(10);  // the game goes on
-        EXPECT_EQ(SlotFile(rig), file) << "the slot file is left as it was";
+        EXPECT_EQ(SlotOnDisk(rig), onDisk) << "the slot file is left as it was";
         std::size_t naming = 0;
         for (const test::LoggedLine& line : log.lines)
             if (line.level >= LogLevel::Warning && line.text.find(c.logged) != std::string::npos) ++naming;
         EXPECT_EQ(naming, 1u) << log.Text();
+        const std::vector<int> sounds = c.sounds.value_or(c.held ? std::vector<int>{15} : std::vector<int>{11, 9});
+        EXPECT_EQ(rig.MenuSounds(), sounds);
         if (c.held) {
-            EXPECT_EQ(rig.MenuSounds(), std::vector<int>{15});
             const test::RecordDump loaded = WithoutSettled(test::DumpGameRecord(g_GameRecord));
             EXPECT_EQ(test::DifferingFields(expected, loaded), "");
             for (const char* field : {"party", "bench", "stock", "roster", "lostProperty", "achievements", "clock"})
@@ -228,8 +435,8 @@ TEST(HostileSaveLoadTest, EachHostileNumberIsHeldOrRefusedAndNothingIsLost) {
                 rig.game.Frame();
                 EXPECT_NE(rig.game.device.FindText(c.playTime), nullptr) << rig.game.device.TextList();
             }
+            if (c.then) c.then(rig);
         } else {
-            EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{11, 9})) << "the broken-save notice";
             test::RecordDump after = test::DumpGameRecord(g_GameRecord);
             after.erase("macroRunState");  // its frame counters run on
             EXPECT_EQ(test::DifferingFields(running, after), "") << "the running game is untouched";

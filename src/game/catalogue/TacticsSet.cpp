@@ -1,10 +1,11 @@
 #include "game/catalogue/TacticsSet.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/TacticsData.h"
 #include "game/record/BinaryIO.h"
-#include "platform/Log.h"
 
 namespace qm {
 
@@ -38,16 +39,31 @@ void CTacticsSet::Save(BinaryWriter& writer) const {
 namespace {
 
 // A number no table has a row for reads as none, so that nothing indexes a
-// table with it; the value is any number and stays.
-std::int32_t KnownOrNone(std::int32_t number, bool known, const char* piece) {
+// table with it.
+std::int32_t KnownOrNone(std::int32_t number, bool known, FieldHold& hold) {
     if (known) return number;
-    Log(LogLevel::Warning, "A saved tactics rule's %s %d names nothing: read as none", piece, number);
+    hold.LeaveOut(number);
     return -1;
+}
+
+struct ValueRange {
+    std::int32_t low;
+    std::int32_t high;
+};
+
+// What a rule's value means to its action: the level of a command skill (an
+// empty rule's value becomes the level of the skill put there), or the set a
+// change of tactics switches to, one of the enemy sets. Other actions read no
+// value, and theirs stays as it is.
+std::optional<ValueRange> ValueRangeOf(std::int32_t action) {
+    if (action < kOwnChoiceAction) return ValueRange{1, kComSkillLevelCount};
+    if (action >= kFirstTacticsChangeAction) return ValueRange{0, kEnemyTacticsCount - 1};
+    return std::nullopt;
 }
 
 }  // namespace
 
-void CTacticsSet::Load(BinaryReader& reader) {
+void CTacticsSet::Load(BinaryReader& reader, TacticsHolds& holds) {
     std::array<TacticsSlot, kTacticsSlotCount> read{};
     for (TacticsSlot& slot : read) {
         slot.condition = reader.ReadInt32();
@@ -58,9 +74,11 @@ void CTacticsSet::Load(BinaryReader& reader) {
     }
     if (reader.Failed()) return;
     for (TacticsSlot& slot : read) {
-        slot.condition = KnownOrNone(slot.condition, IsKnownTacticsCondition(slot.condition), "condition");
-        slot.target = KnownOrNone(slot.target, IsKnownTacticsTarget(slot.target), "target");
-        slot.action = KnownOrNone(slot.action, IsKnownTacticsAction(slot.action), "action");
+        slot.condition = KnownOrNone(slot.condition, IsKnownTacticsCondition(slot.condition), holds.condition);
+        slot.target = KnownOrNone(slot.target, IsKnownTacticsTarget(slot.target), holds.target);
+        slot.action = KnownOrNone(slot.action, IsKnownTacticsAction(slot.action), holds.action);
+        if (const std::optional<ValueRange> range = ValueRangeOf(slot.action))
+            slot.value = holds.value.Hold(slot.value, range->low, range->high);
     }
     slots = read;
 }

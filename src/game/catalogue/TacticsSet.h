@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <span>
 
+#include "game/record/FieldHold.h"
+
 namespace qm {
 
 class BinaryReader;
@@ -35,6 +37,15 @@ struct TacticsEntry {
     std::int32_t value = 1;
 };
 
+// The holds of the rules read from one save file: each piece of a rule is
+// named once for all the file's sets.
+struct TacticsHolds {
+    FieldHold condition{"a tactics rule's condition"};
+    FieldHold target{"a tactics rule's target"};
+    FieldHold action{"a tactics rule's action"};
+    FieldHold value{"a tactics rule's value"};
+};
+
 class CTacticsSet {
 public:
     // Every slot empty.
@@ -48,9 +59,11 @@ public:
     void SetSkillValue(std::int32_t value);
 
     void Save(BinaryWriter& writer) const;
-    // Any non-zero enabled byte reads as enabled. On a short read the set is
-    // left as it was and the reader reports the failure.
-    void Load(BinaryReader& reader);
+    // Any non-zero enabled byte reads as enabled. A condition, target or
+    // action that names no row reads as none, and a value is held to what
+    // the rule's action takes, each noted in `holds`. On a short read the set
+    // is left as it was and the reader reports the failure.
+    void Load(BinaryReader& reader, TacticsHolds& holds);
 
     std::array<TacticsSlot, kTacticsSlotCount> slots{};
 };

@@ -932,8 +932,8 @@ bool CPlayerCharacter::Load(BinaryReader& reader, int slot, int savedSlotCount, 
     reader.ReadNumber(birthYear);
     equipment.Load(reader, savedSlotCount);
     for (CNumber& value : values) reader.ReadNumber(value);
-    // A level outside 1..99 would index the level rules out of their range.
-    level.Set(std::clamp(level.Get(), 1.0, static_cast<double>(kMaxMemberLevel)));
+    // The save reader holds the numbers to what a game reaches, the level
+    // among them, and takes this one again after.
     departureLevel.Set(level.Get());
     // A job the table does not hold would index past it: such a member is
     // read to keep the file in step, and left empty (a short file is the
@@ -962,10 +962,10 @@ void CBenchRecord::Save(BinaryWriter& writer) const {
     WriteNumbers(writer, {&level, &experience, &birthYear}, values);
 }
 
-bool CBenchRecord::Load(BinaryReader& reader) {
+BenchRecordRead CBenchRecord::Load(BinaryReader& reader) {
     Clear();
     inUse = reader.ReadUint8() != 0 ? 1 : 0;
-    if (inUse == 0) return true;
+    if (inUse == 0) return BenchRecordRead::kRead;
     name = reader.ReadString();
     secondName = reader.ReadString();
     job = reader.ReadInt32();
@@ -974,9 +974,14 @@ bool CBenchRecord::Load(BinaryReader& reader) {
     reader.ReadNumber(experience);
     reader.ReadNumber(birthYear);
     for (CNumber& value : values) reader.ReadNumber(value);
-    const bool pastTheTable = job >= kPlayerJobCount;
-    if (job < 0 || pastTheTable || reader.Failed()) inUse = 0;
-    return !pastTheTable || reader.Failed();
+    // A short read is the reader's to report.
+    if (reader.Failed()) {
+        inUse = 0;
+        return BenchRecordRead::kRead;
+    }
+    if (job >= 0 && job < kPlayerJobCount) return BenchRecordRead::kRead;
+    inUse = 0;
+    return job < 0 ? BenchRecordRead::kNoClass : BenchRecordRead::kUnknownClass;
 }
 
 }  // namespace qm

@@ -212,14 +212,17 @@ private:
 };
 
 // A member stored away in the village.
+// What reading a bench record found. A record in use without a class (a
+// negative one) is empty by design; one of a class past the table's end is
+// written by no game. Either is left empty, with `job` kept for the reader's
+// line.
+enum class BenchRecordRead { kRead, kNoClass, kUnknownClass };
+
 class CBenchRecord {
 public:
     void Clear() { *this = CBenchRecord(); }
     void Save(BinaryWriter& writer) const;
-    // A record of a negative job reads as empty. False for a record in use
-    // whose job is past the table's end (no game writes one; `job` keeps it
-    // for the reader's line): the record is left empty.
-    bool Load(BinaryReader& reader);
+    BenchRecordRead Load(BinaryReader& reader);
 
     std::uint8_t inUse = 0;
     std::string name;

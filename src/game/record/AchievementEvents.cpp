@@ -97,12 +97,17 @@ bool AwardMeritPoints(CGameRecord& record, std::int32_t id, int slot, std::int32
     const std::int32_t points =
         id >= 0 && id < kAchievementSlotCount ? g_AchievementTable[static_cast<std::size_t>(id)].points : 0;
     if (points > 0) {
-        entry.meritScore = points > std::numeric_limits<std::int32_t>::max() - entry.meritScore
-                            ? std::numeric_limits<std::int32_t>::max()
-                            : entry.meritScore + points;
+        // Summed wide: a score read from a save may lie anywhere in the int range.
+        entry.meritScore = HeldToInt(std::int64_t{entry.meritScore} + points);
         if (slot >= 0 && g_AchievementFieldLinks.showMerit != nullptr) g_AchievementFieldLinks.showMerit(slot, points);
     }
     return true;
+}
+
+std::int32_t HighestMeritScore() {
+    std::int64_t sum = 0;
+    for (const CAchievementData& achievement : g_AchievementTable) sum += std::max(achievement.points, 0);
+    return HeldToInt(sum);
 }
 
 bool RecordAchievement(AchievementMap& map, std::int32_t id, std::int32_t clock, std::int32_t value,

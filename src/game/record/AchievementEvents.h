@@ -47,6 +47,10 @@ void NotifyAchievementTotal(CGameRecord& record, std::int32_t kind, std::int32_t
 // the entry's merit score.
 bool AwardMeritPoints(CGameRecord& record, std::int32_t id, int slot, std::int32_t rosterIndex);
 
+// The highest merit score a roster entry can reach: the points of every
+// achievement, each earned once (held to the int range).
+std::int32_t HighestMeritScore();
+
 // Inserts the id with its clock, value and flag: true when it was not there
 // yet; false, with nothing changed, when it was.
 bool RecordAchievement(AchievementMap& map, std::int32_t id, std::int32_t clock, std::int32_t value,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/catalogue/ItemIds.h"
 #include "game/record/BinaryIO.h"
@@ -13,6 +14,8 @@ namespace {
 
 // One entry's saved size: the id word and the count's 9-byte form.
 constexpr std::size_t kSavedEntrySize = 4 + 9;
+// The experience a bag may carry: it is shown, and handed out, as an int.
+constexpr double kMostBagTotal = std::numeric_limits<std::int32_t>::max();
 
 double WithinBag(double count) { return std::clamp(std::trunc(count), 0.0, double{kMaxBagCount}); }
 
@@ -38,7 +41,7 @@ void CTrophy::Save(BinaryWriter& writer) const {
     }
 }
 
-bool CTrophy::Load(BinaryReader& reader) {
+bool CTrophy::Load(BinaryReader& reader, BagHolds& holds) {
     CNumber readTotal;
     reader.ReadNumber(readTotal);
     const std::int32_t count = reader.ReadInt32();
@@ -46,32 +49,22 @@ bool CTrophy::Load(BinaryReader& reader) {
         Log(LogLevel::Warning, "a spoils bag's entry count %d does not fit the data", count);
         return false;
     }
+    holds.total.HoldNumber(readTotal, 0, kMostBagTotal, Fractions::kKept);
     total.Set(readTotal.Get());
-    // Counts no game reaches are held within 0..999, named once for the bag.
-    int outside = 0;
-    std::int32_t firstItem = 0;
-    double firstCount = 0;
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int32_t id = reader.ReadInt32();
         CNumber held;
         reader.ReadNumber(held);
         if (reader.Failed()) return false;
-        if (id < 0 || id >= kItemCount) {
-            Log(LogLevel::Warning, "a spoils bag entry of item %d, which does not exist, is skipped", id);
+        if (!IsItemId(id)) {
+            holds.item.LeaveOut(id);
             continue;
         }
         const auto [entry, added] = entries.try_emplace(id);
         if (!added) continue;
-        const double within = std::isnan(held.Get()) ? 0.0 : WithinBag(held.Get());
-        if (within != held.Get() && outside++ == 0) {
-            firstItem = id;
-            firstCount = held.Get();
-        }
-        entry->second.Set(within);
+        holds.count.HoldNumber(held, 0, kMaxBagCount);
+        entry->second.Set(held.Get());
     }
-    if (outside > 0)
-        Log(LogLevel::Warning, "a spoils bag: %d counts outside 0..%d held (the first, item %d, held %g)", outside,
-            kMaxBagCount, firstItem, firstCount);
     return true;
 }
 
@@ -83,8 +76,8 @@ void CLegacy::Save(BinaryWriter& writer) const {
     writer.WriteInt32(clock);
 }
 
-bool CLegacy::Load(BinaryReader& reader) {
-    if (!CTrophy::Load(reader)) return false;
+bool CLegacy::Load(BinaryReader& reader, BagHolds& holds) {
+    if (!CTrophy::Load(reader, holds)) return false;
     mapNumber = reader.ReadInt32();
     x = reader.ReadInt32();
     y = reader.ReadInt32();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 
+#include "game/record/FieldHold.h"
 #include "game/record/Number.h"
 
 namespace qm {
@@ -13,6 +14,14 @@ class BinaryWriter;
 
 // No bag holds more than this of one item.
 inline constexpr std::int32_t kMaxBagCount = 999;
+
+// The holds of the bags read from one save file: each field is named once
+// for all of them.
+struct BagHolds {
+    FieldHold item{"a spoils bag's item"};
+    FieldHold count{"a spoils bag's count"};
+    FieldHold total{"a spoils bag's total"};
+};
 
 class CTrophy {
 public:
@@ -33,10 +42,11 @@ public:
     // The total, the entry count, then each entry's id and count by id.
     virtual void Save(BinaryWriter& writer) const;
     // Reads that form on top of what the bag holds: an item already held
-    // keeps its count. An entry whose id names no item is skipped (it could
-    // never be emptied into the stock); counts are kept within 0..999. False
-    // when the data ran short or its entry count cannot be right.
-    virtual bool Load(BinaryReader& reader);
+    // keeps its count. An entry whose id names no item is left out (it could
+    // never be emptied into the stock); counts are held within 0..999 and the
+    // total to 0 or more, each noted in `holds`. False when the data ran
+    // short or its entry count cannot be right.
+    virtual bool Load(BinaryReader& reader, BagHolds& holds);
 
     std::map<std::int32_t, CNumber> entries;  // item id to count (0..999), ascending by id
     CNumber total;                            // the experience collected
@@ -51,7 +61,7 @@ public:
 
     // The bag's form, then map number, x, y and clock.
     void Save(BinaryWriter& writer) const override;
-    bool Load(BinaryReader& reader) override;
+    bool Load(BinaryReader& reader, BagHolds& holds) override;
 
     std::int32_t mapNumber = 0;
     std::int32_t x = 0;  // map coordinates where it lies

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kMineExtensionOrderState = 54;
 constexpr int kExtendedMineLevel = 5;
-constexpr int kFirstMineLevelExtended = 4;
+constexpr int kFirstMineLevelExtended = kHighestMineLevel;
 constexpr int kProductionJob = 3;
 constexpr std::int32_t kProductionSkill = kFirstAutoSkillId + 17;  // 2065
 
@@ -57,6 +57,11 @@ int GetUpgradeLevel(CGameRecord& record, std::int32_t itemId, bool take) {
     const std::vector<ItemAmount>* recipe = item != nullptr ? NextStepRecipe(*item) : nullptr;
     if (recipe == nullptr) return -1;
     return ConsumeMaterials(record, take, *recipe);
+}
+
+int LastUpgradeStep(std::int32_t itemId) {
+    const CUpgradeEquipmentData* item = UpgradableRecord(itemId);
+    return item == nullptr || item->stages.empty() ? 0 : static_cast<int>(item->stages.size()) - 1;
 }
 
 bool UpgradeEquipment(CGameRecord& record, std::int32_t itemId) {

@@ -23,11 +23,17 @@ int ConsumeMaterials(CGameRecord& record, bool take, std::span<const ItemAmount>
 // material check of its next step (taking the materials with `take`).
 int GetUpgradeLevel(CGameRecord& record, std::int32_t itemId, bool take);
 
+// The item's last step (its stages less one); 0 for an item without stages.
+int LastUpgradeStep(std::int32_t itemId);
+
 // Pays the next step's materials and raises the item one step, marking it
 // new; without every material nothing is paid and the item stays. Every
 // party member's parameters are computed again in any case. Returns whether
 // the item rose.
 bool UpgradeEquipment(CGameRecord& record, std::int32_t itemId);
+
+// The mine rises from 0 to this level, one event at a time.
+inline constexpr int kHighestMineLevel = 4;
 
 // The smith's level: the mine level, or 5 once the mine is at 4 and the order
 // state that extends it is on.

@@ -12,9 +12,11 @@
 #include "game/record/BinaryIO.h"
 #include "game/record/Calendar.h"
 #include "game/record/Expedition.h"
+#include "game/record/FieldHold.h"
 #include "game/record/GameRecord.h"
 #include "game/record/JobSkills.h"
 #include "game/record/Stock.h"
+#include "game/record/Upgrades.h"
 #include "game/record/VillageLevel.h"
 #include "game/save/SaveFormat.h"
 #include "game/save/SaveGame.h"
@@ -84,55 +86,139 @@ constexpr std::size_t kSmallestCardSize = 1 + 1 + 20 + 4;
 // What a game reaches: its clock runs from the new game's start and stops at
 // the largest int, its years run from the first to the clock's last; no one
 // is born after the year it is, nor lives to an age past which the age rules
-// change nothing.
+// change nothing. Counts that grow without a cap stop at the largest int, as
+// the game reads them as ints; so does the distance walked, in kilometres.
 constexpr double kEarliestClock = kNewGameClock;
-constexpr double kLatestClock = std::numeric_limits<std::int32_t>::max();
+constexpr double kLargestInt = std::numeric_limits<std::int32_t>::max();
+constexpr double kLatestClock = kLargestInt;
 constexpr std::int32_t kOldestAge = 200;
 constexpr std::int32_t kEarliestBirthYear = kFirstYear - kOldestAge;
+constexpr double kLongestWalk = 1000.0 * kLargestInt;
 
-// Holds the numbers of one field of the file within what a game reaches and
-// names the field once, with how many it held and the first of them.
-class FieldHold {
-public:
-    explicit FieldHold(const char* field) : field_(field) {}
-    FieldHold(const FieldHold&) = delete;
-    FieldHold& operator=(const FieldHold&) = delete;
-    ~FieldHold() {
-        if (held_ > 0)
-            Log(LogLevel::Warning, "save file: %s: %d outside what a game reaches, held (the first, %.17g, as %.17g)",
-                field_, held_, firstRead_, firstKept_);
-    }
-    // `value` within low..high as a whole number (NaN as low).
-    double Hold(double value, double low, double high) {
-        const double kept = std::isnan(value) ? low : std::trunc(std::clamp(value, low, high));
-        Note(value, kept);
-        return kept;
-    }
-    std::int32_t Hold(std::int32_t value, std::int32_t low, std::int32_t high) {
-        const std::int32_t kept = std::clamp(value, low, high);
-        Note(value, kept);
-        return kept;
-    }
-    void HoldNumber(CNumber& number, double low, double high) {
-        const double value = number.Get();
-        const double kept = Hold(value, low, high);
-        if (kept != value) number.Set(kept);
-    }
+// --- numbers held to what a game reaches ----------------------------------------
+//
+// Numbers no game writes, which the rules would overflow on or show as
+// nonsense, are held; the rest of the file is good. Each field is named once.
 
-private:
-    void Note(double read, double kept) {
-        if (kept == read) return;
-        if (held_++ == 0) {
-            firstRead_ = read;
-            firstKept_ = kept;
+void HoldClock(CGameRecord& record) {
+    FieldHold clock("the clock");
+    record.clock = clock.Hold(record.clock, kNewGameClock, std::numeric_limits<std::int32_t>::max());
+}
+
+// A member's stored numbers, in the party or on the bench.
+struct MemberNumbers {
+    CNumber& level;
+    CNumber& experience;
+    CNumber& birthYear;
+    std::array<CNumber, kMemberValueCount>& values;
+};
+
+// Levels 1..99, experience up to what the next level needs, ages 0..200 in
+// the year of the (held) clock, and the counters from 0.
+void HoldMembers(CGameRecord& record) {
+    const std::int32_t year = GameYear(record.clock);
+    FieldHold level("a member's level");
+    FieldHold experience("a member's experience");
+    FieldHold born("a member's birth year");
+    FieldHold counters("a member's counters");
+    const auto hold = [&](const MemberNumbers& member) {
+        level.HoldNumber(member.level, 1, kMaxMemberLevel);
+        experience.HoldNumber(member.experience, 0, CPlayerCharacter::GetExpForNextLevel(WholeOf(member.level)));
+        born.HoldNumber(member.birthYear, year - kOldestAge, year);
+        for (CNumber& value : member.values) counters.HoldNumber(value, 0, kLargestInt);
+    };
+    for (CPlayerCharacter& member : record.party) {
+        if (member.inUse == 0) continue;
+        hold({member.level, member.experience, member.birthYear, member.values});
+        member.departureLevel.Set(member.level.Get());
+    }
+    for (CBenchRecord& stored : record.bench)
+        if (stored.inUse != 0) hold({stored.level, stored.experience, stored.birthYear, stored.values});
+}
+
+// The village's experience (with its fractions) runs up to what its level
+// needs; the mine has its levels; each class's CP is 0 or more and its skills
+// are learned to level 3 at most.
+void HoldVillageAndClasses(CGameRecord& record) {
+    {
+        FieldHold experience("the village experience");
+        const auto needed = static_cast<double>(GetVillageLevelExp(GetVillageLevel(record)));
+        experience.HoldNumber(record.village.experience, 0, needed, Fractions::kKept);
+    }
+    {
+        FieldHold mine("the mine level");
+        mine.HoldNumber(record.mineLevel, 0, kHighestMineLevel);
+    }
+    {
+        FieldHold cp("a class's CP");
+        for (CNumber& points : record.village.cp) cp.HoldNumber(points, 0, kLargestInt);
+    }
+    {
+        FieldHold learned("a class's skill level");
+        for (std::vector<CNumber>& levels : record.skillLevels)
+            for (CNumber& level : levels) learned.HoldNumber(level, 0, kSkillLevelCount);
+    }
+}
+
+void HoldItems(CGameRecord& record) {
+    {
+        FieldHold stock("the stock");
+        for (CNumber& count : record.stock) stock.HoldNumber(count, 0, kMaxStockCount);
+    }
+    {
+        FieldHold upgrades("an upgrade level");
+        for (std::size_t id = 0; id < record.upgradeLevels.size(); ++id)
+            upgrades.HoldNumber(record.upgradeLevels[id], 0, LastUpgradeStep(static_cast<std::int32_t>(id)));
+    }
+}
+
+// A card joins in a year of the calendar, leaves (-1 while serving) no
+// earlier than it joined, and its adventurer was born as members are. Its
+// merit is what the achievements give; its achievements keep a clock in the
+// int range (shown as a play time, from 0) and a level or a place (-1 for
+// none).
+void HoldRoster(CGameRecord& record) {
+    FieldHold years("a roster card's years");
+    FieldHold merit("a roster card's merit");
+    FieldHold reached("a roster card's achievements");
+    const std::int32_t highestMerit = HighestMeritScore();
+    for (CPersonalHistory& card : record.roster) {
+        card.birthYear = years.Hold(card.birthYear, kEarliestBirthYear, kLastYear);
+        card.startYear = years.Hold(card.startYear, kFirstYear, kLastYear);
+        card.endYear = card.endYear < 0 ? years.Hold(card.endYear, -1, -1)
+                                        : years.Hold(card.endYear, card.startYear, kLastYear);
+        card.meritScore = merit.Hold(card.meritScore, 0, highestMerit);
+        for (auto& [id, entry] : card.results) {
+            reached.HoldNumber(entry.clock, 0, kLatestClock);
+            reached.HoldNumber(entry.value, -1, kLargestInt);
         }
     }
+}
 
-    const char* field_;
-    int held_ = 0;
-    double firstRead_ = 0;
-    double firstKept_ = 0;
-};
+// The game's achievements keep the clock and the village level they were reached at.
+void HoldAchievements(CGameRecord& record) {
+    FieldHold clock("an achievement's clock");
+    FieldHold level("an achievement's village level");
+    for (auto& [id, entry] : record.achievements) {
+        clock.HoldNumber(entry.clock, kEarliestClock, kLatestClock);
+        level.HoldNumber(entry.value, 1, kMaxVillageLevel);
+    }
+}
+
+void HoldStatistics(CGameRecord& record) {
+    FieldHold walked("the distance walked");
+    record.statistics.distanceWalked = walked.Hold(record.statistics.distanceWalked, 0, kLongestWalk, Fractions::kKept);
+}
+
+void HoldToReach(CGameRecord& record) {
+    HoldClock(record);  // first: the members' ages count from its year
+    HoldMembers(record);
+    HoldVillageAndClasses(record);
+    HoldItems(record);
+    HoldRoster(record);
+    HoldAchievements(record);
+    HoldStatistics(record);
+}
 
 // Reads the file, keeping the first error that makes it unusable.
 class SaveReader {
@@ -170,9 +256,9 @@ private:
     bool ReadRoster();
     void ReadStatistics();
     bool ReadLaterRecords();
+    bool ReadBench();
     bool ReadSubTactics();
     bool ReadPlaceMaps();
-    void HoldToReach();
     bool CheckIndexes();
 
     BinaryReader in_;
@@ -213,7 +299,7 @@ bool SaveReader::Read() {
     if (in_.Failed()) return Fail("the file ends early");
     if (in_.Remaining() != 0) Log(LogLevel::Warning, "save file: %zu bytes after the last record", in_.Remaining());
     if (!CheckIndexes()) return false;
-    HoldToReach();
+    HoldToReach(record_);
     return true;
 }
 
@@ -301,9 +387,10 @@ bool SaveReader::ReadPartyAndItems() {
 bool SaveReader::ReadLostProperty() {
     const std::int32_t count = in_.ReadInt32();
     if (!CheckCount(count, in_.Remaining(), kSmallestLegacySize, "lost property")) return false;
+    BagHolds holds;
     for (std::int32_t i = 0; i < count; ++i) {
         CLegacy legacy;
-        if (!legacy.Load(in_)) return Fail("lost property %d cannot be read", i);
+        if (!legacy.Load(in_, holds)) return Fail("lost property %d cannot be read", i);
         record_.lostProperty.emplace(legacy.mapNumber, std::move(legacy));
     }
     return true;
@@ -318,14 +405,15 @@ bool SaveReader::ReadItemSortSettings() {
 }
 
 bool SaveReader::ReadJobs() {
+    TacticsHolds tactics;
     for (std::size_t job = 0; job < static_cast<std::size_t>(Length(4)); ++job) {
         in_.ReadNumber(record_.village.cp[job]);
-        record_.jobTactics[job].Load(in_);
+        record_.jobTactics[job].Load(in_, tactics);
         if (!ReadSkillLevels(job)) return false;
         for (std::size_t b = job * kBookmarksPerJob; b < (job + 1) * kBookmarksPerJob; ++b)
             record_.equipBookmarks[b].Load(in_, bookmarkSlots_);
         for (std::size_t b = job * kBookmarksPerJob; b < (job + 1) * kBookmarksPerJob; ++b)
-            record_.bookmarkTactics[b].Load(in_);
+            record_.bookmarkTactics[b].Load(in_, tactics);
     }
     ReadFlags(record_.jobUnlocked, Length(4));
     ReadFlags(record_.helpFlags, Length(12));
@@ -433,9 +521,7 @@ bool SaveReader::ReadLaterRecords() {
     if (!ReadSubTactics() || !ReadPlaceMaps()) return false;
     if (layout_.orderFlagsAndBench) {
         in_.ReadPackedFlags(record_.orderFlags);
-        for (std::size_t b = 0; b < record_.bench.size(); ++b)
-            if (!record_.bench[b].Load(in_))
-                return Fail("bench record %zu: class %d is not in the class table", b, record_.bench[b].job);
+        if (!ReadBench()) return false;
     }
     if (layout_.craftSwitches) {
         record_.soulCraftOpen = in_.ReadInt32();
@@ -443,6 +529,21 @@ bool SaveReader::ReadLaterRecords() {
     }
     if (layout_.rareDropsFlag) record_.rareDropsShown = in_.ReadUint8();
     return Ok() || Fail("the file ends early");
+}
+
+bool SaveReader::ReadBench() {
+    for (std::size_t b = 0; b < record_.bench.size(); ++b) {
+        CBenchRecord& stored = record_.bench[b];
+        switch (stored.Load(in_)) {
+            case BenchRecordRead::kRead: break;
+            case BenchRecordRead::kNoClass:
+                Log(LogLevel::Warning, "save file: bench record %zu: class %d, read as empty", b, stored.job);
+                break;
+            case BenchRecordRead::kUnknownClass:
+                return Fail("bench record %zu: class %d is not in the class table", b, stored.job);
+        }
+    }
+    return true;
 }
 
 bool SaveReader::ReadSubTactics() {
@@ -506,43 +607,6 @@ bool SaveReader::CheckIndexes() {
             return Fail("roster card %d: order %lld", card.id, static_cast<long long>(order));
     }
     return true;
-}
-
-// Numbers no game writes, which the rules would overflow on or show as
-// nonsense, are held to what a game reaches; the rest of the file is good.
-void SaveReader::HoldToReach() {
-    {
-        FieldHold clock("the clock");
-        record_.clock = clock.Hold(record_.clock, kNewGameClock, std::numeric_limits<std::int32_t>::max());
-    }
-    {
-        // Members' ages, from the year the (held) clock shows.
-        const std::int32_t year = GameYear(record_.clock);
-        FieldHold born("a member's birth year");
-        for (CPlayerCharacter& member : record_.party)
-            if (member.inUse != 0) born.HoldNumber(member.birthYear, year - kOldestAge, year);
-        for (CBenchRecord& stored : record_.bench)
-            if (stored.inUse != 0) born.HoldNumber(stored.birthYear, year - kOldestAge, year);
-    }
-    {
-        // A card joins in a year of the calendar, leaves (-1 while serving)
-        // no earlier than it joined, and its adventurer was born as members are.
-        FieldHold years("a roster card's years");
-        for (CPersonalHistory& card : record_.roster) {
-            card.birthYear = years.Hold(card.birthYear, kEarliestBirthYear, kLastYear);
-            card.startYear = years.Hold(card.startYear, kFirstYear, kLastYear);
-            card.endYear = card.endYear < 0 ? years.Hold(card.endYear, -1, -1)
-                                            : years.Hold(card.endYear, card.startYear, kLastYear);
-        }
-    }
-    {
-        FieldHold stock("the stock");
-        for (CNumber& count : record_.stock) stock.HoldNumber(count, 0, kMaxStockCount);
-    }
-    {
-        FieldHold reached("an achievement's clock");
-        for (auto& [id, entry] : record_.achievements) reached.HoldNumber(entry.clock, kEarliestClock, kLatestClock);
-    }
 }
 
 // --- the state after loading ------------------------------------------------------
@@ -661,6 +725,12 @@ std::unique_ptr<CGameRecord> ReadSaveFile(std::span<const std::uint8_t> file, st
     error.clear();
     if (!ChecksumMatches(file)) {
         error = "the checksum does not match";
+        return nullptr;
+    }
+    // Zeros sum to a trailer of zeros. No game writes such a slot; it is
+    // what a crash leaves of a file.
+    if (std::ranges::all_of(file, [](std::uint8_t byte) { return byte == 0; })) {
+        error = "every byte of it is zero";
         return nullptr;
     }
     auto record = std::make_unique<CGameRecord>();

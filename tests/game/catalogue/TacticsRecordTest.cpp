@@ -52,7 +52,8 @@ TEST(TacticsSetTest, LoadReadsBackWhatWasSavedAndAnyNonZeroByteEnables) {
 
     CTacticsSet loaded;
     BinaryReader reader(bytes);
-    loaded.Load(reader);
+    TacticsHolds holds;
+    loaded.Load(reader, holds);
     ASSERT_FALSE(reader.Failed());
     EXPECT_EQ(loaded.slots[0].enabled, 1);
     for (std::size_t i = 0; i < set.slots.size(); ++i) {
@@ -64,8 +65,11 @@ TEST(TacticsSetTest, LoadReadsBackWhatWasSavedAndAnyNonZeroByteEnables) {
 }
 
 // Numbers outside every table read as none (they would index past a table);
-// the numbers at the tables' ends and the value stay as they were.
-TEST(TacticsSetTest, LoadReadsNumbersOutsideTheTablesAsNone) {
+// the numbers at the tables' ends stay as they were. A value is held to what
+// the action takes: a skill's level 1..3 (also for a rule left without an
+// action), one of the 64 enemy sets 0..63 for a change of tactics; items and
+// controls read none, and keep theirs.
+TEST(TacticsSetTest, LoadReadsNumbersOutsideTheTablesAsNoneAndHoldsTheValues) {
     const struct {
         TacticsSlot saved;
         TacticsSlot loaded;
@@ -80,15 +84,25 @@ TEST(TacticsSetTest, LoadReadsNumbersOutsideTheTablesAsNone) {
         {{0, -7, 1, 2000, 1}, {0, -1, 1, 2000, 1}},
         {{0, 0, 2, 2040, 7}, {0, 0, 2, 2040, 7}},  // a tactics change
         {{1, 0, 0, -3, 1}, {1, 0, 0, -1, 1}},
+        {{1, 0, 0, 10, 0}, {1, 0, 0, 10, 1}},
+        {{1, 0, 0, 10, 4}, {1, 0, 0, 10, 3}},
+        {{1, 0, 0, 1500, -5}, {1, 0, 0, -1, 1}},
+        {{1, 0, 0, 2032, 63}, {1, 0, 0, 2032, 63}},
+        {{1, 0, 0, 2032, 2147483647}, {1, 0, 0, 2032, 63}},
+        {{1, 0, 0, 3000, -1}, {1, 0, 0, 3000, 0}},
+        {{1, 0, 0, 580, 99}, {1, 0, 0, 580, 99}},
+        {{1, 0, 0, 2001, -9}, {1, 0, 0, 2001, -9}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.saved.condition << " " << c.saved.target << " " << c.saved.action);
+        SCOPED_TRACE(testing::Message() << c.saved.condition << " " << c.saved.target << " " << c.saved.action << " "
+                                        << c.saved.value);
         CTacticsSet set;
         set.slots[5] = c.saved;
         const std::vector<std::uint8_t> bytes = Saved(set);
         CTacticsSet loaded;
         BinaryReader reader(bytes);
-        loaded.Load(reader);
+        TacticsHolds holds;
+        loaded.Load(reader, holds);
         ASSERT_FALSE(reader.Failed());
         const TacticsSlot& slot = loaded.slots[5];
         EXPECT_EQ(slot.enabled, c.loaded.enabled);
@@ -104,7 +118,8 @@ TEST(TacticsSetTest, AShortReadLeavesTheSetAsItWas) {
     CTacticsSet set;
     set.SetFromList({{3, 0, 10, 2}});
     BinaryReader reader(std::span<const std::uint8_t>(bytes).first(bytes.size() - 1));
-    set.Load(reader);
+    TacticsHolds holds;
+    set.Load(reader, holds);
     EXPECT_TRUE(reader.Failed());
     EXPECT_EQ(set.slots[0].condition, 3);
     EXPECT_EQ(set.slots[0].enabled, 1);

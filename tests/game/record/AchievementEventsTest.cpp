@@ -172,6 +172,25 @@ TEST_F(AchievementEventsTest, AZeroPointAchievementIsRecordedWithoutMerit) {
     EXPECT_FALSE(AwardMeritPoints(*record, kDiedAchievementId, -1, 4));
 }
 
+// A score read from a save may be any int: the sum never overflows, and a
+// score at the top stays there.
+TEST_F(AchievementEventsTest, MeritAddsUpWithoutOverflowFromAnyScore) {
+    const struct {
+        std::int32_t before;
+        std::int32_t after;  // with the new year's 100 points
+    } cases[] = {
+        {-2147483647 - 1, -2147483548}, {-5, 95}, {2147483547, 2147483647}, {2147483600, 2147483647},
+        {2147483647, 2147483647},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        record->roster[0].meritScore = c.before;
+        record->roster[0].results.clear();
+        EXPECT_TRUE(AwardMeritPoints(*record, kNewYear, 0, 0));
+        EXPECT_EQ(Card(0).meritScore, c.after);
+    }
+}
+
 TEST_F(AchievementEventsTest, RecordAchievementKeepsTheFirstEntry) {
     AchievementMap map;
     EXPECT_TRUE(RecordAchievement(map, 5, 100, 3, 1));

@@ -275,7 +275,8 @@ TEST_F(StockTest, ALostBagReadsBackAsSavedAndSkipsItemsThatDoNotExist) {
 
     CLegacy read;
     BinaryReader reader(writer.Bytes());
-    ASSERT_TRUE(read.Load(reader));
+    BagHolds holds;
+    ASSERT_TRUE(read.Load(reader, holds));
     EXPECT_EQ(read.total.Get(), 12345);
     EXPECT_EQ(read.GetCount(5), 1);
     EXPECT_EQ(read.GetCount(kMaterial), 999);
@@ -294,7 +295,7 @@ TEST_F(StockTest, ALostBagReadsBackAsSavedAndSkipsItemsThatDoNotExist) {
     bad.WriteNumber(bigCount);
     CTrophy loaded;
     BinaryReader badReader(bad.Bytes());
-    ASSERT_TRUE(loaded.Load(badReader));
+    ASSERT_TRUE(loaded.Load(badReader, holds));
     EXPECT_EQ(loaded.entries.count(5000), 0u);
     EXPECT_EQ(loaded.GetCount(kMaterial), 999);
     EmptyIntoStock(*record, loaded);
@@ -306,7 +307,7 @@ TEST_F(StockTest, ALostBagReadsBackAsSavedAndSkipsItemsThatDoNotExist) {
     lying.WriteInt32(1000000);
     CTrophy untouched;
     BinaryReader lyingReader(lying.Bytes());
-    EXPECT_FALSE(untouched.Load(lyingReader));
+    EXPECT_FALSE(untouched.Load(lyingReader, holds));
     EXPECT_TRUE(untouched.entries.empty());
 }
 

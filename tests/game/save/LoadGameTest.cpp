@@ -75,7 +75,7 @@ void LoadGameTest::PlayAWhile() {
     record.partsCraftOpen = 1;
     record.rareDropsShown = 1;
     record.spareNumber.Set(4);
-    record.upgradeLevels[40].Set(2);
+    record.upgradeLevels[35].Set(2);  // of its four stages
     record.eventVariables[5] = 9;
     record.OptionWord(5) = 1;
     record.OptionWord(6) = 1;
@@ -365,7 +365,7 @@ TEST_P(OldSaveTest, KeepsWhatItsLayoutHolds) {
     EXPECT_FALSE(record.party[1].inUse);
 
     EXPECT_EQ(record.stock[kStockItem].Get(), 9);
-    EXPECT_EQ(record.upgradeLevels[5].Get(), 2);
+    EXPECT_EQ(record.upgradeLevels[35].Get(), 2);
     ASSERT_EQ(record.lostProperty.size(), 1u);
     EXPECT_EQ(record.lostProperty.at(12).total.Get(), 40) << "the second bag for map 12 is dropped";
     EXPECT_EQ(record.lostProperty.at(12).GetCount(700), 3);

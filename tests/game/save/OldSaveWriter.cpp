@@ -19,7 +19,7 @@ using namespace old_save;
 //   party slot 0: "Ann", job 1, roster card 0, level 12, experience 34, birth
 //     year -5, accessory 472 in slot 6 (two more slots of 999 where the file
 //     keeps 16), values 1..5; slots 1..4 empty.
-//   stock: item 599 holds 9; upgrade level of item 5 is 2; lost property: a
+//   stock: item 599 holds 9; upgrade level of item 35 is 2 (of 4 stages); lost property: a
 //     bag on map 12 (total 40, item 700 x 3, at 4,5, clock 99) and a second
 //     bag for map 12 that is dropped; obtained flag 10; place flag 3.
 //   sort settings (from version 1): list 2 with filter 1 on and order 4.
@@ -150,7 +150,7 @@ void Bag(Bytes& b, double total, std::int32_t map) {
 
 void Items(Bytes& b, const Layout& l) {
     for (int id = 0; id < l.stockLength; ++id) b.Number(id == kStockItem ? 9 : 0);
-    for (int id = 0; id < 320; ++id) b.Number(id == 5 ? 2 : 0);
+    for (int id = 0; id < 320; ++id) b.Number(id == 35 ? 2 : 0);
     b.I32(2);
     Bag(b, 40, 12);
     Bag(b, 77, 12);
