@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "OldSaveWriter.h"
 #include "SaveRig.h"
@@ -300,6 +301,25 @@ TEST_F(LoadGameTest, AVillageLevelOutsideOneToNinetyNineIsHeldOnLoad) {
     ASSERT_TRUE(LoadGame(3));
     EXPECT_EQ(AddVillageExp(record, 10000), 9);
     EXPECT_EQ(record.village.level.Get(), 2);
+}
+
+// The map shows the distance walked as a whole number of kilometres in an
+// int: a stored distance is held to 0 .. 1000 x 2147483647 metres, its
+// fractions kept.
+TEST_F(LoadGameTest, TheDistanceWalkedIsHeldToWhatTheMapShows) {
+    struct Case {
+        double saved, loaded;
+    } const cases[] = {{1e300, 2147483647000.0}, {2147483647000.5, 2147483647000.0}, {-5, 0},
+                       {std::numeric_limits<double>::quiet_NaN(), 0}, {4500.25, 4500.25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        record.statistics.distanceWalked = c.saved;
+        std::string error;
+        ASSERT_TRUE(SaveGame(record, 3));
+        const std::unique_ptr<CGameRecord> loaded = ReadSaveFile(SlotBytes(3), error);
+        ASSERT_NE(loaded, nullptr) << error;
+        EXPECT_EQ(loaded->statistics.distanceWalked, c.loaded);
+    }
 }
 
 // The tactics editor's chosen attack skill is a command skill id or -1 (none).
