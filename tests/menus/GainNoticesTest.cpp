@@ -144,12 +144,18 @@ TEST(GainNoticesTest, TheLegendTitleFollowsTheItemsId) {
 // far below it. Both are drawn, and every text of the notice stands whole.
 TEST(GainNoticesTest, TheLegendNoticesHelpHoldsWhatItShows) {
     ListMenuRig rig;
-    rig.Open(kLegendItemMenuId, 205);
+    const auto* notice = static_cast<const CLegendItemMenu*>(rig.Open(kLegendItemMenuId, 205));
     rig.game.Frames(10);
     const test::RecordingGraphicsDevice& device = DrawNoticeFrame(rig);
-    for (const char8_t* last : {u8" : 0 ～ 10", u8"即死"})
-        EXPECT_NE(device.FindText(std::u8string_view(last)), nullptr) << reinterpret_cast<const char*>(last) << "\n"
-                                                                     << device.TextList();
+    const CItemHelpWindow& help = notice->help();
+    for (const char8_t* last : {u8" : 0 ～ 10", u8"即死"}) {
+        const test::RecordedText* text = device.FindText(std::u8string_view(last));
+        ASSERT_NE(text, nullptr) << reinterpret_cast<const char*>(last) << "\n" << device.TextList();
+        // Inside the window, not drawn past its edges.
+        const test::InkBox ink = test::InkOf(*text);
+        EXPECT_LE(ink.right, help.x + help.width) << *text;
+        EXPECT_LE(ink.bottom, help.y + help.height) << *text;
+    }
     for (const test::RecordedText& text : device.Texts()) EXPECT_FALSE(test::Clipped(text)) << text;
     g_JingleLock = false;
 }

@@ -51,6 +51,7 @@ public:
 
     std::int32_t item() const { return item_; }
     std::int32_t framesShown() const { return framesShown_; }
+    const CItemHelpWindow& help() const { return help_; }
     // The title by the item's kind of id.
     const char* Title() const;
 
