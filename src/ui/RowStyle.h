@@ -25,6 +25,11 @@ inline constexpr Colour kRowPurpleColour = 0xff800080;  // tactics changes
 // Icons and pictures drawn as they are.
 inline constexpr Colour kUntinted = 0xffffffff;
 
+// A row's icon in the colour its list draws it with. The lists draw in 0, the
+// default colour, which a window frame reads as its own colour: an icon reads
+// it as its own colours too, where taken as a tint its zero alpha would hide it.
+constexpr Colour RowIconColour(Colour listColour) { return listColour == 0 ? kUntinted : listColour; }
+
 // The translucent box under a hovered or selected row.
 inline constexpr Colour kHoverBoxColour = 0x8080ffb0;
 // The line under a row and the bar on its left edge.

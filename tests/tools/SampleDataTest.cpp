@@ -34,6 +34,7 @@
 #include "platform/Text.h"
 #include "platform/TextureCache.h"
 #include "platform/sound/AudioFile.h"
+#include "seed/StateSeeder.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
 #include "support/HeadlessGl.h"
@@ -666,6 +667,28 @@ TEST(SampleDataGameTest, AWindowHidesTheTextOfTheWindowUnderIt) {
         PixelsOf(shown, {Menu::kUpper.x + 16, Menu::kUpper.y + 16, Menu::kUpper.w - 32, Menu::kUpper.h - 32});
     const std::set<Colour> colours(body.begin(), body.end());
     EXPECT_EQ(colours, std::set<Colour>{0xf4ecd8}) << "the upper window's body";
+}
+
+// On the real renderer, a row of the list of all items shows its icon: the
+// icon's place in the second row (the list at (365, 50), its rows from 2 in
+// the interior, the icon 4 in) holds more than the window's body.
+TEST(SampleDataGameTest, AnItemListRowShowsItsIcon) {
+    std::string error;
+    IWindow* window = test::HeadlessGlWindow(&error);
+    ASSERT_NE(window, nullptr) << error;
+    test::GameHarness game(window->Device());
+    ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
+    ASSERT_TRUE(game.Start());
+    tools::SeedSampleState(g_GameRecord);
+    ASSERT_NE(OpenMenu(&g_MenuRoot, kAllItemsMenuId, 0), nullptr);
+    game.Frames(10);
+    std::vector<Colour> screen = g_Framework.device->ReadPixels(0);
+    for (Colour& pixel : screen) pixel &= 0x00ffffff;
+    const Image shown{1024, 768, screen};
+    const std::vector<Colour> icon = PixelsOf(shown, {365 + 16 + 4, 50 + 16 + 2 + 32 + 4, 24, 24});
+    std::set<Colour> colours(icon.begin(), icon.end());
+    colours.erase(0xf4ecd8);
+    EXPECT_FALSE(colours.empty()) << "the second row's icon";
 }
 
 }  // namespace

@@ -149,6 +149,7 @@ void CItemData::Draw(const CPlaneWindow& window, int x, int y, int width, std::u
     const int textY = y + GetTextYOffset(data);
     const bool hidden = (data & ItemRow::kHidden) != 0;
     Colour textColour = NameColour(id, data);
+    Colour iconColour = RowIconColour(colour);
 
     constexpr std::uint32_t kCountBits =
         ItemRow::kCount | ItemRow::kHeldOfTotal | ItemRow::kHeldOfNeeded | ItemRow::kGivenCount;
@@ -178,7 +179,7 @@ void CItemData::Draw(const CPlaneWindow& window, int x, int y, int width, std::u
 
     if (hidden) {
         DrawWindowText(window, kRowFont, "  ?", x + kRowIconTextIndent, textY, kRowGreyedColour, TextFormat::Left);
-        colour = kHiddenIconColour;
+        iconColour = kHiddenIconColour;
     } else if (data & ItemRow::kTwoLines) {
         DrawWindowTextLines(window, kRowFont, GetText(), x + kRowIconTextIndent, y + kRowTextTop, textColour,
                             kTwoLineSpacing);
@@ -189,7 +190,7 @@ void CItemData::Draw(const CPlaneWindow& window, int x, int y, int width, std::u
     const int icon = GetIcon();
     if (!hidden && HasBackIcon())
         DrawIcon(g_ItemIconTexture, &window, icon, x - 1, y + 2, kBackIconColour);
-    DrawIcon(g_ItemIconTexture, &window, icon, x, y, colour);
+    DrawIcon(g_ItemIconTexture, &window, icon, x, y, iconColour);
 }
 
 std::int32_t CItemData::QueryState(std::int32_t kind, std::int32_t value) const {

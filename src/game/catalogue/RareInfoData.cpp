@@ -174,7 +174,7 @@ void CRareInfoData::Draw(const CPlaneWindow& window, int x, int y, int width, st
     DrawWindowText(window, kRowFont, FormatRowText("出現地域：%s", RegionNameOf(*this, enemy, found)).c_str(), leftX,
                    lineY, kRowTextColour, TextFormat::Left);
     // The request's icon, as any item of the lists shows its own.
-    DrawIcon(g_ItemIconTexture, &window, GetIcon(), x, y, colour);
+    DrawIcon(g_ItemIconTexture, &window, GetIcon(), x, y, RowIconColour(colour));
     if (enemy == nullptr) return;
     DrawWindowText(window, kRowFont, "推奨Lv：", x + width - kLevelColumn, lineY, kRowTextColour, TextFormat::Left);
     DrawWindowText(window, kRowFont, FormatRowText("%d～", enemy->recommendedLevel).c_str(), rightX, lineY,
