@@ -377,6 +377,14 @@ void CBattleObj::GetChargeGauge(std::uint32_t& outColour, std::int32_t& outValue
 
 namespace {
 
+// The panel's texts: white while it opens, then the font's own colour, which
+// reads on the pale panel as the party's parameter window beside it does.
+Colour PanelTextColour(const CPlaneWindow& panel) {
+    constexpr Colour kOpeningWhite = 0xffffffff;
+    constexpr Colour kFontColour = 0;
+    return panel.frame < CPlaneWindow::kOpenFrame ? kOpeningWhite : kFontColour;
+}
+
 // The action's shown name, without copying it (the panel is drawn every frame).
 const char* ActionDisplayText(std::int32_t action, std::int32_t useItemIndex) {
     const CComSkillData* record = ActionRecord(action);
@@ -392,8 +400,8 @@ std::string CBattleObj::GetActionDisplayName() const { return ActionDisplayText(
 
 void CBattleObj::DrawGaugeRow(const CPlaneWindow& panel, const char* label, std::int32_t value, std::int32_t maximum,
                               bool known, std::int32_t atY, std::uint32_t colour) const {
-    constexpr Colour kText = 0xffffffff;
-    DrawWindowText(panel, 0, label, 0, atY, kText, TextFormat::Left);
+    const Colour textColour = PanelTextColour(panel);
+    DrawWindowText(panel, 0, label, 0, atY, textColour, TextFormat::Left);
     const int right = panel.width - kWindowInteriorInset;
     // Three boxes against the right edge, each text right-aligned in its
     // own: the value's from 190 to 130 pixels short of the edge, the "/"'s
@@ -401,17 +409,17 @@ void CBattleObj::DrawGaugeRow(const CPlaneWindow& panel, const char* label, std:
     // where the value's box starts, so no number is drawn over it.
     constexpr int kValueBox = 190;
     constexpr int kGaugeWidth = 149;
-    DrawWindowText(panel, 0, FormatGaugeValue(value, known).c_str(), 130, atY, kText, TextFormat::Right);
-    DrawWindowText(panel, 0, "/", 120, atY, kText, TextFormat::Right);
-    DrawWindowText(panel, 0, FormatGaugeValue(maximum, known).c_str(), 0, atY, kText, TextFormat::Right);
+    DrawWindowText(panel, 0, FormatGaugeValue(value, known).c_str(), 130, atY, textColour, TextFormat::Right);
+    DrawWindowText(panel, 0, "/", 120, atY, textColour, TextFormat::Right);
+    DrawWindowText(panel, 0, FormatGaugeValue(maximum, known).c_str(), 0, atY, textColour, TextFormat::Right);
     DrawWindowGauge(panel, right - kValueBox - kGaugeWidth, atY + 8, kGaugeWidth, known ? value : 0, maximum,
                     0xff404040, colour);
 }
 
 void CBattleObj::DrawHoverLabel(CMapMode& map, const CPlaneWindow& panel) {
     if (panel.active == 0 || panel.frame >= 8) return;
-    constexpr Colour kText = 0xffffffff;
-    DrawWindowText(panel, 0, GetName().c_str(), 0, 0, kText, TextFormat::Left);
+    const Colour textColour = PanelTextColour(panel);
+    DrawWindowText(panel, 0, GetName().c_str(), 0, 0, textColour, TextFormat::Left);
     const bool hpKnown = character == nullptr || character->IsInfoOpen(0);
     const bool mpKnown = character == nullptr || character->IsInfoOpen(1);
     DrawGaugeRow(panel, "HP", GetHP(), GetMaxHP(), hpKnown, 20, 0xff00d000);
@@ -427,7 +435,7 @@ void CBattleObj::DrawHoverLabel(CMapMode& map, const CPlaneWindow& panel) {
     const std::string targetName = target != nullptr ? target->GetName() : std::string();
     char line[160];
     std::snprintf(line, sizeof line, "%s >> %s", ActionDisplayText(actionNumber, useItemIndex), targetName.c_str());
-    DrawWindowText(panel, 0, line, 0, 76, kText, TextFormat::Left);
+    DrawWindowText(panel, 0, line, 0, 76, textColour, TextFormat::Left);
     std::uint32_t colour = 0;
     std::int32_t value = 0, maximum = 1;
     GetChargeGauge(colour, value, maximum);

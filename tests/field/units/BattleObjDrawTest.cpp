@@ -392,7 +392,7 @@ TEST_F(BattleUnitDrawTest, TheHoverPanelsGaugeRowsShowLabelsAndGaugesAgainstTheR
         ASSERT_NE(label, nullptr) << r.label << "\n" << device.TextList();
         EXPECT_EQ(label->x, 116) << r.label;
         EXPECT_EQ(label->y, r.y) << r.label;
-        EXPECT_EQ(label->colour, 0xffffffffu) << r.label;
+        EXPECT_EQ(label->colour, 0xff000000u) << r.label;
         const test::RecordedQuad& background = backgrounds[i];
         EXPECT_FLOAT_EQ(background.left, 282.0f - 149.0f - 0.5f) << r.label;
         EXPECT_FLOAT_EQ(background.right, 282.0f) << r.label;
@@ -430,7 +430,28 @@ TEST_F(BattleUnitDrawTest, TheHoverPanelsNumbersEndAtTheirBoxesRightEdges) {
     for (const test::RecordedText* text : {value, slash, maximum}) {
         EXPECT_EQ(text->y, 136);
         EXPECT_EQ(text->format & TextFormat::Right, TextFormat::Right);
-        EXPECT_EQ(text->colour, 0xffffffffu);
+        EXPECT_EQ(text->colour, 0xff000000u);
+    }
+}
+
+// The panel is pale (0xb0ffffff): once open, its texts are drawn in the
+// font's own colour, black, as the party's parameter window beside it; white
+// would not read on it. The grey of waiting and the gauges keep their colours.
+TEST_F(BattleUnitDrawTest, TheHoverPanelsTextsReadInTheFontsColourOnceOpen) {
+    CPlaneWindow panel;
+    panel.Setup(100, 100, 380, 128, CPlaneWindow::kOpenFrame);
+    character.name = "ガイ";
+    unit.actionNumber = 1;
+    unit.levelBlock = 1;
+    unit.actionState = 1;
+    for (const int frame : {6, 7}) {
+        SCOPED_TRACE(frame);
+        panel.frame = frame;
+        device.ClearRecord();
+        unit.DrawHoverLabel(*map, panel);
+        EndTextBatch();
+        ASSERT_GE(device.Texts().size(), 9u) << device.TextList();  // name, two rows of four, the action
+        for (const test::RecordedText& text : device.Texts()) EXPECT_EQ(text.colour, 0xff000000u) << text;
     }
 }
 
