@@ -17,6 +17,10 @@ constexpr int kDetailLinkY = 8;
 constexpr int kTitleY = -8;
 constexpr int kTitleMaxWidth = 360;
 constexpr int kTitleWidthMargin = 100;
+// The title row is drawn in the lists' default colour: a plain row's text in
+// the font's own colour, readable on the pale body, where white was not; an
+// item keeps its name colour and shows its icon as it is.
+constexpr Colour kTitleColour = 0;
 
 }  // namespace
 
@@ -63,7 +67,7 @@ void CHelpWindow::Draw(Colour frameColour) {
     text.Draw(*this);
     if (HasTitle()) {
         const int titleWidth = std::min(width - kTitleWidthMargin, kTitleMaxWidth);
-        GetHelpRecord(text.code).Draw(*this, 0, kTitleY, titleWidth, static_cast<std::uint32_t>(param), 0xffffffff);
+        GetHelpRecord(text.code).Draw(*this, 0, kTitleY, titleWidth, static_cast<std::uint32_t>(param), kTitleColour);
     }
     if (hasDetailLink != 0 && HasDetailLink()) detailLink.Draw(*this);
 }

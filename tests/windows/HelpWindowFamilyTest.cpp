@@ -15,9 +15,13 @@
 #include "game/record/GameRecord.h"
 #include "platform/Cp932.h"
 #include "platform/Framework.h"
+#include "platform/SharedTextures.h"
+#include "platform/Text.h"
+#include "platform/TextureCache.h"
 #include "support/GameHarness.h"
 #include "ui/HelpCategories.h"
 #include "ui/HelpMenu.h"
+#include "ui/HelpWindow.h"
 #include "ui/MenuData.h"
 #include "windows/AchievementHelpWindow.h"
 #include "windows/HelpWindowMakers.h"
@@ -254,6 +258,40 @@ TEST_F(HelpWindowFamilyTest, MacroAndScheduleEntriesAreTitledByTheirRows) {
         EXPECT_FALSE(window.HasDetailLink());
         EXPECT_TRUE(window.HasTitle());
     }
+}
+
+// A help window's title is its entry's row. A plain row (a setting's name)
+// reads in the font's own colour, black, on the window's pale body; an item's
+// row keeps its own name colour and shows its icon as it is.
+TEST_F(HelpWindowFamilyTest, APlainTitleReadsInTheFontsColourAnItemsKeepsItsLook) {
+    const std::int32_t kMusicVolumeSetting = 0x5800, kBronzeSword = 4096 + 2;
+    g_GameRecord.obtainedFlags[2] = 1;
+    g_GameRecord.newItemMarks[2] = 0;
+    if (g_ItemIconTexture == nullptr)
+        AddTexture(g_ItemIconTexture, game_.device.CreateTexture(256, 512, {}), "items", 256, 512, false, 0);
+    CHelpWindow window;
+    window.OpenAtSize(100, 100, 350, 280, false, false);
+    window.frame = CPlaneWindow::kOpenFrame;
+    const auto drawTitle = [&](std::int32_t code) {
+        window.SetEntry(code, 0);
+        game_.device.ClearRecord();
+        window.Draw(0);
+        EndTextBatch();
+    };
+
+    drawTitle(kMusicVolumeSetting);
+    const test::RecordedText* setting = game_.device.FindText("BGM音量");
+    ASSERT_NE(setting, nullptr) << game_.device.TextList();
+    EXPECT_EQ(setting->colour, 0xff000000u);
+
+    drawTitle(kBronzeSword);
+    const test::RecordedText* item = game_.device.FindText(g_ItemTable[2]->text);
+    ASSERT_NE(item, nullptr) << game_.device.TextList();
+    EXPECT_EQ(item->colour, 0xff000000u);
+    ASSERT_NE(g_ItemIconTexture, nullptr);
+    const std::vector<test::RecordedQuad> icons = game_.device.QuadsWith(g_ItemIconTexture->texture);
+    ASSERT_FALSE(icons.empty());
+    for (const test::RecordedQuad& icon : icons) EXPECT_EQ(icon.colours.topLeft, 0xffffffffu) << icon;
 }
 
 TEST(SimpleCompareStatTest, TheComparedParameterFollowsTheItemsKind) {
