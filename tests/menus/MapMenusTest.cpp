@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@
 #include "menus/tactics/TacticsMenuTactics.h"
 #include "platform/SharedTextures.h"
 #include "platform/TextureCache.h"
+#include "support/ImageFixtures.h"
 #include "support/RecordingGraphicsDevice.h"
 #include "support/TextInk.h"
 
@@ -99,6 +101,53 @@ TEST(MapMenusTest, TheFirstMapDrawMakesOnePictureAsideAndGivesBackTheTargetItFou
     EXPECT_NE(found, 0u) << "drawn while the snapshot was the target";
     EXPECT_EQ(targets, (std::vector<TextureId>{picture, found}));
     EXPECT_TRUE(g_MenuPictureReleasePending);
+}
+
+// The sheets the world picture is built from hold the map in their
+// rectangle (0, 0) of 960 x 720; the opening's sheet keeps the title's logo,
+// choices, arrows and markers beside and below it. Each map is drawn over the
+// whole picture from that rectangle alone; a picture smaller than it is drawn
+// whole.
+TEST(MapMenusTest, TheWorldPictureHoldsTheSheetsMapRectangleAlone) {
+    test::GameHarness game;
+    std::vector<Colour> sheet(1024 * 1024, 0xffff0000);  // the title's cells
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 960; ++x) sheet[static_cast<std::size_t>(y * 1024 + x)] = 0xff2080a0;
+    test::WriteGameImage("data_r\\otherimg\\op_demo", test::RgbaPicture(1024, 1024, sheet));
+    test::WriteGameImage("data_r\\otherimg\\worldmap",
+                         test::RgbaPicture(480, 360, std::vector<Colour>(480 * 360, 0x80208020)));
+    ASSERT_TRUE(game.Start());
+    game.device.ClearRecord();
+    ASSERT_NE(OpenMenu(&g_MenuRoot, kWorldMapMenuId, 0), nullptr);
+    game.Frames(2);
+
+    TextureId world = 0;
+    for (const RecordedCall& call : game.device.calls)
+        if (call.kind == RecordedCall::Kind::CreateRenderTarget && call.width == 960) world = call.texture;
+    ASSERT_NE(world, 0u);
+    // By the picture's width: 1024 the sheet, 480 the world map.
+    std::map<int, std::vector<test::RecordedQuad>> quadsOf;
+    for (const test::RecordedQuad& quad : game.device.Quads())
+        if (quad.target == world && quad.texture != 0)
+            quadsOf[game.device.TextureSize(quad.texture).width].push_back(quad);
+    const struct {
+        int width;
+        int srcW, srcH;
+    } drawn[] = {{1024, 960, 720}, {480, 480, 360}};
+    for (const auto& d : drawn) {
+        SCOPED_TRACE(d.width);
+        const std::vector<test::RecordedQuad>& quads = quadsOf[d.width];
+        ASSERT_EQ(quads.size(), 1u);
+        EXPECT_EQ(quads[0].srcX, 0);
+        EXPECT_EQ(quads[0].srcY, 0);
+        EXPECT_EQ(quads[0].srcW, d.srcW);
+        EXPECT_EQ(quads[0].srcH, d.srcH);
+        // Over the whole picture (the corners half a pixel out).
+        EXPECT_FLOAT_EQ(quads[0].left, -0.5f);
+        EXPECT_FLOAT_EQ(quads[0].top, -0.5f);
+        EXPECT_FLOAT_EQ(quads[0].right, 959.5f);
+        EXPECT_FLOAT_EQ(quads[0].bottom, 719.5f);
+    }
 }
 
 TEST(MapMenusTest, ThePictureGoesOnTheFirstFrameTheModeRunsAgain) {

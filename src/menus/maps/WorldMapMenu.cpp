@@ -57,12 +57,17 @@ int SlotHeight(int slot) {
     return MeasureString(slot, "A", width, height) ? height : 0;
 }
 
-// Loads a picture of the data folder's otherimg, draws it over `to` and gives it back.
+// Loads a picture of the data folder's otherimg, draws its map over the whole
+// world picture and gives it back. The map is the picture's rectangle (0, 0)
+// of the world picture's size: the opening's sheet keeps the title's logo,
+// choices, arrows and markers beside and below it. A smaller picture is drawn
+// whole.
 void DrawPictureFile(const char* name, Colour key, std::uint32_t blend, Colour tint) {
     TextureSlot picture = nullptr;
     if (!LoadTexture(MakeDataPath(name).c_str(), picture, key)) return;
     SetBlendMode(blend);
-    DrawTextureRect(picture, 0, 0, 0, picture->width, picture->height, -0.5, -0.5, kWorldPictureWidth,
+    DrawTextureRect(picture, 0, 0, 0, std::min(picture->width, kWorldPictureWidth),
+                    std::min(picture->height, kWorldPictureHeight), -0.5, -0.5, kWorldPictureWidth,
                     kWorldPictureHeight, CornerColours{tint, tint, tint, tint});
     ReleaseTexture(picture, nullptr);
 }
