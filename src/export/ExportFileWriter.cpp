@@ -131,7 +131,9 @@ void CExportFileWriter::WriteOne(const ExportFile& file) {
     const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(file.bytes.data()),
                                              file.bytes.size());
     const bool written = write_(file.gameName.c_str(), data);
-    if (!written) Log(LogLevel::Warning, "the adventure record's file %s was not written", file.gameName.c_str());
+    if (!written)
+        Log(LogLevel::Warning, "the adventure record's file %s was not written",
+            ShownGamePath(file.gameName.c_str()).c_str());
     const std::lock_guard<std::mutex> hold(lock_);
     if (written) {
         ++result_.written;

@@ -26,6 +26,13 @@ namespace {
 
 std::filesystem::path g_gameFolder = ".";
 
+// A file-system path as a log line names it: from the game folder, with the
+// slashes a player types ("save/02", not ".\save\02").
+std::string Shown(const std::filesystem::path& path) {
+    const std::filesystem::path fromGameFolder = path.lexically_relative(g_gameFolder);
+    return (fromGameFolder.empty() ? path : fromGameFolder).generic_string();
+}
+
 // Splits at backslashes and slashes, stepping over two-byte characters whose
 // second byte may be 0x5C.
 std::vector<std::string> SplitGameName(std::string_view name) {
@@ -84,7 +91,7 @@ bool FirstReportOf(const std::filesystem::path& path) {
 // A folder without the game's data misses hundreds of pictures and sounds:
 // each is named only at debug level and counted under its kind, and the
 // default level gets the count (ReportMissingGameFiles).
-void NoteMissing(const std::filesystem::path& path, const char* gameName, const char* missingWhat) {
+void NoteMissing(const std::filesystem::path& path, const char* missingWhat) {
     {
         Reports& reports = TheReports();
         const std::lock_guard guard(reports.lock);
@@ -94,7 +101,7 @@ void NoteMissing(const std::filesystem::path& path, const char* gameName, const 
         if (kind == reports.missing.end()) kind = reports.missing.insert(kind, MissingKind{missingWhat});
         ++kind->count;
     }
-    Log(LogLevel::Debug, "%s %s is missing", missingWhat, gameName);
+    Log(LogLevel::Debug, "%s %s is missing", missingWhat, Shown(path).c_str());
 }
 
 // Opens the path read-only when it is a regular file; otherwise -1, with the
@@ -102,7 +109,7 @@ void NoteMissing(const std::filesystem::path& path, const char* gameName, const 
 // waits for a writer (for ever, when none comes), and a device may wait too.
 // Non-blocking, it returns at once, and the kind is checked before anything
 // is read; a regular file is then read as usual.
-int OpenRegularFile(const std::filesystem::path& path, const char* gameName, const char* missingWhat) {
+int OpenRegularFile(const std::filesystem::path& path, const char* missingWhat) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (descriptor < 0) {
         const int error = errno;
@@ -110,17 +117,19 @@ int OpenRegularFile(const std::filesystem::path& path, const char* gameName, con
         const bool dangling = error == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
         if (dangling) {
             // Something stands there, unlike a missing file: it is refused like any other.
-            if (FirstReportOf(path)) Log(LogLevel::Warning, "%s is a link to nothing; taken as missing", gameName);
+            if (FirstReportOf(path))
+                Log(LogLevel::Warning, "%s is a link to nothing; taken as missing", Shown(path).c_str());
         } else if (error == ENOENT || error == ENOTDIR) {
-            if (missingWhat != nullptr) NoteMissing(path, gameName, missingWhat);
+            if (missingWhat != nullptr) NoteMissing(path, missingWhat);
         } else if (FirstReportOf(path)) {
-            Log(LogLevel::Warning, "%s cannot be read (%s); taken as missing", gameName, std::strerror(error));
+            Log(LogLevel::Warning, "%s cannot be read (%s); taken as missing", Shown(path).c_str(),
+                std::strerror(error));
         }
         return -1;
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        if (FirstReportOf(path)) Log(LogLevel::Warning, "%s is not a file; taken as missing", gameName);
+        if (FirstReportOf(path)) Log(LogLevel::Warning, "%s is not a file; taken as missing", Shown(path).c_str());
         ::close(descriptor);
         return -1;
     }
@@ -129,14 +138,14 @@ int OpenRegularFile(const std::filesystem::path& path, const char* gameName, con
     return descriptor;
 }
 
-void ReportUnreadable(const std::filesystem::path& path, const char* gameName) {
-    if (FirstReportOf(path)) Log(LogLevel::Warning, "%s cannot be read; taken as missing", gameName);
+void ReportUnreadable(const std::filesystem::path& path) {
+    if (FirstReportOf(path)) Log(LogLevel::Warning, "%s cannot be read; taken as missing", Shown(path).c_str());
 }
 
-void ReportTooLarge(const std::filesystem::path& path, const char* gameName, std::size_t sizeLimit) {
+void ReportTooLarge(const std::filesystem::path& path, std::size_t sizeLimit) {
     if (FirstReportOf(path))
         Log(LogLevel::Warning, "%s is larger than the %zu bytes such a file may have; not read, taken as missing",
-            gameName, sizeLimit);
+            Shown(path).c_str(), sizeLimit);
 }
 
 // A new, empty file at `temporary`, for writing. Whatever file or link
@@ -198,6 +207,12 @@ std::filesystem::path ResolveGamePath(const char* gameName) {
     return path;
 }
 
+std::string ShownGamePath(const char* gameName) {
+    // A file-system path (a picture named on a command line) is already shown as it is.
+    if (gameName[0] == '/') return gameName;
+    return Shown(ResolveGamePath(gameName));
+}
+
 void ReportMissingGameFiles() {
     std::vector<MissingKind> due;
     {
@@ -224,12 +239,12 @@ void ForgetReportedGameFiles() {
 std::optional<std::vector<std::uint8_t>> ReadGameFile(const char* gameName, const char* missingWhat,
                                                       std::size_t sizeLimit) {
     const std::filesystem::path path = ResolveGamePath(gameName);
-    const int descriptor = OpenRegularFile(path, gameName, missingWhat);
+    const int descriptor = OpenRegularFile(path, missingWhat);
     if (descriptor < 0) return std::nullopt;
     struct stat status {};
     if (::fstat(descriptor, &status) == 0 && static_cast<std::uintmax_t>(status.st_size) > sizeLimit) {
         ::close(descriptor);
-        ReportTooLarge(path, gameName, sizeLimit);
+        ReportTooLarge(path, sizeLimit);
         return std::nullopt;
     }
     // Read to the end rather than trusting a size taken beforehand: the file
@@ -242,12 +257,12 @@ std::optional<std::vector<std::uint8_t>> ReadGameFile(const char* gameName, cons
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             ::close(descriptor);
-            ReportUnreadable(path, gameName);
+            ReportUnreadable(path);
             return std::nullopt;
         }
         if (static_cast<std::size_t>(got) > sizeLimit - bytes.size()) {
             ::close(descriptor);
-            ReportTooLarge(path, gameName, sizeLimit);
+            ReportTooLarge(path, sizeLimit);
             return std::nullopt;
         }
         bytes.insert(bytes.end(), chunk, chunk + got);
@@ -263,12 +278,12 @@ bool GameFileExists(const char* gameName) {
 
 std::FILE* OpenGameFile(const char* gameName, const char* missingWhat) {
     const std::filesystem::path path = ResolveGamePath(gameName);
-    const int descriptor = OpenRegularFile(path, gameName, missingWhat);
+    const int descriptor = OpenRegularFile(path, missingWhat);
     if (descriptor < 0) return nullptr;
     std::FILE* file = ::fdopen(descriptor, "rb");
     if (file == nullptr) {
         ::close(descriptor);
-        ReportUnreadable(path, gameName);
+        ReportUnreadable(path);
     }
     return file;
 }
@@ -286,7 +301,7 @@ bool WriteFileReplacing(const std::filesystem::path& target, std::span<const std
     temporary += ".tmp";
     std::FILE* file = CreateTemporaryFile(temporary);
     if (file == nullptr) {
-        Log(LogLevel::Warning, "cannot write %s", target.c_str());
+        Log(LogLevel::Warning, "cannot write %s", Shown(target).c_str());
         return false;
     }
     bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
@@ -301,7 +316,7 @@ bool WriteFileReplacing(const std::filesystem::path& target, std::span<const std
     // though the write reported success.
     if (ok) ok = SyncFolder(target.parent_path());
     if (!ok) {
-        Log(LogLevel::Warning, "cannot write %s", target.c_str());
+        Log(LogLevel::Warning, "cannot write %s", Shown(target).c_str());
         std::filesystem::remove(temporary, error);
     }
     return ok;
@@ -312,7 +327,7 @@ GameFolderMade MakeGameFolder(const char* gameName) {
     std::error_code error;
     if (std::filesystem::is_directory(folder, error)) return GameFolderMade::Existed;
     if (std::filesystem::create_directories(folder, error) && !error) return GameFolderMade::Created;
-    Log(LogLevel::Warning, "cannot make the folder %s", folder.c_str());
+    Log(LogLevel::Warning, "cannot make the folder %s", Shown(folder).c_str());
     return GameFolderMade::Failed;
 }
 

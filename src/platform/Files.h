@@ -31,6 +31,11 @@ std::filesystem::path ResolveGamePath(const char* gameName);
 // a kind that states none.
 inline constexpr std::size_t kMaxGameFileBytes = std::size_t{64} << 20;
 
+// The file of a game name as a log line names it: as the file system has it
+// (each part that exists in its own case), from the game folder, with
+// slashes: "save\02" is "save/02".
+std::string ShownGamePath(const char* gameName);
+
 // The whole file, or nothing when it is missing, is not a regular file (a
 // folder, say), cannot be read or is larger than `sizeLimit` bytes. Anything
 // there that is not a readable file of the size reads as missing, with one

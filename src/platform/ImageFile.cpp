@@ -56,13 +56,13 @@ std::optional<PictureSize> ToPngForm(std::vector<std::uint8_t>& bytes, const cha
     const bool plain = !bytes.empty() && bytes[0] == kPngStart[0];
     const std::size_t sizeOffset = plain ? kPngStart.size() : kOwnHeaderSize;
     if (bytes.size() < sizeOffset + 8) {
-        Log(LogLevel::Warning, "%s: image file too short (%zu bytes)", name, bytes.size());
+        Log(LogLevel::Warning, "%s: image file too short (%zu bytes)", ShownGamePath(name).c_str(), bytes.size());
         return std::nullopt;
     }
     const std::uint32_t width = ReadBigEndian32(&bytes[sizeOffset]);
     const std::uint32_t height = ReadBigEndian32(&bytes[sizeOffset + 4]);
     if (width == 0 || height == 0 || width > kSideLimit || height > kSideLimit) {
-        Log(LogLevel::Warning, "%s: image size %ux%u refused", name, width, height);
+        Log(LogLevel::Warning, "%s: image size %ux%u refused", ShownGamePath(name).c_str(), width, height);
         return std::nullopt;
     }
     if (!plain) {

@@ -58,7 +58,7 @@ std::optional<Image> ReadKeyedImage(const char* path, Colour colourKey) {
     int width = 0;  // the header's size is the IHDR's: the decoded picture has it too
     int height = 0;
     if (!LoadImageFile(path, png, width, height)) return std::nullopt;
-    std::optional<Image> image = DecodePng(png, path);
+    std::optional<Image> image = DecodePng(png, ShownGamePath(path).c_str());
     if (image) ApplyColourKey(image->pixels, colourKey);
     return image;
 }
@@ -88,7 +88,7 @@ bool LoadTexture(const char* path, TextureSlot& slot, Colour colourKey) {
     }
     const TextureId texture = UploadTexture(*image);
     if (texture == 0) {
-        Log(LogLevel::Error, "texture creation failed for %s", path);
+        Log(LogLevel::Error, "texture creation failed for %s", ShownGamePath(path).c_str());
         return false;
     }
     AddTexture(slot, texture, path, image->width, image->height, false, colourKey);

@@ -17,13 +17,19 @@
 namespace qm {
 namespace {
 
-// Each path is named once in the log as refused, whatever stands there.
+// A game file and the name a log line gives it (as the file system has it).
+struct GameFile {
+    std::string name;
+    std::string shown;
+};
+
+// Each file is named once in the log as refused, whatever stands there.
 template <std::size_t N>
-void ExpectOneRefusalEach(const test::LogCapture& log, const std::string (&paths)[N]) {
-    for (const std::string& path : paths) {
-        SCOPED_TRACE(path);
-        const auto lines = std::count_if(log.lines.begin(), log.lines.end(), [&path](const test::LoggedLine& line) {
-            return line.text == path + " is not a file; taken as missing";
+void ExpectOneRefusalEach(const test::LogCapture& log, const GameFile (&files)[N]) {
+    for (const GameFile& file : files) {
+        SCOPED_TRACE(file.shown);
+        const auto lines = std::count_if(log.lines.begin(), log.lines.end(), [&file](const test::LoggedLine& line) {
+            return line.text == file.shown + " is not a file; taken as missing";
         });
         EXPECT_EQ(lines, 1) << log.Text();
     }
@@ -34,10 +40,13 @@ void ExpectOneRefusalEach(const test::LogCapture& log, const std::string (&paths
 // such path is named once in the log.
 TEST(GameFolderTest, FoldersWhereGameFilesBelongReadAsMissing) {
     test::GameHarness game;
-    const std::string help = HelpFileName(0);
-    const std::string paths[] = {"save\\global",         "save\\00",         "data_r\\otherimg\\system",
-                                 "data_r\\se\\00.wav",   "data_r\\se\\0.ogg", help};
-    for (const std::string& path : paths) std::filesystem::create_directories(ResolveGamePath(path.c_str()));
+    const GameFile paths[] = {{"save\\global", "save/global"},
+                              {"save\\00", "save/00"},
+                              {"data_r\\otherimg\\system", "data_r/otherimg/system"},
+                              {"data_r\\se\\00.wav", "data_r/se/00.wav"},
+                              {"data_r\\se\\0.ogg", "data_r/se/0.ogg"},
+                              {HelpFileName(0), "data_r/help_r/cskill00"}};
+    for (const GameFile& path : paths) std::filesystem::create_directories(ResolveGamePath(path.name.c_str()));
 
     test::LogCapture log;
     ASSERT_TRUE(game.Start());
@@ -58,11 +67,16 @@ TEST(GameFolderTest, FoldersWhereGameFilesBelongReadAsMissing) {
 // its script) refuses it without waiting, with one line each.
 TEST(GameFolderTest, FifosWhereGameFilesBelongAreRefusedWithoutWaiting) {
     test::GameHarness game;
-    const std::string paths[] = {"save\\global",          "save\\00",           "data_r\\otherimg\\system",
-                                 "data_r\\se\\00.wav",    "data_r\\se\\0.ogg",  HelpFileName(0),
-                                 "data_r\\mapdata\\005",  "data_r\\event\\event0005"};
+    const GameFile paths[] = {{"save\\global", "save/global"},
+                              {"save\\00", "save/00"},
+                              {"data_r\\otherimg\\system", "data_r/otherimg/system"},
+                              {"data_r\\se\\00.wav", "data_r/se/00.wav"},
+                              {"data_r\\se\\0.ogg", "data_r/se/0.ogg"},
+                              {HelpFileName(0), "data_r/help_r/cskill00"},
+                              {"data_r\\mapdata\\005", "data_r/mapdata/005"},
+                              {"data_r\\event\\event0005", "data_r/event/event0005"}};
     std::vector<std::filesystem::path> files;
-    for (const std::string& path : paths) files.push_back(ResolveGamePath(path.c_str()));
+    for (const GameFile& path : paths) files.push_back(ResolveGamePath(path.name.c_str()));
     test::FifoTraps traps(files);
     ASSERT_TRUE(traps.Made());
 
@@ -112,8 +126,8 @@ TEST(GameFolderTest, AnEmptyFolderSumsUpItsMissingFilesInOneLineAKind) {
     }
     for (const std::string& line : shown)
         EXPECT_EQ(line.find("data_r"), std::string::npos) << "a file named at the default level: " << line;
-    for (const char* file : {"sound data_r\\se\\00.wav is missing", "sound data_r\\se\\127.wav is missing",
-                             "picture data_r\\otherimg\\system is missing"}) {
+    for (const char* file : {"sound data_r/se/00.wav is missing", "sound data_r/se/127.wav is missing",
+                             "picture data_r/otherimg/system is missing"}) {
         SCOPED_TRACE(file);
         const auto named = std::find_if(log.lines.begin(), log.lines.end(),
                                         [file](const test::LoggedLine& line) { return line.text == file; });

@@ -302,24 +302,32 @@ TEST_F(SaveLoadTest, AFifoNamedLikeASlotIsRefusedWithoutWaitingAndSavedOver) {
 }
 
 // Loading a slot that cannot be read says why in one true line: a slot
-// too large to be a save is not one that does not exist.
+// too large to be a save is not one that does not exist. The line names the
+// file as a player finds it in the game folder, "save/03".
 TEST(SaveLoadRefusalTest, ALoadRefusedForItsFileSaysWhyInOneLine) {
     const struct {
         const char* what;
         void (*make)(ListMenuRig& rig);
         const char* line;
     } cases[] = {
-        {"no file", [](ListMenuRig&) {}, "load: save\\03 does not exist"},
+        {"no file", [](ListMenuRig&) {}, "load: save/03 does not exist"},
         {"a file of 17 MB",
          [](ListMenuRig& rig) {
              std::vector<std::uint8_t> bytes = MakeSaveFile(g_GameRecord);
              bytes.resize(std::size_t{17} << 20);
              WriteSlot(rig, 3, bytes);
          },
-         "save\\03 is larger than the 16777216 bytes such a file may have; not read, taken as missing"},
+         "save/03 is larger than the 16777216 bytes such a file may have; not read, taken as missing"},
         {"a folder",
          [](ListMenuRig& rig) { std::filesystem::create_directories(SlotPath(rig, 3)); },
-         "save\\03 is not a file; taken as missing"},
+         "save/03 is not a file; taken as missing"},
+        {"a byte changed",
+         [](ListMenuRig& rig) {
+             std::vector<std::uint8_t> bytes = MakeSaveFile(g_GameRecord);
+             bytes[bytes.size() / 2] ^= 0x01;
+             WriteSlot(rig, 3, bytes);
+         },
+         "load: save/03 is broken: the checksum does not match"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -334,7 +342,8 @@ TEST(SaveLoadRefusalTest, ALoadRefusedForItsFileSaysWhyInOneLine) {
         EXPECT_NE(Above<CBrokenSaveMenu>(question), nullptr);
         std::vector<std::string> lines;
         for (const test::LoggedLine& line : log.lines)
-            if (line.text.find("save\\03") != std::string::npos) lines.push_back(line.text);
+            if (line.text.find("save/03") != std::string::npos || line.text.find("save\\03") != std::string::npos)
+                lines.push_back(line.text);
         EXPECT_EQ(lines, std::vector<std::string>{c.line});
     }
 }

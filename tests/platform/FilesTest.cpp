@@ -77,6 +77,21 @@ TEST_F(FilesTest, TwoByteCharacterEndingIn5CIsNotASeparator) {
     EXPECT_EQ(ResolveGamePath(name), root_ / "save" / std::string("\x95\x5cx"));
 }
 
+// A log line names a file as a player finds it: from the game folder, each
+// part that exists in its own case, with slashes.
+TEST_F(FilesTest, ALogLineNamesAFileAsTheFileSystemHasIt) {
+    const struct {
+        const char* gameName;
+        std::string shown;
+    } cases[] = {
+        {"data_r\\otherimg\\system", "Data_R/OtherImg/System"},
+        {"save\\02", "save/02"},                              // not there: as spelt
+        {"save\\\x95\x5cx", std::string("save/\x95\x5cx")},  // "表" keeps its second byte
+        {"/tmp/shot.png", "/tmp/shot.png"},                    // a file-system path stays
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShownGamePath(c.gameName), c.shown) << c.gameName;
+}
+
 TEST_F(FilesTest, WriteCreatesFoldersAndReplacesWholeFile) {
     const std::uint8_t first[] = {1, 2, 3};
     const std::uint8_t second[] = {9};
@@ -163,7 +178,7 @@ TEST_F(FilesTest, AFolderWhereAFileIsExpectedReadsAsMissingWithOneLine) {
     EXPECT_EQ(OpenGameFile("save\\global"), nullptr);
     ASSERT_EQ(log.lines.size(), 1u) << log.Text();
     EXPECT_EQ(log.lines[0].level, LogLevel::Warning);
-    EXPECT_NE(log.lines[0].text.find("save\\global"), std::string::npos) << log.Text();
+    EXPECT_EQ(log.lines[0].text, "save/global is not a file; taken as missing") << log.Text();
 }
 
 // A missing file is named once at debug level; the default level gets one
@@ -181,7 +196,8 @@ TEST_F(FilesTest, AMissingFileIsNamedOnceAtDebugLevelAndCountedUnderItsKind) {
     EXPECT_EQ(OpenGameFile("data_r\\se\\00.wav", "sound"), nullptr);
     ASSERT_EQ(log.lines.size(), 3u) << log.Text();
     EXPECT_EQ(log.lines[0].level, LogLevel::Debug);
-    EXPECT_EQ(log.lines[0].text, "picture data_r\\otherimg\\light is missing");
+    // Named as the file system has it: the folders there in their own case.
+    EXPECT_EQ(log.lines[0].text, "picture Data_R/OtherImg/light is missing");
     EXPECT_EQ(log.CountAtLeast(LogLevel::Info), 0u) << log.Text();
 
     ReportMissingGameFiles();
@@ -200,7 +216,7 @@ TEST_F(FilesTest, AMissingFileIsNamedOnceAtDebugLevelAndCountedUnderItsKind) {
     EXPECT_EQ(log.CountAtLeast(LogLevel::Info), 3u) << log.Text();
     EXPECT_EQ(log.lines.back().level, LogLevel::Info);
     EXPECT_EQ(log.lines.back().text, "1 Map data file is missing (QM_DEBUG_OUTPUT=1 names each)");
-    EXPECT_TRUE(log.Contains(LogLevel::Debug, "picture data_r\\otherimg\\sticon is missing"));
+    EXPECT_TRUE(log.Contains(LogLevel::Debug, "picture Data_R/OtherImg/sticon is missing"));
 
     std::FILE* file = OpenGameFile("data_r\\otherimg\\system");
     ASSERT_NE(file, nullptr);

@@ -152,7 +152,7 @@ TEST_F(GGSoundTest, WithoutADeviceNothingLoads) {
 
     EXPECT_FALSE(CBufferManager::GetInstance().Load(8, "data_r\\se\\00.wav", false, 0));
     EXPECT_EQ(GGSound_Play(8, false), kSoundFailed);
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "cannot load data_r\\se\\00.wav: the sound device is not open"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "cannot load data_r/se/00.wav: the sound device is not open"));
     const Lines expected{
         "BufferManager::Load: Error! バッファの作成に失敗しました。 \"data_r\\se\\00.wav\"をサウンド番号8に読み込む処理は失敗しました。",
         "GGSound_Play: Warning! サウンド番号8は使用されていません。何もせず次の処理に進みます。",

@@ -73,7 +73,7 @@ TEST(ImageFileTest, FileShorterThanItsHeaderIsRefusedWithALogLine) {
         std::vector<std::uint8_t> bytes;
         int width = 0, height = 0;
         EXPECT_FALSE(LoadImageFile("data_r\\short", bytes, width, height));
-        EXPECT_TRUE(log.Contains(LogLevel::Warning, "data_r\\short"));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "data_r/short"));
     }
 }
 

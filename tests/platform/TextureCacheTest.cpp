@@ -168,8 +168,11 @@ TEST_F(TextureCacheTest, UnreadableFileLeavesTheSlotEmpty) {
 
     const struct {
         const char* path;
-        bool warned;  // a missing file is an expected case; a bad one is reported
-    } cases[] = {{"data_r\\missing", false}, {"data_r\\short", true}, {"data_r\\damaged", true}};
+        const char* shown;  // as the log names it
+        bool warned;        // a missing file is an expected case; a bad one is reported
+    } cases[] = {{"data_r\\missing", "data_r/missing", false},
+                 {"data_r\\short", "data_r/short", true},
+                 {"data_r\\damaged", "data_r/damaged", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         test::LogCapture log;
@@ -179,7 +182,7 @@ TEST_F(TextureCacheTest, UnreadableFileLeavesTheSlotEmpty) {
         EXPECT_FALSE(LoadTexture(c.path, slot, 0));
         EXPECT_EQ(slot, nullptr);
         EXPECT_EQ(previous->refCount, 0);  // the slot's earlier picture was let go
-        EXPECT_EQ(log.Contains(LogLevel::Warning, c.path), c.warned);
+        EXPECT_EQ(log.Contains(LogLevel::Warning, c.shown), c.warned);
     }
     EXPECT_EQ(device_.CountOf(Kind::CreateTexture), 1);
 }
@@ -192,9 +195,11 @@ TEST_F(TextureCacheTest, AMissingPictureIsNamedOnceHoweverOftenItIsAskedFor) {
     std::filesystem::create_directories(folder_.Path() / "data_r" / "folder");
     const struct {
         const char* path;
+        const char* shown;
         LogLevel level;
-    } cases[] = {{"data_r\\nothing", LogLevel::Debug}, {"data_r\\folder", LogLevel::Warning}};
-    for (const auto& [path, level] : cases) {
+    } cases[] = {{"data_r\\nothing", "data_r/nothing", LogLevel::Debug},
+                 {"data_r\\folder", "data_r/folder", LogLevel::Warning}};
+    for (const auto& [path, shown, level] : cases) {
         SCOPED_TRACE(path);
         test::LogCapture log;
         for (int i = 0; i < 3; ++i) {
@@ -204,7 +209,7 @@ TEST_F(TextureCacheTest, AMissingPictureIsNamedOnceHoweverOftenItIsAskedFor) {
         }
         ASSERT_EQ(log.lines.size(), 1u) << log.Text();
         EXPECT_EQ(log.lines[0].level, level);
-        EXPECT_NE(log.lines[0].text.find(path), std::string::npos) << log.Text();
+        EXPECT_NE(log.lines[0].text.find(shown), std::string::npos) << log.Text();
     }
     EXPECT_EQ(device_.CountOf(Kind::CreateTexture), 0);
 }
@@ -221,7 +226,7 @@ TEST_F(TextureCacheTest, ADamagedPictureIsReadAndReportedOnce) {
         EXPECT_EQ(slot, nullptr);
     }
     EXPECT_EQ(log.lines.size(), 1u) << log.Text();
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "data_r\\empty")) << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "data_r/empty")) << log.Text();
     test::WriteGameImage("data_r\\empty", Solid(2, 2, 0xff000000));
     TextureSlot slot = nullptr;
     EXPECT_FALSE(LoadTexture("data_r\\empty", slot, 0));
@@ -237,7 +242,7 @@ TEST_F(TextureCacheTest, DeviceFailureIsReportedAndLeavesTheSlotEmpty) {
     EXPECT_EQ(picture, nullptr);
     EXPECT_EQ(target, nullptr);
     EXPECT_FALSE(TextureCacheExists());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "texture creation failed for data_r\\a"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "texture creation failed for data_r/a"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "render target creation failed"));
 
     // The next attempt reads the file again.

@@ -139,9 +139,9 @@ TEST_F(GameSoundTest, MissingFilesLeaveTheirNumbersSilent) {
     g_BgmState.currentTrack = 5;
     PlayBgm();
 
-    EXPECT_TRUE(capture.Contains(LogLevel::Debug, "cannot open sound file data_r\\se\\00.wav"));
-    EXPECT_TRUE(capture.Contains(LogLevel::Debug, "cannot open sound file data_r\\se\\3.ogg"));
-    EXPECT_TRUE(capture.Contains(LogLevel::Debug, "cannot open sound file data_r\\bgm\\05.ogg"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Debug, "cannot open sound file data_r/se/00.wav"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Debug, "cannot open sound file data_r/se/3.ogg"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Debug, "cannot open sound file data_r/bgm/05.ogg"));
     for (int number : {0, 4, 8, 135}) EXPECT_FALSE(HoldsSound(number)) << number;
 
     // Playing a missing effect is silent and leaves the other effects playable.

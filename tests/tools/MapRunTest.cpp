@@ -487,7 +487,7 @@ TEST_F(MapRunTest, AMoveIntoAPlaceWhoseMapFileIsRemovedLeavesThePartyWhereItWas)
         for (std::int32_t member = 0; member < 5; ++member)
             EXPECT_NE(g_MapMode.Unit(member).active, 0) << "member " << member << " stands on the village";
         EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), 1u) << log.Text();
-        EXPECT_TRUE(log.Contains(LogLevel::Warning, "data_r\\mapdata\\002")) << log.Text();
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "data_r/mapdata/002")) << log.Text();
     }
     ASSERT_NO_FATAL_FAILURE(ClickOn(g_MapMode.MovePoint(kWorkshopDoor)));
     for (int i = 0; i < 120 && !g_ModeChangeRequest.pending; ++i) game.Frame();

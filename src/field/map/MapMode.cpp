@@ -260,7 +260,8 @@ bool CMapMode::CanMoveTo(std::int32_t target) const {
         std::fclose(file);
         return true;
     }
-    Log(LogLevel::Warning, "Map data %s is missing; the move from map %d to map %d is refused", path.c_str(),
+    Log(LogLevel::Warning, "Map data %s is missing; the move from map %d to map %d is refused",
+        ShownGamePath(path.c_str()).c_str(),
         static_cast<int>(areaNumber), static_cast<int>(target));
     return false;
 }
@@ -275,8 +276,8 @@ std::int32_t CMapMode::LoadMapData(std::int32_t mapNumber, std::int32_t arrivalP
         mapFileRead_ = true;
         ParseMapData(*bytes, arrivalPoint, spawnEnemies);
         if (!damage_.empty())
-            Log(LogLevel::Warning, "Map data %s is damaged (%s); only what the map holds was read", path.c_str(),
-                damage_.c_str());
+            Log(LogLevel::Warning, "Map data %s is damaged (%s); only what the map holds was read",
+                ShownGamePath(path.c_str()).c_str(), damage_.c_str());
     }
     if (width <= 0) width = 1;
     if (height <= 0) height = 1;

@@ -45,7 +45,7 @@ bool CEventController::LoadEventScript(const char* gamePath) {
     Reset();
     const std::optional<std::vector<std::uint8_t>> bytes = ReadGameFile(gamePath, "event script", kMaxScriptFileBytes);
     if (!bytes) return false;
-    return LoadEventScriptBytes(*bytes, gamePath);
+    return LoadEventScriptBytes(*bytes, ShownGamePath(gamePath).c_str());
 }
 
 bool CEventController::LoadEventScriptBytes(std::span<const std::uint8_t> bytes, const char* name) {

@@ -8,6 +8,7 @@
 #include "field/map/MapMode.h"
 #include "field/objects/MoveRules.h"
 #include "field/script/MapEventController.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/TextureCache.h"
 
@@ -144,7 +145,8 @@ std::int32_t CMapEventController::ExecuteWorld(CEventThread& thread, CEventComma
         char path[64];
         std::snprintf(path, sizeof path, "%s\\tutorial\\%02d", "data_r", static_cast<int>(n));
         if (!LoadTexture(path, picture.textures[static_cast<std::size_t>(picture.current)], kPictureColourKey))
-            Log(LogLevel::Warning, "event picture %s is missing; nothing is shown in its place", path);
+            Log(LogLevel::Warning, "event picture %s is missing; nothing is shown in its place",
+                ShownGamePath(path).c_str());
         return kWorldCommandDone;
     }
     case 135:  // DelImage
@@ -219,7 +221,8 @@ void CMapEventController::SetMapPicture(std::int32_t x1, std::int32_t y1, std::i
     std::snprintf(path, sizeof path, "%s\\%s", "data_r", "otherimg\\op_demo");
     TextureSlot& slot = picture.textures[static_cast<std::size_t>(picture.current & 1)];
     if (!LoadTexture(path, slot, kPictureColourKey))
-        Log(LogLevel::Warning, "the world map picture %s is missing; the map shows without it", path);
+        Log(LogLevel::Warning, "the world map picture %s is missing; the map shows without it",
+            ShownGamePath(path).c_str());
     // The view is centred between the two points and held inside the picture.
     const double side = std::trunc(512.0 / picture.scale);
     const double pictureWidth = slot != nullptr ? slot->width : side;

@@ -749,13 +749,14 @@ bool LoadGame(std::int32_t slot) {
     const auto bytes = ReadGameFile(name.c_str(), nullptr, kMaxSaveSlotBytes);
     if (!bytes) {
         // A file there that was refused (too large, not a file) has had its line.
-        if (!GameFileExists(name.c_str())) Log(LogLevel::Info, "load: %s does not exist", name.c_str());
+        if (!GameFileExists(name.c_str()))
+            Log(LogLevel::Info, "load: %s does not exist", ShownGamePath(name.c_str()).c_str());
         return false;
     }
     std::string error;
     std::unique_ptr<CGameRecord> loaded = ReadSaveFile(*bytes, error);
     if (!loaded) {
-        Log(LogLevel::Warning, "load: %s is broken: %s", name.c_str(), error.c_str());
+        Log(LogLevel::Warning, "load: %s is broken: %s", ShownGamePath(name.c_str()).c_str(), error.c_str());
         return false;
     }
     // The new game's own steps outside the record (the field's actions, the

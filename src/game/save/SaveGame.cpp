@@ -242,10 +242,11 @@ std::optional<SaveSlotHead> ReadSaveSlotHeader(int slot) {
     std::array<std::uint8_t, kLongestSlotHeadBytes> bytes{};
     const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
     std::fclose(file);
-    BinaryReader in(std::span<const std::uint8_t>(bytes.data(), got), name.c_str());
+    const std::string shown = ShownGamePath(name.c_str());
+    BinaryReader in(std::span<const std::uint8_t>(bytes.data(), got), shown.c_str());
     std::optional<SaveSlotHead> head = ReadHeadFields(in);
     if (!head) {
-        Log(LogLevel::Warning, "save: %s is too short for its head", name.c_str());
+        Log(LogLevel::Warning, "save: %s is too short for its head", shown.c_str());
         return std::nullopt;
     }
     for (std::int32_t& job : head->partyJobs)

@@ -87,7 +87,7 @@ bool CTWaveFile::Open(const char* fileName) {
     const bool isWave = std::fseek(file_, 0, SEEK_SET) == 0 && ReadExactly(file_, riff, sizeof riff) &&
                         std::memcmp(riff, "RIFF", 4) == 0 && std::memcmp(riff + 8, "WAVE", 4) == 0;
     if (!isWave) {
-        Log(LogLevel::Warning, "%s: not a RIFF WAVE file", fileName);
+        Log(LogLevel::Warning, "%s: not a RIFF WAVE file", ShownGamePath(fileName).c_str());
         Close();
         return false;
     }
@@ -103,14 +103,15 @@ bool CTWaveFile::ReadFormat() {
     Chunk fmt;
     std::uint8_t pcm[16];
     if (!FindChunk(file_, "fmt ", 12, riffEnd_, fmt) || fmt.size < sizeof pcm || !ReadExactly(file_, pcm, sizeof pcm)) {
-        Log(LogLevel::Warning, "%s: no usable \"fmt \" chunk", fileName_.c_str());
+        Log(LogLevel::Warning, "%s: no usable \"fmt \" chunk", ShownGamePath(fileName_.c_str()).c_str());
         return false;
     }
     format_ = {.formatTag = Le16(pcm), .channels = Le16(pcm + 2), .samplesPerSec = Le32(pcm + 4),
                .avgBytesPerSec = Le32(pcm + 8), .blockAlign = Le16(pcm + 12), .bitsPerSample = Le16(pcm + 14),
                .extra = {}};
     if (format_.avgBytesPerSec == 0 || format_.blockAlign == 0) {
-        Log(LogLevel::Warning, "%s: format without a byte rate or frame size", fileName_.c_str());
+        Log(LogLevel::Warning, "%s: format without a byte rate or frame size",
+            ShownGamePath(fileName_.c_str()).c_str());
         return false;
     }
     if (format_.formatTag == WaveFormat::kPcm) return true;
@@ -118,7 +119,8 @@ bool CTWaveFile::ReadFormat() {
     std::uint8_t extraSize[2];
     if (fmt.size < sizeof pcm + sizeof extraSize || !ReadExactly(file_, extraSize, sizeof extraSize) ||
         Le16(extraSize) > fmt.size - sizeof pcm - sizeof extraSize) {
-        Log(LogLevel::Warning, "%s: \"fmt \" chunk too short for its extra bytes", fileName_.c_str());
+        Log(LogLevel::Warning, "%s: \"fmt \" chunk too short for its extra bytes",
+            ShownGamePath(fileName_.c_str()).c_str());
         return false;
     }
     format_.extra.resize(Le16(extraSize));
@@ -128,7 +130,7 @@ bool CTWaveFile::ReadFormat() {
 bool CTWaveFile::FindData() {
     Chunk data;
     if (!FindChunk(file_, "data", 12, riffEnd_, data)) {
-        Log(LogLevel::Warning, "%s: no \"data\" chunk", fileName_.c_str());
+        Log(LogLevel::Warning, "%s: no \"data\" chunk", ShownGamePath(fileName_.c_str()).c_str());
         return false;
     }
     if (std::fseek(file_, static_cast<long>(data.offset), SEEK_SET) != 0) return false;
@@ -221,14 +223,15 @@ bool CTOggFile::Open(const char* fileName) {
     auto decoder = std::make_unique<Decoder>();
     if (const int error = ov_open_callbacks(file, &decoder->file, nullptr, 0, kFileCallbacks); error < 0) {
         std::fclose(file);  // a failed open leaves the file to us
-        Log(LogLevel::Warning, "%s: not an Ogg Vorbis file (%d)", fileName, error);
+        Log(LogLevel::Warning, "%s: not an Ogg Vorbis file (%d)", ShownGamePath(fileName).c_str(), error);
         return false;
     }
     const vorbis_info* info = ov_info(&decoder->file, -1);
     const auto blockAlign = static_cast<std::uint64_t>(info->channels) * 2;
     const auto rate = static_cast<std::uint64_t>(info->rate);
     if (blockAlign * rate > UINT32_MAX) {
-        Log(LogLevel::Warning, "%s: %d channels at %ld Hz cannot be played", fileName, info->channels, info->rate);
+        Log(LogLevel::Warning, "%s: %d channels at %ld Hz cannot be played", ShownGamePath(fileName).c_str(),
+            info->channels, info->rate);
         ov_clear(&decoder->file);
         return false;
     }

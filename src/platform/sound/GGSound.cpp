@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/sound/AudioDevice.h"
 #include "platform/sound/BufferManager.h"
@@ -64,7 +65,8 @@ void CGGSound::Shutdown() {
 std::unique_ptr<CGGSoundBuffer> CGGSound::CreateBuffer(const std::string& path, bool streaming,
                                                        std::int32_t loopPointMs) const {
     if (!IsInitialized()) {
-        qm::Log(LogLevel::Warning, "cannot load %s: the sound device is not open", path.c_str());
+        qm::Log(LogLevel::Warning, "cannot load %s: the sound device is not open",
+                ShownGamePath(path.c_str()).c_str());
         return nullptr;
     }
     std::unique_ptr<CTIAudioFile> reader = CAudioFileFactory::GetInstance().Open(GetFileExtension(path));
@@ -74,7 +76,7 @@ std::unique_ptr<CGGSoundBuffer> CGGSound::CreateBuffer(const std::string& path, 
     }
     if (!reader->Open(path.c_str())) {
         Log("GGSound: Error! ファイルを開けません。\"%s\"の読み込みは失敗しました。", path.c_str());
-        qm::Log(LogLevel::Debug, "cannot open sound file %s", path.c_str());
+        qm::Log(LogLevel::Debug, "cannot open sound file %s", ShownGamePath(path.c_str()).c_str());
         return nullptr;
     }
     if (streaming && reader->GetLengthMs() < kMinStreamLengthMs) {

@@ -133,7 +133,7 @@ TEST_F(MapModeTest, EnteringAPlaceMarksItSeenAndOpensNoChestOfItsNumber) {
 TEST_F(MapModeTest, AMissingMapIsLoggedAndEmpty) {
     test::LogCapture log;
     map->EnterMap(44, 0);
-    EXPECT_TRUE(log.Contains(LogLevel::Debug, "Map data data_r\\mapdata\\044 is missing")) << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Debug, "Map data data_r/mapdata/044 is missing")) << log.Text();
     EXPECT_EQ(map->blocks.size(), 4u);
     EXPECT_EQ(map->Tile(0, 3, 3), 0);
 }

@@ -195,7 +195,7 @@ TEST_F(MapObjectsLinkedExitTest, AnExitIntoAMapWithoutDataIsRefusedAndLeavesTheP
     EXPECT_EQ(Charging().actionNumber, 12);
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), 1u) << log.Text();
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "data_r\\mapdata\\008")) << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "data_r/mapdata/008")) << log.Text();
 }
 
 class MapObjectsDrawingTest : public MapObjectsTest {

@@ -165,7 +165,7 @@ TEST_F(MapCommandsTest, ChangeMapAsksForAMapWithDataRefusesOneWithoutAndEndsItsT
             EXPECT_EQ(g_ModeChangeRequest.entryArgument, c.entry);
         } else {
             EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), 1u) << log.Text();
-            EXPECT_TRUE(log.Contains(LogLevel::Warning, "data_r\\mapdata\\006")) << log.Text();
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, "data_r/mapdata/006")) << log.Text();
         }
     }
 }
