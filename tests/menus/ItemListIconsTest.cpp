@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,7 @@ protected:
     test::GameHarness game;
 };
 
-TEST_P(ItemListIconsTest, EveryRowShowsItsIcon) {
+TEST_P(ItemListIconsTest, EveryRowShowsItsIconAsItIs) {
     const ItemListCase& list = GetParam();
     list.before();
     ASSERT_NE(OpenMenu(&g_MenuRoot, list.id, list.param), nullptr);
@@ -99,8 +100,11 @@ TEST_P(ItemListIconsTest, EveryRowShowsItsIcon) {
     ASSERT_NE(g_ItemIconTexture, nullptr);
     const std::vector<test::RecordedQuad> icons = game.device.QuadsWith(g_ItemIconTexture->texture);
     ASSERT_FALSE(icons.empty()) << "no icon drawn";
+    // As it is, or in one of the two tints a row gives its icon: a hidden
+    // item's faint one, and the back icon's blue behind an icon.
+    const std::set<Colour> looks = {0xffffffff, 0x40000000, 0xff8080d0};
     for (const test::RecordedQuad& icon : icons)
-        EXPECT_NE(icon.colours.topLeft >> 24, 0u) << "an icon drawn unseen: " << icon;
+        EXPECT_TRUE(looks.contains(icon.colours.topLeft)) << "an icon drawn in another colour: " << icon;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryList, ItemListIconsTest, ::testing::ValuesIn(kItemLists),
