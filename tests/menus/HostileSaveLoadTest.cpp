@@ -2,19 +2,24 @@
 // slots that crash damage or a stray link left, loaded through the load list
 // and its question: the load holds each such number to what a game can reach
 // (with one line naming the field) or refuses the slot with one line, the
-// game goes on, the slot file is left as it was and nothing is lost.
+// game goes on, the slot file is left as it was and nothing is lost. Where a
+// page of the exported record shows the number, the export (through its own
+// menu) shows what the load kept.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "export/AdventureDataExporter.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/BinaryIO.h"
 #include "game/record/Expedition.h"
@@ -25,6 +30,8 @@
 #include "game/save/SaveGame.h"
 #include "ListMenuRig.h"
 #include "menus/save/SaveMenu.h"
+#include "platform/Cp932.h"
+#include "platform/KeyCodes.h"
 #include "support/GameRecordDump.h"
 #include "support/LogCapture.h"
 #include "ui/MenuIds.h"
@@ -39,6 +46,10 @@ constexpr std::int32_t kStockItem = 40;
 constexpr std::size_t kFinishedCard = 3;  // after the three members' own cards
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr std::int32_t kLowestInt = std::numeric_limits<std::int32_t>::min();
+// Frames an export may take at most: the test's frames run far faster than
+// the game's, so the disk takes many of them.
+constexpr int kExportFrameLimit = 100000;
 
 std::filesystem::path SlotPath(const test::ListMenuRig& rig) { return rig.game.folder.Path() / "save" / "03"; }
 
@@ -90,6 +101,15 @@ test::RecordDump WithoutSettled(test::RecordDump dump) {
     return dump;
 }
 
+// A figure of an exported page: in `page`, the first `label` after `entry`,
+// then the figure up to the cell's end.
+struct ShownFigure {
+    const char* page;
+    const char* entry;
+    const char* label;
+    const char* figure;
+};
+
 struct HostileCase {
     const char* name;
     const char* logged;  // the piece of the load's line that names the field
@@ -103,6 +123,8 @@ struct HostileCase {
     const char* playTime = nullptr;
     // The game played on after the load, with what it must show.
     std::function<void(test::ListMenuRig&)> then{};
+    // What the record exported after the load shows of the number.
+    std::vector<ShownFigure> shown{};
     // Puts something else than the saved file at the slot's name.
     std::function<void(const std::filesystem::path&)> onDisk{};
     // The effects the load plays, when not the usual ones (15 loaded; 11
@@ -203,6 +225,18 @@ const std::vector<HostileCase>& HostileCases() {
          [](CGameRecord& r) { r.achievements.at(3).clock.Set(2147483647.0); }},
         {"a clock below the start of a game", "clock", [](CGameRecord& r) { r.clock = -2147483000; }, nullptr,
          [](CGameRecord& r) { r.clock = 1800; }},
+        // A card's highest level is a member's level, 1..99. The finished
+        // card is No.4 on the member page.
+        {.name = "a card's highest level of the lowest int",
+         .logged = "roster card's highest level",
+         .hostile = [](CGameRecord& r) { r.roster[kFinishedCard].highestLevel = kLowestInt; },
+         .held = [](CGameRecord& r) { r.roster[kFinishedCard].highestLevel = 1; },
+         .shown = {{"member.html", "No.4</th>", "最高Lv.</th><td>", "1"}}},
+        {.name = "a card's highest level of 100",
+         .logged = "roster card's highest level",
+         .hostile = [](CGameRecord& r) { r.roster[kFinishedCard].highestLevel = 100; },
+         .held = [](CGameRecord& r) { r.roster[kFinishedCard].highestLevel = 99; },
+         .shown = {{"member.html", "No.4</th>", "最高Lv.</th><td>", "99"}}},
         // A member of a class the table does not hold is refused with
         // everything it wears, as a bad roster index is.
         {"a member of class 40", "class", nullptr, [](std::vector<std::uint8_t>& b) { FirstMemberJob(b, 40); },
@@ -367,6 +401,41 @@ void LoadThroughTheMenus(test::ListMenuRig& rig) {
     ClickYes(rig, kSlot);
 }
 
+// Exports the record through its menu ("はい", the current row) and waits
+// until every page is on the disk.
+void ExportThroughTheMenu(test::ListMenuRig& rig) {
+    const CMenuData* menu = OpenMenu(&g_MenuRoot, kSaveHtmlMenuId, 0);
+    rig.game.Frames(7);
+    rig.MenuSounds();
+    rig.game.Tap(Key::Space);
+    for (int frame = 0; frame < kExportFrameLimit && rig.OnChain(menu); ++frame) rig.game.Frame();
+    EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{9, 15})) << "every page written";
+}
+
+std::string ExportedPage(const test::ListMenuRig& rig, const char* name) {
+    std::ifstream in(rig.game.folder.Path() / Cp932ToUtf8(kExportFolderName) / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The figure after the label, up to the cell's end. Each needle begins with
+// an ASCII "<" or a double-byte character's lead byte, neither of which a
+// trail byte can be.
+std::string FigureOf(const std::string& page, const ShownFigure& shown) {
+    const std::size_t entry = page.find(shown.entry);
+    if (entry == std::string::npos) return std::string("(no ") + shown.entry + ")";
+    const std::size_t label = page.find(shown.label, entry);
+    if (label == std::string::npos) return std::string("(no ") + shown.label + ")";
+    const std::size_t start = label + std::string_view(shown.label).size();
+    return page.substr(start, page.find("</td>", start) - start);
+}
+
+void ExpectShownFigures(test::ListMenuRig& rig, const std::vector<ShownFigure>& figures) {
+    ExportThroughTheMenu(rig);
+    for (const ShownFigure& shown : figures)
+        EXPECT_EQ(Cp932ToUtf8(FigureOf(ExportedPage(rig, shown.page), shown)), Cp932ToUtf8(shown.figure))
+            << shown.page << " " << Cp932ToUtf8(shown.entry);
+}
+
 // A small game: two members in the party (each wearing its three first
 // items), one on the bench, a finished card, stock, a lost bag and an
 // achievement.
@@ -436,6 +505,7 @@ TEST(HostileSaveLoadTest, EachHostileNumberIsHeldOrRefusedAndNothingIsLost) {
                 EXPECT_NE(rig.game.device.FindText(c.playTime), nullptr) << rig.game.device.TextList();
             }
             if (c.then) c.then(rig);
+            if (!c.shown.empty()) ExpectShownFigures(rig, c.shown);
         } else {
             test::RecordDump after = test::DumpGameRecord(g_GameRecord);
             after.erase("macroRunState");  // its frame counters run on

@@ -174,11 +174,12 @@ void HoldItems(CGameRecord& record) {
 
 // A card joins in a year of the calendar, leaves (-1 while serving) no
 // earlier than it joined, and its adventurer was born as members are. Its
-// merit is what the achievements give; its achievements keep a clock in the
-// int range (shown as a play time, from 0) and a level or a place (-1 for
-// none).
+// highest level is a member's level. Its merit is what the achievements give;
+// its achievements keep a clock in the int range (shown as a play time, from
+// 0) and a level or a place (-1 for none).
 void HoldRoster(CGameRecord& record) {
     FieldHold years("a roster card's years");
+    FieldHold level("a roster card's highest level");
     FieldHold merit("a roster card's merit");
     FieldHold reached("a roster card's achievements");
     const std::int32_t highestMerit = HighestMeritScore();
@@ -187,6 +188,7 @@ void HoldRoster(CGameRecord& record) {
         card.startYear = years.Hold(card.startYear, kFirstYear, kLastYear);
         card.endYear = card.endYear < 0 ? years.Hold(card.endYear, -1, -1)
                                         : years.Hold(card.endYear, card.startYear, kLastYear);
+        card.highestLevel = level.Hold(card.highestLevel, 1, kMaxMemberLevel);
         card.meritScore = merit.Hold(card.meritScore, 0, highestMerit);
         for (auto& [id, entry] : card.results) {
             reached.HoldNumber(entry.clock, 0, kLatestClock);
