@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "export/AdventureDataExporter.h"
+#include "game/catalogue/CatalogueTables.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/BinaryIO.h"
 #include "game/record/Expedition.h"
@@ -178,6 +179,13 @@ void WalkedFromNothing(test::ListMenuRig&) {
     EXPECT_LT(g_GameRecord.statistics.distanceWalked, 1000.0);
 }
 
+// Enemy 0 (ブルースライム, id 32) found on ラクリア平原, region 10, the
+// first of its list: enemy.html shows its block.
+void FindTheFirstEnemy(CGameRecord& r) {
+    r.regionFlags[10] = 1;
+    r.regionEnemyMarks[10 - kFirstMarkedRegion][0] = 1;
+}
+
 const std::vector<HostileCase>& HostileCases() {
     static const std::vector<HostileCase> cases = {
         // A member is 0 to 200 years old in the year of the saved clock
@@ -237,6 +245,18 @@ const std::vector<HostileCase>& HostileCases() {
          .hostile = [](CGameRecord& r) { r.roster[kFinishedCard].highestLevel = 100; },
          .held = [](CGameRecord& r) { r.roster[kFinishedCard].highestLevel = 99; },
          .shown = {{"member.html", "No.4</th>", "最高Lv.</th><td>", "99"}}},
+        // An enemy's defeat count counts from 0 up to the largest int, which
+        // enemy 1's count keeps.
+        {.name = "a defeat count of the lowest int",
+         .logged = "enemy's defeat count",
+         .hostile =
+             [](CGameRecord& r) {
+                 FindTheFirstEnemy(r);
+                 r.enemyInfo[0].defeatCount = kLowestInt;
+                 r.enemyInfo[1].defeatCount = 2147483647;
+             },
+         .held = [](CGameRecord& r) { r.enemyInfo[0].defeatCount = 0; },
+         .shown = {{"enemy.html", "<a name='32'></a>", "撃破数</th><td class='num'>", "0"}}},
         // A member of a class the table does not hold is refused with
         // everything it wears, as a bad roster index is.
         {"a member of class 40", "class", nullptr, [](std::vector<std::uint8_t>& b) { FirstMemberJob(b, 40); },

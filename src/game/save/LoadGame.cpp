@@ -207,6 +207,13 @@ void HoldAchievements(CGameRecord& record) {
     }
 }
 
+// An enemy's defeat count counts up from 0, as an int.
+void HoldEnemyKnowledge(CGameRecord& record) {
+    FieldHold defeats("an enemy's defeat count");
+    for (CEnemyOpenData& info : record.enemyInfo)
+        info.defeatCount = defeats.Hold(info.defeatCount, 0, std::numeric_limits<std::int32_t>::max());
+}
+
 void HoldStatistics(CGameRecord& record) {
     FieldHold walked("the distance walked");
     record.statistics.distanceWalked = walked.Hold(record.statistics.distanceWalked, 0, kLongestWalk, Fractions::kKept);
@@ -219,6 +226,7 @@ void HoldToReach(CGameRecord& record) {
     HoldItems(record);
     HoldRoster(record);
     HoldAchievements(record);
+    HoldEnemyKnowledge(record);
     HoldStatistics(record);
 }
 
