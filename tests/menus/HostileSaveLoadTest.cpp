@@ -201,8 +201,9 @@ const std::vector<HostileCase>& HostileCases() {
          [](CGameRecord& r) { r.bench[2].birthYear.Set(-2147483000.0); }, nullptr,
          [](CGameRecord& r) { r.bench[2].birthYear.Set(802); }},
         // Cards: born up to 200 years before the first year (800), joining in
-        // a year of the calendar (1000 to 50710, where the clock stops) and
-        // leaving (-1 while serving) no earlier than they joined.
+        // a year of the calendar from 1000 (and no later than the clock's),
+        // leaving (-1 while serving) no earlier than they joined, up to
+        // 50710, where the clock stops.
         {"a leaving year far past the joining year", "roster card",
          [](CGameRecord& r) { r.roster[kFinishedCard].endYear = 2147483000; }, nullptr,
          [](CGameRecord& r) { r.roster[kFinishedCard].endYear = 50710; }},
@@ -231,8 +232,13 @@ const std::vector<HostileCase>& HostileCases() {
         {"an achievement clock past the largest int", "achievement",
          [](CGameRecord& r) { r.achievements.at(3).clock.Set(1e12); }, nullptr,
          [](CGameRecord& r) { r.achievements.at(3).clock.Set(2147483647.0); }},
+        // Held to 1800, the clock is in the year 1000: the finished card,
+        // which joined in 1001, then joins in 1000 (and served 1000..1002).
         {"a clock below the start of a game", "clock", [](CGameRecord& r) { r.clock = -2147483000; }, nullptr,
-         [](CGameRecord& r) { r.clock = 1800; }},
+         [](CGameRecord& r) {
+             r.clock = 1800;
+             r.roster[kFinishedCard].startYear = 1000;
+         }},
         // A card's highest level is a member's level, 1..99. The finished
         // card is No.4 on the member page.
         {.name = "a card's highest level of the lowest int",
@@ -245,6 +251,20 @@ const std::vector<HostileCase>& HostileCases() {
          .hostile = [](CGameRecord& r) { r.roster[kFinishedCard].highestLevel = 100; },
          .held = [](CGameRecord& r) { r.roster[kFinishedCard].highestLevel = 99; },
          .shown = {{"member.html", "No.4</th>", "最高Lv.</th><td>", "99"}}},
+        // A card joins no later than the year it is, the clock's: 1002. The
+        // first member's card (class 4, serving since 1000) joining in 1006
+        // joins in 1002: class 4 (opened, so that the class page shows it)
+        // has served 0 years on it and 1 on the finished card (1001..1002),
+        // of 0 + 2 + 2 + 1 = 5 in all.
+        {.name = "a joining year after the clock's year",
+         .logged = "roster card's years",
+         .hostile =
+             [](CGameRecord& r) {
+                 r.jobUnlocked[kMemberJob] = 1;
+                 r.roster[0].startYear = 1006;
+             },
+         .held = [](CGameRecord& r) { r.roster[0].startYear = 1002; },
+         .shown = {{"class.html", "<a name='4'></a>", "延べ使用年数</th><td colspan='2'>", "1 年 (20.0 ％)"}}},
         // An enemy's defeat count counts from 0 up to the largest int, which
         // enemy 1's count keeps.
         {.name = "a defeat count of the lowest int",

@@ -172,12 +172,15 @@ void HoldItems(CGameRecord& record) {
     }
 }
 
-// A card joins in a year of the calendar, leaves (-1 while serving) no
+// A card joins in a year of the calendar no later than the (held) clock's,
+// for no one joins in a year yet to come (the pages count the years served
+// while serving up to the clock's year); it leaves (-1 while serving) no
 // earlier than it joined, and its adventurer was born as members are. Its
 // highest level is a member's level. Its merit is what the achievements give;
 // its achievements keep a clock in the int range (shown as a play time, from
 // 0) and a level or a place (-1 for none).
 void HoldRoster(CGameRecord& record) {
+    const std::int32_t year = GameYear(record.clock);
     FieldHold years("a roster card's years");
     FieldHold level("a roster card's highest level");
     FieldHold merit("a roster card's merit");
@@ -185,7 +188,7 @@ void HoldRoster(CGameRecord& record) {
     const std::int32_t highestMerit = HighestMeritScore();
     for (CPersonalHistory& card : record.roster) {
         card.birthYear = years.Hold(card.birthYear, kEarliestBirthYear, kLastYear);
-        card.startYear = years.Hold(card.startYear, kFirstYear, kLastYear);
+        card.startYear = years.Hold(card.startYear, kFirstYear, year);
         card.endYear = card.endYear < 0 ? years.Hold(card.endYear, -1, -1)
                                         : years.Hold(card.endYear, card.startYear, kLastYear);
         card.highestLevel = level.Hold(card.highestLevel, 1, kMaxMemberLevel);
@@ -220,7 +223,7 @@ void HoldStatistics(CGameRecord& record) {
 }
 
 void HoldToReach(CGameRecord& record) {
-    HoldClock(record);  // first: the members' ages count from its year
+    HoldClock(record);  // first: the members' ages and the cards' years count from its year
     HoldMembers(record);
     HoldVillageAndClasses(record);
     HoldItems(record);
