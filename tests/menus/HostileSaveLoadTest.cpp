@@ -21,6 +21,8 @@
 
 #include "export/AdventureDataExporter.h"
 #include "game/catalogue/CatalogueTables.h"
+#include "game/macro/MacroData.h"
+#include "game/macro/MacroFunction.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/BinaryIO.h"
 #include "game/record/Expedition.h"
@@ -186,6 +188,19 @@ void FindTheFirstEnemy(CGameRecord& r) {
     r.regionEnemyMarks[10 - kFirstMarkedRegion][0] = 1;
 }
 
+// The macro menu shows macro 0 (its "１キー") first: the pause in its first
+// command, the equipment change in its fifth, and " - - - " for the four
+// commands naming no function, the three held ones and the last.
+void ShowTheMacroInItsMenu(test::ListMenuRig& rig) {
+    OpenMenu(&g_MenuRoot, kMacroMenuId, 0);
+    rig.game.Frames(20);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    EXPECT_EQ(rig.game.device.FindTexts(" - - - ").size(), 4u) << rig.game.device.TextList();
+    EXPECT_NE(rig.game.device.FindText("一時停止"), nullptr);
+    EXPECT_NE(rig.game.device.FindText("装備の変更"), nullptr);
+}
+
 const std::vector<HostileCase>& HostileCases() {
     static const std::vector<HostileCase> cases = {
         // A member is 0 to 200 years old in the year of the saved clock
@@ -277,6 +292,38 @@ const std::vector<HostileCase>& HostileCases() {
              },
          .held = [](CGameRecord& r) { r.enemyInfo[0].defeatCount = 0; },
          .shown = {{"enemy.html", "<a name='32'></a>", "撃破数</th><td class='num'>", "0"}}},
+        // A macro's command names a function of the table, 0..9. One naming
+        // none (10, the largest int, -1) is read as " - - - " with no
+        // parameters, as choosing that type leaves it; the macro keeps its
+        // other commands, its confirmation and each command's switch.
+        {.name = "macro commands naming no function",
+         .logged = "a macro's function: 3 naming nothing",
+         .hostile =
+             [](CGameRecord& r) {
+                 CMacro& macro = r.macros[0];
+                 macro.confirmBeforeRunning = true;
+                 macro.functions[0].function = kMacroPause;
+                 macro.functions[0].firstParameter = 1;
+                 macro.functions[1].function = 10;
+                 macro.functions[1].firstParameter = 5;
+                 macro.functions[1].secondParameter = 6;
+                 macro.functions[2].function = 2147483647;
+                 macro.functions[2].enabled = false;
+                 macro.functions[2].firstParameter = 7;
+                 macro.functions[3].function = -1;
+                 macro.functions[3].secondParameter = -8;
+                 macro.functions[4].function = kMacroLoadEquipment;
+                 macro.functions[4].firstParameter = 3;
+                 macro.functions[4].secondParameter = 2;
+             },
+         .held =
+             [](CGameRecord& r) {
+                 for (const std::size_t k : {1u, 2u, 3u}) {
+                     r.macros[0].functions[k].function = kMacroNone;
+                     r.macros[0].functions[k].ClearParams();
+                 }
+             },
+         .then = ShowTheMacroInItsMenu},
         // A member of a class the table does not hold is refused with
         // everything it wears, as a bad roster index is.
         {"a member of class 40", "class", nullptr, [](std::vector<std::uint8_t>& b) { FirstMemberJob(b, 40); },

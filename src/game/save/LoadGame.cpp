@@ -8,6 +8,7 @@
 
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
+#include "game/macro/MacroData.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/BinaryIO.h"
 #include "game/record/Calendar.h"
@@ -217,6 +218,21 @@ void HoldEnemyKnowledge(CGameRecord& record) {
         info.defeatCount = defeats.Hold(info.defeatCount, 0, std::numeric_limits<std::int32_t>::max());
 }
 
+// A macro's command names a function of the table. One that names none would
+// show as a nameless row whose parameters no editor takes: it is read as no
+// function, its parameters cleared, as choosing " - - - " leaves it; the
+// macro's other commands, its confirmation and the command's switch are kept.
+void HoldMacros(CGameRecord& record) {
+    FieldHold functions("a macro's function");
+    for (CMacro& macro : record.macros)
+        for (CMacroFunction& command : macro.functions) {
+            if (IsMacroFunction(command.function)) continue;
+            functions.LeaveOut(command.function);
+            command.function = kMacroNone;
+            command.ClearParams();
+        }
+}
+
 void HoldStatistics(CGameRecord& record) {
     FieldHold walked("the distance walked");
     record.statistics.distanceWalked = walked.Hold(record.statistics.distanceWalked, 0, kLongestWalk, Fractions::kKept);
@@ -230,6 +246,7 @@ void HoldToReach(CGameRecord& record) {
     HoldRoster(record);
     HoldAchievements(record);
     HoldEnemyKnowledge(record);
+    HoldMacros(record);
     HoldStatistics(record);
 }
 
