@@ -14,6 +14,7 @@
 #include "FuzzSetup.h"
 #include "SaveSlotMutator.h"
 #include "game/catalogue/TacticsData.h"
+#include "game/macro/MacroData.h"
 #include "game/record/Calendar.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Stock.h"
@@ -66,8 +67,9 @@ bool WithinReach(const qm::CGameRecord& record) {
             !MemberWithinReach(stored.level, stored.experience, stored.birthYear, stored.values, year))
             return false;
     for (const CPersonalHistory& card : record.roster) {
-        if (!Within(card.birthYear, kEarliestBirthYear, kLastYear) || !Within(card.startYear, kFirstYear, kLastYear) ||
-            (card.endYear != -1 && !Within(card.endYear, card.startYear, kLastYear)) || card.meritScore < 0)
+        if (!Within(card.birthYear, kEarliestBirthYear, kLastYear) || !Within(card.startYear, kFirstYear, year) ||
+            (card.endYear != -1 && !Within(card.endYear, card.startYear, kLastYear)) ||
+            !Within(card.highestLevel, 1, kMaxMemberLevel) || card.meritScore < 0)
             return false;
         for (const auto& [id, entry] : card.results)
             if (!Within(entry.clock.Get(), 0, kLargestInt) || !Within(entry.value.Get(), -1, kLargestInt)) return false;
@@ -87,6 +89,11 @@ bool WithinReach(const qm::CGameRecord& record) {
     for (const auto& [id, entry] : record.achievements)
         if (!Within(entry.clock.Get(), kNewGameClock, kLargestInt) || !Within(entry.value.Get(), 1, kMaxVillageLevel))
             return false;
+    for (const CEnemyOpenData& info : record.enemyInfo)
+        if (info.defeatCount < 0) return false;
+    for (const CMacro& macro : record.macros)
+        for (const CMacroFunction& command : macro.functions)
+            if (!IsMacroFunction(command.function)) return false;
     for (const CTacticsSet& set : record.jobTactics)
         if (!RulesWithinReach(set)) return false;
     for (const CTacticsSet& set : record.bookmarkTactics)

@@ -2,19 +2,27 @@
 // slots that crash damage or a stray link left, loaded through the load list
 // and its question: the load holds each such number to what a game can reach
 // (with one line naming the field) or refuses the slot with one line, the
-// game goes on, the slot file is left as it was and nothing is lost.
+// game goes on, the slot file is left as it was and nothing is lost. Where a
+// page of the exported record shows the number, the export (through its own
+// menu) shows what the load kept.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "export/AdventureDataExporter.h"
+#include "game/catalogue/CatalogueTables.h"
+#include "game/macro/MacroData.h"
+#include "game/macro/MacroFunction.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/BinaryIO.h"
 #include "game/record/Expedition.h"
@@ -25,6 +33,8 @@
 #include "game/save/SaveGame.h"
 #include "ListMenuRig.h"
 #include "menus/save/SaveMenu.h"
+#include "platform/Cp932.h"
+#include "platform/KeyCodes.h"
 #include "support/GameRecordDump.h"
 #include "support/LogCapture.h"
 #include "ui/MenuIds.h"
@@ -39,6 +49,10 @@ constexpr std::int32_t kStockItem = 40;
 constexpr std::size_t kFinishedCard = 3;  // after the three members' own cards
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr std::int32_t kLowestInt = std::numeric_limits<std::int32_t>::min();
+// Frames an export may take at most: the test's frames run far faster than
+// the game's, so the disk takes many of them.
+constexpr int kExportFrameLimit = 100000;
 
 std::filesystem::path SlotPath(const test::ListMenuRig& rig) { return rig.game.folder.Path() / "save" / "03"; }
 
@@ -90,6 +104,15 @@ test::RecordDump WithoutSettled(test::RecordDump dump) {
     return dump;
 }
 
+// A figure of an exported page: in `page`, the first `label` after `entry`,
+// then the figure up to the cell's end.
+struct ShownFigure {
+    const char* page;
+    const char* entry;
+    const char* label;
+    const char* figure;
+};
+
 struct HostileCase {
     const char* name;
     const char* logged;  // the piece of the load's line that names the field
@@ -103,6 +126,8 @@ struct HostileCase {
     const char* playTime = nullptr;
     // The game played on after the load, with what it must show.
     std::function<void(test::ListMenuRig&)> then{};
+    // What the record exported after the load shows of the number.
+    std::vector<ShownFigure> shown{};
     // Puts something else than the saved file at the slot's name.
     std::function<void(const std::filesystem::path&)> onDisk{};
     // The effects the load plays, when not the usual ones (15 loaded; 11
@@ -156,6 +181,26 @@ void WalkedFromNothing(test::ListMenuRig&) {
     EXPECT_LT(g_GameRecord.statistics.distanceWalked, 1000.0);
 }
 
+// Enemy 0 (ブルースライム, id 32) found on ラクリア平原, region 10, the
+// first of its list: enemy.html shows its block.
+void FindTheFirstEnemy(CGameRecord& r) {
+    r.regionFlags[10] = 1;
+    r.regionEnemyMarks[10 - kFirstMarkedRegion][0] = 1;
+}
+
+// The macro menu shows macro 0 (its "１キー") first: the pause in its first
+// command, the equipment change in its fifth, and " - - - " for the four
+// commands naming no function, the three held ones and the last.
+void ShowTheMacroInItsMenu(test::ListMenuRig& rig) {
+    OpenMenu(&g_MenuRoot, kMacroMenuId, 0);
+    rig.game.Frames(20);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    EXPECT_EQ(rig.game.device.FindTexts(" - - - ").size(), 4u) << rig.game.device.TextList();
+    EXPECT_NE(rig.game.device.FindText("一時停止"), nullptr);
+    EXPECT_NE(rig.game.device.FindText("装備の変更"), nullptr);
+}
+
 const std::vector<HostileCase>& HostileCases() {
     static const std::vector<HostileCase> cases = {
         // A member is 0 to 200 years old in the year of the saved clock
@@ -171,8 +216,9 @@ const std::vector<HostileCase>& HostileCases() {
          [](CGameRecord& r) { r.bench[2].birthYear.Set(-2147483000.0); }, nullptr,
          [](CGameRecord& r) { r.bench[2].birthYear.Set(802); }},
         // Cards: born up to 200 years before the first year (800), joining in
-        // a year of the calendar (1000 to 50710, where the clock stops) and
-        // leaving (-1 while serving) no earlier than they joined.
+        // a year of the calendar from 1000 (and no later than the clock's),
+        // leaving (-1 while serving) no earlier than they joined, up to
+        // 50710, where the clock stops.
         {"a leaving year far past the joining year", "roster card",
          [](CGameRecord& r) { r.roster[kFinishedCard].endYear = 2147483000; }, nullptr,
          [](CGameRecord& r) { r.roster[kFinishedCard].endYear = 50710; }},
@@ -201,8 +247,83 @@ const std::vector<HostileCase>& HostileCases() {
         {"an achievement clock past the largest int", "achievement",
          [](CGameRecord& r) { r.achievements.at(3).clock.Set(1e12); }, nullptr,
          [](CGameRecord& r) { r.achievements.at(3).clock.Set(2147483647.0); }},
+        // Held to 1800, the clock is in the year 1000: the finished card,
+        // which joined in 1001, then joins in 1000 (and served 1000..1002).
         {"a clock below the start of a game", "clock", [](CGameRecord& r) { r.clock = -2147483000; }, nullptr,
-         [](CGameRecord& r) { r.clock = 1800; }},
+         [](CGameRecord& r) {
+             r.clock = 1800;
+             r.roster[kFinishedCard].startYear = 1000;
+         }},
+        // A card's highest level is a member's level, 1..99. The finished
+        // card is No.4 on the member page.
+        {.name = "a card's highest level of the lowest int",
+         .logged = "roster card's highest level",
+         .hostile = [](CGameRecord& r) { r.roster[kFinishedCard].highestLevel = kLowestInt; },
+         .held = [](CGameRecord& r) { r.roster[kFinishedCard].highestLevel = 1; },
+         .shown = {{"member.html", "No.4</th>", "最高Lv.</th><td>", "1"}}},
+        {.name = "a card's highest level of 100",
+         .logged = "roster card's highest level",
+         .hostile = [](CGameRecord& r) { r.roster[kFinishedCard].highestLevel = 100; },
+         .held = [](CGameRecord& r) { r.roster[kFinishedCard].highestLevel = 99; },
+         .shown = {{"member.html", "No.4</th>", "最高Lv.</th><td>", "99"}}},
+        // A card joins no later than the year it is, the clock's: 1002. The
+        // first member's card (class 4, serving since 1000) joining in 1006
+        // joins in 1002: class 4 (opened, so that the class page shows it)
+        // has served 0 years on it and 1 on the finished card (1001..1002),
+        // of 0 + 2 + 2 + 1 = 5 in all.
+        {.name = "a joining year after the clock's year",
+         .logged = "roster card's years",
+         .hostile =
+             [](CGameRecord& r) {
+                 r.jobUnlocked[kMemberJob] = 1;
+                 r.roster[0].startYear = 1006;
+             },
+         .held = [](CGameRecord& r) { r.roster[0].startYear = 1002; },
+         .shown = {{"class.html", "<a name='4'></a>", "延べ使用年数</th><td colspan='2'>", "1 年 (20.0 ％)"}}},
+        // An enemy's defeat count counts from 0 up to the largest int, which
+        // enemy 1's count keeps.
+        {.name = "a defeat count of the lowest int",
+         .logged = "enemy's defeat count",
+         .hostile =
+             [](CGameRecord& r) {
+                 FindTheFirstEnemy(r);
+                 r.enemyInfo[0].defeatCount = kLowestInt;
+                 r.enemyInfo[1].defeatCount = 2147483647;
+             },
+         .held = [](CGameRecord& r) { r.enemyInfo[0].defeatCount = 0; },
+         .shown = {{"enemy.html", "<a name='32'></a>", "撃破数</th><td class='num'>", "0"}}},
+        // A macro's command names a function of the table, 0..9. One naming
+        // none (10, the largest int, -1) is read as " - - - " with no
+        // parameters, as choosing that type leaves it; the macro keeps its
+        // other commands, its confirmation and each command's switch.
+        {.name = "macro commands naming no function",
+         .logged = "a macro's function: 3 naming nothing",
+         .hostile =
+             [](CGameRecord& r) {
+                 CMacro& macro = r.macros[0];
+                 macro.confirmBeforeRunning = true;
+                 macro.functions[0].function = kMacroPause;
+                 macro.functions[0].firstParameter = 1;
+                 macro.functions[1].function = 10;
+                 macro.functions[1].firstParameter = 5;
+                 macro.functions[1].secondParameter = 6;
+                 macro.functions[2].function = 2147483647;
+                 macro.functions[2].enabled = false;
+                 macro.functions[2].firstParameter = 7;
+                 macro.functions[3].function = -1;
+                 macro.functions[3].secondParameter = -8;
+                 macro.functions[4].function = kMacroLoadEquipment;
+                 macro.functions[4].firstParameter = 3;
+                 macro.functions[4].secondParameter = 2;
+             },
+         .held =
+             [](CGameRecord& r) {
+                 for (const std::size_t k : {1u, 2u, 3u}) {
+                     r.macros[0].functions[k].function = kMacroNone;
+                     r.macros[0].functions[k].ClearParams();
+                 }
+             },
+         .then = ShowTheMacroInItsMenu},
         // A member of a class the table does not hold is refused with
         // everything it wears, as a bad roster index is.
         {"a member of class 40", "class", nullptr, [](std::vector<std::uint8_t>& b) { FirstMemberJob(b, 40); },
@@ -367,6 +488,41 @@ void LoadThroughTheMenus(test::ListMenuRig& rig) {
     ClickYes(rig, kSlot);
 }
 
+// Exports the record through its menu ("はい", the current row) and waits
+// until every page is on the disk.
+void ExportThroughTheMenu(test::ListMenuRig& rig) {
+    const CMenuData* menu = OpenMenu(&g_MenuRoot, kSaveHtmlMenuId, 0);
+    rig.game.Frames(7);
+    rig.MenuSounds();
+    rig.game.Tap(Key::Space);
+    for (int frame = 0; frame < kExportFrameLimit && rig.OnChain(menu); ++frame) rig.game.Frame();
+    EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{9, 15})) << "every page written";
+}
+
+std::string ExportedPage(const test::ListMenuRig& rig, const char* name) {
+    std::ifstream in(rig.game.folder.Path() / Cp932ToUtf8(kExportFolderName) / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The figure after the label, up to the cell's end. Each needle begins with
+// an ASCII "<" or a double-byte character's lead byte, neither of which a
+// trail byte can be.
+std::string FigureOf(const std::string& page, const ShownFigure& shown) {
+    const std::size_t entry = page.find(shown.entry);
+    if (entry == std::string::npos) return std::string("(no ") + shown.entry + ")";
+    const std::size_t label = page.find(shown.label, entry);
+    if (label == std::string::npos) return std::string("(no ") + shown.label + ")";
+    const std::size_t start = label + std::string_view(shown.label).size();
+    return page.substr(start, page.find("</td>", start) - start);
+}
+
+void ExpectShownFigures(test::ListMenuRig& rig, const std::vector<ShownFigure>& figures) {
+    ExportThroughTheMenu(rig);
+    for (const ShownFigure& shown : figures)
+        EXPECT_EQ(Cp932ToUtf8(FigureOf(ExportedPage(rig, shown.page), shown)), Cp932ToUtf8(shown.figure))
+            << shown.page << " " << Cp932ToUtf8(shown.entry);
+}
+
 // A small game: two members in the party (each wearing its three first
 // items), one on the bench, a finished card, stock, a lost bag and an
 // achievement.
@@ -436,6 +592,7 @@ TEST(HostileSaveLoadTest, EachHostileNumberIsHeldOrRefusedAndNothingIsLost) {
                 EXPECT_NE(rig.game.device.FindText(c.playTime), nullptr) << rig.game.device.TextList();
             }
             if (c.then) c.then(rig);
+            if (!c.shown.empty()) ExpectShownFigures(rig, c.shown);
         } else {
             test::RecordDump after = test::DumpGameRecord(g_GameRecord);
             after.erase("macroRunState");  // its frame counters run on

@@ -70,6 +70,9 @@ enum MacroFunctionId : std::int32_t {
     kLastMacroFunction = kMacroPause,
 };
 
+// Whether `function` is one of the functions above (0, none, included).
+inline bool IsMacroFunction(std::int32_t function) { return function >= kMacroNone && function <= kLastMacroFunction; }
+
 // Schedule types.
 enum ScheduleTypeId : std::int32_t {
     kScheduleNone = 0,

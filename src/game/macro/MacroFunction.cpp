@@ -26,8 +26,9 @@ void CMacroFunction::Save(BinaryWriter& out) const {
     out.WriteUint64(static_cast<std::uint64_t>(secondParameter));
 }
 
-// A function number the game does not know is kept: it does nothing when run
-// and shows as a default row, and the player can choose another.
+// The number is read as it stands: one that names nothing does nothing when
+// run and shows as a default row. A game's load reads a macro command's such
+// number as none, with a line (LoadGame.cpp).
 void CMacroFunction::Load(BinaryReader& in) {
     enabled = in.ReadBool();
     function = in.ReadInt32();

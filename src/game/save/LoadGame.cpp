@@ -8,6 +8,7 @@
 
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
+#include "game/macro/MacroData.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/BinaryIO.h"
 #include "game/record/Calendar.h"
@@ -172,21 +173,26 @@ void HoldItems(CGameRecord& record) {
     }
 }
 
-// A card joins in a year of the calendar, leaves (-1 while serving) no
+// A card joins in a year of the calendar no later than the (held) clock's,
+// for no one joins in a year yet to come (the pages count the years served
+// while serving up to the clock's year); it leaves (-1 while serving) no
 // earlier than it joined, and its adventurer was born as members are. Its
-// merit is what the achievements give; its achievements keep a clock in the
-// int range (shown as a play time, from 0) and a level or a place (-1 for
-// none).
+// highest level is a member's level. Its merit is what the achievements give;
+// its achievements keep a clock in the int range (shown as a play time, from
+// 0) and a level or a place (-1 for none).
 void HoldRoster(CGameRecord& record) {
+    const std::int32_t year = GameYear(record.clock);
     FieldHold years("a roster card's years");
+    FieldHold level("a roster card's highest level");
     FieldHold merit("a roster card's merit");
     FieldHold reached("a roster card's achievements");
     const std::int32_t highestMerit = HighestMeritScore();
     for (CPersonalHistory& card : record.roster) {
         card.birthYear = years.Hold(card.birthYear, kEarliestBirthYear, kLastYear);
-        card.startYear = years.Hold(card.startYear, kFirstYear, kLastYear);
+        card.startYear = years.Hold(card.startYear, kFirstYear, year);
         card.endYear = card.endYear < 0 ? years.Hold(card.endYear, -1, -1)
                                         : years.Hold(card.endYear, card.startYear, kLastYear);
+        card.highestLevel = level.Hold(card.highestLevel, 1, kMaxMemberLevel);
         card.meritScore = merit.Hold(card.meritScore, 0, highestMerit);
         for (auto& [id, entry] : card.results) {
             reached.HoldNumber(entry.clock, 0, kLatestClock);
@@ -205,18 +211,42 @@ void HoldAchievements(CGameRecord& record) {
     }
 }
 
+// An enemy's defeat count counts up from 0, as an int.
+void HoldEnemyKnowledge(CGameRecord& record) {
+    FieldHold defeats("an enemy's defeat count");
+    for (CEnemyOpenData& info : record.enemyInfo)
+        info.defeatCount = defeats.Hold(info.defeatCount, 0, std::numeric_limits<std::int32_t>::max());
+}
+
+// A macro's command names a function of the table. One that names none would
+// show as a nameless row whose parameters no editor takes: it is read as no
+// function, its parameters cleared, as choosing " - - - " leaves it; the
+// macro's other commands, its confirmation and the command's switch are kept.
+void HoldMacros(CGameRecord& record) {
+    FieldHold functions("a macro's function");
+    for (CMacro& macro : record.macros)
+        for (CMacroFunction& command : macro.functions) {
+            if (IsMacroFunction(command.function)) continue;
+            functions.LeaveOut(command.function);
+            command.function = kMacroNone;
+            command.ClearParams();
+        }
+}
+
 void HoldStatistics(CGameRecord& record) {
     FieldHold walked("the distance walked");
     record.statistics.distanceWalked = walked.Hold(record.statistics.distanceWalked, 0, kLongestWalk, Fractions::kKept);
 }
 
 void HoldToReach(CGameRecord& record) {
-    HoldClock(record);  // first: the members' ages count from its year
+    HoldClock(record);  // first: the members' ages and the cards' years count from its year
     HoldMembers(record);
     HoldVillageAndClasses(record);
     HoldItems(record);
     HoldRoster(record);
     HoldAchievements(record);
+    HoldEnemyKnowledge(record);
+    HoldMacros(record);
     HoldStatistics(record);
 }
 
