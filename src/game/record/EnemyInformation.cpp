@@ -1,5 +1,8 @@
 #include "game/record/EnemyInformation.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "game/catalogue/EnemyJobData.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/MapLinks.h"
@@ -12,6 +15,12 @@ constexpr std::int32_t kRegionCompleteEvent = 42;
 // Only the ordinary enemies of a region count towards its completion.
 constexpr std::int32_t kCountsForCompletion = kAppearOrdinary;
 constexpr std::int32_t kAllPiecesFactor = 3;
+
+// A counter a loaded save may hold at its top stays there, rather than
+// wrapping below zero on the next defeat.
+void AddHeld(std::int32_t& counter, std::int32_t amount) {
+    counter = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{counter} + amount, INT32_MIN, INT32_MAX));
+}
 
 template <std::size_t N>
 void Open(CEnemyOpenData& info, const std::array<int, N>& pieces) {
@@ -58,9 +67,9 @@ void CheckRegionCompletion(CGameRecord& record) {
 void RecordEnemyDefeat(CGameRecord& record, std::int32_t amount, std::int32_t enemy) {
     if (enemy < 0 || enemy >= kEnemyRecordCount || enemy >= kEnemyJobCount) return;
     CEnemyOpenData& info = record.enemyInfo[static_cast<std::size_t>(enemy)];
-    info.defeatPoints += amount;
-    info.defeatCount += 1;
-    record.statistics.enemiesDefeated += 1;
+    AddHeld(info.defeatPoints, amount);
+    AddHeld(info.defeatCount, 1);
+    AddHeld(record.statistics.enemiesDefeated, 1);
     NotifyAchievementEvent(record, kDefeatEvent, record.statistics.enemiesDefeated);
     const CEnemyJobData& kind = g_EnemyJobTable[static_cast<std::size_t>(enemy)];
     OpenPieces(info, kind);

@@ -65,6 +65,20 @@ TEST_F(EnemyInformationTest, PiecesOpenAsDefeatPointsPassTheThresholds) {
     EXPECT_EQ(record.statistics.enemiesDefeated, 7);
 }
 
+// A record loaded at the counts' top (a save may hold them) stays there: a
+// further defeat neither wraps a count below zero nor overflows.
+TEST_F(EnemyInformationTest, CountsAtTheirTopStayThere) {
+    constexpr std::int32_t kTop = 2147483647;
+    CEnemyOpenData& info = record.enemyInfo[kEnemy];
+    info.defeatCount = kTop;
+    info.defeatPoints = kTop - 2;
+    record.statistics.enemiesDefeated = kTop;
+    RecordEnemyDefeat(record, 5, kEnemy);
+    EXPECT_EQ(info.defeatCount, kTop);
+    EXPECT_EQ(info.defeatPoints, kTop);
+    EXPECT_EQ(record.statistics.enemiesDefeated, kTop);
+}
+
 TEST_F(EnemyInformationTest, AJumpPastTheHighThresholdOpensNothing) {
     RecordEnemyDefeat(record, 3, 7);
     RecordEnemyDefeat(record, 30, 7);
