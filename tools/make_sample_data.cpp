@@ -1492,8 +1492,8 @@ bool WriteHelp(const std::filesystem::path& folder, const SampleHelpFile& file) 
 // The sample event scripts: committed sources (tools/event_asm/samples),
 // assembled into "data_r\event\<stem>".
 constexpr const char* kSampleScripts[] = {"event0000", "event0001", "event0002", "event0003", "event0004",
-                                          "event0005", "event0006", "event0007", "event0545", "event0559",
-                                          "tutorial0000"};
+                                          "event0005", "event0006", "event0007", "event0101", "event0545",
+                                          "event0559", "tutorial0000"};
 
 bool WriteScript(const std::filesystem::path& folder, const char* stem) {
     const std::filesystem::path source = std::filesystem::path(QM_EVENT_SOURCES) / (std::string(stem) + ".txt");
