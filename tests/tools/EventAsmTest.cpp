@@ -156,7 +156,7 @@ TEST(EventAsm, SampleDataWritesTheSampleScriptsAndTheyLoad) {
     test::TempGameFolder folder;
     ASSERT_TRUE(WriteSampleScriptFolder(folder));
     const std::vector<std::string> names = SampleScriptNames(folder);
-    EXPECT_EQ(names.size(), 12u);
+    EXPECT_EQ(names.size(), 24u);
     for (const std::string& name : names) {
         test::ScriptTestController controller;
         EXPECT_TRUE(controller.LoadEventScript(name.c_str())) << name;

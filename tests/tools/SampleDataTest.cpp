@@ -39,6 +39,7 @@
 #include "support/HeadlessGl.h"
 #include "support/LogCapture.h"
 #include "support/RecordingGraphicsDevice.h"
+#include "support/ScriptTestController.h"
 #include "support/SoundFixtures.h"
 #include "ui/MenuData.h"
 #include "ui/MenuIds.h"
@@ -343,6 +344,19 @@ TEST_F(SampleDataTest, SampleMapsReadWithNothingLeftOutAndFillTheScreen) {
         if (number == 0) {
             EXPECT_EQ(map.points.size(), 7u);
         }
+    }
+}
+
+// Every sample map has its event script, as the game reads it on entering
+// the map ("data_r\\event\\event<number>"): a map without one logs a missing
+// file to the player, and its people and objects answer nothing.
+TEST_F(SampleDataTest, EverySampleMapHasItsEventScript) {
+    for (const std::int32_t number : SampleMapNumbers(folder_->Path())) {
+        char name[40];
+        std::snprintf(name, sizeof name, "data_r\\event\\event%04d", static_cast<int>(number));
+        SCOPED_TRACE(name);
+        test::ScriptTestController controller;
+        EXPECT_TRUE(controller.LoadEventScript(name) && !controller.Labels().empty());
     }
 }
 
