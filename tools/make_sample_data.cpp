@@ -1185,6 +1185,11 @@ std::vector<SampleFile> SampleFiles(bool& consistent) {
                      {{0, 0, 48, 48, 4, 0, 12, EnemyPainter(102)},
                       {0, 144, 64, 64, 4, 0, 4, EnemyPainter(102)},
                       {192, 0, 64, 64, 1, 0, 2, EnemyPainter(102)}}});
+    // The last boss (SampleWorldBoss.h), a 64-pixel kind drawn twice its
+    // size: walking rows of four 64-pixel frames (left, down, up), then its
+    // 96-pixel poses, two a row, from y 192.
+    files.push_back({"character\\176", 256, 512, kPictureColourKey,
+                     {{0, 0, 64, 64, 4, 0, 12, EnemyPainter(176)}, {0, 192, 96, 96, 2, 0, 6, EnemyPainter(176)}}});
     // The ship: 64-px cells, facing left at (0, 0), down at (0, 64), up at (64, 0).
     files.push_back({"character\\097", 256, 256, kPictureColourKey,
                      {{0, 0, 64, 64, 2, 0, 2, EnemyPainter(97)}, Single(0, 64, 64, 64, EnemyPainter(97))}});
