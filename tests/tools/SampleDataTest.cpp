@@ -558,7 +558,9 @@ TEST(SampleDataGameTest, EverySampleMapIsEnteredWithNothingMissingButTheMusic) {
     }
     for (const test::LoggedLine& line : log.lines)
         if (line.text.ends_with(" is missing")) {
-            EXPECT_TRUE(line.text.starts_with("sound data_r\\bgm\\")) << line.text;
+            std::string named = line.text;  // the file named with either separator
+            std::replace(named.begin(), named.end(), '\\', '/');
+            EXPECT_TRUE(named.starts_with("sound data_r/bgm/")) << line.text;
         }
 }
 
