@@ -29,7 +29,10 @@ packages=(g++ cmake ninja-build pkg-config libsdl2-dev libepoxy-dev libfreetype-
           xvfb xdotool)  # the window keys tried on a real X server
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 [ "${1:-}" = bench ] && packages+=(python3)
-[ "${1:-}" = exportcheck ] && packages+=(python3 python3-html5lib)
+# The exported site's HTML check runs the system's Python with Debian's HTML5
+# parser: exportcheck, and the suite's own test of the check, which is skipped
+# without them.
+case "${1:-test}" in test | sanitize | exportcheck) packages+=(python3 python3-html5lib) ;; esac
 [ "${1:-}" = browsercheck ] && packages+=(chromium)
 # Node.js with its own npm may come from outside Debian (whose nodejs package
 # then conflicts with Debian's npm): Debian's are installed only when missing.

@@ -40,13 +40,20 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleWorldMaps() {
     SampleObstacle(records, 23, 9, 29, 11, kCaveRock);
     maps.emplace_back(4, records);
 
-    // 101 the harbour where the sea crossing starts: a quay on the east side,
-    // where the village's west road comes in (point 0), the sea to the west.
-    // The crossing's other places are not written, so it has no way on.
-    MapDataWriter harbour = SampleGround(40, 30, kPath, kRock);
-    harbour.Fill(0, 1, 1, 30, 29, kWater);
-    harbour.AddBlock(SampleBlock(1, 1, 30, 29, 0));
-    harbour.AddMovePoint(0, 37, 15);
+    // 101 the harbour where the sea crossing starts: one screen, the sea to
+    // the west, the quay to the east. The area is a crossing: the game puts
+    // the ship (object 0) where the party comes in, at the road's end on the
+    // quay's edge (point 0), and the ship sails after the middle of the view,
+    // which on one screen stands at the centre until the player scrolls. So
+    // the ship lies at its berth three tiles from the party, near enough to
+    // answer a click, and follows the view out over the sea, which has no
+    // block (one would keep the ship ashore). The quay beyond the road's end
+    // is land it cannot sail onto. The crossing's other places are not
+    // written, so it has no way on.
+    MapDataWriter harbour = SampleGround(32, 24, kPath, kRock);
+    harbour.Fill(0, 1, 1, 18, 23, kWater);
+    harbour.AddBlock(SampleBlock(21, 1, 31, 23, 3));
+    harbour.AddMovePoint(0, 19, 12);
     maps.emplace_back(101, harbour);
     return maps;
 }

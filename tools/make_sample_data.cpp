@@ -1185,6 +1185,11 @@ std::vector<SampleFile> SampleFiles(bool& consistent) {
                      {{0, 0, 48, 48, 4, 0, 12, EnemyPainter(102)},
                       {0, 144, 64, 64, 4, 0, 4, EnemyPainter(102)},
                       {192, 0, 64, 64, 1, 0, 2, EnemyPainter(102)}}});
+    // The last boss (SampleWorldBoss.h), a 64-pixel kind drawn twice its
+    // size: walking rows of four 64-pixel frames (left, down, up), then its
+    // 96-pixel poses, two a row, from y 192.
+    files.push_back({"character\\176", 256, 512, kPictureColourKey,
+                     {{0, 0, 64, 64, 4, 0, 12, EnemyPainter(176)}, {0, 192, 96, 96, 2, 0, 6, EnemyPainter(176)}}});
     // The ship: 64-px cells, facing left at (0, 0), down at (0, 64), up at (64, 0).
     files.push_back({"character\\097", 256, 256, kPictureColourKey,
                      {{0, 0, 64, 64, 2, 0, 2, EnemyPainter(97)}, Single(0, 64, 64, 64, EnemyPainter(97))}});
@@ -1492,14 +1497,20 @@ bool WriteHelp(const std::filesystem::path& folder, const SampleHelpFile& file) 
 // The sample event scripts: committed sources (tools/event_asm/samples),
 // assembled into "data_r\event\<stem>".
 constexpr const char* kSampleScripts[] = {"event0000", "event0001", "event0002", "event0003", "event0004",
-                                          "event0005", "event0006", "event0007", "event0545", "event0559",
-                                          "tutorial0000"};
+                                          "event0005", "event0006", "event0007", "event0101", "event0545",
+                                          "event0559", "tutorial0000"};
+// The maps where nothing happens share the source "quiet", whose entry does
+// nothing: the game reads every map's script on entering it. The area map's
+// two places, the dark cave and the road to the last boss (SampleWorldBoss.h).
+constexpr const char* kQuietScript = "quiet";
+constexpr int kQuietMaps[] = {8, 10, 74, 308, 309, 316, 318, 319, 321, 327, 329, 330};
 
-bool WriteScript(const std::filesystem::path& folder, const char* stem) {
-    const std::filesystem::path source = std::filesystem::path(QM_EVENT_SOURCES) / (std::string(stem) + ".txt");
-    std::FILE* in = std::fopen(source.c_str(), "rb");
+// The source "<source>.txt" assembled into "data_r\event\<stem>".
+bool WriteScript(const std::filesystem::path& folder, const std::string& source, const std::string& stem) {
+    const std::filesystem::path path = std::filesystem::path(QM_EVENT_SOURCES) / (source + ".txt");
+    std::FILE* in = std::fopen(path.c_str(), "rb");
     if (in == nullptr) {
-        std::fprintf(stderr, "cannot read %s\n", source.c_str());
+        std::fprintf(stderr, "cannot read %s\n", path.c_str());
         return false;
     }
     std::string text;
@@ -1508,10 +1519,21 @@ bool WriteScript(const std::filesystem::path& folder, const char* stem) {
     std::fclose(in);
     const qm::tools::AsmResult assembled = qm::tools::AssembleEventScript(text);
     if (!assembled.ok) {
-        for (const std::string& error : assembled.errors) std::fprintf(stderr, "%s:%s\n", source.c_str(), error.c_str());
+        for (const std::string& error : assembled.errors) std::fprintf(stderr, "%s:%s\n", path.c_str(), error.c_str());
         return false;
     }
-    return WriteDataFile(folder, std::string("data_r\\event\\") + stem, assembled.bytes);
+    return WriteDataFile(folder, "data_r\\event\\" + stem, assembled.bytes);
+}
+
+bool WriteSampleScripts(const std::filesystem::path& folder) {
+    bool all = true;
+    for (const char* stem : kSampleScripts) all = WriteScript(folder, stem, stem) && all;
+    for (const int map : kQuietMaps) {
+        char stem[16];
+        std::snprintf(stem, sizeof stem, "event%04d", map);
+        all = WriteScript(folder, kQuietScript, stem) && all;
+    }
+    return all;
 }
 
 // Maps as "data_r\mapdata\<number>" under the folder.
@@ -1772,7 +1794,7 @@ int main(int argc, char** argv) {
     written = WriteHelp(folder, RequestHelpFile()) && written;
     for (const SampleHelpFile& file : FarmAndNoticeHelpFiles()) written = WriteHelp(folder, file) && written;
     for (const SampleHelpFile& file : MacroHelpFiles()) written = WriteHelp(folder, file) && written;
-    for (const char* stem : kSampleScripts) written = WriteScript(folder, stem) && written;
+    written = WriteSampleScripts(folder) && written;
     written = WriteSampleMaps(folder) && written;
     written = WriteSampleSounds(folder) && written;
     written = WriteSampleSaves(folder) && written;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <numbers>
 #include <stdexcept>
+#include <string_view>
 
 #include <vorbis/vorbisenc.h>
 
@@ -20,7 +21,11 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
     Put16(out, value >> 16);
 }
 
-void PutId(std::vector<std::uint8_t>& out, const std::string& id) { out.insert(out.end(), id.begin(), id.begin() + 4); }
+// A four-character code ("RIFF", "fmt "), byte by byte: a shorter id is a
+// fault of the caller, not bytes read past its end.
+void PutId(std::vector<std::uint8_t>& out, std::string_view id) {
+    for (std::size_t i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(id.at(i)));
+}
 
 }  // namespace
 

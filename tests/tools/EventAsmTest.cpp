@@ -156,7 +156,7 @@ TEST(EventAsm, SampleDataWritesTheSampleScriptsAndTheyLoad) {
     test::TempGameFolder folder;
     ASSERT_TRUE(WriteSampleScriptFolder(folder));
     const std::vector<std::string> names = SampleScriptNames(folder);
-    EXPECT_EQ(names.size(), 11u);
+    EXPECT_EQ(names.size(), 24u);
     for (const std::string& name : names) {
         test::ScriptTestController controller;
         EXPECT_TRUE(controller.LoadEventScript(name.c_str())) << name;
@@ -259,7 +259,8 @@ TEST(EventAsm, EverySampleTalkLetsGoOfThePersonItStopped) {
             }
         }
     }
-    EXPECT_EQ(talksThatHold, 7) << "the elder, the priests, the smith, the farmer, the keeper and the fisherman";
+    EXPECT_EQ(talksThatHold, 9)
+        << "the elder, the priests, the smith, the farmer, the keeper, the fisherman, the harbour's ship and hand";
 }
 
 }  // namespace

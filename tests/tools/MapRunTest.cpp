@@ -12,6 +12,7 @@
 #include "event_asm/EventAssembler.h"
 #include "field/map/MapMode.h"
 #include "field/objects/FieldObjects.h"
+#include "field/objects/MapPoints.h"
 #include "field/script/MapEventController.h"
 #include "field/script/EventExpr.h"
 #include "game/catalogue/AreaData.h"
@@ -69,13 +70,16 @@ protected:
     }
     // A click on an object where it shows, the pointer moved and pressed in
     // one frame (the view may be moving). The view is put over the object
-    // first; the points of its cell are tried until a click lands on the
+    // first, unless `moveView` is false (a crossing's ship sails after the
+    // view); the points of its cell are tried until a click lands on the
     // object itself rather than on a member standing in front of it.
-    void ClickOn(const CMapObj& object) {
+    void ClickOn(const CMapObj& object, bool moveView = true) {
         double x = 0.0, y = 0.0;
-        object.GetDrawPosition(x, y);
-        g_MapMode.cameraX = x;
-        g_MapMode.cameraY = y;
+        if (moveView) {
+            object.GetDrawPosition(x, y);
+            g_MapMode.cameraX = x;
+            g_MapMode.cameraY = y;
+        }
         game.Frame();
         const int half = object.cellSize / 2;
         for (int dy = 0; dy < half; dy += 4)
@@ -349,9 +353,10 @@ TEST_F(MapRunTest, AfterAWordWithThePriestTheEldersGiftGivesThreeIronSwords) {
     EXPECT_EQ(elder->talking, 0);
 }
 
-// Every person the sample's scripts place answers a click twice in a row:
-// each talk, left by its cancels and closed messages, lets go of its person
-// and of the party's input, and the person can be pointed at again.
+// Every person the sample's scripts place, and the ship a crossing's map
+// puts at the harbour, answers a click twice in a row: each talk, left by its
+// cancels and closed messages, lets go of the one it stopped and of the
+// party's input, and that one can be pointed at again.
 TEST_F(MapRunTest, EveryPersonOfEverySampleMapAnswersTwiceInARow) {
     ASSERT_NO_FATAL_FAILURE(ArriveInTheVillage());
     // People are placed by the maps' scripts only: the maps with a script,
@@ -366,7 +371,7 @@ TEST_F(MapRunTest, EveryPersonOfEverySampleMapAnswersTwiceInARow) {
     std::stable_partition(places.begin(), places.end(), [villageRegion](std::int32_t place) {
         return g_AreaTable[static_cast<std::size_t>(place)].region == villageRegion;
     });
-    int people = 0;
+    int people = 0, ships = 0;
     for (const std::int32_t place : places) {
         SCOPED_TRACE("map " + std::to_string(place));
         if (g_MapMode.areaNumber != place) {
@@ -375,23 +380,38 @@ TEST_F(MapRunTest, EveryPersonOfEverySampleMapAnswersTwiceInARow) {
         }
         ASSERT_TRUE(CloseEverything()) << "the map takes commands (lock " << g_MapMode.inputLock << ")";
         if (g_MapMode.areaNumber != place) continue;  // its entry script sends the party on
+        // The pointer rests in the middle of the screen, where it scrolls
+        // nothing: the harbour's ship lies at its berth beside the party.
+        game.window.events.push_back({.type = WindowEventType::MouseMove, .x = 512, .y = 384});
+        game.Frame();
         for (std::int32_t slot = kFirstHeapSlot; slot <= kLastHeapSlot; ++slot) {
-            const auto* person = dynamic_cast<const CPersonObj*>(g_MapMode.objects[static_cast<std::size_t>(slot)]);
-            if (person == nullptr) continue;
-            SCOPED_TRACE("the person in slot " + std::to_string(slot));
-            ++people;
+            const CMapObj* object = g_MapMode.objects[static_cast<std::size_t>(slot)];
+            const auto* person = dynamic_cast<const CPersonObj*>(object);
+            const auto* ship = dynamic_cast<const CShipObj*>(object);
+            if (person == nullptr && ship == nullptr) continue;
+            const CMoveObj& talker = person != nullptr ? static_cast<const CMoveObj&>(*person) : *ship;
+            SCOPED_TRACE((person != nullptr ? "the person in slot " : "the ship in slot ") + std::to_string(slot));
+            ++(person != nullptr ? people : ships);
+            // The ship comes in where the party does, over the road's end,
+            // and sails to its berth in the middle of the view.
+            if (ship != nullptr) game.Frames(300);
             for (int talk = 1; talk <= 2; ++talk) {
                 SCOPED_TRACE("talk " + std::to_string(talk));
-                ASSERT_NO_FATAL_FAILURE(ClickOn(*person));
-                ASSERT_TRUE(Answered(600)) << "the person answers";
+                ASSERT_NO_FATAL_FAILURE(ClickOn(talker, person != nullptr));
+                ASSERT_TRUE(Answered(600)) << "it answers";
                 ASSERT_TRUE(CloseEverything()) << "the talk ends (lock " << g_MapMode.inputLock << ")";
-                EXPECT_EQ(person->talking, 0) << "the person is let go";
-                EXPECT_EQ(person->busy, 0);
-                EXPECT_EQ(person->options & 0x40000u, 0u) << "the person can be pointed at";
+                ASSERT_EQ(g_MapMode.areaNumber, place) << "the click took no exit";
+                if (person != nullptr) {
+                    EXPECT_EQ(person->talking, 0) << "the person is let go";
+                }
+                EXPECT_EQ(talker.busy, 0);
+                EXPECT_EQ(talker.options & 0x40000u, 0u) << "it can be pointed at";
             }
         }
     }
-    EXPECT_EQ(people, 8) << "the elder, the shopkeeper, the two priests, the farmer, the smith, the keeper, the fisherman";
+    EXPECT_EQ(people, 9) << "the elder, the shopkeeper, the two priests, the farmer, the smith, the keeper, the "
+                            "fisherman, the harbour hand";
+    EXPECT_EQ(ships, 1) << "the harbour's ship";
 }
 
 // The farm's farmer and the record room's keeper serve as the village's

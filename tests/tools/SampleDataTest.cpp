@@ -40,6 +40,7 @@
 #include "support/HeadlessGl.h"
 #include "support/LogCapture.h"
 #include "support/RecordingGraphicsDevice.h"
+#include "support/ScriptTestController.h"
 #include "support/SoundFixtures.h"
 #include "ui/MenuData.h"
 #include "ui/MenuIds.h"
@@ -121,6 +122,9 @@ std::vector<ExpectedPicture> ExpectedPictures() {
     pictures.push_back({"data_r\\character\\weapons", 64, 64});
     pictures.push_back({"data_r\\character\\101", 384, 256});
     pictures.push_back({"data_r\\character\\102", 256, 256});
+    // The last boss: four 64-pixel frames a row, three rows, then its
+    // 96-pixel poses, two a row, from y 192 to 480.
+    pictures.push_back({"data_r\\character\\176", 256, 512});
     // The map-chip sheets 0 to 16: sixteen rows of sixteen 16-pixel chips.
     for (int sheet = 0; sheet < 17; ++sheet) {
         char name[32];
@@ -347,6 +351,19 @@ TEST_F(SampleDataTest, SampleMapsReadWithNothingLeftOutAndFillTheScreen) {
     }
 }
 
+// Every sample map has its event script, as the game reads it on entering
+// the map ("data_r\\event\\event<number>"): a map without one logs a missing
+// file to the player, and its people and objects answer nothing.
+TEST_F(SampleDataTest, EverySampleMapHasItsEventScript) {
+    for (const std::int32_t number : SampleMapNumbers(folder_->Path())) {
+        char name[40];
+        std::snprintf(name, sizeof name, "data_r\\event\\event%04d", static_cast<int>(number));
+        SCOPED_TRACE(name);
+        test::ScriptTestController controller;
+        EXPECT_TRUE(controller.LoadEventScript(name) && !controller.Labels().empty());
+    }
+}
+
 // The sample world's exits as the game's link table joins them: a house door
 // (right below a house's block) leads into its building of the same region,
 // a road at the map's edge leads out of the region; an exit into a map the
@@ -520,6 +537,32 @@ TEST(SampleDataGameTest, TheGameStartsInTheFolderWithNothingMissingAndItsSoundsL
     game.Frames(60);
     const std::vector<std::string> music = {"1 sound file is missing (QM_DEBUG_OUTPUT=1 names each)"};
     EXPECT_EQ(MissingLinesShown(log), music) << log.Text();
+}
+
+// A player who walks the whole sample world meets no missing file but the
+// music, which the sample does not have: every map entered finds its script,
+// its pictures and its sounds (each missing file is named at debug level).
+TEST(SampleDataGameTest, EverySampleMapIsEnteredWithNothingMissingButTheMusic) {
+    test::GameHarness game;
+    ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
+    ASSERT_TRUE(game.Start());
+    for (int member = 0; member < 5; ++member) ASSERT_EQ(AddPartyMember(g_GameRecord, 10, member, 20, false), member);
+    g_ModeChangeRequest.fadeCounter = 255;  // the opening demo shows: no fade runs
+    test::LogCapture log;
+    for (const std::int32_t number : SampleMapNumbers(game.folder.Path())) {
+        SCOPED_TRACE("map " + std::to_string(number));
+        ChangeMap(number, g_MapMode.areaNumber, 0);
+        for (int i = 0; i < 60 && g_ModeChangeRequest.pending; ++i) game.Frame();
+        game.Frames(10);
+        // (The gathering place's script sends the party on at once.)
+        EXPECT_EQ(g_GameRecord.placeSeenFlags[static_cast<std::size_t>(number)], 1) << "the map was entered";
+    }
+    for (const test::LoggedLine& line : log.lines)
+        if (line.text.ends_with(" is missing")) {
+            std::string named = line.text;  // the file named with either separator
+            std::replace(named.begin(), named.end(), '\\', '/');
+            EXPECT_TRUE(named.starts_with("sound data_r/bgm/")) << line.text;
+        }
 }
 
 // The hill's chest, clicked by a party that came in by the west road: the
