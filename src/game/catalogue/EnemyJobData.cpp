@@ -191,8 +191,10 @@ void CEnemyJobData::Draw(const CPlaneWindow& window, int x, int y, int width, st
         DrawWindowText(window, kRowSmallFont, "Exp.", columnX, detailY, kRowTextColour, TextFormat::Left);
         DrawWindowGauge(window, columnX + kDetailLabelWidth, detailY + kGaugeDown, kGaugeWidth,
                         std::min(progress, highThreshold), highThreshold, kGaugeBackground, now.colour);
-        DrawWindowText(window, kRowSmallFont, FormatRowText("%d", now.experience).c_str(), rightX, detailY, now.colour,
-                       TextFormat::Right);
+        // The figure in the row's own colour: the stage's light colours,
+        // which the gauge shows, cannot be read on the window's pale body.
+        DrawWindowText(window, kRowSmallFont, FormatRowText("%d", now.experience).c_str(), rightX, detailY,
+                       kRowTextColour, TextFormat::Right);
         return;
     }
     if ((appearance.type >= kAppearBoss && appearance.type <= kAppearFinalBoss) || uniqueNumber < 0) return;

@@ -182,12 +182,15 @@ TEST(EnemyJobRecordTest, TheRowShowsNameLabelsAndTheThirdColumnByItsFlags) {
     enemy.appearance.type = kAppearGeneral;  // bosses show no level
     EXPECT_EQ(rig.Draw(enemy, CEnemyJobData::kShowProgress).size(), 1u);
 
-    // An ordinary kind shows the experience in the colour of its stage.
+    // An ordinary kind shows the experience, its gauge in the colour of its
+    // stage; the figure reads in black on the pale window, where the
+    // stage's light grey or yellow could not be read.
     enemy.appearance.type = kAppearOrdinary;
     info.defeatPoints = 2620;
     glyphs = rig.Draw(enemy, CEnemyJobData::kShowProgress);
-    EXPECT_EQ(glyphs[0xff000000].size(), 7u + 4);  // "Exp."
-    EXPECT_EQ(glyphs[0xffdddddd].size(), 3u);      // "120"
+    EXPECT_EQ(glyphs[0xff000000].size(), 7u + 4 + 3);  // "Exp." and "120"
+    EXPECT_EQ(glyphs.count(0xffdddddd), 0u);
+    EXPECT_EQ(rig.ShapesIn(0xffdddddd), 1);  // the gauge's filled part
     info = {};
 }
 
