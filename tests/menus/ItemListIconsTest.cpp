@@ -11,13 +11,11 @@
 #include <vector>
 
 #include "field/map/MapMode.h"
-#include "game/record/ConsumableSlot.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Stock.h"
 #include "ListMenuRig.h"
 #include "platform/KeyCodes.h"
 #include "platform/SharedTextures.h"
-#include "seed/StateSeeder.h"
 #include "support/ImageFixtures.h"
 #include "ui/MenuData.h"
 #include "ui/MenuIds.h"
@@ -74,15 +72,7 @@ protected:
         const std::vector<Colour> pixels(256 * 512, 0xff3060c0);
         test::WriteGameImage("data_r\\otherimg\\itemicon", test::RgbaPicture(256, 512, pixels));
         EXPECT_TRUE(game.Start());
-        tools::SeedSampleState(g_GameRecord);
-        g_GameRecord.consumableSlots[0] = CConsumableSlot(573);
-        g_GameRecord.consumableSlots[0].charge.Set(50);
-        g_GameRecord.consumableSlotsInUse = 1;
-        // On an expedition's map, in view.
-        ChangeMap(3, 0, 0);
-        game.Frames(45);
-        g_MapMode.villageFlag = 0;
-        g_MapMode.entryTimer = 0;
+        test::StandOnAnExpeditionOfTheSeededGame(game);
     }
 
     test::GameHarness game;

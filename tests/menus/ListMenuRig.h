@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "field/map/MapMode.h"
+#include "game/record/ConsumableSlot.h"
 #include "game/record/GameRecord.h"
 #include "platform/KeyCodes.h"
+#include "seed/StateSeeder.h"
 #include "support/GameHarness.h"
 #include "support/SoundRecord.h"
 #include "ui/MenuData.h"
@@ -25,6 +27,21 @@ public:
     void OnFocus() override { ++focusReturns; }
     int focusReturns = 0;
 };
+
+// The seeded game (five members, two of one class, a stock with one item at
+// its most and one run out, loot waiting in the expedition's bag), with a
+// consumable carried, on an expedition's map with the mode running under the
+// menus: the state every menu is met in.
+inline void StandOnAnExpeditionOfTheSeededGame(GameHarness& game) {
+    tools::SeedSampleState(g_GameRecord);
+    g_GameRecord.consumableSlots[0] = CConsumableSlot(573);
+    g_GameRecord.consumableSlots[0].charge.Set(50);
+    g_GameRecord.consumableSlotsInUse = 1;
+    ChangeMap(3, 0, 0);
+    game.Frames(45);
+    g_MapMode.villageFlag = 0;
+    g_MapMode.entryTimer = 0;
+}
 
 class ListMenuRig {
 public:

@@ -15,10 +15,8 @@
 
 #include "field/map/MapMode.h"
 #include "game/modes/Mode.h"
-#include "game/record/ConsumableSlot.h"
 #include "game/record/GameRecord.h"
 #include "ListMenuRig.h"
-#include "seed/StateSeeder.h"
 #include "support/GameHarness.h"
 #include "support/GameRecordDump.h"
 #include "ui/MenuData.h"
@@ -34,15 +32,6 @@ constexpr int kEveryMenuSettleFrames = 10;
 // closing frames and a fade to another map that a menu asked for.
 constexpr int kMostSteps = 200;
 
-// The state every menu is opened over: the seeded game (five members, two of
-// one class, a stock with one item at its most and one run out, loot waiting
-// in the expedition's bag), with a consumable carried.
-void SeedEveryMenuState() {
-    tools::SeedSampleState(g_GameRecord);
-    g_GameRecord.consumableSlots[0] = CConsumableSlot(573);
-    g_GameRecord.consumableSlots[0].charge.Set(50);
-    g_GameRecord.consumableSlotsInUse = 1;
-}
 
 // What the map under the menus moves by itself while they open and close: the
 // clock, the macro runner's frame counters and the explored map around the
@@ -95,12 +84,7 @@ protected:
     OpenEveryMenuTest() {
         EXPECT_TRUE(game.Start());
         g_SeVolumeOption = 100;
-        SeedEveryMenuState();
-        // On an expedition's map, the mode running under the menus.
-        ChangeMap(3, 0, 0);
-        game.Frames(45);
-        g_MapMode.villageFlag = 0;
-        g_MapMode.entryTimer = 0;
+        test::StandOnAnExpeditionOfTheSeededGame(game);
     }
 
     test::GameHarness game;

@@ -663,6 +663,14 @@ TEST(SampleDataGameTest, TheGameStartedInTheFolderDrawsTheTitleAndWindowsFromIts
     EXPECT_GE(VerticesDrawnFrom(game.device, system) - titleSystemVertices, 2 * 9 * 4);
 }
 
+// The screen as the real renderer drew it, colours only: drawing leaves the
+// target's alpha as it was.
+Image ScreenColours() {
+    std::vector<Colour> screen = g_Framework.device->ReadPixels(0);
+    for (Colour& pixel : screen) pixel &= 0x00ffffff;
+    return Image{1024, 768, screen};
+}
+
 // Two windows of one screen, the second laid over the text of the first, as
 // a menu's lists and help windows lie over one another.
 class OverlappingWindowsMenu final : public CMenuData {
@@ -697,10 +705,7 @@ TEST(SampleDataGameTest, AWindowHidesTheTextOfTheWindowUnderIt) {
     ASSERT_TRUE(game.Start());
     g_MenuRoot.next = std::make_unique<OverlappingWindowsMenu>();
     game.Frames(2);
-    // Colours only: drawing leaves the target's alpha as it was.
-    std::vector<Colour> screen = g_Framework.device->ReadPixels(0);
-    for (Colour& pixel : screen) pixel &= 0x00ffffff;
-    const Image shown{1024, 768, screen};
+    const Image shown = ScreenColours();
 
     using Menu = OverlappingWindowsMenu;
     const int textLeft = Menu::kLower.x + 16 + Menu::kTextX, textTop = Menu::kLower.y + 16 + Menu::kTextY;
@@ -725,9 +730,7 @@ TEST(SampleDataGameTest, AnItemListRowShowsItsIcon) {
     tools::SeedSampleState(g_GameRecord);
     ASSERT_NE(OpenMenu(&g_MenuRoot, kAllItemsMenuId, 0), nullptr);
     game.Frames(10);
-    std::vector<Colour> screen = g_Framework.device->ReadPixels(0);
-    for (Colour& pixel : screen) pixel &= 0x00ffffff;
-    const Image shown{1024, 768, screen};
+    const Image shown = ScreenColours();
     const std::vector<Colour> icon = PixelsOf(shown, {365 + 16 + 4, 50 + 16 + 2 + 32 + 4, 24, 24});
     std::set<Colour> colours(icon.begin(), icon.end());
     colours.erase(0xf4ecd8);
