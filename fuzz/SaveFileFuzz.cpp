@@ -94,6 +94,8 @@ bool WithinReach(const qm::CGameRecord& record) {
     for (const CMacro& macro : record.macros)
         for (const CMacroFunction& command : macro.functions)
             if (!IsMacroFunction(command.function)) return false;
+    for (const CSchedule& schedule : record.schedules)
+        if (!IsScheduleType(schedule.function)) return false;
     for (const CTacticsSet& set : record.jobTactics)
         if (!RulesWithinReach(set)) return false;
     for (const CTacticsSet& set : record.bookmarkTactics)

@@ -324,6 +324,27 @@ const std::vector<HostileCase>& HostileCases() {
                  }
              },
          .then = ShowTheMacroInItsMenu},
+        // A schedule's type is one of the table, 0..11; one naming none (12,
+        // -5) is read as " - - - " with no parameters, its switch kept.
+        {.name = "schedule types naming none",
+         .logged = "a schedule's type: 2 naming nothing",
+         .hostile =
+             [](CGameRecord& r) {
+                 r.schedules[0].function = kScheduleHp;
+                 r.schedules[0].firstParameter = 30;
+                 r.schedules[1].function = 12;
+                 r.schedules[1].firstParameter = 4;
+                 r.schedules[2].function = -5;
+                 r.schedules[2].enabled = false;
+                 r.schedules[3].function = kScheduleStatus;  // the last type, kept
+             },
+         .held =
+             [](CGameRecord& r) {
+                 for (const std::size_t k : {1u, 2u}) {
+                     r.schedules[k].function = kScheduleNone;
+                     r.schedules[k].ClearParams();
+                 }
+             }},
         // A member of a class the table does not hold is refused with
         // everything it wears, as a bad roster index is.
         {"a member of class 40", "class", nullptr, [](std::vector<std::uint8_t>& b) { FirstMemberJob(b, 40); },

@@ -90,6 +90,9 @@ enum ScheduleTypeId : std::int32_t {
     kLastScheduleType = kScheduleStatus,
 };
 
+// Whether `type` is one of the schedule types above (0, none, included).
+inline bool IsScheduleType(std::int32_t type) { return type >= kScheduleNone && type <= kLastScheduleType; }
+
 extern const std::array<CMacroData, kMacroDataCount> g_MacroDataTable;
 extern const std::array<CScheduleData, kScheduleDataCount> g_ScheduleDataTable;
 

@@ -233,6 +233,17 @@ void HoldMacros(CGameRecord& record) {
         }
 }
 
+// A schedule's type is read the same way: one naming none is " - - - ".
+void HoldSchedules(CGameRecord& record) {
+    FieldHold types("a schedule's type");
+    for (CSchedule& schedule : record.schedules) {
+        if (IsScheduleType(schedule.function)) continue;
+        types.LeaveOut(schedule.function);
+        schedule.function = kScheduleNone;
+        schedule.ClearParams();
+    }
+}
+
 void HoldStatistics(CGameRecord& record) {
     FieldHold walked("the distance walked");
     record.statistics.distanceWalked = walked.Hold(record.statistics.distanceWalked, 0, kLongestWalk, Fractions::kKept);
@@ -247,6 +258,7 @@ void HoldToReach(CGameRecord& record) {
     HoldAchievements(record);
     HoldEnemyKnowledge(record);
     HoldMacros(record);
+    HoldSchedules(record);
     HoldStatistics(record);
 }
 
