@@ -6,6 +6,7 @@
 #                                  pictures and help files; default: ./demo) and start the game in it;
 #                                  run again, it rewrites the sample data but keeps every save slot
 #                                  file already there (sample saves go only into empty slots 1-3)
+#   ./build.sh release             build the release (the game and the tools) without starting it
 #   ./build.sh test                build (debug) and run the whole test suite
 #   ./build.sh sanitize            build with address+undefined sanitizers and run the tests
 #   ./build.sh thread              build the battle and export tests with the thread sanitizer and
@@ -20,6 +21,7 @@
 #                                  mode's into dir/detailed; default: build/browsercheck)
 #   ./build.sh bench [args]        build and run the benchmarks (args go to the benchmark binary,
 #                                  e.g. --benchmark_filter=...), then print their summary
+# QM_WERROR=ON (as CI sets it) makes every build fail on a compiler warning.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -57,7 +59,7 @@ install_missing() {
 # help mode ($2: easy or detailed; the detailed one adds a skill's times,
 # range, area and target rows).
 export_sample() {
-    cmake --preset debug >/dev/null
+    cmake --preset debug "${werror[@]}" >/dev/null
     cmake --build --preset debug -j "$jobs" --target make_sample_data export_record
     rm -rf "$1" && mkdir -p "$1"
     build/debug/tools/make_sample_data "$1" >/dev/null
@@ -78,25 +80,31 @@ demo)
 esac
 
 jobs=$(nproc)
+# Passed on every configure, so a build folder never keeps an earlier run's choice.
+werror=(-DQM_WERROR="${QM_WERROR:-OFF}")
 install_missing
 case "${1:-test}" in
 run)
-    cmake --preset release >/dev/null
+    cmake --preset release "${werror[@]}" >/dev/null
     cmake --build --preset release -j "$jobs"
     game=$(realpath build/release/src/quillmarch)
     cd "$folder"
     exec "$game"
     ;;
 demo)
-    cmake --preset release >/dev/null
+    cmake --preset release "${werror[@]}" >/dev/null
     cmake --build --preset release -j "$jobs"
     game=$(realpath build/release/src/quillmarch)
     build/release/tools/make_sample_data "$folder"
     cd "$folder"
     exec "$game"
     ;;
+release)
+    cmake --preset release "${werror[@]}" >/dev/null
+    cmake --build --preset release -j "$jobs"
+    ;;
 test)
-    cmake --preset debug >/dev/null
+    cmake --preset debug "${werror[@]}" >/dev/null
     cmake --build --preset debug -j "$jobs"
     ctest --preset debug -j "$jobs"
     ;;
@@ -120,12 +128,12 @@ browsercheck)
     echo "browser check step: $((SECONDS - started)) s"
     ;;
 sanitize)
-    cmake --preset sanitize >/dev/null
+    cmake --preset sanitize "${werror[@]}" >/dev/null
     cmake --build --preset sanitize -j "$jobs"
     ctest --preset sanitize -j "$jobs"
     ;;
 thread)
-    cmake --preset thread >/dev/null
+    cmake --preset thread "${werror[@]}" >/dev/null
     cmake --build --preset thread -j "$jobs"
     ctest --preset thread -j "$jobs"
     ;;
@@ -133,7 +141,7 @@ fuzz)
     bash fuzz/run.sh "${2:-20}" build/fuzz
     ;;
 bench)
-    cmake --preset bench >/dev/null
+    cmake --preset bench "${werror[@]}" >/dev/null
     cmake --build --preset bench -j "$jobs"
     # The run's own output (the table and the game's log lines) goes to a
     # file; the summary beside the targets is read from its JSON results.
@@ -145,7 +153,7 @@ bench)
     python3 bench/summary.py "$results"
     ;;
 *)
-    echo "usage: $0 run [game folder] | demo [folder] | test | sanitize | thread | fuzz [seconds] | bench [args]" \
+    echo "usage: $0 run [game folder] | demo [folder] | release | test | sanitize | thread | fuzz [seconds] | bench [args]" \
          "| exportcheck | browsercheck [screenshot folder]" >&2
     exit 2
     ;;

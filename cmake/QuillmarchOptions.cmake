@@ -3,6 +3,10 @@ add_library(qm_options INTERFACE)
 target_compile_options(qm_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wcast-align
   -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+# CI fails on a warning, so none lands unseen; a developer's build only warns.
+if(QM_WERROR)
+  target_compile_options(qm_options INTERFACE -Werror)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # The game keeps its text as CP932 bytes, as it stores and measures it.
   target_compile_options(qm_options INTERFACE

@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${2:-$root/build/fuzz}")
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQM_FUZZ=ON -DQM_TESTS=OFF -DQM_BENCH=OFF >/dev/null
+    -DQM_FUZZ=ON -DQM_TESTS=OFF -DQM_BENCH=OFF -DQM_WERROR="${QM_WERROR:-OFF}" >/dev/null
 cmake --build "$build" --target qm_fuzz
 
 for fuzzer in "$build"/fuzz/*_fuzz; do

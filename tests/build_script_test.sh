@@ -5,14 +5,14 @@
 # status 1. On a machine that has nothing installed, the commands that run the
 # test suite install what its tests need, so that none of them is skipped.
 # Stand-ins first on the path: cmake notes any build it is asked for and
-# fails, which ends the run there; dpkg-query finds no package installed;
+# fails, which ends the run there (its arguments kept); dpkg-query finds no package installed;
 # apt-get notes what it is asked to do; sudo runs the command it is given.
 set -u
 script=$(realpath "$(dirname "$0")/../build.sh")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/bin"
-printf '#!/bin/sh\ntouch "%s/built"\nexit 1\n' "$work" >"$work/bin/cmake"
+printf '#!/bin/sh\necho "$*" >>"%s/built"\nexit 1\n' "$work" >"$work/bin/cmake"
 printf '#!/bin/sh\nexit 1\n' >"$work/bin/dpkg-query"
 printf '#!/bin/sh\necho "$*" >>"%s/apt"\n' "$work" >"$work/bin/apt-get"
 printf '#!/bin/sh\nexec "$@"\n' >"$work/bin/sudo"
@@ -67,4 +67,21 @@ refused demo "$work/plain-file/demo" "\"$work/plain-file/demo\" cannot be made"
 # real X server (Xvfb and xdotool).
 installs test python3 python3-html5lib xvfb xdotool
 installs sanitize python3 python3-html5lib xvfb xdotool
+
+# With QM_WERROR=ON, as CI runs them, each build is configured to fail on a
+# compiler warning; without it, to warn only (a build folder keeps no
+# earlier run's choice).
+configured() {
+    rm -f "$work/built"
+    env $1 PATH="$work/bin:$PATH" "$script" $2 >"$work/out" 2>&1 </dev/null
+    if ! grep -qF -- "-DQM_WERROR=$3" "$work/built" 2>/dev/null; then
+        echo "build.sh $2 with $1: not configured with QM_WERROR=$3; cmake was asked:" >&2
+        cat "$work/built" >&2 2>/dev/null
+        failures=$((failures + 1))
+    fi
+}
+for command in test sanitize thread release exportcheck fuzz; do
+    configured QM_WERROR=ON "$command" ON
+    configured QM_WERROR= "$command" OFF
+done
 [ "$failures" -eq 0 ]

@@ -61,11 +61,12 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// A kind of file ("picture", "sound") and how many of its files are missing.
+// A kind of file ("picture", "sound"), how many of its files are missing,
+// and how many were when it was last summed up.
 struct MissingKind {
     std::string what;
     std::size_t count = 0;
-    bool summarised = false;
+    std::size_t summarised = 0;
 };
 
 // What has been reported. Sounds are read on a worker thread too, hence the lock.
@@ -218,9 +219,11 @@ void ReportMissingGameFiles() {
     {
         Reports& reports = TheReports();
         const std::lock_guard guard(reports.lock);
+        // A kind is summed up again only when more of its files have gone
+        // missing since (a map's music, found missing when the map is entered).
         for (MissingKind& kind : reports.missing) {
-            if (kind.summarised) continue;
-            kind.summarised = true;
+            if (kind.count == kind.summarised) continue;
+            kind.summarised = kind.count;
             due.push_back(kind);
         }
     }

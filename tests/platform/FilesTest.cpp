@@ -183,7 +183,8 @@ TEST_F(FilesTest, AFolderWhereAFileIsExpectedReadsAsMissingWithOneLine) {
 
 // A missing file is named once at debug level; the default level gets one
 // line a kind, with the count of its files missing so far, when the missing
-// files are next summed up, and nothing for that kind after.
+// files are next summed up, and for that kind again only once its count has
+// grown.
 TEST_F(FilesTest, AMissingFileIsNamedOnceAtDebugLevelAndCountedUnderItsKind) {
     test::LogCapture log;
     EXPECT_FALSE(ReadGameFile("save\\07"));
@@ -209,13 +210,20 @@ TEST_F(FilesTest, AMissingFileIsNamedOnceAtDebugLevelAndCountedUnderItsKind) {
         if (line.level >= LogLevel::Info) infoLines.push_back(line.text);
     EXPECT_EQ(infoLines, summaries) << log.Text();
 
-    // Later: a kind already summed up stays quiet, a new kind gets its line.
+    // Later: a kind whose count has grown gets its line again with the new
+    // count, a new kind gets its first, an unchanged kind stays quiet; summed
+    // up again with nothing new, nothing more is said.
     EXPECT_FALSE(ReadGameFile("data_r\\otherimg\\sticon", "picture"));
     EXPECT_FALSE(ReadGameFile("data_r\\mapdata\\559", "Map data"));
     ReportMissingGameFiles();
-    EXPECT_EQ(log.CountAtLeast(LogLevel::Info), 3u) << log.Text();
-    EXPECT_EQ(log.lines.back().level, LogLevel::Info);
-    EXPECT_EQ(log.lines.back().text, "1 Map data file is missing (QM_DEBUG_OUTPUT=1 names each)");
+    ReportMissingGameFiles();
+    infoLines.clear();
+    for (const test::LoggedLine& line : log.lines)
+        if (line.level >= LogLevel::Info) infoLines.push_back(line.text);
+    const std::vector<std::string> later = {summaries[0], summaries[1],
+                                            "3 picture files are missing (QM_DEBUG_OUTPUT=1 names each)",
+                                            "1 Map data file is missing (QM_DEBUG_OUTPUT=1 names each)"};
+    EXPECT_EQ(infoLines, later) << log.Text();
     EXPECT_TRUE(log.Contains(LogLevel::Debug, "picture Data_R/OtherImg/sticon is missing"));
 
     std::FILE* file = OpenGameFile("data_r\\otherimg\\system");

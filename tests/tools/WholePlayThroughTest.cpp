@@ -23,9 +23,7 @@
 
 #include "game/record/GameRecord.h"
 #include "platform/Framework.h"
-#include "platform/ImageFile.h"
 #include "support/GameHarness.h"
-#include "support/HeadlessGl.h"
 #include "support/MemberFixture.h"
 #include "support/PlayThrough.h"
 #include "support/ScriptTestController.h"
@@ -395,50 +393,6 @@ TEST(WholePlayThroughTest, RunsTheSameAgainOnTwoProcessorsWithoutDrawingAndWitho
     const test::PlayThroughResult silent = Play(Drawn(false, false));
     EXPECT_EQ(test::FirstDifference(WithoutEffectVolume(drawn), WithoutEffectVolume(silent)), "")
         << "with the sound effects off";
-}
-
-}  // namespace
-}  // namespace qm
-
-namespace qm {
-namespace {
-
-// For people, on demand: QM_PLAY_THROUGH_PICTURES=FOLDER[:N] draws the run on
-// the software renderer and writes every Nth frame (every 60th when N is not
-// given) into FOLDER as frame_NNNNNN.png.
-TEST(WholePlayThroughTest, WritesEveryNthFrameAsAPictureOnDemand) {
-    const char* setting = std::getenv("QM_PLAY_THROUGH_PICTURES");
-    if (setting == nullptr) GTEST_SKIP() << "QM_PLAY_THROUGH_PICTURES=FOLDER[:N] is not set";
-    std::string folder = setting;
-    int every = 60;
-    if (const std::size_t colon = folder.rfind(':'); colon != std::string::npos) {
-        every = std::max(1, std::atoi(folder.c_str() + colon + 1));
-        folder.resize(colon);
-    }
-    std::error_code made;
-    std::filesystem::create_directories(folder, made);
-    std::string error;
-    IWindow* window = test::HeadlessGlWindow(&error);
-    ASSERT_NE(window, nullptr) << error;
-    test::GameHarness game(window->Device());
-    ASSERT_TRUE(StartOnTheSampleWorld(game));
-    int written = 0;
-    test::PlayThroughOptions options = Drawn(true);
-    options.afterFrame = [&](std::int64_t frame) {
-        if (frame % every != 0) return;
-        IGraphicsDevice& device = *g_Framework.device;
-        std::vector<Colour> pixels = device.ReadPixels(0);
-        for (Colour& pixel : pixels) pixel |= 0xff000000u;  // a viewer shows colour only
-        char name[32];
-        std::snprintf(name, sizeof name, "frame_%06lld.png", static_cast<long long>(frame));
-        if (WritePngFile(std::filesystem::path(folder) / name, device.BackBufferWidth(), device.BackBufferHeight(),
-                         pixels))
-            ++written;
-    };
-    const test::PlayThroughResult run = test::PlayThrough(game, options).Run();
-    EXPECT_EQ(run.failure, "");
-    EXPECT_GT(written, 0);
-    std::printf("wrote %d pictures into %s\n", written, folder.c_str());
 }
 
 }  // namespace

@@ -22,6 +22,10 @@ TextureSlot g_WeaponSheet = nullptr;
 namespace {
 
 constexpr int kLabelFont = 0;
+// The label is drawn over the unit on a box of black at half its alpha, with
+// the map showing through: light letters read there, the font's own black
+// would not.
+constexpr Colour kLabelTextColour = 0xffffffff;
 
 const char* LabelText(std::int32_t key) {
     if (key > CNameLabelCache::kUseItemKeyBase) {
@@ -79,7 +83,7 @@ void CNameLabelCache::RenderLabel(std::int32_t key, Entry& entry) {
                       CornerColours{0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff});
         SetAlphaTest(alphaTest);
         SetBlendMode(0);
-        DrawString(kLabelFont, cell.x, cell.y, kCellWidth, kCellHeight, text, TextFormat::Left, 0);
+        DrawString(kLabelFont, cell.x, cell.y, kCellWidth, kCellHeight, text, TextFormat::Left, kLabelTextColour);
         EndTextBatch();
         SetBlendMode(blend);
         TextureSlot restore = previous;

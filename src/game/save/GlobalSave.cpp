@@ -42,14 +42,16 @@ bool IsVolume(std::int32_t word) { return word >= 0 && word <= 100; }
 
 GlobalSettings ParseGlobalSave(std::span<const std::uint8_t> bytes) {
     const std::vector<std::uint8_t> binary = UndoTextMode(bytes);
-    if (binary.size() < kFileSize) Log(LogLevel::Warning, "save\\global is short (%zu bytes); using default volumes", binary.size());
+    if (binary.size() < kFileSize)
+        Log(LogLevel::Warning, "%s is short (%zu bytes); using default volumes", ShownGamePath(kGlobalSaveName).c_str(),
+            binary.size());
     const std::int32_t music = ReadWord(binary, 0);
     const std::int32_t se = ReadWord(binary, 4);
     // A damaged word is held to 0..100 as before (a negative one mutes), but
     // no longer silently: the player would hear nothing and not know why.
     if (!IsVolume(music) || !IsVolume(se))
-        Log(LogLevel::Warning, "save\\global is damaged (music volume %d, sound-effect volume %d); held to 0..100",
-            music, se);
+        Log(LogLevel::Warning, "%s is damaged (music volume %d, sound-effect volume %d); held to 0..100",
+            ShownGamePath(kGlobalSaveName).c_str(), music, se);
     return {std::clamp(music, 0, 100), std::clamp(se, 0, 100)};
 }
 

@@ -434,24 +434,32 @@ TEST_F(BattleUnitDrawTest, TheHoverPanelsNumbersEndAtTheirBoxesRightEdges) {
     }
 }
 
-// The panel is pale (0xb0ffffff): once open, its texts are drawn in the
-// font's own colour, black, as the party's parameter window beside it; white
-// would not read on it. The grey of waiting and the gauges keep their colours.
-TEST_F(BattleUnitDrawTest, TheHoverPanelsTextsReadInTheFontsColourOnceOpen) {
+// The panel is pale (0xb0ffffff): once open (frame 6 and on), its texts are
+// drawn in the font's own colour, black, as the party's parameter window
+// beside it; white would not read on it. While it opens (frames 0 to 5) they
+// are given in white, which the window lays out unseen (white of alpha 0), as
+// every window's content while it opens. The grey of waiting and the gauges
+// keep their colours.
+TEST_F(BattleUnitDrawTest, TheHoverPanelsTextsAreUnseenWhileItOpensAndReadInTheFontsColourOnceOpen) {
     CPlaneWindow panel;
     panel.Setup(100, 100, 380, 128, CPlaneWindow::kOpenFrame);
     character.name = "ガイ";
     unit.actionNumber = 1;
     unit.levelBlock = 1;
     unit.actionState = 1;
-    for (const int frame : {6, 7}) {
-        SCOPED_TRACE(frame);
-        panel.frame = frame;
+    const struct {
+        int frame;
+        Colour colour;
+    } cases[] = {{0, 0x00ffffff}, {1, 0x00ffffff}, {2, 0x00ffffff}, {3, 0x00ffffff},
+                 {4, 0x00ffffff}, {5, 0x00ffffff}, {6, 0xff000000}, {7, 0xff000000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frame);
+        panel.frame = c.frame;
         device.ClearRecord();
         unit.DrawHoverLabel(*map, panel);
         EndTextBatch();
         ASSERT_GE(device.Texts().size(), 9u) << device.TextList();  // name, two rows of four, the action
-        for (const test::RecordedText& text : device.Texts()) EXPECT_EQ(text.colour, 0xff000000u) << text;
+        for (const test::RecordedText& text : device.Texts()) EXPECT_EQ(text.colour, c.colour) << text;
     }
 }
 

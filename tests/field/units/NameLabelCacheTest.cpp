@@ -95,6 +95,24 @@ TEST_F(NameLabelCacheTest, AWideNameClearsOnlyItsOwnCell) {
     EXPECT_EQ(clears[1], (test::DrawBounds{-0.5f, 15.5f, 41, 32}));  // 40 wide and one more, in cell 1
 }
 
+// The label is shown on a dark box over the map: its letters are white, in
+// its cell of the label texture, when first rendered and when redrawn.
+TEST_F(NameLabelCacheTest, ALabelIsRenderedInWhiteIntoItsCell) {
+    Name(3, "ab");
+    cache.GetLabel(2, 0);
+    cache.GetLabel(3, 0);
+    cache.RedrawAll();
+    EndTextBatch();
+    const std::vector<const test::RecordedText*> texts = device.FindTexts(std::string_view("ab"));
+    ASSERT_EQ(texts.size(), 2u) << device.TextList();
+    for (const test::RecordedText* text : texts) {
+        EXPECT_EQ(text->target, cache.texture->texture);
+        EXPECT_EQ(text->colour, 0xffffffffu);
+        EXPECT_EQ(text->x, 0);
+        EXPECT_EQ(text->y, 16);  // cell 1
+    }
+}
+
 TEST_F(NameLabelCacheTest, RedrawingKeepsEveryLabelInItsCell) {
     for (std::int32_t action = 0; action < 3; ++action) cache.GetLabel(action, 0);
     device.ClearRecord();

@@ -34,28 +34,42 @@ TEST(GlobalSaveTest, ParsesWhatTheFileHolds) {
 }
 
 // A damaged file is held to the volume range as before, but reported: one
-// line for the file, none for a sound one. A file far larger than the global
-// save can be is not read at all (the defaults stay), also with one line.
+// line for the file, none for a sound one, naming the file as the file system
+// has it. A file far larger than the global save can be is not read at all
+// (the defaults stay), also with one line.
 TEST(GlobalSaveTest, ADamagedOrOversizedFileIsReportedOnce) {
     struct Case {
         const char* name;
+        const char* folder;  // the save folder as it stands on disk
         std::vector<std::uint8_t> bytes;
         std::int32_t music, se;
-        std::size_t lines;
+        const char* line;  // the one warning, or none
     } const cases[] = {
-        {"sound", {30, 0, 0, 0, 0, 0, 0, 0}, 30, 0, 0},
-        {"negative music mutes", {0xfb, 0xff, 0xff, 0xff, 50, 0, 0, 0}, 0, 50, 1},
-        {"both out of range", {0xff, 0xff, 0xff, 0xff, 0x10, 0x27, 0, 0}, 0, 100, 1},
-        {"5000 bytes", std::vector<std::uint8_t>(5000, 0), 100, 100, 1},
+        {"sound", "save", {30, 0, 0, 0, 0, 0, 0, 0}, 30, 0, nullptr},
+        {"negative music mutes", "save", {0xfb, 0xff, 0xff, 0xff, 50, 0, 0, 0}, 0, 50,
+         "save/global is damaged (music volume -5, sound-effect volume 50); held to 0..100"},
+        {"both out of range", "SAVE", {0xff, 0xff, 0xff, 0xff, 0x10, 0x27, 0, 0}, 0, 100,
+         "SAVE/global is damaged (music volume -1, sound-effect volume 10000); held to 0..100"},
+        {"short", "Save", {30, 0, 0, 0, 40, 0}, 30, 100, "Save/global is short (6 bytes); using default volumes"},
+        {"5000 bytes", "save", std::vector<std::uint8_t>(5000, 0), 100, 100, nullptr},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         test::TempGameFolder folder;
+        std::filesystem::create_directory(folder.Path() / c.folder);
         ASSERT_TRUE(WriteGameFile("save\\global", c.bytes));
         test::LogCapture log;
         const GlobalSettings s = ReadGlobalSave();
-        EXPECT_EQ(s.musicVolume, c.music) << c.name;
-        EXPECT_EQ(s.seVolume, c.se) << c.name;
-        EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), c.lines) << c.name << "\n" << log.Text();
+        EXPECT_EQ(s.musicVolume, c.music);
+        EXPECT_EQ(s.seVolume, c.se);
+        if (c.bytes.size() > 4096) {
+            EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), 1u) << log.Text();  // refused unread
+        } else if (c.line == nullptr) {
+            EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), 0u) << log.Text();
+        } else {
+            ASSERT_EQ(log.CountAtLeast(LogLevel::Warning), 1u) << log.Text();
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, c.line)) << log.Text();
+        }
     }
 }
 
