@@ -37,7 +37,7 @@ constexpr std::int32_t kSleep = 0, kBerserk = 1, kConfusion = 2, kDarkness = 6, 
 constexpr std::int32_t kDeath = 11, kDefenceDown = 19, kHpDown = 20, kGravity = 24, kEndure = 42, kProtect = 43;
 constexpr std::int32_t kRage = 44, kDoubleEdge = 45, kBarrier = 46, kQuickCast = 51, kCounter = 52;
 constexpr std::int32_t kPainShare = 53, kGuidance = 54, kSwift = 60, kNoEquipChange = 64, kDivineWind = 70;
-constexpr std::int32_t kUnyielding = 71, kAwaitRevival = 74, kUndead = 75, kDominated = 76, kReversal = 78;
+constexpr std::int32_t kAwaitRevival = 74, kUndead = 75, kDominated = 76, kReversal = 78;
 constexpr std::int32_t kCarrying = 79, kPhysicalWall = 84, kMagicWall = 85;
 
 // Auto skills and unit skills (per-level value pairs).
