@@ -1565,9 +1565,9 @@ std::vector<std::pair<std::int32_t, qm::tools::MapDataWriter>> AreaMapSampleMaps
     arena.AddBlock(SampleBlock(14, 8, 17, 11, 2));
     SampleObstacle(arena, 19, 8, 22, 11, kRock);
     arena.AddBlock(SampleBlock(24, 8, 27, 11, 6));
-    arena.AddMovePoint(0, 1, 12);
+    arena.AddMovePoint(0, 2, 12);
     arena.AddMovePoint(1, 16, 22);
-    arena.AddMovePoint(2, 16, 1);
+    arena.AddMovePoint(2, 16, 2);
     arena.AddChest(kSampleArenaChest, 16, 15);
     maps.emplace_back(8, arena);
 
@@ -1580,7 +1580,7 @@ std::vector<std::pair<std::int32_t, qm::tools::MapDataWriter>> AreaMapSampleMaps
         plain.Fill(0, x, y, x + 3, y + 3, kRock);
         plain.AddBlock(SampleBlock(x, y, x + 3, y + 3, 3));
     }
-    plain.AddMovePoint(0, 1, 24);
+    plain.AddMovePoint(0, 2, 24);
     plain.AddMovePoint(1, 254, 24);
     maps.emplace_back(10, plain);
     return maps;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -365,7 +366,7 @@ TEST_F(SampleDataTest, EverySampleMapHasItsEventScript) {
 }
 
 // The sample world's exits as the game's link table joins them: a house door
-// (right below a house's block) leads into its building of the same region,
+// (a tile below a house's block) leads into its building of the same region,
 // a road at the map's edge leads out of the region; an exit into a map the
 // sample writes arrives at a point that map has; every exit has a link, but
 // in the two places their scripts take the party out of. The ways a new game walks:
@@ -385,9 +386,11 @@ TEST_F(SampleDataTest, SampleExitsAgreeWithTheLinkTable) {
             if (p.code == number) return p;
         return std::nullopt;
     };
+    // A door stands a tile clear of its house's wall, where the party
+    // arriving through it has room.
     const auto belowHouse = [](const MapFileContents& map, const MapFilePoint& p) {
         for (const MapFileBlock& block : map.blocks)
-            if (block.type == 3 && p.x >= block.left && p.x < block.right && p.y == block.bottom) return true;
+            if (block.type == 3 && p.x >= block.left && p.x < block.right && p.y == block.bottom + 1) return true;
         return false;
     };
     for (const auto& [area, map] : maps) {
@@ -563,6 +566,62 @@ TEST(SampleDataGameTest, EverySampleMapIsEnteredWithNothingMissingButTheMusic) {
             std::replace(named.begin(), named.end(), '\\', '/');
             EXPECT_TRUE(named.starts_with("sound data_r/bgm/")) << line.text;
         }
+}
+
+// Every way into every sample map puts the five members on open ground: the
+// party stands 15 pixels either side of the arrival point (members 1 and 2 a
+// tile above it, 2 and 4 a tile left of it), and a member put inside a block,
+// such as the map's rock border, never comes out. So on arriving each member
+// stands on a tile no block covers, and then walks with the others toward
+// the view's centre, which the camera holds half a screen in from the map's
+// edges: when the party walks, each member that starts farther from that
+// centre than the party's line of five reaches (about 26 pixels a member) is
+// nearer to it after a second.
+TEST(SampleDataGameTest, EveryArrivalPutsThePartyOnOpenGroundAndItFollowsTheView) {
+    test::GameHarness game;
+    ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
+    game.drawing = false;
+    ASSERT_TRUE(game.Start());
+    for (int member = 0; member < 5; ++member) ASSERT_EQ(AddPartyMember(g_GameRecord, 10, member, 20, false), member);
+    g_ModeChangeRequest.fadeCounter = 255;  // the opening demo shows: no fade runs
+    ChangeMap(0, g_MapMode.areaNumber, 0);
+    for (int i = 0; i < 60 && g_ModeChangeRequest.pending; ++i) game.Frame();
+    ASSERT_EQ(g_MapMode.areaNumber, 0);
+    game.MoveMouse(512, 384);  // the pointer away from the edges, which scroll the view
+    int arrivals = 0;
+    for (const std::int32_t number : SampleMapNumbers(game.folder.Path())) {
+        for (const MapFilePoint& point : ReadSampleMap(number).points) {
+            if (point.code >= 0x10000) continue;  // gathering points and chests
+            SCOPED_TRACE("map " + std::to_string(number) + " point " + std::to_string(point.code));
+            ++arrivals;
+            g_MapMode.EnterMap(number, point.code);
+            ASSERT_EQ(g_MapMode.startX, point.x);
+            ASSERT_EQ(g_MapMode.startY, point.y);
+            std::array<double, 5> before{};
+            for (int member = 0; member < 5; ++member) {
+                const CMoveObj& unit = g_MapMode.Unit(member);
+                const auto tileX = static_cast<std::int32_t>(unit.x) / 32, tileY = static_cast<std::int32_t>(unit.y) / 32;
+                EXPECT_LT(g_MapMode.BlockAt(tileX, tileY), 0)
+                    << "member " << member << " stands in a block at tile " << tileX << ", " << tileY;
+                before[member] = std::hypot(unit.x - g_MapMode.cameraX, unit.y - g_MapMode.cameraY);
+            }
+            game.Frames(60);
+            if (g_MapMode.areaNumber != number || g_ModeChangeRequest.pending) continue;  // its script sent the party on
+            std::array<double, 5> nearer{};
+            for (int member = 0; member < 5; ++member) {
+                const CMoveObj& unit = g_MapMode.Unit(member);
+                nearer[member] = before[member] - std::hypot(unit.x - g_MapMode.cameraX, unit.y - g_MapMode.cameraY);
+            }
+            // A party held still (a crossing waits for its ship) or already
+            // there has nowhere to walk.
+            if (*std::ranges::max_element(nearer) < 16.0) continue;
+            for (int member = 0; member < 5; ++member)
+                if (before[member] > 160.0) {
+                    EXPECT_GE(nearer[member], 8.0) << "member " << member << " did not follow the view";
+                }
+        }
+    }
+    EXPECT_GE(arrivals, 40);
 }
 
 // The hill's chest, clicked by a party that came in by the west road: the
