@@ -21,11 +21,13 @@
 #include "data/DataTables.h"
 #include "field/map/MapDataReader.h"
 #include "field/map/MapMode.h"
+#include "field/objects/MapObj.h"
 #include "field/objects/Pickups.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/JobData.h"
 #include "platform/Files.h"
 #include "platform/Framework.h"
@@ -211,7 +213,8 @@ constexpr CellGrid kNumberedCells[] = {
     {"map chips of sheet 0", "data_r\\mapchip\\00", 0, 0, 16, 16, 16, 0, 256},
     {"map chips of sheet 6", "data_r\\mapchip\\06", 0, 0, 16, 16, 16, 0, 256},
     {"map chips of sheet 16", "data_r\\mapchip\\16", 0, 0, 16, 16, 16, 0, 256},
-    // The first hunt entry's target: one 96-pixel cell at the corner of sheet 100.
+    // The first hunt entry's target, the giant slime, reads the 96-pixel square at
+    // the corner of sheet 100: the slime's first frames, as its row shares them.
     {"hunt target", "data_r\\character\\100", 0, 0, 96, 96, 1, 0, 1},
 };
 
@@ -292,6 +295,100 @@ TEST_F(SampleDataTest, EveryPartyJobsWalkingCellsArePainted) {
     // Rows 25 to 28 hold no job; 騎士, 弓騎兵, 海賊, タコ魔術師 and 竜騎士 draw 48-pixel cells.
     EXPECT_EQ(jobs, 28);
     EXPECT_EQ(wideJobs, 5);
+}
+
+MapFileContents ReadSampleMap(std::int32_t number);
+std::vector<std::int32_t> SampleMapNumbers(const std::filesystem::path& folder);
+
+// A cell of a character sheet that some user reads.
+struct SheetCell {
+    std::string user;
+    Area area;
+};
+
+bool SameArea(const Area& a, const Area& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool Overlap(const Area& a, const Area& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The cells a unit of the enemy kind reads, as its drawing asks for them:
+// the kind's picture loaded as the unit's set-up loads it, the walking
+// frames 0 to 3 and the poses 4 and 5 in every facing.
+std::vector<Area> EnemyKindCellsRead(const CEnemyJobData& kind) {
+    CMapObj unit;
+    LoadCharacterSprite(unit, static_cast<std::uint32_t>(kind.imageCode), kind.sprite, kind.sheetX, kind.sheetY);
+    std::vector<Area> cells;
+    for (std::uint32_t facing = 0; facing < 4; ++facing)
+        for (int frame = 0; frame < 6; ++frame) {
+            std::int32_t flip = 0, x = 0, y = 0, size = 0;
+            unit.GetSpriteRect(frame, facing, flip, x, y, size);
+            const Area cell{unit.sheetX + x, unit.sheetY + y, size, size};
+            if (std::ranges::none_of(cells, [&](const Area& seen) { return SameArea(seen, cell); }))
+                cells.push_back(cell);
+        }
+    return cells;
+}
+
+// Every enemy kind the sample's maps place shows a whole figure in each cell
+// its drawing reads (on the map, walking and posing, and on its status
+// screen, which draws frame 0): something in the cell's middle, nothing in
+// its corners (a cell cut out of a larger picture shows a piece of it), no
+// two of its cells alike. No cell of another kind or of a party job's walk
+// lies across one of them; a user that reads the very same cell (the tables
+// give the picture-test job the wolf's column) sees the same figure. The
+// first enemies once read the middle of the hunt target's 96-pixel figure.
+TEST_F(SampleDataTest, EveryPlacedEnemyKindsCellsHoldAWholeFigureOfItsOwn) {
+    const test::CatalogueSnapshot saved;
+    test::InitEnemyJobTableAndItsSources();
+    InitPlayerJobTable();
+    std::set<std::int32_t> placed;
+    for (const std::int32_t number : SampleMapNumbers(folder_->Path()))
+        for (const MapFileEnemy& enemy : ReadSampleMap(number).enemies) placed.insert(enemy.enemyIndex);
+    // The first field's slime, wolf and chicken, and the last boss.
+    EXPECT_EQ(placed, (std::set<std::int32_t>{0, 1, 2, 134}));
+
+    std::map<std::int32_t, std::vector<SheetCell>> users;  // by sheet
+    for (const std::int32_t kind : placed) {
+        const CEnemyJobData& record = g_EnemyJobTable[static_cast<std::size_t>(kind)];
+        for (const Area& cell : EnemyKindCellsRead(record))
+            users[record.sprite].push_back({"enemy " + std::to_string(kind), cell});
+    }
+    for (const CPlayerJobData& job : g_PlayerJobTable) {
+        const int side = job.picture.CellSize();
+        if (side == 0) continue;
+        for (int row = 0; row < 3; ++row)
+            for (int frame = 0; frame < 3; ++frame)
+                users[job.picture.number].push_back(
+                    {"job " + std::to_string(job.id),
+                     {job.picture.originX + frame * side, job.picture.extra + row * side, side, side}});
+    }
+
+    for (const std::int32_t kind : placed) {
+        const CEnemyJobData& record = g_EnemyJobTable[static_cast<std::size_t>(kind)];
+        char name[32];
+        std::snprintf(name, sizeof name, "data_r\\character\\%03d", static_cast<int>(record.sprite));
+        const std::string user = "enemy " + std::to_string(kind);
+        SCOPED_TRACE(std::string(name) + " " + user);
+        const std::optional<Image> sheet = ReadPicture(name);
+        ASSERT_TRUE(sheet.has_value());
+        const auto at = [&](int x, int y) { return sheet->pixels[static_cast<std::size_t>(y) * sheet->width + x]; };
+        std::set<std::vector<Colour>> seen;
+        for (const Area& cell : EnemyKindCellsRead(record)) {
+            SCOPED_TRACE("cell at " + std::to_string(cell.x) + ", " + std::to_string(cell.y) + " of " +
+                         std::to_string(cell.w));
+            ASSERT_LE(cell.x + cell.w, sheet->width);
+            ASSERT_LE(cell.y + cell.h, sheet->height);
+            EXPECT_NE(at(cell.x + cell.w / 2, cell.y + cell.h / 2), kPictureColourKey) << "nothing in the middle";
+            for (const auto& [x, y] : {std::pair{0, 0}, {cell.w - 1, 0}, {0, cell.h - 1}, {cell.w - 1, cell.h - 1}})
+                EXPECT_EQ(at(cell.x + x, cell.y + y), kPictureColourKey) << "a piece of a larger picture";
+            EXPECT_TRUE(seen.insert(PixelsOf(*sheet, cell)).second) << "repeats another of its cells";
+            for (const SheetCell& other : users[record.sprite])
+                if (other.user != user && Overlap(other.area, cell)) {
+                    EXPECT_TRUE(SameArea(other.area, cell)) << other.user << " reads a cell across it at "
+                                                            << other.area.x << ", " << other.area.y;
+                }
+        }
+    }
 }
 
 // Sheet 6 animates: the map draws chip c, c + 4, c + 8 in turn, so those
@@ -774,6 +871,27 @@ TEST(SampleDataGameTest, AWindowHidesTheTextOfTheWindowUnderIt) {
         PixelsOf(shown, {Menu::kUpper.x + 16, Menu::kUpper.y + 16, Menu::kUpper.w - 32, Menu::kUpper.h - 32});
     const std::set<Colour> colours(body.begin(), body.end());
     EXPECT_EQ(colours, std::set<Colour>{0xf4ecd8}) << "the upper window's body";
+}
+
+// On the real renderer, the first enemy's status screen shows its figure: the
+// cell of frame 0, twice its 32 pixels, in the square from (128, 18) beside
+// the header (the screen at (2, 2); the cell's left edge 142 - 16 in from
+// it and its top 32 - 16 down, both doubled, as the figure is drawn at twice
+// its size). The figure covers at least a quarter of that square; once only
+// the corner of a larger picture, its number mark, showed there.
+TEST(SampleDataGameTest, TheEnemyStatusScreenShowsTheEnemysFigure) {
+    std::string error;
+    IWindow* window = test::HeadlessGlWindow(&error);
+    ASSERT_NE(window, nullptr) << error;
+    test::GameHarness game(window->Device());
+    ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
+    ASSERT_TRUE(game.Start());
+    ASSERT_NE(OpenMenu(&g_MenuRoot, kEnemyStatusMenuId, 0), nullptr);
+    game.Frames(10);
+    const Image shown = ScreenColours();
+    const std::vector<Colour> figure = PixelsOf(shown, {128, 18, 64, 64});
+    const auto drawn = std::ranges::count_if(figure, [](Colour c) { return c != 0xf4ecd8; });
+    EXPECT_GE(drawn, 64 * 64 / 4) << "pixels of the figure's square drawn";
 }
 
 // On the real renderer, a row of the list of all items shows its icon: the
