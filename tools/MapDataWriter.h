@@ -33,6 +33,7 @@ public:
     void AddMovePoint(std::int32_t number, std::int32_t x, std::int32_t y) { AddPoint(number, x, y); }
     void AddGatheringPoint(std::int32_t x, std::int32_t y) { AddPoint(0x10000, x, y); }
     void AddChest(std::int32_t chest, std::int32_t x, std::int32_t y) { AddPoint(0x20000 | (chest & 0xffff), x, y); }
+    const std::vector<MapFileEnemy>& Enemies() const { return enemies_; }
 
     std::vector<std::uint8_t> Bytes() const {
         std::vector<std::uint8_t> out;

@@ -96,12 +96,16 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
         village.SetCell(1, x, 21, kTreeTop);
         village.SetCell(1, x, 24, kTreeTop);
     }
-    village.AddMovePoint(0, 7, 8);
-    village.AddMovePoint(1, 15, 8);
-    village.AddMovePoint(2, 27, 8);
-    village.AddMovePoint(3, 34, 12);
+    // A door is the tile below the one under its house's wall, and the west
+    // road starts a tile in from the rock: the party arrives standing around
+    // the point, a member a tile left of it and two a tile above it, and a
+    // member put inside a wall or the border never walks out.
+    village.AddMovePoint(0, 7, 9);
+    village.AddMovePoint(1, 15, 9);
+    village.AddMovePoint(2, 27, 9);
+    village.AddMovePoint(3, 34, 13);
     village.AddMovePoint(4, 20, 28);
-    village.AddMovePoint(5, 1, 15);
+    village.AddMovePoint(5, 2, 15);
     village.AddMovePoint(6, 38, 15);
     maps.emplace_back(0, village);
 

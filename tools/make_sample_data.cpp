@@ -40,6 +40,7 @@
 #include "event_asm/EventAssembler.h"
 #include "field/objects/MapObj.h"
 #include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/JobCategoryData.h"
 #include "game/catalogue/JobData.h"
 #include "game/record/GameRecord.h"
@@ -642,6 +643,22 @@ Painter EnemyPainter(int sheet) {
     };
 }
 
+// An enemy kind's cell as the map and the status screen read it: the kind's
+// round figure standing in the middle of the cell, whatever its size, marked
+// with the facing and the frame ("L4": facing left, pose 4), so a screenshot
+// shows which cell was drawn. Its colour tells the kinds of a sheet apart.
+Painter EnemyKindPainter(Colour colour, std::string label) {
+    return [colour, label = std::move(label)](Canvas& canvas, const Cell& cell) {
+        const Rect& r = cell.rect;
+        const int scale = std::max(1, r.w / 32);
+        canvas.FillEllipse(cell.CentreX(), cell.CentreY() + r.h / 8.0, r.w * 0.4, r.h * 0.32, colour);
+        canvas.FillDisc(cell.CentreX() - r.w / 8.0, cell.CentreY(), r.w / 16.0, kInk);
+        canvas.FillDisc(cell.CentreX() + r.w / 8.0, cell.CentreY(), r.w / 16.0, kInk);
+        canvas.Outline(kPictureColourKey, kInk);
+        DrawMark(canvas, cell, cell.CentreX(), r.y + r.h * 0.3, label, scale);
+    };
+}
+
 // The tutorial's click marker: a small "click" badge beside its cursor.
 void PaintClickMarker(Canvas& canvas, const Cell& cell) {
     const Rect& r = cell.rect;
@@ -1013,6 +1030,48 @@ std::vector<Region> WalkingCells(const qm::JobPicture& picture) {
     return cells;
 }
 
+// The cells an enemy kind's unit reads from its sheet: its record's picture
+// set on a map object as the unit's set-up loads it, then the object's own
+// cell rule for the walking frames 0 to 3 and the poses 4 and 5 facing down,
+// left and up (facing right reads the left cells mirrored). The status screen
+// draws frame 0 of these.
+std::vector<Region> EnemyKindCells(const qm::CEnemyJobData& kind) {
+    qm::CMapObj unit;
+    qm::LoadCharacterSprite(unit, static_cast<std::uint32_t>(kind.imageCode), kind.sprite, kind.sheetX, kind.sheetY);
+    struct Facing {
+        std::uint32_t direction;
+        char letter;
+    };
+    constexpr Facing kFacings[] = {{1, 'D'}, {2, 'L'}, {3, 'U'}};
+    const Colour colour = Hue(kind.sprite * 67 + 20 + kind.sheetX + kind.sheetY * 7);
+    std::vector<Region> cells;
+    for (const Facing& facing : kFacings)
+        for (int frame = 0; frame < 6; ++frame) {
+            std::int32_t flip = 0, x = 0, y = 0, size = 0;
+            unit.GetSpriteRect(frame, facing.direction, flip, x, y, size);
+            const bool seen = std::ranges::any_of(cells, [&](const Region& cell) {
+                return cell.x == unit.sheetX + x && cell.y == unit.sheetY + y && cell.cellWidth == size;
+            });
+            if (!seen)
+                cells.push_back(Single(unit.sheetX + x, unit.sheetY + y, size, size,
+                                       EnemyKindPainter(colour, facing.letter + std::to_string(frame))));
+        }
+    return cells;
+}
+
+std::vector<std::pair<std::int32_t, qm::tools::MapDataWriter>> AreaMapSampleMaps();
+
+// The enemy kinds the sample's maps place, by enemy number.
+std::set<std::int32_t> PlacedEnemyKinds() {
+    auto maps = qm::tools::SampleMaps();
+    for (auto* more : {qm::tools::SampleWorldMaps, AreaMapSampleMaps, qm::tools::SampleBossRoadMaps})
+        for (auto& place : more()) maps.push_back(std::move(place));
+    std::set<std::int32_t> kinds;
+    for (const auto& [number, map] : maps)
+        for (const qm::MapFileEnemy& enemy : map.Enemies()) kinds.insert(enemy.enemyIndex);
+    return kinds;
+}
+
 // The first cell of the regions that meets the rectangle.
 std::optional<Rect> Underneath(const std::vector<Region>& regions, const Rect& rect) {
     for (const Region& region : regions)
@@ -1125,10 +1184,18 @@ std::vector<SampleFile> SampleFiles(bool& consistent) {
     std::map<int, SampleFile> sheets;
     for (int sheet = 0; sheet < 16; ++sheet) sheets.emplace(sheet, CharacterSheet(sheet));
     sheets.emplace(75, CharacterSheet(75));
-    // The first hunt entry's target is the 96-pixel cell at (0, 0) of sheet
-    // 100; the picture-test job's column at x 128 lies beside it.
-    sheets.emplace(100, SampleFile{"character\\100", 256, 256, kPictureColourKey,
-                                   {Single(0, 0, 96, 96, EnemyPainter(100))}});
+    // The first enemies' sheet holds the cells the slime (x 0) and the wolf
+    // (x 128) read, walking rows and poses. The first hunt's target, the
+    // giant slime, is the slime at three times its size (its row shares the
+    // slime's corner), and the hunt's panel reads the 96-pixel square there:
+    // the slime's first three frames of its three rows. The picture-test
+    // job's column is the wolf's.
+    SampleFile firstEnemies{"character\\100", 256, 256, kPictureColourKey, {}};
+    for (const std::int32_t kind : {0, 1})
+        for (Region& cell : EnemyKindCells(qm::g_EnemyJobTable[static_cast<std::size_t>(kind)]))
+            firstEnemies.regions.push_back(std::move(cell));
+    CheckCellsApart(firstEnemies, consistent);
+    sheets.emplace(100, std::move(firstEnemies));
     std::set<int> jobSheets;
     for (const qm::CPlayerJobData& job : qm::g_PlayerJobTable) {
         if (job.picture.CellSize() == 0) continue;  // a row that holds no job
@@ -1149,7 +1216,8 @@ std::vector<SampleFile> SampleFiles(bool& consistent) {
                              inside ? "overlaps another picture's cell" : "reaches past the sheet");
                 consistent = false;
             }
-            sheet.regions.push_back(std::move(cell));
+            // A shared cell keeps the figure of its first user.
+            if (!shared) sheet.regions.push_back(std::move(cell));
         }
     }
     for (auto& [number, sheet] : sheets) files.push_back(std::move(sheet));
@@ -1193,6 +1261,23 @@ std::vector<SampleFile> SampleFiles(bool& consistent) {
     // The ship: 64-px cells, facing left at (0, 0), down at (0, 64), up at (64, 0).
     files.push_back({"character\\097", 256, 256, kPictureColourKey,
                      {{0, 0, 64, 64, 2, 0, 2, EnemyPainter(97)}, Single(0, 64, 64, 64, EnemyPainter(97))}});
+    // Every cell a kind the maps place reads is one cell of its sheet: painted
+    // with the kind's own figure, apart from every other user's cells.
+    for (const std::int32_t kind : PlacedEnemyKinds()) {
+        const qm::CEnemyJobData& record = qm::g_EnemyJobTable[static_cast<std::size_t>(kind)];
+        char name[32];
+        std::snprintf(name, sizeof name, "character\\%03d", static_cast<int>(record.sprite));
+        const auto sheet = std::ranges::find(files, std::string(name), &SampleFile::name);
+        for (const Region& cell : EnemyKindCells(record)) {
+            const Rect rect{cell.x, cell.y, cell.cellWidth, cell.cellHeight};
+            const std::optional<Rect> under =
+                sheet != files.end() ? Underneath(sheet->regions, rect) : std::optional<Rect>();
+            if (under && under->x == rect.x && under->y == rect.y && under->w == rect.w && under->h == rect.h) continue;
+            std::fprintf(stderr, "%s: enemy %d's cell at (%d, %d) %s\n", name, static_cast<int>(kind), rect.x, rect.y,
+                         under ? "overlaps another picture's cell" : "is not painted");
+            consistent = false;
+        }
+    }
     // The battle effect images: four 64 x 64 cells in two columns (the cell
     // animations' default sheet and the direction sheets), the stretched
     // beam's 91 one 256 x 256 cell.
@@ -1565,9 +1650,9 @@ std::vector<std::pair<std::int32_t, qm::tools::MapDataWriter>> AreaMapSampleMaps
     arena.AddBlock(SampleBlock(14, 8, 17, 11, 2));
     SampleObstacle(arena, 19, 8, 22, 11, kRock);
     arena.AddBlock(SampleBlock(24, 8, 27, 11, 6));
-    arena.AddMovePoint(0, 1, 12);
+    arena.AddMovePoint(0, 2, 12);
     arena.AddMovePoint(1, 16, 22);
-    arena.AddMovePoint(2, 16, 1);
+    arena.AddMovePoint(2, 16, 2);
     arena.AddChest(kSampleArenaChest, 16, 15);
     maps.emplace_back(8, arena);
 
@@ -1580,7 +1665,7 @@ std::vector<std::pair<std::int32_t, qm::tools::MapDataWriter>> AreaMapSampleMaps
         plain.Fill(0, x, y, x + 3, y + 3, kRock);
         plain.AddBlock(SampleBlock(x, y, x + 3, y + 3, 3));
     }
-    plain.AddMovePoint(0, 1, 24);
+    plain.AddMovePoint(0, 2, 24);
     plain.AddMovePoint(1, 254, 24);
     maps.emplace_back(10, plain);
     return maps;
@@ -1775,6 +1860,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     bool written = true;
     qm::InitPlayerJobTable();
+    qm::InitEnemyJobTable();  // the enemies' pictures
     bool consistent = true;
     for (const SampleFile& file : SampleFiles(consistent)) written = Write(folder, file) && written;
     written = consistent && written;

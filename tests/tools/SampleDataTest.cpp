@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,11 +21,13 @@
 #include "data/DataTables.h"
 #include "field/map/MapDataReader.h"
 #include "field/map/MapMode.h"
+#include "field/objects/MapObj.h"
 #include "field/objects/Pickups.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/JobData.h"
 #include "platform/Files.h"
 #include "platform/Framework.h"
@@ -210,7 +213,8 @@ constexpr CellGrid kNumberedCells[] = {
     {"map chips of sheet 0", "data_r\\mapchip\\00", 0, 0, 16, 16, 16, 0, 256},
     {"map chips of sheet 6", "data_r\\mapchip\\06", 0, 0, 16, 16, 16, 0, 256},
     {"map chips of sheet 16", "data_r\\mapchip\\16", 0, 0, 16, 16, 16, 0, 256},
-    // The first hunt entry's target: one 96-pixel cell at the corner of sheet 100.
+    // The first hunt entry's target, the giant slime, reads the 96-pixel square at
+    // the corner of sheet 100: the slime's first frames, as its row shares them.
     {"hunt target", "data_r\\character\\100", 0, 0, 96, 96, 1, 0, 1},
 };
 
@@ -293,6 +297,100 @@ TEST_F(SampleDataTest, EveryPartyJobsWalkingCellsArePainted) {
     EXPECT_EQ(wideJobs, 5);
 }
 
+MapFileContents ReadSampleMap(std::int32_t number);
+std::vector<std::int32_t> SampleMapNumbers(const std::filesystem::path& folder);
+
+// A cell of a character sheet that some user reads.
+struct SheetCell {
+    std::string user;
+    Area area;
+};
+
+bool SameArea(const Area& a, const Area& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool Overlap(const Area& a, const Area& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The cells a unit of the enemy kind reads, as its drawing asks for them:
+// the kind's picture loaded as the unit's set-up loads it, the walking
+// frames 0 to 3 and the poses 4 and 5 in every facing.
+std::vector<Area> EnemyKindCellsRead(const CEnemyJobData& kind) {
+    CMapObj unit;
+    LoadCharacterSprite(unit, static_cast<std::uint32_t>(kind.imageCode), kind.sprite, kind.sheetX, kind.sheetY);
+    std::vector<Area> cells;
+    for (std::uint32_t facing = 0; facing < 4; ++facing)
+        for (int frame = 0; frame < 6; ++frame) {
+            std::int32_t flip = 0, x = 0, y = 0, size = 0;
+            unit.GetSpriteRect(frame, facing, flip, x, y, size);
+            const Area cell{unit.sheetX + x, unit.sheetY + y, size, size};
+            if (std::ranges::none_of(cells, [&](const Area& seen) { return SameArea(seen, cell); }))
+                cells.push_back(cell);
+        }
+    return cells;
+}
+
+// Every enemy kind the sample's maps place shows a whole figure in each cell
+// its drawing reads (on the map, walking and posing, and on its status
+// screen, which draws frame 0): something in the cell's middle, nothing in
+// its corners (a cell cut out of a larger picture shows a piece of it), no
+// two of its cells alike. No cell of another kind or of a party job's walk
+// lies across one of them; a user that reads the very same cell (the tables
+// give the picture-test job the wolf's column) sees the same figure. The
+// first enemies once read the middle of the hunt target's 96-pixel figure.
+TEST_F(SampleDataTest, EveryPlacedEnemyKindsCellsHoldAWholeFigureOfItsOwn) {
+    const test::CatalogueSnapshot saved;
+    test::InitEnemyJobTableAndItsSources();
+    InitPlayerJobTable();
+    std::set<std::int32_t> placed;
+    for (const std::int32_t number : SampleMapNumbers(folder_->Path()))
+        for (const MapFileEnemy& enemy : ReadSampleMap(number).enemies) placed.insert(enemy.enemyIndex);
+    // The first field's slime, wolf and chicken, and the last boss.
+    EXPECT_EQ(placed, (std::set<std::int32_t>{0, 1, 2, 134}));
+
+    std::map<std::int32_t, std::vector<SheetCell>> users;  // by sheet
+    for (const std::int32_t kind : placed) {
+        const CEnemyJobData& record = g_EnemyJobTable[static_cast<std::size_t>(kind)];
+        for (const Area& cell : EnemyKindCellsRead(record))
+            users[record.sprite].push_back({"enemy " + std::to_string(kind), cell});
+    }
+    for (const CPlayerJobData& job : g_PlayerJobTable) {
+        const int side = job.picture.CellSize();
+        if (side == 0) continue;
+        for (int row = 0; row < 3; ++row)
+            for (int frame = 0; frame < 3; ++frame)
+                users[job.picture.number].push_back(
+                    {"job " + std::to_string(job.id),
+                     {job.picture.originX + frame * side, job.picture.extra + row * side, side, side}});
+    }
+
+    for (const std::int32_t kind : placed) {
+        const CEnemyJobData& record = g_EnemyJobTable[static_cast<std::size_t>(kind)];
+        char name[32];
+        std::snprintf(name, sizeof name, "data_r\\character\\%03d", static_cast<int>(record.sprite));
+        const std::string user = "enemy " + std::to_string(kind);
+        SCOPED_TRACE(std::string(name) + " " + user);
+        const std::optional<Image> sheet = ReadPicture(name);
+        ASSERT_TRUE(sheet.has_value());
+        const auto at = [&](int x, int y) { return sheet->pixels[static_cast<std::size_t>(y) * sheet->width + x]; };
+        std::set<std::vector<Colour>> seen;
+        for (const Area& cell : EnemyKindCellsRead(record)) {
+            SCOPED_TRACE("cell at " + std::to_string(cell.x) + ", " + std::to_string(cell.y) + " of " +
+                         std::to_string(cell.w));
+            ASSERT_LE(cell.x + cell.w, sheet->width);
+            ASSERT_LE(cell.y + cell.h, sheet->height);
+            EXPECT_NE(at(cell.x + cell.w / 2, cell.y + cell.h / 2), kPictureColourKey) << "nothing in the middle";
+            for (const auto& [x, y] : {std::pair{0, 0}, {cell.w - 1, 0}, {0, cell.h - 1}, {cell.w - 1, cell.h - 1}})
+                EXPECT_EQ(at(cell.x + x, cell.y + y), kPictureColourKey) << "a piece of a larger picture";
+            EXPECT_TRUE(seen.insert(PixelsOf(*sheet, cell)).second) << "repeats another of its cells";
+            for (const SheetCell& other : users[record.sprite])
+                if (other.user != user && Overlap(other.area, cell)) {
+                    EXPECT_TRUE(SameArea(other.area, cell)) << other.user << " reads a cell across it at "
+                                                            << other.area.x << ", " << other.area.y;
+                }
+        }
+    }
+}
+
 // Sheet 6 animates: the map draws chip c, c + 4, c + 8 in turn, so those
 // three cells must differ in more than their printed numbers: their ground,
 // here the bottom-right pixel, which no digit reaches.
@@ -365,7 +463,7 @@ TEST_F(SampleDataTest, EverySampleMapHasItsEventScript) {
 }
 
 // The sample world's exits as the game's link table joins them: a house door
-// (right below a house's block) leads into its building of the same region,
+// (a tile below a house's block) leads into its building of the same region,
 // a road at the map's edge leads out of the region; an exit into a map the
 // sample writes arrives at a point that map has; every exit has a link, but
 // in the two places their scripts take the party out of. The ways a new game walks:
@@ -385,9 +483,11 @@ TEST_F(SampleDataTest, SampleExitsAgreeWithTheLinkTable) {
             if (p.code == number) return p;
         return std::nullopt;
     };
+    // A door stands a tile clear of its house's wall, where the party
+    // arriving through it has room.
     const auto belowHouse = [](const MapFileContents& map, const MapFilePoint& p) {
         for (const MapFileBlock& block : map.blocks)
-            if (block.type == 3 && p.x >= block.left && p.x < block.right && p.y == block.bottom) return true;
+            if (block.type == 3 && p.x >= block.left && p.x < block.right && p.y == block.bottom + 1) return true;
         return false;
     };
     for (const auto& [area, map] : maps) {
@@ -565,6 +665,62 @@ TEST(SampleDataGameTest, EverySampleMapIsEnteredWithNothingMissingButTheMusic) {
         }
 }
 
+// Every way into every sample map puts the five members on open ground: the
+// party stands 15 pixels either side of the arrival point (members 1 and 2 a
+// tile above it, 2 and 4 a tile left of it), and a member put inside a block,
+// such as the map's rock border, never comes out. So on arriving each member
+// stands on a tile no block covers, and then walks with the others toward
+// the view's centre, which the camera holds half a screen in from the map's
+// edges: when the party walks, each member that starts farther from that
+// centre than the party's line of five reaches (about 26 pixels a member) is
+// nearer to it after a second.
+TEST(SampleDataGameTest, EveryArrivalPutsThePartyOnOpenGroundAndItFollowsTheView) {
+    test::GameHarness game;
+    ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
+    game.drawing = false;
+    ASSERT_TRUE(game.Start());
+    for (int member = 0; member < 5; ++member) ASSERT_EQ(AddPartyMember(g_GameRecord, 10, member, 20, false), member);
+    g_ModeChangeRequest.fadeCounter = 255;  // the opening demo shows: no fade runs
+    ChangeMap(0, g_MapMode.areaNumber, 0);
+    for (int i = 0; i < 60 && g_ModeChangeRequest.pending; ++i) game.Frame();
+    ASSERT_EQ(g_MapMode.areaNumber, 0);
+    game.MoveMouse(512, 384);  // the pointer away from the edges, which scroll the view
+    int arrivals = 0;
+    for (const std::int32_t number : SampleMapNumbers(game.folder.Path())) {
+        for (const MapFilePoint& point : ReadSampleMap(number).points) {
+            if (point.code >= 0x10000) continue;  // gathering points and chests
+            SCOPED_TRACE("map " + std::to_string(number) + " point " + std::to_string(point.code));
+            ++arrivals;
+            g_MapMode.EnterMap(number, point.code);
+            ASSERT_EQ(g_MapMode.startX, point.x);
+            ASSERT_EQ(g_MapMode.startY, point.y);
+            std::array<double, 5> before{};
+            for (int member = 0; member < 5; ++member) {
+                const CMoveObj& unit = g_MapMode.Unit(member);
+                const auto tileX = static_cast<std::int32_t>(unit.x) / 32, tileY = static_cast<std::int32_t>(unit.y) / 32;
+                EXPECT_LT(g_MapMode.BlockAt(tileX, tileY), 0)
+                    << "member " << member << " stands in a block at tile " << tileX << ", " << tileY;
+                before[member] = std::hypot(unit.x - g_MapMode.cameraX, unit.y - g_MapMode.cameraY);
+            }
+            game.Frames(60);
+            if (g_MapMode.areaNumber != number || g_ModeChangeRequest.pending) continue;  // its script sent the party on
+            std::array<double, 5> nearer{};
+            for (int member = 0; member < 5; ++member) {
+                const CMoveObj& unit = g_MapMode.Unit(member);
+                nearer[member] = before[member] - std::hypot(unit.x - g_MapMode.cameraX, unit.y - g_MapMode.cameraY);
+            }
+            // A party held still (a crossing waits for its ship) or already
+            // there has nowhere to walk.
+            if (*std::ranges::max_element(nearer) < 16.0) continue;
+            for (int member = 0; member < 5; ++member)
+                if (before[member] > 160.0) {
+                    EXPECT_GE(nearer[member], 8.0) << "member " << member << " did not follow the view";
+                }
+        }
+    }
+    EXPECT_GE(arrivals, 40);
+}
+
 // The hill's chest, clicked by a party that came in by the west road: the
 // party walks to it, it opens, and the player reads what it held (its
 // script gives three herbs, item 573) in the map log.
@@ -715,6 +871,27 @@ TEST(SampleDataGameTest, AWindowHidesTheTextOfTheWindowUnderIt) {
         PixelsOf(shown, {Menu::kUpper.x + 16, Menu::kUpper.y + 16, Menu::kUpper.w - 32, Menu::kUpper.h - 32});
     const std::set<Colour> colours(body.begin(), body.end());
     EXPECT_EQ(colours, std::set<Colour>{0xf4ecd8}) << "the upper window's body";
+}
+
+// On the real renderer, the first enemy's status screen shows its figure: the
+// cell of frame 0, twice its 32 pixels, in the square from (128, 18) beside
+// the header (the screen at (2, 2); the cell's left edge 142 - 16 in from
+// it and its top 32 - 16 down, both doubled, as the figure is drawn at twice
+// its size). The figure covers at least a quarter of that square; once only
+// the corner of a larger picture, its number mark, showed there.
+TEST(SampleDataGameTest, TheEnemyStatusScreenShowsTheEnemysFigure) {
+    std::string error;
+    IWindow* window = test::HeadlessGlWindow(&error);
+    ASSERT_NE(window, nullptr) << error;
+    test::GameHarness game(window->Device());
+    ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
+    ASSERT_TRUE(game.Start());
+    ASSERT_NE(OpenMenu(&g_MenuRoot, kEnemyStatusMenuId, 0), nullptr);
+    game.Frames(10);
+    const Image shown = ScreenColours();
+    const std::vector<Colour> figure = PixelsOf(shown, {128, 18, 64, 64});
+    const auto drawn = std::ranges::count_if(figure, [](Colour c) { return c != 0xf4ecd8; });
+    EXPECT_GE(drawn, 64 * 64 / 4) << "pixels of the figure's square drawn";
 }
 
 // On the real renderer, a row of the list of all items shows its icon: the
