@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,8 @@ std::vector<std::string> MissingLinesShown(const test::LogCapture& log) {
 
 // A newcomer's empty folder misses hundreds of pictures and sounds: start-up
 // sums them up in one line a kind, and names each file only at debug level.
+// A kind is summed up again, once, when more of its files go missing later:
+// the opening's music, looked for when the opening starts to play.
 TEST(GameFolderTest, AnEmptyFolderSumsUpItsMissingFilesInOneLineAKind) {
     test::GameHarness game;
     test::LogCapture log;
@@ -117,13 +120,17 @@ TEST(GameFolderTest, AnEmptyFolderSumsUpItsMissingFilesInOneLineAKind) {
     game.Click();  // the opening demo gives way to the title
     game.Frames(60);
     shown = MissingLinesShown(log);
-    for (const char* kind : {" picture files are missing", " sound files are missing"}) {
-        SCOPED_TRACE(kind);
-        EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
-                                [kind](const std::string& line) { return line.find(kind) != std::string::npos; }),
-                  1)
-            << log.Text();
-    }
+    const auto linesOf = [&shown](const char* kind) {
+        std::vector<std::string> of;
+        std::copy_if(shown.begin(), shown.end(), std::back_inserter(of),
+                     [kind](const std::string& line) { return line.find(kind) != std::string::npos; });
+        return of;
+    };
+    EXPECT_EQ(linesOf(" picture files are missing").size(), 1u) << log.Text();
+    EXPECT_EQ(linesOf(" sound files are missing"),
+              (std::vector<std::string>{sounds, "133 sound files are missing (QM_DEBUG_OUTPUT=1 names each)"}))
+        << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Debug, "sound data_r/bgm/35.ogg is missing"));
     for (const std::string& line : shown)
         EXPECT_EQ(line.find("data_r"), std::string::npos) << "a file named at the default level: " << line;
     for (const char* file : {"sound data_r/se/00.wav is missing", "sound data_r/se/127.wav is missing",
