@@ -68,7 +68,7 @@ bool WithinReach(const qm::CGameRecord& record) {
             return false;
     for (const CPersonalHistory& card : record.roster) {
         if (!Within(card.birthYear, kEarliestBirthYear, kLastYear) || !Within(card.startYear, kFirstYear, year) ||
-            (card.endYear != -1 && !Within(card.endYear, card.startYear, kLastYear)) ||
+            (card.endYear != -1 && !Within(card.endYear, card.startYear, year)) ||
             !Within(card.highestLevel, 1, kMaxMemberLevel) || card.meritScore < 0)
             return false;
         for (const auto& [id, entry] : card.results)

@@ -217,11 +217,25 @@ const std::vector<HostileCase>& HostileCases() {
          [](CGameRecord& r) { r.bench[2].birthYear.Set(802); }},
         // Cards: born up to 200 years before the first year (800), joining in
         // a year of the calendar from 1000 (and no later than the clock's),
-        // leaving (-1 while serving) no earlier than they joined, up to
-        // 50710, where the clock stops.
+        // leaving (-1 while serving) no earlier than they joined and no later
+        // than the clock's year, 1002: no one leaves in a year yet to come.
         {"a leaving year far past the joining year", "roster card",
          [](CGameRecord& r) { r.roster[kFinishedCard].endYear = 2147483000; }, nullptr,
-         [](CGameRecord& r) { r.roster[kFinishedCard].endYear = 50710; }},
+         [](CGameRecord& r) { r.roster[kFinishedCard].endYear = 1002; }},
+        // The finished card (class 4, No.4) leaving in 3000 leaves in 1002:
+        // it shows 1001 ～ 1002 and has served 1 year, and class 4 has 2
+        // years on the first member's card besides: 3 of 2 + 2 + 2 + 1 = 7,
+        // 42.9 per cent (with 3000 it would have 2001 of 2005, 99.8).
+        {.name = "a leaving year after the clock's year",
+         .logged = "roster card's years",
+         .hostile =
+             [](CGameRecord& r) {
+                 r.jobUnlocked[kMemberJob] = 1;
+                 r.roster[kFinishedCard].endYear = 3000;
+             },
+         .held = [](CGameRecord& r) { r.roster[kFinishedCard].endYear = 1002; },
+         .shown = {{"member.html", "No.4</th>", "</th><td>", "1001 ～ 1002"},
+                   {"class.html", "<a name='4'></a>", "延べ使用年数</th><td colspan='2'>", "3 年 (42.9 ％)"}}},
         {"a joining year far before the first year", "roster card",
          [](CGameRecord& r) { r.roster[kFinishedCard].startYear = -2147483000; }, nullptr,
          [](CGameRecord& r) { r.roster[kFinishedCard].startYear = 1000; }},
@@ -248,11 +262,12 @@ const std::vector<HostileCase>& HostileCases() {
          [](CGameRecord& r) { r.achievements.at(3).clock.Set(1e12); }, nullptr,
          [](CGameRecord& r) { r.achievements.at(3).clock.Set(2147483647.0); }},
         // Held to 1800, the clock is in the year 1000: the finished card,
-        // which joined in 1001, then joins in 1000 (and served 1000..1002).
+        // which served 1001..1002, then joins and leaves in 1000.
         {"a clock below the start of a game", "clock", [](CGameRecord& r) { r.clock = -2147483000; }, nullptr,
          [](CGameRecord& r) {
              r.clock = 1800;
              r.roster[kFinishedCard].startYear = 1000;
+             r.roster[kFinishedCard].endYear = 1000;
          }},
         // A card's highest level is a member's level, 1..99. The finished
         // card is No.4 on the member page.

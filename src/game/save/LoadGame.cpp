@@ -176,7 +176,8 @@ void HoldItems(CGameRecord& record) {
 // A card joins in a year of the calendar no later than the (held) clock's,
 // for no one joins in a year yet to come (the pages count the years served
 // while serving up to the clock's year); it leaves (-1 while serving) no
-// earlier than it joined, and its adventurer was born as members are. Its
+// earlier than it joined and, for the same reason, no later than the clock's
+// year; its adventurer was born as members are. Its
 // highest level is a member's level. Its merit is what the achievements give;
 // its achievements keep a clock in the int range (shown as a play time, from
 // 0) and a level or a place (-1 for none).
@@ -191,7 +192,7 @@ void HoldRoster(CGameRecord& record) {
         card.birthYear = years.Hold(card.birthYear, kEarliestBirthYear, kLastYear);
         card.startYear = years.Hold(card.startYear, kFirstYear, year);
         card.endYear = card.endYear < 0 ? years.Hold(card.endYear, -1, -1)
-                                        : years.Hold(card.endYear, card.startYear, kLastYear);
+                                        : years.Hold(card.endYear, card.startYear, year);
         card.highestLevel = level.Hold(card.highestLevel, 1, kMaxMemberLevel);
         card.meritScore = merit.Hold(card.meritScore, 0, highestMerit);
         for (auto& [id, entry] : card.results) {
