@@ -69,7 +69,7 @@ bool WithinReach(const qm::CGameRecord& record) {
     for (const CPersonalHistory& card : record.roster) {
         if (!Within(card.birthYear, kEarliestBirthYear, kLastYear) || !Within(card.startYear, kFirstYear, year) ||
             (card.endYear != -1 && !Within(card.endYear, card.startYear, year)) ||
-            !Within(card.highestLevel, 1, kMaxMemberLevel) || card.meritScore < 0)
+            !Within(card.highestLevel, 1, kMaxMemberLevel) || card.meritScore < 0 || !Within(card.icon, -1, 3))
             return false;
         for (const auto& [id, entry] : card.results)
             if (!Within(entry.clock.Get(), 0, kLargestInt) || !Within(entry.value.Get(), -1, kLargestInt)) return false;

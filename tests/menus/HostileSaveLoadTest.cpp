@@ -295,6 +295,42 @@ const std::vector<HostileCase>& HostileCases() {
              },
          .held = [](CGameRecord& r) { r.roster[0].startYear = 1002; },
          .shown = {{"class.html", "<a name='4'></a>", "延べ使用年数</th><td colspan='2'>", "1 年 (20.0 ％)"}}},
+        // A card's icon is -1 (none) or a medal grade 1..3 of its own class;
+        // 4 on the finished card, made a card of class 0, would count a
+        // bronze medal of class 1 (弓使い), whose bonus lifts a recruit's hit
+        // from 100 to 105 per cent. It is read as -1: no medal anywhere, and
+        // No.4 has a number cell spanning both header rows, as a card
+        // without a medal has. A 0 (a grade below the first) is kept.
+        {.name = "a medal icon past the three grades",
+         .logged = "roster card's icon",
+         .hostile =
+             [](CGameRecord& r) {
+                 r.jobUnlocked[0] = 1;
+                 r.jobUnlocked[1] = 1;
+                 r.roster[kFinishedCard].jobId = 0;
+                 r.roster[kFinishedCard].icon = 4;
+                 r.roster[0].icon = 0;
+             },
+         .held = [](CGameRecord& r) { r.roster[kFinishedCard].icon = -1; },
+         .shown = {{"class.html", "<a name='1'></a>", "ブロンズ</th><td class='num'>", "0 コ"},
+                   {"class.html", "<a name='0'></a>", "命中</th><td class='num'>", "100 ％"},
+                   {"class.html", "<a name='1'></a>", "命中</th><td class='num'>", "100 ％"},
+                   {"member.html", "rowspan='2' width='70px'>No.4</th>", "</th><td>", "1001 ～ 1002"}}},
+        // Icons of the lowest and the largest int on a card of class 4 are
+        // read as -1 too (an order past the last one refused the slot).
+        {.name = "medal icons of the lowest and the largest int",
+         .logged = "roster card's icon: 2",
+         .hostile =
+             [](CGameRecord& r) {
+                 r.roster[kFinishedCard].icon = 2147483647;
+                 r.roster[0].icon = kLowestInt;
+             },
+         .held =
+             [](CGameRecord& r) {
+                 r.roster[kFinishedCard].icon = -1;
+                 r.roster[0].icon = -1;
+             },
+         .shown = {{"member.html", "rowspan='2' width='70px'>No.1</th>", "</th><td>", "1000 ～ "}}},
         // An enemy's defeat count counts from 0 up to the largest int, which
         // enemy 1's count keeps.
         {.name = "a defeat count of the lowest int",
@@ -540,7 +576,8 @@ std::string ExportedPage(const test::ListMenuRig& rig, const char* name) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The figure after the label, up to the cell's end. Each needle begins with
+// The figure after the label, up to the cell's end ("</td>", or "</td >" as
+// the class page closes its figures). Each needle begins with
 // an ASCII "<" or a double-byte character's lead byte, neither of which a
 // trail byte can be.
 std::string FigureOf(const std::string& page, const ShownFigure& shown) {
@@ -549,7 +586,7 @@ std::string FigureOf(const std::string& page, const ShownFigure& shown) {
     const std::size_t label = page.find(shown.label, entry);
     if (label == std::string::npos) return std::string("(no ") + shown.label + ")";
     const std::size_t start = label + std::string_view(shown.label).size();
-    return page.substr(start, page.find("</td>", start) - start);
+    return page.substr(start, page.find("</td", start) - start);
 }
 
 void ExpectShownFigures(test::ListMenuRig& rig, const std::vector<ShownFigure>& figures) {

@@ -16,6 +16,7 @@
 #include "game/record/FieldHold.h"
 #include "game/record/GameRecord.h"
 #include "game/record/JobSkills.h"
+#include "game/record/Membership.h"
 #include "game/record/Stock.h"
 #include "game/record/Upgrades.h"
 #include "game/record/VillageLevel.h"
@@ -95,6 +96,9 @@ constexpr double kLatestClock = kLargestInt;
 constexpr std::int32_t kOldestAge = 200;
 constexpr std::int32_t kEarliestBirthYear = kFirstYear - kOldestAge;
 constexpr double kLongestWalk = 1000.0 * kLargestInt;
+
+// A card's icon: none (-1; 0 shows none too) or a medal grade 1..3.
+bool IsCardIcon(std::int32_t icon) { return icon >= -1 && icon <= kOrderRankCount; }
 
 // --- numbers held to what a game reaches ----------------------------------------
 //
@@ -177,16 +181,20 @@ void HoldItems(CGameRecord& record) {
 // for no one joins in a year yet to come (the pages count the years served
 // while serving up to the clock's year); it leaves (-1 while serving) no
 // earlier than it joined and, for the same reason, no later than the clock's
-// year; its adventurer was born as members are. Its
-// highest level is a member's level. Its merit is what the achievements give;
-// its achievements keep a clock in the int range (shown as a play time, from
-// 0) and a level or a place (-1 for none).
+// year; its adventurer was born as members are. Its highest level is a
+// member's level. Its merit is what the achievements give; its achievements
+// keep a clock in the int range (shown as a play time, from 0) and a level or
+// a place (-1 for none). Its icon is none (-1, or 0) or the grade of a medal
+// of its own class: the load counts grade g of class j as order 3j + g - 1,
+// so a grade past the last would count a medal of the next class (and its
+// bonus for every class); such an icon is read as none.
 void HoldRoster(CGameRecord& record) {
     const std::int32_t year = GameYear(record.clock);
     FieldHold years("a roster card's years");
     FieldHold level("a roster card's highest level");
     FieldHold merit("a roster card's merit");
     FieldHold reached("a roster card's achievements");
+    FieldHold icons("a roster card's icon");
     const std::int32_t highestMerit = HighestMeritScore();
     for (CPersonalHistory& card : record.roster) {
         card.birthYear = years.Hold(card.birthYear, kEarliestBirthYear, kLastYear);
@@ -195,6 +203,10 @@ void HoldRoster(CGameRecord& record) {
                                         : years.Hold(card.endYear, card.startYear, year);
         card.highestLevel = level.Hold(card.highestLevel, 1, kMaxMemberLevel);
         card.meritScore = merit.Hold(card.meritScore, 0, highestMerit);
+        if (!IsCardIcon(card.icon)) {
+            icons.LeaveOut(card.icon);
+            card.icon = -1;
+        }
         for (auto& [id, entry] : card.results) {
             reached.HoldNumber(entry.clock, 0, kLatestClock);
             reached.HoldNumber(entry.value, -1, kLargestInt);
@@ -644,7 +656,7 @@ bool SaveReader::CheckIndexes() {
     if (attack != -1 && (attack < 0 || attack >= kCommandSkillCount))
         return Fail("the chosen attack skill %d is no command skill", attack);
     for (const CPersonalHistory& card : record_.roster) {
-        if (card.icon < 1) continue;
+        if (card.icon < 1 || !IsCardIcon(card.icon)) continue;  // none, or read as none when held
         const std::int64_t order = std::int64_t{3} * card.jobId + card.icon - 1;
         if (card.jobId < 0 || order >= kOrderCount)
             return Fail("roster card %d: order %lld", card.id, static_cast<long long>(order));
