@@ -15,6 +15,7 @@
 #include "SaveSlotMutator.h"
 #include "game/catalogue/TacticsData.h"
 #include "game/macro/MacroData.h"
+#include "game/macro/MacroFunction.h"
 #include "game/record/Calendar.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Stock.h"
@@ -95,7 +96,9 @@ bool WithinReach(const qm::CGameRecord& record) {
         for (const CMacroFunction& command : macro.functions)
             if (!IsMacroFunction(command.function)) return false;
     for (const CSchedule& schedule : record.schedules)
-        if (!IsScheduleType(schedule.function)) return false;
+        if (!IsScheduleType(schedule.function) || !Within(schedule.alarm, 0, kAlarmCount) ||
+            !Within(schedule.macroOnStart, -1, kMacroCount - 1) || !Within(schedule.macroOnEnd, -1, kMacroCount - 1))
+            return false;
     for (const CTacticsSet& set : record.jobTactics)
         if (!RulesWithinReach(set)) return false;
     for (const CTacticsSet& set : record.bookmarkTactics)

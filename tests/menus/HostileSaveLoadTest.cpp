@@ -396,6 +396,44 @@ const std::vector<HostileCase>& HostileCases() {
                      r.schedules[k].ClearParams();
                  }
              }},
+        // A schedule's alarm is 0 (none) or one of the eight, 1..8, its
+        // macros on start and end -1 (none) or one of the ten, 0..9. One
+        // naming none is read as none, with one line a field, as its type is;
+        // the last of each range is kept.
+        {.name = "schedule alarms naming none",
+         .logged = "a schedule's alarm: 2 naming nothing",
+         .hostile =
+             [](CGameRecord& r) {
+                 r.schedules[0].alarm = 9;
+                 r.schedules[1].alarm = -1;
+                 r.schedules[2].alarm = 8;
+             },
+         .held =
+             [](CGameRecord& r) {
+                 r.schedules[0].alarm = 0;
+                 r.schedules[1].alarm = 0;
+             }},
+        {.name = "schedule start macros naming none",
+         .logged = "a schedule's macro on start: 2 naming nothing",
+         .hostile =
+             [](CGameRecord& r) {
+                 r.schedules[4].macroOnStart = 10;
+                 r.schedules[5].macroOnStart = -2;
+                 r.schedules[6].macroOnStart = 9;
+             },
+         .held =
+             [](CGameRecord& r) {
+                 r.schedules[4].macroOnStart = -1;
+                 r.schedules[5].macroOnStart = -1;
+             }},
+        {.name = "a schedule end macro naming none",
+         .logged = "a schedule's macro on end: 1 naming nothing",
+         .hostile =
+             [](CGameRecord& r) {
+                 r.schedules[7].macroOnEnd = 2147483647;
+                 r.schedules[6].macroOnEnd = 0;
+             },
+         .held = [](CGameRecord& r) { r.schedules[7].macroOnEnd = -1; }},
         // A member of a class the table does not hold is refused with
         // everything it wears, as a bad roster index is.
         {"a member of class 40", "class", nullptr, [](std::vector<std::uint8_t>& b) { FirstMemberJob(b, 40); },

@@ -9,6 +9,7 @@
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
 #include "game/macro/MacroData.h"
+#include "game/macro/MacroFunction.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/BinaryIO.h"
 #include "game/record/Calendar.h"
@@ -247,6 +248,7 @@ void HoldMacros(CGameRecord& record) {
 }
 
 // A schedule's type is read the same way: one naming none is " - - - ".
+// (Its alarm and macros are held as they are read.)
 void HoldSchedules(CGameRecord& record) {
     FieldHold types("a schedule's type");
     for (CSchedule& schedule : record.schedules) {
@@ -564,7 +566,10 @@ void SaveReader::ReadStatistics() {
 bool SaveReader::ReadLaterRecords() {
     for (CConsumableSlot& slot : record_.consumableSlots) slot.itemId = in_.ReadInt32();
     for (CMacro& macro : record_.macros) macro.Load(in_);
-    for (CSchedule& schedule : record_.schedules) schedule.Load(in_);
+    {
+        ScheduleHolds holds;
+        for (CSchedule& schedule : record_.schedules) schedule.Load(in_, holds);
+    }
     record_.statistics.partiesWipedOut = in_.ReadInt32();
     record_.chosenAttackSkill = in_.ReadInt32();
     for (int i = 0; i < kHighOptionBytes; ++i) {
