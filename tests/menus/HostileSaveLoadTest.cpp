@@ -331,6 +331,21 @@ const std::vector<HostileCase>& HostileCases() {
                  r.roster[0].icon = -1;
              },
          .shown = {{"member.html", "rowspan='2' width='70px'>No.1</th>", "</th><td>", "1000 ～ "}}},
+        // Names are kept as saved, bytes that are not CP932 and all, with one
+        // line for every name (the party is read first); member.html writes
+        // each such byte as "?", so the page decodes whole: the lead byte
+        // 81 ending the name would take the "・" after it, A0 is no
+        // character, and 85 40 is a pair the table leaves empty ("?@").
+        {.name = "names holding bytes that are not CP932",
+         .logged = "a name: 3 holding bytes that are not CP932, kept as saved (the first, party slot 1's epithet)",
+         .hostile =
+             [](CGameRecord& r) {
+                 r.party[1].secondName = "\x85";
+                 r.roster[kFinishedCard].name = "古参\x81";
+                 r.roster[kFinishedCard].secondText = "\xA0弓\x85\x40";
+             },
+         .held = [](CGameRecord&) {},
+         .shown = {{"member.html", "No.4</th>", "<th class='h' colspan='2'>", "古参?・?弓?@</th><td>1001 ～ 1002"}}},
         // An enemy's defeat count counts from 0 up to the largest int, which
         // enemy 1's count keeps.
         {.name = "a defeat count of the lowest int",
@@ -627,11 +642,16 @@ std::string FigureOf(const std::string& page, const ShownFigure& shown) {
     return page.substr(start, page.find("</td", start) - start);
 }
 
+// Each page shown decodes whole as CP932, as the browser reads it: no name a
+// save brings may leave a byte that takes the page's next character.
 void ExpectShownFigures(test::ListMenuRig& rig, const std::vector<ShownFigure>& figures) {
     ExportThroughTheMenu(rig);
-    for (const ShownFigure& shown : figures)
-        EXPECT_EQ(Cp932ToUtf8(FigureOf(ExportedPage(rig, shown.page), shown)), Cp932ToUtf8(shown.figure))
+    for (const ShownFigure& shown : figures) {
+        const std::string page = ExportedPage(rig, shown.page);
+        EXPECT_TRUE(IsCp932Text(page)) << shown.page;
+        EXPECT_EQ(Cp932ToUtf8(FigureOf(page, shown)), Cp932ToUtf8(shown.figure))
             << shown.page << " " << Cp932ToUtf8(shown.entry);
+    }
 }
 
 // A small game: two members in the party (each wearing its three first

@@ -23,6 +23,7 @@
 #include "game/record/VillageLevel.h"
 #include "game/save/SaveFormat.h"
 #include "game/save/SaveGame.h"
+#include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "sound/GameSound.h"
@@ -259,6 +260,38 @@ void HoldSchedules(CGameRecord& record) {
     }
 }
 
+// Names are typed in the game as CP932 text. One holding bytes that are not
+// CP932 is kept as saved (it is the player's, and saving again must write it
+// back unchanged): the game's text drawing skips such bytes and the exported
+// record writes each as "?". One line names how many and the first.
+void NoteNamesNotCp932(const CGameRecord& record) {
+    int count = 0;
+    std::string first;
+    const auto note = [&](const std::string& name, const char* holder, std::size_t index, const char* part) {
+        if (IsCp932Text(name)) return;
+        if (count++ == 0) first = std::string(holder) + " " + std::to_string(index) + "'s " + part;
+    };
+    for (std::size_t slot = 0; slot < record.party.size(); ++slot) {
+        const CPlayerCharacter& member = record.party[slot];
+        if (member.inUse == 0) continue;
+        note(member.name, "party slot", slot, "name");
+        note(member.secondName, "party slot", slot, "epithet");
+    }
+    for (std::size_t b = 0; b < record.bench.size(); ++b) {
+        const CBenchRecord& stored = record.bench[b];
+        if (stored.inUse == 0) continue;
+        note(stored.name, "bench record", b, "name");
+        note(stored.secondName, "bench record", b, "epithet");
+    }
+    for (std::size_t c = 0; c < record.roster.size(); ++c) {
+        note(record.roster[c].name, "roster card", c, "name");
+        note(record.roster[c].secondText, "roster card", c, "epithet");
+    }
+    if (count > 0)
+        Log(LogLevel::Warning, "save file: a name: %d holding bytes that are not CP932, kept as saved (the first, %s)",
+            count, first.c_str());
+}
+
 void HoldStatistics(CGameRecord& record) {
     FieldHold walked("the distance walked");
     record.statistics.distanceWalked = walked.Hold(record.statistics.distanceWalked, 0, kLongestWalk, Fractions::kKept);
@@ -275,6 +308,7 @@ void HoldToReach(CGameRecord& record) {
     HoldMacros(record);
     HoldSchedules(record);
     HoldStatistics(record);
+    NoteNamesNotCp932(record);
 }
 
 // Reads the file, keeping the first error that makes it unusable.
