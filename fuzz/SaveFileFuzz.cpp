@@ -15,6 +15,7 @@
 #include "SaveSlotMutator.h"
 #include "game/catalogue/TacticsData.h"
 #include "game/macro/MacroData.h"
+#include "game/macro/MacroFunction.h"
 #include "game/record/Calendar.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Stock.h"
@@ -68,8 +69,8 @@ bool WithinReach(const qm::CGameRecord& record) {
             return false;
     for (const CPersonalHistory& card : record.roster) {
         if (!Within(card.birthYear, kEarliestBirthYear, kLastYear) || !Within(card.startYear, kFirstYear, year) ||
-            (card.endYear != -1 && !Within(card.endYear, card.startYear, kLastYear)) ||
-            !Within(card.highestLevel, 1, kMaxMemberLevel) || card.meritScore < 0)
+            (card.endYear != -1 && !Within(card.endYear, card.startYear, year)) ||
+            !Within(card.highestLevel, 1, kMaxMemberLevel) || card.meritScore < 0 || !Within(card.icon, -1, 3))
             return false;
         for (const auto& [id, entry] : card.results)
             if (!Within(entry.clock.Get(), 0, kLargestInt) || !Within(entry.value.Get(), -1, kLargestInt)) return false;
@@ -95,7 +96,9 @@ bool WithinReach(const qm::CGameRecord& record) {
         for (const CMacroFunction& command : macro.functions)
             if (!IsMacroFunction(command.function)) return false;
     for (const CSchedule& schedule : record.schedules)
-        if (!IsScheduleType(schedule.function)) return false;
+        if (!IsScheduleType(schedule.function) || !Within(schedule.alarm, 0, kAlarmCount) ||
+            !Within(schedule.macroOnStart, -1, kMacroCount - 1) || !Within(schedule.macroOnEnd, -1, kMacroCount - 1))
+            return false;
     for (const CTacticsSet& set : record.jobTactics)
         if (!RulesWithinReach(set)) return false;
     for (const CTacticsSet& set : record.bookmarkTactics)

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "platform/Cp932.h"
 #include "ui/HelpHtml.h"
 
 namespace qm {
@@ -29,7 +30,12 @@ void AppendFormat(CExportPage& page, const char* format, ...) {
 
 void Append(CExportPage& page, std::string_view text) { page.text += text; }
 
-void AppendEscaped(CExportPage& page, std::string_view text) { AppendHtmlEscaped(text, page.text); }
+// A name from a save may hold bytes that are not CP932 (the save keeps them
+// as they are): written raw, a lead byte would take the page's next
+// character, a "<" among them, and the page would no longer decode.
+void AppendEscaped(CExportPage& page, std::string_view text) {
+    AppendHtmlEscaped(WithCp932StandIns(text, kExportStandIn), page.text);
+}
 
 void WriteTableOpen(CExportPage& page, const char* tableClass, int width) {
     AppendFormat(page, "\n<table class='%s'", tableClass);

@@ -18,7 +18,13 @@ struct CExportPage {
 // Appends a printf-formatted piece (the format and the text are CP932).
 void AppendFormat(CExportPage& page, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void Append(CExportPage& page, std::string_view text);
-// Appends text from the record (a name, say) with HTML's special characters escaped.
+// What a page shows for a byte of the record's text that is no part of a
+// CP932 character.
+inline constexpr char kExportStandIn = '?';
+
+// Appends text from the record (a name, say) with HTML's special characters
+// escaped and each byte that is not CP932 written as the stand-in, so the
+// page decodes whole. Every text a save brings goes through here.
 void AppendEscaped(CExportPage& page, std::string_view text);
 
 // "\n<table class='%s'", " width='%d'" when above 0, ">"; the row counter

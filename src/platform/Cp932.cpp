@@ -106,7 +106,42 @@ public:
         if (skipped > 0) ReportInvalid(bytes, firstInvalid, skipped, out);
     }
 
+    // Copies `bytes` to `out` (when given) with each byte that is no part of a
+    // character as `standIn`; returns how many there were.
+    std::size_t Sift(std::string_view bytes, char standIn, std::string* out) {
+        if (cd_ == kNoConverter) return SiftAscii(bytes, standIn, out);
+        // Every CP932 character takes at least one byte, so this is always room enough.
+        scratch_.resize(bytes.size());
+        char* in = const_cast<char*>(bytes.data());
+        std::size_t inLeft = bytes.size();
+        std::size_t standIns = 0;
+        while (inLeft > 0) {
+            const char* start = in;
+            char* written = reinterpret_cast<char*>(scratch_.data());
+            std::size_t outLeft = scratch_.size() * sizeof(char32_t);
+            // A failure stops at the offending byte, as in Decode.
+            const bool failed = iconv(cd_, &in, &inLeft, &written, &outLeft) == kFailed;
+            if (out != nullptr) out->append(start, static_cast<std::size_t>(in - start));
+            if (!failed) break;
+            ++standIns;
+            if (out != nullptr) *out += standIn;
+            ++in;
+            --inLeft;
+        }
+        return standIns;
+    }
+
 private:
+    static std::size_t SiftAscii(std::string_view bytes, char standIn, std::string* out) {
+        std::size_t standIns = 0;
+        for (char c : bytes) {
+            const bool ascii = static_cast<unsigned char>(c) < 0x80;
+            if (!ascii) ++standIns;
+            if (out != nullptr) *out += ascii ? c : standIn;
+        }
+        return standIns;
+    }
+
     static inline const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
     static constexpr std::size_t kFailed = static_cast<std::size_t>(-1);
 
@@ -117,7 +152,13 @@ private:
     }
 
     iconv_t cd_;
+    std::u32string scratch_;
 };
+
+Decoder& ThreadDecoder() {
+    thread_local Decoder decoder;
+    return decoder;
+}
 
 }  // namespace
 
@@ -129,8 +170,7 @@ void DecodeCp932(std::string_view bytes, std::u32string& out) {
         for (std::size_t i = 0; i < bytes.size(); ++i) out[i] = static_cast<unsigned char>(bytes[i]);
         return;
     }
-    thread_local Decoder decoder;
-    decoder.Decode(bytes, out);
+    ThreadDecoder().Decode(bytes, out);
 }
 
 std::u32string DecodeCp932(std::string_view bytes) {
@@ -157,6 +197,16 @@ bool Utf8ToCp932(std::string_view utf8, std::string& out) {
     out = std::move(encoded);
     return true;
 }
+
+std::string WithCp932StandIns(std::string_view bytes, char standIn) {
+    if (IsAscii(bytes)) return std::string(bytes);
+    std::string out;
+    out.reserve(bytes.size());
+    ThreadDecoder().Sift(bytes, standIn, &out);
+    return out;
+}
+
+bool IsCp932Text(std::string_view bytes) { return IsAscii(bytes) || ThreadDecoder().Sift(bytes, '?', nullptr) == 0; }
 
 void ForgetReportedCp932Texts() { ReportedTexts().clear(); }
 

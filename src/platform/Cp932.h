@@ -19,6 +19,14 @@ std::string Cp932ToUtf8(std::string_view bytes);
 // is not UTF-8.
 bool Utf8ToCp932(std::string_view utf8, std::string& out);
 
+// `bytes` with each byte that is no part of a CP932 character written as
+// `standIn` (an ASCII character), so that the whole decodes: for text that
+// leaves the game, such as the exported pages. Logs nothing: the caller knows
+// what the text is.
+std::string WithCp932StandIns(std::string_view bytes, char standIn);
+// Whether every byte of `bytes` is part of a CP932 character.
+bool IsCp932Text(std::string_view bytes);
+
 // Lets the calling thread report every invalid text again, as at start-up (for
 // tests, which each expect their own report).
 void ForgetReportedCp932Texts();

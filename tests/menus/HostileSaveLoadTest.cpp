@@ -217,11 +217,25 @@ const std::vector<HostileCase>& HostileCases() {
          [](CGameRecord& r) { r.bench[2].birthYear.Set(802); }},
         // Cards: born up to 200 years before the first year (800), joining in
         // a year of the calendar from 1000 (and no later than the clock's),
-        // leaving (-1 while serving) no earlier than they joined, up to
-        // 50710, where the clock stops.
+        // leaving (-1 while serving) no earlier than they joined and no later
+        // than the clock's year, 1002: no one leaves in a year yet to come.
         {"a leaving year far past the joining year", "roster card",
          [](CGameRecord& r) { r.roster[kFinishedCard].endYear = 2147483000; }, nullptr,
-         [](CGameRecord& r) { r.roster[kFinishedCard].endYear = 50710; }},
+         [](CGameRecord& r) { r.roster[kFinishedCard].endYear = 1002; }},
+        // The finished card (class 4, No.4) leaving in 3000 leaves in 1002:
+        // it shows 1001 ～ 1002 and has served 1 year, and class 4 has 2
+        // years on the first member's card besides: 3 of 2 + 2 + 2 + 1 = 7,
+        // 42.9 per cent (with 3000 it would have 2001 of 2005, 99.8).
+        {.name = "a leaving year after the clock's year",
+         .logged = "roster card's years",
+         .hostile =
+             [](CGameRecord& r) {
+                 r.jobUnlocked[kMemberJob] = 1;
+                 r.roster[kFinishedCard].endYear = 3000;
+             },
+         .held = [](CGameRecord& r) { r.roster[kFinishedCard].endYear = 1002; },
+         .shown = {{"member.html", "No.4</th>", "</th><td>", "1001 ～ 1002"},
+                   {"class.html", "<a name='4'></a>", "延べ使用年数</th><td colspan='2'>", "3 年 (42.9 ％)"}}},
         {"a joining year far before the first year", "roster card",
          [](CGameRecord& r) { r.roster[kFinishedCard].startYear = -2147483000; }, nullptr,
          [](CGameRecord& r) { r.roster[kFinishedCard].startYear = 1000; }},
@@ -248,11 +262,12 @@ const std::vector<HostileCase>& HostileCases() {
          [](CGameRecord& r) { r.achievements.at(3).clock.Set(1e12); }, nullptr,
          [](CGameRecord& r) { r.achievements.at(3).clock.Set(2147483647.0); }},
         // Held to 1800, the clock is in the year 1000: the finished card,
-        // which joined in 1001, then joins in 1000 (and served 1000..1002).
+        // which served 1001..1002, then joins and leaves in 1000.
         {"a clock below the start of a game", "clock", [](CGameRecord& r) { r.clock = -2147483000; }, nullptr,
          [](CGameRecord& r) {
              r.clock = 1800;
              r.roster[kFinishedCard].startYear = 1000;
+             r.roster[kFinishedCard].endYear = 1000;
          }},
         // A card's highest level is a member's level, 1..99. The finished
         // card is No.4 on the member page.
@@ -280,6 +295,57 @@ const std::vector<HostileCase>& HostileCases() {
              },
          .held = [](CGameRecord& r) { r.roster[0].startYear = 1002; },
          .shown = {{"class.html", "<a name='4'></a>", "延べ使用年数</th><td colspan='2'>", "1 年 (20.0 ％)"}}},
+        // A card's icon is -1 (none) or a medal grade 1..3 of its own class;
+        // 4 on the finished card, made a card of class 0, would count a
+        // bronze medal of class 1 (弓使い), whose bonus lifts a recruit's hit
+        // from 100 to 105 per cent. It is read as -1: no medal anywhere, and
+        // No.4 has a number cell spanning both header rows, as a card
+        // without a medal has. A 0 (a grade below the first) is kept.
+        {.name = "a medal icon past the three grades",
+         .logged = "roster card's icon",
+         .hostile =
+             [](CGameRecord& r) {
+                 r.jobUnlocked[0] = 1;
+                 r.jobUnlocked[1] = 1;
+                 r.roster[kFinishedCard].jobId = 0;
+                 r.roster[kFinishedCard].icon = 4;
+                 r.roster[0].icon = 0;
+             },
+         .held = [](CGameRecord& r) { r.roster[kFinishedCard].icon = -1; },
+         .shown = {{"class.html", "<a name='1'></a>", "ブロンズ</th><td class='num'>", "0 コ"},
+                   {"class.html", "<a name='0'></a>", "命中</th><td class='num'>", "100 ％"},
+                   {"class.html", "<a name='1'></a>", "命中</th><td class='num'>", "100 ％"},
+                   {"member.html", "rowspan='2' width='70px'>No.4</th>", "</th><td>", "1001 ～ 1002"}}},
+        // Icons of the lowest and the largest int on a card of class 4 are
+        // read as -1 too (an order past the last one refused the slot).
+        {.name = "medal icons of the lowest and the largest int",
+         .logged = "roster card's icon: 2",
+         .hostile =
+             [](CGameRecord& r) {
+                 r.roster[kFinishedCard].icon = 2147483647;
+                 r.roster[0].icon = kLowestInt;
+             },
+         .held =
+             [](CGameRecord& r) {
+                 r.roster[kFinishedCard].icon = -1;
+                 r.roster[0].icon = -1;
+             },
+         .shown = {{"member.html", "rowspan='2' width='70px'>No.1</th>", "</th><td>", "1000 ～ "}}},
+        // Names are kept as saved, bytes that are not CP932 and all, with one
+        // line for every name (the party is read first); member.html writes
+        // each such byte as "?", so the page decodes whole: the lead byte
+        // 81 ending the name would take the "・" after it, A0 is no
+        // character, and 85 40 is a pair the table leaves empty ("?@").
+        {.name = "names holding bytes that are not CP932",
+         .logged = "a name: 3 holding bytes that are not CP932, kept as saved (the first, party slot 1's epithet)",
+         .hostile =
+             [](CGameRecord& r) {
+                 r.party[1].secondName = "\x85";
+                 r.roster[kFinishedCard].name = "古参\x81";
+                 r.roster[kFinishedCard].secondText = "\xA0弓\x85\x40";
+             },
+         .held = [](CGameRecord&) {},
+         .shown = {{"member.html", "No.4</th>", "<th class='h' colspan='2'>", "古参?・?弓?@</th><td>1001 ～ 1002"}}},
         // An enemy's defeat count counts from 0 up to the largest int, which
         // enemy 1's count keeps.
         {.name = "a defeat count of the lowest int",
@@ -345,6 +411,44 @@ const std::vector<HostileCase>& HostileCases() {
                      r.schedules[k].ClearParams();
                  }
              }},
+        // A schedule's alarm is 0 (none) or one of the eight, 1..8, its
+        // macros on start and end -1 (none) or one of the ten, 0..9. One
+        // naming none is read as none, with one line a field, as its type is;
+        // the last of each range is kept.
+        {.name = "schedule alarms naming none",
+         .logged = "a schedule's alarm: 2 naming nothing",
+         .hostile =
+             [](CGameRecord& r) {
+                 r.schedules[0].alarm = 9;
+                 r.schedules[1].alarm = -1;
+                 r.schedules[2].alarm = 8;
+             },
+         .held =
+             [](CGameRecord& r) {
+                 r.schedules[0].alarm = 0;
+                 r.schedules[1].alarm = 0;
+             }},
+        {.name = "schedule start macros naming none",
+         .logged = "a schedule's macro on start: 2 naming nothing",
+         .hostile =
+             [](CGameRecord& r) {
+                 r.schedules[4].macroOnStart = 10;
+                 r.schedules[5].macroOnStart = -2;
+                 r.schedules[6].macroOnStart = 9;
+             },
+         .held =
+             [](CGameRecord& r) {
+                 r.schedules[4].macroOnStart = -1;
+                 r.schedules[5].macroOnStart = -1;
+             }},
+        {.name = "a schedule end macro naming none",
+         .logged = "a schedule's macro on end: 1 naming nothing",
+         .hostile =
+             [](CGameRecord& r) {
+                 r.schedules[7].macroOnEnd = 2147483647;
+                 r.schedules[6].macroOnEnd = 0;
+             },
+         .held = [](CGameRecord& r) { r.schedules[7].macroOnEnd = -1; }},
         // A member of a class the table does not hold is refused with
         // everything it wears, as a bad roster index is.
         {"a member of class 40", "class", nullptr, [](std::vector<std::uint8_t>& b) { FirstMemberJob(b, 40); },
@@ -525,7 +629,8 @@ std::string ExportedPage(const test::ListMenuRig& rig, const char* name) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// The figure after the label, up to the cell's end. Each needle begins with
+// The figure after the label, up to the cell's end ("</td>", or "</td >" as
+// the class page closes its figures). Each needle begins with
 // an ASCII "<" or a double-byte character's lead byte, neither of which a
 // trail byte can be.
 std::string FigureOf(const std::string& page, const ShownFigure& shown) {
@@ -534,14 +639,19 @@ std::string FigureOf(const std::string& page, const ShownFigure& shown) {
     const std::size_t label = page.find(shown.label, entry);
     if (label == std::string::npos) return std::string("(no ") + shown.label + ")";
     const std::size_t start = label + std::string_view(shown.label).size();
-    return page.substr(start, page.find("</td>", start) - start);
+    return page.substr(start, page.find("</td", start) - start);
 }
 
+// Each page shown decodes whole as CP932, as the browser reads it: no name a
+// save brings may leave a byte that takes the page's next character.
 void ExpectShownFigures(test::ListMenuRig& rig, const std::vector<ShownFigure>& figures) {
     ExportThroughTheMenu(rig);
-    for (const ShownFigure& shown : figures)
-        EXPECT_EQ(Cp932ToUtf8(FigureOf(ExportedPage(rig, shown.page), shown)), Cp932ToUtf8(shown.figure))
+    for (const ShownFigure& shown : figures) {
+        const std::string page = ExportedPage(rig, shown.page);
+        EXPECT_TRUE(IsCp932Text(page)) << shown.page;
+        EXPECT_EQ(Cp932ToUtf8(FigureOf(page, shown)), Cp932ToUtf8(shown.figure))
             << shown.page << " " << Cp932ToUtf8(shown.entry);
+    }
 }
 
 // A small game: two members in the party (each wearing its three first

@@ -53,6 +53,32 @@ TEST_F(Cp932Test, SkipsInvalidBytesAndKeepsTheRest) {
     }
 }
 
+// Text written where it must decode whole (the exported pages): each byte
+// that is no part of a CP932 character stands as the stand-in, the rest as
+// it was, and nothing is logged (the caller says what it replaced).
+TEST_F(Cp932Test, WritesEachByteThatIsNotCp932AsTheStandIn) {
+    struct Case {
+        std::string bytes;
+        std::string expected;
+    } const cases[] = {
+        {"表示 ①ⅰ～", "表示 ①ⅰ～"},       // CP932 throughout: unchanged
+        {"", ""},
+        {"a\x80" "b", "a?b"},                 // 80, A0 and FD..FF are not CP932
+        {"\xA0表\xFF", "?表?"},
+        {"表\x81", "表?"},                    // a lead byte that ends the text
+        {"\x81\x20" "a", "? a"},             // a lead byte before a byte that cannot trail it
+        {"\x81\x81\x45", "＝E"},             // 81 81 is a character: the next 45 stands alone
+        {"\x85\x40表", "?@表"},              // 85 40 is a pair the table leaves empty
+        {"\xFD\xFE\xFF", "???"},
+    };
+    for (const Case& c : cases) {
+        test::LogCapture log;
+        EXPECT_EQ(WithCp932StandIns(c.bytes, '?'), c.expected) << Cp932ToUtf8(c.bytes);
+        EXPECT_EQ(IsCp932Text(c.bytes), c.bytes == c.expected) << Cp932ToUtf8(c.bytes);
+        EXPECT_TRUE(log.lines.empty()) << log.Text();
+    }
+}
+
 TEST_F(Cp932Test, ReportsAnInvalidTextOnlyOnce) {
     test::LogCapture log;
     const std::string drawnEveryFrame = "HP\x80 100";

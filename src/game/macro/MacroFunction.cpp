@@ -8,8 +8,13 @@ namespace qm {
 
 namespace {
 
-// A macro index read from a file: one of the ten, else none.
-std::int32_t CheckedMacroIndex(std::int32_t index) { return IsMacroIndex(index) ? index : -1; }
+// A macro index read from a file: one of the ten, else none (-1, noted
+// unless it was -1).
+std::int32_t CheckedMacroIndex(std::int32_t index, FieldHold& hold) {
+    if (index == -1 || IsMacroIndex(index)) return index;
+    hold.LeaveOut(index);
+    return -1;
+}
 
 }  // namespace
 
@@ -60,16 +65,23 @@ void CSchedule::Save(BinaryWriter& out) const {
     out.WriteInt32(macroOnEnd);
 }
 
-// Alarms and macros from a file are checked here, once, so the schedule check
-// can use them as sound and macro numbers.
 void CSchedule::Load(BinaryReader& in) {
+    ScheduleHolds holds;
+    Load(in, holds);
+}
+
+// Alarms and macros from a file are checked here, once, so the schedule check
+// and the schedule menus can use them as sound, choice and macro numbers. One
+// naming none is read as none, and noted.
+void CSchedule::Load(BinaryReader& in, ScheduleHolds& holds) {
     CMacroFunction::Load(in);
     in.ReadUint8();
     pauseOnStart = in.ReadBool();
     const std::int16_t savedAlarm = in.ReadInt16();
     alarm = savedAlarm >= 0 && savedAlarm <= kAlarmCount ? savedAlarm : 0;
-    macroOnStart = CheckedMacroIndex(in.ReadInt32());
-    macroOnEnd = CheckedMacroIndex(in.ReadInt32());
+    if (alarm != savedAlarm) holds.alarm.LeaveOut(savedAlarm);
+    macroOnStart = CheckedMacroIndex(in.ReadInt32(), holds.macroOnStart);
+    macroOnEnd = CheckedMacroIndex(in.ReadInt32(), holds.macroOnEnd);
     TurnOff();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/macro/MacroData.h"
+#include "game/record/FieldHold.h"
 
 namespace qm {
 
@@ -19,6 +20,14 @@ inline constexpr int kAlarmCount = 8;
 // Save form sizes in bytes.
 inline constexpr int kMacroFunctionSaveSize = 21;
 inline constexpr int kScheduleSaveSize = 33;
+
+// The holds of the schedules read from one save file: each field is named
+// once for all eight.
+struct ScheduleHolds {
+    FieldHold alarm{"a schedule's alarm"};
+    FieldHold macroOnStart{"a schedule's macro on start"};
+    FieldHold macroOnEnd{"a schedule's macro on end"};
+};
 
 class CMacroFunction {
 public:
@@ -53,7 +62,11 @@ public:
     // The function's 21 bytes, a spare byte, pause on start, alarm and the
     // two macros. The running state is not saved: a loaded schedule is off.
     void Save(BinaryWriter& out) const override;
+    // An alarm or a macro naming none is read as none, with a line for this
+    // schedule alone...
     void Load(BinaryReader& in) override;
+    // ...or with one line a field for all the schedules read with `holds`.
+    void Load(BinaryReader& in, ScheduleHolds& holds);
     // Parameters cleared and the schedule off (without running its end macro).
     void ClearParams() override;
     // The definition row of the schedule type.

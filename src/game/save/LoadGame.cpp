@@ -9,6 +9,7 @@
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
 #include "game/macro/MacroData.h"
+#include "game/macro/MacroFunction.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/BinaryIO.h"
 #include "game/record/Calendar.h"
@@ -16,11 +17,13 @@
 #include "game/record/FieldHold.h"
 #include "game/record/GameRecord.h"
 #include "game/record/JobSkills.h"
+#include "game/record/Membership.h"
 #include "game/record/Stock.h"
 #include "game/record/Upgrades.h"
 #include "game/record/VillageLevel.h"
 #include "game/save/SaveFormat.h"
 #include "game/save/SaveGame.h"
+#include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "sound/GameSound.h"
@@ -95,6 +98,9 @@ constexpr double kLatestClock = kLargestInt;
 constexpr std::int32_t kOldestAge = 200;
 constexpr std::int32_t kEarliestBirthYear = kFirstYear - kOldestAge;
 constexpr double kLongestWalk = 1000.0 * kLargestInt;
+
+// A card's icon: none (-1; 0 shows none too) or a medal grade 1..3.
+bool IsCardIcon(std::int32_t icon) { return icon >= -1 && icon <= kOrderRankCount; }
 
 // --- numbers held to what a game reaches ----------------------------------------
 //
@@ -176,24 +182,33 @@ void HoldItems(CGameRecord& record) {
 // A card joins in a year of the calendar no later than the (held) clock's,
 // for no one joins in a year yet to come (the pages count the years served
 // while serving up to the clock's year); it leaves (-1 while serving) no
-// earlier than it joined, and its adventurer was born as members are. Its
-// highest level is a member's level. Its merit is what the achievements give;
-// its achievements keep a clock in the int range (shown as a play time, from
-// 0) and a level or a place (-1 for none).
+// earlier than it joined and, for the same reason, no later than the clock's
+// year; its adventurer was born as members are. Its highest level is a
+// member's level. Its merit is what the achievements give; its achievements
+// keep a clock in the int range (shown as a play time, from 0) and a level or
+// a place (-1 for none). Its icon is none (-1, or 0) or the grade of a medal
+// of its own class: the load counts grade g of class j as order 3j + g - 1,
+// so a grade past the last would count a medal of the next class (and its
+// bonus for every class); such an icon is read as none.
 void HoldRoster(CGameRecord& record) {
     const std::int32_t year = GameYear(record.clock);
     FieldHold years("a roster card's years");
     FieldHold level("a roster card's highest level");
     FieldHold merit("a roster card's merit");
     FieldHold reached("a roster card's achievements");
+    FieldHold icons("a roster card's icon");
     const std::int32_t highestMerit = HighestMeritScore();
     for (CPersonalHistory& card : record.roster) {
         card.birthYear = years.Hold(card.birthYear, kEarliestBirthYear, kLastYear);
         card.startYear = years.Hold(card.startYear, kFirstYear, year);
         card.endYear = card.endYear < 0 ? years.Hold(card.endYear, -1, -1)
-                                        : years.Hold(card.endYear, card.startYear, kLastYear);
+                                        : years.Hold(card.endYear, card.startYear, year);
         card.highestLevel = level.Hold(card.highestLevel, 1, kMaxMemberLevel);
         card.meritScore = merit.Hold(card.meritScore, 0, highestMerit);
+        if (!IsCardIcon(card.icon)) {
+            icons.LeaveOut(card.icon);
+            card.icon = -1;
+        }
         for (auto& [id, entry] : card.results) {
             reached.HoldNumber(entry.clock, 0, kLatestClock);
             reached.HoldNumber(entry.value, -1, kLargestInt);
@@ -234,6 +249,7 @@ void HoldMacros(CGameRecord& record) {
 }
 
 // A schedule's type is read the same way: one naming none is " - - - ".
+// (Its alarm and macros are held as they are read.)
 void HoldSchedules(CGameRecord& record) {
     FieldHold types("a schedule's type");
     for (CSchedule& schedule : record.schedules) {
@@ -242,6 +258,38 @@ void HoldSchedules(CGameRecord& record) {
         schedule.function = kScheduleNone;
         schedule.ClearParams();
     }
+}
+
+// Names are typed in the game as CP932 text. One holding bytes that are not
+// CP932 is kept as saved (it is the player's, and saving again must write it
+// back unchanged): the game's text drawing skips such bytes and the exported
+// record writes each as "?". One line names how many and the first.
+void NoteNamesNotCp932(const CGameRecord& record) {
+    int count = 0;
+    std::string first;
+    const auto note = [&](const std::string& name, const char* holder, std::size_t index, const char* part) {
+        if (IsCp932Text(name)) return;
+        if (count++ == 0) first = std::string(holder) + " " + std::to_string(index) + "'s " + part;
+    };
+    for (std::size_t slot = 0; slot < record.party.size(); ++slot) {
+        const CPlayerCharacter& member = record.party[slot];
+        if (member.inUse == 0) continue;
+        note(member.name, "party slot", slot, "name");
+        note(member.secondName, "party slot", slot, "epithet");
+    }
+    for (std::size_t b = 0; b < record.bench.size(); ++b) {
+        const CBenchRecord& stored = record.bench[b];
+        if (stored.inUse == 0) continue;
+        note(stored.name, "bench record", b, "name");
+        note(stored.secondName, "bench record", b, "epithet");
+    }
+    for (std::size_t c = 0; c < record.roster.size(); ++c) {
+        note(record.roster[c].name, "roster card", c, "name");
+        note(record.roster[c].secondText, "roster card", c, "epithet");
+    }
+    if (count > 0)
+        Log(LogLevel::Warning, "save file: a name: %d holding bytes that are not CP932, kept as saved (the first, %s)",
+            count, first.c_str());
 }
 
 void HoldStatistics(CGameRecord& record) {
@@ -260,6 +308,7 @@ void HoldToReach(CGameRecord& record) {
     HoldMacros(record);
     HoldSchedules(record);
     HoldStatistics(record);
+    NoteNamesNotCp932(record);
 }
 
 // Reads the file, keeping the first error that makes it unusable.
@@ -551,7 +600,10 @@ void SaveReader::ReadStatistics() {
 bool SaveReader::ReadLaterRecords() {
     for (CConsumableSlot& slot : record_.consumableSlots) slot.itemId = in_.ReadInt32();
     for (CMacro& macro : record_.macros) macro.Load(in_);
-    for (CSchedule& schedule : record_.schedules) schedule.Load(in_);
+    {
+        ScheduleHolds holds;
+        for (CSchedule& schedule : record_.schedules) schedule.Load(in_, holds);
+    }
     record_.statistics.partiesWipedOut = in_.ReadInt32();
     record_.chosenAttackSkill = in_.ReadInt32();
     for (int i = 0; i < kHighOptionBytes; ++i) {
@@ -643,7 +695,7 @@ bool SaveReader::CheckIndexes() {
     if (attack != -1 && (attack < 0 || attack >= kCommandSkillCount))
         return Fail("the chosen attack skill %d is no command skill", attack);
     for (const CPersonalHistory& card : record_.roster) {
-        if (card.icon < 1) continue;
+        if (card.icon < 1 || !IsCardIcon(card.icon)) continue;  // none, or read as none when held
         const std::int64_t order = std::int64_t{3} * card.jobId + card.icon - 1;
         if (card.jobId < 0 || order >= kOrderCount)
             return Fail("roster card %d: order %lld", card.id, static_cast<long long>(order));
