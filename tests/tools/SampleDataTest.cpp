@@ -819,6 +819,23 @@ TEST(SampleDataGameTest, TheGameStartedInTheFolderDrawsTheTitleAndWindowsFromIts
     EXPECT_GE(VerticesDrawnFrom(game.device, system) - titleSystemVertices, 2 * 9 * 4);
 }
 
+// The game started in a new sample folder, drawn by the real renderer; null,
+// with the reason as a failure, when there is no GL window or it does not start.
+std::unique_ptr<test::GameHarness> StartOnTheRealRenderer() {
+    std::string error;
+    IWindow* window = test::HeadlessGlWindow(&error);
+    if (window == nullptr) {
+        ADD_FAILURE() << error;
+        return nullptr;
+    }
+    auto game = std::make_unique<test::GameHarness>(window->Device());
+    if (!WriteSampleFolder(game->folder.Path()) || !game->Start()) {
+        ADD_FAILURE() << "the game does not start in the sample folder";
+        return nullptr;
+    }
+    return game;
+}
+
 // The screen as the real renderer drew it, colours only: drawing leaves the
 // target's alpha as it was.
 Image ScreenColours() {
@@ -853,14 +870,10 @@ private:
 // window's body hides the text under it: one colour throughout, the skin's
 // body. Beside the upper window the text shows, so it was drawn.
 TEST(SampleDataGameTest, AWindowHidesTheTextOfTheWindowUnderIt) {
-    std::string error;
-    IWindow* window = test::HeadlessGlWindow(&error);
-    ASSERT_NE(window, nullptr) << error;
-    test::GameHarness game(window->Device());
-    ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
-    ASSERT_TRUE(game.Start());
+    const std::unique_ptr<test::GameHarness> game = StartOnTheRealRenderer();
+    ASSERT_NE(game, nullptr);
     g_MenuRoot.next = std::make_unique<OverlappingWindowsMenu>();
-    game.Frames(2);
+    game->Frames(2);
     const Image shown = ScreenColours();
 
     using Menu = OverlappingWindowsMenu;
@@ -880,14 +893,10 @@ TEST(SampleDataGameTest, AWindowHidesTheTextOfTheWindowUnderIt) {
 // its size). The figure covers at least a quarter of that square; once only
 // the corner of a larger picture, its number mark, showed there.
 TEST(SampleDataGameTest, TheEnemyStatusScreenShowsTheEnemysFigure) {
-    std::string error;
-    IWindow* window = test::HeadlessGlWindow(&error);
-    ASSERT_NE(window, nullptr) << error;
-    test::GameHarness game(window->Device());
-    ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
-    ASSERT_TRUE(game.Start());
+    const std::unique_ptr<test::GameHarness> game = StartOnTheRealRenderer();
+    ASSERT_NE(game, nullptr);
     ASSERT_NE(OpenMenu(&g_MenuRoot, kEnemyStatusMenuId, 0), nullptr);
-    game.Frames(10);
+    game->Frames(10);
     const Image shown = ScreenColours();
     const std::vector<Colour> figure = PixelsOf(shown, {128, 18, 64, 64});
     const auto drawn = std::ranges::count_if(figure, [](Colour c) { return c != 0xf4ecd8; });
@@ -898,15 +907,11 @@ TEST(SampleDataGameTest, TheEnemyStatusScreenShowsTheEnemysFigure) {
 // icon's place in the second row (the list at (365, 50), its rows from 2 in
 // the interior, the icon 4 in) holds more than the window's body.
 TEST(SampleDataGameTest, AnItemListRowShowsItsIcon) {
-    std::string error;
-    IWindow* window = test::HeadlessGlWindow(&error);
-    ASSERT_NE(window, nullptr) << error;
-    test::GameHarness game(window->Device());
-    ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
-    ASSERT_TRUE(game.Start());
+    const std::unique_ptr<test::GameHarness> game = StartOnTheRealRenderer();
+    ASSERT_NE(game, nullptr);
     tools::SeedSampleState(g_GameRecord);
     ASSERT_NE(OpenMenu(&g_MenuRoot, kAllItemsMenuId, 0), nullptr);
-    game.Frames(10);
+    game->Frames(10);
     const Image shown = ScreenColours();
     const std::vector<Colour> icon = PixelsOf(shown, {365 + 16 + 4, 50 + 16 + 2 + 32 + 4, 24, 24});
     std::set<Colour> colours(icon.begin(), icon.end());
