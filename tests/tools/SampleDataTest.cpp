@@ -21,6 +21,7 @@
 #include "data/DataTables.h"
 #include "field/map/MapDataReader.h"
 #include "field/map/MapMode.h"
+#include "field/objects/FieldObjects.h"
 #include "field/objects/MapObj.h"
 #include "field/objects/Pickups.h"
 #include "game/modes/Mode.h"
@@ -389,6 +390,48 @@ TEST_F(SampleDataTest, EveryPlacedEnemyKindsCellsHoldAWholeFigureOfItsOwn) {
                 }
         }
     }
+}
+
+// Every person the sample's scripts put on its maps shows a whole figure in
+// each cell it reads (frames 0 to 2 in every facing), as its set-up on the
+// map loads its sheet: something in the middle, nothing in the corners. The
+// priests and the harbour hand once stood on sheets a party job paints with
+// 48-pixel cells, and showed a body over a head.
+TEST(SampleDataGameTest, EveryPersonOnTheSampleMapsShowsAWholeFigure) {
+    test::GameHarness game;
+    ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
+    game.drawing = false;
+    ASSERT_TRUE(game.Start());
+    int persons = 0;
+    for (const std::int32_t number : SampleMapNumbers(game.folder.Path())) {
+        g_MapMode.EnterMap(number, 0);
+        game.Frames(2);  // the entry script sets its people
+        for (const CMapObj* object : g_MapMode.objects) {
+            const auto* person = dynamic_cast<const CPersonObj*>(object);
+            if (person == nullptr || person->active == 0 || person->enemyPicture >= 0) continue;
+            ++persons;
+            char name[32];
+            std::snprintf(name, sizeof name, "data_r\\character\\%03d", static_cast<int>(person->imageFile));
+            SCOPED_TRACE("map " + std::to_string(number) + ": a person of " + name);
+            const std::optional<Image> sheet = ReadPicture(name);
+            ASSERT_TRUE(sheet.has_value());
+            const auto at = [&](int x, int y) { return sheet->pixels[static_cast<std::size_t>(y) * sheet->width + x]; };
+            for (std::uint32_t facing = 0; facing < 4; ++facing)
+                for (int frame = 0; frame < 3; ++frame) {
+                    std::int32_t flip = 0, x = 0, y = 0, size = 0;
+                    person->GetSpriteRect(frame, facing, flip, x, y, size);
+                    const Area cell{person->sheetX + x, person->sheetY + y, size, size};
+                    SCOPED_TRACE("cell at " + std::to_string(cell.x) + ", " + std::to_string(cell.y));
+                    ASSERT_EQ(size, 32);
+                    ASSERT_LE(cell.x + cell.w, sheet->width);
+                    ASSERT_LE(cell.y + cell.h, sheet->height);
+                    EXPECT_NE(at(cell.x + 16, cell.y + 16), kPictureColourKey) << "nothing in the middle";
+                    for (const auto& [cx, cy] : {std::pair{0, 0}, {31, 0}, {0, 31}, {31, 31}})
+                        EXPECT_EQ(at(cell.x + cx, cell.y + cy), kPictureColourKey) << "a piece of a larger picture";
+                }
+        }
+    }
+    EXPECT_GE(persons, 8);  // the village's three, the church's priest, farmer, smith, keeper, harbour hand
 }
 
 // Sheet 6 animates: the map draws chip c, c + 4, c + 8 in turn, so those
