@@ -359,6 +359,15 @@ struct Cell {
 
 using Painter = std::function<void(Canvas&, const Cell&)>;
 
+// The painter with the cells' numbers counted from `first`: for a region
+// whose cells continue another's numbering (the marks tell them apart in a
+// screenshot) while its grid starts at its own corner.
+Painter NumberedFrom(int first, Painter paint) {
+    return [first, paint = std::move(paint)](Canvas& canvas, const Cell& cell) {
+        paint(canvas, Cell{cell.rect, first + cell.number});
+    };
+}
+
 // White text ringed in ink, centred on (cx, cy) and kept inside the cell.
 void DrawMark(Canvas& canvas, const Cell& cell, double cx, double cy, std::string_view text, int scale) {
     const Rect clip = cell.rect;
@@ -966,6 +975,10 @@ void PaintMedalIcon(Canvas& canvas, const Cell& cell) {
     canvas.FillDisc(cx, r.y + 15.0, 6.5, kMedalMetals[cell.number]);
 }
 
+// Cells `first` to `first + count - 1` of a grid of `columns` cells from
+// (x, y): cell n stands at column n % columns, row n / columns, so a region
+// that starts part way through its grid (the font's characters from code 36)
+// leaves the grid's earlier cells to others.
 struct Region {
     int x, y;
     int cellWidth, cellHeight;
@@ -1175,7 +1188,8 @@ std::vector<SampleFile> SampleFiles(bool& consistent) {
     for (int picture = 0; picture < 4; ++picture) {
         char name[32];
         std::snprintf(name, sizeof name, "tutorial\\%02d", picture);
-        files.push_back({name, 256, 128, kPictureColourKey, {{0, 0, 256, 128, 1, picture, 1, PaintTutorialCard}}});
+        files.push_back(
+            {name, 256, 128, kPictureColourKey, {{0, 0, 256, 128, 1, 0, 1, NumberedFrom(picture, PaintTutorialCard)}}});
     }
     // The sixteen sheets the opening demo and the ending load, the picture a
     // new game keeps, and every party job's sheet. A job's sheet holds only
@@ -1229,9 +1243,9 @@ std::vector<SampleFile> SampleFiles(bool& consistent) {
     // closed and open cells in rows 160 and 192.
     files.push_back({"character\\099", 256, 256, kPictureColourKey,
                      {{0, 0, 32, 32, 3, 0, 3, CharacterPainter(99)},
-                      {96, 0, 48, 48, 3, 3, 3, CharacterPainter(99)},
-                      {0, 160, 32, 32, 2, 6, 2, CharacterPainter(99)},
-                      {0, 192, 32, 32, 2, 8, 2, CharacterPainter(99)}}});
+                      {96, 0, 48, 48, 3, 0, 3, NumberedFrom(3, CharacterPainter(99))},
+                      {0, 160, 32, 32, 2, 0, 2, NumberedFrom(6, CharacterPainter(99))},
+                      {0, 192, 32, 32, 2, 0, 2, NumberedFrom(8, CharacterPainter(99))}}});
     // The weapons the units swing: 20 x 20 cells on a 21-pixel grid, three by three.
     files.push_back({"character\\weapons", 64, 64, kPictureColourKey, {{0, 0, 21, 21, 3, 0, 9, PaintWeapon}}});
     // Enemy sheets of 32-pixel kinds: up to three kinds side by side at x 0,

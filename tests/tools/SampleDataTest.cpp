@@ -214,6 +214,16 @@ constexpr CellGrid kNumberedCells[] = {
     {"map chips of sheet 0", "data_r\\mapchip\\00", 0, 0, 16, 16, 16, 0, 256},
     {"map chips of sheet 6", "data_r\\mapchip\\06", 0, 0, 16, 16, 16, 0, 256},
     {"map chips of sheet 16", "data_r\\mapchip\\16", 0, 0, 16, 16, 16, 0, 256},
+    // The map objects' sheet: a warp point's frames 0 to 2 (48 pixels from
+    // x 96, facing left: row 0); a chest's closed and open cells, 32 pixels,
+    // in the common row 160 and the rare row 192.
+    {"warp point frames", "data_r\\character\\099", 96, 0, 48, 48, 3, 0, 3},
+    {"chests", "data_r\\character\\099", 0, 160, 32, 32, 2, 0, 4},
+    // The tutorial's pictures, 256 x 128 each.
+    {"tutorial picture 0", "data_r\\tutorial\\00", 0, 0, 256, 128, 1, 0, 1},
+    {"tutorial picture 1", "data_r\\tutorial\\01", 0, 0, 256, 128, 1, 0, 1},
+    {"tutorial picture 2", "data_r\\tutorial\\02", 0, 0, 256, 128, 1, 0, 1},
+    {"tutorial picture 3", "data_r\\tutorial\\03", 0, 0, 256, 128, 1, 0, 1},
     // The first hunt entry's target, the giant slime, reads the 96-pixel square at
     // the corner of sheet 100: the slime's first frames, as its row shares them.
     {"hunt target", "data_r\\character\\100", 0, 0, 96, 96, 1, 0, 1},
