@@ -1025,7 +1025,7 @@ SampleFile CharacterSheet(int number) {
 std::vector<Region> WalkingCells(const qm::JobPicture& picture) {
     qm::CMapObj walker;
     qm::LoadCharacterSprite(walker, static_cast<std::uint32_t>(picture.cellWord), picture.number, picture.originX,
-                            picture.extra);
+                            picture.originY);
     struct Facing {
         std::uint32_t direction;
         char letter;
@@ -1200,10 +1200,9 @@ std::vector<SampleFile> SampleFiles(bool& consistent) {
     sheets.emplace(75, CharacterSheet(75));
     // The first enemies' sheet holds the cells the slime (x 0) and the wolf
     // (x 128) read, walking rows and poses. The first hunt's target, the
-    // giant slime, is the slime at three times its size (its row shares the
-    // slime's corner), and the hunt's panel reads the 96-pixel square there:
-    // the slime's first three frames of its three rows. The picture-test
-    // job's column is the wolf's.
+    // giant slime, is the slime at three times its size: its row shares the
+    // slime's corner and reads the slime's cells. The picture-test job's
+    // column is the wolf's.
     SampleFile firstEnemies{"character\\100", 256, 256, kPictureColourKey, {}};
     for (const std::int32_t kind : {0, 1})
         for (Region& cell : EnemyKindCells(qm::g_EnemyJobTable[static_cast<std::size_t>(kind)]))

@@ -20,7 +20,7 @@
 //   balloon 326 takes the open-field balloon's sheet 220. A 32-pixel kind
 //   that shares its sheet with the ids just before it stands at x 128 or 256
 //   (the count of those ids mod 3, times 128); other kinds at x 0.
-// - Cell (frames field): the world tree 246 256 (4); 221, 224 and the
+// - Cell, drawn size (magnification): the world tree 246 256 (4); 221, 224 and the
 //   battleship 279 192 (3); generals and bosses 128 (2); level-60 dragons
 //   144 (4); titled uniques 216-247 and other dragons 96 (3); other
 //   uniques 64 (2); mounted and machine kinds 48; everything else 32 (0).
@@ -696,8 +696,9 @@ std::int32_t SheetOf(std::int32_t id) {
     return 100;
 }
 
+// The drawn side and the magnification: the sheet's cells are size / magnification.
 struct Cell {
-    std::int32_t size, frames;
+    std::int32_t size, magnification;
 };
 
 Cell CellOf(std::int32_t id, const EnemyTags& tags, Rank rank) {
@@ -1329,7 +1330,7 @@ void WriteByRule(std::int32_t id, const EnemyTags& tags, const std::map<std::int
                            .id = id,
                            .sprite = sheet,
                            .sheetX = sheetX,
-                           .imageCode = cell.size | (cell.frames << 12) | SpriteFlags(id, tags, rank, cell),
+                           .imageCode = cell.size | (cell.magnification << 12) | SpriteFlags(id, tags, rank, cell),
                            .maxHp = HpFor(id, tags, rank, ordinaryHp),
                            .strength = p.strength,
                            .magic = p.magic,

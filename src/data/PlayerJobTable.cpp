@@ -101,7 +101,7 @@ void WriteFilled(std::size_t row, const PlayerJobDefinition& definition, std::si
     Write(row, definition, FillTree({}, line, entries, definition.jobLevel, 0));
 }
 
-// Columns: id, name, picture (sheet, x, extra, cell word), sex and class, job
+// Columns: id, name, picture (sheet, x, y, cell word), sex and class, job
 // level, HP / strength / magic at the job level, at level 60, MP, speed,
 // movement, equipment mask.
 PlayerJobDefinition Job(std::int32_t id, const char* name, JobPicture picture, std::int32_t sexAndClass,

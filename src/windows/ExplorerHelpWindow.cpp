@@ -37,7 +37,7 @@ constexpr int kMapButtonX = 340;
 // The left column, beside the text: the figure, the finished mark and the rewards.
 constexpr int kColumnWidth = 150;
 constexpr int kFigureX = 72, kFigureY = 112;
-constexpr int kFigureSide = 128;  // the most a figure is zoomed to
+constexpr int kFigureSide = 128;  // the most a figure is zoomed to, and shrunk to
 constexpr int kCompleteY = 180;
 constexpr int kRewardCaptionY = 204;
 constexpr int kFirstRewardY = 226;
@@ -63,7 +63,7 @@ std::int32_t FirstRegionOf(const CEnemyJobData& enemy) {
 }
 
 JobPicture PictureOf(const CEnemyJobData& enemy) {
-    return {.number = enemy.sprite, .originX = enemy.sheetX, .extra = 0, .cellWord = enemy.imageCode};
+    return {.number = enemy.sprite, .originX = enemy.sheetX, .originY = enemy.sheetY, .cellWord = enemy.imageCode};
 }
 
 int TextWidth(int slot, const char* text) {
@@ -194,13 +194,19 @@ void CExplorerHelpWindow::Draw(Colour frameColour) {
     enemyButton.Draw(*this, 0);
 }
 
-// The wings of a finished hunt behind the figure, zoomed to fill the column.
+// The wings of a finished hunt behind the figure. The figure is one unit at
+// its drawn size (a magnified kind's sheet cell enlarged), zoomed by whole
+// steps to fill the column, or shrunk into it when it is larger.
 void CExplorerHelpWindow::DrawFigure() const {
     if (frame != kOpenFrame) return;
     if (wing != nullptr)
         DrawWindowImage(*this, wing, 0, 0, 0, wing->width, wing->height, kFigureX - wing->width / 2,
                         kFigureY - wing->height / 2, kUntinted);
-    if (figure.IsLoaded()) figure.Draw(*this, kFigureX, kFigureY, std::max(1, kFigureSide / figure.CellSize()), kUntinted);
+    if (figure.IsLoaded()) {
+        const int cell = figure.CellSize();
+        figure.DrawSized(*this, kFigureX, kFigureY, cell <= kFigureSide ? cell * (kFigureSide / cell) : kFigureSide,
+                         kUntinted);
+    }
     if (complete != 0)
         DrawWindowText(*this, 0, "討伐完了！", kFigureX - 36, kCompleteY, kCompleteColour, TextFormat::Left);
 }

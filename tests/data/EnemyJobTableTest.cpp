@@ -311,9 +311,9 @@ TEST_F(EnemyJobTable, SheetsCellsAndSpriteFlags) {
         }
         EXPECT_TRUE(enemy->sheetX == 0 || enemy->sheetX == 128 || enemy->sheetX == 256) << enemy->id;
         EXPECT_EQ(enemy->sheetY, 0) << enemy->id;
-        const std::int32_t cell = enemy->imageCode & 0xfff, frames = (enemy->imageCode >> 12) & 7;
+        const std::int32_t cell = enemy->imageCode & 0xfff, magnification = (enemy->imageCode >> 12) & 7;
         EXPECT_TRUE(std::ranges::count(std::array{32, 48, 64, 96, 128, 144, 192, 256}, cell) == 1) << enemy->id;
-        EXPECT_TRUE(frames == 0 || frames == 2 || frames == 3 || frames == 4) << enemy->id;
+        EXPECT_TRUE(magnification == 0 || magnification == 2 || magnification == 3 || magnification == 4) << enemy->id;
         for (std::int32_t bit = 15; bit < 31; ++bit)
             if ((enemy->imageCode >> bit) & 1) ++flagRows[1 << bit];
     }

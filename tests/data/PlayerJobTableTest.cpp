@@ -111,7 +111,7 @@ TEST_F(PlayerJobTable, DesignedColumnsOfEveryJob) {
         EXPECT_EQ(Cp932ToUtf8(job.GetText()), Cp932ToUtf8(d.name));
         EXPECT_EQ(job.picture.number, d.picture);
         EXPECT_EQ(job.picture.originX, d.offset);
-        EXPECT_EQ(job.picture.extra, 0);
+        EXPECT_EQ(job.picture.originY, 0);
         EXPECT_EQ(job.picture.cellWord, d.cellWord);
         EXPECT_EQ(job.sexAndClass, d.sexAndClass);
         EXPECT_EQ(job.jobLevel, d.jobLevel);

@@ -430,7 +430,7 @@ TEST(SaveRowTest, EachMemberIsItsJobsFigureAtFullSizeCentredInItsPlace) {
     ListMenuRig rig;
     const JobPicture kept = g_PlayerJobTable[2].picture;
     // A sheet of two 32-pixel cells; the job's figure is the second.
-    g_PlayerJobTable[2].picture = JobPicture{.number = 7, .originX = 32, .extra = 0, .cellWord = 32};
+    g_PlayerJobTable[2].picture = JobPicture{.number = 7, .originX = 32, .originY = 0, .cellWord = 32};
     const std::vector<Colour> pixels(64 * 32, 0xff336699);
     test::WriteGameImage("data_r\\character\\007", test::RgbaPicture(64, 32, pixels));
     WriteSlot(rig, 1, Head(4, 10, 5.0, {-1, 2, -1, 40, 2}));

@@ -224,9 +224,9 @@ constexpr CellGrid kNumberedCells[] = {
     {"tutorial picture 1", "data_r\\tutorial\\01", 0, 0, 256, 128, 1, 0, 1},
     {"tutorial picture 2", "data_r\\tutorial\\02", 0, 0, 256, 128, 1, 0, 1},
     {"tutorial picture 3", "data_r\\tutorial\\03", 0, 0, 256, 128, 1, 0, 1},
-    // The first hunt entry's target, the giant slime, reads the 96-pixel square at
-    // the corner of sheet 100: the slime's first frames, as its row shares them.
-    {"hunt target", "data_r\\character\\100", 0, 0, 96, 96, 1, 0, 1},
+    // The first hunt entry's target, the giant slime, is the slime three times
+    // its size: its panel reads the slime's first 32-pixel cell of sheet 100.
+    {"hunt target", "data_r\\character\\100", 0, 0, 32, 32, 1, 0, 1},
 };
 
 // The world, region and area maps draw marker n from the system sheet's
@@ -294,7 +294,7 @@ TEST_F(SampleDataTest, EveryPartyJobsWalkingCellsArePainted) {
         std::set<std::vector<Colour>> seen;
         for (int row = 0; row < 3; ++row)
             for (int frame = 0; frame < 3; ++frame) {
-                const Area cell{job.picture.originX + frame * side, job.picture.extra + row * side, side, side};
+                const Area cell{job.picture.originX + frame * side, job.picture.originY + row * side, side, side};
                 ASSERT_LE(cell.x + side, sheet->width);
                 ASSERT_LE(cell.y + side, sheet->height);
                 const Colour middle =
@@ -371,7 +371,7 @@ TEST_F(SampleDataTest, EveryPlacedEnemyKindsCellsHoldAWholeFigureOfItsOwn) {
             for (int frame = 0; frame < 3; ++frame)
                 users[job.picture.number].push_back(
                     {"job " + std::to_string(job.id),
-                     {job.picture.originX + frame * side, job.picture.extra + row * side, side, side}});
+                     {job.picture.originX + frame * side, job.picture.originY + row * side, side, side}});
     }
 
     for (const std::int32_t kind : placed) {

@@ -1,6 +1,6 @@
 // The help window of a hunt entry: whose name heads it and in what colour,
-// which buttons it offers and the menus they open, and entries whose numbers
-// or targets lie outside the tables.
+// the target's figure, which buttons it offers and the menus they open, and
+// entries whose numbers or targets lie outside the tables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "platform/Framework.h"
 #include "platform/Input.h"
 #include "support/GameHarness.h"
+#include "support/ImageFixtures.h"
 #include "ui/MenuData.h"
 #include "windows/ExplorerHelpWindow.h"
 
@@ -113,6 +114,64 @@ TEST_F(ExplorerHelpWindowTest, TheTitleNamesTheTargetOnceFoundOrWhenTheEntryHasN
     CExplorerHelpWindow unseen;
     Open(unseen, kSlimeEntry);
     EXPECT_EQ(GlyphsIn(unseen, 0xff008000), 11);
+}
+
+// The target's figure is one unit: the first cell its sheet holds, read at
+// the drawn size over the magnification (the image code's bits 12..14) and
+// drawn at the drawn size, by whole steps up to 128 pixels (shrunk to 128
+// when larger), centred on the column's point (72, 112). The giant slime
+// (0x3060) reads the slime's 32-pixel corner of sheet 100 and shows it three
+// times larger, 96 pixels; it once copied the 96-pixel square there, a grid
+// of nine of the slime's frames.
+TEST_F(ExplorerHelpWindowTest, TheTargetIsOneFigureReadAtItsSheetsCellAndDrawnAtItsSize) {
+    CRareInfoData& slime = g_RareInfoTable[kSlimeEntry];
+    const struct {
+        const char* kind;
+        std::int32_t id;      // the enemy row; the entry names id - 32
+        const char* sheet;
+        int sourceX, cell;    // the cell read
+        int drawn;            // its side on the screen
+    } cases[] = {
+        {"giant slime, 96 at 3", 36, "data_r\\character\\100", 0, 32, 96},
+        {"128 at 2", 49, "data_r\\character\\110", 0, 64, 128},
+        {"128 at 2", 166, "data_r\\character\\176", 0, 64, 128},
+        {"128 at 2 with a sprite flag", 243, "data_r\\character\\279", 0, 64, 128},
+        {"the test row, 64 at 2", 308, "data_r\\character\\000", 0, 32, 128},
+        {"a slime's neighbour, 32 unmagnified, zoomed by 4", 33, "data_r\\character\\100", 128, 32, 128},
+        {"the world tree, 256 at 4, shrunk into the column", 246, "data_r\\character\\282", 0, 64, 128},
+    };
+    // Each sheet its own size, so that its texture is known by it.
+    constexpr int kSheetWidth = 384, kSheetHeight = 320;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        test::WriteGameImage(c.sheet, test::RgbaPicture(kSheetWidth, kSheetHeight,
+                                                        std::vector<Colour>(kSheetWidth * kSheetHeight, 0xff336699)));
+        slime.enemyIndex = c.id - 32;
+        CExplorerHelpWindow window;
+        game_.device.ClearRecord();
+        Open(window, kSlimeEntry);
+        ASSERT_TRUE(window.figure.IsLoaded());
+        window.Draw(0);
+        TextureId sheet = 0;
+        for (const test::RecordedCall& call : game_.device.calls)
+            if (call.kind == test::RecordedCall::Kind::CreateTexture && call.width == kSheetWidth &&
+                call.height == kSheetHeight)
+                sheet = call.texture;
+        ASSERT_NE(sheet, 0u);
+        std::vector<test::RecordedQuad> figures;
+        for (const test::RecordedQuad& quad : game_.device.Quads())
+            if (quad.texture == sheet) figures.push_back(quad);
+        ASSERT_EQ(figures.size(), 1u);
+        const test::RecordedQuad& figure = figures.front();
+        EXPECT_EQ(figure.srcX, c.sourceX);
+        EXPECT_EQ(figure.srcY, 0);
+        EXPECT_EQ(figure.srcW, c.cell);
+        EXPECT_EQ(figure.srcH, c.cell);
+        EXPECT_NEAR(figure.Width(), c.drawn, 0.5);
+        EXPECT_NEAR(figure.Height(), c.drawn, 0.5);
+        EXPECT_NEAR((figure.left + figure.right) / 2, kInteriorX + 72, 0.5);
+        EXPECT_NEAR((figure.top + figure.bottom) / 2, kInteriorY + 112, 0.5);
+    }
 }
 
 TEST_F(ExplorerHelpWindowTest, TheButtonsOpenTheRegionMapAndTheEnemyScreenOfTheTarget) {

@@ -71,7 +71,7 @@ void CPlayerObj::Setup(std::int32_t memberNumber, std::int32_t key) {
     if (member->playerJob != nullptr) {
         const JobPicture& picture = member->playerJob->picture;
         LoadCharacterSprite(*this, static_cast<std::uint32_t>(picture.cellWord), picture.number, picture.originX,
-                            picture.extra);
+                            picture.originY);
     }
 }
 

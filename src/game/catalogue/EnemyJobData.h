@@ -45,7 +45,7 @@ struct EnemyJobDefinition {
     std::int32_t sprite = 0;  // character sheet number
     std::int32_t sheetX = 0;  // pixel offset of the kind's frames in a shared sheet
     std::int32_t sheetY = 0;
-    std::int32_t imageCode = 32;  // cell size, frames per row and sprite flags
+    std::int32_t imageCode = 32;  // drawn cell size, magnification and sprite flags
     std::int32_t maxHp = 0;
     std::int32_t strength = 0;
     std::int32_t magic = 0;

@@ -43,18 +43,25 @@ struct JobSkillEntry {
     std::int32_t prerequisite = -1;  // index of an earlier entry; -1 none
 };
 
-// How a job's members are drawn: sheet "character\%03d", the x of the job's
-// first cell in it, a third value the sprite loader takes (0 for every job),
-// and the cell word (low 12 bits the cell size, bits 12..14 the frames a row,
-// the bits above sprite flags).
+// How a job's members are drawn: sheet "character\%03d", the x and y of the
+// job's first cell in it (y is 0 for every job), and the cell word (low 12
+// bits the drawn cell size, bits 12..14 the magnification, 0 read as 1, the
+// bits above sprite flags). A magnified figure's sheet holds its cells at
+// the drawn size over the magnification.
 struct JobPicture {
     std::int32_t number = 0;
     std::int32_t originX = 0;
-    std::int32_t extra = 0;
+    std::int32_t originY = 0;
     std::int32_t cellWord = 0;
 
-    // The cell's side in pixels (the frame count above it is not part of it).
+    // The cell's side on the screen, in pixels.
     int CellSize() const { return cellWord & 0xfff; }
+    int Magnification() const {
+        const int magnification = (cellWord >> 12) & 7;
+        return magnification != 0 ? magnification : 1;
+    }
+    // The cell's side in the sheet.
+    int SheetCellSize() const { return CellSize() / Magnification(); }
 };
 
 struct PlayerJobDefinition {

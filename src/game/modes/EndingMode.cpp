@@ -205,7 +205,7 @@ void CEndingMode::DrawRollEntry(std::size_t entry, int y) const {
         ++shown;
         if (IsPlayerJob(history.jobId)) {
             const CPlayerJobData& job = g_PlayerJobTable[static_cast<std::size_t>(history.jobId)];
-            const int cell = job.picture.CellSize();
+            const int cell = job.picture.SheetCellSize();
             DrawTextureRect(characters_.Sheet(job.picture.number), 0, job.picture.originX, 0, cell, cell, x, rowY,
                             kPictureSize, kPictureSize);
         }

@@ -157,7 +157,7 @@ bool CWorldMapMenu::SetupMap(std::int32_t param) {
         if (member.inUse == 0 || member.playerJob == nullptr) continue;
         const JobPicture& picture = member.playerJob->picture;
         LoadCharacterSprite(partyMarker_, static_cast<std::uint32_t>(picture.cellWord), picture.number,
-                            picture.originX, picture.extra);
+                            picture.originX, picture.originY);
         break;
     }
     valid_ = true;

@@ -89,7 +89,7 @@ CReturnTownMenu::CReturnTownMenu() {
         if (member.playerJob != nullptr) {
             const JobPicture& picture = member.playerJob->picture;
             LoadCharacterSprite(sprites_[static_cast<std::size_t>(slot)], static_cast<std::uint32_t>(picture.cellWord),
-                                picture.number, picture.originX, picture.extra);
+                                picture.number, picture.originX, picture.originY);
         }
         recordedLevel_[static_cast<std::size_t>(slot)] = Whole(member.departureLevel);
     }
