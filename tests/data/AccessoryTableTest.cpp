@@ -40,22 +40,12 @@ bool IsHalfWidthKana(const char* reading) {
     });
 }
 
-// A recipe may name a material once the material table has rows; until then
-// the id only has to lie in the materials' range.
-bool NamesExistingMaterial(std::int32_t id) {
-    if (id < 684 || id > 872) return false;
-    const bool filled = std::ranges::any_of(g_MaterialTable, [](const CMaterialData& m) { return Named(&m); });
-    return !filled || Named(FindItem(id));
-}
+// A recipe names a material of the material table.
+bool NamesExistingMaterial(std::int32_t id) { return id >= 684 && id <= 872 && Named(FindItem(id)); }
 
-bool AutoSkillTableFilled() {
-    return std::ranges::any_of(g_AutoSkillTable, [](const CAutoSkillData& a) { return a.id >= 0; });
-}
-
-// Likewise an auto-skill grant, once the auto-skill table has its rows.
+// An auto-skill grant names a row of the auto-skill table.
 bool NamesExistingAutoSkill(std::int32_t id) {
-    if (id < 0 || id > 297) return false;
-    return !AutoSkillTableFilled() || g_AutoSkillTable[static_cast<std::size_t>(id)].id == id;
+    return id >= 0 && id <= 297 && g_AutoSkillTable[static_cast<std::size_t>(id)].id == id;
 }
 
 // The kind of an id by the ranges the kinds take.
@@ -255,7 +245,6 @@ TEST_F(AccessoryTable, RowsGivenInFullHaveTheirValues) {
 }
 
 TEST_F(AccessoryTable, TellingRowsGrantTheNamedAutoSkills) {
-    if (!AutoSkillTableFilled()) GTEST_SKIP() << "the auto-skill table has no rows yet";
     const std::vector<std::pair<std::int32_t, const char*>> named = {
         {7, "採集"},          {11, "タナボタの加護"},   {22, "吸収攻撃"},         {37, "闘士の魂"},
         {47, "クリティカル回避"}, {96, "レアの香り"},      {139, "ダブルスティール"}, {196, "過剰抗呪作用"},
@@ -264,7 +253,6 @@ TEST_F(AccessoryTable, TellingRowsGrantTheNamedAutoSkills) {
 }
 
 TEST_F(AccessoryTable, EachSoulGrantsTheAutoSkillOfItsName) {
-    if (!AutoSkillTableFilled()) GTEST_SKIP() << "the auto-skill table has no rows yet";
     for (const AccessoryRow& row : AccessoryRows()) {
         // No auto skill carries the name of the steadfast strong one (551).
         if (row.kind != 0x1000 || row.id == 551) continue;

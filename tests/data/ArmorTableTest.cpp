@@ -48,23 +48,14 @@ bool IsHalfWidthKana(const char* reading) {
 
 std::string Utf8(const std::string& cp932) { return Cp932ToUtf8(cp932); }
 
-// A recipe may name a material once the material table has rows; until then
-// the id only has to lie in the materials' range.
+// A recipe names a material of the material table.
 bool NamesExistingMaterial(std::int32_t id) {
-    if (id < kFirstMaterialId || id >= kFirstHuntEntryId) return false;
-    const bool materialsFilled = std::ranges::any_of(g_MaterialTable, [](const CMaterialData& m) { return m.GetText()[0] != '\0'; });
-    return !materialsFilled || FindItem(id)->GetText()[0] != '\0';
+    return id >= kFirstMaterialId && id < kFirstHuntEntryId && FindItem(id)->GetText()[0] != '\0';
 }
 
-// Likewise an auto-skill grant, once the auto-skill table has its rows.
+// An auto-skill grant names a row of the auto-skill table.
 bool NamesExistingAutoSkill(std::int32_t id) {
-    if (id < 0 || id > 297) return false;
-    const bool filled = std::ranges::any_of(g_AutoSkillTable, [](const CAutoSkillData& a) { return a.id >= 0; });
-    return !filled || g_AutoSkillTable[static_cast<std::size_t>(id)].id == id;
-}
-
-bool AutoSkillTableFilled() {
-    return std::ranges::any_of(g_AutoSkillTable, [](const CAutoSkillData& a) { return a.id >= 0; });
+    return id >= 0 && id <= 297 && g_AutoSkillTable[static_cast<std::size_t>(id)].id == id;
 }
 
 class ArmorTable : public ::testing::Test {
@@ -311,7 +302,6 @@ TEST_F(ArmorTable, StageZeroGivesTheFirstStagesDefenceAndAttributes) {
 }
 
 TEST_F(ArmorTable, TellingRowsGrantTheNamedAutoSkills) {
-    if (!AutoSkillTableFilled()) GTEST_SKIP() << "the auto-skill table has no rows yet";
     const std::vector<std::pair<std::int32_t, const char*>> named = {
         {46, "頑強"}, {47, "クリティカル回避"}, {131, "海神の声"}, {136, "おとり"}, {26, "全身鎧"}};
     for (const auto& [id, name] : named) EXPECT_STREQ(g_AutoSkillTable[static_cast<std::size_t>(id)].GetText(), name) << id;

@@ -762,10 +762,10 @@ TEST(ComSkillRows366To486, RowsGivenInFull) {
 // 487 to 511 keep the default one.
 TEST(ComSkillRows366To486, NothingIsWrittenAfter486) {
     const test::CatalogueSnapshot saved;
-    const test::LogCapture log;  // a range still missing is logged as a gap
+    const test::LogCapture log;  // a range missing rows would be logged as a gap
     const std::int32_t written =
         WriteComSkillRanges({ComSkillRows0To121(), ComSkillRows122To243(), ComSkillRows244To365(), Rows()});
-    if (written != kLastId + 1) GTEST_SKIP() << "rows before 366 are not all written yet (" << written << " rows)";
+    ASSERT_EQ(written, kLastId + 1);
     EXPECT_STREQ(g_ComSkillTable[kLastId].GetText(), "重力場");
     EXPECT_EQ(g_ComSkillTable[kLastId].levelCount, 1);
     for (std::int32_t id = kLastId + 1; id < kComSkillCount; ++id) {

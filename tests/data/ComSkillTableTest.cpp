@@ -96,7 +96,8 @@ private:
 
 TEST_F(ComSkillTable, EachRangeSuppliesItsIdsInOrderWithoutAGap) {
     const auto check = [](const std::vector<ComSkillRow>& rows, std::int32_t firstId, const char* range) {
-        ASSERT_LE(rows.size(), kRangeSize) << range;
+        // Every range is whole: 122 rows, the last ending at 486 with 121.
+        ASSERT_EQ(rows.size(), firstId == 366 ? kRangeSize - 1 : kRangeSize) << range;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(rows[i].id, firstId + static_cast<std::int32_t>(i)) << range;
             EXPECT_STRNE(rows[i].name, "") << range << " row " << rows[i].id;
@@ -292,7 +293,7 @@ TEST_F(ComSkillTable, ParametersNameThingsThatExist) {
 
 // Counts that the design states for the rows 0 to 121.
 TEST_F(ComSkillTable, TheFirstRangeHasItsStatedLevels) {
-    if (first_.size() != kRangeSize) GTEST_SKIP() << "rows 0-121 are not all written yet";
+    ASSERT_EQ(first_.size(), kRangeSize);
     const std::set<std::int32_t> oneLevel = {0, 1, 2, 3, 4, 5, 7, 27, 28, 29, 30, 31, 32, 33, 34, 84};
     for (std::int32_t id = 0; id < kFirstIdOfSecondRange; ++id)
         EXPECT_EQ(Slot(id).levelCount, oneLevel.contains(id) ? 1 : 3) << Describe(Slot(id));
@@ -309,8 +310,8 @@ TEST_F(ComSkillTable, TheFirstRangeHasItsStatedLevels) {
 
 // Counts that the design states for the rows 122 to 243.
 TEST_F(ComSkillTable, TheSecondRangeHasItsStatedCountsAndDistributions) {
-    if (first_.size() != kRangeSize || second_.size() != kRangeSize)
-        GTEST_SKIP() << "rows 0-243 are not all written yet";
+    ASSERT_EQ(first_.size(), kRangeSize);
+    ASSERT_EQ(second_.size(), kRangeSize);
     const std::set<std::int32_t> oneLevel = {131, 132, 138, 155, 156, 163, 167, 186};
     int levels = 0, at10 = 0, max8 = 0, usersRange = 0, area0 = 0, shape0 = 0;
     std::set<std::int32_t> fans;
@@ -344,7 +345,8 @@ TEST_F(ComSkillTable, TheSecondRangeHasItsStatedCountsAndDistributions) {
 }
 
 TEST_F(ComSkillTable, TheSecondRangePassesTargetZeroOnFortySevenAttacksAndOneRecovery) {
-    if (second_.size() != kRangeSize) GTEST_SKIP() << "rows 122-243 are not all written yet";
+    ASSERT_EQ(first_.size(), kRangeSize);
+    ASSERT_EQ(second_.size(), kRangeSize);
     int attacks = 0;
     std::vector<std::int32_t> others;
     for (const ComSkillRow& row : second_) {
@@ -354,10 +356,8 @@ TEST_F(ComSkillTable, TheSecondRangePassesTargetZeroOnFortySevenAttacksAndOneRec
     }
     EXPECT_EQ(attacks, 47);
     EXPECT_EQ(others, (std::vector<std::int32_t>{164}));
-    if (first_.size() == kRangeSize) {
-        EXPECT_EQ(Slot(164).targetRule, 0x100000u);
-        EXPECT_EQ(Slot(122).targetRule, 0x200000u);
-    }
+    EXPECT_EQ(Slot(164).targetRule, 0x100000u);
+    EXPECT_EQ(Slot(122).targetRule, 0x200000u);
 }
 
 // The fill itself, on hand-made rows: a range that does not continue where
