@@ -73,7 +73,7 @@ bool WithinReach(const qm::CGameRecord& record) {
             !Within(card.highestLevel, 1, kMaxMemberLevel) || card.meritScore < 0 || !Within(card.icon, -1, 3))
             return false;
         for (const auto& [id, entry] : card.results)
-            if (!Within(entry.clock.Get(), 0, kLargestInt) || !Within(entry.value.Get(), -1, kLargestInt)) return false;
+            if (!Within(entry.clock.Get(), 0, record.clock) || !Within(entry.value.Get(), -1, kLargestInt)) return false;
     }
     if (!AllWithin(record.stock, 0, kMaxStockCount) || !AllWithin(record.village.cp, 0, kLargestInt) ||
         !AllWithin(record.upgradeLevels, 0, 5) || !Within(record.mineLevel.Get(), 0, 4) ||
@@ -88,7 +88,7 @@ bool WithinReach(const qm::CGameRecord& record) {
             if (!Within(count.Get(), 0, kMaxBagCount)) return false;
     }
     for (const auto& [id, entry] : record.achievements)
-        if (!Within(entry.clock.Get(), kNewGameClock, kLargestInt) || !Within(entry.value.Get(), 1, kMaxVillageLevel))
+        if (!Within(entry.clock.Get(), kNewGameClock, record.clock) || !Within(entry.value.Get(), 1, kMaxVillageLevel))
             return false;
     for (const CEnemyOpenData& info : record.enemyInfo)
         if (info.defeatCount < 0) return false;

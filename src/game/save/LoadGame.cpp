@@ -94,7 +94,6 @@ constexpr std::size_t kSmallestCardSize = 1 + 1 + 20 + 4;
 // the game reads them as ints; so does the distance walked, in kilometres.
 constexpr double kEarliestClock = kNewGameClock;
 constexpr double kLargestInt = std::numeric_limits<std::int32_t>::max();
-constexpr double kLatestClock = kLargestInt;
 constexpr std::int32_t kOldestAge = 200;
 constexpr std::int32_t kEarliestBirthYear = kFirstYear - kOldestAge;
 constexpr double kLongestWalk = 1000.0 * kLargestInt;
@@ -185,17 +184,19 @@ void HoldItems(CGameRecord& record) {
 // earlier than it joined and, for the same reason, no later than the clock's
 // year; its adventurer was born as members are. Its highest level is a
 // member's level. Its merit is what the achievements give; its achievements
-// keep a clock in the int range (shown as a play time, from 0) and a level or
-// a place (-1 for none). Its icon is none (-1, or 0) or the grade of a medal
-// of its own class: the load counts grade g of class j as order 3j + g - 1,
-// so a grade past the last would count a medal of the next class (and its
-// bonus for every class); such an icon is read as none.
+// keep a clock from 0 (shown as a play time) to the (held) clock, for none is
+// reached in a time yet to come (the pages show its year beside the clock's),
+// and a level or a place (-1 for none). Its icon is none (-1, or 0) or the
+// grade of a medal of its own class: the load counts grade g of class j as
+// order 3j + g - 1, so a grade past the last would count a medal of the next
+// class (and its bonus for every class); such an icon is read as none.
 void HoldRoster(CGameRecord& record) {
     const std::int32_t year = GameYear(record.clock);
     FieldHold years("a roster card's years");
     FieldHold level("a roster card's highest level");
     FieldHold merit("a roster card's merit");
-    FieldHold reached("a roster card's achievements");
+    FieldHold reached("a roster card's achievement clock");
+    FieldHold reachedAt("a roster card's achievement level");
     FieldHold icons("a roster card's icon");
     const std::int32_t highestMerit = HighestMeritScore();
     for (CPersonalHistory& card : record.roster) {
@@ -210,18 +211,19 @@ void HoldRoster(CGameRecord& record) {
             card.icon = -1;
         }
         for (auto& [id, entry] : card.results) {
-            reached.HoldNumber(entry.clock, 0, kLatestClock);
-            reached.HoldNumber(entry.value, -1, kLargestInt);
+            reached.HoldNumber(entry.clock, 0, record.clock);
+            reachedAt.HoldNumber(entry.value, -1, kLargestInt);
         }
     }
 }
 
-// The game's achievements keep the clock and the village level they were reached at.
+// The game's achievements keep the clock they were reached at, from the new
+// game's start to the (held) clock, and the village level then.
 void HoldAchievements(CGameRecord& record) {
     FieldHold clock("an achievement's clock");
     FieldHold level("an achievement's village level");
     for (auto& [id, entry] : record.achievements) {
-        clock.HoldNumber(entry.clock, kEarliestClock, kLatestClock);
+        clock.HoldNumber(entry.clock, kEarliestClock, record.clock);
         level.HoldNumber(entry.value, 1, kMaxVillageLevel);
     }
 }
@@ -298,7 +300,7 @@ void HoldStatistics(CGameRecord& record) {
 }
 
 void HoldToReach(CGameRecord& record) {
-    HoldClock(record);  // first: the members' ages and the cards' years count from its year
+    HoldClock(record);  // first: the ages and years count from its year, the achievements' clocks stop at it
     HoldMembers(record);
     HoldVillageAndClasses(record);
     HoldItems(record);
