@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "export/AdventureDataExporter.h"
+#include "game/catalogue/Achievement.h"
 #include "game/catalogue/CatalogueTables.h"
 #include "game/macro/MacroData.h"
 #include "game/macro/MacroFunction.h"
@@ -537,6 +538,41 @@ const std::vector<HostileCase>& HostileCases() {
              [](CGameRecord& r) { RecordAchievement(r.roster[kFinishedCard].results, 0, 123456 + 5 * 43200, 5); },
          .held = [](CGameRecord& r) { r.roster[kFinishedCard].results.at(0).clock.Set(123456); },
          .shown = {{"member.html", "No.4</th>", "<th>", "1002 年</th><td>Lv.5で 【初勝利】 を達成！"}}},
+        // A card's result keeps the level the adventurer reached it at, a
+        // member's level, 1..99; its row draws it from 8 bits, so 300 would
+        // show as 300 - 256 = 44.
+        {.name = "a card's achievement level of 300",
+         .logged = "roster card's achievement level",
+         .hostile = [](CGameRecord& r) { RecordAchievement(r.roster[kFinishedCard].results, 0, 5000, 300); },
+         .held = [](CGameRecord& r) { r.roster[kFinishedCard].results.at(0).value.Set(99); },
+         .shown = {{"member.html", "No.4</th>", "<th>", "1000 年</th><td>Lv.99で 【初勝利】 を達成！"}}},
+        {.name = "a card's achievement level of 0",
+         .logged = "roster card's achievement level",
+         .hostile = [](CGameRecord& r) { RecordAchievement(r.roster[kFinishedCard].results, 0, 5000, 0); },
+         .held = [](CGameRecord& r) { r.roster[kFinishedCard].results.at(0).value.Set(1); },
+         .shown = {{"member.html", "No.4</th>", "<th>", "1000 年</th><td>Lv.1で 【初勝利】 を達成！"}}},
+        // A death keeps the place it happened at, 0..599, or -1 on no map; its
+        // row names the place's region. The finished card (No.4) dying at
+        // 600, past the table, is read as dying on no map: its row names no
+        // region. A second finished card (No.5) dying at place 5, of ラクリア
+        // 平原, and one (No.6) at place 599, the table's last (an empty row of
+        // no region), keep theirs. The game has counted its first loss
+        // (最初の犠牲者) already, so the load reaches nothing anew.
+        {.name = "deaths at a place past the place table and at places on it",
+         .logged = "roster card's place of death",
+         .hostile =
+             [](CGameRecord& r) {
+                 RecordAchievement(r.achievements, 184, 80000, 1);
+                 RecordAchievement(r.roster[kFinishedCard].results, kDiedAchievementId, 80000, 600);
+                 for (const std::int32_t place : {5, 599}) {
+                     r.roster.push_back(FinishedCard(1001, 1002));
+                     r.roster.back().id = static_cast<std::int32_t>(r.roster.size() - 1);
+                     RecordAchievement(r.roster.back().results, kDiedAchievementId, 80000, place);
+                 }
+             },
+         .held = [](CGameRecord& r) { r.roster[kFinishedCard].results.at(kDiedAchievementId).value.Set(-1); },
+         .shown = {{"member.html", "No.4</th>", "<th>", "1001 年</th><td>【】 にて戦死"},
+                   {"member.html", "No.5</th>", "<th>", "1001 年</th><td>【ラクリア平原】 にて戦死"}}},
         {.name = "a distance walked that is not a number",
          .logged = "distance walked",
          .hostile = [](CGameRecord& r) { r.statistics.distanceWalked = kNaN; },
