@@ -5,6 +5,7 @@
 // accepts a file it cannot keep: a record it returns holds every number within
 // what a game reaches, and must save again and read back.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -13,6 +14,8 @@
 
 #include "FuzzSetup.h"
 #include "SaveSlotMutator.h"
+#include "game/catalogue/Achievement.h"
+#include "game/catalogue/AreaData.h"
 #include "game/catalogue/TacticsData.h"
 #include "game/macro/MacroData.h"
 #include "game/macro/MacroFunction.h"
@@ -45,6 +48,16 @@ bool MemberWithinReach(const qm::CNumber& level, const qm::CNumber& experience, 
            Within(birthYear.Get(), year - 200, year) && AllWithin(values, 0, kLargestInt);
 }
 
+// A card's result keeps the level it was reached at, a death the place: one
+// of the table, or -1.
+bool ResultWithinReach(std::int32_t id, const qm::AchievementEntry& entry, double clock) {
+    using namespace qm;
+    const double value = entry.value.Get();
+    const bool kept = id == kDiedAchievementId ? Within(value, -1, kPlaceCount - 1) && value == std::trunc(value)
+                                               : Within(value, 1, kMaxMemberLevel);
+    return kept && Within(entry.clock.Get(), 0, clock);
+}
+
 bool RulesWithinReach(const qm::CTacticsSet& set) {
     using namespace qm;
     for (const TacticsSlot& slot : set.slots) {
@@ -73,7 +86,7 @@ bool WithinReach(const qm::CGameRecord& record) {
             !Within(card.highestLevel, 1, kMaxMemberLevel) || card.meritScore < 0 || !Within(card.icon, -1, 3))
             return false;
         for (const auto& [id, entry] : card.results)
-            if (!Within(entry.clock.Get(), 0, kLargestInt) || !Within(entry.value.Get(), -1, kLargestInt)) return false;
+            if (!ResultWithinReach(id, entry, record.clock)) return false;
     }
     if (!AllWithin(record.stock, 0, kMaxStockCount) || !AllWithin(record.village.cp, 0, kLargestInt) ||
         !AllWithin(record.upgradeLevels, 0, 5) || !Within(record.mineLevel.Get(), 0, 4) ||
@@ -88,7 +101,7 @@ bool WithinReach(const qm::CGameRecord& record) {
             if (!Within(count.Get(), 0, kMaxBagCount)) return false;
     }
     for (const auto& [id, entry] : record.achievements)
-        if (!Within(entry.clock.Get(), kNewGameClock, kLargestInt) || !Within(entry.value.Get(), 1, kMaxVillageLevel))
+        if (!Within(entry.clock.Get(), kNewGameClock, record.clock) || !Within(entry.value.Get(), 1, kMaxVillageLevel))
             return false;
     for (const CEnemyOpenData& info : record.enemyInfo)
         if (info.defeatCount < 0) return false;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "export/AdventureDataExporter.h"
+#include "game/catalogue/Achievement.h"
 #include "game/catalogue/CatalogueTables.h"
 #include "game/macro/MacroData.h"
 #include "game/macro/MacroFunction.h"
@@ -258,16 +259,37 @@ const std::vector<HostileCase>& HostileCases() {
         {"an achievement clock near the lowest int", "achievement",
          [](CGameRecord& r) { r.achievements.at(3).clock.Set(-2147483000.0); }, nullptr,
          [](CGameRecord& r) { r.achievements.at(3).clock.Set(1800); }, "(実時間0 h  00 m  00 s相当)"},
+        // Nothing is reached in a time yet to come: an achievement's clock
+        // stops at the game's, the saved 123456.
         {"an achievement clock past the largest int", "achievement",
          [](CGameRecord& r) { r.achievements.at(3).clock.Set(1e12); }, nullptr,
-         [](CGameRecord& r) { r.achievements.at(3).clock.Set(2147483647.0); }},
+         [](CGameRecord& r) { r.achievements.at(3).clock.Set(123456); }},
+        // Five years on (123456 + 5 x 43200 ticks) it would show the year
+        // 1007, past the year the record is in. Held to the clock, it shows
+        // the clock's date: 123456 ticks are day 17 of the calendar (17 x
+        // 7200 = 122400), the sixth of its six-day year, the month of 土, and
+        // 1056 ticks into the day, 3 hours after 06:00 (300 ticks an hour);
+        // the minute is 123456 / 5 = 24691 mod 60 = 31. Its play time is
+        // (123456 - 1800) / 60 = 2027 seconds.
+        {.name = "an achievement clock five years after the clock",
+         .logged = "achievement's clock",
+         .hostile = [](CGameRecord& r) { r.achievements.at(3).clock.Set(123456 + 5 * 43200); },
+         .held = [](CGameRecord& r) { r.achievements.at(3).clock.Set(123456); },
+         .playTime = "(実時間0 h  33 m  47 s相当)",
+         .shown = {{"achievement.html", "敵を1,000体撃破</td>", "<td>", "1002年 土の月 09:31"},
+                   {"record.html", "<h3>", "<h3>", "1002年 土の月"}}},
         // Held to 1800, the clock is in the year 1000: the finished card,
-        // which served 1001..1002, then joins and leaves in 1000.
-        {"a clock below the start of a game", "clock", [](CGameRecord& r) { r.clock = -2147483000; }, nullptr,
+        // which served 1001..1002, then joins and leaves in 1000; the
+        // achievement (at 50000) and the second and third members' joining
+        // (at 1801 and 1802) are reached at 1800. Each field has its line.
+        {"a clock below the start of a game", "the clock:", [](CGameRecord& r) { r.clock = -2147483000; }, nullptr,
          [](CGameRecord& r) {
              r.clock = 1800;
              r.roster[kFinishedCard].startYear = 1000;
              r.roster[kFinishedCard].endYear = 1000;
+             r.achievements.at(3).clock.Set(1800);
+             r.roster[1].results.at(kJoinedPartyAchievementId).clock.Set(1800);
+             r.roster[2].results.at(kJoinedPartyAchievementId).clock.Set(1800);
          }},
         // A card's highest level is a member's level, 1..99. The finished
         // card is No.4 on the member page.
@@ -506,7 +528,51 @@ const std::vector<HostileCase>& HostileCases() {
              RecordAchievement(r.roster[kFinishedCard].results, 0, 5000, 3);
              r.roster[kFinishedCard].results.at(0).clock.Set(kInfinity);
          },
-         nullptr, [](CGameRecord& r) { r.roster[kFinishedCard].results.at(0).clock.Set(2147483647.0); }},
+         nullptr, [](CGameRecord& r) { r.roster[kFinishedCard].results.at(0).clock.Set(123456); }},
+        // The finished card (No.4) reaching 初勝利 at level 5 five years after
+        // the clock would show the year 1007 on its page; held to the clock,
+        // the year 1002.
+        {.name = "a card's achievement clock five years after the clock",
+         .logged = "roster card's achievement clock",
+         .hostile =
+             [](CGameRecord& r) { RecordAchievement(r.roster[kFinishedCard].results, 0, 123456 + 5 * 43200, 5); },
+         .held = [](CGameRecord& r) { r.roster[kFinishedCard].results.at(0).clock.Set(123456); },
+         .shown = {{"member.html", "No.4</th>", "<th>", "1002 年</th><td>Lv.5で 【初勝利】 を達成！"}}},
+        // A card's result keeps the level the adventurer reached it at, a
+        // member's level, 1..99; its row draws it from 8 bits, so 300 would
+        // show as 300 - 256 = 44.
+        {.name = "a card's achievement level of 300",
+         .logged = "roster card's achievement level",
+         .hostile = [](CGameRecord& r) { RecordAchievement(r.roster[kFinishedCard].results, 0, 5000, 300); },
+         .held = [](CGameRecord& r) { r.roster[kFinishedCard].results.at(0).value.Set(99); },
+         .shown = {{"member.html", "No.4</th>", "<th>", "1000 年</th><td>Lv.99で 【初勝利】 を達成！"}}},
+        {.name = "a card's achievement level of 0",
+         .logged = "roster card's achievement level",
+         .hostile = [](CGameRecord& r) { RecordAchievement(r.roster[kFinishedCard].results, 0, 5000, 0); },
+         .held = [](CGameRecord& r) { r.roster[kFinishedCard].results.at(0).value.Set(1); },
+         .shown = {{"member.html", "No.4</th>", "<th>", "1000 年</th><td>Lv.1で 【初勝利】 を達成！"}}},
+        // A death keeps the place it happened at, 0..599, or -1 on no map; its
+        // row names the place's region. The finished card (No.4) dying at
+        // 600, past the table, is read as dying on no map: its row names no
+        // region. A second finished card (No.5) dying at place 5, of ラクリア
+        // 平原, and one (No.6) at place 599, the table's last (an empty row of
+        // no region), keep theirs. The game has counted its first loss
+        // (最初の犠牲者) already, so the load reaches nothing anew.
+        {.name = "deaths at a place past the place table and at places on it",
+         .logged = "roster card's place of death",
+         .hostile =
+             [](CGameRecord& r) {
+                 RecordAchievement(r.achievements, 184, 80000, 1);
+                 RecordAchievement(r.roster[kFinishedCard].results, kDiedAchievementId, 80000, 600);
+                 for (const std::int32_t place : {5, 599}) {
+                     r.roster.push_back(FinishedCard(1001, 1002));
+                     r.roster.back().id = static_cast<std::int32_t>(r.roster.size() - 1);
+                     RecordAchievement(r.roster.back().results, kDiedAchievementId, 80000, place);
+                 }
+             },
+         .held = [](CGameRecord& r) { r.roster[kFinishedCard].results.at(kDiedAchievementId).value.Set(-1); },
+         .shown = {{"member.html", "No.4</th>", "<th>", "1001 年</th><td>【】 にて戦死"},
+                   {"member.html", "No.5</th>", "<th>", "1001 年</th><td>【ラクリア平原】 にて戦死"}}},
         {.name = "a distance walked that is not a number",
          .logged = "distance walked",
          .hostile = [](CGameRecord& r) { r.statistics.distanceWalked = kNaN; },
@@ -630,16 +696,16 @@ std::string ExportedPage(const test::ListMenuRig& rig, const char* name) {
 }
 
 // The figure after the label, up to the cell's end ("</td>", or "</td >" as
-// the class page closes its figures). Each needle begins with
-// an ASCII "<" or a double-byte character's lead byte, neither of which a
-// trail byte can be.
+// the class page closes its figures) or the heading's ("</h3>"). Each needle
+// begins with an ASCII "<" or a double-byte character's lead byte, neither of
+// which a trail byte can be.
 std::string FigureOf(const std::string& page, const ShownFigure& shown) {
     const std::size_t entry = page.find(shown.entry);
     if (entry == std::string::npos) return std::string("(no ") + shown.entry + ")";
     const std::size_t label = page.find(shown.label, entry);
     if (label == std::string::npos) return std::string("(no ") + shown.label + ")";
     const std::size_t start = label + std::string_view(shown.label).size();
-    return page.substr(start, page.find("</td", start) - start);
+    return page.substr(start, std::min(page.find("</td", start), page.find("</h3>", start)) - start);
 }
 
 // Each page shown decodes whole as CP932, as the browser reads it: no name a

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "game/catalogue/Achievement.h"
+#include "game/catalogue/AreaData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
 #include "game/macro/MacroData.h"
@@ -94,13 +96,15 @@ constexpr std::size_t kSmallestCardSize = 1 + 1 + 20 + 4;
 // the game reads them as ints; so does the distance walked, in kilometres.
 constexpr double kEarliestClock = kNewGameClock;
 constexpr double kLargestInt = std::numeric_limits<std::int32_t>::max();
-constexpr double kLatestClock = kLargestInt;
 constexpr std::int32_t kOldestAge = 200;
 constexpr std::int32_t kEarliestBirthYear = kFirstYear - kOldestAge;
 constexpr double kLongestWalk = 1000.0 * kLargestInt;
 
 // A card's icon: none (-1; 0 shows none too) or a medal grade 1..3.
 bool IsCardIcon(std::int32_t icon) { return icon >= -1 && icon <= kOrderRankCount; }
+
+// Where a death happened: a place of the table, or -1 (on no map).
+bool IsDeathPlace(double place) { return place >= -1 && place < kPlaceCount && place == std::trunc(place); }
 
 // --- numbers held to what a game reaches ----------------------------------------
 //
@@ -185,17 +189,24 @@ void HoldItems(CGameRecord& record) {
 // earlier than it joined and, for the same reason, no later than the clock's
 // year; its adventurer was born as members are. Its highest level is a
 // member's level. Its merit is what the achievements give; its achievements
-// keep a clock in the int range (shown as a play time, from 0) and a level or
-// a place (-1 for none). Its icon is none (-1, or 0) or the grade of a medal
-// of its own class: the load counts grade g of class j as order 3j + g - 1,
-// so a grade past the last would count a medal of the next class (and its
-// bonus for every class); such an icon is read as none.
+// keep a clock from 0 (shown as a play time) to the (held) clock, for none is
+// reached in a time yet to come (the pages show its year beside the clock's).
+// Each keeps the level it was reached at, a member's level as the highest is
+// (its row draws the level from 8 bits: 300 would show as 44), but for a
+// death, which keeps the place it happened at: a place of the table or -1 (on
+// no map), the row telling that place's region; a number naming no place is
+// read as -1, so the row names no region. Its icon is none (-1, or 0) or the
+// grade of a medal of its own class: the load counts grade g of class j as
+// order 3j + g - 1, so a grade past the last would count a medal of the next
+// class (and its bonus for every class); such an icon is read as none.
 void HoldRoster(CGameRecord& record) {
     const std::int32_t year = GameYear(record.clock);
     FieldHold years("a roster card's years");
     FieldHold level("a roster card's highest level");
     FieldHold merit("a roster card's merit");
-    FieldHold reached("a roster card's achievements");
+    FieldHold reached("a roster card's achievement clock");
+    FieldHold reachedAt("a roster card's achievement level");
+    FieldHold diedAt("a roster card's place of death");
     FieldHold icons("a roster card's icon");
     const std::int32_t highestMerit = HighestMeritScore();
     for (CPersonalHistory& card : record.roster) {
@@ -210,18 +221,24 @@ void HoldRoster(CGameRecord& record) {
             card.icon = -1;
         }
         for (auto& [id, entry] : card.results) {
-            reached.HoldNumber(entry.clock, 0, kLatestClock);
-            reached.HoldNumber(entry.value, -1, kLargestInt);
+            reached.HoldNumber(entry.clock, 0, record.clock);
+            if (id != kDiedAchievementId) {
+                reachedAt.HoldNumber(entry.value, 1, kMaxMemberLevel);
+            } else if (!IsDeathPlace(entry.value.Get())) {
+                diedAt.LeaveOut(entry.value.Get());
+                entry.value.Set(-1);
+            }
         }
     }
 }
 
-// The game's achievements keep the clock and the village level they were reached at.
+// The game's achievements keep the clock they were reached at, from the new
+// game's start to the (held) clock, and the village level then.
 void HoldAchievements(CGameRecord& record) {
     FieldHold clock("an achievement's clock");
     FieldHold level("an achievement's village level");
     for (auto& [id, entry] : record.achievements) {
-        clock.HoldNumber(entry.clock, kEarliestClock, kLatestClock);
+        clock.HoldNumber(entry.clock, kEarliestClock, record.clock);
         level.HoldNumber(entry.value, 1, kMaxVillageLevel);
     }
 }
@@ -298,7 +315,7 @@ void HoldStatistics(CGameRecord& record) {
 }
 
 void HoldToReach(CGameRecord& record) {
-    HoldClock(record);  // first: the members' ages and the cards' years count from its year
+    HoldClock(record);  // first: the ages and years count from its year, the achievements' clocks stop at it
     HoldMembers(record);
     HoldVillageAndClasses(record);
     HoldItems(record);
@@ -705,7 +722,6 @@ bool SaveReader::CheckIndexes() {
 
 // --- the state after loading ------------------------------------------------------
 
-constexpr std::int32_t kDeathResultKey = 254;
 constexpr std::int32_t kMembersLostEvent = 21;
 constexpr std::int32_t kVillageLevelEvent = 70;
 constexpr std::int32_t kTopVillageLevel = 99;
@@ -747,7 +763,7 @@ std::int32_t CountHuntTargetsDefeated(const CGameRecord& record) {
 void CountRosterResults(CGameRecord& record) {
     record.statistics.membersLost = 0;
     for (const CPersonalHistory& card : record.roster) {
-        if (card.results.contains(kDeathResultKey)) ++record.statistics.membersLost;
+        if (card.results.contains(kDiedAchievementId)) ++record.statistics.membersLost;
         if (card.icon >= 1) ++record.orderCounts[static_cast<std::size_t>(3 * card.jobId + card.icon - 1)];
     }
     NotifyAchievementTotal(record, kMembersLostEvent, record.statistics.membersLost,
