@@ -23,7 +23,9 @@
 #include "field/map/MapMode.h"
 #include "field/objects/FieldObjects.h"
 #include "field/objects/MapObj.h"
+#include "field/objects/MapPoints.h"
 #include "field/objects/Pickups.h"
+#include "field/script/MapEventController.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
@@ -812,6 +814,101 @@ TEST(SampleDataGameTest, TheHillsChestOpensOnAClickAndGivesItsHerbs) {
     EXPECT_EQ(g_GameRecord.placeFlags[3], 1) << "the chest is marked opened";
     EXPECT_NE(std::ranges::find(lines, std::string("宝箱を見つけた！")), lines.end());
     EXPECT_TRUE(given()) << "the log tells the herbs found";
+}
+
+// The harbour's ship answers the first click of a party of one to five. On
+// a crossing the party stands where it came in and never walks, and the
+// ship answers only within three tiles (96 pixels) of a member; member 0,
+// whom every party has, stands on the arrival point. The ship sails after
+// the middle of the view, which the player moves with the pointer at the
+// screen's edges, and no block lets it through. So every open tile it can
+// sail to from the point lies wholly within reach of the point, and
+// whatever the view did while the pointer rested (at the left edge, where
+// the village's west road was clicked; in a corner; in the middle), the
+// first click on the ship brings its words.
+TEST(SampleDataGameTest, TheHarboursShipAnswersTheFirstClickOfAPartyOfOneToFive) {
+    constexpr std::int32_t kHarbour = 101;
+    constexpr double kReach = 3 * 32.0;
+    test::GameHarness game;
+    ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
+    game.drawing = false;
+    ASSERT_TRUE(game.Start());
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0);
+    g_ModeChangeRequest.fadeCounter = 255;  // the opening demo shows: no fade runs
+    ChangeMap(kHarbour, 0, 0);
+    for (int i = 0; i < 60 && g_ModeChangeRequest.pending; ++i) game.Frame();
+    ASSERT_EQ(g_MapMode.areaNumber, kHarbour);
+
+    // The open tiles joined to the point's, side by side, and the farthest
+    // of their corners from the point.
+    const double pointX = g_MapMode.startX * 32.0, pointY = g_MapMode.startY * 32.0;
+    std::set<std::pair<std::int32_t, std::int32_t>> open{{g_MapMode.startX, g_MapMode.startY}};
+    std::vector<std::pair<std::int32_t, std::int32_t>> next{{g_MapMode.startX, g_MapMode.startY}};
+    double farthest = 0.0;
+    std::pair<std::int32_t, std::int32_t> farthestTile;
+    while (!next.empty()) {
+        const auto [x, y] = next.back();
+        next.pop_back();
+        const double farX = std::max(std::abs(x * 32.0 - pointX), std::abs(x * 32.0 + 32.0 - pointX));
+        const double farY = std::max(std::abs(y * 32.0 - pointY), std::abs(y * 32.0 + 32.0 - pointY));
+        if (std::hypot(farX, farY) > farthest) farthest = std::hypot(farX, farY), farthestTile = {x, y};
+        for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}})
+            if (nx >= 0 && ny >= 0 && nx < g_MapMode.width && ny < g_MapMode.height && g_MapMode.BlockAt(nx, ny) < 0 &&
+                open.insert({nx, ny}).second)
+                next.push_back({nx, ny});
+    }
+    EXPECT_LT(farthest, kReach) << "the ship can sail to tile " << farthestTile.first << ", " << farthestTile.second;
+
+    const struct {
+        const char* where;
+        int x, y;
+    } rests[] = {{"the left edge", 64, 480}, {"the top left corner", 0, 0}, {"the bottom right corner", 1023, 767},
+                 {"the bottom left corner", 0, 767}, {"the middle", 512, 384}};
+    for (int size = 1; size <= 5; ++size) {
+        if (size > 1) {
+            ASSERT_EQ(AddPartyMember(g_GameRecord, 10, size - 1, 20, false), size - 1);
+        }
+        for (const auto& rest : rests) {
+            SCOPED_TRACE("a party of " + std::to_string(size) + ", the pointer resting at " + rest.where);
+            g_MapMode.EnterMap(kHarbour, 0);
+            const CShipObj* ship = nullptr;
+            for (const CMapObj* object : g_MapMode.objects)
+                if (const auto* found = dynamic_cast<const CShipObj*>(object)) ship = found;
+            ASSERT_NE(ship, nullptr);
+            game.MoveMouse(rest.x, rest.y);
+            game.Frames(240);  // the view goes where the pointer takes it, the ship after it
+            // The pointer put on the ship where no member stands in front of it.
+            bool onShip = false;
+            for (int dy = -24; dy <= 24 && !onShip; dy += 8)
+                for (int dx = -24; dx <= 24 && !onShip; dx += 8) {
+                    double left = 0.0, top = 0.0, atX = 0.0, atY = 0.0;
+                    g_MapMode.GetViewOrigin(left, top);
+                    ship->GetDrawPosition(atX, atY);
+                    game.window.events.push_back({.type = WindowEventType::MouseMove,
+                                                  .x = static_cast<int>((atX - left) * g_MapMode.zoom) + dx,
+                                                  .y = static_cast<int>((atY - top) * g_MapMode.zoom) + dy});
+                    game.Frame();
+                    onShip = g_MapMode.hoveredObject == ship;
+                }
+            ASSERT_TRUE(onShip) << "the pointer finds the ship";
+            game.Click();
+            bool answered = (g_MapMode.inputLock & kLockMessage) != 0;
+            for (int i = 0; i < 30 && !answered; ++i) {
+                game.Frame();
+                answered = (g_MapMode.inputLock & kLockMessage) != 0;
+            }
+            EXPECT_TRUE(answered) << "the ship lies "
+                                  << std::hypot(ship->x - g_MapMode.Unit(0).x, ship->y - g_MapMode.Unit(0).y)
+                                  << " pixels from member 0";
+            // Its words closed, the next arrival starts afresh.
+            for (int i = 0; i < 10 && (g_MapMode.inputLock & kLockMessage) != 0; ++i) {
+                game.MouseDown(0);
+                game.Frames(2);
+                game.MouseUp(0);
+                game.Frame();
+            }
+        }
+    }
 }
 
 // The enemy screen's third page reads the sample help of the enemy.
