@@ -40,6 +40,7 @@
 #include "platform/Text.h"
 #include "platform/TextureCache.h"
 #include "platform/sound/AudioFile.h"
+#include "SampleMaps.h"
 #include "seed/StateSeeder.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
@@ -216,9 +217,11 @@ constexpr CellGrid kNumberedCells[] = {
     {"map chips of sheet 0", "data_r\\mapchip\\00", 0, 0, 16, 16, 16, 0, 256},
     {"map chips of sheet 6", "data_r\\mapchip\\06", 0, 0, 16, 16, 16, 0, 256},
     {"map chips of sheet 16", "data_r\\mapchip\\16", 0, 0, 16, 16, 16, 0, 256},
-    // The map objects' sheet: a warp point's frames 0 to 2 (48 pixels from
-    // x 96, facing left: row 0); a chest's closed and open cells, 32 pixels,
+    // The map objects' sheet: a gathering point's frames 0 to 2 (32 pixels
+    // along the top, facing left: row 0); a warp point's frames 0 to 2 (48
+    // pixels from x 96, row 0); a chest's closed and open cells, 32 pixels,
     // in the common row 160 and the rare row 192.
+    {"gathering point frames", "data_r\\character\\099", 0, 0, 32, 32, 3, 0, 3},
     {"warp point frames", "data_r\\character\\099", 96, 0, 48, 48, 3, 0, 3},
     {"chests", "data_r\\character\\099", 0, 160, 32, 32, 2, 0, 4},
     // The tutorial's pictures, 256 x 128 each.
@@ -271,6 +274,60 @@ TEST_F(SampleDataTest, NumberedCellsArePaintedAndToldApart) {
             const std::vector<Colour> cell = PixelsOf(*picture, area);
             EXPECT_FALSE(AllOneColour(cell)) << "cell " << n << " is blank";
             EXPECT_TRUE(seen.insert(cell).second) << "cell " << n << " repeats an earlier one";
+        }
+    }
+}
+
+// The map objects' sheet shows things, not people: no cell of the gathering
+// point, the warp point or the chests shows the face every figure of the
+// sample has (a person's cell, such as the harbour hand's, shows it). Each
+// of them once held the same teal villager, so the village's warp point
+// read as one more person and the hill's chest as a person. The sample's
+// chests are read where the game places them: no chest table gives their
+// items, so they take the later items' cells, the gathering point's first
+// two frames. Outside the top-left corner where its number stands, each
+// frame of the gathering point and of the warp point differs from the
+// others (they animate), a chest's open cell from its shut one, and a rare
+// chest from a common one.
+TEST_F(SampleDataTest, TheMapObjectsCellsShowThingsNotPeople) {
+    constexpr Colour kFace = 0xfff0d0b0;
+    const std::optional<Image> person = ReadPicture("data_r\\character\\011");
+    ASSERT_TRUE(person.has_value());
+    const std::vector<Colour> hand = PixelsOf(*person, {0, 0, 32, 32});
+    ASSERT_NE(std::ranges::find(hand, kFace), hand.end()) << "a person shows a face";
+
+    const std::optional<Image> sheet = ReadPicture("data_r\\character\\099");
+    ASSERT_TRUE(sheet.has_value());
+    constexpr int kMarkCorner = 12;
+    // The cell's pixels with the corner of its number blanked out.
+    const auto unmarked = [&](const Area& cell) {
+        std::vector<Colour> pixels = PixelsOf(*sheet, cell);
+        for (int y = 0; y < kMarkCorner; ++y)
+            for (int x = 0; x < kMarkCorner; ++x) pixels[static_cast<std::size_t>(y * cell.w + x)] = 0;
+        return pixels;
+    };
+    CTresureObj hillChest;
+    hillChest.Setup(kFirstHeapSlot, tools::kSampleHillChest, 0, 0);
+    const int placed = hillChest.sheetRow;
+    const struct {
+        const char* what;
+        std::vector<Area> cells;  // each told apart from the others outside the mark
+    } objects[] = {
+        {"gathering point frames", {{0, 0, 32, 32}, {32, 0, 32, 32}, {64, 0, 32, 32}}},
+        {"warp point frames", {{96, 0, 48, 48}, {144, 0, 48, 48}, {192, 0, 48, 48}}},
+        {"common chest, shut and open", {{0, 160, 32, 32}, {32, 160, 32, 32}}},
+        {"rare chest, shut and open", {{0, 192, 32, 32}, {32, 192, 32, 32}}},
+        {"shut chests, common and rare", {{0, 160, 32, 32}, {0, 192, 32, 32}}},
+        {"the hill's chest where the game places it, shut and open", {{0, placed, 32, 32}, {32, placed, 32, 32}}},
+    };
+    for (const auto& object : objects) {
+        SCOPED_TRACE(object.what);
+        std::set<std::vector<Colour>> seen;
+        for (const Area& cell : object.cells) {
+            SCOPED_TRACE("cell at " + std::to_string(cell.x) + ", " + std::to_string(cell.y));
+            const std::vector<Colour> pixels = PixelsOf(*sheet, cell);
+            EXPECT_EQ(std::ranges::find(pixels, kFace), pixels.end()) << "a face shows";
+            EXPECT_TRUE(seen.insert(unmarked(cell)).second) << "alike another but for its number";
         }
     }
 }
