@@ -420,6 +420,8 @@ TEST_P(OldSaveTest, KeepsWhatItsLayoutHolds) {
     EXPECT_EQ(record.roster[0].startYear, 1000);
     EXPECT_EQ(record.roster[0].endYear, -1) << "still serving";
     EXPECT_EQ(record.roster[0].highestLevel, 12);
+    ASSERT_TRUE(record.roster[0].results.contains(254));
+    EXPECT_EQ(record.roster[0].results.at(254).clock.Get(), 6000);
     EXPECT_EQ(record.statistics.membersLost, 1) << "counted from the death on the card";
     EXPECT_EQ(record.statistics.enemiesDefeated, 321);
     EXPECT_EQ(record.statistics.distanceWalked, 4500.0);
