@@ -288,7 +288,7 @@ TEST_F(SampleDataTest, NumberedCellsArePaintedAndToldApart) {
 // two frames. Outside the top-left corner where its number stands, each
 // frame of the gathering point and of the warp point differs from the
 // others (they animate), a chest's open cell from its shut one, and a rare
-// chest from a common one.
+// chest from a common one, in its colour: the colour most of it shows.
 TEST_F(SampleDataTest, TheMapObjectsCellsShowThingsNotPeople) {
     constexpr Colour kFace = 0xfff0d0b0;
     const std::optional<Image> person = ReadPicture("data_r\\character\\011");
@@ -306,6 +306,13 @@ TEST_F(SampleDataTest, TheMapObjectsCellsShowThingsNotPeople) {
             for (int x = 0; x < kMarkCorner; ++x) pixels[static_cast<std::size_t>(y * cell.w + x)] = 0;
         return pixels;
     };
+    // The colour most of the cell shows, the see-through key aside.
+    const auto commonest = [&](const Area& cell) {
+        std::map<Colour, int> counts;
+        for (const Colour pixel : PixelsOf(*sheet, cell))
+            if (pixel != kPictureColourKey) ++counts[pixel];
+        return std::ranges::max_element(counts, {}, &std::pair<const Colour, int>::second)->first;
+    };
     CTresureObj hillChest;
     hillChest.Setup(kFirstHeapSlot, tools::kSampleHillChest, 0, 0);
     const int placed = hillChest.sheetRow;
@@ -320,6 +327,7 @@ TEST_F(SampleDataTest, TheMapObjectsCellsShowThingsNotPeople) {
         {"shut chests, common and rare", {{0, 160, 32, 32}, {0, 192, 32, 32}}},
         {"the hill's chest where the game places it, shut and open", {{0, placed, 32, 32}, {32, placed, 32, 32}}},
     };
+    EXPECT_NE(commonest({0, 160, 32, 32}), commonest({0, 192, 32, 32})) << "a rare chest's colour";
     for (const auto& object : objects) {
         SCOPED_TRACE(object.what);
         std::set<std::vector<Colour>> seen;
