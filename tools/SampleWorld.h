@@ -41,17 +41,26 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleWorldMaps() {
     maps.emplace_back(4, records);
 
     // 101 the harbour where the sea crossing starts: one screen, the sea to
-    // the west, the quay to the east. The area is a crossing: the game puts
-    // the ship (object 0) where the party comes in, at the road's end on the
-    // quay's edge (point 0), and the ship sails after the middle of the view,
-    // which on one screen stands at the centre until the player scrolls. So
-    // the ship lies at its berth three tiles from the party, near enough to
-    // answer a click, and follows the view out over the sea, which has no
-    // block (one would keep the ship ashore). The quay beyond the road's end
-    // is land it cannot sail onto. The crossing's other places are not
-    // written, so it has no way on.
+    // the west, the quay to the east. The area is a crossing: the party
+    // stands where it comes in (point 0, at the road's end on the quay's
+    // edge) and does not walk there, and the game puts the ship (object 0)
+    // on that point too. The ship then sails after the middle of the view,
+    // which the player moves with the pointer at the screen's edges, and it
+    // answers a click only within three tiles (96 pixels) of a member: the
+    // first member stands on the point itself. So a stone mole in the water
+    // and kerbs on the quay wall in a berth round the landing, tiles 17 to
+    // 20 of rows 11 to 13, with the blocked quay beyond it: the ship never
+    // leaves those tiles, whose farthest corner lies 2 x 2 tiles (90.5
+    // pixels) from the point, wherever the view goes. A boat keeps a tile
+    // clear of every block as it steps, so the berth leaves the point's
+    // three by three tiles open, or the ship could not move off the quay.
+    // The harbour hand stands just past the north kerb. The crossing's other
+    // places are not written, so it has no way on.
     MapDataWriter harbour = SampleGround(32, 24, kPath, kRock);
     harbour.Fill(0, 1, 1, 18, 23, kWater);
+    SampleObstacle(harbour, 16, 10, 17, 15, kRock);  // the mole's head, out in the water
+    SampleObstacle(harbour, 17, 10, 21, 11, kRock);  // its north arm and kerb
+    SampleObstacle(harbour, 17, 14, 21, 15, kRock);  // its south arm and kerb
     harbour.AddBlock(SampleBlock(21, 1, 31, 23, 3));
     harbour.AddMovePoint(0, 19, 12);
     maps.emplace_back(101, harbour);

@@ -625,6 +625,105 @@ Painter CharacterPainter(int sheet) {
     };
 }
 
+// The map objects are things, drawn without a figure's face, so that none
+// of them reads as one more person; each cell's number stands in its top
+// left corner, as a character cell's does. Cells are numbered across the
+// sheet, and an object's frame or state is its number's place in its row.
+
+// The top row's cells 0 to 2: a gathering point's frames, which a chest of
+// the later items also reads, cell 0 shut and cell 1 open (every chest of
+// the sample is one, as no chest table gives its item). So they show a herb
+// box of pale wood with a leaf on its front, standing in a green ring on the
+// ground: shut, open with its herbs showing, and open with the herbs risen
+// and a glint over them, which a gathering point plays in turn.
+void PaintHerbBox(Canvas& canvas, const Cell& cell) {
+    const int x = cell.rect.x, y = cell.rect.y;
+    const double px = x, py = y;  // the same corner, for the polygons
+    const int frame = cell.number % 3;
+    constexpr Colour kWood = 0xffd0a060, kInside = 0xff6a4420, kLeaf = 0xff3f9a3a, kHerb = 0xff70d060;
+    canvas.FillEllipse(x + 16, y + 26, 14.5, 5.5, 0xff2f8a3a);
+    canvas.FillEllipse(x + 16, y + 26, 11.5, 3.5, kPictureColourKey);
+    if (frame == 0) {
+        canvas.FillRoundRect({x + 8, y + 12, 16, 8}, 3.0, kWood);
+    } else {
+        canvas.FillRect(x + 8, y + 8, 16, 8, kInside);  // the lid thrown back
+        canvas.FillRect(x + 8, y + 8, 16, 2, kWood);
+        canvas.FillRect(x + 8, y + 16, 16, 3, kInside);
+        const double rise = frame == 2 ? 3.0 : 0.0;
+        for (int sprig = 0; sprig < 3; ++sprig) {
+            const double sx = px + 11.0 + 5.0 * sprig;
+            canvas.FillPolygon({{sx - 2, py + 19}, {sx, py + 12 - rise - (sprig % 2) * 2}, {sx + 2, py + 19}}, kHerb);
+        }
+        if (frame == 2) canvas.FillPolygon({{px + 26, py + 6}, {px + 28, py + 9}, {px + 26, py + 12}, {px + 24, py + 9}}, kWhite);
+    }
+    canvas.FillRect(x + 8, y + 19, 16, 9, kWood);
+    if (frame == 0) canvas.FillRect(x + 8, y + 18, 16, 1, kInside);  // the shut lid's edge
+    canvas.FillPolygon({{px + 13, py + 24}, {px + 16, py + 20}, {px + 19, py + 24}, {px + 16, py + 27}}, kLeaf);
+    canvas.Outline(kPictureColourKey, kInk);
+    DrawNumber(canvas, cell, px + 7, py + 5, 1);
+}
+
+// A warp point's frame (0 to 2): a glowing circle on the ground, two rings
+// round a pale light, with thin beams and sparks rising from it; the rings
+// brighten and the beams and sparks climb from frame to frame, as the map
+// plays them 0, 1, 0, 2.
+void PaintWarpPoint(Canvas& canvas, const Cell& cell) {
+    const double cx = cell.CentreX(), y = cell.rect.y;
+    const int frame = cell.number % 3;
+    constexpr Colour kRings[] = {0xff5a48d8, 0xff7a68f0, 0xff9c8cff};
+    constexpr Colour kLights[] = {0xff88d0f8, 0xffa8e0ff, 0xffd0f0ff};
+    canvas.FillEllipse(cx, y + 36, 20.5, 9.5, kRings[frame]);
+    canvas.FillEllipse(cx, y + 36, 17.5, 7.5, kLights[frame]);
+    canvas.FillEllipse(cx, y + 36, 12.5, 5.0, kRings[frame]);
+    canvas.FillEllipse(cx, y + 36, 10.5, 3.5, kLights[frame]);
+    for (int beam = 0; beam < 3; ++beam) {
+        const int bx = static_cast<int>(cx) - 10 + 9 * beam;
+        const int top = static_cast<int>(y) + 12 + 6 * ((frame + beam) % 3);
+        canvas.FillRect(bx, top, 2, static_cast<int>(y) + 34 - top, kLights[frame]);
+        const double sy = top - 5.0;
+        canvas.FillPolygon({{bx + 1.0, sy - 3}, {bx + 3.0, sy}, {bx + 1.0, sy + 3}, {bx - 1.0, sy}}, kWhite);
+    }
+    canvas.Outline(kPictureColourKey, kInk);
+    DrawNumber(canvas, cell, cell.rect.x + 7, y + 5, 1);
+}
+
+// A treasure chest's cell: closed (an even number) with its lid down and a
+// lock on its front, or open (odd) with its lid thrown back and what it held
+// showing. A common chest is of plain wood with iron bands; a rare one is
+// red, banded in gold, with gems inside.
+Painter ChestPainter(bool rare) {
+    return [rare](Canvas& canvas, const Cell& cell) {
+        const int x = cell.rect.x, y = cell.rect.y;
+        const bool open = cell.number % 2 == 1;
+        const Colour wood = rare ? 0xffb02838 : 0xff9a6430;
+        const Colour band = rare ? 0xffe8c040 : 0xff585860;
+        const Colour inside = rare ? 0xff501018 : 0xff4a2e14;
+        if (open) {
+            // The lid thrown back, its inside facing the viewer.
+            canvas.FillRect(x + 6, y + 6, 20, 9, inside);
+            canvas.FillRect(x + 6, y + 6, 20, 2, wood);
+            canvas.FillRect(x + 6, y + 15, 20, 3, inside);
+            const Colour held = rare ? 0xff60e0ff : 0xfff0d040;
+            for (int piece = 0; piece < 4; ++piece)
+                canvas.FillDisc(x + 9.5 + 4.5 * piece, y + 16.0 - (piece % 2), 2.2, held);
+        } else {
+            canvas.FillRoundRect({x + 6, y + 10, 20, 9}, 4.0, wood);
+            canvas.FillRect(x + 6, y + 17, 20, 1, inside);
+        }
+        canvas.FillRect(x + 6, y + 18, 20, 10, wood);
+        canvas.FillRect(x + 9, y + 18, 3, 10, band);
+        canvas.FillRect(x + 20, y + 18, 3, 10, band);
+        if (!open) {
+            canvas.FillRect(x + 9, y + 10, 3, 8, band);
+            canvas.FillRect(x + 20, y + 10, 3, 8, band);
+            canvas.FillRect(x + 14, y + 16, 4, 5, band);
+            canvas.FillRect(x + 15, y + 18, 2, 2, kInk);
+        }
+        canvas.Outline(kPictureColourKey, kInk);
+        DrawNumber(canvas, cell, x + 7, y + 5, 1);
+    };
+}
+
 // A party job's walking cell: a figure standing in the middle of the cell,
 // whatever its size, marked with the facing and the frame ("D1": facing down,
 // frame 1), so a screenshot shows which cell the map drew. Its colour tells
@@ -1237,14 +1336,14 @@ std::vector<SampleFile> SampleFiles(bool& consistent) {
     // The finished hunt's wings.
     files.push_back({"character\\angel_wing", 160, 96, kPictureColourKey, {Single(0, 0, 160, 96, PaintAngelWing)}});
     // The map objects' sheet: gathering frames 0..2 (32 px) along the top (the
-    // lost property's 64-px cell and the later chests' row 0 read the same
-    // corner), the warp point's frames 0..2 (48 px) from x 96, and the chests'
-    // closed and open cells in rows 160 and 192.
+    // lost property's 64-px cell and the later chests' shut and open cells
+    // read the same corner), the warp point's frames 0..2 (48 px) from x 96,
+    // and the chests' closed and open cells in rows 160 (common) and 192 (rare).
     files.push_back({"character\\099", 256, 256, kPictureColourKey,
-                     {{0, 0, 32, 32, 3, 0, 3, CharacterPainter(99)},
-                      {96, 0, 48, 48, 3, 0, 3, NumberedFrom(3, CharacterPainter(99))},
-                      {0, 160, 32, 32, 2, 0, 2, NumberedFrom(6, CharacterPainter(99))},
-                      {0, 192, 32, 32, 2, 0, 2, NumberedFrom(8, CharacterPainter(99))}}});
+                     {{0, 0, 32, 32, 3, 0, 3, PaintHerbBox},
+                      {96, 0, 48, 48, 3, 0, 3, NumberedFrom(3, PaintWarpPoint)},
+                      {0, 160, 32, 32, 2, 0, 2, NumberedFrom(6, ChestPainter(false))},
+                      {0, 192, 32, 32, 2, 0, 2, NumberedFrom(8, ChestPainter(true))}}});
     // The weapons the units swing: 20 x 20 cells on a 21-pixel grid, three by three.
     files.push_back({"character\\weapons", 64, 64, kPictureColourKey, {{0, 0, 21, 21, 3, 0, 9, PaintWeapon}}});
     // Enemy sheets of 32-pixel kinds: up to three kinds side by side at x 0,

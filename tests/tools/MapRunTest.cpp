@@ -68,11 +68,13 @@ protected:
                                       .y = static_cast<int>((y - originY) * g_MapMode.zoom)});
         game.Click();
     }
-    // A click on an object where it shows, the pointer moved and pressed in
-    // one frame (the view may be moving). The view is put over the object
+    // A click on an object where it shows. The view is put over the object
     // first, unless `moveView` is false (a crossing's ship sails after the
-    // view); the points of its cell are tried until a click lands on the
-    // object itself rather than on a member standing in front of it.
+    // view). The points of its cell are tried until the pointer rests on the
+    // object itself rather than on what stands in front of it (a member, or
+    // the harbour's exit, which the ship's berth lies beside); the pointer
+    // is then put there again and pressed in one frame (the view may be
+    // moving). A point over something else is never clicked.
     void ClickOn(const CMapObj& object, bool moveView = true) {
         double x = 0.0, y = 0.0;
         if (moveView) {
@@ -81,15 +83,21 @@ protected:
             g_MapMode.cameraY = y;
         }
         game.Frame();
+        const auto pointAt = [&](int dx, int dy) {
+            double originX = 0.0, originY = 0.0;
+            g_MapMode.GetViewOrigin(originX, originY);
+            object.GetDrawPosition(x, y);
+            game.window.events.push_back({.type = WindowEventType::MouseMove,
+                                          .x = static_cast<int>((x - originX) * g_MapMode.zoom) + dx,
+                                          .y = static_cast<int>((y - originY) * g_MapMode.zoom) - dy});
+        };
         const int half = object.cellSize / 2;
         for (int dy = 0; dy < half; dy += 4)
-            for (int dx = 0; dx < half; dx += 4) {
-                double originX = 0.0, originY = 0.0;
-                g_MapMode.GetViewOrigin(originX, originY);
-                object.GetDrawPosition(x, y);
-                game.window.events.push_back({.type = WindowEventType::MouseMove,
-                                              .x = static_cast<int>((x - originX) * g_MapMode.zoom) + dx,
-                                              .y = static_cast<int>((y - originY) * g_MapMode.zoom) - dy});
+            for (int dx = -half + 4; dx < half; dx += 4) {
+                pointAt(dx, dy);
+                game.Frame();
+                if (g_MapMode.hoveredObject != &object) continue;
+                pointAt(dx, dy);
                 game.MouseDown(0);
                 game.Frame();
                 const bool landed = g_MapMode.hoveredObject == &object;
@@ -393,7 +401,8 @@ TEST_F(MapRunTest, EveryPersonOfEverySampleMapAnswersTwiceInARow) {
             SCOPED_TRACE((person != nullptr ? "the person in slot " : "the ship in slot ") + std::to_string(slot));
             ++(person != nullptr ? people : ships);
             // The ship comes in where the party does, over the road's end,
-            // and sails to its berth in the middle of the view.
+            // and sails after the middle of the view as far as its berth
+            // beside the landing lets it.
             if (ship != nullptr) game.Frames(300);
             for (int talk = 1; talk <= 2; ++talk) {
                 SCOPED_TRACE("talk " + std::to_string(talk));

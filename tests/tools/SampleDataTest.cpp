@@ -23,7 +23,9 @@
 #include "field/map/MapMode.h"
 #include "field/objects/FieldObjects.h"
 #include "field/objects/MapObj.h"
+#include "field/objects/MapPoints.h"
 #include "field/objects/Pickups.h"
+#include "field/script/MapEventController.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
@@ -38,6 +40,7 @@
 #include "platform/Text.h"
 #include "platform/TextureCache.h"
 #include "platform/sound/AudioFile.h"
+#include "SampleMaps.h"
 #include "seed/StateSeeder.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
@@ -214,9 +217,11 @@ constexpr CellGrid kNumberedCells[] = {
     {"map chips of sheet 0", "data_r\\mapchip\\00", 0, 0, 16, 16, 16, 0, 256},
     {"map chips of sheet 6", "data_r\\mapchip\\06", 0, 0, 16, 16, 16, 0, 256},
     {"map chips of sheet 16", "data_r\\mapchip\\16", 0, 0, 16, 16, 16, 0, 256},
-    // The map objects' sheet: a warp point's frames 0 to 2 (48 pixels from
-    // x 96, facing left: row 0); a chest's closed and open cells, 32 pixels,
+    // The map objects' sheet: a gathering point's frames 0 to 2 (32 pixels
+    // along the top, facing left: row 0); a warp point's frames 0 to 2 (48
+    // pixels from x 96, row 0); a chest's closed and open cells, 32 pixels,
     // in the common row 160 and the rare row 192.
+    {"gathering point frames", "data_r\\character\\099", 0, 0, 32, 32, 3, 0, 3},
     {"warp point frames", "data_r\\character\\099", 96, 0, 48, 48, 3, 0, 3},
     {"chests", "data_r\\character\\099", 0, 160, 32, 32, 2, 0, 4},
     // The tutorial's pictures, 256 x 128 each.
@@ -269,6 +274,68 @@ TEST_F(SampleDataTest, NumberedCellsArePaintedAndToldApart) {
             const std::vector<Colour> cell = PixelsOf(*picture, area);
             EXPECT_FALSE(AllOneColour(cell)) << "cell " << n << " is blank";
             EXPECT_TRUE(seen.insert(cell).second) << "cell " << n << " repeats an earlier one";
+        }
+    }
+}
+
+// The map objects' sheet shows things, not people: no cell of the gathering
+// point, the warp point or the chests shows the face every figure of the
+// sample has (a person's cell, such as the harbour hand's, shows it). Each
+// of them once held the same teal villager, so the village's warp point
+// read as one more person and the hill's chest as a person. The sample's
+// chests are read where the game places them: no chest table gives their
+// items, so they take the later items' cells, the gathering point's first
+// two frames. Outside the top-left corner where its number stands, each
+// frame of the gathering point and of the warp point differs from the
+// others (they animate), a chest's open cell from its shut one, and a rare
+// chest from a common one, in its colour: the colour most of it shows.
+TEST_F(SampleDataTest, TheMapObjectsCellsShowThingsNotPeople) {
+    constexpr Colour kFace = 0xfff0d0b0;
+    const std::optional<Image> person = ReadPicture("data_r\\character\\011");
+    ASSERT_TRUE(person.has_value());
+    const std::vector<Colour> hand = PixelsOf(*person, {0, 0, 32, 32});
+    ASSERT_NE(std::ranges::find(hand, kFace), hand.end()) << "a person shows a face";
+
+    const std::optional<Image> sheet = ReadPicture("data_r\\character\\099");
+    ASSERT_TRUE(sheet.has_value());
+    constexpr int kMarkCorner = 12;
+    // The cell's pixels with the corner of its number blanked out.
+    const auto unmarked = [&](const Area& cell) {
+        std::vector<Colour> pixels = PixelsOf(*sheet, cell);
+        for (int y = 0; y < kMarkCorner; ++y)
+            for (int x = 0; x < kMarkCorner; ++x) pixels[static_cast<std::size_t>(y * cell.w + x)] = 0;
+        return pixels;
+    };
+    // The colour most of the cell shows, the see-through key aside.
+    const auto commonest = [&](const Area& cell) {
+        std::map<Colour, int> counts;
+        for (const Colour pixel : PixelsOf(*sheet, cell))
+            if (pixel != kPictureColourKey) ++counts[pixel];
+        return std::ranges::max_element(counts, {}, &std::pair<const Colour, int>::second)->first;
+    };
+    CTresureObj hillChest;
+    hillChest.Setup(kFirstHeapSlot, tools::kSampleHillChest, 0, 0);
+    const int placed = hillChest.sheetRow;
+    const struct {
+        const char* what;
+        std::vector<Area> cells;  // each told apart from the others outside the mark
+    } objects[] = {
+        {"gathering point frames", {{0, 0, 32, 32}, {32, 0, 32, 32}, {64, 0, 32, 32}}},
+        {"warp point frames", {{96, 0, 48, 48}, {144, 0, 48, 48}, {192, 0, 48, 48}}},
+        {"common chest, shut and open", {{0, 160, 32, 32}, {32, 160, 32, 32}}},
+        {"rare chest, shut and open", {{0, 192, 32, 32}, {32, 192, 32, 32}}},
+        {"shut chests, common and rare", {{0, 160, 32, 32}, {0, 192, 32, 32}}},
+        {"the hill's chest where the game places it, shut and open", {{0, placed, 32, 32}, {32, placed, 32, 32}}},
+    };
+    EXPECT_NE(commonest({0, 160, 32, 32}), commonest({0, 192, 32, 32})) << "a rare chest's colour";
+    for (const auto& object : objects) {
+        SCOPED_TRACE(object.what);
+        std::set<std::vector<Colour>> seen;
+        for (const Area& cell : object.cells) {
+            SCOPED_TRACE("cell at " + std::to_string(cell.x) + ", " + std::to_string(cell.y));
+            const std::vector<Colour> pixels = PixelsOf(*sheet, cell);
+            EXPECT_EQ(std::ranges::find(pixels, kFace), pixels.end()) << "a face shows";
+            EXPECT_TRUE(seen.insert(unmarked(cell)).second) << "alike another but for its number";
         }
     }
 }
@@ -812,6 +879,101 @@ TEST(SampleDataGameTest, TheHillsChestOpensOnAClickAndGivesItsHerbs) {
     EXPECT_EQ(g_GameRecord.placeFlags[3], 1) << "the chest is marked opened";
     EXPECT_NE(std::ranges::find(lines, std::string("宝箱を見つけた！")), lines.end());
     EXPECT_TRUE(given()) << "the log tells the herbs found";
+}
+
+// The harbour's ship answers the first click of a party of one to five. On
+// a crossing the party stands where it came in and never walks, and the
+// ship answers only within three tiles (96 pixels) of a member; member 0,
+// whom every party has, stands on the arrival point. The ship sails after
+// the middle of the view, which the player moves with the pointer at the
+// screen's edges, and no block lets it through. So every open tile it can
+// sail to from the point lies wholly within reach of the point, and
+// whatever the view did while the pointer rested (at the left edge, where
+// the village's west road was clicked; in a corner; in the middle), the
+// first click on the ship brings its words.
+TEST(SampleDataGameTest, TheHarboursShipAnswersTheFirstClickOfAPartyOfOneToFive) {
+    constexpr std::int32_t kHarbour = 101;
+    constexpr double kReach = 3 * 32.0;
+    test::GameHarness game;
+    ASSERT_TRUE(WriteSampleFolder(game.folder.Path()));
+    game.drawing = false;
+    ASSERT_TRUE(game.Start());
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0);
+    g_ModeChangeRequest.fadeCounter = 255;  // the opening demo shows: no fade runs
+    ChangeMap(kHarbour, 0, 0);
+    for (int i = 0; i < 60 && g_ModeChangeRequest.pending; ++i) game.Frame();
+    ASSERT_EQ(g_MapMode.areaNumber, kHarbour);
+
+    // The open tiles joined to the point's, side by side, and the farthest
+    // of their corners from the point.
+    const double pointX = g_MapMode.startX * 32.0, pointY = g_MapMode.startY * 32.0;
+    std::set<std::pair<std::int32_t, std::int32_t>> open{{g_MapMode.startX, g_MapMode.startY}};
+    std::vector<std::pair<std::int32_t, std::int32_t>> next{{g_MapMode.startX, g_MapMode.startY}};
+    double farthest = 0.0;
+    std::pair<std::int32_t, std::int32_t> farthestTile;
+    while (!next.empty()) {
+        const auto [x, y] = next.back();
+        next.pop_back();
+        const double farX = std::max(std::abs(x * 32.0 - pointX), std::abs(x * 32.0 + 32.0 - pointX));
+        const double farY = std::max(std::abs(y * 32.0 - pointY), std::abs(y * 32.0 + 32.0 - pointY));
+        if (std::hypot(farX, farY) > farthest) farthest = std::hypot(farX, farY), farthestTile = {x, y};
+        for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}})
+            if (nx >= 0 && ny >= 0 && nx < g_MapMode.width && ny < g_MapMode.height && g_MapMode.BlockAt(nx, ny) < 0 &&
+                open.insert({nx, ny}).second)
+                next.push_back({nx, ny});
+    }
+    EXPECT_LT(farthest, kReach) << "the ship can sail to tile " << farthestTile.first << ", " << farthestTile.second;
+
+    const struct {
+        const char* where;
+        int x, y;
+    } rests[] = {{"the left edge", 64, 480}, {"the top left corner", 0, 0}, {"the bottom right corner", 1023, 767},
+                 {"the bottom left corner", 0, 767}, {"the middle", 512, 384}};
+    for (int size = 1; size <= 5; ++size) {
+        if (size > 1) {
+            ASSERT_EQ(AddPartyMember(g_GameRecord, 10, size - 1, 20, false), size - 1);
+        }
+        for (const auto& rest : rests) {
+            SCOPED_TRACE("a party of " + std::to_string(size) + ", the pointer resting at " + rest.where);
+            g_MapMode.EnterMap(kHarbour, 0);
+            const CShipObj* ship = nullptr;
+            for (const CMapObj* object : g_MapMode.objects)
+                if (const auto* found = dynamic_cast<const CShipObj*>(object)) ship = found;
+            ASSERT_NE(ship, nullptr);
+            game.MoveMouse(rest.x, rest.y);
+            game.Frames(240);  // the view goes where the pointer takes it, the ship after it
+            // The pointer put on the ship where no member stands in front of it.
+            bool onShip = false;
+            for (int dy = -24; dy <= 24 && !onShip; dy += 8)
+                for (int dx = -24; dx <= 24 && !onShip; dx += 8) {
+                    double left = 0.0, top = 0.0, atX = 0.0, atY = 0.0;
+                    g_MapMode.GetViewOrigin(left, top);
+                    ship->GetDrawPosition(atX, atY);
+                    game.window.events.push_back({.type = WindowEventType::MouseMove,
+                                                  .x = static_cast<int>((atX - left) * g_MapMode.zoom) + dx,
+                                                  .y = static_cast<int>((atY - top) * g_MapMode.zoom) + dy});
+                    game.Frame();
+                    onShip = g_MapMode.hoveredObject == ship;
+                }
+            ASSERT_TRUE(onShip) << "the pointer finds the ship";
+            game.Click();
+            bool answered = (g_MapMode.inputLock & kLockMessage) != 0;
+            for (int i = 0; i < 30 && !answered; ++i) {
+                game.Frame();
+                answered = (g_MapMode.inputLock & kLockMessage) != 0;
+            }
+            EXPECT_TRUE(answered) << "the ship lies "
+                                  << std::hypot(ship->x - g_MapMode.Unit(0).x, ship->y - g_MapMode.Unit(0).y)
+                                  << " pixels from member 0";
+            // Its words closed, the next arrival starts afresh.
+            for (int i = 0; i < 10 && (g_MapMode.inputLock & kLockMessage) != 0; ++i) {
+                game.MouseDown(0);
+                game.Frames(2);
+                game.MouseUp(0);
+                game.Frame();
+            }
+        }
+    }
 }
 
 // The enemy screen's third page reads the sample help of the enemy.

@@ -21,6 +21,7 @@
 #include "menus/ListMenuRig.h"
 #include "menus/save/SaveMenu.h"
 #include "ui/InformationWindow.h"
+#include "support/LogCapture.h"
 #include "support/TempGameFolder.h"
 #include "ui/MenuIds.h"
 
@@ -121,6 +122,24 @@ TEST_F(SampleSavesTest, TheSeededAndTheOldSlotsLoad) {
         g_MenuRoot.next = std::make_unique<test::OpenerMenu>();
         rig.opener = static_cast<test::OpenerMenu*>(g_MenuRoot.next.get());
     }
+}
+
+// The older game holds what a game of its version writes: its load, through
+// the load list, holds no number to what a game reaches and leaves nothing
+// out, so it logs no line about the file. It once had a member born in the
+// year -5, a roster card of the years 0 and highest level 0, and an
+// achievement reached at clock 1000, before a new game's 1800.
+TEST_F(SampleSavesTest, TheOldSlotLoadsWithNothingHeld) {
+    test::LogCapture log;
+    rig.Open(kLoadMenuId);
+    LoadSlot(1);
+    const std::vector<int> sounds = rig.MenuSounds();
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.front(), 15) << "loaded";
+    std::vector<std::string> aboutTheFile;
+    for (const test::LoggedLine& line : log.lines)
+        if (line.text.starts_with("save file:")) aboutTheFile.push_back(line.text);
+    EXPECT_EQ(aboutTheFile, std::vector<std::string>{});
 }
 
 // The seeded game reached its achievements before it was saved: loading it

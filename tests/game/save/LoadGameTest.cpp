@@ -379,6 +379,7 @@ TEST_P(OldSaveTest, KeepsWhatItsLayoutHolds) {
     EXPECT_EQ(member.name, "Ann");
     EXPECT_EQ(member.JobNumber(), kMemberJob);
     EXPECT_EQ(member.level.Get(), 12);
+    EXPECT_EQ(member.birthYear.Get(), 977) << "23 years before the clock's year 1000";
     EXPECT_EQ(member.equipment.items[6], kMemberAccessory);
     EXPECT_EQ(member.equipment.items[14], kNoItem);
     EXPECT_EQ(member.values[4].Get(), 5);
@@ -412,8 +413,15 @@ TEST_P(OldSaveTest, KeepsWhatItsLayoutHolds) {
     EXPECT_EQ(record.autoSkillsSeen[42], 1);
     ASSERT_TRUE(record.achievements.contains(5));
     EXPECT_EQ(record.achievements.at(5).value.Get(), 3);
+    EXPECT_EQ(record.achievements.at(5).clock.Get(), 9000);
     ASSERT_EQ(record.roster.size(), 1u);
     EXPECT_EQ(record.roster[0].name, "Ann");
+    EXPECT_EQ(record.roster[0].birthYear, 977);
+    EXPECT_EQ(record.roster[0].startYear, 1000);
+    EXPECT_EQ(record.roster[0].endYear, -1) << "still serving";
+    EXPECT_EQ(record.roster[0].highestLevel, 12);
+    ASSERT_TRUE(record.roster[0].results.contains(254));
+    EXPECT_EQ(record.roster[0].results.at(254).clock.Get(), 6000);
     EXPECT_EQ(record.statistics.membersLost, 1) << "counted from the death on the card";
     EXPECT_EQ(record.statistics.enemiesDefeated, 321);
     EXPECT_EQ(record.statistics.distanceWalked, 4500.0);
@@ -432,6 +440,7 @@ TEST_P(OldSaveTest, LeavesWhatItsLayoutLacksAsANewGameHasIt) {
         EXPECT_EQ(record.roster[0].meritScore, 0);
     } else {
         EXPECT_EQ(record.bench[0].name, "Bob");
+        EXPECT_EQ(record.bench[0].birthYear.Get(), 981);
         EXPECT_EQ(record.orderFlags[9], 1);
         EXPECT_EQ(record.roster[0].icon, 1);
         EXPECT_EQ(record.orderCounts[3 * kMemberJob], 1) << "the card's order icon counts its order";

@@ -16,8 +16,12 @@ using namespace old_save;
 //     8 bookmark slots and 9 counters then follow); spare number 3, village
 //     experience 250, mine level 2; event variables 0 = 11 and 159 = 12;
 //     option bytes 40 50 0 20 1 1 1 1 1 3 1 1.
+//   The game is played in its first year (the clock's year 1000), as a game
+//   of these versions writes one: its people were born some years before it,
+//   its cards run from the first year, its achievements were reached between
+//   the new game's clock 1800 and the save's.
 //   party slot 0: "Ann", job 1, roster card 0, level 12, experience 34, birth
-//     year -5, accessory 472 in slot 6 (two more slots of 999 where the file
+//     year 977, accessory 472 in slot 6 (two more slots of 999 where the file
 //     keeps 16), values 1..5; slots 1..4 empty.
 //   stock: item 599 holds 9; upgrade level of item 35 is 2 (of 4 stages); lost property: a
 //     bag on map 12 (total 40, item 700 x 3, at 4,5, clock 99) and a second
@@ -31,16 +35,18 @@ using namespace old_save;
 //   enemy kind 4: information piece 0, defeat count 300 (16 bits) or 70000,
 //     points -2; region 10 marks its second enemy.
 //   warp flag 12, region flag 11, place seen 20, map flag 33, status seen 40,
-//     skill seen 41, auto skill seen 42; achievement 5 (clock 1000, level 3,
-//     flag); roster card "Ann" (job 1, from year 0, still serving) with a death
-//     result, and from version 3 counter 2 and order icon 1; statistics 321
-//     enemies, 4500 walked, 999 damage, 2 special drops.
+//     skill seen 41, auto skill seen 42; achievement 5 (clock 9000, level 3,
+//     flag); roster card "Ann" (job 1, born 977, from year 1000, still
+//     serving, highest level 12) with a death result (clock 6000, value 7),
+//     and from version 3 counter 2 and order icon 1; statistics 321 enemies,
+//     4500 walked, 999 damage, 2 special drops.
 //   from version 1: consumable slot 0 holds item 574; macro 0 asks first and
 //     zooms; schedule 0 watches type 3 with alarm 2, pauses, runs macro 0 on
 //     start; 4 parties wiped out; second menu word 213; option bytes for words
 //     14..20: 1 1 0 0 1 3 1; first map word 8; sub-tactics 3 flag 0; place 7's
 //     map 5 x 3 with cells 0 and 14.
-//   from version 3: order flag 9; bench record 0: "Bob", job 2, level 3.
+//   from version 3: order flag 9; bench record 0: "Bob", job 2, level 3,
+//     born 981.
 class Bytes {
 public:
     void U8(std::uint8_t value) { out.push_back(value); }
@@ -131,7 +137,7 @@ void Party(Bytes& b, const Layout& l) {
     b.I32(0);
     b.Number(12);
     b.Number(34);
-    b.Number(-5);
+    b.Number(977);
     Equipment(b, l.memberSlots, 2048, kMemberAccessory);
     for (int v = 1; v <= 5; ++v) b.Number(v);
     for (int slot = 1; slot < 5; ++slot) b.U8(0);
@@ -225,20 +231,20 @@ void Enemies(Bytes& b, const Layout& l, const OldSaveCatalogue& catalogue) {
 void History(Bytes& b, const Layout& l) {
     b.I32(1);
     b.I32(5);
-    b.Number(1000);
+    b.Number(9000);
     b.Number(3);
     b.U8(1);
     b.I32(1);
     b.Text("Ann");
     b.Text("");
-    for (std::int32_t word : {kMemberJob, 0, 0, -1, 0}) b.I32(word);
+    for (std::int32_t word : {kMemberJob, 977, 1000, -1, 12}) b.I32(word);
     if (l.version >= 3) {
         b.I32(2);
         b.I32(1);
     }
     b.I32(1);
     b.I32(254);
-    b.Number(1200);
+    b.Number(6000);
     b.Number(7);
     b.U8(0);
     b.I32(321);
@@ -297,7 +303,7 @@ void LaterRecords(Bytes& b, const Layout& l) {
     b.Text("");
     b.I32(kBenchJob);
     b.I32(-1);
-    for (double number : {3.0, 4.0, -20.0, 0.0, 0.0, 0.0, 0.0, 0.0}) b.Number(number);
+    for (double number : {3.0, 4.0, 981.0, 0.0, 0.0, 0.0, 0.0, 0.0}) b.Number(number);
     for (int bench = 1; bench < 10; ++bench) b.U8(0);
 }
 
