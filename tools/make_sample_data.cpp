@@ -724,6 +724,40 @@ Painter ChestPainter(bool rare) {
     };
 }
 
+// The ship's cell, seen from the side with its bow to the left, or end on,
+// sailing toward the viewer (its bow and figurehead showing) or away (its
+// stern and cabin windows): a wooden hull, a mast and a white sail.
+enum class ShipView { Side, Toward, Away };
+
+Painter ShipPainter(ShipView view) {
+    return [view](Canvas& canvas, const Cell& cell) {
+        const double x = cell.rect.x, y = cell.rect.y;
+        constexpr Colour kHull = 0xff8a5228, kDeck = 0xffb07840, kSail = 0xfff4f0e4, kFlag = 0xffd03030;
+        if (view == ShipView::Side) {
+            canvas.FillRect(cell.rect.x + 31, cell.rect.y + 6, 3, 34, kDeck);
+            canvas.FillPolygon({{x + 34, y + 9}, {x + 52, y + 14}, {x + 54, y + 34}, {x + 34, y + 36}}, kSail);
+            canvas.FillPolygon({{x + 30, y + 12}, {x + 14, y + 34}, {x + 30, y + 34}}, kSail);
+            canvas.FillPolygon({{x + 34, y + 4}, {x + 42, y + 6}, {x + 34, y + 8}}, kFlag);
+            canvas.FillPolygon({{x + 4, y + 36}, {x + 60, y + 36}, {x + 52, y + 52}, {x + 14, y + 52}}, kHull);
+            canvas.FillRect(cell.rect.x + 10, cell.rect.y + 36, 48, 3, kDeck);
+        } else {
+            canvas.FillRect(cell.rect.x + 31, cell.rect.y + 6, 3, 34, kDeck);
+            canvas.FillRoundRect({cell.rect.x + 14, cell.rect.y + 12, 36, 22}, 4.0, kSail);
+            canvas.FillPolygon({{x + 34, y + 4}, {x + 42, y + 6}, {x + 34, y + 8}}, kFlag);
+            canvas.FillPolygon({{x + 18, y + 36}, {x + 46, y + 36}, {x + 40, y + 54}, {x + 24, y + 54}}, kHull);
+            canvas.FillRect(cell.rect.x + 18, cell.rect.y + 36, 28, 3, kDeck);
+            if (view == ShipView::Toward) {
+                canvas.FillPolygon({{x + 29, y + 42}, {x + 35, y + 42}, {x + 32, y + 50}}, 0xffe8c040);
+            } else {
+                canvas.FillRect(cell.rect.x + 24, cell.rect.y + 42, 5, 4, 0xfff0d040);
+                canvas.FillRect(cell.rect.x + 35, cell.rect.y + 42, 5, 4, 0xfff0d040);
+            }
+        }
+        canvas.Outline(kPictureColourKey, kInk);
+        DrawNumber(canvas, cell, x + 7, y + 5, 1);
+    };
+}
+
 // A party job's walking cell: a figure standing in the middle of the cell,
 // whatever its size, marked with the facing and the frame ("D1": facing down,
 // frame 1), so a screenshot shows which cell the map drew. Its colour tells
@@ -1370,9 +1404,12 @@ std::vector<SampleFile> SampleFiles(bool& consistent) {
     // 96-pixel poses, two a row, from y 192.
     files.push_back({"character\\176", 256, 512, kPictureColourKey,
                      {{0, 0, 64, 64, 4, 0, 12, EnemyPainter(176)}, {0, 192, 96, 96, 2, 0, 6, EnemyPainter(176)}}});
-    // The ship: 64-px cells, facing left at (0, 0), down at (0, 64), up at (64, 0).
+    // The ship, 128 pixels drawn from 64-pixel cells: facing left at (0, 0),
+    // down at (0, 64), up at (64, 0).
     files.push_back({"character\\097", 256, 256, kPictureColourKey,
-                     {{0, 0, 64, 64, 2, 0, 2, EnemyPainter(97)}, Single(0, 64, 64, 64, EnemyPainter(97))}});
+                     {Single(0, 0, 64, 64, ShipPainter(ShipView::Side)),
+                      Single(64, 0, 64, 64, NumberedFrom(1, ShipPainter(ShipView::Away))),
+                      Single(0, 64, 64, 64, NumberedFrom(2, ShipPainter(ShipView::Toward)))}});
     // Every cell a kind the maps place reads is one cell of its sheet: painted
     // with the kind's own figure, apart from every other user's cells.
     for (const std::int32_t kind : PlacedEnemyKinds()) {

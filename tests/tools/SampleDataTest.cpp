@@ -224,6 +224,9 @@ constexpr CellGrid kNumberedCells[] = {
     {"gathering point frames", "data_r\\character\\099", 0, 0, 32, 32, 3, 0, 3},
     {"warp point frames", "data_r\\character\\099", 96, 0, 48, 48, 3, 0, 3},
     {"chests", "data_r\\character\\099", 0, 160, 32, 32, 2, 0, 4},
+    // The ship's facings, 64-pixel cells: left at (0, 0), up at (64, 0),
+    // down at (0, 64). Its left and down cells once held the same blob.
+    {"ship facings", "data_r\\character\\097", 0, 0, 64, 64, 2, 0, 3},
     // The tutorial's pictures, 256 x 128 each.
     {"tutorial picture 0", "data_r\\tutorial\\00", 0, 0, 256, 128, 1, 0, 1},
     {"tutorial picture 1", "data_r\\tutorial\\01", 0, 0, 256, 128, 1, 0, 1},
