@@ -37,8 +37,10 @@ using namespace old_save;
 //   warp flag 12, region flag 11, place seen 20, map flag 33, status seen 40,
 //     skill seen 41, auto skill seen 42; achievement 5 (clock 9000, level 3,
 //     flag); roster card "Ann" (job 1, born 977, from year 1000, still
-//     serving, highest level 12) with a death result (clock 6000, value 7),
-//     and from version 3 counter 2 and order icon 1; statistics 321 enemies,
+//     serving, highest level 12, from version 3 counter 2 and order icon 1)
+//     and roster card "Cid" (job 0, born 979, in year 1000 only, highest
+//     level 4, from version 3 counter 0 and no icon) with a death result
+//     (clock 6000, place 7); statistics 321 enemies,
 //     4500 walked, 999 damage, 2 special drops.
 //   from version 1: consumable slot 0 holds item 574; macro 0 asks first and
 //     zooms; schedule 0 watches type 3 with alarm 2, pauses, runs macro 0 on
@@ -234,13 +236,21 @@ void History(Bytes& b, const Layout& l) {
     b.Number(9000);
     b.Number(3);
     b.U8(1);
-    b.I32(1);
+    b.I32(2);
     b.Text("Ann");
     b.Text("");
     for (std::int32_t word : {kMemberJob, 977, 1000, -1, 12}) b.I32(word);
     if (l.version >= 3) {
         b.I32(2);
         b.I32(1);
+    }
+    b.I32(0);
+    b.Text("Cid");
+    b.Text("");
+    for (std::int32_t word : {0, 979, 1000, 1000, 4}) b.I32(word);
+    if (l.version >= 3) {
+        b.I32(0);
+        b.I32(-1);
     }
     b.I32(1);
     b.I32(254);
