@@ -731,30 +731,30 @@ enum class ShipView { Side, Toward, Away };
 
 Painter ShipPainter(ShipView view) {
     return [view](Canvas& canvas, const Cell& cell) {
-        const double x = cell.rect.x, y = cell.rect.y;
+        const int x = cell.rect.x, y = cell.rect.y;
+        const double px = x, py = y;  // the same corner, for the polygons
         constexpr Colour kHull = 0xff8a5228, kDeck = 0xffb07840, kSail = 0xfff4f0e4, kFlag = 0xffd03030;
+        constexpr Colour kGold = 0xffe8c040, kLamp = 0xfff0d040;
+        canvas.FillRect(x + 31, y + 6, 3, 34, kDeck);  // the mast
+        canvas.FillPolygon({{px + 34, py + 4}, {px + 42, py + 6}, {px + 34, py + 8}}, kFlag);
         if (view == ShipView::Side) {
-            canvas.FillRect(cell.rect.x + 31, cell.rect.y + 6, 3, 34, kDeck);
-            canvas.FillPolygon({{x + 34, y + 9}, {x + 52, y + 14}, {x + 54, y + 34}, {x + 34, y + 36}}, kSail);
-            canvas.FillPolygon({{x + 30, y + 12}, {x + 14, y + 34}, {x + 30, y + 34}}, kSail);
-            canvas.FillPolygon({{x + 34, y + 4}, {x + 42, y + 6}, {x + 34, y + 8}}, kFlag);
-            canvas.FillPolygon({{x + 4, y + 36}, {x + 60, y + 36}, {x + 52, y + 52}, {x + 14, y + 52}}, kHull);
-            canvas.FillRect(cell.rect.x + 10, cell.rect.y + 36, 48, 3, kDeck);
+            canvas.FillPolygon({{px + 34, py + 9}, {px + 52, py + 14}, {px + 54, py + 34}, {px + 34, py + 36}}, kSail);
+            canvas.FillPolygon({{px + 30, py + 12}, {px + 14, py + 34}, {px + 30, py + 34}}, kSail);
+            canvas.FillPolygon({{px + 4, py + 36}, {px + 60, py + 36}, {px + 52, py + 52}, {px + 14, py + 52}}, kHull);
+            canvas.FillRect(x + 10, y + 36, 48, 3, kDeck);
         } else {
-            canvas.FillRect(cell.rect.x + 31, cell.rect.y + 6, 3, 34, kDeck);
-            canvas.FillRoundRect({cell.rect.x + 14, cell.rect.y + 12, 36, 22}, 4.0, kSail);
-            canvas.FillPolygon({{x + 34, y + 4}, {x + 42, y + 6}, {x + 34, y + 8}}, kFlag);
-            canvas.FillPolygon({{x + 18, y + 36}, {x + 46, y + 36}, {x + 40, y + 54}, {x + 24, y + 54}}, kHull);
-            canvas.FillRect(cell.rect.x + 18, cell.rect.y + 36, 28, 3, kDeck);
+            canvas.FillRoundRect({x + 14, y + 12, 36, 22}, 4.0, kSail);
+            canvas.FillPolygon({{px + 18, py + 36}, {px + 46, py + 36}, {px + 40, py + 54}, {px + 24, py + 54}}, kHull);
+            canvas.FillRect(x + 18, y + 36, 28, 3, kDeck);
             if (view == ShipView::Toward) {
-                canvas.FillPolygon({{x + 29, y + 42}, {x + 35, y + 42}, {x + 32, y + 50}}, 0xffe8c040);
+                canvas.FillPolygon({{px + 29, py + 42}, {px + 35, py + 42}, {px + 32, py + 50}}, kGold);  // figurehead
             } else {
-                canvas.FillRect(cell.rect.x + 24, cell.rect.y + 42, 5, 4, 0xfff0d040);
-                canvas.FillRect(cell.rect.x + 35, cell.rect.y + 42, 5, 4, 0xfff0d040);
+                canvas.FillRect(x + 24, y + 42, 5, 4, kLamp);  // the cabin's windows
+                canvas.FillRect(x + 35, y + 42, 5, 4, kLamp);
             }
         }
         canvas.Outline(kPictureColourKey, kInk);
-        DrawNumber(canvas, cell, x + 7, y + 5, 1);
+        DrawNumber(canvas, cell, px + 7, py + 5, 1);
     };
 }
 

@@ -20,9 +20,9 @@
 #include "game/record/GameRecord.h"
 #include "menus/ListMenuRig.h"
 #include "menus/save/SaveMenu.h"
-#include "ui/InformationWindow.h"
 #include "support/LogCapture.h"
 #include "support/TempGameFolder.h"
+#include "ui/InformationWindow.h"
 #include "ui/MenuIds.h"
 
 namespace qm {
