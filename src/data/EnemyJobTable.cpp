@@ -22,8 +22,12 @@
 //   (the count of those ids mod 3, times 128); other kinds at x 0.
 // - Cell, drawn size (magnification): the world tree 246 256 (4); 221, 224 and the
 //   battleship 279 192 (3); generals and bosses 128 (2); level-60 dragons
-//   144 (4); titled uniques 216-247 and other dragons 96 (3); other
+//   144 (3); titled uniques 216-247 and other dragons 96 (3); other
 //   uniques 64 (2); mounted and machine kinds 48; everything else 32 (0).
+//   Every size over its magnification is a sheet cell of 32, 48 or 64
+//   pixels, the only cells a unit's sprite layout cuts: the level-60
+//   dragons read 48-pixel cells (at 4 they would read 36, which no layout
+//   knows, and be drawn from a single pixel).
 // - Sprite flags: 0x10000 the battleship; 0x20000 the fallen archangel 227;
 //   0x40000 the world tree; 0x80000 the two placed obelisks 107, 108;
 //   0x100000 the mud men 42, 43, the lava man 197 and the slimes 90, 140,
@@ -705,7 +709,7 @@ Cell CellOf(std::int32_t id, const EnemyTags& tags, Rank rank) {
     if (id == kWorldTreeId) return {256, 4};
     if (id == 221 || id == 224 || id == kBattleshipId) return {192, 3};
     if (rank == Rank::Boss || rank == Rank::General) return {128, 2};
-    if (IsFamily(tags, kDragon) && tags.level >= 60) return {144, 4};
+    if (IsFamily(tags, kDragon) && tags.level >= 60) return {144, 3};
     if (id >= kFirstTitledId && id <= kLastTitledId) return {96, 3};
     if (IsFamily(tags, kDragon)) return {96, 3};
     if (IsStrong(rank)) return {64, 2};

@@ -301,6 +301,7 @@ bool IsOrdinary(const CEnemyJobData& enemy) { return enemy.appearance.type == kA
 
 TEST_F(EnemyJobTable, SheetsCellsAndSpriteFlags) {
     std::map<std::int32_t, int> bySheet, flagRows;
+    std::vector<std::int32_t> dragons144;
     for (const CEnemyJobData* enemy : Rows()) {
         if (enemy->id == 308) {
             EXPECT_EQ(enemy->sprite, 0);  // the test row
@@ -314,6 +315,12 @@ TEST_F(EnemyJobTable, SheetsCellsAndSpriteFlags) {
         const std::int32_t cell = enemy->imageCode & 0xfff, magnification = (enemy->imageCode >> 12) & 7;
         EXPECT_TRUE(std::ranges::count(std::array{32, 48, 64, 96, 128, 144, 192, 256}, cell) == 1) << enemy->id;
         EXPECT_TRUE(magnification == 0 || magnification == 2 || magnification == 3 || magnification == 4) << enemy->id;
+        // A unit's sprite layout cuts sheet cells of 32, 48 and 64 pixels
+        // only; any other makes the unit a dot.
+        const std::int32_t times = std::max(magnification, 1);
+        EXPECT_EQ(cell % times, 0) << enemy->id;
+        EXPECT_EQ(std::ranges::count(std::array{32, 48, 64}, cell / times), 1) << enemy->id << ": " << cell << " / " << times;
+        if (cell == 144) dragons144.push_back(enemy->id);
         for (std::int32_t bit = 15; bit < 31; ++bit)
             if ((enemy->imageCode >> bit) & 1) ++flagRows[1 << bit];
     }
@@ -321,6 +328,8 @@ TEST_F(EnemyJobTable, SheetsCellsAndSpriteFlags) {
         {0x10000, 1},  {0x20000, 2},    {0x40000, 1},     {0x80000, 2},     {0x100000, 7},    {0x200000, 37},
         {0x400000, 9}, {0x800000, 8},   {0x8000000, 11},  {0x10000000, 13}, {0x20000000, 2},  {0x40000000, 1}};
     EXPECT_EQ(flagRows, designed);
+    // The level-60 dragons, the only 144-pixel kinds.
+    EXPECT_EQ(dragons144, (std::vector<std::int32_t>{177, 180, 206, 213, 319, 336}));
     // Every sheet from 100 to 303 is drawn, and none carries a crowd.
     EXPECT_EQ(bySheet.size(), 204u);
     for (const auto& [sheet, kinds] : bySheet) EXPECT_LE(kinds, 6) << "sheet " << sheet;

@@ -18,6 +18,10 @@
 #include "battle/resolution/StatusResolution.h"
 #include "game/catalogue/StatusData.h"
 #include "support/BattleUnitFixture.h"
+#include "support/CatalogueFixture.h"
+#include "support/RecordingGraphicsDevice.h"
+#include "platform/Framework.h"
+#include "platform/TextureCache.h"
 #include "sound/GameSound.h"
 #include "support/ScriptedDraws.h"
 #include "ui/InformationWindow.h"
@@ -391,6 +395,46 @@ TEST_F(EnemyTest, OnlyABossDefeatTouchesItsHuntingRequest) {
         EXPECT_TRUE(Logged(enemy.GetName() + " を倒した！"));
         EXPECT_EQ(enemy.active, 0);
     }
+}
+
+// The level-60 dragons are 144 pixels drawn three times over: a unit of one,
+// set up from the filled table with its sprite, cuts a 48-pixel cell from its
+// sheet (at its column, facing left, standing) and draws it 144 pixels wide
+// and high. Read as four times over they named a 36-pixel cell, which the
+// sprite layout does not cut: a single pixel, drawn four pixels wide.
+TEST_F(EnemyTest, ALevelSixtyDragonReadsAFortyEightPixelCellAndDrawsItAtOneHundredFortyFour) {
+    test::InitEnemyJobTableAndItsSources();
+    test::RecordingGraphicsDevice device;
+    g_Framework.device = &device;
+    const TextureId sheet = device.CreateTexture(512, 512, {});
+    // グランドドラゴン, レッドドラゴン, ドラゴンゾンビ, スカイドラゴン, ボルカサウルス, ゴールドドラゴン
+    for (const std::int32_t id : {177, 180, 206, 213, 319, 336}) {
+        SCOPED_TRACE(id);
+        const std::int32_t kind = id - kFirstEnemyId;
+        ASSERT_TRUE(enemy.Setup(0, kind, 1000, 1000, map.get(), false, true, true, false, true));
+        EXPECT_EQ(enemy.cellSize, 144);
+        EXPECT_EQ(enemy.magnification, 3);
+        std::int32_t flip = 0, x = 0, y = 0, size = 0;
+        enemy.GetSpriteRect(0, 2, flip, x, y, size);
+        EXPECT_EQ(size, 48);
+        AddTexture(enemy.spriteSheet, sheet, "dragon", 512, 512, false, 0);
+        device.ClearRecord();
+        EXPECT_EQ(enemy.DrawSprite(300.0, 200.0, 1.0, 0, 2, 0xffffffff, 1.0, 1.0), 1);
+        const std::vector<test::RecordedQuad> quads = device.QuadsWith(sheet);
+        ASSERT_EQ(quads.size(), 1u);
+        EXPECT_EQ(quads[0].srcX, g_EnemyJobTable[static_cast<std::size_t>(kind)].sheetX);
+        EXPECT_EQ(quads[0].srcY, 0);
+        EXPECT_EQ(quads[0].srcW, 48);
+        EXPECT_EQ(quads[0].srcH, 48);
+        EXPECT_FLOAT_EQ(quads[0].Width(), 144.0f);
+        EXPECT_FLOAT_EQ(quads[0].Height(), 144.0f);
+        // Centred on x, its foot half a cell (72) below y.
+        EXPECT_FLOAT_EQ((quads[0].left + quads[0].right) / 2, 300.0f);
+        EXPECT_FLOAT_EQ(quads[0].bottom, 272.0f);
+        ReleaseTexture(enemy.spriteSheet, nullptr);
+    }
+    DestroyTextureCache();
+    g_Framework.device = nullptr;
 }
 
 std::vector<std::pair<std::int32_t, std::int32_t>>* g_openedMenus = nullptr;
