@@ -11,28 +11,32 @@ void StepAll(Counters& counters, const Down& down) {
     for (std::size_t i = 0; i < counters.size(); ++i) counters[i] = StepHoldCounter(counters[i], down[i]);
 }
 
-// Steps the counters of keys or buttons that are held or were pressed since
-// the last read, then opens the latches for the next frame.
-template <typename Counters, typename Flags>
-void StepLatched(Counters& counters, const Flags& held, Flags& pressed) {
-    for (std::size_t i = 0; i < counters.size(); ++i)
-        counters[i] = StepHoldCounter(counters[i], held[i] || pressed[i]);
-    pressed.fill(false);
+// The reads a press let go before the read that finds it counts as held for.
+constexpr std::uint8_t kTapReads = 2;
+
+// Steps the counters of keys or buttons that are held, or were tapped and
+// still count as held. A press held at the read needs its latch no more.
+template <typename Counters, typename Flags, typename Latches>
+void StepLatched(Counters& counters, const Flags& held, Latches& latched) {
+    for (std::size_t i = 0; i < counters.size(); ++i) {
+        counters[i] = StepHoldCounter(counters[i], held[i] || latched[i] > 0);
+        latched[i] = held[i] || latched[i] == 0 ? 0 : static_cast<std::uint8_t>(latched[i] - 1);
+    }
 }
 
-template <typename Flags>
-void Note(Flags& held, Flags& pressed, int index, bool down) {
+template <typename Flags, typename Latches>
+void Note(Flags& held, Latches& latched, int index, bool down) {
     if (index < 0 || index >= static_cast<int>(held.size())) return;
     held[static_cast<std::size_t>(index)] = down;
-    if (down) pressed[static_cast<std::size_t>(index)] = true;
+    if (down) latched[static_cast<std::size_t>(index)] = kTapReads;
 }
 
 void ClearAll(CFramework& fw) {
     fw.keyCounters.fill(0);
     fw.mouseCounters.fill(0);
     fw.joystickCounters.fill(0);
-    fw.keyPressLatch.fill(false);
-    fw.mousePressLatch.fill(false);
+    fw.keyPressLatch.fill(0);
+    fw.mousePressLatch.fill(0);
     fw.mouseWheel = 0;
     fw.wheelAccumulated = 0;
 }
@@ -62,8 +66,8 @@ void ReleaseHeldInput() {
     CFramework& fw = g_Framework;
     fw.keyDown.fill(false);
     fw.mouseDown.fill(false);
-    fw.keyPressLatch.fill(false);
-    fw.mousePressLatch.fill(false);
+    fw.keyPressLatch.fill(0);
+    fw.mousePressLatch.fill(0);
 }
 
 void PlaceSystemCursor(int x, int y) {

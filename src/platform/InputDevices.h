@@ -13,9 +13,12 @@ void UpdateInputDevices();
 
 // Key and mouse-button events as the raw read keeps them (the frame loop's
 // event handling feeds them). A press counts on the next read even when its
-// release arrives before it: a touchpad tap, a quick key tap or a scripted
-// click sends both between two frames, and a read of the held state alone
-// would never see it. Such a press reads 1 on that frame and -1 on the next.
+// release arrives before it: a touchpad tap, a quick key tap on a slow frame
+// or a scripted click sends both between two frames, and a read of the held
+// state alone would never see it. Such a tap counts as held for that read and
+// the next (1, 2, then -1), as the shortest press a hand holds over frames:
+// what acts on a button's second held frame (a map message closes there)
+// answers a tap too. A press still held at the read counts as it is held.
 void NoteKeyEvent(int key, bool down);
 void NoteMouseButtonEvent(int button, bool down);
 // Lets go of every key and button at once, latched presses included (the

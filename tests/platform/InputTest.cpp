@@ -201,44 +201,63 @@ TEST_F(InputRig, ButtonsFollowTheKeyTableRules) {
 }
 
 // A press and its release can both arrive between two frames (a touchpad tap,
-// a quick key tap, a scripted click): the press still counts on that frame.
-TEST_F(InputRig, APressReleasedBeforeTheFrameStillCountsOnce) {
+// a quick key tap on a slow frame, a scripted click): the press still counts
+// on that frame, and as held on the next, as the shortest press held over
+// frames does; a press the read finds held counts as before.
+TEST_F(InputRig, APressReleasedBeforeTheFrameCountsAsHeldForThatFrameAndTheNext) {
     const InputCase cases[] = {
         {"a key tapped between two frames",
          {{{KeyDown(kKeyC), KeyUp(kKeyC)}, {K(kKeyC, 1), B(0, 1)}},
+          {{}, {K(kKeyC, 2), B(0, 2)}},
           {{}, {K(kKeyC, -1), B(0, 0)}},
           {{}, {K(kKeyC, 0), B(0, 0)}}}},
         {"a left click between two frames",
          {{{MouseDown(0), MouseUp(0)}, {M(0, 1), B(0, 1)}},
+          {{}, {M(0, 2), B(0, 2)}},
           {{}, {M(0, -1), B(0, 0)}},
           {{}, {M(0, 0), B(0, 0)}}}},
         {"a right click between two frames",
-         {{{MouseDown(1), MouseUp(1)}, {M(1, 1), B(1, 1)}}, {{}, {M(1, -1)}}, {{}, {M(1, 0)}}}},
+         {{{MouseDown(1), MouseUp(1)}, {M(1, 1), B(1, 1)}}, {{}, {M(1, 2), B(1, 2)}}, {{}, {M(1, -1)}}, {{}, {M(1, 0)}}}},
         {"a tap of one key of a two-key button",
          {{{KeyDown(kKeyA), KeyUp(kKeyA)}, {K(kKeyA, 1), B(Button::Left, 1)}},
+          {{}, {K(kKeyA, 2), B(Button::Left, 2)}},
           {{}, {K(kKeyA, -1), B(Button::Left, 0)}},  // the other key reads 0
           {{}, {K(kKeyA, 0), B(Button::Left, 0)}}}},
         {"two taps between the same two frames are one press",
          {{{KeyDown(kKeyZ), KeyUp(kKeyZ), KeyDown(kKeyZ), KeyUp(kKeyZ)}, {K(kKeyZ, 1), B(1, 1)}},
+          {{}, {K(kKeyZ, 2)}},
           {{}, {K(kKeyZ, -1)}},
           {{}, {K(kKeyZ, 0)}}}},
         {"a tap on the release frame of the same key counts from there",
          {{{KeyDown(kKeyC)}, {K(kKeyC, 1)}},
           {{KeyUp(kKeyC)}, {K(kKeyC, -1)}},
           {{KeyDown(kKeyC), KeyUp(kKeyC)}, {K(kKeyC, 0)}},  // one step up from -1
+          {{}, {K(kKeyC, 1)}},
+          {{}, {K(kKeyC, -1)}},
           {{}, {K(kKeyC, 0)}}}},
+        {"a tap held down again before the next frame counts on as held",
+         {{{KeyDown(kKeyC), KeyUp(kKeyC)}, {K(kKeyC, 1)}},
+          {{KeyDown(kKeyC)}, {K(kKeyC, 2)}},
+          {{}, {K(kKeyC, 3)}},
+          {{KeyUp(kKeyC)}, {K(kKeyC, -1)}}}},
         {"a held key still counts up and is released as before",
          {{{KeyDown(kKeyC)}, {K(kKeyC, 1), B(0, 1)}},
           {{}, {K(kKeyC, 2), B(0, 2)}},
           {{}, {K(kKeyC, 3), B(0, 3)}},
           {{KeyUp(kKeyC)}, {K(kKeyC, -1), B(0, 0)}},
           {{}, {K(kKeyC, 0)}}}},
+        {"a press the frame finds held and let go before the next is one frame",
+         {{{MouseDown(0)}, {M(0, 1), B(0, 1)}}, {{MouseUp(0)}, {M(0, -1), B(0, 0)}}, {{}, {M(0, 0)}}}},
         {"a held button let go and pressed again between two frames stays held",
          {{{MouseDown(0)}, {M(0, 1)}}, {{MouseUp(0), MouseDown(0)}, {M(0, 2)}}, {{MouseUp(0)}, {M(0, -1)}}}},
         {"a tap before the focus went is forgotten with it",
          {{{KeyDown(kKeyC), KeyUp(kKeyC), MouseDown(0), MouseUp(0), Deactivated(), Activated()},
            {K(kKeyC, 0), M(0, 0), B(0, 0)}},
           {{}, {K(kKeyC, 0), M(0, 0), B(0, 0)}}}},
+        {"a tap's second frame is let go when the focus goes",
+         {{{KeyDown(kKeyC), KeyUp(kKeyC)}, {K(kKeyC, 1)}},
+          {{Deactivated(), Activated()}, {K(kKeyC, -1)}},
+          {{}, {K(kKeyC, 0)}}}},
     };
     for (const InputCase& c : cases) {
         RunFrame();
@@ -548,6 +567,9 @@ TEST_F(SdlInputTest, AClickAndAKeyTapQueuedWithinOneFrameAreSeen) {
     EXPECT_EQ(g_Framework.keyCounters[kKeyZ], 1);
     EXPECT_EQ(input_.buttons[0], 1);
     EXPECT_EQ(input_.buttons[1], 1);
+    RunFrame();
+    EXPECT_EQ(g_Framework.mouseCounters[0], 2);
+    EXPECT_EQ(g_Framework.keyCounters[kKeyZ], 2);
     RunFrame();
     EXPECT_EQ(g_Framework.mouseCounters[0], -1);
     EXPECT_EQ(g_Framework.keyCounters[kKeyZ], -1);

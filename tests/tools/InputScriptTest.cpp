@@ -82,7 +82,7 @@ TEST(InputScriptPlayerTest, PutsEachActionBeforeItsFrameAndChecksAfterTheStepsFr
     test::InputScriptPlayer player(game);
     std::string error;
     ASSERT_TRUE(player.Load(std::string("step:2:before\n"
-                                        "click:3\nstep:3:tapped\nstep:4:tap-released\n"
+                                        "click:3\nstep:3:tapped\nstep:4:tap-held\n"
                                         "mouse:5:100:200\nstep:5:moved\n"
                                         "click:8:3\nstep:10:held\nstep:11:let-go\n"
                                         "key:12:1C\nstep:12:return\n"),
@@ -100,8 +100,9 @@ TEST(InputScriptPlayerTest, PutsEachActionBeforeItsFrameAndChecksAfterTheStepsFr
     EXPECT_EQ(seen, (std::vector<std::string>{
                         "before 2 mouse 0 return 0 at 0,0 clock +33",
                         "tapped 3 mouse 1 return 0 at 0,0 clock +50",
-                        "tap-released 4 mouse -1 return 0 at 0,0 clock +66",
-                        "moved 5 mouse 0 return 0 at 100,200 clock +83",
+                        // a tap counts as held on the frame after it, let go on the next
+                        "tap-held 4 mouse 2 return 0 at 0,0 clock +66",
+                        "moved 5 mouse -1 return 0 at 100,200 clock +83",
                         "held 10 mouse 3 return 0 at 100,200 clock +166",
                         "let-go 11 mouse -1 return 0 at 100,200 clock +183",
                         "return 12 mouse 0 return 1 at 100,200 clock +200",

@@ -117,16 +117,17 @@ TEST_F(ScreenshotTest, TheZoomArgumentHoldsThroughTheVillagesGreeting) {
     EXPECT_FALSE(doubled == single) << "the greeting took the zoom back";
 }
 
-// The village's greeting holds its message until the decide button has been
-// down for two frames: a tap (down one frame) leaves the picture as it was
-// without it, a click held for three frames closes the message.
-TEST_F(ScreenshotTest, AHeldClickClosesTheVillagesGreetingAndATapDoesNot) {
+// The village's greeting closes once the decide button has counted two held
+// frames: a tap (the press and the release before one frame, as the tool's
+// click sends them) counts as held for that frame and the next and closes it,
+// as a click held for three frames does.
+TEST_F(ScreenshotTest, ATapAndAHeldClickBothCloseTheVillagesGreeting) {
     const std::string village = "90 mouse:1:512:384 party:2:5 map:3:0:4";
     const std::vector<char> untouched = Shoot("untouched.png", village);
     const std::vector<char> tapped = Shoot("tapped.png", village + " click:70");
     const std::vector<char> held = Shoot("held.png", village + " click:70:3");
     ASSERT_FALSE(untouched.empty());
-    EXPECT_TRUE(tapped == untouched) << "a one-frame tap closed the message";
+    EXPECT_FALSE(tapped == untouched) << "the tap left the message open";
     EXPECT_FALSE(held == untouched) << "the held click left the message open";
 }
 

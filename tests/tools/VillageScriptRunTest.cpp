@@ -5,6 +5,8 @@
 // placeholders.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -22,6 +24,7 @@
 #include "menus/smith/ShopMenu.h"
 #include "platform/KeyCodes.h"
 #include "support/GameHarness.h"
+#include "support/HeadlessGl.h"
 #include "ui/MenuData.h"
 
 namespace qm {
@@ -100,6 +103,55 @@ TEST_F(VillageScriptRunTest, TheFirstEntryGreetsThePartyInASetPieceAndPutsItBack
     EXPECT_EQ(leader.x, static_cast<double>(static_cast<std::int32_t>(startX))) << "EndEvent puts the party back";
     EXPECT_EQ(leader.y, static_cast<double>(static_cast<std::int32_t>(startY)));
     EXPECT_LT(g_MapMode.picture.frameCounter, 1) << "the picture fades out";
+}
+
+// The left button's press, its release or both, as SDL reports them to the
+// game's own SDL window, which translates them as the frame loop's window
+// does; they reach the game before its next frame.
+class VillageTapTest : public VillageScriptRunTest {
+protected:
+    void SendLeftButtonThroughSdl(std::initializer_list<Uint32> types) {
+        std::string error;
+        IWindow* sdl = test::HeadlessGlWindow(&error);
+        ASSERT_NE(sdl, nullptr) << error;
+        WindowEvent event;
+        while (sdl->PollEvent(event)) {
+        }
+        for (const Uint32 type : types) {
+            SDL_Event raw{};
+            raw.type = type;
+            raw.button.button = SDL_BUTTON_LEFT;
+            raw.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            ASSERT_EQ(SDL_PushEvent(&raw), 1) << SDL_GetError();
+        }
+        while (sdl->PollEvent(event))
+            if (event.type == WindowEventType::MouseDown || event.type == WindowEventType::MouseUp)
+                game.window.events.push_back(event);
+    }
+    static bool MessageOpen() { return (g_MapMode.inputLock & kLockMessage) != 0; }
+};
+
+// A touchpad's tap, or a click on a slow frame, sends the press and the
+// release before the frame that reads them: the greeting closes on the
+// second frame, as under a press held that long.
+TEST_F(VillageTapTest, APressAndReleaseSentTogetherCloseTheGreeting) {
+    ASSERT_TRUE(FramesUntilLocked(kLockMessage));
+    SendLeftButtonThroughSdl({SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP});
+    game.Frame();
+    EXPECT_TRUE(MessageOpen()) << "closed on the press's first frame";
+    game.Frame();
+    EXPECT_FALSE(MessageOpen());
+}
+
+TEST_F(VillageTapTest, APressHeldOverFramesClosesTheGreetingOnItsSecondFrameNotItsFirst) {
+    ASSERT_TRUE(FramesUntilLocked(kLockMessage));
+    SendLeftButtonThroughSdl({SDL_MOUSEBUTTONDOWN});
+    game.Frame();
+    EXPECT_TRUE(MessageOpen()) << "closed on the press's first frame";
+    game.Frame();
+    EXPECT_FALSE(MessageOpen());
+    SendLeftButtonThroughSdl({SDL_MOUSEBUTTONUP});
+    game.Frame();
 }
 
 TEST_F(VillageScriptRunTest, TheEldersChoiceOpensTheChoiceMenuAndTheGiftOpensTheRoad) {
