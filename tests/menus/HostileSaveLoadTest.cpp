@@ -555,9 +555,10 @@ const std::vector<HostileCase>& HostileCases() {
         // row names the place's region. The finished card (No.4) dying at
         // 600, past the table, is read as dying on no map: its row names no
         // region. A second finished card (No.5) dying at place 5, of ラクリア
-        // 平原, and one (No.6) at place 599, the table's last (an empty row of
-        // no region), keep theirs. The game has counted its first loss
-        // (最初の犠牲者) already, so the load reaches nothing anew.
+        // 平原, and one (No.6) at place 599, the table's last (a default row
+        // of no region, so its row names none either), keep theirs. The game
+        // has counted its first loss (最初の犠牲者) already, so the load
+        // reaches nothing anew.
         {.name = "deaths at a place past the place table and at places on it",
          .logged = "roster card's place of death",
          .hostile =
@@ -572,7 +573,8 @@ const std::vector<HostileCase>& HostileCases() {
              },
          .held = [](CGameRecord& r) { r.roster[kFinishedCard].results.at(kDiedAchievementId).value.Set(-1); },
          .shown = {{"member.html", "No.4</th>", "<th>", "1001 年</th><td>【】 にて戦死"},
-                   {"member.html", "No.5</th>", "<th>", "1001 年</th><td>【ラクリア平原】 にて戦死"}}},
+                   {"member.html", "No.5</th>", "<th>", "1001 年</th><td>【ラクリア平原】 にて戦死"},
+                   {"member.html", "No.6</th>", "<th>", "1001 年</th><td>【】 にて戦死"}}},
         {.name = "a distance walked that is not a number",
          .logged = "distance walked",
          .hostile = [](CGameRecord& r) { r.statistics.distanceWalked = kNaN; },

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/record/BinaryIO.h"
+#include "game/record/Calendar.h"
 #include "game/record/GameRecord.h"
 #include "game/record/VillageLevel.h"
 #include "game/save/SaveFormat.h"
@@ -209,9 +210,10 @@ std::optional<SaveSlotHead> ReadHeadFields(BinaryReader& in) {
     } else {
         head.clock = in.ReadInt32();
     }
+    // Both shown as the load will hold them.
+    head.clock = std::max(head.clock, kNewGameClock);
     CNumber level;
     in.ReadNumber(level);
-    // Shown as the load will hold it.
     head.villageLevel = std::clamp(TruncatedToInt(level.Get()), 1, kMaxVillageLevel);
     for (std::int32_t& job : head.partyJobs) job = in.ReadInt32();
     if (in.Failed()) return std::nullopt;

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "SaveRig.h"
 #include "game/record/AchievementEvents.h"
@@ -156,6 +157,16 @@ TEST_F(SaveFileTest, SlotHeadsShowWhatTheSaveListsNeed) {
         record.village.level.Set(stored);
         ASSERT_TRUE(SaveGame(record, 4));
         EXPECT_EQ(ReadSaveSlotHead(4)->villageLevel, shown) << stored;
+    }
+    // And the clock: none runs before the new game's 1800 ticks (the first
+    // day of year 1000), where the lowest int would list as year -48710.
+    for (auto [stored, shown] : {std::pair{std::numeric_limits<std::int32_t>::min(), 1800}, {-1, 1800},
+                                 {1799, 1800}, {1800, 1800}, {std::numeric_limits<std::int32_t>::max(),
+                                                              std::numeric_limits<std::int32_t>::max()}}) {
+        record.clock = stored;
+        ASSERT_TRUE(SaveGame(record, 4));
+        EXPECT_EQ(ReadSaveSlotHead(4)->clock, shown) << stored;
+        EXPECT_EQ(ReadSaveSlotHeader(4)->clock, shown) << stored;
     }
 }
 
