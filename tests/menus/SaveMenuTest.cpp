@@ -239,7 +239,7 @@ TEST_F(SaveLoadTest, ASaveThatCannotBeWrittenPlaysElevenNotFifteen) {
 }
 
 TEST_F(SaveLoadTest, ADamagedSlotShowsItsHeadAndItsLoadOpensTheBrokenSaveNotice) {
-    g_GameRecord.clock = 777;
+    g_GameRecord.clock = 7770;
     ASSERT_TRUE(SaveGame(g_GameRecord, 2));
     std::vector<std::uint8_t> bytes;
     {
@@ -248,18 +248,18 @@ TEST_F(SaveLoadTest, ADamagedSlotShowsItsHeadAndItsLoadOpensTheBrokenSaveNotice)
     }
     bytes[bytes.size() / 2] ^= 0x5a;
     WriteSlot(rig, 2, bytes);
-    g_GameRecord.clock = 888;
+    g_GameRecord.clock = 8880;
 
     auto* load = static_cast<CSaveMenu*>(rig.Open(kLoadMenuId));
     EXPECT_EQ(load->row(2).hasData, 1);
-    EXPECT_EQ(load->row(2).clock, 777);
+    EXPECT_EQ(load->row(2).clock, 7770);
     ClickRow(2);
     CMenuData* question = load->next.get();
     ClickYes(2);
     EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{11, 9}));
     auto* broken = Above<CBrokenSaveMenu>(question);
     ASSERT_NE(broken, nullptr);
-    EXPECT_EQ(g_GameRecord.clock, 888) << "the running game is untouched";
+    EXPECT_EQ(g_GameRecord.clock, 8880) << "the running game is untouched";
 
     rig.game.Frames(8);
     // The question has gone; the notice stays over the list.
@@ -376,7 +376,8 @@ TEST(SaveRowTest, RowsShowTheHeadsOfEveryForm) {
     ListMenuRig rig;
     WriteSlot(rig, 0, Head(3, 5000, 12.0, {0, -1, 2, -1, -1}));
     WriteSlot(rig, 1, Head(4, 6000, 30.9, {1, 1, -1, -1, -1}));
-    // Jobs outside the table show no figure, the others do.
+    // Jobs outside the table show no figure, the others do; a clock before
+    // a new game's 1800 ticks shows as the load will hold it.
     WriteSlot(rig, 2, Head(4, 10, 5.0, {32, -2, 31, 1000, -1}));
     // 4 + 4 + 9 + 5 x 4 bytes make a new head; one short is no head.
     WriteSlot(rig, 3, Head(4, 10, 5.0, {0, 0, 0, 0, 0}, 1));
@@ -390,7 +391,7 @@ TEST(SaveRowTest, RowsShowTheHeadsOfEveryForm) {
     } rows[] = {
         {0, 1, 5000, 12, {1, 0, 1, 0, 0}},
         {1, 1, 6000, 30, {1, 1, 0, 0, 0}},
-        {2, 1, 10, 5, {0, 0, 1, 0, 0}},
+        {2, 1, 1800, 5, {0, 0, 1, 0, 0}},
         {3, 0, 0, 0, {0, 0, 0, 0, 0}},
         {4, 0, 0, 0, {0, 0, 0, 0, 0}},
         {5, 0, 0, 0, {0, 0, 0, 0, 0}},

@@ -141,6 +141,8 @@ CMapMode::~CMapMode() {
     for (TextureSlot& sheet : mapChips) ReleaseTexture(sheet, nullptr);
     ReleaseMiniMap(*this);
     ReleaseTexture(demoSheet, nullptr);
+    for (TextureSlot& shown : picture.textures) ReleaseTexture(shown, nullptr);
+    picture = {};
     tileCache.Release();
 }
 
@@ -533,6 +535,8 @@ void CMapMode::ResetToStart() {
     for (TextureSlot& sheet : mapChips) ReleaseTexture(sheet, nullptr);
     ReleaseMiniMap(*this);
     ReleaseTexture(demoSheet, nullptr);
+    for (TextureSlot& shown : picture.textures) ReleaseTexture(shown, nullptr);
+    picture = {};
     tileCache.Release();
     for (std::int32_t slot = 0; slot < kPartyUnitCount; ++slot) units_[static_cast<std::size_t>(slot)]->Deactivate();
     // The units and move points live as long as the map mode; their sheets

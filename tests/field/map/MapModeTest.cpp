@@ -10,6 +10,7 @@
 #include "field/map/MapMode.h"
 #include "game/record/GameRecord.h"
 #include "platform/Files.h"
+#include "platform/TextureCache.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
 #include "support/ImageFixtures.h"
@@ -220,8 +221,15 @@ TEST(MapModeStartTest, StartUpLoadsTheChipSheetsAndAResetGivesThemBack) {
         g_MapMode.defeatChain = 7;  // a chain the last session left
         g_MapMode.lastDefeatedKind = 12;
         g_MapMode.chainBannerCounter = 40;
+        // An event's picture still shown when the session ends: a pointer
+        // kept past the reset would be followed into the next session's
+        // texture cache by the next map's change.
+        g_MapMode.picture.textures[1] = FindTexture(sheet->fileName.c_str());
+        g_MapMode.picture.frameCounter = 12;
         ResetMapMode();
         EXPECT_EQ(g_MapMode.mapChips[6], nullptr);
+        EXPECT_EQ(g_MapMode.picture.textures[1], nullptr);
+        EXPECT_EQ(g_MapMode.picture.frameCounter, 0);
         EXPECT_EQ(sheet->refCount, references - 1);
         EXPECT_EQ(g_MapMode.defeatChain, 0);
         EXPECT_EQ(g_MapMode.lastDefeatedKind, -1);
