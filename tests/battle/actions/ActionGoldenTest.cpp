@@ -440,13 +440,21 @@ protected:
     std::uintmax_t soundBytesSeen = 0;
 };
 
-TEST_F(ActionGolden, EveryGenericNumberRunsAsRecordedDrawnOrNot) {
-    const std::pair<const char*, const std::set<C>*> families[] = {
-        {"battle/actions/generic/goldens/plain.trace", &kPlain},
-        {"battle/actions/generic/goldens/particle.trace", &kParticle},
-        {"battle/actions/generic/goldens/shot.trace", &kShot}};
-    for (const auto& [golden, classes] : families)
-        test::ExpectGoldenFile(golden, Family([classes = classes](C cls) { return classes->count(cls) != 0; }));
+// The generic numbers, a family of each kind of picture they make: each a
+// case of its own, so the three share the processors and each is timed alone.
+TEST_F(ActionGolden, EveryPlainNumberRunsAsRecordedDrawnOrNot) {
+    test::ExpectGoldenFile("battle/actions/generic/goldens/plain.trace",
+                           Family([](C cls) { return kPlain.count(cls) != 0; }));
+}
+
+TEST_F(ActionGolden, EveryParticleNumberRunsAsRecordedDrawnOrNot) {
+    test::ExpectGoldenFile("battle/actions/generic/goldens/particle.trace",
+                           Family([](C cls) { return kParticle.count(cls) != 0; }));
+}
+
+TEST_F(ActionGolden, EveryShotNumberRunsAsRecordedDrawnOrNot) {
+    test::ExpectGoldenFile("battle/actions/generic/goldens/shot.trace",
+                           Family([](C cls) { return kShot.count(cls) != 0; }));
 }
 
 TEST_F(ActionGolden, EveryMagicNumberRunsAsRecordedDrawnOrNot) {
