@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "field/map/MapMode.h"
+#include "field/objects/MapObj.h"
+#include "field/script/MapEventController.h"
+#include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "menus/ListMenuRig.h"
 #include "menus/save/SaveMenu.h"
@@ -157,6 +161,45 @@ TEST_F(SampleSavesTest, LoadingTheSeededSlotAnnouncesNoAchievement) {
         g_MenuRoot.next = std::make_unique<test::OpenerMenu>();
         rig.opener = static_cast<test::OpenerMenu*>(g_MenuRoot.next.get());
     }
+}
+
+// The seeded game was welcomed to the village long ago and has taken the
+// elder's gift: walking out of the church, where its load lands, into the
+// village shows no greeting (its message holds the map, its picture shows
+// within the first frames of a first entry) and finds no fence on the road
+// east. It once greeted the party again as a new game's first entry does.
+TEST_F(SampleSavesTest, WalkingOutOfTheSeededGamesChurchShowsNoGreetingAndTheEastRoadOpen) {
+    constexpr std::int32_t kVillage = 0, kChurch = 1, kChurchDoor = 0;
+    constexpr std::int32_t kEastRoadTileX = 31, kEastRoadTileY = 15;
+    rig.Open(kLoadMenuId);
+    LoadSlot(0);
+    for (int i = 0; i < 200 && (g_ModeChangeRequest.pending || g_MenuRoot.next != nullptr); ++i) rig.game.Frame();
+    ASSERT_EQ(g_MapMode.areaNumber, kChurch) << "the load lands in the church";
+    for (int i = 0; i < 120 && g_MapMode.entryTimer != 0; ++i) rig.game.Frame();
+
+    // The view over the door, the pointer on it, a click: the party walks out.
+    const CMapObj& door = g_MapMode.MovePoint(kChurchDoor);
+    g_MapMode.cameraX = door.x;
+    g_MapMode.cameraY = door.y;
+    rig.game.Frame();
+    double originX = 0.0, originY = 0.0;
+    g_MapMode.GetViewOrigin(originX, originY);
+    rig.ClickAt(static_cast<int>((door.x - originX) * g_MapMode.zoom),
+                static_cast<int>((door.y - originY) * g_MapMode.zoom));
+    for (int i = 0; i < 600 && g_MapMode.areaNumber != kVillage; ++i) rig.game.Frame();
+    ASSERT_EQ(g_MapMode.areaNumber, kVillage) << "the church's door leads to the village";
+
+    rig.game.device.ClearRecord();
+    bool message = false, picture = false;
+    for (int i = 0; i < 120; ++i) {
+        rig.game.Frame();
+        message = message || (g_MapMode.inputLock & kLockMessage) != 0;
+        picture = picture || g_MapMode.picture.frameCounter > 0;
+    }
+    EXPECT_FALSE(message) << "a message held the map";
+    EXPECT_FALSE(picture) << "a picture showed";
+    EXPECT_EQ(rig.game.device.TextsContaining(u8"ようこそ").size(), 0u);
+    EXPECT_EQ(g_MapMode.BlockAt(kEastRoadTileX, kEastRoadTileY), -1) << "the fence stands on the road east";
 }
 
 // The sample writer run again over a folder a player has saved in (as
