@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <set>
@@ -43,7 +44,9 @@
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/JobCategoryData.h"
 #include "game/catalogue/JobData.h"
+#include "game/catalogue/RareInfoData.h"
 #include "game/record/GameRecord.h"
+#include "game/record/Number.h"
 #include "game/save/LoadGame.h"
 #include "game/save/SaveGame.h"
 #include "HelpFileWriter.h"
@@ -171,6 +174,7 @@ const Glyph* FindGlyph(char c) {
 struct Rect {
     int x, y, w, h;
     bool Contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+    bool operator==(const Rect&) const = default;
 };
 
 struct Point {
@@ -785,20 +789,154 @@ Painter EnemyPainter(int sheet) {
     };
 }
 
+// What an enemy kind shows besides its round figure with eyes: the figure's
+// colour, and what tells the kind for what it is, drawn behind the figure
+// and over it (nothing, for a kind shown as the plain figure).
+struct EnemyLook {
+    Colour body;
+    Painter behind;
+    Painter over;
+};
+
 // An enemy kind's cell as the map and the status screen read it: the kind's
 // round figure standing in the middle of the cell, whatever its size, marked
 // with the facing and the frame ("L4": facing left, pose 4), so a screenshot
-// shows which cell was drawn. Its colour tells the kinds of a sheet apart.
-Painter EnemyKindPainter(Colour colour, std::string label) {
-    return [colour, label = std::move(label)](Canvas& canvas, const Cell& cell) {
+// shows which cell was drawn. Its look tells the kinds apart.
+Painter EnemyKindPainter(EnemyLook look, std::string label) {
+    return [look = std::move(look), label = std::move(label)](Canvas& canvas, const Cell& cell) {
         const Rect& r = cell.rect;
         const int scale = std::max(1, r.w / 32);
-        canvas.FillEllipse(cell.CentreX(), cell.CentreY() + r.h / 8.0, r.w * 0.4, r.h * 0.32, colour);
+        if (look.behind) look.behind(canvas, cell);
+        canvas.FillEllipse(cell.CentreX(), cell.CentreY() + r.h / 8.0, r.w * 0.4, r.h * 0.32, look.body);
         canvas.FillDisc(cell.CentreX() - r.w / 8.0, cell.CentreY(), r.w / 16.0, kInk);
         canvas.FillDisc(cell.CentreX() + r.w / 8.0, cell.CentreY(), r.w / 16.0, kInk);
+        if (look.over) look.over(canvas, cell);
         canvas.Outline(kPictureColourKey, kInk);
         DrawMark(canvas, cell, cell.CentreX(), r.y + r.h * 0.3, label, scale);
     };
+}
+
+// The looks of the sample's hunt targets, drawn in fractions of the cell (its
+// width u, its height v, from its top-left corner) so that a kind looks the
+// same at every cell size. The mark stands over the top of the figure: what
+// tells a kind apart stands beside it, at the figure's sides and below its eyes.
+struct CellFrame {
+    const Rect& r;
+    double X(double u) const { return r.x + u * r.w; }
+    double Y(double v) const { return r.y + v * r.h; }
+    Point At(double u, double v) const { return {X(u), Y(v)}; }
+    double W(double u) const { return u * r.w; }
+};
+
+// The golden cockscomb: a golden hen with a red comb, an orange beak and a
+// red wattle.
+EnemyLook GoldenCockscombLook() {
+    return {0xffe8b828,
+            [](Canvas& canvas, const Cell& cell) {
+                const CellFrame f{cell.rect};
+                for (const double u : {0.3, 0.5, 0.7})
+                    canvas.FillDisc(f.X(u), f.Y(u == 0.5 ? 0.22 : 0.27), f.W(0.1), 0xffd82020);
+            },
+            [](Canvas& canvas, const Cell& cell) {
+                const CellFrame f{cell.rect};
+                canvas.FillPolygon({f.At(0.41, 0.56), f.At(0.59, 0.56), f.At(0.5, 0.71)}, 0xfff08a20);
+                canvas.FillDisc(f.X(0.5), f.Y(0.76), f.W(0.05), 0xffd82020);
+            }};
+}
+
+// The legendary knight: a figure in steel with a red plume, a sword at its
+// left and a blue shield with a golden cross at its right.
+EnemyLook LegendaryKnightLook() {
+    return {0xff9aa6ba,
+            [](Canvas& canvas, const Cell& cell) {
+                const CellFrame f{cell.rect};
+                canvas.FillEllipse(f.X(0.72), f.Y(0.2), f.W(0.07), f.W(0.15), 0xffc8202c);
+            },
+            [](Canvas& canvas, const Cell& cell) {
+                const CellFrame f{cell.rect};
+                const Rect& r = cell.rect;
+                canvas.FillRect(static_cast<int>(f.X(0.07)), static_cast<int>(f.Y(0.34)), std::max(2, r.w / 16),
+                                static_cast<int>(f.W(0.44)), 0xffeef2f6);
+                canvas.FillRect(static_cast<int>(f.X(0.03)), static_cast<int>(f.Y(0.74)), static_cast<int>(f.W(0.14)),
+                                std::max(2, r.h / 16), 0xffe0b030);
+                canvas.FillRoundRect({static_cast<int>(f.X(0.66)), static_cast<int>(f.Y(0.5)),
+                                      static_cast<int>(f.W(0.28)), static_cast<int>(f.W(0.34))},
+                                     f.W(0.06), 0xff2e4ea0);
+                canvas.FillRect(static_cast<int>(f.X(0.785)), static_cast<int>(f.Y(0.54)), std::max(1, r.w / 24),
+                                static_cast<int>(f.W(0.26)), 0xffe0b030);
+                canvas.FillRect(static_cast<int>(f.X(0.7)), static_cast<int>(f.Y(0.62)), static_cast<int>(f.W(0.2)),
+                                std::max(1, r.h / 24), 0xffe0b030);
+            }};
+}
+
+// The magic hunter: a green figure under a brown hood that comes to a point
+// over its head and down beside its eyes, with a bow at its side.
+EnemyLook MagicHunterLook() {
+    return {0xff4e7a3a, {},
+            [](Canvas& canvas, const Cell& cell) {
+                const CellFrame f{cell.rect};
+                canvas.FillPolygon({f.At(0.1, 0.56), f.At(0.24, 0.42), f.At(0.76, 0.42), f.At(0.9, 0.56),
+                                    f.At(0.82, 0.3), f.At(0.5, 0.04), f.At(0.18, 0.3)},
+                                   0xff5a3c24);
+                const double cx = f.X(0.55), cy = f.Y(0.62), outer = f.W(0.42), inner = f.W(0.36);
+                canvas.FillWhere(cell.rect, [&](double x, double y) {
+                    const double d = std::hypot(x - cx, y - cy);
+                    return x > f.X(0.82) && d <= outer && d >= inner;
+                }, 0xff9a6a30);
+                canvas.FillRect(static_cast<int>(f.X(0.82)), static_cast<int>(f.Y(0.33)), std::max(1, cell.rect.w / 32),
+                                static_cast<int>(f.W(0.58)), 0xfff0f0e0);
+            }};
+}
+
+// The berserk warrior: a dark red figure with a horned helmet, an axe in its
+// hand.
+EnemyLook BerserkWarriorLook() {
+    return {0xff8c2a2c,
+            [](Canvas& canvas, const Cell& cell) {
+                const CellFrame f{cell.rect};
+                canvas.FillPolygon({f.At(0.2, 0.38), f.At(0.32, 0.33), f.At(0.12, 0.1)}, 0xfff0e8d0);
+                canvas.FillPolygon({f.At(0.8, 0.38), f.At(0.68, 0.33), f.At(0.88, 0.1)}, 0xfff0e8d0);
+            },
+            [](Canvas& canvas, const Cell& cell) {
+                const CellFrame f{cell.rect};
+                canvas.FillPolygon({f.At(0.52, 0.9), f.At(0.58, 0.94), f.At(0.86, 0.5), f.At(0.8, 0.46)}, 0xffc89858);
+                canvas.FillPolygon({f.At(0.7, 0.52), f.At(0.78, 0.34), f.At(0.97, 0.44), f.At(0.9, 0.72)}, 0xffd8dce4);
+            }};
+}
+
+// The scavenger: a grimy brown figure with a sack on its back and a bone in
+// its hand.
+EnemyLook ScavengerLook() {
+    return {0xff7a6a48,
+            [](Canvas& canvas, const Cell& cell) {
+                const CellFrame f{cell.rect};
+                canvas.FillEllipse(f.X(0.2), f.Y(0.5), f.W(0.18), f.W(0.22), 0xffc8a868);
+                canvas.FillEllipse(f.X(0.24), f.Y(0.28), f.W(0.07), f.W(0.05), 0xff8a6a38);
+            },
+            [](Canvas& canvas, const Cell& cell) {
+                const CellFrame f{cell.rect};
+                canvas.FillPolygon({f.At(0.62, 0.86), f.At(0.68, 0.9), f.At(0.9, 0.64), f.At(0.84, 0.6)}, 0xfff4f0e4);
+                for (const Point end : {f.At(0.64, 0.9), f.At(0.68, 0.86), f.At(0.86, 0.62), f.At(0.9, 0.66)})
+                    canvas.FillDisc(end.x, end.y, f.W(0.04), 0xfff4f0e4);
+            }};
+}
+
+// A kind's look: the hunt targets of the sample's seeded game as what they
+// are; any other kind as the plain figure, in a colour of its sheet and its
+// place there.
+EnemyLook LookOf(std::int32_t kind) {
+    constexpr std::int32_t kMagicHunter = 7, kBerserkWarrior = 27, kLegendaryKnight = 185, kGoldenCockscomb = 216,
+                           kScavenger = 219;
+    switch (kind) {
+    case kMagicHunter: return MagicHunterLook();
+    case kBerserkWarrior: return BerserkWarriorLook();
+    case kLegendaryKnight: return LegendaryKnightLook();
+    case kGoldenCockscomb: return GoldenCockscombLook();
+    case kScavenger: return ScavengerLook();
+    default: break;
+    }
+    const qm::CEnemyJobData& record = qm::g_EnemyJobTable[static_cast<std::size_t>(kind)];
+    return {Hue(record.sprite * 67 + 20 + record.sheetX + record.sheetY * 7), {}, {}};
 }
 
 // The tutorial's click marker: a small "click" badge beside its cursor.
@@ -1176,12 +1314,13 @@ std::vector<Region> WalkingCells(const qm::JobPicture& picture) {
     return cells;
 }
 
-// The cells an enemy kind's unit reads from its sheet: its record's picture
-// set on a map object as the unit's set-up loads it, then the object's own
-// cell rule for the walking frames 0 to 3 and the poses 4 and 5 facing down,
-// left and up (facing right reads the left cells mirrored). The status screen
-// draws frame 0 of these.
-std::vector<Region> EnemyKindCells(const qm::CEnemyJobData& kind) {
+// The cells an enemy kind's unit reads from its sheet, in the kind's look:
+// its record's picture set on a map object as the unit's set-up loads it,
+// then the object's own cell rule for the walking frames 0 to 3 and the
+// poses 4 and 5 facing down, left and up (facing right reads the left cells
+// mirrored). The status screen and the hunt panels draw frame 0 of these.
+std::vector<Region> EnemyKindCells(std::int32_t number) {
+    const qm::CEnemyJobData& kind = qm::g_EnemyJobTable[static_cast<std::size_t>(number)];
     qm::CMapObj unit;
     qm::LoadCharacterSprite(unit, static_cast<std::uint32_t>(kind.imageCode), kind.sprite, kind.sheetX, kind.sheetY);
     struct Facing {
@@ -1189,7 +1328,7 @@ std::vector<Region> EnemyKindCells(const qm::CEnemyJobData& kind) {
         char letter;
     };
     constexpr Facing kFacings[] = {{1, 'D'}, {2, 'L'}, {3, 'U'}};
-    const Colour colour = Hue(kind.sprite * 67 + 20 + kind.sheetX + kind.sheetY * 7);
+    const EnemyLook look = LookOf(number);
     std::vector<Region> cells;
     for (const Facing& facing : kFacings)
         for (int frame = 0; frame < 6; ++frame) {
@@ -1200,7 +1339,7 @@ std::vector<Region> EnemyKindCells(const qm::CEnemyJobData& kind) {
             });
             if (!seen)
                 cells.push_back(Single(unit.sheetX + x, unit.sheetY + y, size, size,
-                                       EnemyKindPainter(colour, facing.letter + std::to_string(frame))));
+                                       EnemyKindPainter(look, facing.letter + std::to_string(frame))));
         }
     return cells;
 }
@@ -1218,15 +1357,20 @@ std::set<std::int32_t> PlacedEnemyKinds() {
     return kinds;
 }
 
+// Where cell n of the region lies in its picture.
+Rect CellRect(const Region& region, int n) {
+    return {region.x + n % region.columns * region.cellWidth, region.y + n / region.columns * region.cellHeight,
+            region.cellWidth, region.cellHeight};
+}
+
 // The first cell of the regions that meets the rectangle.
 std::optional<Rect> Underneath(const std::vector<Region>& regions, const Rect& rect) {
     for (const Region& region : regions)
         for (int n = region.first; n < region.first + region.count; ++n) {
-            const int x = region.x + n % region.columns * region.cellWidth;
-            const int y = region.y + n / region.columns * region.cellHeight;
-            if (x < rect.x + rect.w && rect.x < x + region.cellWidth && y < rect.y + rect.h &&
-                rect.y < y + region.cellHeight)
-                return Rect{x, y, region.cellWidth, region.cellHeight};
+            const Rect cell = CellRect(region, n);
+            if (cell.x < rect.x + rect.w && rect.x < cell.x + cell.w && cell.y < rect.y + rect.h &&
+                rect.y < cell.y + cell.h)
+                return cell;
         }
     return std::nullopt;
 }
@@ -1238,8 +1382,7 @@ void CheckCellsApart(const SampleFile& sheet, bool& consistent) {
         const Region& region = sheet.regions[i];
         const std::vector<Region> earlier(sheet.regions.begin(), sheet.regions.begin() + static_cast<std::ptrdiff_t>(i));
         for (int n = region.first; n < region.first + region.count; ++n) {
-            const Rect rect{region.x + n % region.columns * region.cellWidth,
-                            region.y + n / region.columns * region.cellHeight, region.cellWidth, region.cellHeight};
+            const Rect rect = CellRect(region, n);
             const bool inside = rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= sheet.width &&
                                 rect.y + rect.h <= sheet.height;
             if (inside && !Underneath(earlier, rect)) continue;
@@ -1248,6 +1391,121 @@ void CheckCellsApart(const SampleFile& sheet, bool& consistent) {
             consistent = false;
         }
     }
+}
+
+// The seeded game of the sample's first save slot: the seeded state and the
+// adventure record's samples on top of it.
+void SeedSampleGame(qm::CGameRecord& record) {
+    qm::tools::SeedSampleState(record);
+    qm::tools::SeedAdventureRecord(record);
+}
+
+// The older game's save file (version 3), for the sample's second slot. Its
+// jobs and regions must match the catalogue's lists for it to load.
+std::vector<std::uint8_t> OldSampleGameFile() {
+    qm::CGameRecord fresh;
+    fresh.ResetOwnState();
+    const qm::test::OldSaveCatalogue catalogue{static_cast<int>(qm::g_PlayerJobTable[0].skills.size()),
+                                               static_cast<int>(fresh.regionEnemyMarks[0].size())};
+    return qm::test::WriteOldSave(3, catalogue);
+}
+
+// The enemies the hunts of the sample's saved games name, whose figures the
+// explorer's panels draw: the requests each game holds whose target the
+// enemy table holds. The games are taken as their slots hold them: the
+// seeded one (whose file the damaged slot copies), and the older one read
+// back from its file as a load reads it.
+std::set<std::int32_t> SavedGamesHuntTargets() {
+    std::set<std::int32_t> targets;
+    const auto addHunts = [&targets](const qm::CGameRecord& record) {
+        for (std::int32_t entry = 0; entry < qm::kRareInfoCount; ++entry) {
+            const std::int32_t enemy = qm::g_RareInfoTable[static_cast<std::size_t>(entry)].enemyIndex;
+            if (record.obtainedFlags[static_cast<std::size_t>(qm::kFirstHuntEntryId + entry)] != 0 && enemy > 0 &&
+                enemy < qm::kEnemyJobCount)
+                targets.insert(enemy);
+        }
+    };
+    const auto seeded = std::make_unique<qm::CGameRecord>();
+    SeedSampleGame(*seeded);
+    addHunts(*seeded);
+    std::string error;
+    if (const std::unique_ptr<qm::CGameRecord> old = qm::ReadSaveFile(OldSampleGameFile(), error)) addHunts(*old);
+    return targets;
+}
+
+// The enemy kinds the sample paints, each in its own look: those its maps
+// place and the targets of its saved games' hunts.
+std::set<std::int32_t> PaintedEnemyKinds() {
+    std::set<std::int32_t> kinds = PlacedEnemyKinds();
+    kinds.merge(SavedGamesHuntTargets());
+    return kinds;
+}
+
+// Sheets of numbered figures for the enemy kinds the sample does not paint:
+// up to three 32-pixel kinds side by side at x 0, 128 and 256, each with its
+// walking rows (four 32-pixel frames, rows left, down, up) and below them
+// its pose cells (two 48-pixel cells a row); and the 48-pixel kind's sheet,
+// walking rows of four 48-pixel frames, then 64-pixel poses facing down and
+// up from y 144 and sideways from x 192.
+std::map<int, SampleFile> PlaceholderEnemySheets() {
+    std::map<int, SampleFile> sheets;
+    for (const int sheet : {101, 103, 104, 105, 106, 107, 108, 109, 110}) {
+        SampleFile file = CharacterSheet(sheet, {});
+        file.width = 384;
+        for (int kind = 0; kind < 3; ++kind) {
+            file.regions.push_back({128 * kind, 0, 32, 32, 4, 0, 12, EnemyPainter(sheet)});
+            file.regions.push_back({128 * kind, 96, 48, 48, 2, 0, 6, EnemyPainter(sheet)});
+        }
+        sheets.emplace(sheet, std::move(file));
+    }
+    sheets.emplace(102, CharacterSheet(102, {{0, 0, 48, 48, 4, 0, 12, EnemyPainter(102)},
+                                             {0, 144, 64, 64, 4, 0, 4, EnemyPainter(102)},
+                                             {192, 0, 64, 64, 1, 0, 2, EnemyPainter(102)}}));
+    return sheets;
+}
+
+// The side of a sheet that holds `extent` pixels: a power of two, 256 at least.
+int SheetSide(int extent) {
+    int side = 256;
+    while (side < extent) side *= 2;
+    return side;
+}
+
+// The enemies' sheets: every painted kind's cells, in its look, on its
+// sheet, where its unit reads them. A cell that a kind before it reads too
+// keeps that kind's figure: the giant slime is the slime at three times its
+// size, and its hunt panel shows the slime. A placeholder region gives way
+// to the painted cells it meets, and a sheet no placeholder holds is made
+// for the kinds that read it (the last boss, SampleWorldBoss.h, a 64-pixel
+// kind drawn twice its size, its 96-pixel poses two a row from y 192);
+// `consistent` turns false when a cell lies across another or off its sheet.
+std::map<int, SampleFile> EnemySheets(const std::set<std::int32_t>& kinds, bool& consistent) {
+    std::map<int, std::vector<Region>> painted;  // by sheet
+    for (const std::int32_t kind : kinds) {
+        std::vector<Region>& cells = painted[qm::g_EnemyJobTable[static_cast<std::size_t>(kind)].sprite];
+        for (Region& cell : EnemyKindCells(kind)) {
+            const std::optional<Rect> under = Underneath(cells, CellRect(cell, 0));
+            if (under != CellRect(cell, 0)) cells.push_back(std::move(cell));
+        }
+    }
+    std::map<int, SampleFile> sheets = PlaceholderEnemySheets();
+    for (auto& [number, cells] : painted) {
+        const auto [at, made] = sheets.try_emplace(number, CharacterSheet(number, {}));
+        SampleFile& sheet = at->second;
+        if (made)
+            for (const Region& cell : cells) {
+                sheet.width = std::max(sheet.width, SheetSide(cell.x + cell.cellWidth));
+                sheet.height = std::max(sheet.height, SheetSide(cell.y + cell.cellHeight));
+            }
+        std::erase_if(sheet.regions, [&cells](const Region& region) {
+            for (int n = region.first; n < region.first + region.count; ++n)
+                if (Underneath(cells, CellRect(region, n))) return true;
+            return false;
+        });
+        for (Region& cell : cells) sheet.regions.push_back(std::move(cell));
+    }
+    for (const auto& [number, sheet] : sheets) CheckCellsApart(sheet, consistent);
+    return sheets;
 }
 
 // The settings sliders' knob, resting at (32, 192) and held at (48, 192).
@@ -1260,8 +1518,8 @@ void AddWorldMapPictures(std::vector<SampleFile>& files) {
     files.push_back({"otherimg\\map_cloud", 256, 256, 0, {Single(0, 0, 256, 256, PaintMapCloud)}});
 }
 
-// Every picture; `consistent` turns false when a job's cells would land on
-// another user's cells or off the sheet.
+// Every picture; `consistent` turns false when a job's or an enemy kind's
+// cells would land on another user's cells or off the sheet.
 std::vector<SampleFile> SampleFiles(bool& consistent) {
     std::vector<SampleFile> files = {
         // The system sheet: window skin in the top-left 32 x 32, the mouse
@@ -1331,22 +1589,20 @@ std::vector<SampleFile> SampleFiles(bool& consistent) {
     std::map<int, SampleFile> sheets;
     for (int sheet = 0; sheet < 16; ++sheet) sheets.emplace(sheet, CharacterSheet(sheet));
     sheets.emplace(75, CharacterSheet(75));
-    // The first enemies' sheet holds the cells the slime (x 0) and the wolf
-    // (x 128) read, walking rows and poses. The first hunt's target, the
-    // giant slime, is the slime at three times its size: its row shares the
-    // slime's corner and reads the slime's cells. The picture-test job's
+    // The enemies' sheets, which a job may read too: sheet 100 holds the
+    // slime's (x 0) and the wolf's (x 128) cells, and the picture-test job's
     // column is the wolf's.
-    SampleFile firstEnemies{"character\\100", 256, 256, kPictureColourKey, {}};
-    for (const std::int32_t kind : {0, 1})
-        for (Region& cell : EnemyKindCells(qm::g_EnemyJobTable[static_cast<std::size_t>(kind)]))
-            firstEnemies.regions.push_back(std::move(cell));
-    CheckCellsApart(firstEnemies, consistent);
-    sheets.emplace(100, std::move(firstEnemies));
+    const std::set<std::int32_t> paintedKinds = PaintedEnemyKinds();
+    std::set<int> enemySheets;
+    for (auto& [number, sheet] : EnemySheets(paintedKinds, consistent)) {
+        enemySheets.insert(number);
+        sheets.insert_or_assign(number, std::move(sheet));
+    }
     std::set<int> jobSheets;
     for (const qm::CPlayerJobData& job : qm::g_PlayerJobTable) {
         if (job.picture.CellSize() == 0) continue;  // a row that holds no job
         const int number = job.picture.number;
-        if (jobSheets.insert(number).second && number != 100)
+        if (jobSheets.insert(number).second && !enemySheets.contains(number))
             sheets.insert_or_assign(number, CharacterSheet(number, {}));
         SampleFile& sheet = sheets.at(number);
         for (Region& cell : WalkingCells(job.picture)) {
@@ -1380,48 +1636,24 @@ std::vector<SampleFile> SampleFiles(bool& consistent) {
                       {0, 192, 32, 32, 2, 0, 2, NumberedFrom(8, ChestPainter(true))}}});
     // The weapons the units swing: 20 x 20 cells on a 21-pixel grid, three by three.
     files.push_back({"character\\weapons", 64, 64, kPictureColourKey, {{0, 0, 21, 21, 3, 0, 9, PaintWeapon}}});
-    // Enemy sheets of 32-pixel kinds: up to three kinds side by side at x 0,
-    // 128 and 256, each with its walking rows (four 32-pixel frames, rows left,
-    // down, up) and below them its pose cells (two 48-pixel cells a row).
-    for (const int sheet : {101, 103, 104, 105, 106, 107, 108, 109, 110}) {
-        char name[32];
-        std::snprintf(name, sizeof name, "character\\%03d", sheet);
-        SampleFile file{name, 384, 256, kPictureColourKey, {}};
-        for (int kind = 0; kind < 3; ++kind) {
-            file.regions.push_back({128 * kind, 0, 32, 32, 4, 0, 12, EnemyPainter(sheet)});
-            file.regions.push_back({128 * kind, 96, 48, 48, 2, 0, 6, EnemyPainter(sheet)});
-        }
-        files.push_back(std::move(file));
-    }
-    // The 48-pixel kind's sheet: walking rows of four 48-pixel frames, then
-    // 64-pixel poses facing down and up from y 144 and sideways from x 192.
-    files.push_back({"character\\102", 256, 256, kPictureColourKey,
-                     {{0, 0, 48, 48, 4, 0, 12, EnemyPainter(102)},
-                      {0, 144, 64, 64, 4, 0, 4, EnemyPainter(102)},
-                      {192, 0, 64, 64, 1, 0, 2, EnemyPainter(102)}}});
-    // The last boss (SampleWorldBoss.h), a 64-pixel kind drawn twice its
-    // size: walking rows of four 64-pixel frames (left, down, up), then its
-    // 96-pixel poses, two a row, from y 192.
-    files.push_back({"character\\176", 256, 512, kPictureColourKey,
-                     {{0, 0, 64, 64, 4, 0, 12, EnemyPainter(176)}, {0, 192, 96, 96, 2, 0, 6, EnemyPainter(176)}}});
     // The ship, 128 pixels drawn from 64-pixel cells: facing left at (0, 0),
     // down at (0, 64), up at (64, 0).
     files.push_back({"character\\097", 256, 256, kPictureColourKey,
                      {Single(0, 0, 64, 64, ShipPainter(ShipView::Side)),
                       Single(64, 0, 64, 64, NumberedFrom(1, ShipPainter(ShipView::Away))),
                       Single(0, 64, 64, 64, NumberedFrom(2, ShipPainter(ShipView::Toward)))}});
-    // Every cell a kind the maps place reads is one cell of its sheet: painted
+    // Every cell a painted kind reads is one cell of its sheet: painted
     // with the kind's own figure, apart from every other user's cells.
-    for (const std::int32_t kind : PlacedEnemyKinds()) {
+    for (const std::int32_t kind : paintedKinds) {
         const qm::CEnemyJobData& record = qm::g_EnemyJobTable[static_cast<std::size_t>(kind)];
         char name[32];
         std::snprintf(name, sizeof name, "character\\%03d", static_cast<int>(record.sprite));
         const auto sheet = std::ranges::find(files, std::string(name), &SampleFile::name);
-        for (const Region& cell : EnemyKindCells(record)) {
-            const Rect rect{cell.x, cell.y, cell.cellWidth, cell.cellHeight};
+        for (const Region& cell : EnemyKindCells(kind)) {
+            const Rect rect = CellRect(cell, 0);
             const std::optional<Rect> under =
                 sheet != files.end() ? Underneath(sheet->regions, rect) : std::optional<Rect>();
-            if (under && under->x == rect.x && under->y == rect.y && under->w == rect.w && under->h == rect.h) continue;
+            if (under == rect) continue;
             std::fprintf(stderr, "%s: enemy %d's cell at (%d, %d) %s\n", name, static_cast<int>(kind), rect.x, rect.y,
                          under ? "overlaps another picture's cell" : "is not painted");
             consistent = false;
@@ -1959,25 +2191,17 @@ bool WriteSeededSlot() {
 }
 
 bool WriteSampleSaves(const std::filesystem::path& folder) {
-    qm::ConstructGlobalObjects();
-    qm::FillCatalogue();
     qm::SetGameFolder(folder);
-    qm::tools::SeedSampleState(qm::g_GameRecord);
-    qm::tools::SeedAdventureRecord(qm::g_GameRecord);
+    // The factors that guard the stored numbers drawn afresh, so that the
+    // slot's bytes do not hang on the games seeded and read for the pictures.
+    qm::ResetNumberFactors();
+    SeedSampleGame(qm::g_GameRecord);
     bool all = true;
     if (SlotFree(kSeededSlot)) all = WriteSeededSlot();
     std::vector<std::uint8_t> damaged = qm::MakeSaveFile(qm::g_GameRecord);
-
-    // The old file's jobs and regions must match the catalogue's lists for it to load.
-    qm::CGameRecord fresh;
-    fresh.ResetOwnState();
-    const qm::test::OldSaveCatalogue catalogue{static_cast<int>(qm::g_PlayerJobTable[0].skills.size()),
-                                               static_cast<int>(fresh.regionEnemyMarks[0].size())};
-    all = WriteSlot(folder, kOldSlot, qm::test::WriteOldSave(3, catalogue)) && all;
-
+    all = WriteSlot(folder, kOldSlot, OldSampleGameFile()) && all;
     damaged[damaged.size() / 2] ^= 0x5a;
     all = WriteSlot(folder, kDamagedSlot, damaged) && all;
-    qm::ReleaseGlobalObjects();
     return all;
 }
 
@@ -2008,8 +2232,10 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     bool written = true;
-    qm::InitPlayerJobTable();
-    qm::InitEnemyJobTable();  // the enemies' pictures
+    // The catalogue, for the enemies' pictures, the hunts of the saved games
+    // whose targets are painted, and the saved games themselves.
+    qm::ConstructGlobalObjects();
+    qm::FillCatalogue();
     bool consistent = true;
     for (const SampleFile& file : SampleFiles(consistent)) written = Write(folder, file) && written;
     written = consistent && written;
@@ -2033,6 +2259,7 @@ int main(int argc, char** argv) {
     written = WriteSampleMaps(folder) && written;
     written = WriteSampleSounds(folder) && written;
     written = WriteSampleSaves(folder) && written;
+    qm::ReleaseGlobalObjects();
     ReportWritten(folder);
     return written ? 0 : 1;
 }

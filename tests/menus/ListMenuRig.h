@@ -83,6 +83,12 @@ public:
             if (m == wanted) return true;
         return false;
     }
+    // The menu on top of the chain.
+    static const CMenuData* Top() {
+        const CMenuData* top = &g_MenuRoot;
+        while (top->next != nullptr) top = top->next.get();
+        return top;
+    }
 
     GameHarness game;
     std::unique_ptr<SoundRecord> sounds;

@@ -29,9 +29,12 @@
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
+#include "game/save/LoadGame.h"
+#include "game/save/SaveGame.h"
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/JobData.h"
+#include "game/catalogue/RareInfoData.h"
 #include "platform/Files.h"
 #include "platform/Framework.h"
 #include "platform/ImageFile.h"
@@ -410,15 +413,32 @@ std::vector<Area> EnemyKindCellsRead(const CEnemyJobData& kind) {
     return cells;
 }
 
-// Every enemy kind the sample's maps place shows a whole figure in each cell
-// its drawing reads (on the map, walking and posing, and on its status
-// screen, which draws frame 0): something in the cell's middle, nothing in
-// its corners (a cell cut out of a larger picture shows a piece of it), no
-// two of its cells alike. No cell of another kind or of a party job's walk
-// lies across one of them; a user that reads the very same cell (the tables
-// give the picture-test job the wolf's column) sees the same figure. The
-// first enemies once read the middle of the hunt target's 96-pixel figure.
-TEST_F(SampleDataTest, EveryPlacedEnemyKindsCellsHoldAWholeFigureOfItsOwn) {
+// The enemies a game's hunts name, each shown in the explorer's panel: the
+// targets of the requests it holds that the enemy table holds.
+std::set<std::int32_t> HuntTargetsOf(const CGameRecord& record) {
+    std::set<std::int32_t> targets;
+    for (std::int32_t entry = 0; entry < kRareInfoCount; ++entry) {
+        const std::int32_t enemy = g_RareInfoTable[static_cast<std::size_t>(entry)].enemyIndex;
+        if (record.obtainedFlags[static_cast<std::size_t>(kFirstHuntEntryId + entry)] != 0 && enemy > 0 &&
+            enemy < kEnemyJobCount)
+            targets.insert(enemy);
+    }
+    return targets;
+}
+
+// Every enemy kind the sample's maps place, and every target of a hunt its
+// saved games hold (the explorer's panel draws it and opens its status
+// screen), shows a whole figure in each cell its drawing reads (on the map,
+// walking and posing, and on its status screen, which draws frame 0):
+// something in the cell's middle, nothing in its corners (a cell cut out of
+// a larger picture shows a piece of it), no two of its cells alike, and none
+// like a cell of another kind but the very cell both read (the giant slime
+// reads the slime's). No cell of another kind or of a party job's walk lies
+// across one of them; a user that reads the very same cell (the tables give
+// the picture-test job the wolf's column) sees the same figure. The first
+// enemies once read the middle of the hunt target's 96-pixel figure, and four
+// of the seeded game's targets read sheets the sample did not have.
+TEST_F(SampleDataTest, EveryPlacedOrHuntedEnemyKindsCellsHoldAWholeFigureOfItsOwn) {
     const test::CatalogueSnapshot saved;
     test::InitEnemyJobTableAndItsSources();
     InitPlayerJobTable();
@@ -427,9 +447,24 @@ TEST_F(SampleDataTest, EveryPlacedEnemyKindsCellsHoldAWholeFigureOfItsOwn) {
         for (const MapFileEnemy& enemy : ReadSampleMap(number).enemies) placed.insert(enemy.enemyIndex);
     // The first field's slime, wolf and chicken, and the last boss.
     EXPECT_EQ(placed, (std::set<std::int32_t>{0, 1, 2, 134}));
+    // The saved games as a load reads their files. The seeded game offers the
+    // giant slime, runs the golden cockscomb, has the magic hunter to report
+    // and has settled the legendary knight, the berserk warrior and the
+    // scavenger; the older game holds no hunt; the damaged copy does not load.
+    std::map<int, std::set<std::int32_t>> hunted;  // by slot
+    for (int slot = 0; slot < 3; ++slot) {
+        const std::optional<std::vector<std::uint8_t>> file = ReadGameFile(SaveSlotName(slot).c_str());
+        ASSERT_TRUE(file.has_value()) << "slot " << slot;
+        std::string error;
+        if (const std::unique_ptr<CGameRecord> record = ReadSaveFile(*file, error))
+            hunted[slot] = HuntTargetsOf(*record);
+    }
+    EXPECT_EQ(hunted, (std::map<int, std::set<std::int32_t>>{{0, {4, 7, 27, 185, 216, 219}}, {1, {}}}));
+    std::set<std::int32_t> kinds = placed;
+    for (const auto& [slot, targets] : hunted) kinds.insert(targets.begin(), targets.end());
 
     std::map<std::int32_t, std::vector<SheetCell>> users;  // by sheet
-    for (const std::int32_t kind : placed) {
+    for (const std::int32_t kind : kinds) {
         const CEnemyJobData& record = g_EnemyJobTable[static_cast<std::size_t>(kind)];
         for (const Area& cell : EnemyKindCellsRead(record))
             users[record.sprite].push_back({"enemy " + std::to_string(kind), cell});
@@ -444,14 +479,18 @@ TEST_F(SampleDataTest, EveryPlacedEnemyKindsCellsHoldAWholeFigureOfItsOwn) {
                      {job.picture.originX + frame * side, job.picture.originY + row * side, side, side}});
     }
 
-    for (const std::int32_t kind : placed) {
+    std::map<std::vector<Colour>, SheetCell> shown;  // each figure seen, with the sheet and cell it stands in
+    for (const std::int32_t kind : kinds) {
         const CEnemyJobData& record = g_EnemyJobTable[static_cast<std::size_t>(kind)];
         char name[32];
         std::snprintf(name, sizeof name, "data_r\\character\\%03d", static_cast<int>(record.sprite));
         const std::string user = "enemy " + std::to_string(kind);
         SCOPED_TRACE(std::string(name) + " " + user);
         const std::optional<Image> sheet = ReadPicture(name);
-        ASSERT_TRUE(sheet.has_value());
+        if (!sheet.has_value()) {
+            ADD_FAILURE() << "the sheet is missing";
+            continue;
+        }
         const auto at = [&](int x, int y) { return sheet->pixels[static_cast<std::size_t>(y) * sheet->width + x]; };
         std::set<std::vector<Colour>> seen;
         for (const Area& cell : EnemyKindCellsRead(record)) {
@@ -462,7 +501,12 @@ TEST_F(SampleDataTest, EveryPlacedEnemyKindsCellsHoldAWholeFigureOfItsOwn) {
             EXPECT_NE(at(cell.x + cell.w / 2, cell.y + cell.h / 2), kPictureColourKey) << "nothing in the middle";
             for (const auto& [x, y] : {std::pair{0, 0}, {cell.w - 1, 0}, {0, cell.h - 1}, {cell.w - 1, cell.h - 1}})
                 EXPECT_EQ(at(cell.x + x, cell.y + y), kPictureColourKey) << "a piece of a larger picture";
-            EXPECT_TRUE(seen.insert(PixelsOf(*sheet, cell)).second) << "repeats another of its cells";
+            const std::vector<Colour> pixels = PixelsOf(*sheet, cell);
+            EXPECT_TRUE(seen.insert(pixels).second) << "repeats another of its cells";
+            const auto [first, fresh] = shown.try_emplace(pixels, SheetCell{name, cell});
+            EXPECT_TRUE(fresh || (first->second.user == name && SameArea(first->second.area, cell)))
+                << "looks like the cell at " << first->second.area.x << ", " << first->second.area.y << " of "
+                << first->second.user;
             for (const SheetCell& other : users[record.sprite])
                 if (other.user != user && Overlap(other.area, cell)) {
                     EXPECT_TRUE(SameArea(other.area, cell)) << other.user << " reads a cell across it at "

@@ -17,9 +17,17 @@
 #include <string>
 #include <vector>
 
+#include "field/map/MapMode.h"
+#include "field/objects/MapObj.h"
+#include "field/script/MapEventController.h"
+#include "game/modes/Mode.h"
+#include "game/catalogue/RareInfoData.h"
 #include "game/record/GameRecord.h"
 #include "menus/ListMenuRig.h"
+#include "menus/events/ExplorerMenu.h"
+#include "menus/events/QuestMenus.h"
 #include "menus/save/SaveMenu.h"
+#include "menus/status/EnemyStatusMenu.h"
 #include "support/LogCapture.h"
 #include "support/TempGameFolder.h"
 #include "ui/InformationWindow.h"
@@ -40,6 +48,18 @@ protected:
         rig.game.Frames(7);
         rig.MenuSounds();
         rig.ClickAt(490 + 40, slot * 64 + 48 + 16 + 10);
+    }
+    // The seeded game loaded through the list: every menu closed, the game
+    // in the church.
+    void LoadTheSeededGame() {
+        rig.Open(kLoadMenuId);
+        LoadSlot(0);
+        for (int i = 0; i < 200 && (g_ModeChangeRequest.pending || g_MenuRoot.next != nullptr); ++i) rig.game.Frame();
+    }
+    // A new opener for the next menu, once a load has closed every menu.
+    void NewOpener() {
+        g_MenuRoot.next = std::make_unique<test::OpenerMenu>();
+        rig.opener = static_cast<test::OpenerMenu*>(g_MenuRoot.next.get());
     }
 
     test::ListMenuRig rig;
@@ -119,8 +139,7 @@ TEST_F(SampleSavesTest, TheSeededAndTheOldSlotsLoad) {
         EXPECT_EQ(g_GameRecord.party[4].inUse, slot == 0 ? 1 : 0);
         // Every menu closed; a new opener for the next slot's list.
         rig.game.Frames(8);
-        g_MenuRoot.next = std::make_unique<test::OpenerMenu>();
-        rig.opener = static_cast<test::OpenerMenu*>(g_MenuRoot.next.get());
+        NewOpener();
     }
 }
 
@@ -154,9 +173,103 @@ TEST_F(SampleSavesTest, LoadingTheSeededSlotAnnouncesNoAchievement) {
         ASSERT_EQ(rig.MenuSounds().front(), 15) << "loaded";
         EXPECT_EQ(g_AchievementNotice.queue.size(), 0u) << "notices queued";
         EXPECT_GE(g_GameRecord.achievements.size(), 10u);
-        g_MenuRoot.next = std::make_unique<test::OpenerMenu>();
-        rig.opener = static_cast<test::OpenerMenu*>(g_MenuRoot.next.get());
+        NewOpener();
     }
+}
+
+// The seeded game was welcomed to the village long ago and has taken the
+// elder's gift: walking out of the church, where its load lands, into the
+// village shows no greeting (its message holds the map, its picture shows
+// within the first frames of a first entry) and finds no fence on the road
+// east. It once greeted the party again as a new game's first entry does.
+TEST_F(SampleSavesTest, WalkingOutOfTheSeededGamesChurchShowsNoGreetingAndTheEastRoadOpen) {
+    constexpr std::int32_t kVillage = 0, kChurch = 1, kChurchDoor = 0;
+    constexpr std::int32_t kEastRoadTileX = 31, kEastRoadTileY = 15;
+    LoadTheSeededGame();
+    ASSERT_EQ(g_MapMode.areaNumber, kChurch) << "the load lands in the church";
+    for (int i = 0; i < 120 && g_MapMode.entryTimer != 0; ++i) rig.game.Frame();
+
+    // The view over the door, the pointer on it, a click: the party walks out.
+    const CMapObj& door = g_MapMode.MovePoint(kChurchDoor);
+    g_MapMode.cameraX = door.x;
+    g_MapMode.cameraY = door.y;
+    rig.game.Frame();
+    double originX = 0.0, originY = 0.0;
+    g_MapMode.GetViewOrigin(originX, originY);
+    rig.ClickAt(static_cast<int>((door.x - originX) * g_MapMode.zoom),
+                static_cast<int>((door.y - originY) * g_MapMode.zoom));
+    for (int i = 0; i < 600 && g_MapMode.areaNumber != kVillage; ++i) rig.game.Frame();
+    ASSERT_EQ(g_MapMode.areaNumber, kVillage) << "the church's door leads to the village";
+
+    rig.game.device.ClearRecord();
+    bool message = false, picture = false;
+    for (int i = 0; i < 120; ++i) {
+        rig.game.Frame();
+        message = message || (g_MapMode.inputLock & kLockMessage) != 0;
+        picture = picture || g_MapMode.picture.frameCounter > 0;
+    }
+    EXPECT_FALSE(message) << "a message held the map";
+    EXPECT_FALSE(picture) << "a picture showed";
+    EXPECT_EQ(rig.game.device.TextsContaining(u8"ようこそ").size(), 0u);
+    EXPECT_EQ(g_MapMode.BlockAt(kEastRoadTileX, kEastRoadTileY), -1) << "the fence stands on the road east";
+}
+
+// The log's lines about missing pictures: each one named (at debug level,
+// once) and the counts summed up.
+std::vector<std::string> MissingPictureLines(const test::LogCapture& log) {
+    std::vector<std::string> lines;
+    for (const test::LoggedLine& line : log.lines)
+        if (line.text.find("picture") != std::string::npos && line.text.find("missing") != std::string::npos)
+            lines.push_back(line.text);
+    return lines;
+}
+
+// Every hunt of the seeded game shows its target: pointing at each row of
+// its explorer list shows the target's figure in the panel, whose button
+// opens the target's status screen, and a click on the running hunt asks
+// over its target's figure whether to give it up. No picture they draw is
+// missing. Four targets once read sheets the sample did not have: the
+// running hunt's golden cockscomb showed no figure.
+TEST_F(SampleSavesTest, TheSeededGamesExplorerListShowsEveryTargetWithNoPictureMissing) {
+    constexpr int kListRowX = 510 + 40, kFirstRowY = 50 + 20, kRowPitch = 52;
+    constexpr int kStatusButtonX = 10 + 16 + 200 + 40, kStatusButtonY = 108 + 16 + 330 + 10;
+    LoadTheSeededGame();
+    ASSERT_EQ(g_MenuRoot.next, nullptr) << "the load closed every menu";
+    NewOpener();
+
+    const test::LogCapture log;
+    auto* explorer = static_cast<CExplorerMenu*>(rig.Open(kExplorerMenuId));
+    // What opened over the list, closed with the cancel key.
+    const auto closeOver = [&] {
+        rig.game.Tap(test::kCancelKey);
+        for (int i = 0; i < 30 && rig.Top() != explorer; ++i) rig.game.Frame();
+        return rig.Top() == explorer;
+    };
+    ASSERT_EQ(explorer->List().RowCount(), 6) << "three hunts in play and three settled";
+    int statusScreens = 0, giveUpQuestions = 0;
+    for (int row = 0; row < explorer->List().RowCount(); ++row) {
+        SCOPED_TRACE(row);
+        rig.game.MoveMouse(kListRowX, kFirstRowY + kRowPitch * row);
+        rig.game.Frames(3);
+        ASSERT_EQ(explorer->List().selection, row);
+        rig.ClickAt(kStatusButtonX, kStatusButtonY);
+        rig.game.Frames(7);
+        if (dynamic_cast<const CEnemyStatusMenu*>(rig.Top()) != nullptr) {
+            ++statusScreens;
+            ASSERT_TRUE(closeOver()) << "the status screen closed";
+        }
+        const auto* hunt = dynamic_cast<const CRareInfoData*>(explorer->List().GetSelectedElement());
+        ASSERT_NE(hunt, nullptr);
+        if (hunt->HuntStateIn(g_GameRecord) != HuntState::kRunning) continue;
+        rig.ClickAt(kListRowX, kFirstRowY + kRowPitch * row);
+        rig.game.Frames(7);
+        ASSERT_NE(dynamic_cast<const CCancelQuestMenu*>(rig.Top()), nullptr) << "the running hunt asks to give it up";
+        ++giveUpQuestions;
+        ASSERT_TRUE(closeOver()) << "the question closed";
+    }
+    EXPECT_EQ(statusScreens, 6);
+    EXPECT_EQ(giveUpQuestions, 1);
+    EXPECT_EQ(MissingPictureLines(log), std::vector<std::string>{}) << log.Text();
 }
 
 // The sample writer run again over a folder a player has saved in (as

@@ -436,6 +436,9 @@ void SeedSampleState(CGameRecord& record) {
     SeedTacticsLock(record);
 
     AddItem(record, kFullItem, 999);
+    // Welcomed in the village and given the elder's gift, whose swords are all sold since.
+    record.eventVariables[kWelcomeSeenFlag] = 1;
+    record.eventVariables[kEldersGiftFlag] = 1;
     AddItem(record, kSpentItem, kSpentCount);
     AddItem(record, kSpentItem, -kSpentCount);
 

@@ -6,7 +6,8 @@
 // from changing tactics for a while), two more on the bench, an item at the
 // stock's top and one run out, spoils waiting to be brought home, skills
 // learned to levels 1 to 3, one more class unlocked, a tactics favourites
-// file, the equipment samples and the farm's slots below. Every value comes
+// file, the equipment samples and the farm's slots below; the village's
+// welcome long seen and the elder's gift taken. Every value comes
 // through the record's own operations, so the state is one the game itself
 // could reach, and the same on every run. The battle
 // log's history holds three battles and two lost bags lie on the fields;
@@ -41,6 +42,12 @@ inline constexpr double kLeaderExp = 7500;  // slot 0: level 10 to 11 with 500 o
 inline constexpr std::int32_t kFullItem = 573;  // 999 in stock
 inline constexpr std::int32_t kSpentItem = 1;   // obtained, all 3 sold: 0 in stock
 inline constexpr std::int32_t kSpentCount = 3;
+// The village's script keeps in event flags what a game at this stage did
+// there long ago: its first entry's welcome seen, and the elder's gift taken
+// (three of the item above; the fence that closes the road east until then
+// is not set up again).
+inline constexpr std::size_t kWelcomeSeenFlag = 0;
+inline constexpr std::size_t kEldersGiftFlag = 1;
 inline constexpr std::int32_t kLootItem = 684;  // 12 in the spoils bag
 inline constexpr std::int32_t kLootCount = 12;
 inline constexpr std::int32_t kSecondLootItem = 686;  // 3 in the spoils bag
