@@ -51,9 +51,9 @@ protected:
     }
     // The seeded game loaded through the list: every menu closed, the game
     // in the church.
-    void LoadTheSeededGame() {
+    void LoadGame(int slot) {
         rig.Open(kLoadMenuId);
-        LoadSlot(0);
+        LoadSlot(slot);
         for (int i = 0; i < 200 && (g_ModeChangeRequest.pending || g_MenuRoot.next != nullptr); ++i) rig.game.Frame();
     }
     // A new opener for the next menu, once a load has closed every menu.
@@ -177,41 +177,46 @@ TEST_F(SampleSavesTest, LoadingTheSeededSlotAnnouncesNoAchievement) {
     }
 }
 
-// The seeded game was welcomed to the village long ago and has taken the
-// elder's gift: walking out of the church, where its load lands, into the
-// village shows no greeting (its message holds the map, its picture shows
-// within the first frames of a first entry) and finds no fence on the road
-// east. It once greeted the party again as a new game's first entry does.
-TEST_F(SampleSavesTest, WalkingOutOfTheSeededGamesChurchShowsNoGreetingAndTheEastRoadOpen) {
+// Both games the sample holds were welcomed to the village long ago and
+// have taken the elder's gift: walking out of the church, where a load
+// lands, into the village shows no greeting (its message holds the map, its
+// picture shows within the first frames of a first entry) and finds no fence
+// on the road east. They once greeted the party again as a new game's first
+// entry does.
+TEST_F(SampleSavesTest, WalkingOutOfEitherGamesChurchShowsNoGreetingAndTheEastRoadOpen) {
     constexpr std::int32_t kVillage = 0, kChurch = 1, kChurchDoor = 0;
     constexpr std::int32_t kEastRoadTileX = 31, kEastRoadTileY = 15;
-    LoadTheSeededGame();
-    ASSERT_EQ(g_MapMode.areaNumber, kChurch) << "the load lands in the church";
-    for (int i = 0; i < 120 && g_MapMode.entryTimer != 0; ++i) rig.game.Frame();
+    for (const int slot : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "No." << slot + 1);
+        LoadGame(slot);
+        ASSERT_EQ(g_MapMode.areaNumber, kChurch) << "the load lands in the church";
+        for (int i = 0; i < 120 && g_MapMode.entryTimer != 0; ++i) rig.game.Frame();
 
-    // The view over the door, the pointer on it, a click: the party walks out.
-    const CMapObj& door = g_MapMode.MovePoint(kChurchDoor);
-    g_MapMode.cameraX = door.x;
-    g_MapMode.cameraY = door.y;
-    rig.game.Frame();
-    double originX = 0.0, originY = 0.0;
-    g_MapMode.GetViewOrigin(originX, originY);
-    rig.ClickAt(static_cast<int>((door.x - originX) * g_MapMode.zoom),
-                static_cast<int>((door.y - originY) * g_MapMode.zoom));
-    for (int i = 0; i < 600 && g_MapMode.areaNumber != kVillage; ++i) rig.game.Frame();
-    ASSERT_EQ(g_MapMode.areaNumber, kVillage) << "the church's door leads to the village";
-
-    rig.game.device.ClearRecord();
-    bool message = false, picture = false;
-    for (int i = 0; i < 120; ++i) {
+        // The view over the door, the pointer on it, a click: the party walks out.
+        const CMapObj& door = g_MapMode.MovePoint(kChurchDoor);
+        g_MapMode.cameraX = door.x;
+        g_MapMode.cameraY = door.y;
         rig.game.Frame();
-        message = message || (g_MapMode.inputLock & kLockMessage) != 0;
-        picture = picture || g_MapMode.picture.frameCounter > 0;
+        double originX = 0.0, originY = 0.0;
+        g_MapMode.GetViewOrigin(originX, originY);
+        rig.ClickAt(static_cast<int>((door.x - originX) * g_MapMode.zoom),
+                    static_cast<int>((door.y - originY) * g_MapMode.zoom));
+        for (int i = 0; i < 600 && g_MapMode.areaNumber != kVillage; ++i) rig.game.Frame();
+        ASSERT_EQ(g_MapMode.areaNumber, kVillage) << "the church's door leads to the village";
+
+        rig.game.device.ClearRecord();
+        bool message = false, picture = false;
+        for (int i = 0; i < 120; ++i) {
+            rig.game.Frame();
+            message = message || (g_MapMode.inputLock & kLockMessage) != 0;
+            picture = picture || g_MapMode.picture.frameCounter > 0;
+        }
+        EXPECT_FALSE(message) << "a message held the map";
+        EXPECT_FALSE(picture) << "a picture showed";
+        EXPECT_EQ(rig.game.device.TextsContaining(u8"ようこそ").size(), 0u);
+        EXPECT_EQ(g_MapMode.BlockAt(kEastRoadTileX, kEastRoadTileY), -1) << "the fence stands on the road east";
+        NewOpener();
     }
-    EXPECT_FALSE(message) << "a message held the map";
-    EXPECT_FALSE(picture) << "a picture showed";
-    EXPECT_EQ(rig.game.device.TextsContaining(u8"ようこそ").size(), 0u);
-    EXPECT_EQ(g_MapMode.BlockAt(kEastRoadTileX, kEastRoadTileY), -1) << "the fence stands on the road east";
 }
 
 // The log's lines about missing pictures: each one named (at debug level,
@@ -233,7 +238,7 @@ std::vector<std::string> MissingPictureLines(const test::LogCapture& log) {
 TEST_F(SampleSavesTest, TheSeededGamesExplorerListShowsEveryTargetWithNoPictureMissing) {
     constexpr int kListRowX = 510 + 40, kFirstRowY = 50 + 20, kRowPitch = 52;
     constexpr int kStatusButtonX = 10 + 16 + 200 + 40, kStatusButtonY = 108 + 16 + 330 + 10;
-    LoadTheSeededGame();
+    LoadGame(0);
     ASSERT_EQ(g_MenuRoot.next, nullptr) << "the load closed every menu";
     NewOpener();
 

@@ -369,7 +369,9 @@ TEST_P(OldSaveTest, KeepsWhatItsLayoutHolds) {
     EXPECT_EQ(record.village.experience.Get(), 250);
     EXPECT_EQ(record.mineLevel.Get(), 2);
     EXPECT_EQ(record.spareNumber.Get(), 3);
-    EXPECT_EQ(record.eventVariables[0], 11);
+    EXPECT_EQ(record.eventVariables[0], 1);
+    EXPECT_EQ(record.eventVariables[1], 1);
+    EXPECT_EQ(record.eventVariables[2], 0);
     EXPECT_EQ(record.eventVariables[159], 12);
     EXPECT_EQ(record.OptionWord(1), 40);
     EXPECT_EQ(record.OptionWord(4), 20);

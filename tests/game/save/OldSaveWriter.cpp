@@ -14,7 +14,8 @@ using namespace old_save;
 //     current layout writes them, but 600 stock entries in version 0 and, in
 //     version 1, 0 for the three slot and counter lengths (16 member slots,
 //     8 bookmark slots and 9 counters then follow); spare number 3, village
-//     experience 250, mine level 2; event variables 0 = 11 and 159 = 12;
+//     experience 250, mine level 2; event variables 0 = 1 and 1 = 1 (the
+//     village's welcome seen, the elder's gift taken) and 159 = 12;
 //     option bytes 40 50 0 20 1 1 1 1 1 3 1 1.
 //   The game is played in its first year (the clock's year 1000), as a game
 //   of these versions writes one: its people were born some years before it,
@@ -123,7 +124,8 @@ void Head(Bytes& b, const Layout& l) {
     b.Number(3);
     b.Number(250);
     b.Number(2);
-    for (int v = 0; v < 160; ++v) b.I32(v == 0 ? 11 : v == 159 ? 12 : 0);
+    // The village's welcome seen (0) and the elder's gift taken (1).
+    for (int v = 0; v < 160; ++v) b.I32(v <= 1 ? 1 : v == 159 ? 12 : 0);
     for (int value : {40, 50, 0, 20, 1, 1, 1, 1, 1, 3, 1, 1}) b.U8(static_cast<std::uint8_t>(value));
 }
 
