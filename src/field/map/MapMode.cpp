@@ -135,7 +135,12 @@ CMapMode::CMapMode(std::unique_ptr<CMapObjectFactory> factory)
     unitDraw = MakeBattleUnitDrawHooks();
 }
 
-CMapMode::~CMapMode() {
+CMapMode::~CMapMode() { ReleaseMapAndPictures(); }
+
+// The map, its log and every picture the mode holds for it (the chip sheets,
+// the corner map, the demo sheet, an event's picture still shown, the tile
+// cache).
+void CMapMode::ReleaseMapAndPictures() {
     ClearMap();
     log.Clear();
     for (TextureSlot& sheet : mapChips) ReleaseTexture(sheet, nullptr);
@@ -529,15 +534,8 @@ std::int32_t CMapMode::GetTerrainKind(std::int32_t x, std::int32_t y) const {
 }
 
 void CMapMode::ResetToStart() {
-    ClearMap();
-    log.Clear();
     // Before the texture cache goes, so that no sheet outlives it.
-    for (TextureSlot& sheet : mapChips) ReleaseTexture(sheet, nullptr);
-    ReleaseMiniMap(*this);
-    ReleaseTexture(demoSheet, nullptr);
-    for (TextureSlot& shown : picture.textures) ReleaseTexture(shown, nullptr);
-    picture = {};
-    tileCache.Release();
+    ReleaseMapAndPictures();
     for (std::int32_t slot = 0; slot < kPartyUnitCount; ++slot) units_[static_cast<std::size_t>(slot)]->Deactivate();
     // The units and move points live as long as the map mode; their sheets
     // must not outlive the texture cache.

@@ -145,6 +145,8 @@ public:
     void RefreshPartySkills();
     // Back to the state of program start (start-up and the test harness).
     void ResetToStart();
+    // Clears the map and gives back every picture held for it.
+    void ReleaseMapAndPictures();
 
     // --- map change and frame (MapChange.cpp, MapUpdate.cpp) -------------------------
     // Loads "event\event%04d" into the map's event controller.
