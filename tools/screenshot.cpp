@@ -5,9 +5,9 @@
 //   screenshot <out.png> [frames] [click:FRAME]... [key:FRAME:CODE]... [show:NAME]
 //
 // A click or key press goes down and comes up again before FRAME, as a tap
-// does (it counts as held on FRAME and the next, so it closes a message,
-// which closes on the button's second held frame); click:FRAME:N holds the
-// button down for N frames, as a player's click lasts.
+// does; click:FRAME:N holds the button down for N frames, as a player's click
+// lasts. Every press counts as held for two frames at least, so each closes
+// a message (which closes on the button's second held frame).
 // CODE is the game's key code in hex (01 Escape, 1C Return, 3F F5, ...).
 // show:NAME opens a window no menu leads to yet over the first frame
 // (WindowShowcase.h: checkboxes, tactics, notices, members, skillhelp,

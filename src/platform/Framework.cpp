@@ -39,8 +39,8 @@ void CFramework::Reset() {
     joystickCounters.fill(0);
     keyDown.fill(false);
     mouseDown.fill(false);
-    keyPressLatch.fill(0);
-    mousePressLatch.fill(0);
+    keyPressLatch.fill(false);
+    mousePressLatch.fill(false);
     wheelAccumulated = clientCursorX = clientCursorY = 0;
     deviceReady = false;
     fullScreen = false;

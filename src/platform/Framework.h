@@ -72,10 +72,10 @@ struct CFramework {
     // What the window's events say is held down now, fed by the frame loop (or a test).
     std::array<bool, 256> keyDown{};
     std::array<bool, 4> mouseDown{};
-    // A press since the last raw read, even if let go again before it: the
-    // reads it still counts as held for (see InputDevices.h).
-    std::array<std::uint8_t, 256> keyPressLatch{};
-    std::array<std::uint8_t, 4> mousePressLatch{};
+    // A press that still counts as held, even if let go again, until its
+    // counter reads the shortest press (see InputDevices.h).
+    std::array<bool, 256> keyPressLatch{};
+    std::array<bool, 4> mousePressLatch{};
     std::int32_t wheelAccumulated = 0;
     std::int32_t clientCursorX = 0;
     std::int32_t clientCursorY = 0;

@@ -11,16 +11,18 @@ void StepAll(Counters& counters, const Down& down) {
     for (std::size_t i = 0; i < counters.size(); ++i) counters[i] = StepHoldCounter(counters[i], down[i]);
 }
 
-// The reads a press let go before the read that finds it counts as held for.
-constexpr std::uint8_t kTapReads = 2;
+// The held count every press reaches before its release frame: what acts on a
+// button's second held frame (a map message closes there) must answer the
+// shortest press too.
+constexpr int kShortestPressCount = 2;
 
-// Steps the counters of keys or buttons that are held, or were tapped and
-// still count as held. A press held at the read needs its latch no more.
+// Steps the counters of keys or buttons that are held, or were pressed and
+// have not yet counted up to the shortest press.
 template <typename Counters, typename Flags, typename Latches>
 void StepLatched(Counters& counters, const Flags& held, Latches& latched) {
     for (std::size_t i = 0; i < counters.size(); ++i) {
-        counters[i] = StepHoldCounter(counters[i], held[i] || latched[i] > 0);
-        latched[i] = held[i] || latched[i] == 0 ? 0 : static_cast<std::uint8_t>(latched[i] - 1);
+        counters[i] = StepHoldCounter(counters[i], held[i] || latched[i]);
+        latched[i] = latched[i] && counters[i] < kShortestPressCount;
     }
 }
 
@@ -28,15 +30,15 @@ template <typename Flags, typename Latches>
 void Note(Flags& held, Latches& latched, int index, bool down) {
     if (index < 0 || index >= static_cast<int>(held.size())) return;
     held[static_cast<std::size_t>(index)] = down;
-    if (down) latched[static_cast<std::size_t>(index)] = kTapReads;
+    if (down) latched[static_cast<std::size_t>(index)] = true;
 }
 
 void ClearAll(CFramework& fw) {
     fw.keyCounters.fill(0);
     fw.mouseCounters.fill(0);
     fw.joystickCounters.fill(0);
-    fw.keyPressLatch.fill(0);
-    fw.mousePressLatch.fill(0);
+    fw.keyPressLatch.fill(false);
+    fw.mousePressLatch.fill(false);
     fw.mouseWheel = 0;
     fw.wheelAccumulated = 0;
 }
@@ -66,8 +68,8 @@ void ReleaseHeldInput() {
     CFramework& fw = g_Framework;
     fw.keyDown.fill(false);
     fw.mouseDown.fill(false);
-    fw.keyPressLatch.fill(0);
-    fw.mousePressLatch.fill(0);
+    fw.keyPressLatch.fill(false);
+    fw.mousePressLatch.fill(false);
 }
 
 void PlaceSystemCursor(int x, int y) {

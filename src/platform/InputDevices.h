@@ -12,13 +12,14 @@ struct JoystickState;
 void UpdateInputDevices();
 
 // Key and mouse-button events as the raw read keeps them (the frame loop's
-// event handling feeds them). A press counts on the next read even when its
-// release arrives before it: a touchpad tap, a quick key tap on a slow frame
-// or a scripted click sends both between two frames, and a read of the held
-// state alone would never see it. Such a tap counts as held for that read and
-// the next (1, 2, then -1), as the shortest press a hand holds over frames:
-// what acts on a button's second held frame (a map message closes there)
-// answers a tap too. A press still held at the read counts as it is held.
+// event handling feeds them). However short a press is and whenever it falls,
+// it counts as held until its counter has read 2, the shortest press held over
+// frames: what acts on a button's second held frame (a map message closes
+// there) answers every press. A press and its release can both arrive between
+// two frames (a touchpad tap, a quick key tap on a slow frame, a scripted
+// click): 1, 2, then -1. A press one read finds held and let go before the
+// next: 1, 2, -1. A press on the frame after the same key's release steps up
+// from -1: 0, 1, 2, -1. A press held longer counts as it is held.
 void NoteKeyEvent(int key, bool down);
 void NoteMouseButtonEvent(int button, bool down);
 // Lets go of every key and button at once, latched presses included (the

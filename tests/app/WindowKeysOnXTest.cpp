@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,7 +20,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>  // sleep_for; <chrono> itself holds a micro sign CP932 lacks
+
+#include <SDL2/SDL.h>
 
 #include "platform/Application.h"
 #include "platform/Cp932.h"
@@ -27,6 +29,7 @@
 #include "platform/GlGraphicsDevice.h"
 #include "platform/Window.h"
 #include "support/GameHarness.h"
+#include "support/Polling.h"
 
 extern char** environ;
 
@@ -77,7 +80,7 @@ private:
         std::string number;
         pollfd waiting{fd, POLLIN, 0};
         char c = 0;
-        while (poll(&waiting, 1, 10000) == 1 && read(fd, &c, 1) == 1 && c != '\n') number += c;
+        while (poll(&waiting, 1, 60000) == 1 && read(fd, &c, 1) == 1 && c != '\n') number += c;
         return c == '\n' && !number.empty() ? ":" + number : std::string();
     }
 
@@ -106,7 +109,7 @@ private:
 
 // xdotool's output; the test fails when it does.
 std::string Xdotool(const std::string& arguments) {
-    const std::string command = "timeout 20 xdotool " + arguments + " 2>&1";
+    const std::string command = "timeout 60 xdotool " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
         ADD_FAILURE() << "cannot run " << command;
@@ -118,6 +121,12 @@ std::string Xdotool(const std::string& arguments) {
     if (pclose(pipe) != 0) ADD_FAILURE() << command << ": " << output;
     return output;
 }
+
+// Waits on the X server, which a busy machine may keep waiting for seconds.
+constexpr auto kXPatience = std::chrono::seconds(30);
+// A press let go before the next frame: its frame, the held frame after it,
+// its release frame and one at rest.
+constexpr int kFramesToRest = 4;
 
 class WindowKeysOnXTest : public ::testing::Test {
 protected:
@@ -137,7 +146,14 @@ protected:
         ASSERT_FALSE(windowId_.empty());
         // Without a window manager nothing gives the window the focus.
         Xdotool("windowfocus --sync " + windowId_);
-        Frames(3);
+        ASSERT_TRUE(test::PollUntil(
+            [] {
+                SDL_PumpEvents();
+                return SDL_GetKeyboardFocus() != nullptr;
+            },
+            kXPatience))
+            << "the focus never reached the window";
+        game_.Frames(3);
     }
 
     void TearDown() override {
@@ -148,24 +164,34 @@ protected:
         xvfb_.reset();
     }
 
-    // Lets the X events sent so far reach the game's connection, then runs frames.
-    void Frames(int count) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        game_.Frames(count);
+    // Sends key events with xdotool and waits until the last `count` of
+    // them, of SDL's event type `type`, stand in SDL's queue, so that the
+    // next frame serves them all, however long the X server takes.
+    static void Send(const std::string& arguments, Uint32 type, int count) {
+        Xdotool(arguments);
+        EXPECT_TRUE(test::PollUntil(
+            [&] {
+                SDL_PumpEvents();
+                return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, type, type) >= count;
+            },
+            kXPatience))
+            << "xdotool " << arguments << ": the events never reached the window";
     }
 
     // Alt+Enter as a quick hand or xdotool gives it: Alt seen held on a
     // frame, then Enter pressed and let go and Alt let go before the next.
     void QuickAltEnter() {
-        Xdotool("keydown Alt_L");
-        Frames(2);
-        Xdotool("keydown Return keyup Return keyup Alt_L");
-        Frames(3);
+        Send("keydown Alt_L", SDL_KEYDOWN, 1);
+        game_.Frames(2);
+        Send("keydown Return keyup Return keyup Alt_L", SDL_KEYUP, 2);
+        game_.Frames(kFramesToRest);
     }
 
+    // Keys pressed together (F5, alt+Return) and let go, and the frames until
+    // their counters rest again.
     void Key(const std::string& keys) {
-        Xdotool("key " + keys);
-        Frames(3);
+        Send("key " + keys, SDL_KEYUP, 1 + static_cast<int>(std::count(keys.begin(), keys.end(), '+')));
+        game_.Frames(kFramesToRest);
     }
 
     // The X window is `width` x `height`, the device presents into a drawable
@@ -238,9 +264,9 @@ TEST_F(WindowKeysOnXTest, F5TwiceGivesTheWholeWindowBackFromAWindowAndFromFullSc
     ExpectWholePicture();
 
     // F10 held: a milder reduction (1024 / 1.25 and 768 / 1.25, truncated).
-    Xdotool("keydown F10");
+    Send("keydown F10", SDL_KEYDOWN, 1);
     Key("F5");
-    Xdotool("keyup F10");
+    Send("keyup F10", SDL_KEYUP, 1);
     ExpectWindow(819, 614, kReducedTitle);
     Key("F5");
     ExpectWholePicture();

@@ -205,8 +205,8 @@ TEST_F(BenchMenuTest, ARefusedMoveShowsWhyForTwoSecondsAndChangesNothing) {
         EXPECT_EQ(rig.MenuSounds(), std::vector<int>{11});
         EXPECT_EQ(TakePlaces(), before);
         // Shown in the click's frame and 119 more, gone on the 120th: the
-        // click took three frames.
-        rig.game.Frames(116);
+        // click took four frames.
+        rig.game.Frames(115);
         EXPECT_EQ(PromptText(), c.message);
         EXPECT_EQ(PromptText(), kPromptFirstLine);
         rig.game.Tap(test::kCancelKey);

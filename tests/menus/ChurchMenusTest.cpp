@@ -500,9 +500,9 @@ TEST(NewJobNoticeTest, TheJingleTakesTheMusicAndGivesItBack) {
         EXPECT_TRUE(g_JingleLock);
         EXPECT_EQ(g_BgmState.currentTrack, 0);
         EXPECT_EQ(notice->KeptTrack(), 12);
-        rig.game.Frames(c.framesOpen - 3);
+        rig.game.Frames(c.framesOpen - 4);
         EXPECT_NE(rig.game.device.FindText("新しいクラスが加わりました！"), nullptr);
-        rig.game.Click();  // decide: stays open
+        rig.game.Click();  // decide, four frames: stays open
         EXPECT_EQ(notice->state, 0);
         EXPECT_EQ(notice->FramesShown(), c.framesOpen);
         g_BgmState.countdown = -1;

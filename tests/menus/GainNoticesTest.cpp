@@ -88,10 +88,10 @@ TEST(GainNoticesTest, TheLegendNoticeWaitsThirtyFramesAndGivesTheMusicBack) {
     const struct {
         const char* name;
         int closingFrame;  // of the notice's own count
-        std::int32_t countdownAfter;  // two frames after the close
+        std::int32_t countdownAfter;  // three frames after the close
     } cases[] = {
-        {"after 100 frames: 450 - 100", 100, 350 - 2},
-        {"after 440 frames: never under 21", 440, 21 - 2},
+        {"after 100 frames: 450 - 100", 100, 350 - 3},
+        {"after 440 frames: never under 21", 440, 21 - 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,8 +107,8 @@ TEST(GainNoticesTest, TheLegendNoticeWaitsThirtyFramesAndGivesTheMusicBack) {
         rig.game.Tap(test::kCancelKey);
         EXPECT_EQ(notice->state, 0);
         EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
-        // The tap took three frames: 32 so far.
-        rig.game.Frames(c.closingFrame - 33);
+        // The tap took four frames: 33 so far.
+        rig.game.Frames(c.closingFrame - 34);
         rig.game.Tap(test::kCancelKey);
         EXPECT_GE(notice->state, 1);
         EXPECT_EQ(rig.MenuSounds(), std::vector<int>{10});

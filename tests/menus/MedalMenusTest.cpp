@@ -228,14 +228,14 @@ TEST_F(MedalMenusTest, TheSkillNoticeWaitsThirtyFramesAndGivesTheMusicBack) {
         std::int32_t track;
         int closingFrame;  // of the notice's own count
         std::int32_t trackAfter;
-        std::int32_t countdownAfter;  // two frames after the close
+        std::int32_t countdownAfter;  // three frames after the close
     } cases[] = {
-        // 450 - 33 = 417.
-        {"early", 7, 33, 7, 415},
+        // 450 - 34 = 416.
+        {"early", 7, 34, 7, 413},
         // 450 - 441 = 9: never under 21.
-        {"late", 7, 441, 7, 19},
+        {"late", 7, 441, 7, 18},
         // The wipe-out music is left off.
-        {"wipe-out music", 1, 33, 0, -1},
+        {"wipe-out music", 1, 34, 0, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -250,8 +250,8 @@ TEST_F(MedalMenusTest, TheSkillNoticeWaitsThirtyFramesAndGivesTheMusicBack) {
         rig.game.Tap(test::kCancelKey);
         EXPECT_EQ(notice->state, 0);
         EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
-        // The tap took three frames: 32 so far.
-        rig.game.Frames(c.closingFrame - 33);
+        // The tap took four frames: 33 so far.
+        rig.game.Frames(c.closingFrame - 34);
         rig.game.Tap(test::kCancelKey);
         EXPECT_GE(notice->state, 1);
         EXPECT_EQ(rig.MenuSounds(), std::vector<int>{10});

@@ -131,11 +131,11 @@ TEST(ScheduleMenusTest, TheAlarmPreviewRepeatsEveryNinetyFramesAndRestartsOnAnot
     rig.game.Tap(Key::Down);
     rig.game.Tap(Key::Down);
     rig.MenuSounds();
-    // "アラーム３": the key's frame sounds at timer 0; the tap's three frames
-    // take the timer to 3, and frame 91 from the key's finds it at 90.
+    // "アラーム３": the key's frame sounds at timer 0; the tap's four frames
+    // take the timer to 4, and frame 91 from the key's finds it at 90.
     rig.game.Tap(Key::Down);
     EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{8, 60}));
-    rig.game.Frames(87);
+    rig.game.Frames(86);
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
     rig.game.Frames(1);  // timer 90
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{60});

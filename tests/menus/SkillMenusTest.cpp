@@ -542,9 +542,9 @@ TEST(SkillMenusTest, AClickOnANodeAsksToBuyItOrSaysWhyNotForTwoSeconds) {
         }
         EXPECT_EQ(rig.MenuSounds(), std::vector<int>{11});
         EXPECT_EQ(menu->next, nullptr);
-        // The click's frame showed it first, and two more followed it; the
+        // The click's frame showed it first, and three more followed it; the
         // 120th frame is the last to show it.
-        rig.game.Frames(116);
+        rig.game.Frames(115);
         const test::RecordingGraphicsDevice& shown = DrawSkillFrame(rig);
         const test::RecordedText* text = shown.FindText(c.message);
         ASSERT_NE(text, nullptr) << shown.TextList();

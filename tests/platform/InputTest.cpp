@@ -148,7 +148,10 @@ TEST_F(InputRig, ButtonsFollowTheKeyTableRules) {
           {{MouseUp(1)}, {B(1, 2)}},
           {{KeyUp(kKeyZ)}, {B(1, 0), K(kKeyZ, -1)}}}},
         {"the fourth mouse button alone (no key) never shows -1",
-         {{{MouseDown(3)}, {B(3, 1), M(3, 1)}}, {{MouseUp(3)}, {B(3, 0), M(3, -1)}}, {{}, {B(3, 0)}}}},
+         {{{MouseDown(3)}, {B(3, 1), M(3, 1)}},
+          {{}, {B(3, 2)}},
+          {{MouseUp(3)}, {B(3, 0), M(3, -1)}},
+          {{}, {B(3, 0)}}}},
         {"a two-key button keeps counting while one key stays held",
          {{{KeyDown(Key::LeftShift), KeyDown(Key::RightShift)}, {B(Button::Shift, 1)}},
           {{}, {B(Button::Shift, 2)}},
@@ -165,6 +168,7 @@ TEST_F(InputRig, ButtonsFollowTheKeyTableRules) {
           {{}, {B(Button::Left, 2)}},
           {{KeyUp(Key::Left)}, {B(Button::Left, 0), K(Key::Left, -1), K(kKeyA, 0)}},
           {{KeyDown(kKeyA)}, {B(Button::Left, 1)}},
+          {{}, {B(Button::Left, 2)}},
           {{KeyUp(kKeyA)}, {B(Button::Left, 0)}}}},
         {"release shows -1 once",
          {{{KeyDown(Key::Left), KeyDown(kKeyA)}, {B(Button::Left, 1)}},
@@ -174,9 +178,11 @@ TEST_F(InputRig, ButtonsFollowTheKeyTableRules) {
           {{}, {B(Button::Left, 0)}}}},
         {"a digit and its keypad digit: -1 needs both released",
          {{{KeyDown(kKey1), KeyDown(kKeypad1)}, {B(Button::FirstMacro, 1)}},
-          {{KeyUp(kKeypad1)}, {B(Button::FirstMacro, 2)}},
+          {{}, {B(Button::FirstMacro, 2)}},
+          {{KeyUp(kKeypad1)}, {B(Button::FirstMacro, 3)}},
           {{KeyUp(kKey1)}, {B(Button::FirstMacro, 0)}},
           {{KeyDown(kKeypad0)}, {B(19, 1)}},
+          {{}, {B(19, 2)}},
           {{KeyUp(kKeypad0)}, {B(19, 0), K(kKeypad0, -1)}}}},
         {"Escape, a one-key button, goes from n to 0, never -1",
          {{{KeyDown(Key::Escape)}, {B(Button::Escape, 1)}},
@@ -185,7 +191,9 @@ TEST_F(InputRig, ButtonsFollowTheKeyTableRules) {
           {{KeyUp(Key::Escape)}, {B(Button::Escape, 0), K(Key::Escape, -1)}},
           {{}, {B(Button::Escape, 0), K(Key::Escape, 0)}}}},
         {"Space, a one-key button, likewise",
-         {{{KeyDown(Key::Space)}, {B(Button::DecideKey, 1)}}, {{KeyUp(Key::Space)}, {B(Button::DecideKey, 0)}}}},
+         {{{KeyDown(Key::Space)}, {B(Button::DecideKey, 1)}},
+          {{}, {B(Button::DecideKey, 2)}},
+          {{KeyUp(Key::Space)}, {B(Button::DecideKey, 0)}}}},
         {"the wheel is this frame's movement",
          {{{Wheel(120), Wheel(120)}, {Of(Src::Wheel, 240)}},
           {{}, {Of(Src::Wheel, 0)}},
@@ -200,11 +208,12 @@ TEST_F(InputRig, ButtonsFollowTheKeyTableRules) {
     }
 }
 
-// A press and its release can both arrive between two frames (a touchpad tap,
-// a quick key tap on a slow frame, a scripted click): the press still counts
-// on that frame, and as held on the next, as the shortest press held over
-// frames does; a press the read finds held counts as before.
-TEST_F(InputRig, APressReleasedBeforeTheFrameCountsAsHeldForThatFrameAndTheNext) {
+// However short a press and whenever it falls, it counts as held until its
+// counter has read 2, as the shortest press held over frames does: a press and
+// its release can both arrive between two frames (a touchpad tap, a quick key
+// tap on a slow frame, a scripted click), one read can find it held and the
+// next let go, or it can fall on the frame after the same key's release.
+TEST_F(InputRig, EveryPressCountsAsHeldUntilItsCounterReadsTwo) {
     const InputCase cases[] = {
         {"a key tapped between two frames",
          {{{KeyDown(kKeyC), KeyUp(kKeyC)}, {K(kKeyC, 1), B(0, 1)}},
@@ -230,11 +239,22 @@ TEST_F(InputRig, APressReleasedBeforeTheFrameCountsAsHeldForThatFrameAndTheNext)
           {{}, {K(kKeyZ, 0)}}}},
         {"a tap on the release frame of the same key counts from there",
          {{{KeyDown(kKeyC)}, {K(kKeyC, 1)}},
+          {{}, {K(kKeyC, 2)}},
           {{KeyUp(kKeyC)}, {K(kKeyC, -1)}},
-          {{KeyDown(kKeyC), KeyUp(kKeyC)}, {K(kKeyC, 0)}},  // one step up from -1
-          {{}, {K(kKeyC, 1)}},
+          {{KeyDown(kKeyC), KeyUp(kKeyC)}, {K(kKeyC, 0), B(0, 0)}},  // one step up from -1
+          {{}, {K(kKeyC, 1), B(0, 1)}},
+          {{}, {K(kKeyC, 2), B(0, 2)}},
           {{}, {K(kKeyC, -1)}},
           {{}, {K(kKeyC, 0)}}}},
+        {"a press on the release frame, found held once and let go, reaches 2",
+         {{{MouseDown(0)}, {M(0, 1)}},
+          {{}, {M(0, 2)}},
+          {{MouseUp(0)}, {M(0, -1)}},
+          {{MouseDown(0)}, {M(0, 0), B(0, 0)}},
+          {{MouseUp(0)}, {M(0, 1), B(0, 1)}},
+          {{}, {M(0, 2), B(0, 2)}},
+          {{}, {M(0, -1), B(0, 0)}},
+          {{}, {M(0, 0)}}}},
         {"a tap held down again before the next frame counts on as held",
          {{{KeyDown(kKeyC), KeyUp(kKeyC)}, {K(kKeyC, 1)}},
           {{KeyDown(kKeyC)}, {K(kKeyC, 2)}},
@@ -246,8 +266,15 @@ TEST_F(InputRig, APressReleasedBeforeTheFrameCountsAsHeldForThatFrameAndTheNext)
           {{}, {K(kKeyC, 3), B(0, 3)}},
           {{KeyUp(kKeyC)}, {K(kKeyC, -1), B(0, 0)}},
           {{}, {K(kKeyC, 0)}}}},
-        {"a press the frame finds held and let go before the next is one frame",
-         {{{MouseDown(0)}, {M(0, 1), B(0, 1)}}, {{MouseUp(0)}, {M(0, -1), B(0, 0)}}, {{}, {M(0, 0)}}}},
+        {"a press the frame finds held and let go before the next counts on to 2",
+         {{{MouseDown(0)}, {M(0, 1), B(0, 1)}},
+          {{MouseUp(0)}, {M(0, 2), B(0, 2)}},
+          {{}, {M(0, -1), B(0, 0)}},
+          {{}, {M(0, 0)}}}},
+        {"a key likewise",
+         {{{KeyDown(kKeyC)}, {K(kKeyC, 1), B(0, 1)}},
+          {{KeyUp(kKeyC)}, {K(kKeyC, 2), B(0, 2)}},
+          {{}, {K(kKeyC, -1), B(0, 0)}}}},
         {"a held button let go and pressed again between two frames stays held",
          {{{MouseDown(0)}, {M(0, 1)}}, {{MouseUp(0), MouseDown(0)}, {M(0, 2)}}, {{MouseUp(0)}, {M(0, -1)}}}},
         {"a tap before the focus went is forgotten with it",

@@ -5,6 +5,7 @@
 #include "game/record/GameRecord.h"
 #include "game/record/Number.h"
 #include "platform/Files.h"
+#include "platform/Framework.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/TextureCache.h"
@@ -81,18 +82,26 @@ void GameHarness::Stop() {
     stopped_ = true;
 }
 
+// A press counts as held until it has read 2, however short it is, then reads
+// its release (-1) and rests at 0: from rest 1, 2, -1, 0; pressed on the
+// frame of an earlier release, 0, 1, 2, -1, 0.
+void GameHarness::FramesUntilRest(const std::int32_t& counter) {
+    constexpr int kLongestPress = 4;
+    for (int i = 0; i < kLongestPress && counter != 0; ++i) Frame();
+}
+
 void GameHarness::Tap(int key) {
     KeyDown(key);
     Frame();
     KeyUp(key);
-    Frames(2);
+    FramesUntilRest(g_Framework.keyCounters.at(static_cast<std::size_t>(key)));
 }
 
 void GameHarness::Click() {
     MouseDown(0);
     Frame();
     MouseUp(0);
-    Frames(2);
+    FramesUntilRest(g_Framework.mouseCounters[0]);
 }
 
 void GameHarness::MoveMouse(int x, int y) {

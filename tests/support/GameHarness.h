@@ -46,8 +46,10 @@ public:
     void KeyUp(int key) { window.events.push_back({.type = WindowEventType::KeyUp, .key = key}); }
     void MouseDown(int button) { window.events.push_back({.type = WindowEventType::MouseDown, .button = button}); }
     void MouseUp(int button) { window.events.push_back({.type = WindowEventType::MouseUp, .button = button}); }
-    // Presses a key for one frame, then lets it go until its counter is back
-    // to 0 (a key pressed again on its release frame only counts a frame later).
+    // Presses a key (or the left button) for one frame, then lets it go until
+    // its counter is back to 0: four frames from rest, five from a release
+    // frame (a key pressed again before then would count on as the same
+    // press, or, on its release frame, count 1 a frame later).
     void Tap(int key);
     void Click();
     // Moves the pointer to a logical point and runs the frames after which it
@@ -75,6 +77,8 @@ public:
     FakeFontEngine fonts;
 
 private:
+    void FramesUntilRest(const std::int32_t& counter);
+
     bool started_ = false;
     bool stopped_ = false;
     bool openedAudioDevice_ = false;  // no device was there before the start

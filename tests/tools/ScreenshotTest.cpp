@@ -118,17 +118,18 @@ TEST_F(ScreenshotTest, TheZoomArgumentHoldsThroughTheVillagesGreeting) {
 }
 
 // The village's greeting closes once the decide button has counted two held
-// frames: a tap (the press and the release before one frame, as the tool's
-// click sends them) counts as held for that frame and the next and closes it,
-// as a click held for three frames does.
-TEST_F(ScreenshotTest, ATapAndAHeldClickBothCloseTheVillagesGreeting) {
+// frames, which every click reaches: a tap (the press and the release before
+// one frame, as the tool's click sends them), a click held for one frame and
+// one held for three.
+TEST_F(ScreenshotTest, EveryClickClosesTheVillagesGreeting) {
     const std::string village = "90 mouse:1:512:384 party:2:5 map:3:0:4";
     const std::vector<char> untouched = Shoot("untouched.png", village);
-    const std::vector<char> tapped = Shoot("tapped.png", village + " click:70");
-    const std::vector<char> held = Shoot("held.png", village + " click:70:3");
     ASSERT_FALSE(untouched.empty());
-    EXPECT_FALSE(tapped == untouched) << "the tap left the message open";
-    EXPECT_FALSE(held == untouched) << "the held click left the message open";
+    for (const char* click : {"click:70", "click:70:1", "click:70:3"}) {
+        const std::vector<char> clicked = Shoot("clicked.png", village + " " + click);
+        ASSERT_FALSE(clicked.empty()) << click;
+        EXPECT_FALSE(clicked == untouched) << click << " left the message open";
+    }
 }
 
 // The largest resident size of any tool run so far, in kilobytes.

@@ -22,6 +22,7 @@
 #include "menus/events/SelectEventMenu.h"
 #include "menus/save/SaveMenu.h"
 #include "menus/smith/ShopMenu.h"
+#include "platform/Input.h"
 #include "platform/KeyCodes.h"
 #include "support/GameHarness.h"
 #include "support/HeadlessGl.h"
@@ -105,27 +106,41 @@ TEST_F(VillageScriptRunTest, TheFirstEntryGreetsThePartyInASetPieceAndPutsItBack
     EXPECT_LT(g_MapMode.picture.frameCounter, 1) << "the picture fades out";
 }
 
-// The left button's press, its release or both, as SDL reports them to the
-// game's own SDL window, which translates them as the frame loop's window
-// does; they reach the game before its next frame.
+// Presses and releases of the decide button (the left mouse button, or C) as
+// SDL reports them to the game's own SDL window, which translates them as the
+// frame loop's window does; they reach the game before its next frame.
+enum class Via { Mouse, Key };
+struct Step {
+    bool down;
+    Via via;
+};
+constexpr Step Press{true, Via::Mouse}, Release{false, Via::Mouse}, KeyPress{true, Via::Key},
+    KeyRelease{false, Via::Key};
+
 class VillageTapTest : public VillageScriptRunTest {
 protected:
-    void SendLeftButtonThroughSdl(std::initializer_list<Uint32> types) {
+    void SendThroughSdl(std::initializer_list<Step> steps) {
         std::string error;
         IWindow* sdl = test::HeadlessGlWindow(&error);
         ASSERT_NE(sdl, nullptr) << error;
         WindowEvent event;
         while (sdl->PollEvent(event)) {
         }
-        for (const Uint32 type : types) {
+        for (const Step& step : steps) {
             SDL_Event raw{};
-            raw.type = type;
-            raw.button.button = SDL_BUTTON_LEFT;
-            raw.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            if (step.via == Via::Mouse) {
+                raw.type = step.down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+                raw.button.button = SDL_BUTTON_LEFT;
+                raw.button.state = step.down ? SDL_PRESSED : SDL_RELEASED;
+            } else {
+                raw.type = step.down ? SDL_KEYDOWN : SDL_KEYUP;
+                raw.key.keysym.scancode = SDL_SCANCODE_C;
+                raw.key.state = step.down ? SDL_PRESSED : SDL_RELEASED;
+            }
             ASSERT_EQ(SDL_PushEvent(&raw), 1) << SDL_GetError();
         }
         while (sdl->PollEvent(event))
-            if (event.type == WindowEventType::MouseDown || event.type == WindowEventType::MouseUp)
+            if (event.type >= WindowEventType::KeyDown && event.type <= WindowEventType::MouseUp)
                 game.window.events.push_back(event);
     }
     static bool MessageOpen() { return (g_MapMode.inputLock & kLockMessage) != 0; }
@@ -136,7 +151,7 @@ protected:
 // second frame, as under a press held that long.
 TEST_F(VillageTapTest, APressAndReleaseSentTogetherCloseTheGreeting) {
     ASSERT_TRUE(FramesUntilLocked(kLockMessage));
-    SendLeftButtonThroughSdl({SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP});
+    SendThroughSdl({Press, Release});
     game.Frame();
     EXPECT_TRUE(MessageOpen()) << "closed on the press's first frame";
     game.Frame();
@@ -145,13 +160,58 @@ TEST_F(VillageTapTest, APressAndReleaseSentTogetherCloseTheGreeting) {
 
 TEST_F(VillageTapTest, APressHeldOverFramesClosesTheGreetingOnItsSecondFrameNotItsFirst) {
     ASSERT_TRUE(FramesUntilLocked(kLockMessage));
-    SendLeftButtonThroughSdl({SDL_MOUSEBUTTONDOWN});
+    SendThroughSdl({Press});
     game.Frame();
     EXPECT_TRUE(MessageOpen()) << "closed on the press's first frame";
     game.Frame();
     EXPECT_FALSE(MessageOpen());
-    SendLeftButtonThroughSdl({SDL_MOUSEBUTTONUP});
+    SendThroughSdl({Release});
     game.Frame();
+}
+
+// A brisk tap of C, or a click as short: one frame finds it held and it is let
+// go before the next.
+TEST_F(VillageTapTest, AKeyPressOneFrameFindsHeldClosesTheGreeting) {
+    ASSERT_TRUE(FramesUntilLocked(kLockMessage));
+    SendThroughSdl({KeyPress});
+    game.Frame();
+    EXPECT_TRUE(MessageOpen()) << "closed on the press's first frame";
+    SendThroughSdl({KeyRelease});
+    game.Frame();
+    EXPECT_FALSE(MessageOpen());
+}
+
+TEST_F(VillageTapTest, AClickOneFrameFindsHeldClosesTheGreeting) {
+    ASSERT_TRUE(FramesUntilLocked(kLockMessage));
+    SendThroughSdl({Press});
+    game.Frame();
+    EXPECT_TRUE(MessageOpen()) << "closed on the press's first frame";
+    SendThroughSdl({Release});
+    game.Frame();
+    EXPECT_FALSE(MessageOpen());
+}
+
+// C held while the shopkeeper's greeting comes up and let go as it shows,
+// then tapped on the frame after its release: the counter steps up from the
+// release's -1 and still reaches the held count that closes a message.
+TEST_F(VillageTapTest, ATapOnTheFrameAfterAReleaseOfTheSameKeyClosesAMessage) {
+    ASSERT_TRUE(FramesUntilLocked(kLockMessage));
+    HoldDecideTwoFrames();
+    for (int i = 0; i < 60 && g_MapMode.entryTimer != 0; ++i) game.Frame();
+
+    SendThroughSdl({KeyPress});
+    game.Frames(2);
+    ASSERT_GE(g_MapMode.StartEventByTrigger(kTriggerObject, 1, g_MapMode.objects[94]), 0);
+    ASSERT_TRUE(FramesUntilLocked(kLockMessage));
+    ASSERT_GE(g_Input->buttons[Button::Decide], 2) << "held over frames before the message";
+    SendThroughSdl({KeyRelease});
+    game.Frame();
+    ASSERT_TRUE(MessageOpen()) << "the release closed the message";
+    SendThroughSdl({KeyPress, KeyRelease});
+    game.Frames(2);
+    EXPECT_TRUE(MessageOpen()) << "closed before the tap's second held frame";
+    game.Frame();
+    EXPECT_FALSE(MessageOpen());
 }
 
 TEST_F(VillageScriptRunTest, TheEldersChoiceOpensTheChoiceMenuAndTheGiftOpensTheRoad) {
