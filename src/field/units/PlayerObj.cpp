@@ -111,7 +111,7 @@ std::int32_t CPlayerObj::Update(double cameraX, double cameraY, double zoom, CMa
         x = startX;
         y = startY;
     }
-    g_GameRecord.statistics.distanceWalked += std::hypot(x - startX, y - startY) * kTilesPerPixel;
+    g_GameRecord.statistics.AddWalked(std::hypot(x - startX, y - startY) * kTilesPerPixel);
     return result;
 }
 

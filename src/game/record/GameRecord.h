@@ -4,7 +4,9 @@
 // counter and record that a save file carries. There is exactly one,
 // g_GameRecord; every subsystem reads it directly. A flag is a byte, 0 or 1.
 #include <array>
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,7 +72,14 @@ struct ItemSortSetting {
     std::int32_t order = 0;
 };
 
+// The distance walked, in metres (a tile is one), stops where its whole
+// kilometres would no longer fit the int the achievements count them as.
+inline constexpr double kLongestWalk = 1000.0 * std::numeric_limits<std::int32_t>::max();
+
 struct GameStatistics {
+    // A step's metres added to the distance walked, held at kLongestWalk.
+    void AddWalked(double metres) { distanceWalked = std::min(distanceWalked + metres, kLongestWalk); }
+
     std::int32_t enemiesDefeated = 0;
     double distanceWalked = 0;
     std::int32_t totalDamage = 0;

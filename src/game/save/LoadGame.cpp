@@ -98,7 +98,6 @@ constexpr double kEarliestClock = kNewGameClock;
 constexpr double kLargestInt = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kOldestAge = 200;
 constexpr std::int32_t kEarliestBirthYear = kFirstYear - kOldestAge;
-constexpr double kLongestWalk = 1000.0 * kLargestInt;
 
 // A card's icon: none (-1; 0 shows none too) or a medal grade 1..3.
 bool IsCardIcon(std::int32_t icon) { return icon >= -1 && icon <= kOrderRankCount; }

@@ -440,7 +440,8 @@ TEST_F(MapUpdateTest, AChestThatOpensSetsTheMapsChestOpenedByte) {
 // total: 43 km reaches "マラソンランナー" (68, at 42), which no event of exactly
 // 43 would; 218 km reaches "箱根ランナー" (69) with it, 217.999 km does not.
 // It credits nobody for an achievement reached before: the member in slot 0,
-// whose card lacks 68, earns no merit for the old one.
+// whose card lacks 68, earns no merit for the old one. The longest walk's
+// total is the largest int, past 4,608 km (71) and every walk before it.
 TEST_F(MapUpdateTest, TheDistanceWalkedReachesEveryThresholdPassedAndCreditsNoOneAgain) {
     InitAchievementTable();
     g_GameRecord.roster.emplace_back("member", 0, "", 0, 980, 1000, 10);
@@ -457,6 +458,7 @@ TEST_F(MapUpdateTest, TheDistanceWalkedReachesEveryThresholdPassedAndCreditsNoOn
         {"218 km: 42 and 218 at once", false, 218000.0, {68, 69}, true},
         {"217.9 km counts 217", false, 217999.0, {68}, true},
         {"42 km, reached before", true, 42000.0, {68}, false},
+        {"the longest walk: 2,147,483,647 km", false, 2147483647000.0, {68, 69, 70, 71}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

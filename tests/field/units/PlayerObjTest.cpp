@@ -450,6 +450,20 @@ TEST_F(PartyGoalTest, AMemberSentToTheRallyPointWalksThere) {
     EXPECT_GT(g_GameRecord.statistics.distanceWalked, 0.0);
 }
 
+// A record whose distance is a quarter of a metre (8 pixels) short of the
+// longest walk (whose kilometres are the largest int, 2,147,483,647) walks
+// on: the distance stops there, as the load holds it, and its kilometres
+// still fit an int.
+TEST_F(PartyGoalTest, AMemberWalkingOnAtTheLongestWalkHoldsTheDistanceThere) {
+    constexpr double kLongest = 2147483647000.0;
+    g_GameRecord.statistics.distanceWalked = kLongest - 0.25;
+    unit.x = 800;
+    unit.y = 700;
+    for (int frame = 0; frame < 60; ++frame) Frame();
+    EXPECT_GT(unit.x, 800 + 32) << "the member walked a metre";
+    EXPECT_EQ(g_GameRecord.statistics.distanceWalked, kLongest);
+}
+
 TEST_F(PartyGoalTest, AChargingMemberClosesOnItsTargetAndDropsOneThatLeftTheView) {
     // Action 12 reaches 2 tiles: 64 pixels and a margin of 16. The view
     // centre is (1024, 768) and the member picks its targets within
