@@ -256,6 +256,12 @@ void CPlayerCharacter::LeaveParty(bool died) {
     UpdateConsumableSlotCount(record);
 }
 
+void CPlayerCharacter::DropForNewGame() {
+    historyIndex = -1;
+    equipment.items.fill(kNoItem);
+    inUse = 0;
+}
+
 void CPlayerCharacter::CountRecord(int counter, std::int32_t category) {
     CGameRecord& record = g_GameRecord;
     const bool hasCard = historyIndex >= 0 && static_cast<std::size_t>(historyIndex) < record.roster.size();

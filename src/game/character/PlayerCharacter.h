@@ -45,8 +45,12 @@ public:
     // closed with its merit, the equipment goes back to the stock and the
     // record recounts what depends on the party.
     void LeaveParty(bool died);
-    // Leaving without a death (a new game empties the party this way).
+    // Leaving without a death.
     void LeaveQuietly() { LeaveParty(false); }
+    // Gone with a new game: what the member wears goes with it, since the
+    // stock it would go back to is cleared next, and the roster card with
+    // the roster.
+    void DropForNewGame();
     // Statuses gone, parameters afresh, HP and MP full.
     void HealFull();
     // Adds one to the member's own counter `counter` (one of `values`) and

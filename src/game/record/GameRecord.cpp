@@ -42,7 +42,7 @@ void SetAll(std::span<CNumber> numbers, double value) {
 }
 
 void EmptyPartyBenchAndPlaceMaps(CGameRecord& record) {
-    for (CPlayerCharacter& member : record.party) member.LeaveQuietly();
+    for (CPlayerCharacter& member : record.party) member.DropForNewGame();
     for (CBenchRecord& stored : record.bench) stored.inUse = 0;
     for (std::optional<PlaceMap>& map : record.placeMaps) map.reset();
 }

@@ -12,6 +12,7 @@
 #include "platform/TextureCache.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameRecordDump.h"
+#include "support/LogCapture.h"
 #include "support/TempGameFolder.h"
 
 namespace qm {
@@ -156,6 +157,32 @@ TEST_F(GameRecordTest, ResettingAgainOrAfterPlayLeavesTheSameNewGame) {
         expected.erase(field);
     }
     EXPECT_EQ(test::DifferingFields(expected, afterPlay), "");
+}
+
+// The members of the game before wear a sword whose stock is full: a new game
+// clears the stock, so the sword taken off them is lost to nobody and no loss
+// is logged, and the new game's stock holds what any new game's does.
+TEST_F(GameRecordTest, ANewGameAfterAFullStockWarnsOfNoLostItem) {
+    constexpr std::int32_t kSword = 1;
+    record->Reset();
+    const double newGameSwords = record->stock[kSword].Get();
+    CGameRecord& played = g_GameRecord;
+    played.Reset();
+    for (CPlayerCharacter& member : played.party) {
+        member.inUse = 1;
+        member.historyIndex = -1;
+        member.equipment.items[0] = kSword;
+    }
+    played.stock[kSword].Set(999);
+
+    test::LogCapture log;
+    played.Reset();
+    EXPECT_EQ(log.Text(), "");
+    EXPECT_EQ(played.stock[kSword].Get(), newGameSwords);
+    for (const CPlayerCharacter& member : played.party) {
+        EXPECT_EQ(member.inUse, 0);
+        EXPECT_EQ(member.equipment.items[0], kNoItem);
+    }
 }
 
 TEST_F(GameRecordTest, VolumesComeFromTheGlobalSave) {
