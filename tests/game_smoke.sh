@@ -16,11 +16,23 @@ fi
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" 2> log &
 pid=$!
 # SIGTERM ends the game like a closed window only once its window is up: wait
-# for the drawing's first line (a sanitizer build on a loaded machine can take
-# several seconds to get there), then let it run a moment.
-for _ in $(seq 300); do
-    grep -q "^quillmarch info: GL:" log 2>/dev/null && break
-    kill -0 "$pid" 2>/dev/null || break
+# for the drawing's first line, as long as a sanitizer build on a busy machine
+# may take to get there (one took 12 s), then let it run a moment. A game that
+# ends first, or never gets there, fails the test with its log.
+patience=${QM_SMOKE_PATIENCE:-240}
+deadline=$((SECONDS + patience))
+until grep -q "^quillmarch info: GL:" log 2>/dev/null; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+        cat log >&2
+        echo "the game ended before its window was up" >&2
+        exit 1
+    fi
+    if [ "$SECONDS" -ge "$deadline" ]; then
+        kill -KILL "$pid"
+        cat log >&2
+        echo "the window was not up after $patience s" >&2
+        exit 1
+    fi
     sleep 0.1
 done
 sleep 1

@@ -10,7 +10,7 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cd "$folder"
 status=0
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 30 "$game" 2> log || status=$?
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 120 "$game" 2> log || status=$?
 cat log >&2
 [ "$status" -eq 1 ] || { echo "exit status $status, expected 1" >&2; exit 1; }
 grep -q "no display" log || { echo "no word of the missing display" >&2; exit 1; }

@@ -153,7 +153,8 @@ bool StartApplication(const PlatformServices& services, const GameHooks& hooks) 
     fw.window = services.window;
     fw.clock = services.clock;
     fw.fontEngine = services.fontEngine;
-    g_quitRequested.store(false);
+    // A quit asked for while the game starts (a SIGTERM before the window is
+    // up) is kept for the loop's first look: the stop and the reset spend it.
 
     hooks.initGameData();
     if (!CreateMainWindow()) {

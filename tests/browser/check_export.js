@@ -22,6 +22,9 @@ const { pathToFileURL } = require('url');
 const { chromium } = require('playwright-core');
 
 const SITE = '冒険データ';
+// How long a page, a frame or a click may take: a browser on a busy machine
+// can be slow, and a passing check goes on as soon as each is done.
+const kPatienceMs = 60000;
 const CHROMIUM_FLAGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                         '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 // The menu bar's links in order: label, index page (left), main page (right).
@@ -65,7 +68,7 @@ async function followMenuLink(page, top, label, left, right) {
     const index = page.frame({ name: 'index' });
     const main = page.frame({ name: 'main' });
     const loaded = [index, main].map(frame => page.waitForEvent('framenavigated',
-        { predicate: navigated => navigated === frame, timeout: 10000 }));
+        { predicate: navigated => navigated === frame, timeout: kPatienceMs }));
     await top.getByText(label, { exact: true }).click();
     try {
         await Promise.all(loaded);
@@ -269,7 +272,7 @@ async function main() {
     const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: CHROMIUM_FLAGS });
     try {
         const page = await browser.newPage({ viewport: { width: 1280, height: 900 } });
-        page.setDefaultTimeout(10000);
+        page.setDefaultTimeout(kPatienceMs);
         page.on('pageerror', error => fail('page error', `${step}: ${error.message}`));
         page.on('console', message => {
             if (message.type() === 'error') fail('console error', `${step}: ${message.text()} (${message.location().url})`);

@@ -23,9 +23,9 @@ namespace {
 
 // "冒険データ" as UTF-8 bytes: the name the folder and the frameset carry on disk.
 const std::string kWriterSiteOnDisk = "\xE5\x86\x92\xE9\x99\xBA\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF";
-constexpr auto kPatience = std::chrono::milliseconds(5000);
-// Far below the gate's wait: a step that waited for the gate takes longer.
-constexpr long kQuickStepMs = 1000;
+constexpr auto kPatience = test::kThreadPatience;
+constexpr long kQuickStepMs =
+    std::chrono::duration_cast<std::chrono::milliseconds>(test::ExportDiskGate::kQuickStep).count();
 
 long MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return static_cast<long>(

@@ -183,7 +183,7 @@ TEST(ExportWritersTest, StepsRunOnePageAFrameInOrder) {
         }
         if (file != nullptr) {
             EXPECT_TRUE(test::PollUntil([&] { return std::filesystem::exists(site / file); },
-                                        std::chrono::milliseconds(5000)));
+                                        test::kThreadPatience));
         }
         if (steps == 3) {
             EXPECT_FALSE(std::filesystem::exists(site / "member.html"));
@@ -195,7 +195,7 @@ TEST(ExportWritersTest, StepsRunOnePageAFrameInOrder) {
             EXPECT_EQ(exporter.totalYears, 1);
         }
     }
-    EXPECT_TRUE(test::PollUntil([&] { return exporter.Step(); }, std::chrono::milliseconds(5000)));
+    EXPECT_TRUE(test::PollUntil([&] { return exporter.Step(); }, test::kThreadPatience));
     EXPECT_TRUE(exporter.Done());
     EXPECT_TRUE(exporter.AllWritten());
 }

@@ -38,6 +38,7 @@
 #include "platform/KeyCodes.h"
 #include "support/GameRecordDump.h"
 #include "support/LogCapture.h"
+#include "support/Polling.h"
 #include "ui/MenuIds.h"
 
 namespace qm {
@@ -51,9 +52,6 @@ constexpr std::size_t kFinishedCard = 3;  // after the three members' own cards
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr std::int32_t kLowestInt = std::numeric_limits<std::int32_t>::min();
-// Frames an export may take at most: the test's frames run far faster than
-// the game's, so the disk takes many of them.
-constexpr int kExportFrameLimit = 100000;
 
 std::filesystem::path SlotPath(const test::ListMenuRig& rig) { return rig.game.folder.Path() / "save" / "03"; }
 
@@ -688,7 +686,14 @@ void ExportThroughTheMenu(test::ListMenuRig& rig) {
     rig.game.Frames(7);
     rig.MenuSounds();
     rig.game.Tap(Key::Space);
-    for (int frame = 0; frame < kExportFrameLimit && rig.OnChain(menu); ++frame) rig.game.Frame();
+    // As long as the writer's thread takes: no count of test frames measures it.
+    EXPECT_TRUE(test::PollUntil(
+        [&] {
+            if (!rig.OnChain(menu)) return true;
+            rig.game.Frame();
+            return false;
+        },
+        test::kThreadPatience));
     EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{9, 15})) << "every page written";
 }
 

@@ -30,10 +30,9 @@ namespace {
 using test::ListMenuRig;
 
 const std::string kSiteOnDisk = "\xE5\x86\x92\xE9\x99\xBA\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF";
-constexpr auto kDiskPatience = std::chrono::milliseconds(5000);
-// Frames an export may take at most here: the test's frames run far faster
-// than the game's, so the disk takes many of them.
-constexpr int kFrameLimit = 100000;
+constexpr auto kDiskPatience = test::kThreadPatience;
+constexpr auto kQuickFrameMs =
+    std::chrono::duration_cast<std::chrono::milliseconds>(test::ExportDiskGate::kQuickStep).count();
 
 // Steps the export only every fifth frame, so that it lasts long enough for
 // the dots to go round.
@@ -53,14 +52,18 @@ protected:
         for (const auto* text : rig.game.device.FindTexts(".")) dots += text->y == 268 + 16 ? 1 : 0;
         return dots;
     }
-    // Frames until the menu leaves the chain; their number.
-    int FramesUntilClosed(int limit) {
-        int frames = 0;
-        while (rig.OnChain(rig.menu) && frames < limit) {
-            rig.game.Frame();
-            ++frames;
-        }
-        return frames;
+    // Frames until the menu leaves the chain, for as long as the writer's
+    // thread may take: a test frame takes microseconds, so no count of them
+    // measures the disk's time.
+    bool FramesUntilClosed() {
+        return test::PollUntil(
+            [&] {
+                if (!rig.OnChain(rig.menu)) return true;
+                rig.game.device.ClearRecord();
+                rig.game.Frame();
+                return false;
+            },
+            kDiskPatience);
     }
 
     ListMenuRig rig;
@@ -94,7 +97,7 @@ TEST_F(SaveHtmlMenuTest, NoAndCancelCloseWithoutWriting) {
             rig.ClickAt(392 + 40, 320 + 16 + 32 + 10);
         }
         EXPECT_EQ(rig.MenuSounds(), std::vector<int>{10});
-        EXPECT_LT(FramesUntilClosed(60), 60);
+        EXPECT_TRUE(FramesUntilClosed());
         EXPECT_FALSE(std::filesystem::exists(Site()));
     }
 }
@@ -114,8 +117,7 @@ TEST_F(SaveHtmlMenuTest, YesExportsAFrameAtATimeAndEndsWithOneSuccessSound) {
     // reach the disk on the writer's thread).
     EXPECT_FALSE(std::filesystem::exists(Site() / "askill.html"));
     EXPECT_TRUE(test::PollUntil([&] { return std::filesystem::exists(Site() / "style.css"); }, kDiskPatience));
-    // The test's frames run faster than the disk: as many as it takes.
-    EXPECT_LT(FramesUntilClosed(kFrameLimit), kFrameLimit);
+    EXPECT_TRUE(FramesUntilClosed());
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{15});
     EXPECT_TRUE(std::filesystem::exists(Site() / "askill.html"));
     EXPECT_TRUE(std::filesystem::exists(rig.game.folder.Path() / (kSiteOnDisk + ".html")));
@@ -135,14 +137,14 @@ TEST_F(SaveHtmlMenuTest, TheResultWaitsForTheLastPageOnTheDiskButNoFrameDoes) {
         const auto start = std::chrono::steady_clock::now();
         rig.game.Frame();
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-        EXPECT_LT(took.count(), 1000);
+        EXPECT_LT(took.count(), kQuickFrameMs);
         ASSERT_TRUE(rig.OnChain(rig.menu));
         EXPECT_NE(rig.game.device.FindText("出力中です"), nullptr);
     }
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
     EXPECT_FALSE(std::filesystem::exists(Site() / "askill.html"));
     disk.Open();
-    EXPECT_LT(FramesUntilClosed(kFrameLimit), kFrameLimit);
+    EXPECT_TRUE(FramesUntilClosed());
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{15});
     EXPECT_TRUE(std::filesystem::exists(Site() / "askill.html"));
     EXPECT_EQ(disk.OnMakersThread(), 0);
@@ -161,13 +163,14 @@ TEST_F(SaveHtmlMenuTest, TheDotsGrowEveryTwelveFramesAndGoRound) {
     // Frame counter: 1..11 one dot, 12..23 two, 24..35 three, 36..47 four,
     // then one again (48..59); the first round and the step into the next
     // are checked, however long the disk keeps the export going.
-    std::vector<int> seen;
-    while (rig.OnChain(rig.menu) && menu->Exporting() && seen.size() < static_cast<std::size_t>(kFrameLimit)) {
+    int frames = 0, counter = 0;
+    const auto deadline = std::chrono::steady_clock::now() + kDiskPatience;
+    while (rig.OnChain(rig.menu) && menu->Exporting() && std::chrono::steady_clock::now() < deadline) {
         rig.game.device.ClearRecord();
         rig.game.Frame();
         if (!menu->Exporting()) break;
-        const int counter = menu->ExportFrames();
-        seen.push_back(counter);
+        counter = menu->ExportFrames();
+        ++frames;
         if (counter >= 60) continue;
         const int expected = counter < 12 ? 1 : counter < 24 ? 2 : counter < 36 ? 3 : counter < 48 ? 4 : 1;
         EXPECT_EQ(CountDots(), expected) << counter;
@@ -181,8 +184,8 @@ TEST_F(SaveHtmlMenuTest, TheDotsGrowEveryTwelveFramesAndGoRound) {
             EXPECT_EQ(xs, (std::vector<int>{80, 88, 96, 104}));
         }
     }
-    ASSERT_GE(seen.size(), 40u);
-    EXPECT_GE(seen.back(), 48);
+    ASSERT_GE(frames, 40);
+    EXPECT_GE(counter, 48);
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{15});
 }
 
@@ -194,7 +197,7 @@ TEST_F(SaveHtmlMenuTest, AnExportWithFilesNotWrittenEndsWithTheRefusal) {
     rig.Open(kSaveHtmlMenuId);
     rig.game.Tap(Key::Space);
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
-    EXPECT_LT(FramesUntilClosed(200), 200);
+    EXPECT_TRUE(FramesUntilClosed());
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{11});
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "record.html was not written")) << log.Text();
 }
@@ -231,7 +234,7 @@ TEST_F(SaveHtmlMenuTest, LeavingMidExportWaitsForNoFile) {
         const auto start = std::chrono::steady_clock::now();
         rig.game.Frame();
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-        EXPECT_LT(took.count(), 1000) << frame;
+        EXPECT_LT(took.count(), kQuickFrameMs) << frame;
     }
     EXPECT_FALSE(rig.OnChain(rig.menu));
     disk.Open();

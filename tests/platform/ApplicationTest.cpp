@@ -121,6 +121,14 @@ TEST_F(ApplicationTest, RequestQuitEndsTheLoopLikeClosingTheWindow) {
     EXPECT_EQ(record_.calls.back(), "shutdown");
 }
 
+// A closing signal that comes while the game starts ends it before its first
+// frame, instead of being forgotten by the start.
+TEST_F(ApplicationTest, AQuitAskedForDuringTheStartEndsTheLoopBeforeAnyFrame) {
+    RequestQuit();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(record_.calls, (std::vector<std::string>{"init", "load", "shutdown"}));
+}
+
 // Skipping still frames and drawing changed ones in part is the running
 // loop's request: a benchmark drawing on the device after a run draws whole frames.
 TEST_F(ApplicationTest, TheLoopAsksForStillFramesToBeSkippedOnlyWhileItRuns) {

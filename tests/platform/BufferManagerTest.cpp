@@ -185,7 +185,7 @@ TEST_F(BufferManagerTest, TheFrameSweepAndTheApiNeverWaitForALoad) {
         EXPECT_EQ(GGSound_Play(8, false), kSoundOk);
         EXPECT_FALSE(HoldsSound(1));
     });
-    const bool finished = frame.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    const bool finished = frame.wait_for(test::kThreadPatience) == std::future_status::ready;
     {
         const std::lock_guard lock(gate.lock);
         gate.released = true;
@@ -302,7 +302,7 @@ TEST_F(SoundInUseTest, ALoadWaitsForTheFrameSweep) {
     bool sweepReads = false;
     {
         std::unique_lock guard(watch_.lock);
-        sweepReads = watch_.changed.wait_for(guard, std::chrono::seconds(5), [this] { return watch_.inRead; });
+        sweepReads = watch_.changed.wait_for(guard, test::kThreadPatience, [this] { return watch_.inRead; });
     }
     std::thread loader;
     const bool deletedInSweep = sweepReads && ReplaceWhileInUse(loader);

@@ -206,7 +206,7 @@ TEST_P(SdlAudioDeviceTest, MixerRunsOnTheDeviceThread) {
     const auto voice = mixer.CreateVoice(PcmFormat(2, 44100, 16), 44100 * 4);
     ASSERT_NE(voice, nullptr);
     voice->Play(true);
-    EXPECT_TRUE(test::PollUntil([&] { return voice->GetPosition() > 0; }, std::chrono::seconds(3)))
+    EXPECT_TRUE(test::PollUntil([&] { return voice->GetPosition() > 0; }, test::kThreadPatience))
         << "the device pulls the mix";
     mixer.DetachDevice();
 }

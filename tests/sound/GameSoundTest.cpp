@@ -298,7 +298,6 @@ bool ThreadIsAsleep(pid_t thread) {
 }
 
 TEST_F(GameSoundTest, ALoaderThreadLoadsWhilePlayLoadedBgmWaitsWithoutSpinning) {
-    using namespace std::chrono_literals;
     WriteMusic(36, 2000);
     const pid_t mainThread = gettid();
     std::atomic<bool> held{false};
@@ -310,10 +309,10 @@ TEST_F(GameSoundTest, ALoaderThreadLoadsWhilePlayLoadedBgmWaitsWithoutSpinning) 
     std::thread otherLoad([&] {
         const std::lock_guard soundLock(g_SoundThreadLock);
         held = true;
-        test::PollUntil([&] { return waiting.load(); }, 5s);
-        sawMainAsleep = test::PollUntil([&] { return ThreadIsAsleep(mainThread); }, 2s);
+        test::PollUntil([&] { return waiting.load(); }, test::kThreadPatience);
+        sawMainAsleep = test::PollUntil([&] { return ThreadIsAsleep(mainThread); }, test::kThreadPatience);
     });
-    ASSERT_TRUE(test::PollUntil([&] { return held.load(); }, 5s));
+    ASSERT_TRUE(test::PollUntil([&] { return held.load(); }, test::kThreadPatience));
 
     BgmLoadJob job;
     LoadBgmAsync(job, 1, 36);

@@ -2,7 +2,7 @@
 // A stand-in for the disk under the export's file writer: each write is
 // recorded (its name, and whether it ran on the thread that made the gate)
 // and then made by WriteGameFile, but only once the gate is open. A write
-// waits for the gate at most a few seconds, so an export that wrongly writes
+// waits for the gate at most half a minute, so an export that wrongly writes
 // on the test's own thread makes the test slow and fail instead of hang.
 #include <condition_variable>
 #include <cstdint>
@@ -19,7 +19,10 @@ namespace qm::test {
 
 class ExportDiskGate {
 public:
-    static constexpr std::chrono::seconds kLongestWait{3};
+    static constexpr std::chrono::seconds kLongestWait{30};
+    // Far below the gate's wait, far above a busy machine's step: a step (or
+    // a frame) that took longer waited for the gate.
+    static constexpr std::chrono::seconds kQuickStep{10};
 
     explicit ExportDiskGate(bool open) : open_(open), maker_(std::this_thread::get_id()) {
         current_ = this;

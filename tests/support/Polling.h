@@ -8,6 +8,11 @@
 
 namespace qm::test {
 
+// How long a test waits on another thread (the export's writer, a sound
+// loader, the audio device, the X server) before it fails: far past what a
+// busy machine takes, while a passing test goes on as soon as it sees it.
+inline constexpr auto kThreadPatience = std::chrono::seconds(60);
+
 // True as soon as `done()` holds; false once `limit` has passed without it.
 template <typename Done>
 bool PollUntil(Done&& done, std::chrono::milliseconds limit) {
