@@ -19,7 +19,9 @@ void UpdateInputDevices();
 // two frames (a touchpad tap, a quick key tap on a slow frame, a scripted
 // click): 1, 2, then -1. A press one read finds held and let go before the
 // next: 1, 2, -1. A press on the frame after the same key's release steps up
-// from -1: 0, 1, 2, -1. A press held longer counts as it is held.
+// from -1: 0, 1, 2, -1. A press held longer counts as it is held. A press
+// that comes while an earlier one still counts, before its release frame, is
+// the same press: no counter reads 1 again without a -1 or 0 between.
 void NoteKeyEvent(int key, bool down);
 void NoteMouseButtonEvent(int button, bool down);
 // Lets go of every key and button at once, latched presses included (the
