@@ -38,7 +38,6 @@
 #include "platform/KeyCodes.h"
 #include "support/GameRecordDump.h"
 #include "support/LogCapture.h"
-#include "support/Polling.h"
 #include "ui/MenuIds.h"
 
 namespace qm {
@@ -686,14 +685,7 @@ void ExportThroughTheMenu(test::ListMenuRig& rig) {
     rig.game.Frames(7);
     rig.MenuSounds();
     rig.game.Tap(Key::Space);
-    // As long as the writer's thread takes: no count of test frames measures it.
-    EXPECT_TRUE(test::PollUntil(
-        [&] {
-            if (!rig.OnChain(menu)) return true;
-            rig.game.Frame();
-            return false;
-        },
-        test::kThreadPatience));
+    EXPECT_TRUE(rig.FramesUntilOffChain(menu));
     EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{9, 15})) << "every page written";
 }
 

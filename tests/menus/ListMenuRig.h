@@ -14,6 +14,7 @@
 #include "platform/KeyCodes.h"
 #include "seed/StateSeeder.h"
 #include "support/GameHarness.h"
+#include "support/Polling.h"
 #include "support/SoundRecord.h"
 #include "ui/MenuData.h"
 
@@ -82,6 +83,19 @@ public:
         for (const CMenuData* m = g_MenuRoot.next.get(); m != nullptr; m = m->next.get())
             if (m == wanted) return true;
         return false;
+    }
+    // Frames until `wanted` leaves the chain, for as long as another thread
+    // it waits on (the export's writer) may take: a test frame takes
+    // microseconds, so no count of them measures that thread's time.
+    bool FramesUntilOffChain(const CMenuData* wanted) {
+        return PollUntil(
+            [&] {
+                if (!OnChain(wanted)) return true;
+                game.device.ClearRecord();
+                game.Frame();
+                return false;
+            },
+            kThreadPatience);
     }
     // The menu on top of the chain.
     static const CMenuData* Top() {

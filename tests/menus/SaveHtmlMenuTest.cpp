@@ -52,19 +52,7 @@ protected:
         for (const auto* text : rig.game.device.FindTexts(".")) dots += text->y == 268 + 16 ? 1 : 0;
         return dots;
     }
-    // Frames until the menu leaves the chain, for as long as the writer's
-    // thread may take: a test frame takes microseconds, so no count of them
-    // measures the disk's time.
-    bool FramesUntilClosed() {
-        return test::PollUntil(
-            [&] {
-                if (!rig.OnChain(rig.menu)) return true;
-                rig.game.device.ClearRecord();
-                rig.game.Frame();
-                return false;
-            },
-            kDiskPatience);
-    }
+    bool FramesUntilClosed() { return rig.FramesUntilOffChain(rig.menu); }
 
     ListMenuRig rig;
 };
@@ -97,7 +85,8 @@ TEST_F(SaveHtmlMenuTest, NoAndCancelCloseWithoutWriting) {
             rig.ClickAt(392 + 40, 320 + 16 + 32 + 10);
         }
         EXPECT_EQ(rig.MenuSounds(), std::vector<int>{10});
-        EXPECT_TRUE(FramesUntilClosed());
+        for (int frame = 0; frame < 60 && rig.OnChain(rig.menu); ++frame) rig.game.Frame();
+        EXPECT_FALSE(rig.OnChain(rig.menu)) << "no export to wait for: closed within 60 frames";
         EXPECT_FALSE(std::filesystem::exists(Site()));
     }
 }

@@ -144,27 +144,29 @@ protected:
                 game.window.events.push_back(event);
     }
     static bool MessageOpen() { return (g_MapMode.inputLock & kLockMessage) != 0; }
+    // The greeting up, then `first` before a frame and `second` before the
+    // next: open after the first, closed after the second.
+    void ExpectTheGreetingClosesOnTheSecondFrame(std::initializer_list<Step> first,
+                                                 std::initializer_list<Step> second) {
+        ASSERT_TRUE(FramesUntilLocked(kLockMessage));
+        SendThroughSdl(first);
+        game.Frame();
+        EXPECT_TRUE(MessageOpen()) << "closed on the press's first frame";
+        SendThroughSdl(second);
+        game.Frame();
+        EXPECT_FALSE(MessageOpen());
+    }
 };
 
 // A touchpad's tap, or a click on a slow frame, sends the press and the
 // release before the frame that reads them: the greeting closes on the
 // second frame, as under a press held that long.
 TEST_F(VillageTapTest, APressAndReleaseSentTogetherCloseTheGreeting) {
-    ASSERT_TRUE(FramesUntilLocked(kLockMessage));
-    SendThroughSdl({Press, Release});
-    game.Frame();
-    EXPECT_TRUE(MessageOpen()) << "closed on the press's first frame";
-    game.Frame();
-    EXPECT_FALSE(MessageOpen());
+    ExpectTheGreetingClosesOnTheSecondFrame({Press, Release}, {});
 }
 
 TEST_F(VillageTapTest, APressHeldOverFramesClosesTheGreetingOnItsSecondFrameNotItsFirst) {
-    ASSERT_TRUE(FramesUntilLocked(kLockMessage));
-    SendThroughSdl({Press});
-    game.Frame();
-    EXPECT_TRUE(MessageOpen()) << "closed on the press's first frame";
-    game.Frame();
-    EXPECT_FALSE(MessageOpen());
+    ExpectTheGreetingClosesOnTheSecondFrame({Press}, {});
     SendThroughSdl({Release});
     game.Frame();
 }
@@ -172,23 +174,11 @@ TEST_F(VillageTapTest, APressHeldOverFramesClosesTheGreetingOnItsSecondFrameNotI
 // A brisk tap of C, or a click as short: one frame finds it held and it is let
 // go before the next.
 TEST_F(VillageTapTest, AKeyPressOneFrameFindsHeldClosesTheGreeting) {
-    ASSERT_TRUE(FramesUntilLocked(kLockMessage));
-    SendThroughSdl({KeyPress});
-    game.Frame();
-    EXPECT_TRUE(MessageOpen()) << "closed on the press's first frame";
-    SendThroughSdl({KeyRelease});
-    game.Frame();
-    EXPECT_FALSE(MessageOpen());
+    ExpectTheGreetingClosesOnTheSecondFrame({KeyPress}, {KeyRelease});
 }
 
 TEST_F(VillageTapTest, AClickOneFrameFindsHeldClosesTheGreeting) {
-    ASSERT_TRUE(FramesUntilLocked(kLockMessage));
-    SendThroughSdl({Press});
-    game.Frame();
-    EXPECT_TRUE(MessageOpen()) << "closed on the press's first frame";
-    SendThroughSdl({Release});
-    game.Frame();
-    EXPECT_FALSE(MessageOpen());
+    ExpectTheGreetingClosesOnTheSecondFrame({Press}, {Release});
 }
 
 // C held while the shopkeeper's greeting comes up and let go as it shows,

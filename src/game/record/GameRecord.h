@@ -3,8 +3,8 @@
 // spoils of the running expedition, the village, the party, and every flag,
 // counter and record that a save file carries. There is exactly one,
 // g_GameRecord; every subsystem reads it directly. A flag is a byte, 0 or 1.
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <map>
