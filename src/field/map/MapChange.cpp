@@ -259,7 +259,7 @@ void CMapMode::ChangeToMap(std::int32_t target, std::int32_t entry) {
     if (g_PendingBossEnemy >= 0 && target == kBossArena) SpawnEnemy(g_PendingBossEnemy, 25, 20, 0, true, false, true);
     g_PendingBossEnemy = -1;
 
-    if (g_MapRecordBytes.extraEnemies != 0 && villageFlag == 0) SpawnExtraEnemies();
+    if (g_GameRecord.orderStatus.IsOn(OrderState::kMoreEnemies) && villageFlag == 0) SpawnExtraEnemies();
 
     // The lower bound first, then the upper, which wins on a small map.
     cameraX = std::max(cameraX, 512.0 / zoom);

@@ -35,9 +35,9 @@ constexpr std::int32_t kRareGateItem = 928;    // + the enemy's hunt entry
 constexpr std::int32_t kPartyEffect = 0x18f00;
 constexpr std::array<std::int32_t, 5> kPartySkills = {36, 53, 54, 84, 209};
 
-// The game record's gathering feature flag: the record does not hold the
-// feature flags yet, so gathering points are kept at the plain one-in-two.
-bool GatheringFeature() { return false; }
+// The gathering feature: an order's state keeps three gathering points in
+// four where the plain map keeps one in two.
+bool GatheringFeature() { return g_GameRecord.orderStatus.IsOn(OrderState::kMoreGatheringPoints); }
 
 // A tile value times 32, held inside 32 bits.
 std::int32_t TilesToPixels(std::int32_t tiles) {

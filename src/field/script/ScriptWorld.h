@@ -1,9 +1,9 @@
 #pragma once
 // What the script variables read beyond the game record: the map's own flags,
 // the camera, the map objects, the entry argument of the last map change and
-// the thread the map's controller is running. The map mode answers these once
-// it is built; until then g_ScriptWorld points at CStandInScriptWorld, plain
-// storage that a test or tool fills.
+// the thread the map's controller is running. The game's map mode answers
+// these from its set-up on; before it (and in tests and tools without a map)
+// g_ScriptWorld points at CStandInScriptWorld, plain storage they fill.
 #include <array>
 #include <cstdint>
 
@@ -29,7 +29,7 @@ public:
     virtual CEventThread* RunningThread() const = 0;
 };
 
-// Stand-in until the map mode and the record carry these: plain storage.
+// Plain storage, for a world without a map.
 class CStandInScriptWorld final : public IScriptWorld {
 public:
     std::int32_t* MapFlags() override { return mapFlags.data(); }

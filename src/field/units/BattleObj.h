@@ -4,10 +4,9 @@
 // character, adjusted by the statuses it is under; it is also a compare
 // interface, so the menus sort and compare units like characters.
 //
-// Here the unit appears, fades out, goes down and walks. Not yet: choosing
+// Here the unit appears, fades out, goes down and walks; its turn (choosing
 // and running actions by its tactics, statuses ticking, regeneration, terrain
-// and hazard damage; until the turn logic comes, the action state stays 0 and
-// the stand-ins named below do nothing.
+// and hazard damage) is in BattleObjTurn.cpp.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -178,8 +177,8 @@ public:
     void DrawGaugeRow(const CPlaneWindow& panel, const char* label, std::int32_t value, std::int32_t maximum,
                       bool known, std::int32_t y, std::uint32_t colour) const;
     std::string GetActionDisplayName() const;
-    // Character states the look reads. Stand-ins until the character carries
-    // its vanished and glow flags: never.
+    // Character states the look reads. The character keeps no vanished or
+    // glow flag, and nothing sets one: never.
     bool IsVanished() const { return false; }
     bool IsGlowing() const { return false; }
     // The block of at least type `kind` under the unit, or -1.

@@ -163,6 +163,9 @@ bool CEnemyObj::Setup(std::int32_t slot, std::int32_t kind, std::int32_t atX, st
     }
     character = &enemy;
     enemyKind = kind;
+    // An enemy met on a map counts as found in the region when the party
+    // learns of it; a preview in a menu was met nowhere.
+    enemy.discovery = map != nullptr ? 1 : 0;
     InitBattleState(slot + kFirstEnemyUnitSlot, atX, atY);
     homeX = atX;
     homeY = atY;

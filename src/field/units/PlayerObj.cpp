@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "battle/resolution/DefeatRewards.h"
 #include "field/map/MapMode.h"
 #include "field/objects/ObjectRecord.h"
 #include "game/catalogue/ItemData.h"
@@ -241,7 +242,9 @@ bool CPlayerObj::OnDefeated(double viewX, double viewY, double viewZoom, CMapMod
         member->LeaveParty(true);
         Deactivate();
         map.AddMapLog(Format("%s を生贄に捧げた . . .", name), kDefeatColour);
-        // Filling the party's gap comes with the party check.
+        // The sacrifice buys the rest of the party back: cured, revived and
+        // at full HP and MP. Filling the party's gap comes with the party check.
+        RestoreParty(map);
         return true;
     }
     if (member->turnedToAsh != 0) {

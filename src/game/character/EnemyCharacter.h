@@ -33,7 +33,7 @@ public:
     bool MarkFoundInRegion(std::int32_t region, bool force);
 
     const CEnemyJobData* enemyRecord = nullptr;
-    std::uint8_t discovery = 0;  // the field unit sets it
+    std::uint8_t discovery = 0;  // set by a unit on a map, clear on a preview
 };
 
 }  // namespace qm

@@ -18,7 +18,7 @@ inline constexpr int kOrderJobGroupCount = 25;
 inline constexpr int kOrderTierCount = 3;
 inline constexpr std::int32_t kFirstOrderAutoSkill = 216;
 
-// The order states the characters' rules read.
+// The order states the characters' rules and the map read.
 namespace OrderState {
 inline constexpr int kFourElementRatesCapped = 0;
 inline constexpr int kAttackRateBoost = 1;
@@ -41,6 +41,10 @@ inline constexpr int kHalfMpOutOfBattle = 38;
 inline constexpr int kGentlerTerrain = 41;
 inline constexpr int kLongerLife = 55;
 inline constexpr int kOrderCountParams = 58;
+// The states that stand for a map feature: more gathering points kept at a
+// map's loading ("採集"), and more enemies brought on each field ("炙り出し").
+inline constexpr int kMoreGatheringPoints = 10;
+inline constexpr int kMoreEnemies = 20;
 }  // namespace OrderState
 
 class COrderStatus : public CBaseStatus {

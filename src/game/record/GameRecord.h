@@ -118,7 +118,7 @@ public:
     CNumber spareNumber;                                      // saved and loaded, read by nothing else
     CVillageStatus village;
     CNumber mineLevel;
-    std::array<std::uint8_t, 2> mapModeBytes{};               // the first is set on entering a region
+    std::array<std::uint8_t, 2> mapModeBytes{};               // the first is set on entering a region, the second stops the party check
     std::int32_t mapModeWord = 0;
     std::array<CPlayerCharacter, kPartySize> party;
     std::array<CBenchRecord, kBenchSize> bench;

@@ -249,7 +249,7 @@ TEST_F(MapChangeTest, ExtraEnemiesPassOverAnEnemyWithoutARecord) {
             seam.units[static_cast<std::size_t>(slot)].multiplies = true;
             seam.units[static_cast<std::size_t>(slot)].recordId = c.recordId;
         }
-        g_MapRecordBytes.extraEnemies = 1;
+        g_GameRecord.orderStatus.states[OrderState::kMoreEnemies] = 1;
         const DsfmtState before = g_Input->random;
         map->EnterMap(43, 0);
         const double next = RandDouble();
@@ -257,6 +257,7 @@ TEST_F(MapChangeTest, ExtraEnemiesPassOverAnEnemyWithoutARecord) {
         for (int i = 0; i < c.draws; ++i) RandDouble();
         EXPECT_EQ(next, RandDouble()) << "the generator ran " << c.draws << " draws";
     }
+    g_GameRecord.orderStatus.states[OrderState::kMoreEnemies] = 0;
 }
 
 // On a ship's map the ship comes with its picture code 0x2080: 64-pixel

@@ -1,0 +1,135 @@
+// The order-wide upgrades switch on the order state that their name says,
+// and the two whose state stands for a map feature change the map: more
+// enemies with their warning, more gathering points. Played on the game as
+// it starts, with its own tables.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "field/map/MapMode.h"
+#include "game/catalogue/AutoSkillData.h"
+#include "game/modes/Mode.h"
+#include "game/record/GameRecord.h"
+#include "support/GameHarness.h"
+#include "ui/InformationWindow.h"
+
+namespace qm {
+namespace {
+
+constexpr std::int32_t kOrderFeatureField = 5;  // a field, not a village
+constexpr std::int32_t kOrderFeatureVillage = 1;
+constexpr std::int32_t kOrderGatheringPoint = 0x10000;  // a map point of kind 1
+
+class OrderUpgradeStatesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.Start());
+        g_ModeChangeRequest.fadeCounter = 255;
+        g_GameRecord.Reset();
+    }
+    void TearDown() override { test::ResetGlobals(); }
+
+    // Holds only the upgrade named `name`: its group's highest order, every
+    // other upgrade switched off; the states are counted again as the order
+    // menus count them.
+    static void HoldOnly(const char* name) {
+        std::int32_t id = -1;
+        for (std::int32_t s = kFirstOrderAutoSkill; s < kFirstOrderAutoSkill + kOrderJobGroupCount * kOrderTierCount; ++s)
+            if (std::string(g_AutoSkillTable[static_cast<std::size_t>(s)].GetText()) == name) id = s;
+        ASSERT_GE(id, 0) << "no upgrade of that name";
+        const std::int32_t index = id - kFirstOrderAutoSkill;
+        g_GameRecord.orderCounts.fill(0);
+        g_GameRecord.orderSkillDisabled.fill(1);
+        g_GameRecord.orderCounts[static_cast<std::size_t>(index / kOrderTierCount * kOrderTierCount + 2)] = 1;
+        g_GameRecord.orderSkillDisabled[static_cast<std::size_t>(index)] = 0;
+        g_GameRecord.orderStatus.Recalculate(g_GameRecord);
+    }
+
+    void EnterField() {
+        ChangeMap(kOrderFeatureField, kOrderFeatureVillage, 0);
+        for (int i = 0; i < 45 && g_ModeChangeRequest.pending; ++i) game.Frame();
+        ASSERT_EQ(g_CurrentMode, &g_MapMode);
+        ASSERT_EQ(g_MapMode.areaNumber, kOrderFeatureField);
+    }
+
+    test::GameHarness game;
+};
+
+TEST_F(OrderUpgradeStatesTest, EachUpgradeSwitchesOnTheStateItsNameSays) {
+    struct Case {
+        const char* upgrade;
+        int state;
+    };
+    const Case cases[] = {
+        {"両手武器の法則", 1},  // attack up with two-handed weapons
+        {"重装の法則", 2},      // defence up in full armour
+        {"徒手空拳の助言", 4},  // the unarmed bonus
+        {"裸一貫の法則", 5},    // the no-armour bonus
+        {"孤高の定理", 6},      // protection while more than three are down
+        {"超回復の定理", 12},   // HP above the maximum
+        {"疾風迅雷の定理", 13}, // speed over the cap goes to hit and critical
+        {"望遠の法則", 15},     // +2 range
+        {"殲滅の助言", 16},     // wider attack areas
+        {"救護の助言", 17},     // wider recovery areas
+        {"精霊魔術の定理", 25}, // stronger element boosts
+        {"免疫不全の法則", 28}, // enemies regenerate less
+        {"不死鳥の法則", 29},   // 不死鳥 on setting out
+        {"誘導の法則", 31},
+        {"お色直しの法則", 36}, // a shorter equipment lock
+        {"荒野の助言", 41},     // terrain slows half as much
+        {"詰め込みの法則", 45}, // consumables charged to 125
+        {"携行栽培の定理", 46}, // consumables topped up on each map
+        {"不朽の助言", 55},     // a longer life
+        {"受勲の助言", 56},     // orders cost less
+        {"名誉の法則", 57},     // orders cost less again
+        {"栄光の定理", 58},     // order counts as parameters
+        {"採集の助言", 10},     // more gathering points
+        {"炙り出しの定理", 20}, // more enemies
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        HoldOnly(c.upgrade);
+        std::set<int> on;
+        for (int state = 0; state < kOrderStateCount; ++state)
+            if (g_GameRecord.orderStatus.IsOn(state)) on.insert(state);
+        EXPECT_EQ(on, std::set<int>{c.state});
+    }
+}
+
+TEST_F(OrderUpgradeStatesTest, DrawingOutBringsMoreEnemiesOnAFieldWithItsWarning) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        g_InfoTicker.queue.clear();
+        if (held) HoldOnly("炙り出しの定理");
+        else HoldOnly("採集の助言");
+        EnterField();
+        bool warned = false;
+        for (const std::int32_t code : g_InfoTicker.queue) warned = warned || code == Notice::kExposureWarning;
+        EXPECT_EQ(warned, held);
+    }
+}
+
+// 100 gathering points placed on the running map by a party that gathers:
+// about half of them are kept, three in four with the gathering upgrade.
+TEST_F(OrderUpgradeStatesTest, GatheringKeepsThreeGatheringPointsInFourInsteadOfOneInTwo) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        HoldOnly(held ? "採集の助言" : "炙り出しの定理");
+        EnterField();
+        g_MapMode.gatheringFlag = 1;  // a member holds 採集
+        int kept = 0;
+        std::int32_t slot = kLastHeapSlot;
+        for (std::int32_t i = 0; i < 100; ++i) {
+            const std::int32_t placed = g_MapMode.PlaceMapPoint(slot, kOrderGatheringPoint, 10 + i % 20, 5 + i / 20, -1);
+            if (placed != slot) ++kept;
+            slot = placed;
+        }
+        if (held) EXPECT_GT(kept, 63);
+        else EXPECT_LT(kept, 63);
+        EXPECT_GT(kept, 30);
+    }
+}
+
+}  // namespace
+}  // namespace qm
