@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "field/map/MapMode.h"
+#include "field/map/MapUnitSeam.h"
 #include "field/objects/ObjectRecord.h"
 #include "field/Tutorial.h"
 #include "app/GlobalObjects.h"
@@ -226,6 +227,9 @@ void LinkLayers() {
     achievements.tutorialRunning = [] { return g_Tutorial != nullptr; };
     SetAchievementFieldLinks(achievements);
     LinkAchievementNotice();
+
+    // The characters ask the map whether a battle is on and who is up.
+    LinkCharactersToMap();
 }
 
 void ResetGameSubsystems() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "field/map/MapMode.h"
+#include "field/units/BattleObj.h"
 
 namespace qm::test {
 
@@ -69,6 +70,17 @@ public:
     bool IsFighting(const CMoveObj& unit, const CMapMode&) const override { return Of(unit).fighting; }
     bool IsIncapacitated(const CMoveObj& unit) const override { return Of(unit).incapacitated; }
     bool IsOutOfAction(const CMoveObj& unit) const override { return Of(unit).incapacitated || Of(unit).down; }
+    // As the units answer: the never-down flag or the unyielding status, and
+    // the character's own auto skills.
+    bool KeepsAlive(const CMoveObj& unit) const override {
+        if ((unit.abilityFlags & CBattleObj::kNeverDown) != 0) return true;
+        const CBattleObj* b = unit.AsBattleObj();
+        return b != nullptr && b->character != nullptr && b->HasStatus(71);  // 不撓不屈
+    }
+    bool HoldsAutoSkill(const CMoveObj& unit, std::int32_t skill) const override {
+        const CBattleObj* b = unit.AsBattleObj();
+        return b != nullptr && b->character != nullptr && b->character->GetAutoSkillLevel(skill) > 0;
+    }
     bool EnemyCountTest(const CMoveObj& enemy) const override { return Of(enemy).counted; }
     bool EnemyMultiplyTest(const CMoveObj& enemy) const override { return Of(enemy).multiplies; }
     std::int32_t EnemyRecordId(const CMoveObj& enemy) const override { return Of(enemy).recordId; }

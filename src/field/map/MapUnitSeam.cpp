@@ -9,13 +9,43 @@
 #include "field/units/EnemyObj.h"
 #include "field/units/PlayerObj.h"
 #include "game/character/PlayerCharacter.h"
+#include "platform/Framework.h"
 #include "platform/Log.h"
 
 namespace qm {
 
 namespace {
 
-class CStandInUnitSeam : public CMapUnitSeam {
+// Statuses that hold a party member in place: it counts as absent for the
+// camera and for reaching objects.
+constexpr std::int32_t kPetrifiedStatus = 10;
+constexpr std::int32_t kCarryingStatus = 79;
+constexpr std::int32_t kUnyieldingStatus = 71;  // 不撓不屈: up at 0 HP
+
+// Asked of every unit each frame (who fights, who is down): the object's own
+// answer, not a dynamic_cast, whose walk of the class names costs more than
+// the test it serves.
+const CBattleObj* AsUnit(const CMoveObj& unit) { return unit.AsBattleObj(); }
+CBattleObj* AsUnit(CMoveObj& unit) { return unit.AsBattleObj(); }
+
+// What a battle unit answers for itself about its fitness; a moving object
+// that is no battle unit never fights, and is out of action or incapacitated
+// unless present and up.
+bool UnitIsFighting(const CMoveObj& unit, const CMapMode& map) {
+    const CBattleObj* b = AsUnit(unit);
+    return b != nullptr && b->IsFighting(map);
+}
+bool UnitKeepsAlive(const CMoveObj& unit) {
+    if ((unit.abilityFlags & CBattleObj::kNeverDown) != 0) return true;
+    const CBattleObj* b = AsUnit(unit);
+    return b != nullptr && b->character != nullptr && b->HasStatus(kUnyieldingStatus);
+}
+bool UnitHoldsAutoSkill(const CMoveObj& unit, std::int32_t skill) {
+    const CBattleObj* b = AsUnit(unit);
+    return b != nullptr && b->character != nullptr && b->character->GetAutoSkillLevel(skill) > 0;
+}
+
+class CStandInUnitSeam final : public CMapUnitSeam {
 public:
     bool IsPresent(const CMoveObj& unit) const override { return unit.active != 0; }
     bool IsDown(const CMoveObj&) const override { return false; }
@@ -55,23 +85,35 @@ public:
     bool IsHostile(const CMoveObj& unit) const override { return unit.index >= kFirstEnemySlot; }
     std::array<std::int32_t, 2> AutoSkillValues(const CMoveObj&, std::int32_t) const override { return {0, 0}; }
 
+    bool IsFighting(const CMoveObj& unit, const CMapMode& map) const override { return UnitIsFighting(unit, map); }
+    bool IsIncapacitated(const CMoveObj& unit) const override {
+        const CBattleObj* b = AsUnit(unit);
+        if (b != nullptr && b->character != nullptr) return b->IsIncapacitated();
+        return !IsPresent(unit) || IsDown(unit);
+    }
+    bool IsOutOfAction(const CMoveObj& unit) const override {
+        const CBattleObj* b = AsUnit(unit);
+        if (b != nullptr && b->character != nullptr) return b->IsOutOfAction(false);
+        return !IsPresent(unit) || IsDown(unit);
+    }
+    bool KeepsAlive(const CMoveObj& unit) const override { return UnitKeepsAlive(unit); }
+    bool HoldsAutoSkill(const CMoveObj& unit, std::int32_t skill) const override {
+        return UnitHoldsAutoSkill(unit, skill);
+    }
+    bool EnemyCountTest(const CMoveObj& enemy) const override { return enemy.active != 0; }
+    bool EnemyMultiplyTest(const CMoveObj&) const override { return false; }
+    std::int32_t EnemyRecordId(const CMoveObj&) const override { return -1; }
+
 private:
     std::map<const CMoveObj*, BattleMemberTotals> blocks_;  // by unit, made on first use
 };
 
-// Statuses that hold a party member in place: it counts as absent for the
-// camera and for reaching objects.
-constexpr std::int32_t kPetrifiedStatus = 10;
-constexpr std::int32_t kCarryingStatus = 79;
-constexpr std::int32_t kUnyieldingStatus = 71;  // 不撓不屈: up at 0 HP
-
-// Asked of every unit each frame (who fights, who is down): the object's own
-// answer, not a dynamic_cast, whose walk of the class names costs more than
-// the test it serves.
-const CBattleObj* AsUnit(const CMoveObj& unit) { return unit.AsBattleObj(); }
-
-class CBattleUnitSeam final : public CStandInUnitSeam {
+// The game's seam. Every slot of the unit table holds a battle unit; an
+// object that is not one gets the plain answers of a healthy, friendly
+// walker with no character.
+class CBattleUnitSeam final : public CMapUnitSeam {
 public:
+    // --- the party on the map -------------------------------------------------
     bool IsPresent(const CMoveObj& unit) const override {
         const CBattleObj* b = AsUnit(unit);
         return b != nullptr ? b->IsPresent() : unit.active != 0;
@@ -85,34 +127,22 @@ public:
         return b != nullptr && b->character != nullptr &&
                (b->HasStatus(kPetrifiedStatus) || b->HasStatus(kCarryingStatus));
     }
+    // A unit with a view of its own: the camera neither follows nor waits for it.
+    bool IsCameraExempt(const CMoveObj& unit) const override {
+        return (unit.abilityFlags & CBattleObj::kOwnView) != 0;
+    }
     double WalkSpeed(const CMoveObj& unit, const CMapMode& map) const override { return unit.GetSpeed(&map); }
-    bool IsAlive(const CMapObj& object) const override {
-        const CBattleObj* b = object.AsBattleObj();
-        if (b == nullptr || b->character == nullptr) return object.active != 0;
-        return object.active != 0 && !b->IsDown(false);
-    }
-    std::string GetName(const CMoveObj& unit) const override {
-        const CBattleObj* b = AsUnit(unit);
-        return b != nullptr && b->character != nullptr ? b->GetName() : std::string();
-    }
-    bool IsHostile(const CMoveObj& unit) const override {
-        const CBattleObj* b = AsUnit(unit);
-        return b != nullptr ? b->IsHostile() : CStandInUnitSeam::IsHostile(unit);
-    }
-    std::array<std::int32_t, 2> AutoSkillValues(const CMoveObj& unit, std::int32_t skill) const override {
-        const CBattleObj* b = AsUnit(unit);
-        if (b == nullptr || b->character == nullptr) return {0, 0};
-        const AutoSkillEffect value = b->GetSkillLevelValue(skill);
-        return {value.first, value.second};
-    }
-    void ApplyMapOption(CMapMode& map, CMoveObj& unit, std::uint32_t option) override {
-        if (auto* b = dynamic_cast<CBattleObj*>(&unit)) b->ApplyMapOption(map, option);
-    }
+    // The record keeps no byte that raises the least camera speed, so the
+    // camera keeps the plain floor.
+    bool HasFastCameraFeature() const override { return false; }
+    bool TutorialHoldsCamera() const override { return g_Tutorial != nullptr && !g_Tutorial->scrollFlag; }
+    // In the background the pointer does not scroll the map.
+    std::int32_t MouseStateWord() const override { return static_cast<std::int32_t>(g_Framework.inputFocusState); }
 
-    // --- the battle log's figures are the units' own counters ------------------
+    // --- battle: the battle log's figures are the units' own counters ----------
     BattleMemberTotals ReadTotals(const CMoveObj& unit) const override {
         const CBattleObj* b = AsUnit(unit);
-        if (b == nullptr) return CStandInUnitSeam::ReadTotals(unit);
+        if (b == nullptr) return BattleMemberTotals{};
         BattleMemberTotals out;
         out.dealt = b->damageDealt;
         out.dealtEffective = b->hpTakenDealt;
@@ -126,11 +156,8 @@ public:
         return out;
     }
     void ClearTotals(CMoveObj& unit) override {
-        auto* b = dynamic_cast<CBattleObj*>(&unit);
-        if (b == nullptr) {
-            CStandInUnitSeam::ClearTotals(unit);
-            return;
-        }
+        CBattleObj* b = AsUnit(unit);
+        if (b == nullptr) return;
         b->damageDealt = 0;
         b->hpTakenDealt = 0;
         b->healingDone = 0;
@@ -144,9 +171,22 @@ public:
     // The member's card in the roster, not its party slot: the log names it
     // long after the party has changed.
     std::int32_t MemberId(const CMoveObj& unit) const override {
-        if (AsUnit(unit) == nullptr) return CStandInUnitSeam::MemberId(unit);
         const auto* player = dynamic_cast<const CPlayerObj*>(&unit);
         return player != nullptr && player->member != nullptr ? player->member->historyIndex : -1;
+    }
+    // A unit bound to the unit it rides keeps its character's battle state.
+    bool KeepsStateAfterBattle(const CMoveObj& unit) const override {
+        return (unit.abilityFlags & CBattleObj::kBoundToLink) != 0;
+    }
+    void ClearPerBattleByte(CMoveObj& unit) override {
+        if (CBattleObj* b = AsUnit(unit)) b->ClearPerBattleBlock();
+    }
+    void ResetCharacterAfterBattle(CMoveObj& unit) override {
+        CBattleObj* b = AsUnit(unit);
+        if (b != nullptr && b->character != nullptr) b->character->ResetAfterBattle();
+    }
+    void ApplyMapOption(CMapMode& map, CMoveObj& unit, std::uint32_t option) override {
+        if (CBattleObj* b = AsUnit(unit)) b->ApplyMapOption(map, option);
     }
 
     // --- the enemies answer for themselves -------------------------------------
@@ -177,13 +217,54 @@ public:
         e->enemy.MarkFoundInRegion(region, true);
     }
     void CreateAction(CMapMode& map, CMoveObj& unit, std::int32_t action, std::int32_t level) override {
-        auto* b = dynamic_cast<CBattleObj*>(&unit);
+        CBattleObj* b = AsUnit(unit);
         if (b == nullptr) {
-            CStandInUnitSeam::CreateAction(map, unit, action, level);
+            Log(LogLevel::Warning, "map: action %d asked of object %d, which is no battle unit; nothing made",
+                static_cast<int>(action), static_cast<int>(unit.index));
             return;
         }
         qm::CreateAction(map, b, action, level, b->index, 0, 0, 1);
     }
+
+    // --- pop-ups and log ------------------------------------------------------
+    bool IsAlive(const CMapObj& object) const override {
+        const CBattleObj* b = object.AsBattleObj();
+        if (b == nullptr || b->character == nullptr) return object.active != 0;
+        return object.active != 0 && !b->IsDown(false);
+    }
+    std::string GetName(const CMoveObj& unit) const override {
+        const CBattleObj* b = AsUnit(unit);
+        return b != nullptr && b->character != nullptr ? b->GetName() : std::string();
+    }
+    bool IsHostile(const CMoveObj& unit) const override {
+        const CBattleObj* b = AsUnit(unit);
+        return b != nullptr ? b->IsHostile() : unit.index >= kFirstEnemySlot;
+    }
+    std::array<std::int32_t, 2> AutoSkillValues(const CMoveObj& unit, std::int32_t skill) const override {
+        const CBattleObj* b = AsUnit(unit);
+        if (b == nullptr || b->character == nullptr) return {0, 0};
+        const AutoSkillEffect value = b->GetSkillLevelValue(skill);
+        return {value.first, value.second};
+    }
+
+    // --- the map's frame and the map change -------------------------------------
+    bool IsFighting(const CMoveObj& unit, const CMapMode& map) const override { return UnitIsFighting(unit, map); }
+    bool IsIncapacitated(const CMoveObj& unit) const override {
+        const CBattleObj* b = AsUnit(unit);
+        if (b != nullptr && b->character != nullptr) return b->IsIncapacitated();
+        return !IsPresent(unit) || IsDown(unit);
+    }
+    bool IsOutOfAction(const CMoveObj& unit) const override {
+        const CBattleObj* b = AsUnit(unit);
+        if (b != nullptr && b->character != nullptr) return b->IsOutOfAction(false);
+        return !IsPresent(unit) || IsDown(unit);
+    }
+    bool KeepsAlive(const CMoveObj& unit) const override { return UnitKeepsAlive(unit); }
+    bool HoldsAutoSkill(const CMoveObj& unit, std::int32_t skill) const override {
+        return UnitHoldsAutoSkill(unit, skill);
+    }
+    // The count test of the extra enemies: every active enemy counts.
+    bool EnemyCountTest(const CMoveObj& enemy) const override { return enemy.active != 0; }
     bool EnemyMultiplyTest(const CMoveObj& enemy) const override {
         const CEnemyObj* e = AsEnemy(enemy);
         return e != nullptr && e->IsPlain();
@@ -197,38 +278,31 @@ private:
     static const CEnemyObj* AsEnemy(const CMoveObj& unit) { return dynamic_cast<const CEnemyObj*>(&unit); }
 };
 
+// The party units of the game's map that are on it and up, and whose
+// character has `job`.
+int LivingPartyUnitsOfJob(const CJobData* job) {
+    if (job == nullptr) return 0;
+    int count = 0;
+    for (std::int32_t slot = 0; slot < kPartyUnitCount; ++slot) {
+        const CMoveObj* unit = g_MapMode.unitTable[static_cast<std::size_t>(slot)];
+        const CBattleObj* b = unit != nullptr ? AsUnit(*unit) : nullptr;
+        if (b == nullptr || b->character == nullptr || b->character->jobRecord != job) continue;
+        if (g_MapMode.unitSeam->IsPresent(*unit) && !g_MapMode.unitSeam->IsDown(*unit)) ++count;
+    }
+    return count;
+}
+
+std::int32_t MapBattleCounter() { return g_MapMode.battleCounter; }
+
 }  // namespace
-
-bool CMapUnitSeam::IsFighting(const CMoveObj& unit, const CMapMode& map) const {
-    const CBattleObj* b = AsUnit(unit);
-    return b != nullptr && b->IsFighting(map);
-}
-
-bool CMapUnitSeam::IsIncapacitated(const CMoveObj& unit) const {
-    const CBattleObj* b = AsUnit(unit);
-    if (b != nullptr && b->character != nullptr) return b->IsIncapacitated();
-    return !IsPresent(unit) || IsDown(unit);
-}
-
-bool CMapUnitSeam::IsOutOfAction(const CMoveObj& unit) const {
-    const CBattleObj* b = AsUnit(unit);
-    if (b != nullptr && b->character != nullptr) return b->IsOutOfAction(false);
-    return !IsPresent(unit) || IsDown(unit);
-}
-
-bool CMapUnitSeam::KeepsAlive(const CMoveObj& unit) const {
-    if ((unit.abilityFlags & CBattleObj::kNeverDown) != 0) return true;
-    const CBattleObj* b = AsUnit(unit);
-    return b != nullptr && b->character != nullptr && b->HasStatus(kUnyieldingStatus);
-}
-
-bool CMapUnitSeam::HoldsAutoSkill(const CMoveObj& unit, std::int32_t skill) const {
-    const CBattleObj* b = AsUnit(unit);
-    return b != nullptr && b->character != nullptr && b->character->GetAutoSkillLevel(skill) > 0;
-}
 
 std::unique_ptr<CMapUnitSeam> MakeBattleUnitSeam() { return std::make_unique<CBattleUnitSeam>(); }
 
 std::unique_ptr<CMapUnitSeam> MakeStandInUnitSeam() { return std::make_unique<CStandInUnitSeam>(); }
+
+void LinkCharactersToMap() {
+    SetBattleCounterReader(&MapBattleCounter);
+    SetLivingUnitsOfJobCounter(&LivingPartyUnitsOfJob);
+}
 
 }  // namespace qm

@@ -1,9 +1,10 @@
 #pragma once
 // What the camera, the battle services and the pop-ups read from the battle
-// units, the tutorial and the platform. The battle units, the enemies' tests
-// and the tutorial's camera release come later; until then the map mode holds
-// the stand-in of MakeStandInUnitSeam, which treats every active unit as a
-// plain, healthy walker and keeps the units' battle-totals blocks itself.
+// units, the tutorial and the platform. The map mode plays with the units'
+// own answers (MakeBattleUnitSeam); tests may hold the stand-in of
+// MakeStandInUnitSeam, which treats every active unit as a plain, healthy
+// walker and keeps the units' battle-totals blocks itself. Every member is
+// pure, so a seam that leaves one unanswered does not compile.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -37,7 +38,8 @@ public:
     virtual bool HasFastCameraFeature() const = 0;
     // A tutorial runs and keeps the camera on the party.
     virtual bool TutorialHoldsCamera() const = 0;
-    // The platform's mouse state word: 2 while the pointer is in the window.
+    // The platform's mouse state word: 2 while the window holds the input
+    // focus (0 in the background, 1 on the frame it comes back).
     virtual std::int32_t MouseStateWord() const = 0;
 
     // --- battle ---------------------------------------------------------------
@@ -79,29 +81,25 @@ public:
     virtual std::array<std::int32_t, 2> AutoSkillValues(const CMoveObj& unit, std::int32_t skill) const = 0;
 
     // --- the map's frame and the map change -------------------------------------
-    // Asked of the battle units themselves (a unit that is no battle unit:
-    // never fighting, and out of action or incapacitated unless present and up).
-    virtual bool IsFighting(const CMoveObj& unit, const CMapMode& map) const;
-    virtual bool IsIncapacitated(const CMoveObj& unit) const;
-    virtual bool IsOutOfAction(const CMoveObj& unit) const;
+    virtual bool IsFighting(const CMoveObj& unit, const CMapMode& map) const = 0;
+    virtual bool IsIncapacitated(const CMoveObj& unit) const = 0;
+    virtual bool IsOutOfAction(const CMoveObj& unit) const = 0;
     // Exempt from the lifespan's hit-point test: the unit's never-down flag,
     // or its character's keep-alive mark (the status that holds it up at 0 HP).
-    virtual bool KeepsAlive(const CMoveObj& unit) const;
+    virtual bool KeepsAlive(const CMoveObj& unit) const = 0;
     // The party unit holds auto skill `skill` at a level above 0.
-    virtual bool HoldsAutoSkill(const CMoveObj& unit, std::int32_t skill) const;
+    virtual bool HoldsAutoSkill(const CMoveObj& unit, std::int32_t skill) const = 0;
     // The enemies' own tests the map change's extra enemies use, and the id
-    // of the enemy's record (-1 none). Until the enemy units come: the first
-    // test holds for an active unit, the second never, and no unit has a record.
-    virtual bool EnemyCountTest(const CMoveObj& enemy) const { return enemy.active != 0; }
-    virtual bool EnemyMultiplyTest(const CMoveObj&) const { return false; }
-    virtual std::int32_t EnemyRecordId(const CMoveObj&) const { return -1; }
+    // of the enemy's record (-1 none).
+    virtual bool EnemyCountTest(const CMoveObj& enemy) const = 0;
+    virtual bool EnemyMultiplyTest(const CMoveObj& enemy) const = 0;
+    virtual std::int32_t EnemyRecordId(const CMoveObj& enemy) const = 0;
 };
 
-// The real answers where the units give them: the party units' presence, HP,
-// blocking states, speed, names, auto skills, battle counters and roster
-// members are the units' own; what only
-// the enemy units will tell (record kinds, boss tests, making actions) stays
-// as in the stand-in below.
+// The game's seam: the units answer for themselves (presence, HP, blocking
+// states, speed, names, auto skills, battle counters, roster members, the
+// state bits the camera and the battle's end read, the enemies' records and
+// tests, making actions); the pointer's state is the window's input focus.
 std::unique_ptr<CMapUnitSeam> MakeBattleUnitSeam();
 
 // The stand-in: present and alive when active, never down nor blocked, its
@@ -109,5 +107,10 @@ std::unique_ptr<CMapUnitSeam> MakeBattleUnitSeam();
 // every enemy test false, record kind 0, no name, party slots friendly; the
 // totals blocks are kept by unit here; CreateAction logs and makes nothing.
 std::unique_ptr<CMapUnitSeam> MakeStandInUnitSeam();
+
+// Gives the characters what they ask of the game's map: its battle counter
+// (whether a battle is on, for MP costs and the equipment lock) and the count
+// of living party units of a job. Start-up links it.
+void LinkCharactersToMap();
 
 }  // namespace qm

@@ -119,14 +119,18 @@ void CBattleObj::InitBattleState(std::int32_t slot, double pixelX, double pixelY
     hpFlow = 0.0;
     owner = nullptr;
     resolutionWords = {0, -1, 0, 0, 0, 0, 0};
-    battleBlockA = 0;
-    battleBlockB = -1;
-    ruleUseCounts.fill(0);
-    battleBlockWords.fill(0);
+    ClearPerBattleBlock();
     battleWord = 0;
     pendingElement = -1;
     largestRegeneration = -1;
     RefreshFlags();
+}
+
+void CBattleObj::ClearPerBattleBlock() {
+    battleBlockA = 0;
+    battleBlockB = -1;
+    ruleUseCounts.fill(0);
+    battleBlockWords.fill(0);
 }
 
 void CBattleObj::RefreshFlags() {

@@ -44,6 +44,9 @@ public:
     void InitBattleState(std::int32_t slot, double pixelX, double pixelY);
     // The ability and body flags from the character's auto skills.
     void RefreshFlags();
+    // What the unit keeps for one battle, cleared at its end: among it the
+    // rules' use counts, so a rule limited "1回に限り" serves once a battle.
+    void ClearPerBattleBlock();
     // An inactive unit that has not begun appearing becomes active 17 updates later.
     void StartAppearing();
 
