@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "field/map/MapMacroMap.h"
 #include "field/map/MapMode.h"
 #include "field/objects/ObjectRecord.h"
 #include "field/Tutorial.h"
@@ -226,6 +227,9 @@ void LinkLayers() {
     achievements.tutorialRunning = [] { return g_Tutorial != nullptr; };
     SetAchievementFieldLinks(achievements);
     LinkAchievementNotice();
+
+    // Macros and schedules act on the map mode.
+    LinkMacroMap();
 }
 
 void ResetGameSubsystems() {
