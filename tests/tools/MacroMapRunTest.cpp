@@ -240,7 +240,10 @@ TEST_P(MacroMapBattleRunTest, BattleScheduleComesOnWhenAFightStartsAndPausesTheM
     EXPECT_EQ(g_MapMode.mapFrameCounter, pause ? mapFrame : mapFrame + 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(PauseOnStart, MacroMapBattleRunTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(PauseOnStart, MacroMapBattleRunTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& pausing) {
+                             return std::string(pausing.param ? "Pausing" : "NotPausing");
+                         });
 
 // "討伐モンスターが出現したとき" holds while a monster of a hunt stands on the
 // map, and its counterpart while none does: a hunted one set down turns the
