@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "field/map/MapMacroMap.h"
 #include "field/map/MapMode.h"
 #include "field/map/MapUnitSeam.h"
 #include "field/objects/ObjectRecord.h"
@@ -230,6 +231,8 @@ void LinkLayers() {
 
     // The characters ask the map whether a battle is on and who is up.
     LinkCharactersToMap();
+    // Macros and schedules act on the map mode.
+    LinkMacroMap();
 }
 
 void ResetGameSubsystems() {

@@ -11,8 +11,11 @@ namespace qm::test {
 
 class FakeMacroMap final : public CMacroMap {
 public:
-    FakeMacroMap() { SetMacroMap(this); }
+    FakeMacroMap() { Link(); }
     ~FakeMacroMap() override { SetMacroMap(nullptr); }
+    // Links it again: the game's start-up and a reset of the globals link the
+    // map mode's own.
+    void Link() { SetMacroMap(this); }
     FakeMacroMap(const FakeMacroMap&) = delete;
     FakeMacroMap& operator=(const FakeMacroMap&) = delete;
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "FakeMacroMap.h"
 #include "field/map/MapMode.h"
 #include "game/catalogue/CatalogueTables.h"
 #include "game/macro/Macro.h"
@@ -51,7 +50,6 @@ protected:
 
     test::GameHarness game_;
     test::CatalogueSnapshot catalogue_;
-    test::FakeMacroMap map_;
     test::SoundLibraryLog log_{game_.folder.Path() / "sound.log"};
 };
 
@@ -60,13 +58,13 @@ TEST_F(MacroFrameTest, MacroKeyOnTheMapRunsItsMacroAndTheTickerShowsIt) {
     Step(1, 0).firstParameter = 0;  // pause
 
     game_.Tap(kDigitKey2);  // not on the map: nothing
-    EXPECT_FALSE(map_.paused);
+    EXPECT_EQ(g_MapMode.pauseFlag, 0);
     EXPECT_TRUE(g_InfoTicker.queue.empty());
 
     EnterMap();
     g_InfoTicker.Clear();
     game_.Tap(kDigitKey2);
-    EXPECT_TRUE(map_.paused);
+    EXPECT_EQ(g_MapMode.pauseFlag, 1);
     EXPECT_EQ(g_MapMode.macroStarted, 1);
     ASSERT_EQ(g_InfoTicker.queue.size(), 1u);
     EXPECT_EQ(g_InfoTicker.FrontCode(), 17);  // "マクロ 2 を実行しました。"
@@ -89,12 +87,12 @@ TEST_F(MacroFrameTest, MacroKeyOfAMacroThatAsksFirstRunsItOnYes) {
     const auto* question = dynamic_cast<const CMacroRunCheckMenu*>(g_MenuRoot.next.get());
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->macro(), 1);
-    EXPECT_FALSE(map_.paused);
+    EXPECT_EQ(g_MapMode.pauseFlag, 0);
     EXPECT_EQ(g_MapMode.macroStarted, 0);
     game_.Frames(7);
     EXPECT_EQ(Plays(15), 0);
     game_.Tap(Key::Space);  // "はい", highlighted from the start
-    EXPECT_TRUE(map_.paused);
+    EXPECT_EQ(g_MapMode.pauseFlag, 1);
     EXPECT_EQ(g_MapMode.macroStarted, 1);
     EXPECT_EQ(Plays(15), 1);
     EXPECT_EQ(Plays(10), 0);
@@ -108,15 +106,21 @@ TEST_F(MacroFrameTest, EnteringAMapStartsTheAreaChangeScheduleOnce) {
     Step(4, 0).firstParameter = 7;
     EnterMap();
     game_.Frames(5);
-    EXPECT_DOUBLE_EQ(map_.zoom, 1.7);
+    EXPECT_DOUBLE_EQ(g_MapMode.zoom, 1.7);
     EXPECT_EQ(std::vector<std::int32_t>(g_InfoTicker.queue.begin(), g_InfoTicker.queue.end()),
               (std::vector<std::int32_t>{34, 20}));
 }
 
+// The play-time trigger is switched by its time: none chosen (-1) holds at
+// once, "４時間" not for hours.
+constexpr std::int64_t kNoTimeChosen = -1;
+constexpr std::int64_t kFourHours = 11;
+
 TEST_F(MacroFrameTest, HeldAlarmSoundsEveryNinetyFramesWhileItsTriggerHolds) {
     CSchedule& s = g_GameRecord.schedules[5];
-    s.function = kScheduleNoBattle;  // holds: no battle on the map
-    s.alarm = 1;                     // sound 58
+    s.function = kSchedulePlayTime;
+    s.firstParameter = kNoTimeChosen;  // holds
+    s.alarm = 1;                       // sound 58
     log_.Clear();
     std::vector<int> sounded;
     for (int frame = 0; frame < 200; ++frame) {
@@ -126,19 +130,20 @@ TEST_F(MacroFrameTest, HeldAlarmSoundsEveryNinetyFramesWhileItsTriggerHolds) {
     }
     EXPECT_EQ(sounded, (std::vector<int>{0, 90, 180}));
 
-    map_.battleCounter = 0;  // a battle: the trigger goes, and the alarm with it
+    s.firstParameter = kFourHours;  // the trigger goes, and the alarm with it
     game_.Frames(100);
     EXPECT_EQ(Plays(58), 3);
     EXPECT_EQ(s.alarmTimer, -1);
 }
 
 TEST_F(MacroFrameTest, DisablingAScheduleThatIsOnSkipsItsEndMacro) {
+    EnterMap();
     for (bool disable : {false, true}) {
-        map_.zoom = 0;
-        map_.battleCounter = 0;
+        g_MapMode.zoom = 1.0;
         CSchedule& s = g_GameRecord.schedules[0];
         s.Reset();
-        s.function = kScheduleBattle;
+        s.function = kSchedulePlayTime;
+        s.firstParameter = kNoTimeChosen;
         s.alarm = 2;
         s.macroOnEnd = 6;
         Step(6, 0).function = kMacroZoom;
@@ -147,9 +152,9 @@ TEST_F(MacroFrameTest, DisablingAScheduleThatIsOnSkipsItsEndMacro) {
         ASSERT_TRUE(s.lastState);
         if (disable) s.SetEnabled(false);
         EXPECT_EQ(s.alarmSounding, disable ? 0 : 2);
-        map_.battleCounter = -32;
+        s.firstParameter = kFourHours;
         game_.Frames(3);
-        EXPECT_EQ(map_.zoom, disable ? 0.0 : 2.0) << disable;
+        EXPECT_EQ(g_MapMode.zoom, disable ? 1.0 : 2.0) << disable;
         EXPECT_FALSE(s.lastState);
     }
 }

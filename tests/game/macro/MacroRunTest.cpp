@@ -32,6 +32,7 @@ class MacroRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::ResetGlobals();
+        map_.Link();
         record_->OptionWord(kSeVolumeWord) = 100;
         map_.PlaceAll();
         auto menu = std::make_unique<NoticeMenu>();
