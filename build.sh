@@ -21,7 +21,11 @@
 #                                  mode's into dir/detailed; default: build/browsercheck)
 #   ./build.sh bench [args]        build and run the benchmarks (args go to the benchmark binary,
 #                                  e.g. --benchmark_filter=...), then print their summary
+#   ./build.sh deps                install what every command CI runs needs, and nothing else
+#                                  (CI installs first, then runs commands side by side)
 # QM_WERROR=ON (as CI sets it) makes every build fail on a compiler warning.
+# QM_JOBS sets how many compilers and tests run at once (default: one a
+# processor); CI gives each of the commands it runs side by side a share.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -29,16 +33,16 @@ packages=(g++ cmake ninja-build pkg-config libsdl2-dev libepoxy-dev libfreetype-
           libfontconfig-dev libpng-dev libvorbis-dev libgtest-dev libbenchmark-dev
           libgl1-mesa-dri fonts-ipafont-gothic fonts-ipafont-mincho ccache lld
           xvfb xdotool)  # the window keys tried on a real X server
-[ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-14-dev)
+case "${1:-}" in fuzz | deps) packages+=(clang libclang-rt-14-dev) ;; esac
 [ "${1:-}" = bench ] && packages+=(python3)
 # The exported site's HTML check runs the system's Python with Debian's HTML5
 # parser: exportcheck, and the suite's own test of the check, which is skipped
 # without them.
-case "${1:-test}" in test | sanitize | exportcheck) packages+=(python3 python3-html5lib) ;; esac
-[ "${1:-}" = browsercheck ] && packages+=(chromium)
+case "${1:-test}" in test | sanitize | exportcheck | deps) packages+=(python3 python3-html5lib) ;; esac
+case "${1:-}" in browsercheck | deps) packages+=(chromium) ;; esac
 # Node.js with its own npm may come from outside Debian (whose nodejs package
 # then conflicts with Debian's npm): Debian's are installed only when missing.
-if [ "${1:-}" = browsercheck ]; then
+if [ "${1:-}" = browsercheck ] || [ "${1:-}" = deps ]; then
     command -v node >/dev/null || packages+=(nodejs)
     command -v npm >/dev/null || packages+=(npm)
 fi
@@ -79,7 +83,7 @@ demo)
     ;;
 esac
 
-jobs=$(nproc)
+jobs=${QM_JOBS:-$(nproc)}
 # Passed on every configure, so a build folder never keeps an earlier run's choice.
 werror=(-DQM_WERROR="${QM_WERROR:-OFF}")
 install_missing
@@ -138,7 +142,9 @@ thread)
     ctest --preset thread -j "$jobs"
     ;;
 fuzz)
-    bash fuzz/run.sh "${2:-20}" build/fuzz
+    CMAKE_BUILD_PARALLEL_LEVEL=$jobs bash fuzz/run.sh "${2:-20}" build/fuzz
+    ;;
+deps)
     ;;
 bench)
     cmake --preset bench "${werror[@]}" >/dev/null
@@ -154,7 +160,7 @@ bench)
     ;;
 *)
     echo "usage: $0 run [game folder] | demo [folder] | release | test | sanitize | thread | fuzz [seconds] | bench [args]" \
-         "| exportcheck | browsercheck [screenshot folder]" >&2
+         "| exportcheck | browsercheck [screenshot folder] | deps" >&2
     exit 2
     ;;
 esac

@@ -68,6 +68,21 @@ refused demo "$work/plain-file/demo" "\"$work/plain-file/demo\" cannot be made"
 installs test python3 python3-html5lib xvfb xdotool
 installs sanitize python3 python3-html5lib xvfb xdotool
 
+# CI installs first what all its commands need, then runs them side by side
+# (two installers at once would fail on the package manager's lock): deps
+# installs the packages of every command CI runs and builds nothing.
+rm -f "$work/apt" "$work/built"
+PATH="$work/bin:$PATH" "$script" deps >"$work/out" 2>&1 </dev/null
+asked=" $(grep '^install ' "$work/apt" 2>/dev/null) "
+for package in g++ cmake ninja-build python3-html5lib xvfb xdotool clang libclang-rt-14-dev chromium; do
+    if [[ "$asked" != *" $package "* ]]; then
+        echo "build.sh deps: $package is not installed; apt was asked:" >&2
+        cat "$work/apt" >&2 2>/dev/null
+        failures=$((failures + 1))
+    fi
+done
+[ -e "$work/built" ] && { echo "build.sh deps: it went on to build" >&2; failures=$((failures + 1)); }
+
 # With QM_WERROR=ON, as CI runs them, each build is configured to fail on a
 # compiler warning; without it, to warn only (a build folder keeps no
 # earlier run's choice).

@@ -38,6 +38,28 @@ done
 sleep 1
 kill -0 "$pid"  # still running
 kill -TERM "$pid"
+# The end gets a bound of its own: a game that does not end on SIGTERM fails
+# the test with its log (killed, not waited on for ever). A sanitized build
+# ends in seconds, a leak check included, however busy the machine.
+end_patience=${QM_SMOKE_END_PATIENCE:-60}
+end_deadline=$((SECONDS + end_patience))
+# The game, this script's child, stays a zombie until waited on: it has
+# ended once its state reads Z.
+ended() {
+    local state
+    state=$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -d' ' -f1) || return 0
+    [ -z "$state" ] || [ "$state" = Z ] || [ "$state" = X ]
+}
+until ended; do
+    if [ "$SECONDS" -ge "$end_deadline" ]; then
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        cat log >&2
+        echo "the game did not end within $end_patience s of SIGTERM" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
 status=0
 wait "$pid" || status=$?
 cat log >&2

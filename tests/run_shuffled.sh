@@ -12,14 +12,42 @@ seed=${2:-$(( (RANDOM << 15 | RANDOM) % 99999 + 1 ))}
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
 
+# The programs run side by side, QM_JOBS at once (default: one a processor),
+# the longest first; each one's cases run in its one process, shuffled. The
+# results are printed in the programs' order once all have run.
+jobs=${QM_JOBS:-$(nproc)}
 echo "shuffled unit tests, seed $seed (rerun: $0 $build $seed)"
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
-failed=()
+programs=()
 for program in "$build"/tests/*_tests; do
-    [ -x "$program" ] || continue
+    [ -x "$program" ] && programs+=("$program")
+done
+# The tools' and the menus' programs play whole runs and open every menu:
+# started first, they do not hold up the end.
+order=()
+for program in "${programs[@]}"; do
+    case $(basename "$program") in tools_tests | menus_tests) order=("$program" "${order[@]}") ;; *) order+=("$program") ;; esac
+done
+running=0
+for program in "${order[@]}"; do
+    if [ "$running" -ge "$jobs" ]; then
+        wait -n || true
+        running=$((running - 1))
+    fi
     name=$(basename "$program")
-    if "$program" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 > "$logs/$name.log" 2>&1; then
+    (
+        status=0
+        "$program" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 >"$logs/$name.log" 2>&1 || status=$?
+        echo "$status" >"$logs/$name.status"
+    ) &
+    running=$((running + 1))
+done
+wait
+failed=()
+for program in "${programs[@]}"; do
+    name=$(basename "$program")
+    if [ "$(cat "$logs/$name.status" 2>/dev/null || echo missing)" = 0 ]; then
         echo "$name: $(grep -E '^\[  PASSED  \]' "$logs/$name.log" || echo passed)"
     else
         failed+=("$name")

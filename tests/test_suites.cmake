@@ -5,6 +5,26 @@
 # libraries and filling the game's tables; one process per case spent that
 # 1,800 times a run, more than the cases themselves took.
 
+# The entries of QM_CASE_PROPERTIES (tests/CMakeLists.txt) that match a
+# case, set on its test; a TIMEOUT only where QM_CASE_LIMITS is on (else the
+# preset's limit holds).
+function(qm_set_case_properties test case)
+  set(entries ${QM_CASE_PROPERTIES})
+  list(LENGTH entries count)
+  set(at 0)
+  while(at LESS count)
+    math(EXPR property_at "${at} + 1")
+    math(EXPR value_at "${at} + 2")
+    list(GET entries ${at} pattern)
+    list(GET entries ${property_at} property)
+    list(GET entries ${value_at} value)
+    if(case MATCHES "${pattern}" AND (QM_CASE_LIMITS OR NOT property STREQUAL "TIMEOUT"))
+      set_tests_properties("${test}" PROPERTIES ${property} "${value}")
+    endif()
+    math(EXPR at "${at} + 3")
+  endwhile()
+endfunction()
+
 # qm_add_test_suites(<program> <working dir> <environment> <slow suites>)
 function(qm_add_test_suites program directory environment slow)
   get_filename_component(program_name "${program}" NAME)
@@ -46,6 +66,7 @@ function(qm_add_test_suites program directory environment slow)
       add_test("${name}.${case}" "${program}" "--gtest_filter=${suite}.${case}")
       set_tests_properties("${name}.${case}" PROPERTIES WORKING_DIRECTORY "${directory}"
         ENVIRONMENT "${environment}" COST 1000)
+      qm_set_case_properties("${name}.${case}" "${suite}.${case}")
     endforeach()
   endforeach()
   set_property(GLOBAL PROPERTY qm_test_suite_names "${taken}")

@@ -17,14 +17,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "app/GlobalObjects.h"
 #include "export/AdventureDataExporter.h"
 #include "game/record/GameRecord.h"
 #include "game/save/LoadGame.h"
-#include "game/save/SaveGame.h"
 #include "platform/Files.h"
 #include "windows/HelpSources.h"
 
@@ -83,23 +81,11 @@ int main(int argc, char** argv) {
     qm::SetGameFolder(argv[1]);
     qm::ConstructGlobalObjects();
     qm::FillCatalogue();
-    const auto bytes = qm::ReadGameFile(qm::SaveSlotName(slot).c_str());
-    if (!bytes) {
-        std::fprintf(stderr, "save slot %d cannot be read\n", slot);
-        qm::ReleaseGlobalObjects();
-        return 2;
-    }
-    std::string error;
-    std::unique_ptr<qm::CGameRecord> record = qm::ReadSaveFile(*bytes, error);
-    if (!record) {
-        std::fprintf(stderr, "save slot %d is broken: %s\n", slot, error.c_str());
-        qm::ReleaseGlobalObjects();
-        return 2;
-    }
     // The slot is loaded as the game loads it before its menu can export:
     // the load settles what a save does not keep (the orders' bonuses, the
     // years served, the counted results), which the pages show. The pages
-    // then read the snapshot alone.
+    // then read the snapshot alone. The load reads the slot once, and says
+    // once what it held in range and, refusing a slot, why.
     if (!qm::LoadGame(slot)) {
         std::fprintf(stderr, "save slot %d cannot be loaded\n", slot);
         qm::ReleaseGlobalObjects();

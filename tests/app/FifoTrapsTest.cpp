@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "support/FifoTraps.h"
 #include "support/TempGameFolder.h"
@@ -34,6 +35,36 @@ TEST(FifoTrapsTest, OnlyAReaderWaitingOnAFifoIsNamedNotAFileSavedInItsPlace) {
     const std::string released = traps.Released();
     EXPECT_NE(released.find(waitedOn.string() + "\n"), std::string::npos) << released;
     EXPECT_EQ(released.find(savedOver.string()), std::string::npos) << released;
+}
+
+// The grace counts from each open that waits, not from the traps' making: a
+// test that runs longer than the grace before the game looks at a FIFO must
+// not be failed by the look. A reader that opens without waiting (as the game
+// does, to see what the file is) is not counted, however long it keeps the
+// FIFO open; one that waits is let go only a whole grace after its open.
+TEST(FifoTrapsTest, TheGraceCountsFromEachWaitingOpenAndAnOpenThatDoesNotWaitIsNotNamed) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kGrace = std::chrono::milliseconds(400);
+    test::TempGameFolder folder;
+    const std::filesystem::path fifo = folder.Path() / "late";
+    test::FifoTraps traps({fifo}, kGrace);
+    ASSERT_TRUE(traps.Made());
+    std::this_thread::sleep_for(kGrace * 2);
+
+    // A busy game may be held between its open and its close for a while.
+    const int looked = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(looked, 0);
+    std::this_thread::sleep_for(kGrace / 2);
+    ::close(looked);
+    EXPECT_EQ(traps.Released(), "") << "a reader that did not wait";
+
+    const Clock::time_point opened = Clock::now();
+    const int waited = ::open(fifo.c_str(), O_RDONLY | O_CLOEXEC);
+    const auto waitedFor = Clock::now() - opened;
+    ASSERT_GE(waited, 0);
+    ::close(waited);
+    EXPECT_GE(waitedFor, kGrace) << "let go before its grace";
+    EXPECT_EQ(traps.Released(), fifo.string() + "\n");
 }
 
 }  // namespace

@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "game/record/BinaryIO.h"
 #include "support/TempGameFolder.h"
 
 namespace qm {
@@ -18,10 +22,12 @@ namespace {
 
 const std::string kSite = "\xE5\x86\x92\xE9\x99\xBA\xE3\x83\x87\xE3\x83\xBC\xE3\x82\xBF";
 
-// The tool's exit status; what it printed goes to `printed` when given.
-int RunExport(const std::filesystem::path& folder, const char* slot, std::string* printed = nullptr) {
-    const std::string command =
-        std::string("'") + QM_EXPORT_RECORD_TOOL + "' '" + folder.string() + "' " + slot + " 2> /dev/null";
+// The tool's exit status; what it printed goes to `printed` when given (with
+// its standard error when `errors` is set).
+int RunExport(const std::filesystem::path& folder, const char* slot, std::string* printed = nullptr,
+              bool errors = false) {
+    const std::string command = std::string("'") + QM_EXPORT_RECORD_TOOL + "' '" + folder.string() + "' " + slot +
+                                (errors ? " 2>&1" : " 2> /dev/null");
     std::FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return -1;
     std::string output;
@@ -94,6 +100,33 @@ TEST(ExportRecordToolTest, WritesThePagesInTheHelpModeNamed) {
         for (const char* row : rows) EXPECT_EQ(page.find(row) != std::string::npos, c.detailed) << row;
     }
     EXPECT_EQ(RunExport(folder.Path(), "0 plain"), 2);
+}
+
+// A slot holding a number no game writes is exported as the game's load
+// holds it, and the tool says so once, as the load does: it reads the slot
+// once (it read it twice, and every hold line came twice). The seeded slot's
+// clock (the head's int after the version) is set to 0, before any game's
+// start, and the checksum made again.
+TEST(ExportRecordToolTest, SaysOnceWhatTheLoadHeld) {
+    test::TempGameFolder folder;
+    const std::string sample = std::string("'") + QM_SAMPLE_DATA_TOOL + "' '" + folder.Path().string() + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(sample.c_str()), 0);
+    std::ifstream seeded(folder.Path() / "save" / "00", std::ios::binary);
+    std::vector<std::uint8_t> body((std::istreambuf_iterator<char>(seeded)), std::istreambuf_iterator<char>());
+    ASSERT_GT(body.size(), kChecksumSize + 8);
+    body.resize(body.size() - kChecksumSize);
+    std::fill(body.begin() + 4, body.begin() + 8, std::uint8_t{0});
+    BinaryWriter file;
+    file.WriteBytes(body);
+    file.AppendChecksum();
+    std::ofstream(folder.Path() / "save" / "04", std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.Bytes().data()), static_cast<std::streamsize>(file.Bytes().size()));
+
+    std::string printed;
+    EXPECT_EQ(RunExport(folder.Path(), "4", &printed, true), 0) << printed;
+    std::size_t holds = 0;
+    for (std::size_t at = 0; (at = printed.find("save file: the clock:", at)) != std::string::npos; ++at) ++holds;
+    EXPECT_EQ(holds, 1u) << printed;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <sched.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -57,9 +60,44 @@ test::PlayThroughResult Play(test::PlayThroughOptions options) {
     return test::PlayThrough(game, std::move(options)).Run();
 }
 
+// A run as lines of text: how a child process sends its run back, and how
+// the cases that play the runs compared below leave them for the comparison.
+std::string Transcript(const test::PlayThroughResult& run) {
+    std::ostringstream out;
+    out << run.failure << '\n'
+        << run.endingEntered << ' ' << run.bossFallFrames << ' ' << run.endingFrames << ' ' << run.saveHash << ' '
+        << run.frames << ' ' << run.draws << '\n';
+    for (const test::PlayCheckpoint& checkpoint : run.checkpoints) {
+        out << checkpoint.step << '\n' << checkpoint.mode << '\n' << checkpoint.record.size() << '\n';
+        for (const auto& [field, text] : checkpoint.record) out << field << '\n' << text << '\n';
+    }
+    return out.str();
+}
+
+test::PlayThroughResult FromTranscript(const std::string& bytes) {
+    std::istringstream in(bytes);
+    test::PlayThroughResult run;
+    std::string line;
+    std::getline(in, run.failure);
+    in >> run.endingEntered >> run.bossFallFrames >> run.endingFrames >> run.saveHash >> run.frames >> run.draws;
+    std::getline(in, line);
+    test::PlayCheckpoint checkpoint;
+    while (std::getline(in, checkpoint.step) && std::getline(in, checkpoint.mode) && std::getline(in, line)) {
+        checkpoint.record.clear();
+        for (std::size_t fields = std::stoul(line); fields > 0; --fields) {
+            std::string field, text;
+            std::getline(in, field);
+            std::getline(in, text);
+            checkpoint.record[field] = text;
+        }
+        run.checkpoints.push_back(checkpoint);
+    }
+    return run;
+}
+
 // A run in a child process of its own, so that it starts from the program's
 // state as the first run in it does, held to the first `cores` processors it
-// may use (0: all). The child sends the result back as lines of text.
+// may use (0: all). The child sends the result back as its transcript.
 test::PlayThroughResult PlayAlone(test::PlayThroughOptions options, int cores = 0) {
     int channel[2];
     if (pipe(channel) != 0) return Failed("a pipe to the child");
@@ -78,16 +116,7 @@ test::PlayThroughResult PlayAlone(test::PlayThroughOptions options, int cores = 
                 }
             if (sched_setaffinity(0, sizeof set, &set) != 0) _exit(1);
         }
-        const test::PlayThroughResult run = Play(std::move(options));
-        std::ostringstream out;
-        out << run.failure << '\n'
-            << run.endingEntered << ' ' << run.bossFallFrames << ' ' << run.endingFrames << ' ' << run.saveHash << ' '
-            << run.frames << ' ' << run.draws << '\n';
-        for (const test::PlayCheckpoint& checkpoint : run.checkpoints) {
-            out << checkpoint.step << '\n' << checkpoint.mode << '\n' << checkpoint.record.size() << '\n';
-            for (const auto& [field, text] : checkpoint.record) out << field << '\n' << text << '\n';
-        }
-        const std::string bytes = out.str();
+        const std::string bytes = Transcript(Play(std::move(options)));
         for (std::size_t sent = 0; sent < bytes.size();) {
             const ssize_t n = write(channel[1], bytes.data() + sent, bytes.size() - sent);
             if (n <= 0) break;
@@ -103,24 +132,75 @@ test::PlayThroughResult PlayAlone(test::PlayThroughOptions options, int cores = 
     int status = 0;
     waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return Failed("the child's run ends normally");
+    return FromTranscript(bytes);
+}
 
-    std::istringstream in(bytes);
-    test::PlayThroughResult run;
-    std::string line;
-    std::getline(in, run.failure);
-    in >> run.endingEntered >> run.bossFallFrames >> run.endingFrames >> run.saveHash >> run.frames >> run.draws;
-    std::getline(in, line);
-    test::PlayCheckpoint checkpoint;
-    while (std::getline(in, checkpoint.step) && std::getline(in, checkpoint.mode) && std::getline(in, line)) {
-        checkpoint.record.clear();
-        for (std::size_t fields = std::stoul(line); fields > 0; --fields) {
-            std::string field, text;
-            std::getline(in, field);
-            std::getline(in, text);
-            checkpoint.record[field] = text;
-        }
-        run.checkpoints.push_back(checkpoint);
+// The runs compared for sameness, each played by a case of its own (a whole
+// run takes seconds, minutes on a busy machine): each case leaves its run's
+// transcript in a folder beside this program, and the comparison reads them
+// (ctest runs it after them). A transcript is taken only if this very build
+// wrote it, over the same sample world and opening script: its first line
+// names the three files by size and time of change. One that is missing or
+// was written by another build is played then and there, so the comparison
+// also holds when it runs alone or before the others (a shuffled order).
+struct RunVariant {
+    const char* name;
+    bool draw;
+    bool soundEffects;
+    int cores;  // -1: in this process; 0: in a child on every processor; n: in a child on n of them
+};
+
+constexpr RunVariant kDrawn{"drawn", true, true, -1};
+constexpr RunVariant kAlone{"alone", true, true, 0};
+constexpr RunVariant kTwoProcessors{"two-processors", true, true, 2};
+constexpr RunVariant kUpdateOnly{"update-only", false, true, -1};
+constexpr RunVariant kSilent{"silent", false, false, -1};
+
+test::PlayThroughResult PlayVariant(const RunVariant& variant) {
+    if (variant.cores < 0) return Play(Drawn(variant.draw, variant.soundEffects));
+    return PlayAlone(Drawn(variant.draw, variant.soundEffects), variant.cores);
+}
+
+std::string ThisBuild() {
+    std::string key;
+    for (const char* path : {"/proc/self/exe", QM_SAMPLE_DATA_TOOL, QM_PLAYTHROUGH_SCRIPT}) {
+        struct stat file {};
+        if (::stat(path, &file) != 0) return "";
+        key += std::to_string(file.st_ino) + ":" + std::to_string(file.st_size) + ":" +
+               std::to_string(file.st_mtim.tv_sec) + "." + std::to_string(file.st_mtim.tv_nsec) + " ";
     }
+    return key;
+}
+
+std::filesystem::path TranscriptPath(const RunVariant& variant) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "play_through_runs" /
+           (std::string(variant.name) + ".txt");
+}
+
+// Written whole under a name of its own, then renamed: a comparison reading
+// meanwhile finds the old file or the new one.
+void KeepTranscript(const RunVariant& variant, const test::PlayThroughResult& run) {
+    const std::filesystem::path path = TranscriptPath(variant);
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    std::filesystem::path written = path;
+    written += "." + std::to_string(getpid());
+    {
+        std::ofstream out(written, std::ios::binary);
+        out << ThisBuild() << '\n' << Transcript(run);
+    }
+    std::filesystem::rename(written, path, error);
+}
+
+test::PlayThroughResult Kept(const RunVariant& variant) {
+    std::ifstream in(TranscriptPath(variant), std::ios::binary);
+    std::string build;
+    const std::string now = ThisBuild();
+    if (in && std::getline(in, build) && !now.empty() && build == now)
+        return FromTranscript(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    std::printf("no transcript of the %s run from this build: played now\n", variant.name);
+    const test::PlayThroughResult run = PlayVariant(variant);
+    KeepTranscript(variant, run);
     return run;
 }
 
@@ -288,7 +368,8 @@ TEST_F(KeptBySaveTest, LeavesOutOnlyTheFourthBookmarksTheLoadFills) {
 }
 
 TEST(WholePlayThroughTest, FromANewGameThroughTheLastBossToTheTitle) {
-    const test::PlayThroughResult run = Play(Drawn(true));
+    const test::PlayThroughResult run = PlayVariant(kDrawn);
+    KeepTranscript(kDrawn, run);
     ASSERT_EQ(run.failure, "");
     EXPECT_EQ(Steps(run), (std::vector<std::string>{
                               "title / title",
@@ -376,22 +457,50 @@ TEST(WholePlayThroughTest, FromANewGameThroughTheLastBossToTheTitle) {
 
 // The run depends on nothing but its input and the fixed seed: played again
 // it passes through the same checkpoints with the same records, frames and
-// save bytes; so it does on two processors, without drawing, and with the
-// sound effects off.
-// A run after others in the same process plays as the first run of a fresh
-// program does (see PlayAlone): nothing one run leaves behind reaches the next.
-TEST(WholePlayThroughTest, RunsTheSameAgainOnTwoProcessorsWithoutDrawingAndWithoutSoundEffects) {
-    const test::PlayThroughResult drawn = Play(Drawn(true));
-    ASSERT_EQ(drawn.failure, "");
-    EXPECT_EQ(test::FirstDifference(drawn, Play(Drawn(true))), "") << "drawn twice in one process";
-    EXPECT_EQ(test::FirstDifference(drawn, PlayAlone(Drawn(true))), "") << "drawn in a process of its own";
-    EXPECT_EQ(test::FirstDifference(drawn, PlayAlone(Drawn(true), 2)), "") << "drawn on two processors";
-    const test::PlayThroughResult updateOnly = Play(Drawn(false));
-    EXPECT_EQ(test::FirstDifference(drawn, updateOnly), "") << "drawn against update-only";
-    EXPECT_EQ(updateOnly.draws, 0);
+// save bytes; so it does in a process of its own, on two processors, without
+// drawing, and with the sound effects off. Each of those runs is a case of
+// its own (one run a case, so that a limit fits each); the comparison with the
+// drawn run of the case above follows them.
+// A run after another in the same process plays as the first run of a fresh
+// program does: nothing one run leaves behind reaches the next.
+TEST(WholePlayThroughTest, PlaysTheSameTwiceInOneProcess) {
+    const test::PlayThroughResult first = Play(Drawn(true));
+    ASSERT_EQ(first.failure, "");
+    EXPECT_EQ(test::FirstDifference(first, Play(Drawn(true))), "") << "drawn twice in one process";
+}
 
-    const test::PlayThroughResult silent = Play(Drawn(false, false));
-    EXPECT_EQ(test::FirstDifference(WithoutEffectVolume(drawn), WithoutEffectVolume(silent)), "")
+TEST(WholePlayThroughTest, PlaysInAProcessOfItsOwn) {
+    const test::PlayThroughResult run = PlayVariant(kAlone);
+    KeepTranscript(kAlone, run);
+    EXPECT_EQ(run.failure, "");
+}
+
+TEST(WholePlayThroughTest, PlaysOnTwoProcessors) {
+    const test::PlayThroughResult run = PlayVariant(kTwoProcessors);
+    KeepTranscript(kTwoProcessors, run);
+    EXPECT_EQ(run.failure, "");
+}
+
+TEST(WholePlayThroughTest, PlaysWithoutDrawing) {
+    const test::PlayThroughResult run = PlayVariant(kUpdateOnly);
+    KeepTranscript(kUpdateOnly, run);
+    EXPECT_EQ(run.failure, "");
+    EXPECT_EQ(run.draws, 0);
+}
+
+TEST(WholePlayThroughTest, PlaysWithoutSoundEffects) {
+    const test::PlayThroughResult run = PlayVariant(kSilent);
+    KeepTranscript(kSilent, run);
+    EXPECT_EQ(run.failure, "");
+}
+
+TEST(WholePlayThroughTest, RunsTheSameAgainOnTwoProcessorsWithoutDrawingAndWithoutSoundEffects) {
+    const test::PlayThroughResult drawn = Kept(kDrawn);
+    ASSERT_EQ(drawn.failure, "");
+    EXPECT_EQ(test::FirstDifference(drawn, Kept(kAlone)), "") << "drawn in a process of its own";
+    EXPECT_EQ(test::FirstDifference(drawn, Kept(kTwoProcessors)), "") << "drawn on two processors";
+    EXPECT_EQ(test::FirstDifference(drawn, Kept(kUpdateOnly)), "") << "drawn against update-only";
+    EXPECT_EQ(test::FirstDifference(WithoutEffectVolume(drawn), WithoutEffectVolume(Kept(kSilent))), "")
         << "with the sound effects off";
 }
 

@@ -5,6 +5,7 @@
 // g_GameRecord; every subsystem reads it directly. A flag is a byte, 0 or 1.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -77,8 +78,12 @@ struct ItemSortSetting {
 inline constexpr double kLongestWalk = 1000.0 * std::numeric_limits<std::int32_t>::max();
 
 struct GameStatistics {
-    // A step's metres added to the distance walked, held at kLongestWalk.
-    void AddWalked(double metres) { distanceWalked = std::min(distanceWalked + metres, kLongestWalk); }
+    // A step's metres added to the distance walked, held at kLongestWalk. A
+    // step that is not a number adds nothing (std::min would pass it on).
+    void AddWalked(double metres) {
+        if (std::isnan(metres)) return;
+        distanceWalked = std::min(distanceWalked + metres, kLongestWalk);
+    }
 
     std::int32_t enemiesDefeated = 0;
     double distanceWalked = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "field/objects/ObjectRecord.h"
@@ -346,6 +347,29 @@ TEST_F(GameRecordTest, VillageLevelIsReadAsAWholeNumber) {
     for (const auto& c : cases) {
         record->village.level.Set(c.stored);
         EXPECT_EQ(GetVillageLevel(*record), c.level) << c.stored;
+    }
+}
+
+// A step's metres add to the distance walked, which stops at the longest
+// walk (2,147,483,647 km, whose kilometres still fit an int); a step that is
+// not a number (a member at a position that is none) adds nothing, where it
+// made the whole distance NaN, and its kilometres with it.
+TEST(GameStatisticsTest, AStepAddsItsMetresHeldAtTheLongestWalkAndOneThatIsNotANumberAddsNothing) {
+    constexpr double kLongest = 2147483647000.0;
+    const struct {
+        double walked, step, expected;
+    } cases[] = {
+        {100.0, 2.5, 102.5},
+        {kLongest - 1.0, 5.0, kLongest},
+        {100.0, std::numeric_limits<double>::infinity(), kLongest},
+        {100.0, std::numeric_limits<double>::quiet_NaN(), 100.0},
+        {kLongest, -std::numeric_limits<double>::quiet_NaN(), kLongest},
+    };
+    for (const auto& c : cases) {
+        GameStatistics statistics;
+        statistics.distanceWalked = c.walked;
+        statistics.AddWalked(c.step);
+        EXPECT_EQ(statistics.distanceWalked, c.expected) << c.walked << " + " << c.step;
     }
 }
 

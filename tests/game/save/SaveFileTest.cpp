@@ -4,9 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <limits>
+#include <system_error>
 
 #include "SaveRig.h"
 #include "game/record/AchievementEvents.h"
@@ -171,30 +174,50 @@ TEST_F(SaveFileTest, SlotHeadsShowWhatTheSaveListsNeed) {
 }
 
 // A save killed at any moment leaves the slot whole: the old file or the new.
+// The child saves over and over; the parent kills it once it is seen writing
+// (its temporary file is there): at once, or a moment later that moves from
+// round to round. A kill that leaves the temporary file behind cut a write
+// short: the rounds go on until three have, so the test always checks saves
+// cut short in their writing. (A fixed sleep killed a child that a busy
+// machine had not yet let save, or one still putting its bytes together, and
+// checked nothing.)
 TEST_F(SaveFileTest, KillingTheProcessMidSaveLeavesTheOldSaveReadable) {
     for (std::int32_t id = 0; id < 2000; ++id) RecordAchievement(record.achievements, id, id, 1);
     ASSERT_TRUE(SaveGame(record, 1));
     const std::vector<std::uint8_t> old = SlotBytes(1);
+    std::filesystem::path temporary = ResolveGamePath(SaveSlotName(1).c_str());
+    temporary += ".tmp";
 
-    for (int round = 0; round < 5; ++round) {
+    int cutShort = 0;
+    int round = 0;
+    for (; round < 200 && cutShort < 3; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             record.clock = 777;  // every save the child makes differs from the old one
             for (;;) SaveGame(record, 1);
         }
-        usleep(static_cast<useconds_t>(20000 + 7000 * round));
+        std::error_code error;
+        const std::time_t giveUp = std::time(nullptr) + 60;
+        bool writing = false;
+        while (!(writing = std::filesystem::exists(temporary, error)) && std::time(nullptr) < giveUp) {}
+        if (writing && round % 2 == 1) usleep(static_cast<useconds_t>(100 * (round % 7)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        ASSERT_TRUE(writing) << "the child was not seen writing within a minute";
         ASSERT_TRUE(WIFSIGNALED(status));
 
+        if (std::filesystem::exists(temporary, error)) ++cutShort;
+        std::filesystem::remove(temporary, error);
         const std::vector<std::uint8_t> now = SlotBytes(1);
         ASSERT_TRUE(ChecksumMatches(now)) << "round " << round;
-        std::string error;
-        EXPECT_NE(ReadSaveFile(now, error), nullptr) << error;
+        std::string readError;
+        EXPECT_NE(ReadSaveFile(now, readError), nullptr) << readError;
         EXPECT_TRUE(now == old || IntAt(now, 4) == 777) << "the old save or a whole new one";
     }
+    EXPECT_EQ(cutShort, 3) << "saves cut short in their writing, in " << round << " rounds";
+    std::printf("%d saves cut short in their writing in %d rounds\n", cutShort, round);
 }
 
 }  // namespace
