@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "field/map/MapMode.h"
+#include "field/map/MapStockLinks.h"
 #include "field/objects/ObjectRecord.h"
 #include "field/Tutorial.h"
 #include "app/GlobalObjects.h"
@@ -226,6 +227,10 @@ void LinkLayers() {
     achievements.tutorialRunning = [] { return g_Tutorial != nullptr; };
     SetAchievementFieldLinks(achievements);
     LinkAchievementNotice();
+
+    // Materials found on an expedition map go into the spoils bag, which a
+    // fallen party leaves where it fell.
+    LinkStockToMap();
 }
 
 void ResetGameSubsystems() {

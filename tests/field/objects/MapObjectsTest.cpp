@@ -391,6 +391,7 @@ TEST_F(MapObjectsTest, LostPropertyGoesBackIntoTheSpoilsOnceAndThePointGoes) {
     g_GameRecord.spoilsBag.Add(kHerbId, 1);
     g_GameRecord.spoilsBag.total.Set(5);
 
+    map->Unit(0).active = 1;
     map->PlaceLostProperty(-1, -1);
     auto* point = dynamic_cast<CLegacyObj*>(map->lostProperty);
     ASSERT_NE(point, nullptr);
