@@ -110,6 +110,26 @@ TEST_F(LostPropertyInPlay, AMaterialFoundOnAFieldGoesIntoTheBagAndAWipeOutLeaves
     EXPECT_EQ(left.GetCount(kOtherMaterial), 1);
 }
 
+// While a map change's fade is past its middle, the field is not the map
+// shown: a material goes to the stock.
+TEST_F(LostPropertyInPlay, AMaterialFoundWhileTheMapIsChangingGoesToTheStock) {
+    g_MapMode.EnterMap(kField, 0);
+    const struct {
+        std::int32_t timer;
+        bool inBag;
+    } cases[] = {{-17, false}, {-16, true}, {16, true}, {17, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.timer);
+        g_MapMode.entryTimer = c.timer;
+        const std::int32_t stored = GetStoredCount(g_GameRecord, kMaterial);
+        const std::int32_t carried = g_GameRecord.spoilsBag.GetCount(kMaterial);
+        AddItem(g_GameRecord, kMaterial, 1);
+        EXPECT_EQ(g_GameRecord.spoilsBag.GetCount(kMaterial), carried + (c.inBag ? 1 : 0));
+        EXPECT_EQ(GetStoredCount(g_GameRecord, kMaterial), stored + (c.inBag ? 0 : 1));
+    }
+    g_MapMode.entryTimer = 0;
+}
+
 TEST_F(LostPropertyInPlay, ComingBackThePointStandsAndIsDrawnWhereTheBagLiesAndTheWalkingPartyPicksItUp) {
     CLegacy& lying = AddLegacy(g_GameRecord, kField, 300, 260);
     lying.Add(kMaterial, 3);
