@@ -5,6 +5,7 @@
 #include "field/map/MapMacroMap.h"
 #include "field/map/MapMode.h"
 #include "field/map/MapUnitSeam.h"
+#include "field/map/MapStockLinks.h"
 #include "field/objects/ObjectRecord.h"
 #include "field/Tutorial.h"
 #include "app/GlobalObjects.h"
@@ -233,6 +234,9 @@ void LinkLayers() {
     LinkCharactersToMap();
     // Macros and schedules act on the map mode.
     LinkMacroMap();
+    // Materials found on an expedition map go into the spoils bag, which a
+    // fallen party leaves where it fell.
+    LinkStockToMap();
 }
 
 void ResetGameSubsystems() {

@@ -50,8 +50,9 @@ const std::map<std::int32_t, std::set<std::string>> kChangedByOpening{
     {kAllDeadMenuId, {"placeSeenFlags", "statistics"}},
     {kAllRetireMenuId, {"placeSeenFlags", "statistics"}},
     // A reported hunt pays its reward: an item new to the stock, obtained, its
-    // auto skill seen and its kind counted.
-    {kEndQuestMenuId, {"stock", "obtainedFlags", "newItemMarks", "autoSkillsSeen", "statistics"}},
+    // auto skill seen and its kind counted; the materials, out on this
+    // expedition, go into the spoils bag.
+    {kEndQuestMenuId, {"stock", "obtainedFlags", "newItemMarks", "autoSkillsSeen", "statistics", "spoilsBag"}},
 };
 
 // The record as the test compares it for one menu: what the map moves and

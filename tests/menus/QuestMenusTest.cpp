@@ -264,7 +264,9 @@ TEST(QuestLifeTest, AcceptedFallenReportedThenTakenAgainAndGivenUp) {
     EXPECT_FALSE(g_JingleLock);
     EXPECT_EQ(Progress(kPlainHunt), 2);  // the notice changes nothing
 
-    // Reported: 191 x 1, 692 x 20, 712 x 10; 692 stops at 999.
+    // Reported at home (where materials go to the stock, not the spoils
+    // bag): 191 x 1, 692 x 20, 712 x 10; 692 stops at 999.
+    g_MapMode.villageFlag = 1;
     SetStockCount(g_GameRecord, 191, 0);
     SetStockCount(g_GameRecord, 692, 995);
     SetStockCount(g_GameRecord, 712, 3);
@@ -277,6 +279,7 @@ TEST(QuestLifeTest, AcceptedFallenReportedThenTakenAgainAndGivenUp) {
     EXPECT_EQ(GetStoredCount(g_GameRecord, 712), 13);
     EXPECT_EQ(Progress(kPlainHunt), 0);
     rig.game.Frames(kMenuClosingFrames + 2);
+    g_MapMode.villageFlag = 0;
 
     // Taken again, then given up from the explorer's list.
     StartQuest(g_GameRecord, kPlainHunt);

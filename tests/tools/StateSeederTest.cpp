@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "game/catalogue/CatalogueTables.h"
@@ -17,6 +19,9 @@
 #include "menus/events/OldBossMenu.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "SampleMaps.h"
+#include "field/map/MapMode.h"
+#include "platform/Files.h"
 #include "seed/StateSeeder.h"
 #include "support/GameHarness.h"
 #include "support/GameRecordDump.h"
@@ -110,6 +115,31 @@ TEST_F(StateSeederTest, VillageDateStockAndSpoilsHoldTheSeededValues) {
 // What the smith shows: at level 2 with souls open, the two-hander (13)
 // never had with both materials in, the ice sword (15) ready to rise, and
 // the knife's last material spent to 0.
+// Each lost bag lies in map pixels on an open tile of its sample map: its
+// point stands there when the party comes to the place.
+TEST_F(StateSeederTest, EachLostBagLiesOnAnOpenTileOfItsSampleMap) {
+    for (const auto& [number, writer] : tools::SampleMaps()) {
+        char name[32];
+        std::snprintf(name, sizeof name, "mapdata\\%03d", static_cast<int>(number));
+        ASSERT_TRUE(WriteGameFile(MakeDataPath(name).c_str(), writer.Bytes()));
+    }
+    const struct {
+        std::int32_t place, tileX, tileY;
+    } bags[] = {{5, 20, 14}, {6, 12, 9}};
+    ASSERT_EQ(g_GameRecord.lostProperty.size(), std::size(bags));
+    for (const auto& bag : bags) {
+        SCOPED_TRACE(bag.place);
+        g_MapMode.EnterMap(bag.place, 0);
+        const CMapObj* point = g_MapMode.lostProperty;
+        ASSERT_NE(point, nullptr);
+        EXPECT_EQ(point->x, bag.tileX * 32 + 16);
+        EXPECT_EQ(point->y, bag.tileY * 32 + 16);
+        EXPECT_EQ(g_MapMode.BlockAt(static_cast<std::int32_t>(point->x) / 32, static_cast<std::int32_t>(point->y) / 32),
+                  -1)
+            << "nothing stands in the way there";
+    }
+}
+
 TEST_F(StateSeederTest, TheSmithHasAnItemToMakeOneToUpgradeAndASpentMaterial) {
     EXPECT_EQ(GetMineLevel(g_GameRecord), 2);
     EXPECT_EQ(g_GameRecord.soulCraftOpen, 1);

@@ -144,15 +144,17 @@ inline constexpr std::array<SeededBattle, 3> kSeededBattles = {{
     {960, 130, 95, 60, -1, -1, 0x10},
 }};
 // Two lost bags: on place 6 a year before the seeded day, and a newer one on
-// place 5, each with experience and items (count 0: none).
+// place 5, each with experience and items (count 0: none). Each lies at the
+// centre of an open tile of its sample map, in map pixels: tile (12, 9) of the
+// hill, tile (20, 14) of the first field.
 struct SeededBag {
     std::int32_t place, x, y, clock;
     double experience;
     std::array<std::array<std::int32_t, 2>, 2> items;
 };
 inline constexpr std::array<SeededBag, 2> kLostBags = {{
-    {6, 12, 9, kClock - 43200, 1500, {{{684, 4}, {320, 1}}}},
-    {5, 20, 14, kClock - 7200, 800, {{{686, 2}, {0, 0}}}},
+    {6, 12 * 32 + 16, 9 * 32 + 16, kClock - 43200, 1500, {{{684, 4}, {320, 1}}}},
+    {5, 20 * 32 + 16, 14 * 32 + 16, kClock - 7200, 800, {{{686, 2}, {0, 0}}}},
 }};
 }  // namespace seeded
 

@@ -106,8 +106,7 @@ bool StealEquipment(CMapMode& map, CBattleObj& target, const CBattleObj& thief, 
         if (reportWhenBare) AddUnitLog(map, target, "装備を身につけていない！", kBareColour, kBareColour, -1);
         return false;
     }
-    AddLegacy(g_GameRecord, map.areaNumber, static_cast<std::int32_t>(thief.x), static_cast<std::int32_t>(thief.y))
-        .Add(itemId, 1);
+    AddLegacy(g_GameRecord, map.areaNumber, TruncatedToInt(thief.x), TruncatedToInt(thief.y)).Add(itemId, 1);
     char line[256];
     std::snprintf(line, sizeof line, "%sを奪われた！", ItemName(itemId));
     AddUnitLog(map, target, line, kStolenPartyColour, kStolenEnemyColour, -1);

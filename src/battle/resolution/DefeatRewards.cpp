@@ -209,7 +209,7 @@ void AwardExperience(CMapMode& map, const CEnemyObj& enemy, bool specialDrop) {
     char line[128];
     std::snprintf(line, sizeof line, "　平均 %dpt の経験値を獲得！", static_cast<int>(average));
     map.AddMapLog(line, kExperienceLogColour, -1, 0);
-    g_GameRecord.spoilsBag.total.Set(g_GameRecord.spoilsBag.total.Get() + static_cast<double>(total));
+    g_GameRecord.spoilsBag.AddToTotal(static_cast<double>(total));
 
     // The roster card already keeps the new level (the member's level-up does).
     for (std::int32_t slot = 0; slot < kPartyUnitCount; ++slot) {

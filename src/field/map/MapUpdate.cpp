@@ -189,7 +189,7 @@ std::int32_t CMapMode::FindMemberInReach(CMapObj& object, std::uint32_t* outMask
     const std::uint32_t flags = object.GetInteractFlags();
     double reach = (flags & 0x8) != 0 ? 5.0 : 3.0;
     if (villageFlag != 0) reach = 1024.0;
-    std::uint32_t mask = 0, absent = 0;
+    std::uint32_t mask = 0, absent = 0, gone = 0;
     std::int32_t result = -1;
     double nearest = 0.0;
     for (std::int32_t m = 0; m < kPartyUnitCount; ++m) {
@@ -198,6 +198,7 @@ std::int32_t CMapMode::FindMemberInReach(CMapObj& object, std::uint32_t* outMask
         if (!unitSeam->IsPresent(unit) || unitSeam->IsDown(unit) || unitSeam->IsBlocked(unit)) {
             absent |= bit;
             mask |= bit;
+            gone |= bit;
             continue;
         }
         if ((flags & 0x4) != 0) {
@@ -217,7 +218,10 @@ std::int32_t CMapMode::FindMemberInReach(CMapObj& object, std::uint32_t* outMask
             mask |= bit;
         }
     }
-    if (std::popcount(absent) > 4) result = 0;
+    // Members out of reach who reach from afar count as absent: with all of
+    // them so, member 0 acts. Out in the field a party that has all fallen
+    // (or is held) reaches nothing, or it would collect what lies there.
+    if (std::popcount(absent) > 4) result = villageFlag == 0 && gone == 0x1f ? -1 : 0;
     if ((flags & 0x10) != 0 && mask != 0x1f) result = -1;
     if (outMask != nullptr) *outMask = withAbsent ? (absent << 5) | mask : mask;
     return result;

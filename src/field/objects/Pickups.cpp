@@ -12,6 +12,7 @@
 #include "game/record/AchievementEvents.h"
 #include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
+#include "game/record/Stock.h"
 #include "platform/Framework.h"
 #include "platform/Log.h"
 
@@ -189,12 +190,13 @@ void CLegacyObj::DrawHoverLabel(CMapMode&, const CPlaneWindow& window) {
 }
 
 bool CLegacyObj::Activate(CMapMode& map, std::int32_t) {
+    // A party that has all fallen takes nothing home: the bag stays for the
+    // next one, and its selection goes.
+    if (FirstPartyUnitUp(map) == nullptr) return true;
     map.AddMapLog("遺失物を回収しました。", 0xffffffff);
     const auto entry = g_GameRecord.lostProperty.find(map.areaNumber);
     if (entry != g_GameRecord.lostProperty.end()) {
-        CTrophy& spoils = g_GameRecord.spoilsBag;
-        for (const auto& [itemId, count] : entry->second.entries) spoils.Add(itemId, WholeOf(count));
-        spoils.total.Set(spoils.total.Get() + entry->second.total.Get());
+        MergeTrophy(g_GameRecord, g_GameRecord.spoilsBag, entry->second, true);
         g_GameRecord.lostProperty.erase(entry);
     }
     Deactivate();

@@ -388,7 +388,8 @@ bool CEnemyObj::OnDefeated(double viewX, double viewY, double viewZoom, CMapMode
         ObtainItem(map, this, record->specialDrop, 1, kDropSpecial, false);
         enemy.OpenInfo(kInfoSpecialDrop);
         enemy.OpenInfo(kInfoSpecialCondition);
-        ++g_GameRecord.statistics.specialDrops;
+        std::int32_t& drops = g_GameRecord.statistics.specialDrops;
+        drops = HeldToInt(std::int64_t{drops} + 1);  // a loaded count at the top stays there
         NotifyAchievementTotal(g_GameRecord, kSpecialDefeatEvent, g_GameRecord.statistics.specialDrops);
         if (enemyKind == kSpecialMarkKind) specialMark = true;
     }

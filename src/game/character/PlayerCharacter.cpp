@@ -267,7 +267,8 @@ void CPlayerCharacter::CountRecord(int counter, std::int32_t category) {
     const bool hasCard = historyIndex >= 0 && static_cast<std::size_t>(historyIndex) < record.roster.size();
     if (!hasCard || counter < 0 || counter >= kMemberValueCount) return;
     CNumber& count = values[static_cast<std::size_t>(counter)];
-    count.Set(count.Get() + 1);
+    // Held at the largest int, as a load holds it.
+    count.Set(std::min(count.Get() + 1, double{std::numeric_limits<std::int32_t>::max()}));
     // A count read from a save may hold any number; the event takes it within range.
     const auto total = static_cast<std::int32_t>(std::clamp(count.Get(), 0.0, 2147483647.0));
     NotifyAchievementEvent(record, category, total,

@@ -1,6 +1,7 @@
 #include "game/record/JobSkills.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ItemIds.h"
@@ -116,7 +117,7 @@ void ApplyForgetting(CGameRecord& record, int job, const std::vector<int>& newLe
     std::vector<CNumber>& levels = record.skillLevels[static_cast<std::size_t>(job)];
     for (std::size_t k = 0; k < newLevels.size(); ++k) levels[k].Set(newLevels[k]);
     CNumber& cp = record.village.cp[static_cast<std::size_t>(job)];
-    cp.Set(cp.Get() + refund);
+    cp.Set(std::min(cp.Get() + refund, double{std::numeric_limits<std::int32_t>::max()}));
     RecomputeMembers(record);
 }
 

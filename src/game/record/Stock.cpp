@@ -131,9 +131,9 @@ void SetStockCount(CGameRecord& record, std::int32_t itemId, std::int32_t count)
 }
 
 void MergeTrophy(CGameRecord& record, CTrophy& target, const CTrophy& source, bool direct) {
-    target.total.Set(target.total.Get() + source.total.Get());
+    target.AddToTotal(source.total.Get());
     for (const auto& [id, count] : source.entries) {
-        const auto held = static_cast<std::int32_t>(count.Get());
+        const std::int32_t held = WholeOf(count);
         if (!direct && IsItemId(id) && id < kFirstMaterialId)
             AddToStock(record, id, held);
         else
@@ -173,7 +173,7 @@ void HandlePartyWipeout(CGameRecord& record) {
     NotifyAchievementTotal(record, kWipeoutEvent, statistics.partiesWipedOut);
 
     CTrophy& spoils = record.spoilsBag;
-    if (static_cast<std::int32_t>(spoils.total.Get()) != 0 || !spoils.entries.empty()) {
+    if (WholeOf(spoils.total) != 0 || !spoils.entries.empty()) {
         CLegacy left(spoils);
         left.mapNumber = g_StockFieldLinks.currentMap != nullptr ? g_StockFieldLinks.currentMap() : 0;
         left.clock = record.clock;

@@ -19,8 +19,8 @@ struct StockFieldLinks {
     bool (*onExpeditionMap)() = nullptr;
     // The map number the map mode shows.
     std::int32_t (*currentMap)() = nullptr;
-    // Where the party fell: the first placed member's map cell, else the
-    // camera's focus object.
+    // Where the party fell, in map pixels as lost property lies: the first
+    // placed member's position, else the point the camera looks at.
     void (*partyPosition)(std::int32_t& x, std::int32_t& y) = nullptr;
 };
 void SetStockFieldLinks(const StockFieldLinks& links);
@@ -43,7 +43,7 @@ std::int32_t GetStoredCount(const CGameRecord& record, std::int32_t itemId);
 // the menus that set a count outright).
 void SetStockCount(CGameRecord& record, std::int32_t itemId, std::int32_t count);
 
-// Adds the source bag's total and entries to the target. With `direct` clear,
+// Adds the source bag's total (held at the bag's top) and entries to the target. With `direct` clear,
 // equipment and usable items (ids below 604) go straight into the stock
 // instead. The source is left as it was.
 void MergeTrophy(CGameRecord& record, CTrophy& target, const CTrophy& source, bool direct);
@@ -66,7 +66,8 @@ void StoreExpeditionSpoils(CGameRecord& record);
 // lying there) and opens the all-dead menu.
 void HandlePartyWipeout(CGameRecord& record);
 
-// The lost property of the map, made empty at (x, y) now when there is none.
+// The lost property of the map, made empty at (x, y) now when there is none;
+// x and y are map pixels, as everything on a map is placed.
 CLegacy& AddLegacy(CGameRecord& record, std::int32_t mapNumber, std::int32_t x, std::int32_t y);
 
 }  // namespace qm

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "game/catalogue/ItemIds.h"
 #include "game/record/BinaryIO.h"
@@ -14,9 +13,6 @@ namespace {
 
 // One entry's saved size: the id word and the count's 9-byte form.
 constexpr std::size_t kSavedEntrySize = 4 + 9;
-// The experience a bag may carry: it is shown, and handed out, as an int.
-constexpr double kMostBagTotal = std::numeric_limits<std::int32_t>::max();
-
 double WithinBag(double count) { return std::clamp(std::trunc(count), 0.0, double{kMaxBagCount}); }
 
 }  // namespace
@@ -27,9 +23,14 @@ void CTrophy::Add(std::int32_t itemId, std::int32_t count) {
     entry->second.Set(WithinBag(held + count));
 }
 
+void CTrophy::AddToTotal(double amount) {
+    const double sum = total.Get() + amount;
+    total.Set(sum > 0 ? std::min(sum, kMostBagTotal) : 0.0);
+}
+
 std::int32_t CTrophy::GetCount(std::int32_t itemId) const {
     const auto entry = entries.find(itemId);
-    return entry == entries.end() ? 0 : static_cast<std::int32_t>(entry->second.Get());
+    return entry == entries.end() ? 0 : WholeOf(entry->second);
 }
 
 void CTrophy::Save(BinaryWriter& writer) const {

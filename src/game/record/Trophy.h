@@ -2,6 +2,7 @@
 // Spoils bags: what an expedition carries home, and what a fallen party left
 // behind on a map.
 #include <cstdint>
+#include <limits>
 #include <map>
 
 #include "game/record/FieldHold.h"
@@ -14,6 +15,8 @@ class BinaryWriter;
 
 // No bag holds more than this of one item.
 inline constexpr std::int32_t kMaxBagCount = 999;
+// The experience a bag may carry: it is shown, and handed out, as an int.
+inline constexpr double kMostBagTotal = std::numeric_limits<std::int32_t>::max();
 
 // The holds of the bags read from one save file: each field is named once
 // for all of them.
@@ -38,6 +41,9 @@ public:
     void Add(std::int32_t itemId, std::int32_t count);
     // The item's count, 0 when it has no entry.
     std::int32_t GetCount(std::int32_t itemId) const;
+    // Adds experience to the total, held within 0..kMostBagTotal as a loaded
+    // bag is (fractions kept): a bag at the top stays there.
+    void AddToTotal(double amount);
 
     // The total, the entry count, then each entry's id and count by id.
     virtual void Save(BinaryWriter& writer) const;
@@ -64,7 +70,7 @@ public:
     bool Load(BinaryReader& reader, BagHolds& holds) override;
 
     std::int32_t mapNumber = 0;
-    std::int32_t x = 0;  // map coordinates where it lies
+    std::int32_t x = 0;  // map pixels where it lies
     std::int32_t y = 0;
     std::int32_t clock = 0;  // when it was left or last added to
 };

@@ -1,6 +1,7 @@
 #include "game/record/VillageLevel.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 #include "game/catalogue/JobData.h"
@@ -86,8 +87,9 @@ void AddJobCP(CGameRecord& record, int job, int villageLevel, std::int32_t cp) {
         share = cp;
     else if (villageLevel >= jobLevel - 8)
         share = cp / 2;
+    // A class's CP stops at the largest int, as a load holds it.
     CNumber& held = record.village.cp[index];
-    held.Set(held.Get() + share);
+    held.Set(std::min(held.Get() + share, double{std::numeric_limits<std::int32_t>::max()}));
 }
 
 void ClampVillageLevel(CVillageStatus& village) {

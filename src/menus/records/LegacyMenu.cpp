@@ -127,7 +127,7 @@ void CLegacyMenu::Draw() {
     itemList_.Draw(0);
     DrawWindowText(expWindow_, kLegacyFont, "経験値", 0, 0, 0, TextFormat::Left);
     if (const CLegacy* bag = SelectedBag()) {
-        const std::string value = FormatRowText("%d", static_cast<std::int32_t>(bag->total.Get()));
+        const std::string value = FormatRowText("%d", WholeOf(bag->total));
         DrawWindowText(expWindow_, kLegacyFont, value.c_str(), 0, 0, 0, TextFormat::Right);
     }
 }

@@ -16,6 +16,7 @@
 #include "game/catalogue/ItemData.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
+#include "game/record/Stock.h"
 #include "game/catalogue/AreaData.h"
 #include "support/CatalogueFixture.h"
 #include "platform/Files.h"
@@ -373,11 +374,11 @@ TEST_F(MapObjectsTest, TheChestBonusRaisesOnlyLaterItems) {
     first.Setup(kLastHeapSlot, 0, 0, 0);
     second.Setup(kLastHeapSlot - 1, 1, 0, 0);
     const double earlyBefore = g_GameRecord.stock[static_cast<std::size_t>(early)].Get();
-    const double laterBefore = g_GameRecord.stock[700].Get();
+    const std::int32_t laterBefore = GetStockCount(g_GameRecord, 700);  // a material: stock or spoils bag
     first.Activate(*map, 0);
     second.Activate(*map, 0);
     EXPECT_EQ(g_GameRecord.stock[static_cast<std::size_t>(early)].Get(), earlyBefore + 3);
-    EXPECT_EQ(g_GameRecord.stock[700].Get(), laterBefore + 4);  // 3 x 3 / 2
+    EXPECT_EQ(GetStockCount(g_GameRecord, 700), laterBefore + 4);  // 3 x 3 / 2
 }
 
 // --- lost property ---------------------------------------------------------------------------
@@ -391,6 +392,7 @@ TEST_F(MapObjectsTest, LostPropertyGoesBackIntoTheSpoilsOnceAndThePointGoes) {
     g_GameRecord.spoilsBag.Add(kHerbId, 1);
     g_GameRecord.spoilsBag.total.Set(5);
 
+    map->Unit(0).active = 1;
     map->PlaceLostProperty(-1, -1);
     auto* point = dynamic_cast<CLegacyObj*>(map->lostProperty);
     ASSERT_NE(point, nullptr);

@@ -17,6 +17,7 @@
 #include "battle/core/Action.h"
 #include "battle/resolution/StatusResolution.h"
 #include "game/catalogue/StatusData.h"
+#include "game/record/Stock.h"
 #include "support/BattleUnitFixture.h"
 #include "support/CatalogueFixture.h"
 #include "support/RecordingGraphicsDevice.h"
@@ -598,8 +599,9 @@ TEST_F(EnemyTest, StealingAndPetrifyingPayFromTheEnemysDrops) {
         CAction action;
         ASSERT_TRUE(ResolveStatus(*map, &action, nullptr, enemy, c.status, 100, kSureStatusCode, 10,
                                   kDefaultCoefficient, kDefaultCoefficient, 0));
-        EXPECT_EQ(g_GameRecord.stock[kNormal].Get(), c.normalAfter);
-        EXPECT_EQ(g_GameRecord.stock[kSpecial].Get(), c.specialAfter);
+        // Materials found out on a field, counted in the stock or the spoils bag.
+        EXPECT_EQ(GetStockCount(g_GameRecord, kNormal), c.normalAfter);
+        EXPECT_EQ(GetStockCount(g_GameRecord, kSpecial), c.specialAfter);
         EXPECT_EQ(enemy.enemy.IsInfoOpen(13), c.normalInfo);
         EXPECT_EQ(enemy.enemy.IsInfoOpen(14), c.specialInfo);
         EXPECT_EQ(enemy.enemy.IsInfoOpen(16), c.specialInfo);

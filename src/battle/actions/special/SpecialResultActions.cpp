@@ -207,7 +207,7 @@ bool CAction_203::ApplySpecialResult(CMapMode& map, CBattleObj& attacker, CBattl
         MergeTrophy(record, record.setAsideBag, record.spoilsBag, true);
         record.spoilsBag.Clear();
     } else {
-        record.setAsideBag.total.Set(record.setAsideBag.total.Get() + record.spoilsBag.total.Get());
+        record.setAsideBag.AddToTotal(record.spoilsBag.total.Get());
         record.spoilsBag.total.Set(0);
     }
     SendHome(map, *this, attacker, attacker);
@@ -482,8 +482,12 @@ bool CAction_365::ApplySpecialResult(CMapMode& map, CBattleObj& attacker, CBattl
     for (int slot = 0; slot < weapons; ++slot) junk(slot, kWeaponJunk, 2);
     for (int slot = 2; slot < armour + 2; ++slot) junk(slot, kArmourJunk, 3);
     if (!replaced.empty()) {
-        CLegacy& bag = AddLegacy(g_GameRecord, map.areaNumber, static_cast<std::int32_t>(attacker.x) / 32,
-                                 static_cast<std::int32_t>(attacker.y) / 32);
+        // The bag lies on the attacker's tile, at its centre in map pixels
+        // as all lost property lies.
+        const auto tileCentre = [](double pixel) {
+            return HeldToInt(std::int64_t{TruncatedToInt(pixel) / 32} * 32 + 16);
+        };
+        CLegacy& bag = AddLegacy(g_GameRecord, map.areaNumber, tileCentre(attacker.x), tileCentre(attacker.y));
         for (const std::int32_t item : replaced) bag.Add(item, 1);
     }
     AddUnitLog(map, target, "装備が変化した！", kDarkRed, kDarkBlue, -1);

@@ -362,8 +362,8 @@ TEST_F(SpecialResultTest, JunkReplacesLowWeaponsAndArmourAndLeavesTheOldPiecesAs
     EXPECT_EQ(bag.GetCount(100), 1);
     EXPECT_EQ(bag.GetCount(300), 1);
     EXPECT_EQ(bag.GetCount(575), 0);
-    EXPECT_EQ(bag.x, 3);
-    EXPECT_EQ(bag.y, 2);
+    EXPECT_EQ(bag.x, 112);  // the centre of tile (3, 2), in pixels
+    EXPECT_EQ(bag.y, 80);
     EXPECT_NE(NewestLog().find("装備が変化した！"), std::string::npos) << NewestLog();
 }
 

@@ -1,0 +1,261 @@
+// The spoils bag and lost property in the running game, as its start-up links
+// the stock to the map: a material found out on a field goes into the bag, a
+// fallen party leaves the bag where its first placed member fell, the point
+// stands and is drawn there when the party comes back, and a party that can
+// still walk picks it up; one that has all fallen takes nothing.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "SampleMaps.h"
+#include "battle/actions/ActionMakers.h"
+#include "battle/core/ActionFactory.h"
+#include "battle/resolution/ActionUtilities.h"
+#include "data/ActionRecipeTable.h"
+#include "field/map/MapMode.h"
+#include "field/objects/Pickups.h"
+#include "field/units/BattleObj.h"
+#include "game/record/GameRecord.h"
+#include "game/record/Membership.h"
+#include "game/record/Stock.h"
+#include "platform/Files.h"
+#include "platform/TextureCache.h"
+#include "support/GameHarness.h"
+#include "support/ImageFixtures.h"
+
+namespace qm {
+namespace {
+
+constexpr std::int32_t kVillage = 0;  // the first village's exterior
+constexpr std::int32_t kField = 5;    // the first field
+constexpr std::int32_t kHill = 6;
+constexpr std::int32_t kMaterial = 700;
+constexpr std::int32_t kOtherMaterial = 650;
+
+class LostPropertyInPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.Start());
+        for (const auto& [number, writer] : tools::SampleMaps()) {
+            char name[32];
+            std::snprintf(name, sizeof name, "mapdata\\%03d", static_cast<int>(number));
+            ASSERT_TRUE(WriteGameFile(MakeDataPath(name).c_str(), writer.Bytes()));
+        }
+        // The sheet the lost-property point draws from.
+        const std::vector<Colour> sheet(256 * 256, 0xff808080);
+        test::WriteGameImage("data_r\\character\\099", test::RgbaPicture(256, 256, sheet));
+        ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0);
+        ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 1, 20, false), 1);
+    }
+
+    static CLegacyObj* Point() { return dynamic_cast<CLegacyObj*>(g_MapMode.lostProperty); }
+    static void FallAll() {
+        for (CPlayerCharacter& member : g_GameRecord.party)
+            if (member.inUse != 0) member.hp.Set(0);
+    }
+    // Runs the map's frames until the wipe-out has been counted (at most 200).
+    static void RunUntilWipedOut() {
+        const std::int32_t before = g_GameRecord.statistics.partiesWipedOut;
+        for (int frame = 0; frame < 200 && g_GameRecord.statistics.partiesWipedOut == before; ++frame)
+            g_MapMode.Update();
+        ASSERT_EQ(g_GameRecord.statistics.partiesWipedOut, before + 1);
+    }
+
+    test::GameHarness game;
+};
+
+TEST_F(LostPropertyInPlay, AMaterialFoundOnAFieldGoesIntoTheBagAndAWipeOutLeavesItWhereTheFirstPlacedMemberFell) {
+    g_MapMode.EnterMap(kVillage, 0);
+    AddItem(g_GameRecord, kMaterial, 2);
+    EXPECT_EQ(GetStoredCount(g_GameRecord, kMaterial), 2) << "in the village a material goes to the stock";
+    EXPECT_EQ(g_GameRecord.spoilsBag.GetCount(kMaterial), 0);
+
+    g_MapMode.EnterMap(kField, 0);
+    AddItem(g_GameRecord, kMaterial, 3);
+    EXPECT_EQ(GetStoredCount(g_GameRecord, kMaterial), 2) << "the stock is not touched out in the field";
+    EXPECT_EQ(g_GameRecord.spoilsBag.GetCount(kMaterial), 3);
+    g_GameRecord.spoilsBag.total.Set(120);
+
+    // Member 0's unit has left the map: member 1 is the first placed one.
+    CMoveObj& first = g_MapMode.Unit(0);
+    CMoveObj& second = g_MapMode.Unit(1);
+    first.Deactivate();
+    second.x = 345.75;
+    second.y = 211.5;
+    FallAll();
+    RunUntilWipedOut();
+
+    ASSERT_EQ(g_GameRecord.lostProperty.count(kField), 1u);
+    EXPECT_EQ(g_GameRecord.lostProperty.size(), 1u);
+    const CLegacy& left = g_GameRecord.lostProperty.at(kField);
+    EXPECT_EQ(left.mapNumber, kField);
+    EXPECT_EQ(left.x, 345);
+    EXPECT_EQ(left.y, 211);
+    EXPECT_EQ(left.GetCount(kMaterial), 3);
+    EXPECT_EQ(left.total.Get(), 120);
+    EXPECT_EQ(g_GameRecord.spoilsBag.GetCount(kMaterial), 0);
+    EXPECT_EQ(g_GameRecord.spoilsBag.total.Get(), 0);
+    EXPECT_EQ(GetStoredCount(g_GameRecord, kMaterial), 2);
+
+    // With no member's unit on the map, the next haul joins the bag where
+    // the view stands.
+    AddItem(g_GameRecord, kOtherMaterial, 1);
+    second.Deactivate();
+    RunUntilWipedOut();
+    EXPECT_EQ(g_GameRecord.lostProperty.size(), 1u);
+    EXPECT_EQ(left.x, TruncatedToInt(g_MapMode.cameraX));
+    EXPECT_EQ(left.y, TruncatedToInt(g_MapMode.cameraY));
+    EXPECT_EQ(left.GetCount(kMaterial), 3);
+    EXPECT_EQ(left.GetCount(kOtherMaterial), 1);
+}
+
+// While a map change's fade is past its middle, the field is not the map
+// shown: a material goes to the stock.
+TEST_F(LostPropertyInPlay, AMaterialFoundWhileTheMapIsChangingGoesToTheStock) {
+    g_MapMode.EnterMap(kField, 0);
+    const struct {
+        std::int32_t timer;
+        bool inBag;
+    } cases[] = {{-17, false}, {-16, true}, {16, true}, {17, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.timer);
+        g_MapMode.entryTimer = c.timer;
+        const std::int32_t stored = GetStoredCount(g_GameRecord, kMaterial);
+        const std::int32_t carried = g_GameRecord.spoilsBag.GetCount(kMaterial);
+        AddItem(g_GameRecord, kMaterial, 1);
+        EXPECT_EQ(g_GameRecord.spoilsBag.GetCount(kMaterial), carried + (c.inBag ? 1 : 0));
+        EXPECT_EQ(GetStoredCount(g_GameRecord, kMaterial), stored + (c.inBag ? 0 : 1));
+    }
+    g_MapMode.entryTimer = 0;
+}
+
+TEST_F(LostPropertyInPlay, ComingBackThePointStandsAndIsDrawnWhereTheBagLiesAndTheWalkingPartyPicksItUp) {
+    CLegacy& lying = AddLegacy(g_GameRecord, kField, 300, 260);
+    lying.Add(kMaterial, 3);
+    lying.total.Set(50);
+    g_MapMode.EnterMap(kHill, 0);
+    EXPECT_EQ(Point(), nullptr) << "the hill has no lost property";
+    g_MapMode.EnterMap(kField, 0);
+    CLegacyObj* point = Point();
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->x, 300);
+    EXPECT_EQ(point->y, 260);
+
+    // The 64-pixel cell is drawn with its centre a cell's half above the
+    // foot of the point, wherever the view stands.
+    ASSERT_NE(point->spriteSheet, nullptr);
+    g_MapMode.cameraX = 420;
+    g_MapMode.cameraY = 380;
+    game.device.ClearRecord();
+    g_MapMode.Draw();
+    double originX = 0, originY = 0;
+    g_MapMode.GetViewOrigin(originX, originY);
+    const auto quads = game.device.QuadsWith(point->spriteSheet->texture);
+    ASSERT_EQ(quads.size(), 1u);
+    const double zoom = g_MapMode.zoom;
+    EXPECT_NEAR(quads[0].left, zoom * (300 - originX - 32), 1.0);
+    EXPECT_NEAR(quads[0].top, zoom * (260 - originY - 32), 1.0);
+    EXPECT_NEAR(quads[0].Width(), zoom * 64, 1.0);
+
+    // The party walks up to it; selected, it is picked up on the next frame.
+    g_GameRecord.spoilsBag.Add(kMaterial, 1);
+    g_GameRecord.spoilsBag.Add(kOtherMaterial, 2);
+    g_GameRecord.spoilsBag.total.Set(7);
+    g_MapMode.Unit(0).x = 310;
+    g_MapMode.Unit(0).y = 270;
+    g_MapMode.selectedObject = point;
+    g_MapMode.Update();
+    EXPECT_TRUE(g_GameRecord.lostProperty.empty());
+    EXPECT_EQ(point->active, 0);
+    EXPECT_EQ(g_GameRecord.spoilsBag.GetCount(kMaterial), 4);
+    EXPECT_EQ(g_GameRecord.spoilsBag.GetCount(kOtherMaterial), 2);
+    EXPECT_EQ(g_GameRecord.spoilsBag.total.Get(), 57);
+    EXPECT_EQ(GetStoredCount(g_GameRecord, kMaterial), 0);
+}
+
+TEST_F(LostPropertyInPlay, APartyThatHasAllFallenTakesNothingHome) {
+    CLegacy& lying = AddLegacy(g_GameRecord, kField, 300, 260);
+    lying.Add(kMaterial, 3);
+    g_MapMode.EnterMap(kField, 0);
+    CLegacyObj* point = Point();
+    ASSERT_NE(point, nullptr);
+    for (std::int32_t slot = 0; slot < 2; ++slot) {
+        g_MapMode.Unit(slot).x = 300;
+        g_MapMode.Unit(slot).y = 270;
+    }
+    AddItem(g_GameRecord, kOtherMaterial, 2);
+    FallAll();
+
+    // Nobody reaches it, and asked all the same it stays where it lies.
+    EXPECT_EQ(g_MapMode.FindMemberInReach(*point, nullptr, false), -1);
+    EXPECT_TRUE(point->Activate(g_MapMode, 0));
+    EXPECT_EQ(point->active, 1);
+    ASSERT_EQ(g_GameRecord.lostProperty.count(kField), 1u);
+
+    // Selected while the party falls: the wipe-out's frame leaves both hauls
+    // lying there, and none in the bag.
+    g_MapMode.selectedObject = point;
+    RunUntilWipedOut();
+    ASSERT_EQ(g_GameRecord.lostProperty.count(kField), 1u);
+    const CLegacy& left = g_GameRecord.lostProperty.at(kField);
+    EXPECT_EQ(left.GetCount(kMaterial), 3);
+    EXPECT_EQ(left.GetCount(kOtherMaterial), 2);
+    EXPECT_EQ(left.x, 300);
+    EXPECT_EQ(left.y, 270);
+    EXPECT_TRUE(g_GameRecord.spoilsBag.entries.empty());
+}
+
+// A piece stolen from a member lies where the thief stood; the pieces the
+// junk action replaces lie on the middle of the thief's tile. Either is found
+// there when the party comes back.
+TEST_F(LostPropertyInPlay, WhatAThiefTakesLiesWhereTheThiefStood) {
+    constexpr std::int32_t kSword = 100, kArmour = 300;
+    struct Case {
+        const char* what;
+        std::int32_t place;
+        bool junk;
+        std::int32_t expectedX, expectedY;
+        std::int32_t item;
+    } const cases[] = {
+        {"stolen", kField, false, 517, 303, kSword},
+        {"junked", kHill, true, 528, 304, kArmour},  // tile (16, 9)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_MapMode.EnterMap(c.place, 0);
+        const std::int32_t slot = g_MapMode.SpawnEnemy(0, 20, 20, 0, false, false, true);
+        ASSERT_LT(slot, kEnemyUnitCount);
+        auto* thief = dynamic_cast<CBattleObj*>(&g_MapMode.Unit(kFirstEnemySlot + slot));
+        auto* member = dynamic_cast<CBattleObj*>(&g_MapMode.Unit(0));
+        ASSERT_NE(thief, nullptr);
+        ASSERT_NE(member, nullptr);
+        thief->x = 517.9;
+        thief->y = 303.2;
+        CPlayerCharacter& worn = g_GameRecord.party[0];
+        if (c.junk) {
+            worn.equipment.items[2] = kArmour;
+            worn.slotCounts[static_cast<int>(EquipGroup::Armour)] = 1;
+            CAction prototype(g_MapMode, thief, 365, 1, 0, false, false);
+            const auto action = MakeSpecialAction(ActionClass::Action_365, ActionRecipeFor(365).levels[0].literals,
+                                                  prototype, g_MapMode);
+            ASSERT_NE(action, nullptr);
+            ASSERT_TRUE(action->ApplySpecialResult(g_MapMode, *thief, *member, 1));
+        } else {
+            worn.equipment.items[0] = kSword;
+            ASSERT_TRUE(StealEquipment(g_MapMode, *member, *thief, 0, true));
+        }
+        ASSERT_EQ(g_GameRecord.lostProperty.count(c.place), 1u);
+        EXPECT_EQ(g_GameRecord.lostProperty.at(c.place).GetCount(c.item), 1);
+
+        g_MapMode.EnterMap(kVillage, 0);
+        g_MapMode.EnterMap(c.place, 0);
+        const CLegacyObj* point = Point();
+        ASSERT_NE(point, nullptr);
+        EXPECT_EQ(point->x, c.expectedX);
+        EXPECT_EQ(point->y, c.expectedY);
+    }
+}
+
+}  // namespace
+}  // namespace qm
