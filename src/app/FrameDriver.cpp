@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "field/map/MapMerit.h"
 #include "field/map/MapMode.h"
 #include "field/objects/ObjectRecord.h"
 #include "field/Tutorial.h"
@@ -224,6 +225,8 @@ void LinkLayers() {
     // No achievement counts while the tutorial runs.
     AchievementFieldLinks achievements;
     achievements.tutorialRunning = [] { return g_Tutorial != nullptr; };
+    // Merit a member earns shows at the member's unit on the map.
+    achievements.showMerit = &ShowMeritOnMap;
     SetAchievementFieldLinks(achievements);
     LinkAchievementNotice();
 }
