@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "field/map/MapMacroMap.h"
+#include "field/map/MapMerit.h"
 #include "field/map/MapMode.h"
 #include "field/map/MapUnitSeam.h"
 #include "field/map/MapStockLinks.h"
@@ -227,6 +228,8 @@ void LinkLayers() {
     // No achievement counts while the tutorial runs.
     AchievementFieldLinks achievements;
     achievements.tutorialRunning = [] { return g_Tutorial != nullptr; };
+    // Merit a member earns shows at the member's unit on the map.
+    achievements.showMerit = &ShowMeritOnMap;
     SetAchievementFieldLinks(achievements);
     LinkAchievementNotice();
 

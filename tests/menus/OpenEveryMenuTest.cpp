@@ -41,10 +41,12 @@ const std::set<std::string> kMovedByTheMap{"clock", "macroRunState", "placeMaps"
 // The menus whose opening is the change they bring, and what each may change.
 const std::map<std::int32_t, std::set<std::string>> kChangedByOpening{
     // The results pay the expedition home (the village's experience and level,
-    // the classes' CP, the bag's total counted down) and, as they close, send
-    // off the members past their years: those leave the party, their cards
-    // close and what they wore goes back to the stock.
-    {kReturnToTownMenuId, {"villageExperience", "villageLevel", "jobCp", "spoilsBag", "party", "roster", "stock"}},
+    // the classes' CP, the bag's total counted down, the village levels passed
+    // reached as achievements) and, as they close, send off the members past
+    // their years: those leave the party, their cards close and what they wore
+    // goes back to the stock.
+    {kReturnToTownMenuId,
+     {"villageExperience", "villageLevel", "jobCp", "spoilsBag", "achievements", "party", "roster", "stock"}},
     // Both notices send the party home: it enters the village (a place seen)
     // and walks in (the distance walked).
     {kAllDeadMenuId, {"placeSeenFlags", "statistics"}},

@@ -223,6 +223,24 @@ TEST_F(ResultsTest, AVillageLevelUpReachesEachJobOnce) {
     }
 }
 
+// Level 9 holds 65,990 of the 66,000 it needs and 70,020 come home: 66,000
+// to level 10, then 70,000 of the 70,010.1 left to level 11. The achievement
+// of village level 10 is reached on the way; the one of level 30 is not.
+TEST_F(ResultsTest, AVillageRisingTwoLevelsAtOnceReachesTheLevelBetween) {
+    constexpr std::int32_t kVillageLevel10 = 21;
+    constexpr std::int32_t kVillageLevel30 = 22;
+    SetVillage(9, 65990);
+    g_GameRecord.spoilsBag.total.Set(70020);
+    ASSERT_FALSE(g_GameRecord.achievements.contains(kVillageLevel10));
+    CReturnTownMenu* menu = OpenResults();
+    EXPECT_EQ(g_GameRecord.village.level.Get(), 11);
+    EXPECT_TRUE(g_GameRecord.achievements.contains(kVillageLevel10));
+    EXPECT_FALSE(g_GameRecord.achievements.contains(kVillageLevel30));
+    RunToTheEnd(menu);
+    rig.game.Tap(kDecideKey);
+    rig.game.Frames(8);
+}
+
 // Something set the village back while the screen was up: the screen's copy
 // is ahead. Finishing the count moves only the copy, back to the real village.
 TEST_F(ResultsTest, AShownVillageAheadIsPutBackAndTheRealOneKeepsItsLevel) {

@@ -91,7 +91,10 @@ void CountDefeatChain(CMapMode& map, std::int32_t enemyKind) {
     map.defeatChain = std::min(map.defeatChain + 1, kMaxDefeatChain);
     map.lastDefeatedKind = enemyKind;
     if (map.defeatChain >= 2) map.chainBannerCounter = 0;
-    NotifyAchievementEvent(g_GameRecord, kChainAchievement, map.defeatChain);
+    // Every member shares a chain, each time: one who joined after the party
+    // first reached it earns its merit with the next.
+    NotifyAchievementEvent(g_GameRecord, kChainAchievement, map.defeatChain,
+                           {.memberMask = kWholeParty, .meritForAll = true});
 }
 
 void ObtainItem(CMapMode& map, const CMoveObj* unit, std::int32_t itemId, std::int32_t count, std::int32_t grade,
@@ -215,8 +218,9 @@ void AwardExperience(CMapMode& map, const CEnemyObj& enemy, bool specialDrop) {
     for (std::int32_t slot = 0; slot < kPartyUnitCount; ++slot) {
         if (!rose[static_cast<std::size_t>(slot)]) continue;
         auto& unit = static_cast<CPlayerObj&>(*CBattleObj::UnitInSlot(map, slot));
+        // Each member reaching the level earns its merit, not only the first.
         NotifyAchievementEvent(g_GameRecord, kLevelAchievement, static_cast<std::int32_t>(unit.member->level.Get()),
-                               {.memberMask = 1 << slot});
+                               {.memberMask = 1 << slot, .meritForAll = true});
         PlaySe(kLevelUpSound, false);
         ShowUnitPopup(map, unit, "LEVEL UP !", kLevelUpColour);
         const std::string levelLine = "　　" + unit.GetName() + " のレベルが上がった！";

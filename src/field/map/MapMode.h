@@ -16,6 +16,7 @@
 
 #include "battle/core/Action.h"
 #include "battle/resolution/BattleMessage.h"
+#include "field/map/HuntAlarm.h"
 #include "field/map/MapBlock.h"
 #include "field/map/MapDataReader.h"
 #include "field/map/MapLog.h"
@@ -320,7 +321,7 @@ public:
     CMapMessageWindow messageWindow;
     CMapFieldWindow fieldWindow;
     CPlaneWindow valueWindow;
-    CRareInfoWindow rareAlarm{CRareInfoWindow::Content{}};
+    CRareInfoWindow rareAlarm{HuntAlarmContent()};
     std::int32_t* shownValue = nullptr;
     std::uint8_t blocksChanged = 0;
     std::uint8_t macroStarted = 0;  // a macro key started a macro on this map

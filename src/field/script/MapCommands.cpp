@@ -391,7 +391,9 @@ void CMapEventController::LevelUp(std::int32_t times) {
             const auto level = static_cast<std::int32_t>(member.level.Get());
             if (member.historyIndex >= 0 && member.historyIndex < static_cast<std::int32_t>(g_GameRecord.roster.size()))
                 g_GameRecord.roster[static_cast<std::size_t>(member.historyIndex)].highestLevel = level;
-            NotifyAchievementEvent(g_GameRecord, kLevelUpAchievement, level, AchievementCredit{1 << slot});
+            // Each member reaching the level earns its merit, not only the first.
+            NotifyAchievementEvent(g_GameRecord, kLevelUpAchievement, level,
+                                   {.memberMask = 1 << slot, .meritForAll = true});
             PlaySound(kLevelUpSound);
             const CMoveObj& unit = map_.Unit(slot);
             ShowPopupText(map_, "LEVEL UP !", static_cast<std::int32_t>(unit.x), static_cast<std::int32_t>(unit.y),

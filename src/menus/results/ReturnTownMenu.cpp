@@ -98,8 +98,10 @@ CReturnTownMenu::CReturnTownMenu() {
     // on the way through the count.
     CNumber& total = g_GameRecord.spoilsBag.total;
     total.Set(total.Get() + 0.1);
+    // Every level passed counts, so a village rising past several at once
+    // reaches each of them.
     if (AddVillageExp(g_GameRecord, total.Get()) > 0)
-        NotifyAchievementEvent(g_GameRecord, kVillageLevelEvent, GetVillageLevel(g_GameRecord));
+        NotifyAchievementTotal(g_GameRecord, kVillageLevelEvent, GetVillageLevel(g_GameRecord));
 }
 
 CReturnTownMenu::~CReturnTownMenu() = default;
