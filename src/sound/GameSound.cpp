@@ -105,6 +105,7 @@ void ResetSoundFrontEnd() {
 }
 
 void SetSoundSettings(const SoundSettings& settings) { g_SoundSettings = settings; }
+const SoundSettings& LinkedSoundSettings() { return g_SoundSettings; }
 int MusicVolumeOption() { return g_SoundSettings.musicVolume ? *g_SoundSettings.musicVolume : 0; }
 int EffectsVolumeOption() { return g_SoundSettings.effectsVolume ? *g_SoundSettings.effectsVolume : 0; }
 

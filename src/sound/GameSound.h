@@ -61,6 +61,7 @@ struct SoundSettings {
     bool (*specialGameMusic)() = nullptr;
 };
 void SetSoundSettings(const SoundSettings& settings);
+const SoundSettings& LinkedSoundSettings();
 int MusicVolumeOption();
 int EffectsVolumeOption();
 // The framework's sounds (hover, decide, cancel...) play only while this holds.

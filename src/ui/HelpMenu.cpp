@@ -103,6 +103,9 @@ std::int32_t DecodeHelpMenuEntry(HelpCategory category, std::int32_t param) {
 void SetHelpWindowMaker(HelpCategory category, HelpWindowMaker maker) {
     if (category >= 0 && category < kHelpCategoryCount) g_HelpWindowMakers[static_cast<std::size_t>(category)] = maker;
 }
+HelpWindowMaker LinkedHelpWindowMaker(HelpCategory category) {
+    return category >= 0 && category < kHelpCategoryCount ? g_HelpWindowMakers[static_cast<std::size_t>(category)] : nullptr;
+}
 
 std::unique_ptr<CMenuData> CreateHelpMenu(std::int32_t id, std::int32_t param) {
     std::unique_ptr<CHelpWindow> window;

@@ -56,5 +56,7 @@ std::unique_ptr<CMenuData> CreateHelpMenu(std::int32_t id, std::int32_t param);
 // shows the category's entry.
 using HelpWindowMaker = std::unique_ptr<CHelpWindow> (*)(std::int32_t entry, std::int32_t sub);
 void SetHelpWindowMaker(HelpCategory category, HelpWindowMaker maker);
+// Null while none is installed (or for a category out of range).
+HelpWindowMaker LinkedHelpWindowMaker(HelpCategory category);
 
 }  // namespace qm

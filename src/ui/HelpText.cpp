@@ -26,6 +26,7 @@ bool Pressed(int button) { return g_Input->buttons[static_cast<std::size_t>(butt
 }  // namespace
 
 void SetHelpTextLinks(const HelpTextLinks& links) { g_HelpTextLinks = links; }
+const HelpTextLinks& LinkedHelpText() { return g_HelpTextLinks; }
 
 bool HelpEasyMode() { return g_HelpTextLinks.easyMode != nullptr && g_HelpTextLinks.easyMode(); }
 

@@ -67,6 +67,7 @@ struct HelpTextLinks {
     std::int32_t (*eventVariable)(std::int32_t index) = nullptr;  // index 0..159
 };
 void SetHelpTextLinks(const HelpTextLinks& links);
+const HelpTextLinks& LinkedHelpText();
 
 inline constexpr int kEventVariableLimit = 160;
 

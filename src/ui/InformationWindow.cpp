@@ -41,6 +41,7 @@ NoticeLine NoticeLineOf(std::int32_t code) {
 }
 
 void SetAchievementNoticeLinks(const AchievementNoticeLinks& links) { g_AchievementNoticeLinks = links; }
+const AchievementNoticeLinks& LinkedAchievementNotice() { return g_AchievementNoticeLinks; }
 
 void CInformationWindow::Setup() {
     tick = -1;

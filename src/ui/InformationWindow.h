@@ -89,6 +89,7 @@ struct AchievementNoticeLinks {
     std::string (*valueText)(std::int32_t id) = nullptr;
 };
 void SetAchievementNoticeLinks(const AchievementNoticeLinks& links);
+const AchievementNoticeLinks& LinkedAchievementNotice();
 
 class CAchievementWindow final : public CInformationWindow {
 public:
@@ -113,6 +114,7 @@ public:
         std::uint32_t (*rowFlags)(std::int32_t enemy) = nullptr;
     };
     explicit CRareInfoWindow(const Content& content) : CInformationWindow(false), content_(content) {}
+    const Content& GetContent() const { return content_; }
 
     Frame GetDefaultFrame() const override { return {394, 678, 0, 100}; }
     Size GetDefaultSize() const override { return {320, 100}; }

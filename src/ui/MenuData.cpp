@@ -19,6 +19,7 @@ MenuChainLinks g_MenuChainLinks;
 }  // namespace
 
 void SetMenuChainLinks(const MenuChainLinks& links) { g_MenuChainLinks = links; }
+const MenuChainLinks& LinkedMenuChain() { return g_MenuChainLinks; }
 
 CMenuData g_MenuRoot;
 std::uint8_t g_MenuChainChanged = 0;

@@ -70,6 +70,7 @@ struct MenuChainLinks {
     bool (*modeFadeRunning)() = nullptr;
 };
 void SetMenuChainLinks(const MenuChainLinks& links);
+const MenuChainLinks& LinkedMenuChain();
 
 extern CMenuData g_MenuRoot;
 extern std::uint8_t g_MenuChainChanged;

@@ -13,9 +13,10 @@ namespace qm {
 class CMapMode;
 class CMoveObj;
 
-// Unit drawing (a unit's target line, and the marks and bars over it) is not
-// built yet: the map draws both through these hooks, which stay empty until
-// it is. Arguments: the unit, the view origin, the zoom and the map.
+// What the map draws of its units over the objects (a unit's target line, and
+// the marks and bars over it) is the battle units' own: the map mode holds
+// their hooks (MakeBattleUnitDrawHooks), since the units sit above the map.
+// Arguments: the unit, the view origin, the zoom and the map.
 struct CUnitDrawHooks {
     using Hook = std::function<void(CMoveObj& unit, double originX, double originY, double zoom, CMapMode& map)>;
     Hook targetMark;

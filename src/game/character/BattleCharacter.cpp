@@ -158,7 +158,9 @@ std::uint64_t MaskBitOf(std::int32_t status) {
 }  // namespace
 
 void SetLivingUnitsOfJobCounter(int (*counter)(const CJobData* job)) { g_LivingUnitsOfJob = counter; }
+LivingUnitsOfJobCounter LinkedLivingUnitsOfJobCounter() { return g_LivingUnitsOfJob; }
 void SetBattleCounterReader(std::int32_t (*reader)()) { g_BattleCounter = reader; }
+BattleCounterReader LinkedBattleCounterReader() { return g_BattleCounter; }
 
 // --- comparison -------------------------------------------------------------
 

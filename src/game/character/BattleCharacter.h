@@ -296,10 +296,14 @@ std::uint32_t StatusIconData(const StatusEntry& entry);
 // The field's battle counter (a battle is on while it is above -32). The
 // field links its reader at start-up; unlinked, no battle is on.
 void SetBattleCounterReader(std::int32_t (*reader)());
+using BattleCounterReader = std::int32_t (*)();
+BattleCounterReader LinkedBattleCounterReader();
 
 // How many living party units share `job`, for auto skill 182. The field
 // knows which units are down; it links its count at start-up. Unlinked, or
 // with null, a character counts itself alone.
 void SetLivingUnitsOfJobCounter(int (*counter)(const CJobData* job));
+using LivingUnitsOfJobCounter = int (*)(const CJobData* job);
+LivingUnitsOfJobCounter LinkedLivingUnitsOfJobCounter();
 
 }  // namespace qm

@@ -12,5 +12,6 @@ CMacroMap* g_linkedMap = nullptr;
 CMacroMap& MacroMap() { return g_linkedMap != nullptr ? *g_linkedMap : g_noMap; }
 
 void SetMacroMap(CMacroMap* map) { g_linkedMap = map; }
+CMacroMap* LinkedMacroMap() { return g_linkedMap; }
 
 }  // namespace qm

@@ -51,5 +51,7 @@ public:
 CMacroMap& MacroMap();
 // Links `map` (null unlinks); the caller keeps it alive while linked.
 void SetMacroMap(CMacroMap* map);
+// The linked map, null while the stand-in serves.
+CMacroMap* LinkedMacroMap();
 
 }  // namespace qm

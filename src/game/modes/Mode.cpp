@@ -96,6 +96,7 @@ std::unique_ptr<CMode> CreateHeapMode(std::int32_t target) {
 }  // namespace
 
 void SetModeSwitchLinks(const ModeSwitchLinks& links) { g_ModeSwitchLinks = links; }
+const ModeSwitchLinks& LinkedModeSwitch() { return g_ModeSwitchLinks; }
 
 void StartLinkedTutorial() {
     if (g_ModeSwitchLinks.startTutorial) g_ModeSwitchLinks.startTutorial();

@@ -91,6 +91,7 @@ struct ModeSwitchLinks {
     void (*endTutorial)() = nullptr;
 };
 void SetModeSwitchLinks(const ModeSwitchLinks& links);
+const ModeSwitchLinks& LinkedModeSwitch();
 void StartLinkedTutorial();
 void EndLinkedTutorial();
 

@@ -71,6 +71,7 @@ bool ValidKind(std::int32_t kind) { return kind >= 0 && kind <= std::numeric_lim
 void LinkAchievementNotice() { SetAchievementNoticeLinks({.row = AchievementRow, .valueText = ReachedLevelText}); }
 
 void SetAchievementFieldLinks(const AchievementFieldLinks& links) { g_AchievementFieldLinks = links; }
+const AchievementFieldLinks& LinkedAchievementField() { return g_AchievementFieldLinks; }
 
 void NotifyAchievementEvent(CGameRecord& record, std::int32_t kind, std::int32_t value, AchievementCredit credit) {
     // No achievement has a negative threshold.

@@ -27,6 +27,7 @@ struct AchievementFieldLinks {
     void (*showMerit)(int slot, std::int32_t points) = nullptr;
 };
 void SetAchievementFieldLinks(const AchievementFieldLinks& links);
+const AchievementFieldLinks& LinkedAchievementField();
 
 // Gives the achievement notice its rows and the village level each
 // achievement was reached at (start-up, LinkLayers).

@@ -108,6 +108,7 @@ int CountInSlots(const CPlayerCharacter& member, std::int32_t itemId, std::size_
 }  // namespace
 
 void SetSaveSlotWriter(SaveSlotWriter writer) { g_SaveSlotWriter = writer != nullptr ? writer : &NoSaveSlots; }
+SaveSlotWriter LinkedSaveSlotWriter() { return g_SaveSlotWriter != &NoSaveSlots ? g_SaveSlotWriter : nullptr; }
 
 // --- departure and return --------------------------------------------------------
 

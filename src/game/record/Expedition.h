@@ -42,6 +42,8 @@ void HealParty(CGameRecord& record);
 // are linked in by the game; unlinked, no save is written (a failure).
 using SaveSlotWriter = bool (*)(CGameRecord& record, std::int32_t slot);
 void SetSaveSlotWriter(SaveSlotWriter writer);
+// Null while no writer is linked.
+SaveSlotWriter LinkedSaveSlotWriter();
 
 // --- consumable slots -------------------------------------------------------------
 // Slots in use: 4 plus what the members' auto skills add, at most 10.

@@ -179,6 +179,7 @@ void RecomputeDerivedValues(CGameRecord& record) {
 }  // namespace
 
 void SetNewGameFieldReset(void (*reset)()) { g_NewGameFieldReset = reset; }
+NewGameFieldReset LinkedNewGameFieldReset() { return g_NewGameFieldReset; }
 
 void CGameRecord::Reset() {
     ResetOutsideState();

@@ -204,6 +204,8 @@ extern std::unique_ptr<TextureSlot> g_NewGamePicture;
 // tutorial. Both belong to the field, above the record: the game links that
 // step at start-up (LinkLayers); unlinked, it is left out.
 void SetNewGameFieldReset(void (*reset)());
+using NewGameFieldReset = void (*)();
+NewGameFieldReset LinkedNewGameFieldReset();
 
 // Totals the years served by the finished adventurers of each job.
 void RecomputeServiceYears(CGameRecord& record);

@@ -8,6 +8,7 @@ RecordMapLinks g_Links;
 }  // namespace
 
 void SetRecordMapLinks(const RecordMapLinks& links) { g_Links = links; }
+const RecordMapLinks& LinkedRecordMap() { return g_Links; }
 
 bool MapFastTime() { return g_Links.fastTime != nullptr && g_Links.fastTime(); }
 

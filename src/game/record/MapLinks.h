@@ -23,6 +23,7 @@ struct RecordMapLinks {
 };
 
 void SetRecordMapLinks(const RecordMapLinks& links);
+const RecordMapLinks& LinkedRecordMap();
 
 bool MapFastTime();
 void AddMapLogLine(std::string_view text, std::uint32_t colour);

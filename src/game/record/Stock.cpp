@@ -100,6 +100,7 @@ void FirstObtained(CGameRecord& record, std::int32_t itemId) {
 }  // namespace
 
 void SetStockFieldLinks(const StockFieldLinks& links) { g_StockFieldLinks = links; }
+const StockFieldLinks& LinkedStockField() { return g_StockFieldLinks; }
 
 void AddItem(CGameRecord& record, std::int32_t itemId, std::int32_t count, bool markNew) {
     if (!IsItemId(itemId)) return;

@@ -24,6 +24,7 @@ struct StockFieldLinks {
     void (*partyPosition)(std::int32_t& x, std::int32_t& y) = nullptr;
 };
 void SetStockFieldLinks(const StockFieldLinks& links);
+const StockFieldLinks& LinkedStockField();
 
 // The one way the game gives or takes items (drops, chests, shops, crafting,
 // events, equipment changes). A first-obtained item reveals what it carries

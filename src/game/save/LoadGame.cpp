@@ -883,5 +883,6 @@ bool LoadGame(std::int32_t slot) {
 }
 
 void SetLoadedGameMapChange(void (*change)()) { g_LoadedGameMapChange = change; }
+LoadedGameMapChange LinkedLoadedGameMapChange() { return g_LoadedGameMapChange; }
 
 }  // namespace qm

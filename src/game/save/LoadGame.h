@@ -26,5 +26,7 @@ bool LoadGame(std::int32_t slot);
 // After a load the game goes to map 1; the mode switch that does it sits above
 // the model and is linked at start-up (LinkLayers). Unlinked, no map change.
 void SetLoadedGameMapChange(void (*change)());
+using LoadedGameMapChange = void (*)();
+LoadedGameMapChange LinkedLoadedGameMapChange();
 
 }  // namespace qm
