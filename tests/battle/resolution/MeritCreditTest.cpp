@@ -15,6 +15,7 @@
 #include "game/character/PlayerCharacter.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
+#include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
 
 namespace qm {
@@ -49,6 +50,9 @@ protected:
         member.GainExp(CPlayerCharacter::GetExpForNextLevel(static_cast<int>(member.level.Get())) - 1);
     }
 
+    // The start fills the catalogue: the tests after these get the tables
+    // they would have found.
+    test::CatalogueSnapshot tables;
     test::GameHarness game;
 };
 

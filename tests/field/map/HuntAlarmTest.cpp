@@ -14,6 +14,7 @@
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "platform/Framework.h"
+#include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
 #include "support/RecordingGraphicsDevice.h"
 #include "ui/RowStyle.h"
@@ -52,6 +53,7 @@ const test::RecordedText* TextAt(const test::RecordingGraphicsDevice& device, in
 // below the row's top, 6 in (without them it would stand in the middle of the
 // row's 32, at 8).
 TEST(HuntAlarmTest, TheAlarmDrawsItsEnemysRowHidingTheNameUntilFoundInItsFirstRegion) {
+    const test::CatalogueSnapshot tables;  // the start fills the catalogue
     for (const bool found : {true, false}) {
         SCOPED_TRACE(found ? "found" : "not yet found");
         test::GameHarness game;

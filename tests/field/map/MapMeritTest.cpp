@@ -9,6 +9,7 @@
 #include "game/record/AchievementEvents.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
+#include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
 
 namespace qm {
@@ -23,6 +24,7 @@ TEST(MapMeritTest, AMemberPlacedOnTheMapShowsTheMeritAtItsUnitAndInTheLog) {
         const char* what;
         bool placed;
     };
+    const test::CatalogueSnapshot tables;  // the start fills the catalogue
     for (const Case c : {Case{"placed", true}, Case{"taken off the map", false}}) {
         SCOPED_TRACE(c.what);
         test::GameHarness game;
