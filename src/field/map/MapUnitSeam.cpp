@@ -35,6 +35,16 @@ bool UnitIsFighting(const CMoveObj& unit, const CMapMode& map) {
     const CBattleObj* b = AsUnit(unit);
     return b != nullptr && b->IsFighting(map);
 }
+bool UnitIsIncapacitated(const CMapUnitSeam& seam, const CMoveObj& unit) {
+    const CBattleObj* b = AsUnit(unit);
+    if (b != nullptr && b->character != nullptr) return b->IsIncapacitated();
+    return !seam.IsPresent(unit) || seam.IsDown(unit);
+}
+bool UnitIsOutOfAction(const CMapUnitSeam& seam, const CMoveObj& unit) {
+    const CBattleObj* b = AsUnit(unit);
+    if (b != nullptr && b->character != nullptr) return b->IsOutOfAction(false);
+    return !seam.IsPresent(unit) || seam.IsDown(unit);
+}
 bool UnitKeepsAlive(const CMoveObj& unit) {
     if ((unit.abilityFlags & CBattleObj::kNeverDown) != 0) return true;
     const CBattleObj* b = AsUnit(unit);
@@ -86,16 +96,8 @@ public:
     std::array<std::int32_t, 2> AutoSkillValues(const CMoveObj&, std::int32_t) const override { return {0, 0}; }
 
     bool IsFighting(const CMoveObj& unit, const CMapMode& map) const override { return UnitIsFighting(unit, map); }
-    bool IsIncapacitated(const CMoveObj& unit) const override {
-        const CBattleObj* b = AsUnit(unit);
-        if (b != nullptr && b->character != nullptr) return b->IsIncapacitated();
-        return !IsPresent(unit) || IsDown(unit);
-    }
-    bool IsOutOfAction(const CMoveObj& unit) const override {
-        const CBattleObj* b = AsUnit(unit);
-        if (b != nullptr && b->character != nullptr) return b->IsOutOfAction(false);
-        return !IsPresent(unit) || IsDown(unit);
-    }
+    bool IsIncapacitated(const CMoveObj& unit) const override { return UnitIsIncapacitated(*this, unit); }
+    bool IsOutOfAction(const CMoveObj& unit) const override { return UnitIsOutOfAction(*this, unit); }
     bool KeepsAlive(const CMoveObj& unit) const override { return UnitKeepsAlive(unit); }
     bool HoldsAutoSkill(const CMoveObj& unit, std::int32_t skill) const override {
         return UnitHoldsAutoSkill(unit, skill);
@@ -249,16 +251,8 @@ public:
 
     // --- the map's frame and the map change -------------------------------------
     bool IsFighting(const CMoveObj& unit, const CMapMode& map) const override { return UnitIsFighting(unit, map); }
-    bool IsIncapacitated(const CMoveObj& unit) const override {
-        const CBattleObj* b = AsUnit(unit);
-        if (b != nullptr && b->character != nullptr) return b->IsIncapacitated();
-        return !IsPresent(unit) || IsDown(unit);
-    }
-    bool IsOutOfAction(const CMoveObj& unit) const override {
-        const CBattleObj* b = AsUnit(unit);
-        if (b != nullptr && b->character != nullptr) return b->IsOutOfAction(false);
-        return !IsPresent(unit) || IsDown(unit);
-    }
+    bool IsIncapacitated(const CMoveObj& unit) const override { return UnitIsIncapacitated(*this, unit); }
+    bool IsOutOfAction(const CMoveObj& unit) const override { return UnitIsOutOfAction(*this, unit); }
     bool KeepsAlive(const CMoveObj& unit) const override { return UnitKeepsAlive(unit); }
     bool HoldsAutoSkill(const CMoveObj& unit, std::int32_t skill) const override {
         return UnitHoldsAutoSkill(unit, skill);

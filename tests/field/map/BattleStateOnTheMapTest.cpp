@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "SampleMaps.h"
 #include "field/map/MapMode.h"
 #include "field/units/BattleObj.h"
 #include "game/catalogue/CatalogueTables.h"
@@ -23,6 +22,7 @@
 #include "platform/Framework.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
+#include "support/SampleMapFiles.h"
 
 namespace qm {
 namespace {
@@ -34,12 +34,7 @@ class BattleStateOnTheMap : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game_.Start());
-        for (const auto& [number, writer] : tools::SampleMaps()) {
-            if (number != kSampleField) continue;
-            char name[32];
-            std::snprintf(name, sizeof name, "mapdata\\%03d", static_cast<int>(number));
-            ASSERT_TRUE(WriteGameFile(MakeDataPath(name).c_str(), writer.Bytes()));
-        }
+        ASSERT_TRUE(test::WriteSampleMapFiles(kSampleField));
         ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0);
         ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), 1);
         g_ModeChangeRequest.fadeCounter = 255;

@@ -9,7 +9,6 @@
 #include <limits>
 #include <memory>
 
-#include "SampleMaps.h"
 #include "battle/actions/ActionMakers.h"
 #include "battle/conditions/SpCond.h"
 #include "battle/core/ActionFactory.h"
@@ -23,6 +22,7 @@
 #include "game/record/VillageLevel.h"
 #include "platform/Files.h"
 #include "support/GameHarness.h"
+#include "support/SampleMapFiles.h"
 
 namespace qm {
 namespace {
@@ -41,11 +41,7 @@ class HeldTotalsInPlay : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.Start());
-        for (const auto& [number, writer] : tools::SampleMaps()) {
-            char name[32];
-            std::snprintf(name, sizeof name, "mapdata\\%03d", static_cast<int>(number));
-            ASSERT_TRUE(WriteGameFile(MakeDataPath(name).c_str(), writer.Bytes()));
-        }
+        ASSERT_TRUE(test::WriteSampleMapFiles());
         ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0);
         ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 1, 20, false), 1);
     }

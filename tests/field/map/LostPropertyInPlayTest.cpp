@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "SampleMaps.h"
 #include "battle/actions/ActionMakers.h"
 #include "battle/core/ActionFactory.h"
 #include "battle/resolution/ActionUtilities.h"
@@ -22,6 +21,7 @@
 #include "platform/Files.h"
 #include "platform/TextureCache.h"
 #include "support/GameHarness.h"
+#include "support/SampleMapFiles.h"
 #include "support/ImageFixtures.h"
 
 namespace qm {
@@ -37,11 +37,7 @@ class LostPropertyInPlay : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.Start());
-        for (const auto& [number, writer] : tools::SampleMaps()) {
-            char name[32];
-            std::snprintf(name, sizeof name, "mapdata\\%03d", static_cast<int>(number));
-            ASSERT_TRUE(WriteGameFile(MakeDataPath(name).c_str(), writer.Bytes()));
-        }
+        ASSERT_TRUE(test::WriteSampleMapFiles());
         // The sheet the lost-property point draws from.
         const std::vector<Colour> sheet(256 * 256, 0xff808080);
         test::WriteGameImage("data_r\\character\\099", test::RgbaPicture(256, 256, sheet));

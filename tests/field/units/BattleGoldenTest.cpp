@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "SampleMaps.h"
 #include "battle/core/ActionFactory.h"
 #include "data/DataTables.h"
 #include "field/map/MapMode.h"
@@ -41,6 +40,7 @@
 #include "platform/TextureCache.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
+#include "support/SampleMapFiles.h"
 #include "support/RecordingGraphicsDevice.h"
 #include "support/ScriptTestController.h"
 #include "support/SoundLibraryLog.h"
@@ -109,12 +109,7 @@ protected:
             row.attributes.clear();
             row.tactics = tactics;
         }
-        for (const auto& [number, writer] : tools::SampleMaps()) {
-            if (number != kArea) continue;
-            char name[32];
-            std::snprintf(name, sizeof name, "mapdata\\%03d", static_cast<int>(number));
-            EXPECT_TRUE(WriteGameFile(MakeDataPath(name).c_str(), writer.Bytes()));
-        }
+        EXPECT_TRUE(test::WriteSampleMapFiles(kArea));
         ClearCreatedActions();
     }
     ~BattleGolden() override {

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "SampleMaps.h"
 #include "battle/core/ActionFactory.h"
 #include "battle/resolution/Summons.h"
 #include "data/DataTables.h"
@@ -27,6 +26,7 @@
 #include "platform/Random.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
+#include "support/SampleMapFiles.h"
 #include "support/TempGameFolder.h"
 
 namespace qm {
@@ -51,12 +51,7 @@ protected:
         InitArmorTable();
         InitAccessoryTable();
         test::InitEnemyJobTableAndItsSources();
-        for (const auto& [number, writer] : tools::SampleMaps()) {
-            if (number != kField) continue;
-            char name[32];
-            std::snprintf(name, sizeof name, "mapdata\\%03d", static_cast<int>(number));
-            EXPECT_TRUE(WriteGameFile(MakeDataPath(name).c_str(), writer.Bytes()));
-        }
+        EXPECT_TRUE(test::WriteSampleMapFiles(kField));
         g_GameRecord = *std::make_unique<CGameRecord>();
         g_GameRecord.clock = 1800;  // noon
         ClearCreatedActions();
