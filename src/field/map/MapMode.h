@@ -206,8 +206,9 @@ public:
     std::int32_t GetTerrainKind(std::int32_t x, std::int32_t y) const;
 
     // Starts the first script label of a trigger kind and number with the
-    // object as the event's object: -1 when no label matches. The event
-    // controller comes with the scripts; until then nothing starts.
+    // object as the event's object: -1 when no label matches. The map's own
+    // event controller starts it (set in the constructor); a test may stand
+    // in for it to see what the objects trigger.
     std::function<std::int32_t(std::int32_t kind, std::int32_t number, CMapObj* object)> startEventByTrigger;
     std::int32_t StartEventByTrigger(std::int32_t kind, std::int32_t number, CMapObj* object) {
         return startEventByTrigger ? startEventByTrigger(kind, number, object) : -1;
