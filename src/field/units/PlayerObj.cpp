@@ -55,6 +55,9 @@ void CPlayerObj::Setup(std::int32_t memberNumber, std::int32_t key) {
     memberIndex = std::clamp(memberNumber, 0, kPartySize - 1);
     member = &g_GameRecord.party[static_cast<std::size_t>(memberIndex)];
     character = member;
+    // A sacrifice marks the member standing in the slot, not whoever stands
+    // there next.
+    sacrificed = 0;
     secondFlag = 0;
     if (key != placementKey_) {
         placementKey_ = key;
