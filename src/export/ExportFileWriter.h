@@ -29,6 +29,7 @@ struct ExportFile {
 
 // How a file reaches the disk: WriteGameFile, unless a test stands in for the
 // disk (null puts WriteGameFile back). A writer keeps the one set when it was made.
+// A test hook: the game never sets it and writes through WriteGameFile.
 using ExportFileWrite = bool (*)(const char* gameName, std::span<const std::uint8_t> bytes);
 void SetExportFileWrite(ExportFileWrite write);
 

@@ -44,6 +44,8 @@ public:
     // characters, the rest cut off. Safe to call from two threads at once.
     void Log(const char* format, ...) const __attribute__((format(printf, 2, 3)));
 
+    // The mixer's own log, for tests and debugging: off in the game, which
+    // reports what matters through the game's log.
     void SetLogging(bool enabled) { logging_ = enabled; }
     // Set before logging is switched on.
     void SetLogFile(std::filesystem::path path) { logFile_ = std::move(path); }
