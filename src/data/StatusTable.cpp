@@ -34,7 +34,9 @@
 //     (bit 23);
 //   * the counters 89 "永劫", 90 "幻創進度" and 91 "求道": their time does not
 //     run (0x80); 90 shows its count (0x10, unit "段階");
-//   * put on a unit that is out (0x800): 74 "復活待ち", 75 "不死者化";
+//   * put on a unit that is out (0x800): 71 "不撓不屈", 74 "復活待ち",
+//     75 "不死者化" (不撓不屈 is what stands a unit up at 0 HP, so it must
+//     take on a unit that has just gone down);
 //   * survive going down (0x20000): 55 "不死鳥", 64 "装備変更×", 65 "作戦変更×",
 //     74, 75 and 89.
 // - Default values: 50 for the percentages of 42 "我慢", 43 "護り", 44 "怒り",
@@ -99,13 +101,13 @@ struct FlaggedStatus {
 };
 
 constexpr FlaggedStatus kFlags[] = {
-    {21, kCarriesNumber}, {37, kCarriesNumber},  {38, kCarriesElement}, {39, kCarriesElement},
+    {21, kCarriesNumber},  {37, kCarriesNumber}, {38, kCarriesElement}, {39, kCarriesElement},
     {92, kCarriesElement}, {26, kUserSlot},      {48, kUserSlot},       {59, kUserSlot},
     {76, kUserSlot},       {79, kUserSlot},      {80, kUserSlot},       {25, kDirection | kThousandths},
     {87, kCurrentCommand}, {89, kTimeStands},    {90, kTimeStands | kCarriesNumber},
-    {91, kTimeStands},     {74, kMayBeOut},      {75, kMayBeOut},       {55, kSurvivesDown},
-    {64, kSurvivesDown},   {65, kSurvivesDown},  {74, kSurvivesDown},   {75, kSurvivesDown},
-    {89, kSurvivesDown},
+    {91, kTimeStands},     {71, kMayBeOut},      {74, kMayBeOut},       {75, kMayBeOut},
+    {55, kSurvivesDown},   {64, kSurvivesDown},  {65, kSurvivesDown},   {74, kSurvivesDown},
+    {75, kSurvivesDown},   {89, kSurvivesDown},
 };
 
 constexpr FlaggedStatus kFirstValues[] = {{42, 50}, {43, 50}, {44, 50}, {58, 50}, {82, 50}};

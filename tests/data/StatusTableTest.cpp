@@ -84,6 +84,21 @@ TEST_F(StatusTable, GivenPopupsAndDefaults) {
     EXPECT_GT(Status(65).duration, 0);
 }
 
+// Exactly the states that work on a unit at 0 HP may be put on a unit that is
+// out: the stand-up "不撓不屈" (71), the wait for revival (74) and the undead (75).
+// Those three and "不死鳥" (55), both equipment locks (64, 65) and "永劫" (89)
+// outlast the fall.
+TEST_F(StatusTable, OnlyTheStandUpRevivalAndUndeadTakeOnAUnitThatIsOut) {
+    std::set<int> mayBeOut;
+    std::set<int> outlast;
+    for (int id = 0; id < kFilledRows; ++id) {
+        if ((Status(id).statusFlags & 0x800u) != 0) mayBeOut.insert(id);
+        if ((Status(id).statusFlags & 0x20000u) != 0) outlast.insert(id);
+    }
+    EXPECT_EQ(mayBeOut, (std::set<int>{71, 74, 75}));
+    EXPECT_EQ(outlast, (std::set<int>{55, 64, 65, 74, 75, 89}));
+}
+
 // The kinds and flags stay inside the bits their readers read, and a pop-up
 // format holds exactly the one value its flags give it (the text is a
 // printf format).

@@ -63,9 +63,7 @@ void CMapMode::UpdateCamera(std::int32_t mouseX, std::int32_t mouseY, std::int32
     }
     if (wheel < 0) zoom = std::max(zoom - 0.1, 1.0);
     else if (wheel > 0) zoom = std::min(zoom + 0.1, 2.0);
-    if (!manual && g_GameRecord.OptionWord(kAutoCameraOption) != 0 && villageFlag == 0 && entryTimer >= -16 &&
-        entryTimer <= 16)
-        AutoCameraFollow();
+    if (!manual && g_GameRecord.OptionWord(kAutoCameraOption) != 0 && !IsBusy()) AutoCameraFollow();
     ClampCamera(villageFlag != 0);
 }
 

@@ -105,7 +105,7 @@ void CMapMode::Draw() {
     double originX = 0.0, originY = 0.0;
     GetViewOrigin(originX, originY);
     const std::uint32_t baseColour = pauseFlag != 0 ? kPausedColour : 0xffffffff;
-    const bool busy = villageFlag != 0 || entryTimer < -16 || entryTimer > 16;
+    const bool busy = IsBusy();
     if (blocksChanged != 0 && g_GameRecord.OptionWord(kMiniMapOption) != 0 && !busy) {
         RenderMiniMap(*this);
         blocksChanged = 0;
@@ -304,7 +304,7 @@ void CMapMode::DrawTint() {
 }
 
 void CMapMode::DrawWindows() {
-    if (villageFlag != 0 || entryTimer < -16 || entryTimer > 16) return;
+    if (IsBusy()) return;
     paramWindow.DrawContents(*this);
     logWindow.DrawContents(*this);
     fieldWindow.DrawTexts();

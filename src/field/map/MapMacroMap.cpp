@@ -79,7 +79,7 @@ void CMapMacroMap::SetZoom(double zoom) {
 // The escape key's own test: not in a village, nor while a map change's fade
 // holds the map.
 bool CMapMacroMap::EscapeChangeBlocked() const {
-    return !OnMap() || map_.villageFlag != 0 || map_.entryTimer < -16 || map_.entryTimer > 16;
+    return !OnMap() || map_.IsBusy();
 }
 
 std::int32_t CMapMacroMap::EscapeMode() const { return OnMap() ? map_.slideCounter : 0; }

@@ -187,6 +187,10 @@ public:
     // Puts an event object into a heap slot (93..220), deleting what stood there.
     void PutEventObject(std::int32_t slot, std::unique_ptr<CMapObj> object);
     bool IsBossBattle() const { return bossBannerCounter > 0 || bossFlag != 0; }
+    // Busy: in a village (its busy byte), or while a map change fades the map
+    // in or out (the entry timer beyond -16..16). A busy map runs no clock,
+    // takes no commands for the party and shows no field windows.
+    bool IsBusy() const { return villageFlag != 0 || entryTimer < -16 || entryTimer > 16; }
     // The rare drops are shown, so enemy screens list them. The map keeps no
     // switch of its own: it is the record's rare-drops-shown flag, the one a
     // save keeps and the adventure record's pages read.

@@ -30,8 +30,6 @@ constexpr Colour kReachCircle = 0xffffff00;
 constexpr std::uint32_t kReachFlag = 0x1;
 constexpr std::uint32_t kWideReachFlag = 0x8;
 
-bool IsBusy(const CMapMode& map) { return map.villageFlag != 0 || map.entryTimer < -16 || map.entryTimer > 16; }
-
 // Four corner cells round the object's square, each mirrored toward its corner.
 void DrawCursor(const CMapObj& object, int sourceX, double originX, double originY, double zoom) {
     double atX = 0.0, atY = 0.0;
@@ -165,7 +163,7 @@ void DrawMapMarks(CMapMode& map, double originX, double originY) {
     if (map.hoveredObject != nullptr && map.hoveredObject != map.selectedObject)
         DrawCursor(*map.hoveredObject, kHoveredCursorX, originX, originY, z);
     if (map.selectedObject != nullptr) DrawCursor(*map.selectedObject, kSelectedCursorX, originX, originY, z);
-    if (!IsBusy(map)) DrawIndicatorsAndCircles(map, originX, originY);
+    if (!map.IsBusy()) DrawIndicatorsAndCircles(map, originX, originY);
 }
 
 }  // namespace qm

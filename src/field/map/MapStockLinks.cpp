@@ -14,7 +14,7 @@ namespace {
 // An expedition map: no village, and the map shown, not in the middle of a
 // change of maps.
 bool StockSeesExpeditionMap() {
-    return g_MapMode.villageFlag == 0 && g_MapMode.entryTimer >= -16 && g_MapMode.entryTimer <= 16;
+    return !g_MapMode.IsBusy();
 }
 
 std::int32_t StockSeesCurrentMap() { return g_MapMode.areaNumber; }

@@ -341,7 +341,7 @@ void CMapMode::Update() {
         paused = false;
         held = true;
     }
-    const bool busy = villageFlag != 0 || entryTimer < -16 || entryTimer > 16;
+    const bool busy = IsBusy();
 
     // 4. Counters.
     if (slideCounter != 0) ++slideCounter;

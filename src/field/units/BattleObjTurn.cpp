@@ -243,7 +243,7 @@ std::int32_t CBattleObj::Update(double cameraX, double cameraY, double zoom, CMa
             }
         }
         // 12. The field's own step.
-        if (map.villageFlag == 0 && map.entryTimer >= -16 && map.entryTimer <= 16 && character != nullptr) {
+        if (!map.IsBusy() && character != nullptr) {
             TickStatuses(map);
             const bool inBattle = InBattle(map);
             const bool petrified = HasStatus(Status::kPetrified);

@@ -391,8 +391,11 @@ bool CBattleObj::GoDown(CMapMode& map) {
     if (standUpReady != 0 && !HasStatus(Status::kPhoenix) && map.battleCounter > -32 && character != nullptr &&
         character->HoldsAutoSkill(AutoSkill::kStandUp)) {
         standUpReady = 0;
-        ResolveStatus(map, nullptr, nullptr, *this, Status::kUnyielding, 100, 0, kForever, 100, 0, kForever);
-        return false;
+        // A stand-up the unit refuses (a ward against every status) is a
+        // plain fall: the unit would otherwise lie at 0 HP with its links
+        // and statuses held, neither standing nor gone down.
+        if (ResolveStatus(map, nullptr, nullptr, *this, Status::kUnyielding, 100, 0, kForever, 100, 0, kForever))
+            return false;
     }
     NotifyCondition(kFallEvent, 0);
     linkFlag = 1;

@@ -150,9 +150,7 @@ bool CPlayerObj::WalkToSelection(CMapMode& map, bool inBattle) {
 
 void CPlayerObj::RenewGoal(CMapMode& map, bool inBattle, std::int32_t held, double cameraX, double cameraY,
                            double zoom) {
-    const bool takesCommands =
-        g_PartyUnitSettings.mapBusy == 0 && map.entryTimer >= -16 && map.entryTimer <= 16;
-    if (takesCommands && held == 0) {
+    if (!map.IsBusy() && held == 0) {
         // One member decides a frame.
         if (!IsLockedCharging()) {
             previousDecision = decisionByte;
@@ -172,8 +170,9 @@ void CPlayerObj::RenewGoal(CMapMode& map, bool inBattle, std::int32_t held, doub
         }
         return;
     }
-    // The party takes no commands: it gathers at the middle of the view and
-    // steps aside from the pointer.
+    // The party takes no commands (in a village, while the map changes, on a
+    // held frame): it gathers at the middle of the view and steps aside from
+    // the pointer.
     double originX = 0.0;
     double originY = 0.0;
     map.GetViewOrigin(originX, originY);
@@ -281,7 +280,7 @@ double CPlayerObj::GetBaseSpeed(const CMapMode& map) const {
     double speedValue = member->CompareMovement();
     if ((map.mapOption & kQuarterSpeed) != 0) speedValue *= 0.25;
     if (map.battleCounter <= -32) {
-        if (settings.constantSpeed != 0) speedValue = settings.walkingSpeed;
+        if (g_GameRecord.OptionWord(kPaceOption) != 0) speedValue = map.partyPace;
         speedValue += 4.0;
         if (settings.dash != 0) speedValue += 4.0;
     } else if (settings.battleTimer > 0 && settings.haste != 0) {

@@ -11,19 +11,15 @@ namespace qm {
 
 class CPlayerCharacter;
 
-// What the party units read of the game record and the map that these do
-// not carry yet: the constant-speed and haste flags of the record, and the
-// map's dash byte, walking-speed setting, battle timer and busy byte.
-// Stand-in: plain values, all off, until the record's feature flags and the
-// map's walking controls come. (The numbering option is the record's
-// "ログ表示名" word; the fast-ship flag is the one the ship reads.)
+// What the party units read that nothing in the game sets: the record's
+// haste flag, and the map's dash byte and battle timer. Plain values, all
+// off. (The numbering option is the record's "ログ表示名" word, the constant
+// speed its "歩調合せ" with the map's party pace, the busy byte the map's own,
+// and the fast-ship flag the one the ship reads.)
 struct PartyUnitSettings {
-    std::uint8_t constantSpeed = 0;
     std::uint8_t haste = 0;
     std::uint8_t dash = 0;             // the map's dash byte
-    double walkingSpeed = 0.0;         // the map's walking-speed setting
     std::int32_t battleTimer = 0;      // the map's battle timer
-    std::uint8_t mapBusy = 0;          // the map's busy byte: the party takes no commands
 };
 extern PartyUnitSettings g_PartyUnitSettings;
 
@@ -68,6 +64,8 @@ public:
     bool GoDown(CMapMode& map) override;
     double GetSpeed(const CMapMode* map) const override;
     // The walking speed before the catch-up of a member left out of view.
+    // Outside battle, with "歩調合せ" on, every member walks at the map's
+    // party pace (the slowest member's own speed) instead of its own.
     virtual double GetBaseSpeed(const CMapMode& map) const;
     // Members with a view of their own look round themselves, 480 pixels.
     void GetViewTarget(const CMapMode& map, double viewX, double viewY, double viewZoom, double& outX, double& outY,

@@ -25,7 +25,7 @@ std::array<CElement, 2>& SecondRows() {
 
 // The party is on an expedition's map and the map is in view.
 bool PartyInField() {
-    return g_MapMode.villageFlag == 0 && g_MapMode.entryTimer >= -16 && g_MapMode.entryTimer <= 16;
+    return !g_MapMode.IsBusy();
 }
 
 }  // namespace

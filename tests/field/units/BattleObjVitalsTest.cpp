@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/DataTables.h"
+
 #include "game/catalogue/ComSkillData.h"
 #include "support/BattleUnitFixture.h"
 
@@ -175,8 +177,8 @@ TEST_F(VitalsTest, GoingDownKeepsOnlyTheStatusesThatOutlastAFall) {
 }
 
 TEST_F(VitalsTest, StandsUpOnceThroughTheStandUpSkillWhileABattleRuns) {
+    InitStatusTable();  // the game's own rows: "不撓不屈" takes on a unit that is out
     character.AddAutoSkill(112, 1);
-    SetStatusFlags(71, 0x800 | kGood);  // may be put on a unit that is out
     map->battleCounter = 0;
     character.hp.Set(0);
     EXPECT_FALSE(unit.GoDown(*map));
@@ -186,6 +188,22 @@ TEST_F(VitalsTest, StandsUpOnceThroughTheStandUpSkillWhileABattleRuns) {
     character.RefreshStatusFlags();
     EXPECT_TRUE(unit.GoDown(*map));  // once per battle state
     EXPECT_FALSE(unit.HasStatus(71));
+}
+
+// A unit warded against every status ("完全ST防御") cannot take the
+// stand-up: it goes down in full, its statuses cleared, and stays down.
+TEST_F(VitalsTest, AStandUpTheUnitRefusesIsAPlainFall) {
+    InitStatusTable();
+    character.AddAutoSkill(112, 1);
+    character.AddAutoSkill(169, 1);
+    Put(character, 41, 1);
+    map->battleCounter = 0;
+    character.hp.Set(0);
+    EXPECT_TRUE(unit.GoDown(*map));
+    EXPECT_FALSE(unit.HasStatus(71));
+    EXPECT_FALSE(unit.HasStatus(41)) << "the fall cleared the unit's statuses";
+    EXPECT_EQ(unit.standUpReady, 0);
+    EXPECT_TRUE(unit.IsDown(false));
 }
 
 TEST_F(VitalsTest, AFallingUnitFreesThoseThatCarriedOrTauntedThroughIt) {

@@ -108,7 +108,8 @@ TEST_F(PlayerUnitTest, WalkingSpeedByFormationDashAndBattle) {
         {0, 5, 3.0, 0, 1, 0, 1, 1, 4.0},               // battle: + 1 with haste, no walking bonus
         {0, 5, 3.0, 0, 0, 0, 1, 0, 3.0},
         {0, -32, 3.0, 0, 0, 0, 0, 0, 7.0},             // -32 is no battle
-        {0, -33, 3.0, 0, 0, 1, 0, 0, 4.0},             // constant speed 0.0 set, + 4
+        {0, -33, 3.0, 0, 0, 1, 0, 0, 6.5},             // "歩調合せ": the party pace 2.5, + 4
+        {0, 5, 3.0, 0, 0, 1, 0, 0, 3.0},               // in battle each at its own
     };
     for (const auto& c : cases) {
         map->mapOption = c.option;
@@ -117,12 +118,14 @@ TEST_F(PlayerUnitTest, WalkingSpeedByFormationDashAndBattle) {
         g_PartyUnitSettings = PartyUnitSettings{};
         g_ObjectRecord.fastShip = c.fastShip;
         g_PartyUnitSettings.dash = c.dash;
-        g_PartyUnitSettings.constantSpeed = c.constant;
+        g_GameRecord.OptionWord(kPaceOption) = c.constant;
+        map->partyPace = 2.5;
         g_PartyUnitSettings.haste = c.haste;
         g_PartyUnitSettings.battleTimer = c.timer;
         EXPECT_DOUBLE_EQ(unit.GetBaseSpeed(*map), c.speed) << c.option << " " << c.battle << " " << c.movement;
     }
     // A flying unit (a body kind: kind 3) is no ship passenger.
+    g_GameRecord.OptionWord(kPaceOption) = 0;
     map->mapOption = 0x2;
     map->battleCounter = -33;
     g_PartyUnitSettings = PartyUnitSettings{};
@@ -417,13 +420,13 @@ TEST_F(PartyGoalTest, WithoutCommandsMembersGatherMidViewAndStepAsideFromThePoin
     g_Input->mouseX = 100;  // the map point (612, 434)
     g_Input->mouseY = 50;
     const struct {
-        std::uint8_t busy;
+        std::uint8_t village;
         std::int32_t entryTimer, held;
         double unitX, unitY;
         double x, y, outer, inner;
         const char* what;
     } cases[] = {
-        {1, 0, 0, 1500, 1500, 1024, 768, 6.0, 0.0, "busy: camera centre, 2 x 1.5 + 3"},
+        {1, 0, 0, 1500, 1500, 1024, 768, 6.0, 0.0, "in a village: camera centre, 2 x 1.5 + 3"},
         {0, 17, 0, 1500, 1500, 1024, 768, 6.0, 0.0, "entering the map"},
         {0, -17, 0, 1500, 1500, 1024, 768, 6.0, 0.0, "leaving the map"},
         {0, 0, 1, 1500, 1500, 1024, 768, 6.0, 0.0, "held frame"},
@@ -431,7 +434,7 @@ TEST_F(PartyGoalTest, WithoutCommandsMembersGatherMidViewAndStepAsideFromThePoin
         {0, 16, 0, 700, 500, 1000, 700, 3.0, 0.0, "timer 16 still takes commands"},
     };
     for (const auto& c : cases) {
-        g_PartyUnitSettings.mapBusy = c.busy;
+        map->villageFlag = c.village;
         map->entryTimer = c.entryTimer;
         unit.x = c.unitX;
         unit.y = c.unitY;
