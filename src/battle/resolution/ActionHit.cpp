@@ -330,9 +330,13 @@ CBattleObj* ResolveActionHit(CAction& action, CMapMode& map, CBattleObj* given) 
     // 9. Guidance after a sweep that hit nobody.
     if (allMissed && (flagWord & kCoverable) != 0 && (flagWord & kRepeatable) != 0 && Holds(*actor, kSkillGuidance))
         ResolveStatus(map, &action, actor, *actor, kGuidance, 99999, 0, kDefaultCoefficient, 100, kDefaultCoefficient, 0);
-    // 10. Sacrifice.
-    if ((mask & kSacrifice) != 0 && !(actor->active == 0 && actor->appearCounter < 0) && !IsDownForSacrifice(*actor))
+    // 10. Sacrifice. A member who gives its life is given up: when it falls
+    // it leaves the party for good and the others are restored.
+    const bool outOfBattle = actor->active == 0 && actor->appearCounter < 0;
+    if ((mask & kSacrifice) != 0 && !outOfBattle && !IsDownForSacrifice(*actor)) {
+        if (auto* member = dynamic_cast<CPlayerObj*>(actor)) member->sacrificed = 1;
         actor->ApplyHPChange(map, 2147483647.0, true);
+    }
     // 11. Consumables.
     if ((mask & kDrainConsumables) != 0) {
         DrainConsumableSlots(g_GameRecord);
