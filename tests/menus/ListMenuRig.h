@@ -42,6 +42,9 @@ inline void StandOnAnExpeditionOfTheSeededGame(GameHarness& game) {
     game.Frames(45);
     g_MapMode.villageFlag = 0;
     g_MapMode.entryTimer = 0;
+    // Out of the village the party takes commands again: it leaves the middle
+    // of the view for its rally point and comes to rest there.
+    game.Frames(90);
 }
 
 class ListMenuRig {
