@@ -1,8 +1,12 @@
 #include "windows/NeedMaterialWindow.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/catalogue/ItemData.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Stock.h"
+#include "game/record/Upgrades.h"
 #include "platform/Text.h"
 #include "ui/Element.h"
 #include "ui/HelpCategories.h"
@@ -18,6 +22,21 @@ constexpr int kRowWidthLess = 40;
 // A material row shows the count needed after the count held.
 constexpr std::uint32_t kHeldOverNeededWord = 16;
 constexpr std::int32_t kItemHelpBase = 4096;
+
+// The rows as one list: an item named twice is needed in both counts at once.
+std::vector<ItemAmount> NeededTotals(const CNeedMaterialWindow& window) {
+    std::vector<ItemAmount> totals;
+    for (const CNeedMaterialWindow::Row& row : window.rows) {
+        auto same = std::ranges::find(totals, row.need.item, &ItemAmount::itemId);
+        if (same == totals.end()) {
+            totals.push_back({row.need.item, std::max(row.need.count, 0)});
+            continue;
+        }
+        const std::int64_t sum = std::int64_t{same->count} + std::max(row.need.count, 0);
+        same->count = static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
+    }
+    return totals;
+}
 
 }  // namespace
 
@@ -57,13 +76,8 @@ void CNeedMaterialWindow::Draw(Colour drawColour) {
     for (const Row& row : rows) row.select.Draw(*this, 0);
 }
 
-bool HasNeededMaterials(const CNeedMaterialWindow& window) {
-    std::size_t checked = 0;
-    for (const CNeedMaterialWindow::Row& row : window.rows) {
-        if (checked++ == CNeedMaterialWindow::kMostChecked) break;
-        if (GetStockCount(g_GameRecord, row.need.item) < row.need.count) return false;
-    }
-    return true;
+bool HasNeededMaterials(const CNeedMaterialWindow& window, bool take) {
+    return ConsumeMaterials(g_GameRecord, take, NeededTotals(window)) == kMaterialsHeld;
 }
 
 }  // namespace qm

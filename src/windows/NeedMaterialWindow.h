@@ -19,7 +19,6 @@ struct MaterialNeed {
 class CNeedMaterialWindow : public CPlaneWindow {
 public:
     static constexpr std::int32_t kFirstRowY = 30;
-    static constexpr std::size_t kMostChecked = 10;
 
     struct Row {
         MaterialNeed need;
@@ -37,7 +36,11 @@ public:
     std::vector<Row> rows;
 };
 
-// Whether the stock holds every material of the window's rows (the first ten) in full.
-bool HasNeededMaterials(const CNeedMaterialWindow& window);
+// Whether the stock holds every material of the window's rows in full; with
+// `take`, the materials are taken from the stock then, and nothing is taken
+// when one is short. Every row counts, and an item on two rows is needed in
+// both counts at once: a row the window shows is never handed over free, nor
+// taken twice from one count.
+bool HasNeededMaterials(const CNeedMaterialWindow& window, bool take);
 
 }  // namespace qm

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "field/map/MapMode.h"
+#include "field/map/MapOverlays.h"
 #include "field/map/MapUnitSeam.h"
+#include "field/objects/ObjectRecord.h"
 #include "game/character/BattleCharacter.h"
 #include "game/macro/MacroMap.h"
 #include "game/modes/Mode.h"
@@ -39,6 +41,7 @@ static_assert(sizeof(AchievementFieldLinks) == 2 * kPointer, "a new achievement 
 static_assert(sizeof(AchievementNoticeLinks) == 2 * kPointer, "a new notice link needs its row");
 static_assert(sizeof(HelpTextLinks) == 2 * kPointer, "a new help text link needs its row");
 static_assert(sizeof(CRareInfoWindow::Content) == 2 * kPointer, "a new hunt alarm link needs its row");
+static_assert(sizeof(CUnitDrawHooks) == 2 * sizeof(CUnitDrawHooks::Hook), "a new unit draw hook needs its row");
 
 struct LinkRow {
     std::string name;
@@ -114,6 +117,28 @@ TEST(LinkedLayersTest, TheGameInstallsEveryLinkAtStartUp) {
     test::GameHarness game;
     ASSERT_TRUE(game.Start());
     for (const LinkRow& row : LinksOfTheStartedGame()) EXPECT_TRUE(row.installed) << row.name;
+}
+
+// The links the game leaves unset on purpose, each with why; linking one
+// moves its row to the list above.
+struct UnsetLinkRow {
+    std::string name;
+    bool unset;
+    const char* why;
+};
+
+std::vector<UnsetLinkRow> LinksTheStartedGameLeavesUnset() {
+    return {
+        {"objects: chest table's row", !g_ObjectRecord.chestRow,
+         "no data gives the chest table's rows, so a chest gives only what its map's script gives"},
+    };
+}
+
+TEST(LinkedLayersTest, TheLinksNamedUnsetStayUnsetAtStartUp) {
+    test::GameHarness game;
+    ASSERT_TRUE(game.Start());
+    for (const UnsetLinkRow& row : LinksTheStartedGameLeavesUnset())
+        EXPECT_TRUE(row.unset) << row.name << " is linked now (it was left unset: " << row.why << ")";
 }
 
 }  // namespace

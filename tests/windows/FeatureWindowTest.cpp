@@ -64,10 +64,44 @@ TEST_F(FeatureWindowTest, TheStockMustCoverEveryMaterialInFull) {
     for (const auto& c : cases) {
         SetStockCount(g_GameRecord, kFirstMaterial, c.first);
         SetStockCount(g_GameRecord, kFirstMaterial + 1, c.second);
-        EXPECT_EQ(HasNeededMaterials(window), c.enough) << c.first << ", " << c.second;
+        EXPECT_EQ(HasNeededMaterials(window, false), c.enough) << c.first << ", " << c.second;
     }
     CNeedMaterialWindow none;
-    EXPECT_TRUE(HasNeededMaterials(none));
+    EXPECT_TRUE(HasNeededMaterials(none, false));
+}
+
+// Ten rows of one each, then the first material on two rows, 2 and 3: 5 of
+// it are needed, past the tenth row. Taking takes the totals, or nothing
+// while one is short.
+TEST_F(FeatureWindowTest, EveryRowCountsAndAnItemOnTwoRowsIsNeededInBothCounts) {
+    CNeedMaterialWindow window;
+    window.Setup(300, 100, 400, 450, 6);
+    std::vector<MaterialNeed> needs;
+    for (std::int32_t k = 1; k <= 10; ++k) needs.push_back({kFirstMaterial + k, 1});
+    needs.push_back({kFirstMaterial, 2});
+    needs.push_back({kFirstMaterial, 3});
+    window.SetMaterialRows(needs);
+    const struct {
+        const char* name;
+        std::int32_t held;  // of the first material; the others 9 each
+        bool enough;
+        std::int32_t left, othersLeft;  // after taking
+    } cases[] = {
+        {"both counts held", 5, true, 0, 8},
+        {"more held", 7, true, 2, 8},
+        {"each row's count held, not both", 4, false, 4, 9},
+        {"short past the tenth row", 1, false, 1, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetStockCount(g_GameRecord, kFirstMaterial, c.held);
+        for (std::int32_t k = 1; k <= 10; ++k) SetStockCount(g_GameRecord, kFirstMaterial + k, 9);
+        EXPECT_EQ(HasNeededMaterials(window, false), c.enough);
+        EXPECT_EQ(GetStockCount(g_GameRecord, kFirstMaterial), c.held) << "a check takes nothing";
+        EXPECT_EQ(HasNeededMaterials(window, true), c.enough);
+        EXPECT_EQ(GetStockCount(g_GameRecord, kFirstMaterial), c.left);
+        for (std::int32_t k = 1; k <= 10; ++k) EXPECT_EQ(GetStockCount(g_GameRecord, kFirstMaterial + k), c.othersLeft);
+    }
 }
 
 TEST_F(FeatureWindowTest, TheItemNoticeSlidesInHoldsAndSlidesOut) {

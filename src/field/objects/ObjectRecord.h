@@ -35,7 +35,9 @@ struct CObjectRecord {
     std::uint8_t hideExits = 0;
     std::uint8_t chestBonus = 0;  // counts of chest items above 683 x 3 / 2
     std::uint8_t fastShip = 0;
-    // The chest table's row n; empty rows give nothing.
+    // The chest table's row n; empty rows give nothing. The game leaves it
+    // unset, as no data gives the table's rows: a chest gives only what its
+    // map's script gives.
     std::function<ChestRow(std::int32_t)> chestRow;
     // Plays a sound effect (PlaySe without the jingle stop when unset).
     std::function<void(std::int32_t)> playSound;

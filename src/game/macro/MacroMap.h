@@ -19,32 +19,33 @@ struct MacroUnit {
     bool exempt = false;          // kept out of the lifespan and HP tests
 };
 
+// Every member is pure, so a map that leaves one unanswered does not compile.
 class CMacroMap {
 public:
     virtual ~CMacroMap() = default;
 
-    virtual std::int32_t BattleCounter() const { return kNoBattleCounter; }
-    virtual std::int32_t HuntedMonstersOnMap() const { return 0; }
-    virtual MacroUnit Unit(int /*slot*/) const { return {}; }
+    virtual std::int32_t BattleCounter() const = 0;
+    virtual std::int32_t HuntedMonstersOnMap() const = 0;
+    virtual MacroUnit Unit(int slot) const = 0;
 
     // The unit performs action `action` (a command skill below 572, an item
     // from there on) at once; true when it was carried out.
-    virtual bool PerformAction(int /*slot*/, std::int32_t /*action*/) { return false; }
-    virtual void InflictStatus(int /*slot*/, std::int32_t /*status*/, std::int32_t /*duration*/) {}
+    virtual bool PerformAction(int slot, std::int32_t action) = 0;
+    virtual void InflictStatus(int slot, std::int32_t status, std::int32_t duration) = 0;
 
     // The selected party slot, -1 none.
-    virtual int SelectedSlot() const { return -1; }
-    virtual void Select(int /*slot*/) {}
+    virtual int SelectedSlot() const = 0;
+    virtual void Select(int slot) = 0;
 
-    virtual void SetZoom(double /*zoom*/) {}
+    virtual void SetZoom(double zoom) = 0;
 
     // The escape mode is on while above 0.
-    virtual bool EscapeChangeBlocked() const { return true; }
-    virtual std::int32_t EscapeMode() const { return 0; }
-    virtual void SetEscapeMode(std::int32_t /*mode*/) {}
+    virtual bool EscapeChangeBlocked() const = 0;
+    virtual std::int32_t EscapeMode() const = 0;
+    virtual void SetEscapeMode(std::int32_t mode) = 0;
 
-    virtual bool Paused() const { return false; }
-    virtual void SetPaused(bool /*paused*/) {}
+    virtual bool Paused() const = 0;
+    virtual void SetPaused(bool paused) = 0;
 };
 
 // The map the macros act on: the linked one, else the empty stand-in.

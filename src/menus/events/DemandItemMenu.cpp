@@ -1,15 +1,10 @@
 #include "menus/events/DemandItemMenu.h"
 
-#include <algorithm>
-#include <limits>
-#include <vector>
-
 #include "field/map/MapMode.h"
 #include "field/script/MapEventController.h"
 #include "game/catalogue/ItemData.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Stock.h"
-#include "game/record/Upgrades.h"
 #include "menus/kit/QuestionListMenu.h"
 #include "platform/Input.h"
 #include "platform/Text.h"
@@ -27,21 +22,6 @@ constexpr std::int32_t kDemandItemListY = 200, kDemandItemListWidth = 200;
 constexpr std::int32_t kMaterialsX = 437, kMaterialsY = 150;
 constexpr std::int32_t kMaterialsWidth = 350, kMaterialsHeight = 450;
 constexpr std::int32_t kDemandItemYesRow = 0;
-
-// The rows as one list: an item named twice is needed in both counts at once.
-std::vector<ItemAmount> NeededTotals(const CNeedMaterialWindow& window) {
-    std::vector<ItemAmount> totals;
-    for (const CNeedMaterialWindow::Row& row : window.rows) {
-        auto same = std::ranges::find(totals, row.need.item, &ItemAmount::itemId);
-        if (same == totals.end()) {
-            totals.push_back({row.need.item, std::max(row.need.count, 0)});
-            continue;
-        }
-        const std::int64_t sum = std::int64_t{same->count} + std::max(row.need.count, 0);
-        same->count = static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
-    }
-    return totals;
-}
 
 }  // namespace
 
@@ -80,11 +60,9 @@ bool CDemandItemMenu::Update() {
     return true;
 }
 
-// Every row counts, and the check and the taking read the same stock: the
-// answer is what was taken.
+// The check and the taking read the same stock: the answer is what was taken.
 bool CDemandItemMenu::Execute() {
-    const std::vector<ItemAmount> needed = NeededTotals(materials_);
-    handedOver_ = ConsumeMaterials(g_GameRecord, true, needed) == kMaterialsHeld ? 1 : 0;
+    handedOver_ = HasNeededMaterials(materials_, true) ? 1 : 0;
     if (handedOver_ != 0) {
         PlayMenuSound(kSoundDone);
         return true;

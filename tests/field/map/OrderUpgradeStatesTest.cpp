@@ -4,14 +4,17 @@
 // it starts, with its own tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "field/map/MapMode.h"
 #include "game/catalogue/AutoSkillData.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "support/GameHarness.h"
+#include "support/SampleMapFiles.h"
 #include "ui/InformationWindow.h"
 
 namespace qm {
@@ -20,6 +23,39 @@ namespace {
 constexpr std::int32_t kOrderFeatureField = 5;  // a field, not a village
 constexpr std::int32_t kOrderFeatureVillage = 1;
 constexpr std::int32_t kOrderGatheringPoint = 0x10000;  // a map point of kind 1
+
+// Holds only the upgrade named `name`: its group's highest order, every
+// other upgrade switched off; the states are counted again as the order
+// menus count them.
+void HoldOnly(const char* name) {
+    std::int32_t id = -1;
+    for (std::int32_t s = kFirstOrderAutoSkill; s < kFirstOrderAutoSkill + kOrderJobGroupCount * kOrderTierCount; ++s)
+        if (std::string(g_AutoSkillTable[static_cast<std::size_t>(s)].GetText()) == name) id = s;
+    ASSERT_GE(id, 0) << "no upgrade of that name";
+    const std::int32_t index = id - kFirstOrderAutoSkill;
+    g_GameRecord.orderCounts.fill(0);
+    g_GameRecord.orderSkillDisabled.fill(1);
+    g_GameRecord.orderCounts[static_cast<std::size_t>(index / kOrderTierCount * kOrderTierCount + 2)] = 1;
+    g_GameRecord.orderSkillDisabled[static_cast<std::size_t>(index)] = 0;
+    g_GameRecord.orderStatus.Recalculate(g_GameRecord);
+}
+
+void EnterOrderFeatureField(test::GameHarness& game) {
+    ChangeMap(kOrderFeatureField, kOrderFeatureVillage, 0);
+    for (int i = 0; i < 45 && g_ModeChangeRequest.pending; ++i) game.Frame();
+    ASSERT_EQ(g_CurrentMode, &g_MapMode);
+    ASSERT_EQ(g_MapMode.areaNumber, kOrderFeatureField);
+}
+
+// The record ids of the map's enemy units that are on it, by slot.
+std::vector<std::int32_t> EnemiesOnTheMap() {
+    std::vector<std::int32_t> records;
+    for (std::int32_t slot = 0; slot < kEnemyUnitCount; ++slot) {
+        const CMoveObj& unit = g_MapMode.Unit(kFirstEnemySlot + slot);
+        if (unit.active != 0) records.push_back(g_MapMode.unitSeam->EnemyRecordId(unit));
+    }
+    return records;
+}
 
 class OrderUpgradeStatesTest : public ::testing::Test {
 protected:
@@ -30,28 +66,7 @@ protected:
     }
     void TearDown() override { test::ResetGlobals(); }
 
-    // Holds only the upgrade named `name`: its group's highest order, every
-    // other upgrade switched off; the states are counted again as the order
-    // menus count them.
-    static void HoldOnly(const char* name) {
-        std::int32_t id = -1;
-        for (std::int32_t s = kFirstOrderAutoSkill; s < kFirstOrderAutoSkill + kOrderJobGroupCount * kOrderTierCount; ++s)
-            if (std::string(g_AutoSkillTable[static_cast<std::size_t>(s)].GetText()) == name) id = s;
-        ASSERT_GE(id, 0) << "no upgrade of that name";
-        const std::int32_t index = id - kFirstOrderAutoSkill;
-        g_GameRecord.orderCounts.fill(0);
-        g_GameRecord.orderSkillDisabled.fill(1);
-        g_GameRecord.orderCounts[static_cast<std::size_t>(index / kOrderTierCount * kOrderTierCount + 2)] = 1;
-        g_GameRecord.orderSkillDisabled[static_cast<std::size_t>(index)] = 0;
-        g_GameRecord.orderStatus.Recalculate(g_GameRecord);
-    }
-
-    void EnterField() {
-        ChangeMap(kOrderFeatureField, kOrderFeatureVillage, 0);
-        for (int i = 0; i < 45 && g_ModeChangeRequest.pending; ++i) game.Frame();
-        ASSERT_EQ(g_CurrentMode, &g_MapMode);
-        ASSERT_EQ(g_MapMode.areaNumber, kOrderFeatureField);
-    }
+    void EnterField() { EnterOrderFeatureField(game); }
 
     test::GameHarness game;
 };
@@ -108,6 +123,33 @@ TEST_F(OrderUpgradeStatesTest, DrawingOutBringsMoreEnemiesOnAFieldWithItsWarning
         for (const std::int32_t code : g_InfoTicker.queue) warned = warned || code == Notice::kExposureWarning;
         EXPECT_EQ(warned, held);
     }
+}
+
+// The sample field places its three enemies, each by its 70 percent chance.
+// With the upgrade, each enemy the field placed brings another of its kind
+// beside it: n draws among the n placed, and each pick, an ordinary kind,
+// brings one more, so the field holds 2n. Both entries start a new game from
+// the same random state, so the field places the same n enemies in both.
+TEST(OrderUpgradeExtraEnemiesTest, DrawingOutDoublesTheEnemiesTheFieldPlaces) {
+    std::vector<std::int32_t> without, with;
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        test::GameHarness game;
+        ASSERT_TRUE(game.Start());
+        ASSERT_TRUE(test::WriteSampleMapFiles(kOrderFeatureField));
+        g_ModeChangeRequest.fadeCounter = 255;
+        g_GameRecord.Reset();
+        if (held) HoldOnly("炙り出しの定理");
+        EnterOrderFeatureField(game);
+        (held ? with : without) = EnemiesOnTheMap();
+    }
+    const std::size_t n = without.size();
+    ASSERT_GE(n, 1u);
+    ASSERT_LE(n, 3u);
+    ASSERT_EQ(with.size(), 2 * n);
+    for (std::size_t k = 0; k < n; ++k) EXPECT_EQ(with[k], without[k]) << "the field's own enemy " << k;
+    for (std::size_t k = n; k < 2 * n; ++k)
+        EXPECT_NE(std::ranges::find(without, with[k]), without.end()) << "an extra of a kind the field placed";
 }
 
 // 100 gathering points placed on the running map by a party that gathers:
