@@ -63,8 +63,8 @@ double StatValue(const CPlayerCharacter& character, std::int32_t stat) {
 // Sets the previewed item for the time of one comparison.
 class PreviewedStage {
 public:
-    PreviewedStage(std::int32_t itemId, bool on) { g_PreviewedUpgradeItem = on ? itemId : -1; }
-    ~PreviewedStage() { g_PreviewedUpgradeItem = -1; }
+    PreviewedStage(std::int32_t itemId, bool on) { g_GameRecord.previewedUpgradeItem = on ? itemId : -1; }
+    ~PreviewedStage() { g_GameRecord.previewedUpgradeItem = -1; }
     PreviewedStage(const PreviewedStage&) = delete;
     PreviewedStage& operator=(const PreviewedStage&) = delete;
 };

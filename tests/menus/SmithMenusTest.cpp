@@ -237,6 +237,34 @@ TEST(SmithMenusTest, AnUpgradeChangesEveryMemberWearingTheItemAtOnce) {
     EXPECT_EQ(g_GameRecord.party[1].attackRate.Get(), g_GameRecord.party[0].attackRate.Get());
 }
 
+// The upgrade list compares the highlighted item as it will be: a member
+// who wears the knife sees the blade of the next stage, 12.5 against 8.0,
+// and afterwards the knife counts at its own stage again.
+TEST(SmithMenusTest, TheUpgradeListComparesTheNextStageWithWhatTheMemberWears) {
+    ListMenuRig rig;
+    g_GameRecord.mineLevel.Set(1);
+    g_GameRecord.obtainedFlags.fill(0);
+    g_GameRecord.obtainedFlags[kKnife] = 1;  // the one item to upgrade
+    for (const std::int32_t material : {685, 687, 689}) SetStockCount(g_GameRecord, material, 50);
+    SetStockCount(g_GameRecord, kKnife, 1);
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0);
+    ASSERT_TRUE(g_GameRecord.party[0].SetEquipment(0, kKnife, true, false, false));
+    const double worn = g_GameRecord.party[0].attackRate.Get();
+
+    rig.game.MoveMouse(1010, 760);  // clear of every window
+    rig.Open(kUpgradeMenuId);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    const auto* wearing = rig.game.device.FindText(u8"装備中");
+    const auto* difference = rig.game.device.FindText("+4.5");
+    ASSERT_NE(wearing, nullptr);
+    ASSERT_NE(difference, nullptr);
+    EXPECT_EQ(difference->colour, 0xffff0000u);  // a rise
+    EXPECT_EQ(g_GameRecord.previewedUpgradeItem, -1);
+    EXPECT_EQ(g_GameRecord.upgradeLevels[kKnife].Get(), 0);
+    EXPECT_EQ(g_GameRecord.party[0].attackRate.Get(), worn);
+}
+
 TEST(SmithMenusTest, TheQuestionsTakeOnlyItemsTheSmithCanWork) {
     struct Case {
         std::int32_t id, param;

@@ -206,7 +206,6 @@ RecordDump DumpGameRecord(const CGameRecord& r) {
     d["jobCp"] = Runs(r.village.cp);
     d["mineLevel"] = Text(r.mineLevel);
     d["mapModeBytes"] = Runs(r.mapModeBytes);
-    d["mapModeWord"] = Text(r.mapModeWord);
     d["party"] = Runs(r.party);
     d["bench"] = Runs(r.bench);
     d["consumableSlots"] = Runs(r.consumableSlots);
@@ -231,7 +230,7 @@ RecordDump DumpGameRecord(const CGameRecord& r) {
     d["upgradeLevels"] = Runs(r.upgradeLevels);
     d["placeFlags"] = Runs(r.placeFlags);
     d["itemSortSettings"] = Runs(r.itemSortSettings);
-    d["comparisonWord"] = Text(r.comparisonWord);
+    d["previewedUpgradeItem"] = Text(r.previewedUpgradeItem);
     d["chosenAttackSkill"] = Text(r.chosenAttackSkill);
     d["jobUnlocked"] = Runs(r.jobUnlocked);
     AddEach(d, "skillLevels", r.skillLevels);

@@ -339,7 +339,7 @@ TEST_F(SimpleCompareWindowTest, AWornWeaponShowsNoChangeAndTheNextStageIsValuedH
         EXPECT_EQ(window.DifferenceOf(0).colour, 0xffff0000u);  // the upgraded blade hits harder
         EXPECT_EQ(window.DifferenceOf(0).text[0], '+');
     }
-    EXPECT_EQ(g_PreviewedUpgradeItem, -1);  // only for the time of the comparison
+    EXPECT_EQ(g_GameRecord.previewedUpgradeItem, -1);  // only for the time of the comparison
 }
 
 // The window's texts end at their distances from the interior's right edge

@@ -305,13 +305,11 @@ std::int32_t CEquipmentData::AttributeKey(std::int32_t criterion, int selector) 
 
 // --- CUpgradeEquipmentData ---------------------------------------------------
 
-std::int32_t g_PreviewedUpgradeItem = -1;
-
 int CUpgradeEquipmentData::GetStage(std::int32_t flags) const { return GetStage(flags, g_GameRecord); }
 
 int CUpgradeEquipmentData::GetStage(std::int32_t flags, const CGameRecord& record) const {
     if (id < 0 || id >= kUpgradableItemCount || stages.empty()) return 0;
-    const int previewed = id == g_PreviewedUpgradeItem || (flags & kNextStageFlag) != 0 ? 1 : 0;
+    const int previewed = id == record.previewedUpgradeItem || (flags & kNextStageFlag) != 0 ? 1 : 0;
     const int kept = static_cast<int>(record.upgradeLevels[static_cast<std::size_t>(id)].Get()) + previewed;
     return std::clamp(kept, 0, static_cast<int>(stages.size()) - 1);
 }
@@ -332,10 +330,11 @@ std::uint32_t CUpgradeEquipmentData::GetUpgradeState() const {
 // valued by previewing this record for the one computation.
 std::int32_t CUpgradeEquipmentData::GetSortKey(std::int32_t mode, std::int32_t stageFlags) const {
     if ((stageFlags & kNextStageFlag) == 0) return CEquipmentData::GetSortKey(mode);
-    const std::int32_t kept = g_PreviewedUpgradeItem;
-    g_PreviewedUpgradeItem = id;
+    std::int32_t& previewed = g_GameRecord.previewedUpgradeItem;
+    const std::int32_t kept = previewed;
+    previewed = id;
     const std::int32_t key = CEquipmentData::GetSortKey(mode);
-    g_PreviewedUpgradeItem = kept;
+    previewed = kept;
     return key;
 }
 

@@ -176,10 +176,6 @@ struct UpgradeStage {
     std::vector<ItemAmount> recipe{};  // materials to reach this stage; stage 0's is the creation recipe
 };
 
-// The item the upgrade menu is showing one stage further on (-1 none): while
-// set, that item counts as upgraded once more, up to its last stage.
-extern std::int32_t g_PreviewedUpgradeItem;
-
 // Weapons and armour: upgraded stage by stage at the smith.
 class CUpgradeEquipmentData : public CEquipmentData {
 public:

@@ -81,7 +81,7 @@ void ClearFlagsAndCounters(CGameRecord& record) {
     record.enemyStatusMark = 0;
     for (int status : kStartingStatusesSeen) record.statusesSeen[static_cast<std::size_t>(status)] = 1;
     record.nameSerial = 1;
-    record.mapModeWord = 0;
+    record.fallenCount = 0;
     record.pendingOrderChecks.fill(-1);
     record.orderCounts.fill(0);
 }
@@ -153,7 +153,7 @@ void ResetSettings(CGameRecord& record) {
     const std::int32_t battleWord = record.OptionWord(kBattleOptionWord);
     record.optionWords = kDefaultOptions;
     record.OptionWord(kBattleOptionWord) = battleWord;
-    record.comparisonWord = -1;
+    record.previewedUpgradeItem = -1;
     record.chosenAttackSkill = -1;
     record.lostAngelMonth = 0;
     record.mapWord = -1;

@@ -124,7 +124,6 @@ public:
     CVillageStatus village;
     CNumber mineLevel;
     std::array<std::uint8_t, 2> mapModeBytes{};               // the first is set on entering a region, the second stops the party check
-    std::int32_t mapModeWord = 0;
     std::array<CPlayerCharacter, kPartySize> party;
     std::array<CBenchRecord, kBenchSize> bench;
     std::array<CConsumableSlot, kConsumableSlotCount> consumableSlots;
@@ -135,7 +134,8 @@ public:
     std::array<std::uint8_t, kOrderCount> orderFlags{};       // shown as new in the order list
     COrderStatus orderStatus;
     // Order effects the player switched off, by job group and tier as the
-    // order counts; and how many party units are down now (kept by the field).
+    // order counts; and how many party units are down now (kept by the field,
+    // none in a new game).
     std::array<std::uint8_t, kOrderCount> orderSkillDisabled{};
     std::int32_t fallenCount = 0;
     std::array<CMacro, kMacroCount> macros{};
@@ -150,7 +150,9 @@ public:
     std::array<CNumber, kUpgradableItemCount> upgradeLevels;
     std::array<std::uint8_t, kPlaceFlagCount> placeFlags{};   // by chest number: opened (saved)
     std::array<ItemSortSetting, kItemSortListCount> itemSortSettings{};
-    std::int32_t comparisonWord = -1;     // read by the comparison window and the equipment menus
+    // The item the upgrade menu shows one stage further on (-1 none): while
+    // set, that item counts as upgraded once more, up to its last stage.
+    std::int32_t previewedUpgradeItem = -1;
     std::int32_t chosenAttackSkill = -1;  // the tactics editor's choice, used with auto skill 120
     std::array<std::uint8_t, kPlayerJobCount> jobUnlocked{};
     std::array<std::vector<CNumber>, kPlayerJobCount> skillLevels;  // learned level per entry of the job's skill list

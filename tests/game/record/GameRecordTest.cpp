@@ -51,7 +51,6 @@ TEST_F(GameRecordTest, NewGameStartsFromTheDocumentedState) {
         {"jobCp", "0*32"},
         {"mineLevel", "0"},
         {"mapModeBytes", "0*2"},
-        {"mapModeWord", "0"},
         {"party", "-*5"},
         {"bench", "-*10"},
         {"consumableSlots", "(573,100)*2 (585,100) (2048,100)*7"},
@@ -60,6 +59,7 @@ TEST_F(GameRecordTest, NewGameStartsFromTheDocumentedState) {
         {"pendingOrderChecks", "-1*5"},
         {"orderCounts", "0*96"},
         {"orderFlags", "0*96"},
+        {"fallenCount", "0"},
         {"macros", "(0,[(1,0,0,0)*6])*10"},
         {"schedules", "((1,0,0,0),0,-1,0,0,0,-1,-1)*8"},
         {"scheduleMarks", "0*8"},
@@ -87,7 +87,7 @@ TEST_F(GameRecordTest, NewGameStartsFromTheDocumentedState) {
         {"upgradeLevels", "0*320"},
         {"placeFlags", "0*512"},
         {"itemSortSettings", "([0*8],0)*8"},
-        {"comparisonWord", "-1"},
+        {"previewedUpgradeItem", "-1"},
         {"chosenAttackSkill", "-1"},
         {"jobUnlocked", "1*4 0*28"},
         // Each skill starts learned up to its first level that costs CP.
@@ -238,7 +238,6 @@ void GameRecordTest::Scribble(CGameRecord& r) {
     setAll(r.village.cp, 500);
     r.mineLevel.Set(3);
     r.mapModeBytes.fill(1);
-    r.mapModeWord = 9;
     for (CPlayerCharacter& member : r.party) {
         member.inUse = 1;
         member.name = "A";
@@ -256,6 +255,7 @@ void GameRecordTest::Scribble(CGameRecord& r) {
     r.pendingOrderChecks.fill(2);
     r.orderCounts.fill(1);
     r.orderFlags.fill(1);
+    r.fallenCount = 5;  // the last game ended wiped out
     // (The order status is left alone: the order rules rebuild it.)
     for (CMacro& macro : r.macros) {
         macro.confirmBeforeRunning = true;
@@ -289,7 +289,7 @@ void GameRecordTest::Scribble(CGameRecord& r) {
     setAll(r.upgradeLevels, 2);
     r.placeFlags.fill(1);
     r.itemSortSettings.fill({.filters = {1, 1}, .order = 3});
-    r.comparisonWord = 4;
+    r.previewedUpgradeItem = 4;
     r.chosenAttackSkill = 5;
     r.jobUnlocked.fill(1);
     for (std::vector<CNumber>& levels : r.skillLevels) {

@@ -177,7 +177,7 @@ TEST_F(UpgradesTest, StageFlag64ShowsTheNextStageInTheStageAndTheSortKey) {
     // Larger attack sorts first: 40 becoming 60 lowers the key by 20.
     constexpr std::int32_t kByKindValue = 0x4ff;
     EXPECT_EQ(sword.GetSortKey(kByKindValue, 64), sword.GetSortKey(kByKindValue, 0) - 20);
-    EXPECT_EQ(g_PreviewedUpgradeItem, -1);
+    EXPECT_EQ(g_GameRecord.previewedUpgradeItem, -1);
     g_GameRecord.upgradeLevels[kBronzeSword].Set(2);
     EXPECT_EQ(sword.GetStage(64), 2);  // no stage past the last
 }

@@ -27,10 +27,10 @@ using test::RecordDump;
 // Fields a save does not carry: the running expedition's state, the field's
 // and battle's working values, and marks the menus clear. A load leaves them
 // as a new game has them.
-const char* const kNotSaved[] = {"spoilsBag",      "setAsideBag",  "mapModeBytes",  "mapModeWord",
+const char* const kNotSaved[] = {"spoilsBag",      "setAsideBag",  "mapModeBytes",
                                  "returnedMark",   "pendingOrderChecks", "orderSkillDisabled", "fallenCount",
                                  "scheduleMarks",  "battleTotalsIndex",  "battleTotals",       "option13",
-                                 "newItemMarks",   "comparisonWord",     "regionList",         "mapWord",
+                                 "newItemMarks",   "previewedUpgradeItem", "regionList",         "mapWord",
                                  "thirdGroupOpen", "macroRunState"};
 
 RecordDump WithoutUnsaved(RecordDump dump) {
