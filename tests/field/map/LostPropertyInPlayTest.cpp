@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "battle/actions/ActionMakers.h"
@@ -15,9 +16,14 @@
 #include "field/map/MapMode.h"
 #include "field/objects/Pickups.h"
 #include "field/units/BattleObj.h"
+#include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "game/record/Stock.h"
+#include "game/record/VillageLevel.h"
+#include "game/save/LoadGame.h"
+#include "game/save/SaveGame.h"
+#include "menus/results/ReturnTownMenu.h"
 #include "platform/Files.h"
 #include "platform/TextureCache.h"
 #include "support/GameHarness.h"
@@ -28,10 +34,13 @@ namespace qm {
 namespace {
 
 constexpr std::int32_t kVillage = 0;  // the first village's exterior
+constexpr std::int32_t kChurch = 1;   // where a loaded game starts
 constexpr std::int32_t kField = 5;    // the first field
 constexpr std::int32_t kHill = 6;
 constexpr std::int32_t kMaterial = 700;
 constexpr std::int32_t kOtherMaterial = 650;
+constexpr std::int32_t kTopBagTotal = std::numeric_limits<std::int32_t>::max();
+constexpr int kLostPropertySlot = 4;
 
 class LostPropertyInPlay : public ::testing::Test {
 protected:
@@ -56,6 +65,24 @@ protected:
         for (int frame = 0; frame < 200 && g_GameRecord.statistics.partiesWipedOut == before; ++frame)
             g_MapMode.Update();
         ASSERT_EQ(g_GameRecord.statistics.partiesWipedOut, before + 1);
+    }
+
+    // The game as it stands written into a slot and read back by the game's
+    // own load, which takes the party to the church.
+    void SaveAndLoad() {
+        ASSERT_TRUE(SaveGame(g_GameRecord, kLostPropertySlot));
+        ASSERT_TRUE(LoadGame(kLostPropertySlot));
+        WaitForMap(kChurch);
+    }
+    // Walks a road to `target`, with what leaving or entering the village does.
+    void TakeTheRoadTo(std::int32_t target) {
+        ChangeMap(target, g_MapMode.areaNumber, 0);
+        WaitForMap(target);
+    }
+    void WaitForMap(std::int32_t target) {
+        for (int frame = 0; frame < 100 && g_ModeChangeRequest.pending; ++frame) game.Frame();
+        ASSERT_EQ(g_CurrentMode, &g_MapMode);
+        ASSERT_EQ(g_MapMode.areaNumber, target);
     }
 
     test::GameHarness game;
@@ -168,6 +195,39 @@ TEST_F(LostPropertyInPlay, ComingBackThePointStandsAndIsDrawnWhereTheBagLiesAndT
     EXPECT_EQ(g_GameRecord.spoilsBag.GetCount(kOtherMaterial), 2);
     EXPECT_EQ(g_GameRecord.spoilsBag.total.Get(), 57);
     EXPECT_EQ(GetStoredCount(g_GameRecord, kMaterial), 0);
+}
+
+// The village keeps no spoils: the next departure empties the bag. A bag
+// lying there (a save may bring one) is home already when it is picked up:
+// its items go into the stock and its experience to the village, as a
+// return takes the spoils, and setting out leaves them there.
+TEST_F(LostPropertyInPlay, ABagPickedUpInTheVillageIsHomeAndTheNextDepartureLeavesIt) {
+    CLegacy& lying = AddLegacy(g_GameRecord, kChurch, 300, 260);
+    lying.Add(kMaterial, 999);
+    lying.Add(kOtherMaterial, 999);
+    lying.total.Set(kTopBagTotal);
+    SaveAndLoad();
+    CLegacyObj* point = Point();
+    ASSERT_NE(point, nullptr);
+    g_MapMode.selectedObject = point;
+    g_MapMode.Update();
+    EXPECT_TRUE(g_GameRecord.lostProperty.empty());
+    const auto expectHome = [] {
+        EXPECT_EQ(GetStoredCount(g_GameRecord, kMaterial), 999);
+        EXPECT_EQ(GetStoredCount(g_GameRecord, kOtherMaterial), 999);
+        EXPECT_TRUE(g_GameRecord.spoilsBag.entries.empty());
+        // The largest int is far more than the 55,239,999 the 98 levels
+        // need together: the village stands at its top.
+        EXPECT_EQ(GetVillageLevel(g_GameRecord), 99);
+    };
+    expectHome();
+    // The return-to-village menu counts the experience over; the player
+    // closes it and sets out.
+    EXPECT_NE(dynamic_cast<CReturnTownMenu*>(g_MenuRoot.next.get()), nullptr);
+    CloseAllMenus(&g_MenuRoot);
+    game.Frames(10);
+    TakeTheRoadTo(kField);
+    expectHome();
 }
 
 TEST_F(LostPropertyInPlay, APartyThatHasAllFallenTakesNothingHome) {
