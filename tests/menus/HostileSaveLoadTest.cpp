@@ -199,6 +199,17 @@ void ShowTheMacroInItsMenu(test::ListMenuRig& rig) {
     EXPECT_NE(rig.game.device.FindText("装備の変更"), nullptr);
 }
 
+// The counts of the statistics count from 0 up to the largest int, where play
+// holds them. One at the lowest int is read as 0; the dump leaves them out,
+// so the game shows it after the load.
+HostileCase CountBelowZero(const char* logged, std::int32_t GameStatistics::*count) {
+    return {.name = logged,
+            .logged = logged,
+            .hostile = [count](CGameRecord& r) { r.statistics.*count = kLowestInt; },
+            .held = [](CGameRecord&) {},
+            .then = [count](test::ListMenuRig&) { EXPECT_EQ(g_GameRecord.statistics.*count, 0); }};
+}
+
 const std::vector<HostileCase>& HostileCases() {
     static const std::vector<HostileCase> cases = {
         // A member is 0 to 200 years old in the year of the saved clock
@@ -577,6 +588,10 @@ const std::vector<HostileCase>& HostileCases() {
          .hostile = [](CGameRecord& r) { r.statistics.distanceWalked = kNaN; },
          .held = [](CGameRecord&) {},
          .then = WalkedFromNothing},
+        CountBelowZero("enemies defeated", &GameStatistics::enemiesDefeated),
+        CountBelowZero("total damage", &GameStatistics::totalDamage),
+        CountBelowZero("special drops", &GameStatistics::specialDrops),
+        CountBelowZero("parties wiped out", &GameStatistics::partiesWipedOut),
         // A lost bag's total (experience) is 0 or more, its counts 0..999, its
         // items ids of items; each is named once for all bags.
         {"a lost bag's total that is not a number", "spoils bag's total",

@@ -308,9 +308,19 @@ void NoteNamesNotCp932(const CGameRecord& record) {
             count, first.c_str());
 }
 
+// The counts run from 0 and stop at the largest int, as play counts them.
 void HoldStatistics(CGameRecord& record) {
+    GameStatistics& statistics = record.statistics;
     FieldHold walked("the distance walked");
-    record.statistics.distanceWalked = walked.Hold(record.statistics.distanceWalked, 0, kLongestWalk, Fractions::kKept);
+    statistics.distanceWalked = walked.Hold(statistics.distanceWalked, 0, kLongestWalk, Fractions::kKept);
+    const auto holdCount = [](std::int32_t& count, const char* field) {
+        FieldHold hold(field);
+        count = hold.Hold(count, 0, std::numeric_limits<std::int32_t>::max());
+    };
+    holdCount(statistics.enemiesDefeated, "the enemies defeated");
+    holdCount(statistics.totalDamage, "the total damage");
+    holdCount(statistics.specialDrops, "the special drops");
+    holdCount(statistics.partiesWipedOut, "the parties wiped out");
 }
 
 void HoldToReach(CGameRecord& record) {
