@@ -2,7 +2,9 @@
 // the stock to the map: a material found out on a field goes into the bag, a
 // fallen party leaves the bag where its first placed member fell, the point
 // stands and is drawn there when the party comes back, and a party that can
-// still walk picks it up; one that has all fallen takes nothing.
+// still walk picks it up; one that has all fallen takes nothing. Bags a save
+// brings: one picked up in the village goes home at once, one lying off its
+// map lies where the party comes in.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -27,6 +29,7 @@
 #include "platform/Files.h"
 #include "platform/TextureCache.h"
 #include "support/GameHarness.h"
+#include "support/LogCapture.h"
 #include "support/SampleMapFiles.h"
 #include "support/ImageFixtures.h"
 
@@ -228,6 +231,46 @@ TEST_F(LostPropertyInPlay, ABagPickedUpInTheVillageIsHomeAndTheNextDepartureLeav
     game.Frames(10);
     TakeTheRoadTo(kField);
     expectHome();
+}
+
+// A save may put a bag off its map, whose size the file does not know: the
+// party would walk to the edge towards it. Coming there, the party finds it
+// where it comes in, with a line, and the bag lies there from then on. The
+// first field is 48 x 36 tiles, pixels 0..1535 across and 0..1151 down; the
+// road from the village comes in at tile (2, 18), pixel (64, 576).
+TEST_F(LostPropertyInPlay, ABagOffItsMapLiesWhereThePartyComesIn) {
+    const struct {
+        std::int32_t x, y;
+        std::int32_t expectedX, expectedY;
+    } cases[] = {
+        {8192, 8192, 64, 576},
+        {1536, 10, 64, 576},
+        {10, 1152, 64, 576},
+        {std::numeric_limits<std::int32_t>::min(), 300, 64, 576},
+        {-1, -1, 64, 576},
+        {1535, 1151, 1535, 1151},  // the last pixel: on the map
+        {0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        g_GameRecord.lostProperty.clear();
+        AddLegacy(g_GameRecord, kField, c.x, c.y).Add(kMaterial, 3);
+        SaveAndLoad();
+        test::LogCapture log;
+        TakeTheRoadTo(kField);
+        CLegacyObj* point = Point();
+        ASSERT_NE(point, nullptr);
+        EXPECT_EQ(point->x, c.expectedX);
+        EXPECT_EQ(point->y, c.expectedY);
+        const CLegacy& bag = g_GameRecord.lostProperty.at(kField);
+        EXPECT_EQ(bag.x, c.expectedX);
+        EXPECT_EQ(bag.y, c.expectedY);
+        const bool moved = c.x != c.expectedX || c.y != c.expectedY;
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "lost property on map 5"), moved) << log.Text();
+        if (moved) {
+            EXPECT_GE(g_MapMode.FindMemberInReach(*point, nullptr, false), 0) << "the party reaches it";
+        }
+    }
 }
 
 TEST_F(LostPropertyInPlay, APartyThatHasAllFallenTakesNothingHome) {
