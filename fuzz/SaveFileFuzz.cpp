@@ -95,8 +95,14 @@ bool WithinReach(const qm::CGameRecord& record) {
         return false;
     for (const std::vector<CNumber>& levels : record.skillLevels)
         if (!AllWithin(levels, 0, 3)) return false;
+    const GameStatistics& counts = record.statistics;
+    for (const std::int32_t count :
+         {counts.enemiesDefeated, counts.totalDamage, counts.specialDrops, counts.partiesWipedOut})
+        if (count < 0) return false;
     for (const auto& [map, bag] : record.lostProperty) {
-        if (!Within(bag.total.Get(), 0, kLargestInt)) return false;
+        if (map != bag.mapNumber || !Within(map, 0, kPlaceCount - 1) || !Within(bag.clock, kNewGameClock, record.clock) ||
+            !Within(bag.total.Get(), 0, kLargestInt))
+            return false;
         for (const auto& [item, count] : bag.entries)
             if (!Within(count.Get(), 0, kMaxBagCount)) return false;
     }

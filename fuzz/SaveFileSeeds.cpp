@@ -26,8 +26,8 @@ void Put(const std::filesystem::path& folder, const std::string& name, const std
 
 // Every kind of stored number and rule the load holds, with its writer's
 // own bytes: a party of two and a member on the bench, roster cards with
-// merit and achievements, CP and a learned skill, an upgrade, the mine, a
-// lost bag, and rules of each kind of action.
+// merit and achievements, CP and a learned skill, an upgrade, the mine, two
+// lost bags, the counts of the statistics, and rules of each kind of action.
 std::vector<std::uint8_t> PlayedGame() {
     using namespace qm;
     CGameRecord& r = g_GameRecord;
@@ -46,9 +46,14 @@ std::vector<std::uint8_t> PlayedGame() {
     CLegacy& bag = AddLegacy(r, 30, 4, 5);
     bag.Add(700, 3);
     bag.total.Set(50);
+    AddLegacy(r, 31, 600, 700).Add(650, 999);
     NotifyAchievementEvent(r, 3, 1);  // the new year: merit for the party's cards
     r.party[0].values[1].Set(7);
     r.statistics.distanceWalked = 4500.5;
+    r.statistics.enemiesDefeated = 40;
+    r.statistics.totalDamage = 123456;
+    r.statistics.specialDrops = 3;
+    r.statistics.partiesWipedOut = 2;
     CTacticsSet& rules = r.jobTactics[0];
     rules.slots[1] = {.enabled = 1, .condition = 1, .target = 1, .action = kFirstTacticsChangeAction, .value = 5};
     rules.slots[2] = {.enabled = 1, .condition = 2, .target = 0, .action = kFirstControlAction + 3, .value = 0};

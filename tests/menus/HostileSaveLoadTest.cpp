@@ -199,6 +199,40 @@ void ShowTheMacroInItsMenu(test::ListMenuRig& rig) {
     EXPECT_NE(rig.game.device.FindText("装備の変更"), nullptr);
 }
 
+// The lost bag that lies at (x, y) on map `from` made a bag of map `to`: its
+// map number is the word before the two, after the bag's items.
+void MoveBag(std::vector<std::uint8_t>& body, std::int32_t from, std::int32_t x, std::int32_t y, std::int32_t to) {
+    std::vector<std::uint8_t> words(12);
+    PutInt(words, 0, from);
+    PutInt(words, 4, x);
+    PutInt(words, 8, y);
+    const auto found = std::ranges::search(body, words);
+    ASSERT_FALSE(found.empty()) << "no bag at " << x << ", " << y;
+    PutInt(body, static_cast<std::size_t>(found.begin() - body.begin()), to);
+}
+
+// The lost-property list shows each bag's date.
+std::function<void(test::ListMenuRig&)> ShowTheBagDates(std::vector<const char*> dates) {
+    return [dates](test::ListMenuRig& rig) {
+        OpenMenu(&g_MenuRoot, kLegacyMenuId, 0);
+        rig.game.Frames(20);
+        rig.game.device.ClearRecord();
+        rig.game.Frame();
+        for (const char* date : dates) EXPECT_NE(rig.game.device.FindText(date), nullptr) << rig.game.device.TextList();
+    };
+}
+
+// The counts of the statistics count from 0 up to the largest int, where play
+// holds them. One at the lowest int is read as 0; the dump leaves them out,
+// so the game shows it after the load.
+HostileCase CountBelowZero(const char* logged, std::int32_t GameStatistics::*count) {
+    return {.name = logged,
+            .logged = logged,
+            .hostile = [count](CGameRecord& r) { r.statistics.*count = kLowestInt; },
+            .held = [](CGameRecord&) {},
+            .then = [count](test::ListMenuRig&) { EXPECT_EQ(g_GameRecord.statistics.*count, 0); }};
+}
+
 const std::vector<HostileCase>& HostileCases() {
     static const std::vector<HostileCase> cases = {
         // A member is 0 to 200 years old in the year of the saved clock
@@ -277,8 +311,9 @@ const std::vector<HostileCase>& HostileCases() {
                    {"record.html", "<h3>", "<h3>", "1002年 土の月"}}},
         // Held to 1800, the clock is in the year 1000: the finished card,
         // which served 1001..1002, then joins and leaves in 1000; the
-        // achievement (at 50000) and the second and third members' joining
-        // (at 1801 and 1802) are reached at 1800. Each field has its line.
+        // achievement (at 50000), the second and third members' joining (at
+        // 1801 and 1802) and the lost bag's leaving are reached at 1800. Each
+        // field has its line.
         {"a clock below the start of a game", "the clock:", [](CGameRecord& r) { r.clock = -2147483000; }, nullptr,
          [](CGameRecord& r) {
              r.clock = 1800;
@@ -287,6 +322,7 @@ const std::vector<HostileCase>& HostileCases() {
              r.achievements.at(3).clock.Set(1800);
              r.roster[1].results.at(kJoinedPartyAchievementId).clock.Set(1800);
              r.roster[2].results.at(kJoinedPartyAchievementId).clock.Set(1800);
+             r.lostProperty.at(30).clock = 1800;
          }},
         // A card's highest level is a member's level, 1..99. The finished
         // card is No.4 on the member page.
@@ -577,6 +613,10 @@ const std::vector<HostileCase>& HostileCases() {
          .hostile = [](CGameRecord& r) { r.statistics.distanceWalked = kNaN; },
          .held = [](CGameRecord&) {},
          .then = WalkedFromNothing},
+        CountBelowZero("enemies defeated", &GameStatistics::enemiesDefeated),
+        CountBelowZero("total damage", &GameStatistics::totalDamage),
+        CountBelowZero("special drops", &GameStatistics::specialDrops),
+        CountBelowZero("parties wiped out", &GameStatistics::partiesWipedOut),
         // A lost bag's total (experience) is 0 or more, its counts 0..999, its
         // items ids of items; each is named once for all bags.
         {"a lost bag's total that is not a number", "spoils bag's total",
@@ -599,6 +639,83 @@ const std::vector<HostileCase>& HostileCases() {
          nullptr,
          [](CGameRecord& r) {
              std::erase_if(r.lostProperty.at(30).entries, [](const auto& entry) { return entry.first >= 5000; });
+         }},
+        // A bag lies on a place of the game, 0..599. One on a map no game has
+        // (-1, 1000, the largest int) could never be reached: it is left out
+        // with its items, one line for all of them.
+        {"lost bags on maps no game has",
+         "lost property on no map of the game: 3 bags, holding 4 kinds of item, left out (the first, on map -1)",
+         [](CGameRecord& r) {
+             AddLegacy(r, -1, 40, 50).Add(701, 2);
+             AddLegacy(r, 1000, 40, 50).Add(701, 2);
+             CLegacy& last = AddLegacy(r, 2147483647, 40, 50);
+             last.Add(702, 1);
+             last.Add(703, 1);
+         },
+         nullptr,
+         [](CGameRecord& r) {
+             for (const std::int32_t map : {-1, 1000, 2147483647}) r.lostProperty.erase(map);
+         }},
+        // A bag was left at a time of the game, from its start (1800, the
+        // year 1000, its first day: the month of 炎) to the game's clock
+        // (123456: 1002, the month of 土); the list shows the held dates
+        // (the lowest int showed the year -48710).
+        {.name = "lost bags' clocks of the lowest and the largest int",
+         .logged = "lost-property bag's clock: 2 outside",
+         .hostile =
+             [](CGameRecord& r) {
+                 r.lostProperty.at(30).clock = kLowestInt;
+                 AddLegacy(r, 31, 1, 1).clock = 2147483647;
+             },
+         .held =
+             [](CGameRecord& r) {
+                 r.lostProperty.at(30).clock = 1800;
+                 r.lostProperty.at(31).clock = 123456;
+             },
+         .then = ShowTheBagDates({"1000年 炎の月", "1002年 土の月"})},
+        // One bag a map: a second bag for a map joins the first as a
+        // wipe-out's haul joins the bag lying there, every item into it
+        // (counts held at 999) and the totals added; the later of the two
+        // gives the place and the time. Bag 31 (clock 100000) made a second
+        // bag of map 30 (clock 5000) gives its place; bag 33 (80000) made a
+        // second bag of map 32 (90000) leaves bag 32's.
+        {"second lost bags for two maps",
+         "lost property: 2 bags for a map already holding one, joined to that bag (the first, on map 30)",
+         [](CGameRecord& r) {
+             r.lostProperty.at(30).clock = 5000;
+             CLegacy& later = AddLegacy(r, 31, 7777, 8888);
+             later.Add(700, 5);
+             later.Add(701, 2);
+             later.total.Set(40);
+             later.clock = 100000;
+             CLegacy& held = AddLegacy(r, 32, 11, 12);
+             held.Add(702, 5);
+             held.total.Set(7);
+             held.clock = 90000;
+             CLegacy& earlier = AddLegacy(r, 33, 6666, 5555);
+             earlier.Add(702, 998);
+             earlier.Add(703, 1);
+             earlier.total.Set(2.5);
+             earlier.clock = 80000;
+         },
+         [](std::vector<std::uint8_t>& b) {
+             MoveBag(b, 31, 7777, 8888, 30);
+             MoveBag(b, 33, 6666, 5555, 30 + 2);
+         },
+         [](CGameRecord& r) {
+             CLegacy& first = r.lostProperty.at(30);
+             first.entries[700].Set(3 + 5);
+             first.entries[701].Set(2);
+             first.total.Set(40);
+             first.x = 7777;
+             first.y = 8888;
+             first.clock = 100000;
+             CLegacy& second = r.lostProperty.at(32);
+             second.entries[702].Set(999);
+             second.entries[703].Set(1);
+             second.total.Set(9.5);
+             r.lostProperty.erase(31);
+             r.lostProperty.erase(33);
          }},
         // Merit is what a game's achievements give, 0 or more. Ten weapon
         // kinds reach "武器10種入手" (id 233, 1000 points) anew as the load

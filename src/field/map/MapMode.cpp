@@ -482,9 +482,26 @@ std::int32_t CMapMode::AddEnemyAt(std::int32_t enemyIndex, std::int32_t x, std::
 void CMapMode::PlaceLostProperty(std::int32_t x, std::int32_t y) {
     const auto entry = g_GameRecord.lostProperty.find(areaNumber);
     if (entry == g_GameRecord.lostProperty.end()) return;
+    CLegacy& bag = entry->second;
     if (x < 0) {
-        x = entry->second.x;
-        y = entry->second.y;
+        x = bag.x;
+        y = bag.y;
+    }
+    // A save may put a bag off its map (the file does not know the map's
+    // size): the party would walk to the edge towards it. It lies where the
+    // party comes in, which the party can reach, from now on.
+    const std::int64_t right = std::int64_t{width} * 32, bottom = std::int64_t{height} * 32;
+    if (right > 0 && bottom > 0 && (x < 0 || y < 0 || x >= right || y >= bottom)) {
+        const auto within = [](std::int64_t pixel, std::int64_t side) {
+            return static_cast<std::int32_t>(std::clamp<std::int64_t>(pixel, 0, side - 1));
+        };
+        const std::int32_t atX = within(std::int64_t{startX} * 32, right);
+        const std::int32_t atY = within(std::int64_t{startY} * 32, bottom);
+        Log(LogLevel::Warning, "lost property on map %d lay at (%d, %d), off the map's %lld x %lld pixels: put at (%d, %d), "
+            "where the party comes in", areaNumber, x, y, static_cast<long long>(right), static_cast<long long>(bottom),
+            atX, atY);
+        x = bag.x = atX;
+        y = bag.y = atY;
     }
     const std::int32_t slot = FreeHeapSlot(kLastHeapSlot);
     if (slot < 0) return;

@@ -196,7 +196,11 @@ bool CLegacyObj::Activate(CMapMode& map, std::int32_t) {
     map.AddMapLog("遺失物を回収しました。", 0xffffffff);
     const auto entry = g_GameRecord.lostProperty.find(map.areaNumber);
     if (entry != g_GameRecord.lostProperty.end()) {
-        MergeTrophy(g_GameRecord, g_GameRecord.spoilsBag, entry->second, true);
+        // In the village no expedition carries it: it is home.
+        if (map.villageFlag != 0)
+            TakeLostPropertyHome(g_GameRecord, entry->second);
+        else
+            MergeTrophy(g_GameRecord, g_GameRecord.spoilsBag, entry->second, true);
         g_GameRecord.lostProperty.erase(entry);
     }
     Deactivate();

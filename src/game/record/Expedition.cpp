@@ -155,6 +155,12 @@ void ReturnToVillage(CGameRecord& record) {
     record.returnedMark = 1;
 }
 
+void TakeLostPropertyHome(CGameRecord& record, const CTrophy& bag) {
+    MergeTrophy(record, record.spoilsBag, bag, true);
+    StoreExpeditionSpoils(record);
+    if (record.spoilsBag.total.Get() > 0.5) OpenMenu(&g_MenuRoot, kReturnToTownMenuId, 0);
+}
+
 void AutoSave(CGameRecord& record) {
     record.returnedMark = 0;
     if (record.OptionWord(kAutoSaveOption) == 0) return;

@@ -32,6 +32,11 @@ void DepartFromVillage(CGameRecord& record);
 // return-to-village menu (which turns the spoils' experience into the
 // village's and runs the retirements) or the retirements at once.
 void ReturnToVillage(CGameRecord& record);
+// Lost property picked up in the village is home already: its items go into
+// the stock and its experience to the village through the return-to-village
+// menu, as a return takes the spoils. Carried in the spoils bag, both would be
+// lost at the next departure.
+void TakeLostPropertyHome(CGameRecord& record, const CTrophy& bag);
 // Saves to the chosen autosave slot when the option asks for it, and tells the
 // ticker whether it worked.
 void AutoSave(CGameRecord& record);

@@ -242,6 +242,14 @@ void HoldAchievements(CGameRecord& record) {
     }
 }
 
+// A bag was left, or last added to, at a time of the game: from its start to
+// the (held) clock. (Its place is checked against its map's size when the
+// party comes there: the file does not know it.)
+void HoldLostProperty(CGameRecord& record) {
+    FieldHold clock("a lost-property bag's clock");
+    for (auto& [map, bag] : record.lostProperty) bag.clock = clock.Hold(bag.clock, kNewGameClock, record.clock);
+}
+
 // An enemy's defeat count counts up from 0, as an int.
 void HoldEnemyKnowledge(CGameRecord& record) {
     FieldHold defeats("an enemy's defeat count");
@@ -308,9 +316,19 @@ void NoteNamesNotCp932(const CGameRecord& record) {
             count, first.c_str());
 }
 
+// The counts run from 0 and stop at the largest int, as play counts them.
 void HoldStatistics(CGameRecord& record) {
+    GameStatistics& statistics = record.statistics;
     FieldHold walked("the distance walked");
-    record.statistics.distanceWalked = walked.Hold(record.statistics.distanceWalked, 0, kLongestWalk, Fractions::kKept);
+    statistics.distanceWalked = walked.Hold(statistics.distanceWalked, 0, kLongestWalk, Fractions::kKept);
+    const auto holdCount = [](std::int32_t& count, const char* field) {
+        FieldHold hold(field);
+        count = hold.Hold(count, 0, std::numeric_limits<std::int32_t>::max());
+    };
+    holdCount(statistics.enemiesDefeated, "the enemies defeated");
+    holdCount(statistics.totalDamage, "the total damage");
+    holdCount(statistics.specialDrops, "the special drops");
+    holdCount(statistics.partiesWipedOut, "the parties wiped out");
 }
 
 void HoldToReach(CGameRecord& record) {
@@ -320,6 +338,7 @@ void HoldToReach(CGameRecord& record) {
     HoldItems(record);
     HoldRoster(record);
     HoldAchievements(record);
+    HoldLostProperty(record);
     HoldEnemyKnowledge(record);
     HoldMacros(record);
     HoldSchedules(record);
@@ -490,16 +509,46 @@ bool SaveReader::ReadPartyAndItems() {
     return Ok() || Fail("the file ends early");
 }
 
-// One bag per map: a second bag for a map already held is read and dropped.
+// A bag lies on a place of the game, one bag a map. A bag on a map no game
+// has can never be reached, and is left out with its items. A second bag for
+// a map already holding one joins it as a wipe-out's haul joins the bag lying
+// where the party fell (every item into it, totals added); the later of the
+// two gives the place and the time. Each is one line for all bags.
 bool SaveReader::ReadLostProperty() {
     const std::int32_t count = in_.ReadInt32();
     if (!CheckCount(count, in_.Remaining(), kSmallestLegacySize, "lost property")) return false;
     BagHolds holds;
+    int leftOut = 0, joined = 0;
+    std::size_t itemsLeftOut = 0;
+    std::int32_t firstLeftOut = 0, firstJoined = 0;
     for (std::int32_t i = 0; i < count; ++i) {
         CLegacy legacy;
         if (!legacy.Load(in_, holds)) return Fail("lost property %d cannot be read", i);
-        record_.lostProperty.emplace(legacy.mapNumber, std::move(legacy));
+        if (legacy.mapNumber < 0 || legacy.mapNumber >= kPlaceCount) {
+            if (leftOut++ == 0) firstLeftOut = legacy.mapNumber;
+            itemsLeftOut += legacy.entries.size();
+            continue;
+        }
+        const auto [lying, added] = record_.lostProperty.try_emplace(legacy.mapNumber, legacy);
+        if (added) continue;
+        if (joined++ == 0) firstJoined = legacy.mapNumber;
+        CLegacy& held = lying->second;
+        if (legacy.clock >= held.clock) {
+            held.x = legacy.x;
+            held.y = legacy.y;
+            held.clock = legacy.clock;
+        }
+        MergeTrophy(record_, held, legacy, true);
     }
+    if (leftOut > 0)
+        Log(LogLevel::Warning,
+            "save file: lost property on no map of the game: %d bags, holding %zu kinds of item, left out (the first, "
+            "on map %d)",
+            leftOut, itemsLeftOut, firstLeftOut);
+    if (joined > 0)
+        Log(LogLevel::Warning,
+            "save file: lost property: %d bags for a map already holding one, joined to that bag (the first, on map %d)",
+            joined, firstJoined);
     return true;
 }
 

@@ -2,10 +2,13 @@
 // the stock to the map: a material found out on a field goes into the bag, a
 // fallen party leaves the bag where its first placed member fell, the point
 // stands and is drawn there when the party comes back, and a party that can
-// still walk picks it up; one that has all fallen takes nothing.
+// still walk picks it up; one that has all fallen takes nothing. Bags a save
+// brings: one picked up in the village goes home at once, one lying off its
+// map lies where the party comes in.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "battle/actions/ActionMakers.h"
@@ -15,12 +18,18 @@
 #include "field/map/MapMode.h"
 #include "field/objects/Pickups.h"
 #include "field/units/BattleObj.h"
+#include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "game/record/Stock.h"
+#include "game/record/VillageLevel.h"
+#include "game/save/LoadGame.h"
+#include "game/save/SaveGame.h"
+#include "menus/results/ReturnTownMenu.h"
 #include "platform/Files.h"
 #include "platform/TextureCache.h"
 #include "support/GameHarness.h"
+#include "support/LogCapture.h"
 #include "support/SampleMapFiles.h"
 #include "support/ImageFixtures.h"
 
@@ -28,10 +37,13 @@ namespace qm {
 namespace {
 
 constexpr std::int32_t kVillage = 0;  // the first village's exterior
+constexpr std::int32_t kChurch = 1;   // where a loaded game starts
 constexpr std::int32_t kField = 5;    // the first field
 constexpr std::int32_t kHill = 6;
 constexpr std::int32_t kMaterial = 700;
 constexpr std::int32_t kOtherMaterial = 650;
+constexpr std::int32_t kTopBagTotal = std::numeric_limits<std::int32_t>::max();
+constexpr int kLostPropertySlot = 4;
 
 class LostPropertyInPlay : public ::testing::Test {
 protected:
@@ -56,6 +68,24 @@ protected:
         for (int frame = 0; frame < 200 && g_GameRecord.statistics.partiesWipedOut == before; ++frame)
             g_MapMode.Update();
         ASSERT_EQ(g_GameRecord.statistics.partiesWipedOut, before + 1);
+    }
+
+    // The game as it stands written into a slot and read back by the game's
+    // own load, which takes the party to the church.
+    void SaveAndLoad() {
+        ASSERT_TRUE(SaveGame(g_GameRecord, kLostPropertySlot));
+        ASSERT_TRUE(LoadGame(kLostPropertySlot));
+        WaitForMap(kChurch);
+    }
+    // Walks a road to `target`, with what leaving or entering the village does.
+    void TakeTheRoadTo(std::int32_t target) {
+        ChangeMap(target, g_MapMode.areaNumber, 0);
+        WaitForMap(target);
+    }
+    void WaitForMap(std::int32_t target) {
+        for (int frame = 0; frame < 100 && g_ModeChangeRequest.pending; ++frame) game.Frame();
+        ASSERT_EQ(g_CurrentMode, &g_MapMode);
+        ASSERT_EQ(g_MapMode.areaNumber, target);
     }
 
     test::GameHarness game;
@@ -168,6 +198,79 @@ TEST_F(LostPropertyInPlay, ComingBackThePointStandsAndIsDrawnWhereTheBagLiesAndT
     EXPECT_EQ(g_GameRecord.spoilsBag.GetCount(kOtherMaterial), 2);
     EXPECT_EQ(g_GameRecord.spoilsBag.total.Get(), 57);
     EXPECT_EQ(GetStoredCount(g_GameRecord, kMaterial), 0);
+}
+
+// The village keeps no spoils: the next departure empties the bag. A bag
+// lying there (a save may bring one) is home already when it is picked up:
+// its items go into the stock and its experience to the village, as a
+// return takes the spoils, and setting out leaves them there.
+TEST_F(LostPropertyInPlay, ABagPickedUpInTheVillageIsHomeAndTheNextDepartureLeavesIt) {
+    CLegacy& lying = AddLegacy(g_GameRecord, kChurch, 300, 260);
+    lying.Add(kMaterial, 999);
+    lying.Add(kOtherMaterial, 999);
+    lying.total.Set(kTopBagTotal);
+    SaveAndLoad();
+    CLegacyObj* point = Point();
+    ASSERT_NE(point, nullptr);
+    g_MapMode.selectedObject = point;
+    g_MapMode.Update();
+    EXPECT_TRUE(g_GameRecord.lostProperty.empty());
+    const auto expectHome = [] {
+        EXPECT_EQ(GetStoredCount(g_GameRecord, kMaterial), 999);
+        EXPECT_EQ(GetStoredCount(g_GameRecord, kOtherMaterial), 999);
+        EXPECT_TRUE(g_GameRecord.spoilsBag.entries.empty());
+        // The largest int is far more than the 55,239,999 the 98 levels
+        // need together: the village stands at its top.
+        EXPECT_EQ(GetVillageLevel(g_GameRecord), 99);
+    };
+    expectHome();
+    // The return-to-village menu counts the experience over; the player
+    // closes it and sets out.
+    EXPECT_NE(dynamic_cast<CReturnTownMenu*>(g_MenuRoot.next.get()), nullptr);
+    CloseAllMenus(&g_MenuRoot);
+    game.Frames(10);
+    TakeTheRoadTo(kField);
+    expectHome();
+}
+
+// A save may put a bag off its map, whose size the file does not know: the
+// party would walk to the edge towards it. Coming there, the party finds it
+// where it comes in, with a line, and the bag lies there from then on. The
+// first field is 48 x 36 tiles, pixels 0..1535 across and 0..1151 down; the
+// road from the village comes in at tile (2, 18), pixel (64, 576).
+TEST_F(LostPropertyInPlay, ABagOffItsMapLiesWhereThePartyComesIn) {
+    const struct {
+        std::int32_t x, y;
+        std::int32_t expectedX, expectedY;
+    } cases[] = {
+        {8192, 8192, 64, 576},
+        {1536, 10, 64, 576},
+        {10, 1152, 64, 576},
+        {std::numeric_limits<std::int32_t>::min(), 300, 64, 576},
+        {-1, -1, 64, 576},
+        {1535, 1151, 1535, 1151},  // the last pixel: on the map
+        {0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        g_GameRecord.lostProperty.clear();
+        AddLegacy(g_GameRecord, kField, c.x, c.y).Add(kMaterial, 3);
+        SaveAndLoad();
+        test::LogCapture log;
+        TakeTheRoadTo(kField);
+        CLegacyObj* point = Point();
+        ASSERT_NE(point, nullptr);
+        EXPECT_EQ(point->x, c.expectedX);
+        EXPECT_EQ(point->y, c.expectedY);
+        const CLegacy& bag = g_GameRecord.lostProperty.at(kField);
+        EXPECT_EQ(bag.x, c.expectedX);
+        EXPECT_EQ(bag.y, c.expectedY);
+        const bool moved = c.x != c.expectedX || c.y != c.expectedY;
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "lost property on map 5"), moved) << log.Text();
+        if (moved) {
+            EXPECT_GE(g_MapMode.FindMemberInReach(*point, nullptr, false), 0) << "the party reaches it";
+        }
+    }
 }
 
 TEST_F(LostPropertyInPlay, APartyThatHasAllFallenTakesNothingHome) {

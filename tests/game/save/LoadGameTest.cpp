@@ -390,8 +390,9 @@ TEST_P(OldSaveTest, KeepsWhatItsLayoutHolds) {
     EXPECT_EQ(record.stock[kStockItem].Get(), 9);
     EXPECT_EQ(record.upgradeLevels[35].Get(), 2);
     ASSERT_EQ(record.lostProperty.size(), 1u);
-    EXPECT_EQ(record.lostProperty.at(12).total.Get(), 40) << "the second bag for map 12 is dropped";
+    EXPECT_EQ(record.lostProperty.at(12).total.Get(), 40);
     EXPECT_EQ(record.lostProperty.at(12).GetCount(700), 3);
+    EXPECT_EQ(record.lostProperty.at(12).clock, 2000);
     EXPECT_EQ(record.obtainedFlags[10], 1);
     EXPECT_EQ(record.village.cp[0].Get(), 15);
     EXPECT_EQ(record.jobTactics[0].slots[0].action, 10);

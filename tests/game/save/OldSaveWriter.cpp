@@ -25,8 +25,8 @@ using namespace old_save;
 //     year 977, accessory 472 in slot 6 (two more slots of 999 where the file
 //     keeps 16), values 1..5; slots 1..4 empty.
 //   stock: item 599 holds 9; upgrade level of item 35 is 2 (of 4 stages); lost property: a
-//     bag on map 12 (total 40, item 700 x 3, at 4,5, clock 99) and a second
-//     bag for map 12 that is dropped; obtained flag 10; place flag 3.
+//     bag on map 12 (total 40, item 700 x 3, at 4,5, clock 2000); obtained
+//     flag 10; place flag 3.
 //   sort settings (from version 1): list 2 with filter 1 on and order 4.
 //   job 0: CP 15; tactics slot 0 (condition 2, target 0, action 10, value 1);
 //     one skill level more than its list (the last dropped), all 1; bookmark 0
@@ -155,15 +155,14 @@ void Bag(Bytes& b, double total, std::int32_t map) {
     b.I32(map);
     b.I32(4);
     b.I32(5);
-    b.I32(99);
+    b.I32(2000);
 }
 
 void Items(Bytes& b, const Layout& l) {
     for (int id = 0; id < l.stockLength; ++id) b.Number(id == kStockItem ? 9 : 0);
     for (int id = 0; id < 320; ++id) b.Number(id == 35 ? 2 : 0);
-    b.I32(2);
+    b.I32(1);
     Bag(b, 40, 12);
-    Bag(b, 77, 12);
     b.Flags(l.stockLength, {10});
     b.Flags(512, {3});
     if (l.version >= 1)
