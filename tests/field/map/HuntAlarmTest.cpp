@@ -65,6 +65,14 @@ const test::RecordedText* TextAt(const test::RecordingGraphicsDevice& device, in
     return nullptr;
 }
 
+// Lets the alarm come into view, then draws the map alone on a clean record.
+void DrawOnceTheAlarmIsInView(test::GameHarness& game) {
+    for (int frame = 0; frame < 30; ++frame) g_MapMode.rareAlarm.Update();
+    game.device.ClearRecord();
+    g_MapMode.Draw();
+    EndTextBatch();
+}
+
 // In view the alarm rests at (394, 678): its interior origin is (410, 694),
 // so the enemy's row starts at (410, 714). With row flags 4 the name stands 1
 // below the row's top, 6 in (without them it would stand in the middle of the
@@ -85,11 +93,7 @@ TEST(HuntAlarmTest, TheAlarmDrawsItsEnemysRowHidingTheNameUntilFoundInItsFirstRe
         g_MapMode.mapFrameCounter = 0;
         g_MapMode.SpawnEnemy(enemy, 10, 10, 0, false, false, true);
         ASSERT_EQ(g_MapMode.rareAlarm.FrontCode(), enemy);
-        for (int frame = 0; frame < 30; ++frame) g_MapMode.rareAlarm.Update();
-
-        game.device.ClearRecord();
-        g_MapMode.Draw();
-        EndTextBatch();
+        DrawOnceTheAlarmIsInView(game);
 
         const test::RecordedText* heading = TextAt(game.device, 410, 694);
         ASSERT_NE(heading, nullptr) << game.device.TextList();
@@ -141,11 +145,7 @@ TEST(HuntAlarmTest, OnlyAFindInTheFirstRegionOfItsListShowsTheName) {
         if (c.middle) MarkFoundIn(enemy, regions[1]);
         if (c.last) MarkFoundIn(enemy, regions.back());
         g_MapMode.rareAlarm.AddMessage(enemy);
-        for (int frame = 0; frame < 30; ++frame) g_MapMode.rareAlarm.Update();
-
-        game.device.ClearRecord();
-        g_MapMode.Draw();
-        EndTextBatch();
+        DrawOnceTheAlarmIsInView(game);
 
         const test::RecordedText* name = TextAt(game.device, 416, 715);
         ASSERT_NE(name, nullptr) << game.device.TextList();
