@@ -16,12 +16,15 @@
 //   victory, 192) 5 by level. The weak status row 119 is the plain one.
 // - Strengths read as a percentage grow 10 by level: drain (22, 165),
 //   experience (48), magic blade (49), two-hand stance (59), agility (64),
-//   magic evasion (89), heal booster (93), saving (13), breeding (17),
-//   reactive armour (146), the lures (136, 203, 296), fast horse (209) and
-//   the rule-changing skills whose strength is a chance (107, 108, 111, 112,
-//   113, 114, 115, 122, 123, 151, 158, 161, 163, 179, 180, 182, 188, 193,
-//   205, 210, 211). Quick throw (15) puts its 10 by level in the second
-//   value, beside saving's first under the same key.
+//   magic evasion (89), heal booster (93), saving (13), quick throw (15),
+//   breeding (17), fast horse (209) and the rule-changing skills whose
+//   strength is a chance (107, 108, 111, 112, 113, 114, 115, 122, 123, 151,
+//   158, 161, 163, 179, 180, 182, 188, 193, 205, 210, 211).
+// - Command skills granted (0x1700 acted every second, 0x6500 the reply to a
+//   hit): the skill and its level, 1, 2, 3 by level (a skill of one level
+//   acts at that level): the lure 136 306 "デコイ", the fearsome look 203
+//   433 "サニティー・ダウン", the heavy field 296 486 "重力場", reactive
+//   armour 146 455 "インパルス".
 // - Added-effect chances (43, 85, 125, 157, 177): 20, 35, 50 percent.
 //   Resistances (25, 47): 30, 60, 100.
 // - Counts that are the level itself: gathering (7), bag slots (12), the
@@ -124,7 +127,7 @@ constexpr AutoSkillRow kRows[] = {
     { 12, "大型バッグ",             0x8800,  Levels(1, 0, 2, 0, 3, 0)},
     { 13, "節約",                   0x8c00,  Levels(10, 0, 20, 0, 30, 0)},
     { 14, "強肩",                   0x4600,  Levels(2, 4, 4, 4, 8, 4)},
-    { 15, "クイック投法",           0x8c00,  Levels(0, 10, 0, 20, 0, 30)},
+    { 15, "クイック投法",           0x8c00,  Levels(10, 0, 20, 0, 30, 0)},
     { 16, "騎乗",                   0xc000,  Levels(16, 20, 32, 30, 48, 50)},
     { 17, "品種改良",               0x12c00, Levels(10, 0, 20, 0, 30, 0)},
     { 18, "飛行",                   0xc000,  Levels(24, 30, 48, 50, 72, 100)},
@@ -245,7 +248,7 @@ constexpr AutoSkillRow kRows[] = {
     {133, "貧弱",                   0xa500,  Same(30, 0)},
     {134, "相反の加護",             0x6400,  Levels(10, 30, 20, 20, 30, 10)},
     {135, "ボツ",                   0x1e00,  Same(1, 0)},
-    {136, "おとり",                 0x1700,  Levels(10, 0, 20, 0, 30, 0)},
+    {136, "おとり",                 0x1700,  Levels(306, 1, 306, 2, 306, 3)},
     {137, "霧隠れ",                 0x9f00,  Same(0x20, 0)},
     {138, "他者依存",               0x1e00,  Same(1, 0)},
     {139, "ダブルスティール",       0x9b00,  Same(1, 0)},
@@ -255,7 +258,7 @@ constexpr AutoSkillRow kRows[] = {
     {143, "教官の魂",               0x1f400, Same(0x1000, 0)},
     {144, "集合体",                 0xc900,  Same(1, 0)},
     {145, "オプションの魂",         0x1f400, Same(0x2000, 0)},
-    {146, "リアクティブアーマー",   0x6500,  Levels(10, 0, 20, 0, 30, 0)},
+    {146, "リアクティブアーマー",   0x6500,  Levels(455, 1, 455, 2, 455, 3)},
     {147, "前向き・強",             0xa200,  Same(50, 1)},
     {148, "開放感",                 0x7900,  Same(0x300, 0)},
     {149, "強奪者",                 0xc900,  Same(1, 0)},
@@ -312,7 +315,7 @@ constexpr AutoSkillRow kRows[] = {
     {200, "幻影の魂",               0x1f400, Same(0x200000, 0)},
     {201, "反省の心",               0x5000,  Same(1, 0)},
     {202, "除霊術",                 0x21,    Same(elements::kLight, 0)},
-    {203, "恐怖の姿",               0x1700,  Levels(10, 0, 20, 0, 30, 0)},
+    {203, "恐怖の姿",               0x1700,  Levels(433, 1, 433, 2, 433, 3)},
     {204, "孤独な求道者",           0x1e00,  Same(1, 0)},
     {205, "限りなき魔力",           0x1e00,  Levels(10, 0, 20, 0, 30, 0)},
     {206, "HP自動減少",             0x6f00,  Levels(100, 0, 200, 0, 300, 0)},
@@ -405,7 +408,7 @@ constexpr AutoSkillRow kRows[] = {
     {293, "無の障壁",               0xa000,  Same(0x400, 0)},
     {294, "聖女の魂",               0x1f500, Same(512, -1)},
     {295, "自動追尾サービス",       0x1e00,  Same(1, 0)},
-    {296, "高重力フィールド",       0x1700,  Levels(10, 0, 20, 0, 30, 0)},
+    {296, "高重力フィールド",       0x1700,  Levels(486, 1, 486, 2, 486, 3)},
     {297, "世捨人の魂",             0x1f400, Same(0x800000, 0)},
 };
 // clang-format on

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DataTables.h"
 #include "export/AdventureDataExporter.h"
 #include "export/ExportPages.h"
 #include "export/SkillPages.h"
@@ -268,6 +269,41 @@ TEST(SkillPagesTest, ThePagesLeaveTheRecordsAndTheRandomStateAsTheyWere) {
     EXPECT_EQ(MakeSaveFile(exporter.Record()), copy);
     EXPECT_EQ(MakeSaveFile(g_GameRecord), running);
     EXPECT_TRUE(g_GlobalInput.random == random);
+}
+
+}  // namespace
+}  // namespace qm
+
+namespace qm {
+namespace {
+
+// With the game's own tables, an auto skill that acts a command skill shows
+// that skill's first level under its help: the lure the decoy's taunt
+// ("挑発"), the heavy field the gravity ("重力"), reactive armour the blast of
+// "インパルス" at level 1, "威力: 1,500 pt" (2,500 is its level 2).
+TEST(SkillPagesTest, TheGrantingAutoSkillsShowTheCommandSkillTheyAct) {
+    test::CatalogueSnapshot tables;
+    test::TempGameFolder folder;
+    InitAutoSkillTable();
+    InitComSkillTable();
+    InitStatusTable();
+    InitElementTable();
+    CAdventureDataExporter exporter(SkillPageSnapshot(false));
+    exporter.Step();
+    for (const std::int32_t skill : {136, 146, 296}) MarkSkill(exporter, skill, true, SkillLevelBit(1));
+    WriteAutoSkillPage(exporter);
+    exporter.AwaitFiles();
+
+    const std::string page = ReadSkillPage(folder, "askill.html");
+    const auto block = [&page](int skill) {
+        const std::size_t at = page.find("<a name='" + std::to_string(skill) + "'>");
+        if (at == std::string::npos) return std::string();
+        return page.substr(at, page.find("<a name='", at + 1) - at);
+    };
+    EXPECT_NE(block(136).find("挑発"), std::string::npos);
+    EXPECT_NE(block(296).find("重力"), std::string::npos);
+    EXPECT_NE(block(146).find("威力: 1,500 pt"), std::string::npos);
+    EXPECT_EQ(block(146).find("2,500"), std::string::npos);
 }
 
 }  // namespace

@@ -121,6 +121,9 @@ std::int32_t ComputeActionTargets(const CMapMode& map, CBattleObj* actor, std::i
     const bool sideFilter = (kinds & kKindBothSides) == 0;
     const bool side = aimed->IsHostile() != ((kinds & kKindOtherSide) != 0);
 
+    // A level the record does not have gathers with its last, the block its
+    // hit will read (an auto skill's one-level lure held at level 3).
+    if (record != nullptr && record->levelCount >= 1) level = std::min(level, record->levelCount);
     const SkillArea area = actor->character->GetSkillArea(actionNumber, level);
     if (!(area.radius > 0.0)) return count;
     // Only a sector asks which way the aimed unit lies.

@@ -5,6 +5,7 @@
 #include "battle/core/Action.h"
 #include "battle/resolution/ActionHit.h"
 #include "battle/resolution/ElementRate.h"
+#include "data/DataTables.h"
 #include "field/map/MapBlock.h"
 #include "field/units/PlayerObj.h"
 #include "field/units/BattleTurnSwitches.h"
@@ -174,19 +175,16 @@ TEST_F(TurnTest, TheTargetWordNotTheGlowColourSaysWhatTheTargetMustBe) {
 }
 
 // The speed-ups of charging read the class word, whose low bits are the
-// medium: 早口 (status 51, power 50) quickens a spell (0x2), the charge-cut
-// skill (15, value 50) an item (0x4), and a 0x2800 auto skill (value 50, mask
-// 0x100) an action whose class word shares its mask. The same bits in the
-// target word quicken nothing, while that word alone still says what the
-// target must be. Speed 100: 100 a frame, 200 once quickened (100 x 100 / 50).
+// medium: 早口 (status 51, power 50) quickens a spell (0x2), quick throw (15,
+// 10 % at level 1) an item (0x4), and "先取り回復" (127, 0x2800: 50 % for the
+// mask 0x200 at level 1) an action whose class word shares its mask. The same
+// bits in the target word quicken nothing, while that word alone still says
+// what the target must be. Speed 100: 100 a frame; 100 x 100 / 50 = 200 under
+// 早口 or the mask, 100 x 100 / 90 = 111 with quick throw.
 TEST_F(TurnTest, ChargeSpeedUpsReadTheClassWordAndTargetChecksTheTargetWord) {
     constexpr std::int32_t kChargeCut = 15;
-    constexpr std::int32_t kBoostSkill = 211;
-    g_AutoSkillTable[kChargeCut].effectKey = 0x7f00;
-    g_AutoSkillTable[kChargeCut].levels = {AutoSkillLevel{50, 0}, AutoSkillLevel{50, 0}, AutoSkillLevel{50, 0}};
-    g_AutoSkillTable[kBoostSkill].effectKey = 0x2800;
-    g_AutoSkillTable[kBoostSkill].levels = {AutoSkillLevel{50, 0x100}, AutoSkillLevel{50, 0x100},
-                                            AutoSkillLevel{50, 0x100}};
+    constexpr std::int32_t kBoostSkill = 127;
+    InitAutoSkillTable();
     enum Source { kQuickCastStatus = 1, kChargeCutSkill = 2, kBoostAutoSkill = 4 };
     const struct {
         std::uint32_t classWord, targetWord;
@@ -197,11 +195,11 @@ TEST_F(TurnTest, ChargeSpeedUpsReadTheClassWordAndTargetChecksTheTargetWord) {
         {0x2, 0, kQuickCastStatus, 200, "a spell under 早口"},
         {0, 0x2, kQuickCastStatus, 100, "the magic bit in the target word: not quickened"},
         {0x4, 0, 0, 100, "an item without the skill"},
-        {0x4, 0, kChargeCutSkill, 200, "an item with the charge-cut skill"},
+        {0x4, 0, kChargeCutSkill, 111, "an item with quick throw"},
         {0, 0x4, kChargeCutSkill, 100, "the item bit in the target word: not quickened"},
-        {0x100, 0, kBoostAutoSkill, 200, "the auto skill's mask met in the class word"},
-        {0, 0x100, kBoostAutoSkill, 100, "the auto skill's mask met only in the target word"},
-        {0x6, 0x80000, kQuickCastStatus | kChargeCutSkill, 400, "both media, a present target: 100 x 2 x 2"},
+        {0x200, 0, kBoostAutoSkill, 200, "the auto skill's mask met in the class word"},
+        {0, 0x200, kBoostAutoSkill, 100, "the auto skill's mask met only in the target word"},
+        {0x6, 0x80000, kQuickCastStatus | kChargeCutSkill, 222, "both media, a present target: 200 x 100 / 90"},
         {0x2, 0x10000, kQuickCastStatus, 0, "a revival-only target word: the standing enemy is no target"},
     };
     character.speed.Set(100);

@@ -1,0 +1,199 @@
+// Auto skills that make their holder act, and the one that quickens items, as
+// the game itself runs them on its own tables and field: a lure worn acts its
+// command skill on the holder every 60 map frames, the fearsome look worn
+// confuses the enemies around its holder, reactive armour worn answers a hit
+// with its blast at the striker, and quick throw charges an item action
+// faster by its percentage.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/core/ActionFactory.h"
+#include "field/map/MapMode.h"
+#include "field/units/BattleTurnSwitches.h"
+#include "field/units/EnemyObj.h"
+#include "field/units/PlayerObj.h"
+#include "game/character/EquipSet.h"
+#include "game/modes/Mode.h"
+#include "game/record/GameRecord.h"
+#include "game/record/Membership.h"
+#include "game/record/Stock.h"
+#include "support/CatalogueFixture.h"
+#include "support/GameHarness.h"
+#include "support/SampleMapFiles.h"
+
+namespace qm {
+namespace {
+
+constexpr std::int32_t kField = 5;
+constexpr std::int32_t kWarrior = 0;
+constexpr std::int32_t kSlime = 0;         // the plainest enemy kind
+constexpr std::int32_t kStarlight = 313;   // "銀幕のスターライト": grants "おとり" (136)
+constexpr std::int32_t kSkullArmour = 264; // "スカルアーマー": grants "恐怖の姿" (203)
+constexpr std::int32_t kReactive = 527;    // "爆発反応装甲": grants "リアクティブアーマー" (146)
+constexpr std::int32_t kDecoy = 306;       // "デコイ"
+constexpr std::int32_t kImpulse = 455;     // "インパルス"
+constexpr std::int32_t kConfusion = 2;     // 混乱
+
+class AutoSkillActionsOnTheMap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game_.Start());
+        ASSERT_TRUE(test::WriteSampleMapFiles(kField));
+        ASSERT_EQ(AddPartyMember(g_GameRecord, 20, kWarrior, 20, false), 0);
+    }
+    void TearDown() override {
+        ClearCreatedActions();
+        test::ResetGlobals();
+    }
+
+    void Wear(int slot, std::int32_t item) {
+        SetStockCount(g_GameRecord, item, 1);
+        ASSERT_TRUE(Member().SetEquipment(slot, item, true, true, true));
+    }
+    void Enter() {
+        g_ModeChangeRequest.fadeCounter = 255;
+        ChangeMap(kField, 0, 0);
+        for (int i = 0; i < 120 && (g_ModeChangeRequest.pending || g_CurrentMode != &g_MapMode ||
+                                    g_MapMode.entryTimer != 0);
+             ++i)
+            game_.Frame();
+        ASSERT_EQ(g_MapMode.areaNumber, kField);
+        ASSERT_EQ(g_MapMode.entryTimer, 0);
+    }
+    // An enemy of the plainest kind `tiles` tiles east of the member.
+    CEnemyObj* SpawnBeside(int tiles) {
+        const CPlayerObj& unit = UnitOf();
+        const std::int32_t slot = g_MapMode.SpawnEnemy(kSlime, static_cast<std::int32_t>(unit.x) / 32 + tiles,
+                                                       static_cast<std::int32_t>(unit.y) / 32, 0, false, true, true);
+        if (slot < 0 || slot >= kEnemyUnitCount) return nullptr;
+        return dynamic_cast<CEnemyObj*>(g_MapMode.unitTable[static_cast<std::size_t>(kFirstEnemySlot + slot)]);
+    }
+    static std::vector<CreatedAction> Made(std::int32_t number) {
+        std::vector<CreatedAction> made;
+        for (const CreatedAction& action : CreatedActions())
+            if (action.number == number) made.push_back(action);
+        return made;
+    }
+    static CPlayerCharacter& Member() { return g_GameRecord.party[0]; }
+    static CPlayerObj& UnitOf() { return dynamic_cast<CPlayerObj&>(g_MapMode.Unit(0)); }
+
+    test::GameHarness game_;
+    test::CatalogueSnapshot catalogue_;
+};
+
+// The lure acts "デコイ" at level 1 on its holder's own slot on every map
+// frame divisible by 60, and on no other.
+TEST_F(AutoSkillActionsOnTheMap, TheLureActsItsDecoyOnTheHolderEverySixtyFrames) {
+    Wear(kFirstArmourSlot, kStarlight);
+    Enter();
+    ASSERT_TRUE(Member().HoldsAutoSkill(136));
+    ClearCreatedActions();
+    const std::int32_t first = g_MapMode.mapFrameCounter;
+    game_.Frames(150);
+    const std::int32_t last = g_MapMode.mapFrameCounter;
+    int sixties = 0;
+    for (std::int32_t frame = first; frame <= last; ++frame) sixties += frame % 60 == 0 ? 1 : 0;
+    ASSERT_GE(sixties, 2);
+
+    const std::vector<CreatedAction> decoys = Made(kDecoy);
+    EXPECT_EQ(static_cast<int>(decoys.size()), sixties);
+    const std::int32_t self = UnitOf().index;
+    for (const CreatedAction& made : decoys) {
+        SCOPED_TRACE(made.frame);
+        EXPECT_EQ(made.frame % 60, 0);
+        EXPECT_EQ(made.actorSlot, self);
+        EXPECT_EQ(made.targetSlot, self);
+        EXPECT_EQ(made.level, 1);
+        EXPECT_EQ(made.flags, 0) << "neither counted, named nor blocking";
+    }
+}
+
+// The fearsome look acts "サニティー・ダウン", which gathers the other side
+// within 24 tiles of its actor: the enemy 5 tiles off is confused within a
+// second. Held at level 3 it acts the one-level skill at level 3, whose area
+// is its only level's: the enemy is reached all the same.
+TEST_F(AutoSkillActionsOnTheMap, TheFearsomeLookConfusesTheEnemiesAroundItsHolder) {
+    // The armour's third attribute, the grant, comes with its first upgrade.
+    g_GameRecord.upgradeLevels[kSkullArmour].Set(1);
+    Wear(kFirstArmourSlot, kSkullArmour);
+    Enter();
+    ASSERT_TRUE(Member().HoldsAutoSkill(203));
+    for (const std::int32_t level : {1, 3}) {
+        SCOPED_TRACE(level);
+        if (level > 1) {
+            ASSERT_TRUE(Member().AddAutoSkill(203, level));
+        }
+        CEnemyObj* enemy = SpawnBeside(5);
+        ASSERT_NE(enemy, nullptr);
+        ASSERT_FALSE(enemy->HasStatus(kConfusion));
+        ClearCreatedActions();
+        game_.Frames(64);
+        ASSERT_EQ(Member().HeldAutoSkillLevel(203), level);
+        ASSERT_FALSE(Made(433).empty());
+        EXPECT_EQ(Made(433).front().level, level);
+        EXPECT_TRUE(enemy->HasStatus(kConfusion));
+        enemy->Deactivate();
+    }
+}
+
+// Struck by an enemy, the wearer answers at once with "インパルス" at level 1
+// aimed at the striker's slot, blocking, without its name in the log.
+TEST_F(AutoSkillActionsOnTheMap, ReactiveArmourAnswersAHitWithItsBlast) {
+    Wear(kFirstAccessorySlot, kReactive);
+    Enter();
+    ASSERT_TRUE(Member().HoldsAutoSkill(146));
+    CEnemyObj* enemy = SpawnBeside(1);
+    ASSERT_NE(enemy, nullptr);
+    ClearCreatedActions();
+    const double hp = Member().hp.Get();
+    for (int tries = 0; tries < 20 && Member().hp.Get() >= hp; ++tries) {
+        ASSERT_NE(CreateAction(g_MapMode, enemy, 0, 1, UnitOf().index, 0, 0, 0), nullptr);
+        game_.Frames(30);
+    }
+    ASSERT_LT(Member().hp.Get(), hp) << "the enemy's strike landed";
+    const std::vector<CreatedAction> replies = Made(kImpulse);
+    ASSERT_FALSE(replies.empty());
+    EXPECT_EQ(replies.front().actorSlot, UnitOf().index);
+    EXPECT_EQ(replies.front().targetSlot, enemy->index);
+    EXPECT_EQ(replies.front().level, 1);
+    EXPECT_EQ(replies.front().flags, 4) << "blocking only";
+}
+
+// An item action (class word 0x4, here ライフリカバリー) charges by the speed
+// times 100 / (100 - the quick-throw percentage): speed 90 gathers 90 a
+// frame, 90 x 100 / 90 = 100 at level 1 (10 %), 9000 / 80 = 112 at level 2
+// (20 %), 9000 / 70 = 128 at level 3 (30 %); acting, the same.
+TEST_F(AutoSkillActionsOnTheMap, QuickThrowChargesAnItemFasterByItsPercentage) {
+    constexpr std::int32_t kLifeRecovery = 27;
+    Enter();
+    ASSERT_EQ(g_BattleTurnSwitches.doubleSpeedAtPeace, 0);
+    const struct {
+        std::int32_t level;
+        std::int32_t charge;
+    } cases[] = {{0, 90}, {1, 100}, {2, 112}, {3, 128}};
+    CPlayerObj& unit = UnitOf();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        Member().RemoveAutoSkill(15);
+        if (c.level > 0) {
+            ASSERT_TRUE(Member().AddAutoSkill(15, c.level));
+        }
+        Member().speed.Set(90);
+        unit.actionNumber = kLifeRecovery;
+        unit.levelBlock = 1;
+        unit.actionState = 1;
+        unit.targetSlot = unit.index;
+        unit.chargeCounter = 0;
+        unit.waiting = 0;
+        unit.UpdateCharging(g_MapMode, g_MapMode.cameraX, g_MapMode.cameraY, g_MapMode.zoom);
+        EXPECT_EQ(unit.chargeCounter, c.charge) << "charging";
+        unit.chargeCounter = 0;
+        unit.actionState = 2;
+        unit.UpdateActing(g_MapMode, g_MapMode.cameraX, g_MapMode.cameraY, g_MapMode.zoom);
+        EXPECT_EQ(unit.chargeCounter, c.charge) << "acting";
+    }
+}
+
+}  // namespace
+}  // namespace qm
