@@ -2,6 +2,8 @@
 
 #include "app/FrameDriver.h"
 #include "app/GlobalObjects.h"
+#include "field/map/MapMode.h"
+#include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Number.h"
 #include "platform/Files.h"
@@ -71,6 +73,15 @@ bool GameHarness::Frame() {
     clock.AdvanceMicroseconds(static_cast<std::uint64_t>(frames_ * kMicrosecondsPerSecond / 60 - before));
     RunFrame(drawing ? Hooks() : UpdateOnlyHooks());
     return true;
+}
+
+bool GameHarness::EnterMap(std::int32_t area) {
+    g_ModeChangeRequest.fadeCounter = 255;
+    ChangeMap(area, 0, 0);
+    for (int i = 0; i < 120 && (g_ModeChangeRequest.pending || g_CurrentMode != &g_MapMode || g_MapMode.entryTimer != 0);
+         ++i)
+        Frame();
+    return g_CurrentMode == &g_MapMode && g_MapMode.areaNumber == area && g_MapMode.entryTimer == 0;
 }
 
 void GameHarness::Frames(int count) {

@@ -55,6 +55,10 @@ public:
     // Moves the pointer to a logical point and runs the frames after which it
     // rests there (the frame it lands in, then the one it stops in).
     void MoveMouse(int x, int y);
+    // Changes to map `area` at once (no fade out) and runs until the map
+    // mode runs it and its fade in has ended: the party takes commands.
+    // Whether the map came (at most 120 frames).
+    bool EnterMap(std::int32_t area);
 
     // Frames run since the start; the clock stands at frames x 1000 / 60 ms past
     // where it started (plus any time a test moved it on itself).

@@ -14,7 +14,6 @@
 #include "field/units/EnemyObj.h"
 #include "field/units/PlayerObj.h"
 #include "game/character/EquipSet.h"
-#include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "game/record/Stock.h"
@@ -51,16 +50,6 @@ protected:
         SetStockCount(g_GameRecord, item, 1);
         ASSERT_TRUE(Member().SetEquipment(slot, item, true, true, true));
     }
-    void Enter() {
-        g_ModeChangeRequest.fadeCounter = 255;
-        ChangeMap(kField, 0, 0);
-        for (int i = 0; i < 120 && (g_ModeChangeRequest.pending || g_CurrentMode != &g_MapMode ||
-                                    g_MapMode.entryTimer != 0);
-             ++i)
-            game_.Frame();
-        ASSERT_EQ(g_MapMode.areaNumber, kField);
-        ASSERT_EQ(g_MapMode.entryTimer, 0);
-    }
     // An enemy of the plainest kind `tiles` tiles east of the member.
     CEnemyObj* SpawnBeside(int tiles) {
         const CPlayerObj& unit = UnitOf();
@@ -86,7 +75,7 @@ protected:
 // frame divisible by 60, and on no other.
 TEST_F(AutoSkillActionsOnTheMap, TheLureActsItsDecoyOnTheHolderEverySixtyFrames) {
     Wear(kFirstArmourSlot, kStarlight);
-    Enter();
+    ASSERT_TRUE(game_.EnterMap(kField));
     ASSERT_TRUE(Member().HoldsAutoSkill(136));
     ClearCreatedActions();
     const std::int32_t first = g_MapMode.mapFrameCounter;
@@ -117,7 +106,7 @@ TEST_F(AutoSkillActionsOnTheMap, TheFearsomeLookConfusesTheEnemiesAroundItsHolde
     // The armour's third attribute, the grant, comes with its first upgrade.
     g_GameRecord.upgradeLevels[kSkullArmour].Set(1);
     Wear(kFirstArmourSlot, kSkullArmour);
-    Enter();
+    ASSERT_TRUE(game_.EnterMap(kField));
     ASSERT_TRUE(Member().HoldsAutoSkill(203));
     for (const std::int32_t level : {1, 3}) {
         SCOPED_TRACE(level);
@@ -141,7 +130,7 @@ TEST_F(AutoSkillActionsOnTheMap, TheFearsomeLookConfusesTheEnemiesAroundItsHolde
 // aimed at the striker's slot, blocking, without its name in the log.
 TEST_F(AutoSkillActionsOnTheMap, ReactiveArmourAnswersAHitWithItsBlast) {
     Wear(kFirstAccessorySlot, kReactive);
-    Enter();
+    ASSERT_TRUE(game_.EnterMap(kField));
     ASSERT_TRUE(Member().HoldsAutoSkill(146));
     CEnemyObj* enemy = SpawnBeside(1);
     ASSERT_NE(enemy, nullptr);
@@ -166,7 +155,7 @@ TEST_F(AutoSkillActionsOnTheMap, ReactiveArmourAnswersAHitWithItsBlast) {
 // (20 %), 9000 / 70 = 128 at level 3 (30 %); acting, the same.
 TEST_F(AutoSkillActionsOnTheMap, QuickThrowChargesAnItemFasterByItsPercentage) {
     constexpr std::int32_t kLifeRecovery = 27;
-    Enter();
+    ASSERT_TRUE(game_.EnterMap(kField));
     ASSERT_EQ(g_BattleTurnSwitches.doubleSpeedAtPeace, 0);
     const struct {
         std::int32_t level;

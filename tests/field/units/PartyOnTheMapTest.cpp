@@ -9,7 +9,6 @@
 #include "field/map/MapMode.h"
 #include "field/units/PlayerObj.h"
 #include "game/character/EquipSet.h"
-#include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "game/record/Stock.h"
@@ -40,17 +39,6 @@ protected:
         const int slot = AddPartyMember(g_GameRecord, 20, job, 20, false);
         ASSERT_GE(slot, 0);
     }
-    // Enters `area` and runs until the map change has faded in.
-    void Enter(std::int32_t area) {
-        g_ModeChangeRequest.fadeCounter = 255;
-        ChangeMap(area, 0, 0);
-        for (int i = 0; i < 120 && (g_ModeChangeRequest.pending || g_CurrentMode != &g_MapMode ||
-                                    g_MapMode.entryTimer != 0);
-             ++i)
-            game_.Frame();
-        ASSERT_EQ(g_MapMode.areaNumber, area);
-        ASSERT_EQ(g_MapMode.entryTimer, 0);
-    }
     static CPlayerCharacter& Member(int slot) { return g_GameRecord.party[static_cast<std::size_t>(slot)]; }
     static CPlayerObj& UnitOf(int slot) { return dynamic_cast<CPlayerObj&>(g_MapMode.Unit(slot)); }
     static bool Logged(const std::string& line) {
@@ -71,7 +59,7 @@ TEST_F(PartyOnTheMap, TheLifeOrbStandsItsWearerUpOnceInABattle) {
     Join(kWarrior);
     SetStockCount(g_GameRecord, kLifeOrb, 1);
     ASSERT_TRUE(Member(0).SetEquipment(kFirstAccessorySlot, kLifeOrb, true, true, true));
-    Enter(kField);
+    ASSERT_TRUE(game_.EnterMap(kField));
     ASSERT_TRUE(Member(0).HoldsAutoSkill(112));
     const std::string died = Member(0).GetName() + " は死んでしまった . . .";
 
@@ -105,7 +93,7 @@ TEST_F(PartyOnTheMap, PaceMatchingWalksTheFastMemberAtTheSlowOnesPace) {
     for (const std::int32_t option : {1, 0}) {
         SCOPED_TRACE(option);
         g_GameRecord.OptionWord(kPaceOption) = option;
-        Enter(kField);
+        ASSERT_TRUE(game_.EnterMap(kField));
         game_.Frames(2);
         ASSERT_LE(g_MapMode.battleCounter, -32);
         // The members' movement as placed on the map: the jobs' 4.0 and 6.5
@@ -136,7 +124,7 @@ TEST_F(PartyOnTheMap, InTheVillageAMemberMakesForThePointer) {
     } cases[] = {{kVillage, true}, {kField, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.area);
-        Enter(c.area);
+        ASSERT_TRUE(game_.EnterMap(c.area));
         EXPECT_EQ(g_MapMode.IsBusy(), c.busy);
         game_.Frames(120);  // the member comes to rest
         CPlayerObj& unit = UnitOf(0);
