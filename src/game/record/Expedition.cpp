@@ -143,22 +143,29 @@ void DepartFromVillage(CGameRecord& record) {
     AutoSave(record);
 }
 
+namespace {
+
+// The spoils' items into the stock; with experience in the bag, the
+// return-to-village menu, which turns it into the village's and then runs the
+// retirements itself. Whether the menu opened.
+bool TakeSpoilsHome(CGameRecord& record) {
+    StoreExpeditionSpoils(record);
+    if (record.spoilsBag.total.Get() <= 0.5) return false;
+    OpenMenu(&g_MenuRoot, kReturnToTownMenuId, 0);
+    return true;
+}
+
+}  // namespace
+
 void ReturnToVillage(CGameRecord& record) {
     HealParty(record);
-    StoreExpeditionSpoils(record);
-    // The menu turns the experience into the village's and then runs the
-    // retirements itself.
-    if (record.spoilsBag.total.Get() > 0.5)
-        OpenMenu(&g_MenuRoot, kReturnToTownMenuId, 0);
-    else
-        RetireExpiredMembers(record);
+    if (!TakeSpoilsHome(record)) RetireExpiredMembers(record);
     record.returnedMark = 1;
 }
 
 void TakeLostPropertyHome(CGameRecord& record, const CTrophy& bag) {
     MergeTrophy(record, record.spoilsBag, bag, true);
-    StoreExpeditionSpoils(record);
-    if (record.spoilsBag.total.Get() > 0.5) OpenMenu(&g_MenuRoot, kReturnToTownMenuId, 0);
+    TakeSpoilsHome(record);
 }
 
 void AutoSave(CGameRecord& record) {
