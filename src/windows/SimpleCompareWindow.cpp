@@ -60,15 +60,6 @@ double StatValue(const CPlayerCharacter& character, std::int32_t stat) {
     }
 }
 
-// Sets the previewed item for the time of one comparison.
-class PreviewedStage {
-public:
-    PreviewedStage(std::int32_t itemId, bool on) { g_GameRecord.previewedUpgradeItem = on ? itemId : -1; }
-    ~PreviewedStage() { g_GameRecord.previewedUpgradeItem = -1; }
-    PreviewedStage(const PreviewedStage&) = delete;
-    PreviewedStage& operator=(const PreviewedStage&) = delete;
-};
-
 }  // namespace
 
 std::int32_t CompareStatOfKinds(std::uint32_t kinds) {
@@ -120,7 +111,7 @@ void CSimpleCompareWindow::SetItem(std::int32_t itemId, bool nextStage) {
         return;
     }
     chosenStat = CompareStatOfKinds(item->kindFlags);
-    const PreviewedStage previewed(itemId, nextStage);
+    const CUpgradePreview previewed(nextStage ? itemId : -1);
     for (int row = 0; row < kRows; ++row) {
         const CPlayerCharacter& member = g_GameRecord.party[static_cast<std::size_t>(row)];
         canEquip[static_cast<std::size_t>(row)] = (item->kindFlags & member.GetEquipKinds()) != 0 ? 1 : 0;

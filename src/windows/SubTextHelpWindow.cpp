@@ -145,11 +145,7 @@ void CItemHelpWindow::SetEntry(std::int32_t item, std::int32_t value) {
     const CItemData* record = g_ItemTable[static_cast<std::size_t>(item)];
     if (record == nullptr) return;
     // Value 64 describes the item after its next upgrade: previewed while the text is made.
-    struct NextStagePreview {
-        std::int32_t kept = g_GameRecord.previewedUpgradeItem;
-        ~NextStagePreview() { g_GameRecord.previewedUpgradeItem = kept; }
-    } preview;
-    if ((value & kNextStageFlag) != 0) g_GameRecord.previewedUpgradeItem = item;
+    const CUpgradePreview preview((value & kNextStageFlag) != 0 ? item : g_GameRecord.previewedUpgradeItem);
     const bool links = hasDetailLink != 0;
     HelpPen pen{0, SubTextTop()};
     const auto line = [&](const std::string& markup) { subText.Layout(code, pen, markup, links, true); };

@@ -305,6 +305,12 @@ std::int32_t CEquipmentData::AttributeKey(std::int32_t criterion, int selector) 
 
 // --- CUpgradeEquipmentData ---------------------------------------------------
 
+CUpgradePreview::CUpgradePreview(std::int32_t item) : kept_(g_GameRecord.previewedUpgradeItem) {
+    g_GameRecord.previewedUpgradeItem = item;
+}
+
+CUpgradePreview::~CUpgradePreview() { g_GameRecord.previewedUpgradeItem = kept_; }
+
 int CUpgradeEquipmentData::GetStage(std::int32_t flags) const { return GetStage(flags, g_GameRecord); }
 
 int CUpgradeEquipmentData::GetStage(std::int32_t flags, const CGameRecord& record) const {
@@ -330,12 +336,8 @@ std::uint32_t CUpgradeEquipmentData::GetUpgradeState() const {
 // valued by previewing this record for the one computation.
 std::int32_t CUpgradeEquipmentData::GetSortKey(std::int32_t mode, std::int32_t stageFlags) const {
     if ((stageFlags & kNextStageFlag) == 0) return CEquipmentData::GetSortKey(mode);
-    std::int32_t& previewed = g_GameRecord.previewedUpgradeItem;
-    const std::int32_t kept = previewed;
-    previewed = id;
-    const std::int32_t key = CEquipmentData::GetSortKey(mode);
-    previewed = kept;
-    return key;
+    const CUpgradePreview previewed(id);
+    return CEquipmentData::GetSortKey(mode);
 }
 
 std::size_t CUpgradeEquipmentData::ActiveAttributeCount(const CGameRecord& record) const {

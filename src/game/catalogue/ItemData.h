@@ -176,6 +176,19 @@ struct UpgradeStage {
     std::vector<ItemAmount> recipe{};  // materials to reach this stage; stage 0's is the creation recipe
 };
 
+// Has the game record preview `item` one stage further on (-1: none) for as
+// long as it lives, then puts back the preview it found.
+class CUpgradePreview {
+public:
+    explicit CUpgradePreview(std::int32_t item);
+    ~CUpgradePreview();
+    CUpgradePreview(const CUpgradePreview&) = delete;
+    CUpgradePreview& operator=(const CUpgradePreview&) = delete;
+
+private:
+    std::int32_t kept_;
+};
+
 // Weapons and armour: upgraded stage by stage at the smith.
 class CUpgradeEquipmentData : public CEquipmentData {
 public:
