@@ -50,13 +50,14 @@ TEST(EnemyDiscoveryTest, AnEnemyMetOnTheMapIsFoundInTheRegionAPreviewIsNot) {
     preview.character->OpenInfo(kDefeatInfo);
     EXPECT_EQ(marks[0], 0) << "a preview was met nowhere";
 
-    g_MapMode.SpawnEnemy(met, 10, 10, 0, false, true, true);
-    CEnemyObj* unit = nullptr;
-    for (std::int32_t slot = kFirstEnemySlot; slot < kFirstEnemySlot + kEnemyUnitCount; ++slot) {
-        auto* enemy = dynamic_cast<CEnemyObj*>(g_MapMode.unitTable[static_cast<std::size_t>(slot)]);
-        if (enemy != nullptr && enemy->character != nullptr && enemy->enemyKind == met) unit = enemy;
-    }
+    // The unit the spawn set up: an inactive slot may still carry the kind of
+    // an enemy it held before, with no record.
+    const std::int32_t slot = g_MapMode.SpawnEnemy(met, 10, 10, 0, false, true, true);
+    ASSERT_GE(slot, 0);
+    ASSERT_LT(slot, kEnemyUnitCount);
+    auto* unit = dynamic_cast<CEnemyObj*>(g_MapMode.unitTable[static_cast<std::size_t>(kFirstEnemySlot + slot)]);
     ASSERT_NE(unit, nullptr);
+    ASSERT_EQ(unit->enemyKind, met);
     unit->character->OpenInfo(kDefeatInfo);
     EXPECT_EQ(marks[1], 1) << "met on the map";
     test::ResetGlobals();
