@@ -233,18 +233,21 @@ void WriteConditionName(CExportPage& page, std::int32_t condition) {
     }
 }
 
-// A change of tactics to a shared set links to the variant showing it (and
-// queues that variant) when the script can switch to it; any other is text.
+// A change of tactics links to the variant showing it, and a change to one
+// of the shared sets queues that variant. The return to the enemy's own
+// tactics links too (every block writes variant 0); a variant past those the
+// page's script switches stays text, as its link would show nothing.
 void WriteTacticsChange(const EnemyBlock& block, const TacticsSlot& slot, std::int32_t code) {
     CExportPage& page = block.page;
     const std::int32_t set = code - kTacticsChangeCode;
     const std::int32_t variant = slot.action - kFirstTacticsVariantAction;
-    const bool switchable = set >= 0 && set < kEnemyTacticsCount && variant >= 0 && variant < kSwitchableVariants;
-    if (!switchable) {
+    const bool shown = variant >= 0 && variant < kSwitchableVariants;
+    const bool queued = shown && set < kEnemyTacticsCount;
+    if (queued) block.exporter.pendingTactics.emplace(variant, set);
+    if (!queued && variant != 0) {
         AppendFormat(page, "作戦 %d に変更", variant + 1);
         return;
     }
-    block.exporter.pendingTactics.emplace(variant, set);
     AppendFormat(page, "<a href='#-1' onClick=\"change(%d,%d); return false;\">", block.kind.id, variant);
     AppendFormat(page, "作戦 %d に変更</a>", variant + 1);
 }

@@ -219,7 +219,8 @@ void WriteEquipBlock(CAdventureDataExporter& exporter, CExportPage& page, const 
     WriteTableOpen(page, "in", kRecipeTableWidth);
     WriteRowOpen(page);
     page.text += "<th>作成</th>";
-    if (CanMakeNow(exporter, item)) {
+    // A known item shows its recipe even when the village cannot make it yet.
+    if (!item.recipe.empty()) {
         WriteMaterialList(exporter, page, item.recipe, item.id, false);
     } else {
         WriteErasedRow(page, "作成不可！");

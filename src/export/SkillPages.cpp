@@ -206,7 +206,8 @@ void WriteComSkillLevelRows(const CAdventureDataExporter& exporter, CExportPage&
     help.Reset(0, 0);
     help.code = skill;
     const SkillDescriptionTarget target{&help, skill, true, kNoDescriptionLimit, easy, &exporter.Record()};
-    FormatSkillDescription(target, skill, PackSkillLevel(shown, useItem), 0, false);
+    // The heading, cost and reach are the rows above: only the effect lines here.
+    FormatSkillEffects(target, skill, PackSkillLevel(shown, useItem), 0);
     if (help.paragraphOpen) help.out += "</p>";
     page.text += help.out;
     Append(page, "</td>");

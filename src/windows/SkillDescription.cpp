@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -407,22 +408,44 @@ void Describer::FieldEffect(HelpPen& at, const EffectParams& p) {
 
 }  // namespace
 
-std::int32_t FormatSkillDescription(const SkillDescriptionTarget& target, std::int32_t skill,
-                                    std::int32_t packedLevel, std::int32_t startY, bool showCost) {
-    if (target.text == nullptr || skill < 0 || skill >= kComSkillCount) return startY;
+namespace {
+
+// The describer of one level of `skill`, its pen at (0, startY); null for a
+// skill the table does not have or a target with no text.
+std::optional<Describer> LevelDescriber(const SkillDescriptionTarget& target, std::int32_t skill,
+                                        std::int32_t packedLevel, std::int32_t startY) {
+    if (target.text == nullptr || skill < 0 || skill >= kComSkillCount) return std::nullopt;
     const CComSkillData& record = g_ComSkillTable[static_cast<std::size_t>(skill)];
     // A level the skill does not have would describe an empty record.
     const int level = std::clamp(packedLevel & 0xf, 1, std::clamp(record.levelCount, 1, kComSkillLevelCount));
     std::int32_t useItem = (packedLevel >> 8) & 0xff;
     if (useItem >= kUseItemCount) useItem = 0;
-    Describer describer(target, record, record.levels[static_cast<std::size_t>(level - 1)], useItem);
-    describer.pen = {0, startY};
-    describer.Headline();
-    if (showCost) describer.CostLine();
-    describer.ReachLine();
-    describer.Effects();
+    std::optional<Describer> describer(std::in_place, target, record,
+                                       record.levels[static_cast<std::size_t>(level - 1)], useItem);
+    describer->pen = {0, startY};
+    return describer;
+}
+
+}  // namespace
+
+std::int32_t FormatSkillDescription(const SkillDescriptionTarget& target, std::int32_t skill,
+                                    std::int32_t packedLevel, std::int32_t startY, bool showCost) {
+    std::optional<Describer> describer = LevelDescriber(target, skill, packedLevel, startY);
+    if (!describer) return startY;
+    describer->Headline();
+    if (showCost) describer->CostLine();
+    describer->ReachLine();
+    describer->Effects();
     target.text->ClearPending();
-    return describer.FinalY(describer.pen.y);
+    return describer->FinalY(describer->pen.y);
+}
+
+std::int32_t FormatSkillEffects(const SkillDescriptionTarget& target, std::int32_t skill, std::int32_t packedLevel,
+                                std::int32_t startY) {
+    std::optional<Describer> describer = LevelDescriber(target, skill, packedLevel, startY);
+    if (!describer) return startY;
+    describer->Effects();
+    return describer->FinalY(describer->pen.y);
 }
 
 void FormatFieldEffects(CHelpText& text, std::int32_t entryCode, std::uint32_t fieldMask, HelpPen& pen,

@@ -38,6 +38,11 @@ struct SkillDescriptionTarget {
 std::int32_t FormatSkillDescription(const SkillDescriptionTarget& target, std::int32_t skill,
                                     std::int32_t packedLevel, std::int32_t startY, bool showCost);
 
+// Only the effect lines of that level, with no heading, cost or reach line
+// (the export writes those as table rows of its own). Returns the y below them.
+std::int32_t FormatSkillEffects(const SkillDescriptionTarget& target, std::int32_t skill, std::int32_t packedLevel,
+                                std::int32_t startY);
+
 // The field-effect lines of a map option word, straight into the text at the
 // pen (no limit); "視界制限" only with `showVision`.
 void FormatFieldEffects(CHelpText& text, std::int32_t entryCode, std::uint32_t fieldMask, HelpPen& pen,

@@ -130,7 +130,7 @@ TEST_F(CataloguePagesTest, KnownItemsAreGroupedUnderTheirKindHeadings) {
         {"a material before the listed ones is named without a link", "<td>石 × 1</td>"},
         {"no stage after the last", "<td><div class='erase'>これ以上強化できません！</div></td>\n"},
         {"one heading per kind, apart", "</table><br><br><a name='c_2'></a><h3>武器-槍</h3><a name='2'></a>"},
-        {"the spear needs a deeper mine", "<td><div class='erase'>作成不可！</div></td>\n"},
+        {"the spear needs a deeper mine to be made, yet its recipe shows", "<td><a href='mat.html#97'>銅</a> × 3</td>"},
         {"", "<td><div class='erase'>今は強化できません！</div></td>\n"},
     };
     std::size_t at = swordA.size();
@@ -169,14 +169,17 @@ TEST_F(CataloguePagesTest, MaterialsListTheirUsesAndSourcesInSortOrder) {
     WriteMaterialPage(run.exporter);
     run.exporter.AwaitFiles();
     // Copper sorts first; the unknown axe and charm could be made now and are
-    // told by their kinds; the spear cannot be made and needs no copper yet; the goblin's
-    // block is not written, so it is not linked.
+    // told by their kinds; the known spear needs copper though the mine is
+    // not deep enough to make it yet; the goblin's block is not written, so
+    // it is not linked.
     EXPECT_EQ(Body("mat.html"),
               "<a name='97'></a><table class='std'><tr><th class='h' colspan='2'>銅</th></tr>"
               "<tr><th>用途</th><th>入手手段</th></tr><tr class='bg'><td class='bg'>"
               "\n<table class='in' width='400'>"
               "\n<tr><td><a href='equip.html#0'>剣A</a></td><td><div class='ug'>強化</div></td>\n<td>× 1</td>\n"
-              "</tr>\n<tr class='even'><td>？【武器-斧】</td><td><div class='make'>作成</div></td>\n<td>× 4</td>\n"
+              "</tr>\n<tr class='even'><td><a href='equip.html#2'>槍</a></td><td><div class='make'>作成</div></td>\n"
+              "<td>× 3</td>\n"
+              "</tr>\n<tr><td>？【武器-斧】</td><td><div class='make'>作成</div></td>\n<td>× 4</td>\n"
               "</tr></table></td><td class='bg'>\n<table class='in' width='400'>"
               "\n<tr><td><div class='erase'>不明</div></td>\n</tr></table></td></tr></table>"
               "<a name='96'></a><table class='std'><tr><th class='h' colspan='2'>鉄</th></tr>"
@@ -261,7 +264,11 @@ TEST_F(CataloguePagesTest, AUsableItemShowsItsSkillRows) {
                            std::string::npos;
         EXPECT_EQ(timed, !easy);
         EXPECT_EQ(page.find("<th>射程</th>") != std::string::npos, !easy);
-        EXPECT_NE(page.find("<tr><td colspan='6'>"), std::string::npos);
+        // The effect cell holds the effect lines only: no second kind or reach line.
+        const std::size_t effects = page.find("<tr><td colspan='6'>");
+        ASSERT_NE(effects, std::string::npos);
+        EXPECT_EQ(page.find("系統: ", effects), std::string::npos);
+        EXPECT_EQ(page.find("射程: ", effects), std::string::npos);
     }
 }
 

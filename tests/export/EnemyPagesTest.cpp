@@ -188,12 +188,14 @@ TEST_F(EnemyPagesTest, WhatIsKnownOfAnEnemyIsShown) {
          "<th>レアドロップ</th><td><a href='mat.html#96'>鉄</a></td>"
          "</tr>\n<tr class='even'><th rowspan='2'>特殊ドロップ</th><td>- - - </td>"
          "<tr class='even'><td colspan='3'>石化させる</td></tr></table>"},
-        {"the own tactics, a switch to a shared set linked, one back to the own set not",
+        {"the own tactics; a switch to a shared set and the one back to the own set linked, one past the "
+         "script's twenty variants not",
          "<div id='c_40_0'>\n<table class='in' width='600'>"
          "\n<tr><th>1</th><td>常に</td><td>敵</td><td><a href='cskill.html#10'>斬撃</a>　Lv.2</td>"
          "</tr>\n<tr class='even'><th>2</th><td>ＨＰ＜50％</td><td>自分</td>"
          "<td><a href='#-1' onClick=\"change(40,1); return false;\">作戦 2 に変更</a></td>"
-         "</tr>\n<tr><th>3</th><td>常に</td><td>自分</td><td>作戦 1 に変更</td>"
+         "</tr>\n<tr><th>3</th><td>常に</td><td>自分</td>"
+         "<td><a href='#-1' onClick=\"change(40,0); return false;\">作戦 1 に変更</a></td>"
          "</tr>\n<tr class='even'><th>4</th><td>常に</td><td>自分</td><td>作戦 21 に変更</td></tr></table></div>"},
         {"set 5 as tactics 2, revealed through its own knowledge",
          "<div id='c_40_1' style = 'display: none;'>\n<table class='in' width='600'>"
