@@ -98,6 +98,10 @@ TEST(ExportRecordToolTest, WritesThePagesInTheHelpModeNamed) {
         ASSERT_EQ(RunExport(folder.Path(), c.arguments), 0);
         const std::string page = skillPage();
         for (const char* row : rows) EXPECT_EQ(page.find(row) != std::string::npos, c.detailed) << row;
+        // The effect cells hold only the effect lines: the kind, range, area
+        // and target are the rows above them, never a line of the cell.
+        EXPECT_EQ(page.find("系統: "), std::string::npos);
+        EXPECT_EQ(page.find("射程: "), std::string::npos);
     }
     EXPECT_EQ(RunExport(folder.Path(), "0 plain"), 2);
 }
