@@ -49,7 +49,9 @@
 // - Item kinds granted (0x7400) and refused (0x7900), one kind mask at every
 //   level: 94 parts, 95 every weapon, 99 amulets, 178 heavy armour; 26 hats,
 //   72 every weapon, 75 arrows, 148 heavy and light armour, 176 souls.
-//   Extra slots (0x7700): 98 1, 105 2, 126 4.
+//   Kinds worn twice (0x7700: how many of a kind, and the kinds so worn):
+//   98 "前衛ファッション" shields, 105 "拡張スロット" parts, 126 "ダブルアロー"
+//   arrows, (2, kind) at every level.
 // - Statuses kept on the holder (0x9f00, 0xa000): one status bit each at
 //   every level, in id order from bit 0 (60, 73, 74, 81, 90, 137, 142, 168,
 //   196, 197, then 293).
@@ -210,14 +212,14 @@ constexpr AutoSkillRow kRows[] = {
     { 95, "芸達者",                 0x7400,  Same(0x3f, 0)},
     { 96, "レアの香り",             0x9500,  Levels(1, 0, 2, 0, 3, 0)},
     { 97, "重ね着",                 0x7600,  Same(1, 0)},
-    { 98, "前衛ファッション",       0x7700,  Same(1, 0)},
+    { 98, "前衛ファッション",       0x7700,  Same(2, 0x2000)},
     { 99, "ユビキタス",             0x7400,  Same(0x40000, 0)},
     {100, "",                       0x7400,  Same(0x20000, 0)},
     {101, "二刀流",                 0x7500,  Same(1, 0)},
     {102, "隠密の道案内",           0x18f00, Levels(50, 0, 30, 0, 10, 0)},
     {103, "合流",                   0x19000, Same(1, 0)},
     {104, "ナノスキン・コート",     0xc800,  Same(1, 0)},
-    {105, "拡張スロット",           0x7700,  Same(2, 0)},
+    {105, "拡張スロット",           0x7700,  Same(2, 0x80000)},
     {106, "孤高の求道者",           0x1e00,  Same(1, 0)},
     {107, "パルティアン射術",       0x1e00,  Levels(10, 0, 20, 0, 30, 0)},
     {108, "魔力の奔流",             0x1e00,  Levels(10, 0, 20, 0, 30, 0)},
@@ -238,7 +240,7 @@ constexpr AutoSkillRow kRows[] = {
     {123, "乱闘術",                 0x5000,  Levels(10, 0, 20, 0, 30, 0)},
     {124, "強制廃熱機構",           0x1e00,  Same(1, 0)},
     {125, "ダブルヒット",           0x5000,  Levels(20, 0, 35, 0, 50, 0)},
-    {126, "ダブルアロー",           0x7700,  Same(4, 0)},
+    {126, "ダブルアロー",           0x7700,  Same(2, 0x20000)},
     {127, "先取り回復",             0x2800,  Levels(50, 512, 70, 512, 90, 512)},
     {128, "パーフェクトヒール",     0x7300,  Same(1, 0)},
     {129, "根性論",                 0x6400,  Levels(30, 10, 50, 5, 70, 1)},

@@ -102,12 +102,11 @@ CPlayerCharacter* PartyMemberOf(CBattleObj* unit) {
     auto* player = dynamic_cast<CPlayerObj*>(unit);
     return player != nullptr ? player->member : nullptr;
 }
-// The bit of a party unit's job (1 << job), which the one-blow achievement
-// credits; 0 without a job that has a bit.
-std::int32_t JobBitOf(CBattleObj& unit) {
+// The party slot bit of the member behind a party unit, which the one-blow
+// achievement credits; 0 for anyone else.
+std::int32_t MemberBitOf(CBattleObj& unit) {
     const CPlayerCharacter* member = PartyMemberOf(&unit);
-    const int job = member != nullptr ? member->JobNumber() : -1;
-    return job >= 0 && job < 31 ? 1 << job : 0;
+    return member != nullptr && member->partySlot >= 0 && member->partySlot < kPartySize ? 1 << member->partySlot : 0;
 }
 // The enemy kind behind a unit (its job id less 32), -1 for anyone else.
 std::int32_t EnemyKindOf(const CBattleObj& unit) {
@@ -415,7 +414,7 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
             total = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{total} + amount, INT32_MAX));
             NotifyAchievementTotal(g_GameRecord, kAchievementTotalDamage, total / 10000);
             NotifyAchievementTotal(g_GameRecord, kAchievementOneHit, amount,
-                                   {.memberMask = JobBitOf(*user), .meritForAll = true});
+                                   {.memberMask = MemberBitOf(*user), .meritForAll = true});
             map.NotifySpCondEvent(2, elements);
         }
         if (party) {

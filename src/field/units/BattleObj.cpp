@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "field/map/MapMode.h"
+#include "field/units/BattleTurnSwitches.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ElementBits.h"
 #include "game/character/OrderStatus.h"
 #include "game/record/GameRecord.h"
+#include "platform/TextureCache.h"
 
 namespace qm {
 namespace {
@@ -51,9 +53,11 @@ constexpr std::int32_t kSeeker = 91;      // 求道
 namespace AutoSkill {
 constexpr std::int32_t kLight = 27;
 constexpr std::int32_t kStrengthUncapped = 113;
+constexpr std::int32_t kShootsOnTheMove = 107;  // パルティアン射術
 constexpr std::int32_t kIncapacitated = 138;
 constexpr std::int32_t kMagicUncapped = 205;
 constexpr std::int32_t kDoubleRecovery = 294;
+constexpr std::int32_t kFollowsAtPeace = 295;   // 自動追尾サービス
 }  // namespace AutoSkill
 
 // Auto-skill effect keys.
@@ -87,7 +91,10 @@ std::int32_t Truncate(double value) { return static_cast<std::int32_t>(value); }
 
 CBattleObj::CBattleObj() = default;
 
-CBattleObj::~CBattleObj() { CBattleObj::Deactivate(); }
+CBattleObj::~CBattleObj() {
+    CBattleObj::Deactivate();
+    if (overlaySheet != nullptr && TextureCacheExists()) ReleaseTexture(overlaySheet, nullptr);
+}
 
 void CBattleObj::InitBattleState(std::int32_t slot, double pixelX, double pixelY) {
     Place(slot, 0, static_cast<std::int32_t>(pixelX), static_cast<std::int32_t>(pixelY));
@@ -197,6 +204,26 @@ std::int32_t CBattleObj::GetKind(std::int32_t* out) const {
 }
 
 double CBattleObj::GetSpeed(const CMapMode*) const { return GetMoveSpeed(); }
+
+// Free to walk and turn. A unit that is out, down or held stands; one that
+// acts stands through its action's recovery unless it shoots on the move (or,
+// outside battle, follows by its service, or is of the party while the
+// double-speed switch runs); one asleep, fainted or burrowed stands; and, as
+// any moving object, one that a script keeps busy stands.
+bool CBattleObj::IsAvailable() const {
+    if (IsDownNow() || HasStatus(Status::kPetrified) || HasStatus(Status::kCarrying)) return false;
+    if (actionState == 2 && !WalksWhileActing()) return false;
+    if (HasStatus(Status::kSleep) || HasStatus(Status::kFaint) || HasStatus(Status::kMole)) return false;
+    return CMoveObj::IsAvailable();
+}
+
+bool CBattleObj::WalksWhileActing() const {
+    if (character == nullptr) return false;
+    if (character->HoldsAutoSkill(AutoSkill::kShootsOnTheMove)) return true;
+    if (g_MapMode.battleCounter > -32) return false;
+    return character->HoldsAutoSkill(AutoSkill::kFollowsAtPeace) ||
+           (!IsHostile() && g_BattleTurnSwitches.doubleSpeedAtPeace != 0);
+}
 
 bool CBattleObj::GetForcedDrift(double& outAngle, double& outRate) const {
     const StatusEntry* entry = character != nullptr ? character->FindStatus(Status::kBlownAway) : nullptr;

@@ -65,6 +65,7 @@ public:
     const CBattleObj* AsBattleObj() const override { return this; }
     std::int32_t GetKind(std::int32_t* out) const override;
     double GetSpeed(const CMapMode* map) const override;
+    bool IsAvailable() const override;
     bool GetForcedDrift(double& outAngle, double& outRate) const override;
     // Kind-0 units of the party's side stand anchored on a map of anchored
     // formation (they ride).
@@ -399,6 +400,8 @@ protected:
     // The down test of the map frame: absent, or out of HP without a flag
     // that keeps the unit standing.
     bool IsDownNow() const;
+    // In the recovery after its action, the unit still walks.
+    bool WalksWhileActing() const;
     // The 255 cap of strength, magic, speed and defence: party units keep
     // more under the order state that lifts it, hostile units never.
     std::int32_t CapAt255(std::int32_t value) const;

@@ -220,10 +220,7 @@ bool CEnemyObj::Setup(std::int32_t slot, std::int32_t kind, std::int32_t atX, st
     if (loadSprite) {
         LoadCharacterSprite(*this, static_cast<std::uint32_t>(record.imageCode), record.sprite, record.sheetX,
                             record.sheetY);
-        if ((spriteFlags & kSpriteWings) != 0 && TextureCacheExists()) {
-            if (wingSheet != nullptr) ReleaseTexture(wingSheet, nullptr);
-            LoadTexture(MakeDataPath("character\\angel_wing").c_str(), wingSheet, kWingColourKey);
-        }
+        LoadWings();
         if ((spriteFlags & kSpriteShiftRight) != 0) x += 16;
         if ((spriteFlags & kSpriteFacesDown) != 0) direction = 1;
     }
@@ -291,6 +288,12 @@ std::int32_t CEnemyObj::Update(double cameraX, double cameraY, double zoom, CMap
     return CBattleObj::Update(cameraX, cameraY, zoom, map, held);
 }
 
+void CEnemyObj::LoadWings() {
+    if ((spriteFlags & kSpriteWings) == 0 || !TextureCacheExists()) return;
+    if (overlaySheet != nullptr) ReleaseTexture(overlaySheet, nullptr);
+    LoadTexture(MakeDataPath("character\\angel_wing").c_str(), overlaySheet, kWingColourKey);
+}
+
 void CEnemyObj::Deactivate() {
     CBattleObj::Deactivate();
     targetSlot = -1;
@@ -299,8 +302,8 @@ void CEnemyObj::Deactivate() {
     enemy.jobRecord = nullptr;
     dropCondition.reset();
     appearCondition.reset();
-    if (wingSheet != nullptr && TextureCacheExists()) ReleaseTexture(wingSheet, nullptr);
-    wingSheet = nullptr;
+    if (overlaySheet != nullptr && TextureCacheExists()) ReleaseTexture(overlaySheet, nullptr);
+    overlaySheet = nullptr;
 }
 
 void CEnemyObj::ResetBattleState(CMapMode& map) {
@@ -423,16 +426,16 @@ bool CEnemyObj::OnDefeated(double viewX, double viewY, double viewZoom, CMapMode
         ++g_GameRecord.statistics.huntTargetsDefeated;
         NotifyAchievementTotal(g_GameRecord, kFirstBossKillEvent, g_GameRecord.statistics.huntTargetsDefeated);
     }
-    // 11. The boss's kind, for the party and each member present.
+    // 11. The boss's kind, for the party; then again for each member
+    // present, so that one who joined after the kind first fell earns its
+    // merit when it falls again.
     if (enemyKind != kSpecialMarkKind || specialMark) {
         NotifyAchievementEvent(g_GameRecord, kBossKindEvent, enemyKind);
         for (std::int32_t m = 0; m < kPartyUnitCount; ++m) {
             const CBattleObj* member = UnitInSlot(map, m);
-            if (member == nullptr || !member->IsPresent() || member->character == nullptr ||
-                member->character->jobRecord == nullptr)
-                continue;
-            const std::int32_t job = member->character->jobRecord->id;
-            if (job >= 0 && job < 31) NotifyAchievementEvent(g_GameRecord, kBossKindEvent, 1 << job);
+            if (member == nullptr || !member->IsPresent() || member->character == nullptr) continue;
+            NotifyAchievementEvent(g_GameRecord, kBossKindEvent, enemyKind,
+                                   {.memberMask = 1 << m, .meritForAll = true});
         }
     }
     NotifyAchievementEvent(g_GameRecord, kBossDefeatEvent, enemyKind);

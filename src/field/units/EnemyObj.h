@@ -42,6 +42,8 @@ public:
 
     std::int32_t Update(double cameraX, double cameraY, double zoom, CMapMode& map, std::int32_t held) override;
     void Deactivate() override;
+    // A kind with the wing bit wears the wing picture as its overlay sheet.
+    void LoadWings();
     void ResetBattleState(CMapMode& map) override;
     bool OnDefeated(double viewX, double viewY, double viewZoom, CMapMode& map) override;
     // Hostile unless marked friendly (a guest ally, or a test's stand-in of one).
@@ -96,7 +98,6 @@ public:
     std::uint8_t previousDecision = 0;
     // The view radius in tiles of a friend (the map sets it).
     std::int32_t viewValue = 32;
-    TextureSlot wingSheet = nullptr;
 
 protected:
     // The conditions' answers: a missing condition is never satisfied.

@@ -253,7 +253,7 @@ void CPlayerCharacter::LeaveParty(bool died) {
     historyIndex = -1;
     UnequipAll();
     inUse = 0;
-    UpdateConsumableSlotCount(record);
+    RecomputeDerivedValues(record);
 }
 
 void CPlayerCharacter::DropForNewGame() {
@@ -342,19 +342,18 @@ bool CPlayerCharacter::GainExp(double amount) {
         const std::int32_t needed = GetExpForNextLevel(now);
         if (experience.Get() < needed) break;
         if (now >= kMaxMemberLevel) {
+            // The top: the rest of the experience goes, and a member that
+            // climbed to it takes its parameters below like any other.
             level.Set(kMaxMemberLevel);
             experience.Set(0);
-            RecordHighestLevel();
-            return rose;
+            break;
         }
         level.Set(now + 1);
         experience.Set(experience.Get() - needed);
         rose = true;
     }
-    if (rose) {
-        RecordHighestLevel();
-        ComputeBaseParams(false);
-    }
+    RecordHighestLevel();
+    if (rose) ComputeBaseParams(false);
     return rose;
 }
 
@@ -470,6 +469,15 @@ bool CPlayerCharacter::TakeOffFallen(int slot) {
     return true;
 }
 
+// What the computation takes off counts as a change of equipment, as a
+// change the player makes does: in battle it bars the next one for a while,
+// the auto statuses follow and the job's bookmark of the last change keeps it.
+bool CPlayerCharacter::TakeOffMarked(int slot) {
+    if (!TakeOffFallen(slot)) return false;
+    equipmentChanged = 1;
+    return true;
+}
+
 bool CPlayerCharacter::EquipItem(std::int32_t item) {
     const auto accessories = std::span(equipment.items).subspan(kFirstAccessorySlot);
     if (std::ranges::find(accessories, item) != accessories.end()) return true;
@@ -547,14 +555,15 @@ void CPlayerCharacter::ComputeBaseParams(bool nineAccessories) {
 }
 
 bool CPlayerCharacter::ComputePass(bool nineAccessories) {
-    StartFromJob();
+    const int levelBonus = StartFromJob();
     CountSlots(nineAccessories);
     ApplyWeapons();
     bool tookOff = ApplyArmour();
-    const auto refused = static_cast<std::uint32_t>(PeekAutoSkillEffect(kRefusedKinds, kOrMode).first);
+    const auto refused = static_cast<std::uint32_t>(WornEffect(kRefusedKinds).first);
     tookOff |= ApplyThirdGroup(refused);
     tookOff |= ApplyAccessories(refused);
     if (tookOff) return false;
+    CountGrantedYouth(levelBonus);
     ApplyBareHandedBonuses();
     ApplyFallenProtection();
     if (HoldsAutoSkill(kFlightSkill)) {
@@ -573,7 +582,7 @@ bool CPlayerCharacter::ComputePass(bool nineAccessories) {
 
 // The effective level runs ahead of the level while the member is young in
 // the job, and closes half the distance to 60 from below.
-void CPlayerCharacter::StartFromJob() {
+int CPlayerCharacter::StartFromJob() {
     attackRate.Set(0);
     defence.Set(0);
     minRange.Set(0);
@@ -582,8 +591,25 @@ void CPlayerCharacter::StartFromJob() {
     LowerRate(JobNumber() == kHighElementJob ? kHighElementJob : kJobBonusElement, kJobElementBonus);
 
     int bonus = GetAgeLevelBonus();
-    const auto accessories = std::span(equipment.items).subspan(kFirstAccessorySlot, 8);
-    if (std::ranges::find(accessories, kAgeBonusAccessory) != accessories.end()) bonus += kAgeBonusAccessoryLevels;
+    if (WearsAgeBonusAccessory()) bonus += kAgeBonusAccessoryLevels;
+    const LevelGrowth grown = GrowthAt(bonus);
+    maxHp.Set(grown.maxHp);
+    strength.Set(grown.strength);
+    magic.Set(grown.magic);
+    speed.Set(playerJob->speed);
+    maxMp.Set(playerJob->baseMp);
+    movement.Set(playerJob->movement * 10);
+
+    const std::vector<JobSkillEntry>& skills = playerJob->skills;
+    const std::vector<CNumber>& learned = ReadRecord().skillLevels[static_cast<std::size_t>(JobNumber())];
+    for (std::size_t k = 0; k < std::min(skills.size(), learned.size()); ++k) {
+        const auto held = static_cast<std::int32_t>(learned[k].Get());
+        if (skills[k].skillId >= kFirstAutoSkillId && held > 0) AddAutoSkill(skills[k].skillId - kFirstAutoSkillId, held);
+    }
+    return bonus;
+}
+
+CPlayerCharacter::LevelGrowth CPlayerCharacter::GrowthAt(int bonus) const {
     const double l = std::clamp(static_cast<int>(level.Get()) + bonus, 0, kMaxMemberLevel);
     const double s = playerJob->jobLevel;
     double e = 0;
@@ -595,20 +621,32 @@ void CPlayerCharacter::StartFromJob() {
         e = l + 3;
     e = std::min(e, kGrowthTopLevel - (kGrowthTopLevel - l) / 2);
 
-    maxHp.Set(Trunc(playerJob->base[0] + playerJob->growth[0] * playerJob->FirstCurve(e)));
-    strength.Set(Trunc(playerJob->base[1] + playerJob->growth[1] * playerJob->SecondCurve(e)));
-    magic.Set(Trunc(playerJob->base[2] + playerJob->growth[2] * playerJob->SecondCurve(e)));
-    if (e > kGrowthTopLevel) maxHp.Set(maxHp.Get() * ((e - kGrowthTopLevel) * kHpGrowthPastTop + 1));
-    speed.Set(playerJob->speed);
-    maxMp.Set(playerJob->baseMp);
-    movement.Set(playerJob->movement * 10);
+    LevelGrowth grown;
+    grown.maxHp = Trunc(playerJob->base[0] + playerJob->growth[0] * playerJob->FirstCurve(e));
+    grown.strength = Trunc(playerJob->base[1] + playerJob->growth[1] * playerJob->SecondCurve(e));
+    grown.magic = Trunc(playerJob->base[2] + playerJob->growth[2] * playerJob->SecondCurve(e));
+    if (e > kGrowthTopLevel) grown.maxHp *= (e - kGrowthTopLevel) * kHpGrowthPastTop + 1;
+    return grown;
+}
 
-    const std::vector<JobSkillEntry>& skills = playerJob->skills;
-    const std::vector<CNumber>& learned = ReadRecord().skillLevels[static_cast<std::size_t>(JobNumber())];
-    for (std::size_t k = 0; k < std::min(skills.size(), learned.size()); ++k) {
-        const auto held = static_cast<std::int32_t>(learned[k].Get());
-        if (skills[k].skillId >= kFirstAutoSkillId && held > 0) AddAutoSkill(skills[k].skillId - kFirstAutoSkillId, held);
-    }
+bool CPlayerCharacter::WearsAgeBonusAccessory() const {
+    const auto accessories = std::span(equipment.items).subspan(kFirstAccessorySlot, 8);
+    return std::ranges::find(accessories, kAgeBonusAccessory) != accessories.end();
+}
+
+// The age bonus was read while the auto skills were still being gathered;
+// "聖女の加護" granted by what the member wears (the halo) counts once they
+// are all in: the level's growth is taken again with it. The necklace gives
+// its ten levels by itself, and its own grant of the skill adds nothing more.
+void CPlayerCharacter::CountGrantedYouth(int levelBonus) {
+    if (WearsAgeBonusAccessory() || !HoldsAutoSkill(kYouthSkill)) return;
+    const int bonus = GetAgeLevelBonus();
+    if (bonus == levelBonus) return;
+    const LevelGrowth before = GrowthAt(levelBonus);
+    const LevelGrowth after = GrowthAt(bonus);
+    Add(maxHp, after.maxHp - before.maxHp);
+    Add(strength, after.strength - before.strength);
+    Add(magic, after.magic - before.magic);
 }
 
 void CPlayerCharacter::CountSlots(bool nineAccessories) {
@@ -644,10 +682,7 @@ bool CPlayerCharacter::ApplyArmour() {
         const CArmorData* armour = ArmourOf(equipment.items[static_cast<std::size_t>(slot)]);
         if (armour == nullptr || armour->stages.empty()) continue;
         if ((armour->kindFlags & wearable) == 0) {
-            if (TakeOffFallen(slot)) {
-                equipmentChanged = 1;
-                tookOff = true;
-            }
+            tookOff |= TakeOffMarked(slot);
             continue;
         }
         Add(defence, armour->stages[static_cast<std::size_t>(armour->GetStage(0, ReadRecord()))].mainValue);
@@ -664,7 +699,7 @@ bool CPlayerCharacter::ApplyThirdGroup(std::uint32_t refusedKinds) {
         const CAccessoryData* item = AccessoryOf(equipment.items[static_cast<std::size_t>(slot)]);
         if (item == nullptr) continue;
         if ((refusedKinds & kThirdGroupRefused) != 0) {
-            tookOff |= TakeOffFallen(slot);
+            tookOff |= TakeOffMarked(slot);
             continue;
         }
         ApplyItemModifiers(*item, false);
@@ -677,7 +712,7 @@ bool CPlayerCharacter::ApplyThirdGroup(std::uint32_t refusedKinds) {
 // a refused kind, and one whose grants the member refuses (auto skill 87
 // under the two-handed grip).
 bool CPlayerCharacter::ApplyAccessories(std::uint32_t refusedKinds) {
-    const AutoSkillEffect limits = PeekAutoSkillEffect(kAccessoryLimits, kOrMode);
+    const AutoSkillEffect limits = WornEffect(kAccessoryLimits);
     const bool refuseOneHanded = HoldsAutoSkill(kTwoHandedSkill);
     std::array<int, kAccessoryKindCount> counts{};
     bool tookOff = false;
@@ -695,9 +730,32 @@ bool CPlayerCharacter::ApplyAccessories(std::uint32_t refusedKinds) {
             if (count > 1 && (!several || count > limits.first)) off = true;
         }
         if (!off) off = !ApplyItemModifiers(*item, refuseOneHanded);
-        if (off) tookOff |= TakeOffFallen(slot);
+        if (off) tookOff |= TakeOffMarked(slot);
     }
     return tookOff;
+}
+
+// An effect (combined by or) that decides which accessories stay on: of the
+// auto skills held so far, and of those the accessories in use grant, which
+// count before the accessories' grants are applied in slot order.
+// "ダブルアロー" of an arrow lets it and another arrow be worn together; the
+// hero's idol's "英雄の遺志" keeps souls off.
+AutoSkillEffect CPlayerCharacter::WornEffect(std::int32_t effectKey) const {
+    AutoSkillEffect effect = PeekAutoSkillEffect(effectKey, kOrMode);
+    for (int n = 0; n < slotCounts[Group(EquipGroup::Accessory)]; ++n) {
+        const std::int32_t id = equipment.items[static_cast<std::size_t>(kFirstAccessorySlot + n)];
+        const CAccessoryData* item = id < kFirstSoulId ? AccessoryOf(id) : nullptr;
+        if (item == nullptr) continue;
+        for (const ItemAttribute& grant : std::span(item->attributes).first(item->ActiveAttributeCount(ReadRecord()))) {
+            if (grant.key < ModifierKey::kFirstGrant || grant.amount < 0 || grant.amount >= kAutoSkillCount) continue;
+            const CAutoSkillData& skill = g_AutoSkillTable[static_cast<std::size_t>(grant.amount)];
+            if (skill.effectKey != effectKey) continue;
+            const auto held = static_cast<std::size_t>(std::clamp(grant.value, 1, kAutoSkillLevelCount));
+            effect.first |= skill.levels[held - 1].first;
+            effect.second |= skill.levels[held - 1].second;
+        }
+    }
+    return effect;
 }
 
 void CPlayerCharacter::ApplyBareHandedBonuses() {
@@ -866,7 +924,7 @@ void CPlayerCharacter::StoreToRecord(CBenchRecord& stored) {
     historyIndex = -1;
     UnequipAll();
     if (IsPartyMember()) PlacePartyMemberOnMap(partySlot);
-    UpdateConsumableSlotCount(g_GameRecord);
+    RecomputeDerivedValues(g_GameRecord);
 }
 
 bool CPlayerCharacter::LoadFromRecord(CBenchRecord& stored) {
@@ -896,7 +954,7 @@ bool CPlayerCharacter::LoadFromRecord(CBenchRecord& stored) {
     if (taken.job < kFirstJobWithoutBookmark && bookmark >= 0)
         LoadEquipBookmark(g_GameRecord, *this, taken.job * kBookmarksPerJob + bookmark);
     if (IsPartyMember()) PlacePartyMemberOnMap(partySlot);
-    UpdateConsumableSlotCount(g_GameRecord);
+    RecomputeDerivedValues(g_GameRecord);
     return true;
 }
 

@@ -173,11 +173,24 @@ private:
     // take back (its count full) stays in its slot, giving nothing, rather
     // than be lost. False when it stayed.
     bool TakeOffFallen(int slot);
+    // TakeOffFallen, counting as a change of equipment when it came off.
+    bool TakeOffMarked(int slot);
     void PutDefaultEquipment();
     // One pass of the computation; false when something came off and the
     // pass must start again.
     bool ComputePass(bool nineAccessories);
-    void StartFromJob();
+    // The job's and the level's values; the levels the age and the necklace added.
+    int StartFromJob();
+    // What the level (with `bonus` levels) gives the maximum HP, strength and magic.
+    struct LevelGrowth {
+        double maxHp = 0;
+        double strength = 0;
+        double magic = 0;
+    };
+    LevelGrowth GrowthAt(int bonus) const;
+    bool WearsAgeBonusAccessory() const;
+    void CountGrantedYouth(int levelBonus);
+    AutoSkillEffect WornEffect(std::int32_t effectKey) const;
     void CountSlots(bool nineAccessories);
     void ApplyWeapons();
     bool ApplyArmour();

@@ -169,14 +169,14 @@ void FillStartingItems(CGameRecord& record) {
     for (int item : kStartingObtainedItems) record.obtainedFlags[static_cast<std::size_t>(item)] = 1;
 }
 
+}  // namespace
+
 void RecomputeDerivedValues(CGameRecord& record) {
     UpdateConsumableSlotCount(record);
     record.orderStatus.Recalculate(record);
     for (CPlayerCharacter& member : record.party) member.ComputeBaseParams();
     RecomputeServiceYears(record);
 }
-
-}  // namespace
 
 void SetNewGameFieldReset(void (*reset)()) { g_NewGameFieldReset = reset; }
 NewGameFieldReset LinkedNewGameFieldReset() { return g_NewGameFieldReset; }

@@ -211,6 +211,10 @@ NewGameFieldReset LinkedNewGameFieldReset();
 
 // Totals the years served by the finished adventurers of each job.
 void RecomputeServiceYears(CGameRecord& record);
+// What the record works out from its party, once the party changed: the
+// consumable slots in use, the order status, every member's parameters and
+// the service years.
+void RecomputeDerivedValues(CGameRecord& record);
 
 
 // Whether the play-through earned the alternate ending. (False until the

@@ -323,7 +323,7 @@ protected:
     CPlayerObj player;
 };
 
-TEST_F(PartyRecordTest, AMembersKillCountsItsDefeatsAndItsBlowCreditsItsJobsBit) {
+TEST_F(PartyRecordTest, AMembersKillCountsItsDefeatsAndItsBlowCreditsTheMember) {
     Member().values[kDefeats].Set(99);
     enemy.enemy.maxHp.Set(5000);
     enemy.enemy.hp.Set(1000);
@@ -331,11 +331,12 @@ TEST_F(PartyRecordTest, AMembersKillCountsItsDefeatsAndItsBlowCreditsItsJobsBit)
     ASSERT_LE(enemy.GetHP(), 0);
     EXPECT_EQ(Member().values[kDefeats].Get(), 100);
     EXPECT_EQ(Card(0).results.count(25), 1u) << "the hundredth defeat, the member's own";
-    // The blow of 1000: the achievement credits the bit of the member's job
-    // (job 1: bit 1), so the card of party slot 1 earns its points.
+    // The blow of 1000: the achievement credits the member who struck it
+    // (party slot 2, card 0), not the one in the slot numbered like its
+    // job (slot 1, card 1).
     EXPECT_EQ(g_GameRecord.achievements.count(72), 1u);
-    EXPECT_EQ(Card(1).results.count(72), 1u);
-    EXPECT_EQ(Card(0).results.count(72), 0u);
+    EXPECT_EQ(Card(0).results.count(72), 1u);
+    EXPECT_EQ(Card(1).results.count(72), 0u);
 }
 
 TEST_F(PartyRecordTest, AMemberStruckCountsTheHitTaken) {

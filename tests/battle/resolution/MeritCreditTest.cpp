@@ -17,6 +17,7 @@
 #include "game/record/Membership.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
+#include "support/SampleMapFiles.h"
 
 namespace qm {
 namespace {
@@ -121,6 +122,43 @@ TEST_F(MeritCreditTest, EachMemberRaisedByTheLevelCommandEarnsItsMerit) {
         EXPECT_TRUE(Earned(slot, kLevel10Achievement));
         EXPECT_EQ(Merit(slot), merit[slot] + kLevel10Points);
     }
+}
+
+// The first fall of a boss kind credits the party of the time; a member who
+// joins later earns it when the kind falls again. From the achievement table:
+// kind 43, enemy index 184 ("草狼の長フェンリル"), achievement 201, 30000 points.
+TEST_F(MeritCreditTest, ABossKindFallingAgainCreditsAMemberWhoJoinedSince) {
+    constexpr std::int32_t kBoss = 184;
+    constexpr std::int32_t kBossAchievement = 201;
+    constexpr std::int32_t kBossPoints = 30000;
+    ASSERT_TRUE(test::WriteSampleMapFiles(5));
+    ASSERT_GE(g_EnemyJobTable[kBoss].uniqueNumber, 0) << "a boss";
+    // Past the level achievements the fall's experience could reach (but 99).
+    Join(0, 80);
+    ASSERT_TRUE(game.EnterMap(5));
+    const auto defeat = [this] {
+        const CMoveObj& member = g_MapMode.Unit(0);
+        const std::int32_t slot = g_MapMode.SpawnEnemy(kBoss, static_cast<std::int32_t>(member.x) / 32 + 6,
+                                                       static_cast<std::int32_t>(member.y) / 32, 0, false, true, true);
+        ASSERT_GE(slot, 0);
+        auto* boss = dynamic_cast<CEnemyObj*>(g_MapMode.unitTable[static_cast<std::size_t>(kFirstEnemySlot + slot)]);
+        ASSERT_NE(boss, nullptr);
+        game.Frames(20);
+        boss->enemy.hp.Set(0);
+        for (int i = 0; i < 120 && boss->IsPresent(); ++i) game.Frame();
+        ASSERT_FALSE(boss->IsPresent()) << "it fell";
+    };
+    defeat();
+    ASSERT_TRUE(g_GameRecord.achievements.contains(kBossAchievement));
+    EXPECT_TRUE(Earned(0, kBossAchievement));
+
+    Join(1, 80);
+    game.Frames(5);
+    const std::int32_t before[] = {Merit(0), Merit(1)};
+    defeat();
+    EXPECT_TRUE(Earned(1, kBossAchievement));
+    EXPECT_EQ(Merit(1), before[1] + kBossPoints);
+    EXPECT_EQ(Merit(0), before[0]) << "earned once per member";
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The party's units as the game itself runs them, on its own tables and maps:
 // the stand-up of "不撓不屈" that an accessory grants, walking together under
-// "歩調合せ", and a village, where the party takes no commands.
+// "歩調合せ", a village, where the party takes no commands, who stands while
+// acting or asleep, and the wings of the enemy that wears them.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "field/map/MapMode.h"
+#include "field/units/EnemyObj.h"
 #include "field/units/PlayerObj.h"
 #include "game/character/EquipSet.h"
 #include "game/record/GameRecord.h"
@@ -15,6 +18,7 @@
 #include "platform/Input.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
+#include "support/ImageFixtures.h"
 #include "support/SampleMapFiles.h"
 
 namespace qm {
@@ -153,6 +157,118 @@ TEST_F(PartyOnTheMap, InTheVillageAMemberMakesForThePointer) {
             EXPECT_NEAR(after, before, 2.0) << "it kept to the rally point";
         }
     }
+}
+
+// A member set three tiles off its place walks back, unless it stands: while
+// it waits out its action's recovery (an action of the game's own table, its
+// recovery far longer than the test's frames), unless it holds "パルティアン射術" (107)
+// or, outside battle, "自動追尾サービス" (295); and while asleep, whatever it
+// holds.
+TEST_F(PartyOnTheMap, AMemberStandsWhileActingOrAsleepUnlessItShootsOnTheMove) {
+    constexpr std::int32_t kPartingShot = 107;
+    constexpr std::int32_t kFollowService = 295;
+    constexpr std::int32_t kSleep = 0;
+    constexpr std::int32_t kLongRecovery = 105;  // "メテオストライク": the longest wait of the table
+    const struct {
+        const char* what;
+        bool acting;
+        std::int32_t skill;  // -1 none
+        bool asleep;
+        bool walks;
+    } cases[] = {
+        {"idle", false, -1, false, true},
+        {"acting", true, -1, false, false},
+        {"acting with the parting shot", true, kPartingShot, false, true},
+        {"acting with the follow service outside battle", true, kFollowService, false, true},
+        {"asleep", false, -1, true, false},
+        {"asleep with the parting shot", false, kPartingShot, true, false},
+    };
+    Join(kWarrior);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(game_.EnterMap(kField));
+        game_.Frames(60);
+        ASSERT_LE(g_MapMode.battleCounter, -32);
+        CPlayerObj& unit = UnitOf(0);
+        if (c.skill >= 0) {
+            ASSERT_TRUE(Member(0).AddAutoSkill(c.skill, 1));
+        }
+        if (c.asleep) {
+            ASSERT_NE(unit.InflictStatus(g_MapMode, kSleep, 60, 1, 0, true, true, false), nullptr);
+        }
+        if (c.acting) {
+            unit.actionNumber = kLongRecovery;
+            unit.levelBlock = 1;
+            unit.targetSlot = -1;
+            unit.chargeCounter = 0;
+            unit.actionState = 2;
+        }
+        unit.y += 96.0;
+        const double startX = unit.x;
+        const double startY = unit.y;
+        game_.Frames(12);
+        if (c.acting) {
+            ASSERT_EQ(unit.actionState, 2) << "still in its recovery";
+        }
+        if (c.skill >= 0) {
+            ASSERT_TRUE(Member(0).HoldsAutoSkill(c.skill));
+        }
+        const double walked = std::hypot(unit.x - startX, unit.y - startY);
+        if (c.walks) {
+            EXPECT_GT(walked, 16.0);
+        } else {
+            EXPECT_EQ(walked, 0.0);
+        }
+    }
+}
+
+// Enemy 227 "堕ちた大天使ルシファー" (the kind with the wing bit), met on the
+// field, wears the wing picture. Facing left under an angel power of fire,
+// it draws the left-hand wing (unflipped) behind its body in half-alpha red,
+// and again in front, 3 pixels to the right and 2 higher, at a quarter alpha:
+// each the 40 x 80 cell of the clock's frame ((clock / 32) mod 3) of the
+// sheet's top row.
+TEST_F(PartyOnTheMap, TheFallenArchangelWearsItsWingsInItsAngelPowersColour) {
+    constexpr std::int32_t kArchangel = 195;  // enemy id 227
+    constexpr std::int32_t kAngelPower = 92;
+    constexpr std::int32_t kFire = 4;
+    const std::vector<Colour> wing(160 * 96, 0xffffffffu);
+    test::WriteGameImage("data_r\\character\\angel_wing", test::RgbaPicture(160, 96, wing));
+    Join(kWarrior);
+    ASSERT_TRUE(game_.EnterMap(kField));
+    const CPlayerObj& member = UnitOf(0);
+    const std::int32_t slot = g_MapMode.SpawnEnemy(kArchangel, static_cast<std::int32_t>(member.x) / 32 + 8,
+                                                   static_cast<std::int32_t>(member.y) / 32, 0, false, true, true);
+    ASSERT_GE(slot, 0);
+    ASSERT_LT(slot, kEnemyUnitCount);
+    auto* angel = dynamic_cast<CEnemyObj*>(g_MapMode.unitTable[static_cast<std::size_t>(kFirstEnemySlot + slot)]);
+    ASSERT_NE(angel, nullptr);
+    ASSERT_NE(angel->spriteFlags & CEnemyObj::kSpriteWings, 0u);
+    ASSERT_NE(angel->overlaySheet, nullptr) << "the wings are the unit's overlay sheet";
+    ASSERT_NE(angel->InflictStatus(g_MapMode, kAngelPower, 60, kFire, 0, true, true, false), nullptr);
+    game_.Frames(20);
+    ASSERT_NE(angel->active, 0);
+
+    angel->direction = 2;
+    game_.device.ClearRecord();
+    angel->Draw(0.0, 0.0, 1.0);
+    const std::vector<test::RecordedQuad> wings = game_.device.QuadsWith(angel->overlaySheet->texture);
+    ASSERT_EQ(wings.size(), 2u);
+    const int frame = static_cast<int>((g_GameRecord.clock / 32) % 3);
+    for (const test::RecordedQuad& quad : wings) {
+        EXPECT_EQ(quad.srcX, frame * 40);
+        EXPECT_EQ(quad.srcY, 0);
+        EXPECT_EQ(quad.srcW, 40);
+        EXPECT_EQ(quad.srcH, 80);
+        EXPECT_FALSE(quad.flippedX);
+        EXPECT_FLOAT_EQ(quad.Width(), 40.0f);
+        EXPECT_FLOAT_EQ(quad.Height(), 80.0f);
+    }
+    EXPECT_EQ(wings[0].colours.topLeft, 0x80ff2020u) << "behind";
+    EXPECT_EQ(wings[1].colours.topLeft, 0x40ff2020u) << "in front";
+    EXPECT_FLOAT_EQ(wings[1].left - wings[0].left, 3.0f);
+    EXPECT_FLOAT_EQ(wings[1].top - wings[0].top, -2.0f);
+    EXPECT_LT(wings[0].order, wings[1].order);
 }
 
 }  // namespace

@@ -9,8 +9,16 @@
 #include "game/record/BinaryIO.h"
 #include "game/record/Calendar.h"
 #include "game/record/GameRecord.h"
+#include "field/map/MapMode.h"
+#include "field/units/BattleObj.h"
+#include "game/character/EquipSet.h"
+#include "game/record/Membership.h"
+#include "game/record/Stock.h"
+#include "support/CatalogueFixture.h"
+#include "support/GameHarness.h"
 #include "support/LogCapture.h"
 #include "support/MemberFixture.h"
+#include "support/SampleMapFiles.h"
 
 namespace qm {
 namespace {
@@ -200,6 +208,12 @@ TEST_F(PlayerCharacterTest, ExperienceClimbsToLevelNinetyNineAndStops) {
     EXPECT_TRUE(m.GainExp(10000000));
     EXPECT_DOUBLE_EQ(m.level.Get(), 99);
     EXPECT_DOUBLE_EQ(m.experience.Get(), 0);
+    // Level 99's parameters: effective level 102, cut to 60 + 39 / 2 = 79.5;
+    // the curves stop at 60: HP = 200 + 7300.5 = 7500.5 -> 7500, times
+    // 1 + 19.5 * 0.003: 7938.75 -> 7938 (level 98's: 7927.5 -> 7927);
+    // strength = 5 + 135.5 = 140.5 -> 140 (level 2's was 6).
+    EXPECT_DOUBLE_EQ(m.maxHp.Get(), 7938);
+    EXPECT_DOUBLE_EQ(m.strength.Get(), 140);
 
     // At the top nothing rises any more, and nothing is gathered.
     EXPECT_FALSE(m.GainExp(500));
@@ -482,6 +496,139 @@ TEST_F(PlayerCharacterTest, BenchKeepsTheMemberAndGivesItBack) {
     stored.inUse = 1;
     stored.job = 99;
     EXPECT_FALSE(Member(4).LoadFromRecord(stored));
+}
+
+// Members as the game plays them, from its start-up on its own tables: a
+// warrior of level 10, aged 15 (no age bonus), with the parameters worked out
+// above (HP 973, strength 19, magic 29).
+class MemberInPlayTest : public ::testing::Test {
+protected:
+    static constexpr int kWarrior = 0;
+    static constexpr std::int32_t kCarvedCharm = 472;
+
+    void SetUp() override { ASSERT_TRUE(game_.Start()); }
+    void TearDown() override { test::ResetGlobals(); }
+
+    static CPlayerCharacter& Warrior() {
+        const int slot = AddPartyMember(g_GameRecord, 10, kWarrior, 15, false);
+        EXPECT_EQ(slot, 0);
+        return g_GameRecord.party[0];
+    }
+    static void Wear(CPlayerCharacter& member, int slot, std::int32_t item) {
+        SetStockCount(g_GameRecord, item, GetStockCount(g_GameRecord, item) + 1);
+        ASSERT_TRUE(member.SetEquipment(slot, item, true, false, true));
+    }
+
+    test::CatalogueSnapshot catalogue_;
+    test::GameHarness game_;
+};
+
+// "聖女の加護" adds ten levels to the age bonus. The halo grants it: level 20
+// for the warrior, effective level 23: HP = 200 + 7300.5 * (39^2 - 256) / 5520
+// = 1873.03 -> 1873; strength = 5 + 135.5 * 5.3 * 23 / 540 = 35.59 -> 35;
+// magic = 10 + 190.5 * 121.9 / 540 = 53.00 -> 53, and the halo's own 25. The
+// necklace, which gives its ten levels by itself and grants the skill too,
+// gives them once.
+TEST_F(MemberInPlayTest, TheSkillOfTheHaloAndTheNecklaceAddsTenLevelsOnce) {
+    const struct {
+        std::int32_t item;
+        double magic;
+    } cases[] = {
+        {400, 53 + 25},  // "エンジェルハイロゥ"
+        {512, 53},       // "聖ティルリアの首飾り"
+    };
+    for (const auto& c : cases) {
+        const std::int32_t item = c.item;
+        SCOPED_TRACE(item);
+        CPlayerCharacter& m = Warrior();
+        ASSERT_DOUBLE_EQ(m.maxHp.Get(), 973);
+        Wear(m, kFirstAccessorySlot, item);
+        ASSERT_TRUE(m.HoldsAutoSkill(198));
+        EXPECT_EQ(m.GetAgeLevelBonus(), 10);
+        EXPECT_DOUBLE_EQ(m.maxHp.Get(), 1873);
+        EXPECT_DOUBLE_EQ(m.strength.Get(), 35);
+        EXPECT_DOUBLE_EQ(m.magic.Get(), c.magic);
+        m.LeaveParty(false);
+    }
+}
+
+// "ダブルアロー", granted by the arrow "シューティングスター", lets arrows be
+// worn twice, whichever slot it takes; two other arrows cannot be.
+TEST_F(MemberInPlayTest, TheDoubleArrowLetsTwoArrowsBeWorn) {
+    constexpr std::int32_t kShootingStar = 468;
+    constexpr std::int32_t kWhiteFletched = 448;
+    constexpr std::int32_t kGlass = 453;
+    const struct {
+        std::int32_t first, second;
+        bool bothStay;
+    } cases[] = {
+        {kWhiteFletched, kShootingStar, true},
+        {kShootingStar, kWhiteFletched, true},
+        {kWhiteFletched, kGlass, false},
+    };
+    CPlayerCharacter& m = Warrior();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " then " << c.second);
+        ASSERT_TRUE(m.SetEquipment(kFirstAccessorySlot, kNoItem, true, false, true));
+        ASSERT_TRUE(m.SetEquipment(kFirstAccessorySlot + 1, kNoItem, true, false, true));
+        Wear(m, kFirstAccessorySlot, c.first);
+        Wear(m, kFirstAccessorySlot + 1, c.second);
+        EXPECT_EQ(m.equipment.items[kFirstAccessorySlot], c.first);
+        EXPECT_EQ(m.equipment.items[kFirstAccessorySlot + 1], c.bothStay ? c.second : kNoItem);
+    }
+}
+
+// What the computation takes off, as from a loaded save, counts as a change
+// of equipment: in battle the member's unit is barred from changing again
+// ("装備変更×"). A second charm of a kind worn once; a soul under the hero's
+// idol, whose "英雄の遺志" keeps souls off.
+TEST_F(MemberInPlayTest, WhatTheComputationTakesOffCountsAsAChangeOfEquipment) {
+    constexpr std::int32_t kNoEquipmentChange = 64;
+    constexpr std::int32_t kSoul = 530;       // "猪突な闘士の魂"
+    constexpr std::int32_t kHerosIdol = 505;  // "英雄の偶像"
+    const struct {
+        const char* what;
+        int slot;
+        std::int32_t item;
+        std::int32_t alsoInFirstAccessory;  // in place of the charm; kNoItem none
+    } cases[] = {
+        {"a second charm", kFirstAccessorySlot + 1, kCarvedCharm, kNoItem},
+        {"a soul under the hero's idol", kFirstThirdGroupSlot, kSoul, kHerosIdol},
+    };
+    ASSERT_TRUE(test::WriteSampleMapFiles(5));
+    g_GameRecord.thirdGroupOpen = 1;
+    CPlayerCharacter& m = Warrior();
+    ASSERT_TRUE(game_.EnterMap(5));
+    g_MapMode.BeginBattle();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game_.Frame();
+        CBattleObj& unit = dynamic_cast<CBattleObj&>(g_MapMode.Unit(0));
+        unit.RemoveStatus(g_MapMode, kNoEquipmentChange);
+        ASSERT_EQ(m.equipmentChanged, 0);
+        ASSERT_GT(g_MapMode.battleCounter, -32);
+        if (c.alsoInFirstAccessory != kNoItem) Wear(m, kFirstAccessorySlot, c.alsoInFirstAccessory);
+        game_.Frame();
+        unit.RemoveStatus(g_MapMode, kNoEquipmentChange);
+        m.equipment.items[static_cast<std::size_t>(c.slot)] = c.item;
+        m.ComputeBaseParams(false);
+        EXPECT_EQ(m.equipment.items[static_cast<std::size_t>(c.slot)], kNoItem);
+        EXPECT_EQ(m.equipmentChanged, 1);
+        game_.Frame();
+        EXPECT_TRUE(unit.HasStatus(kNoEquipmentChange));
+    }
+}
+
+// A member who leaves the party ends its card, and the years it served
+// count for its job at once.
+TEST_F(MemberInPlayTest, LeavingThePartyCountsTheYearsServed) {
+    CPlayerCharacter& m = Warrior();
+    const std::int32_t card = m.historyIndex;
+    ASSERT_GE(card, 0);
+    g_GameRecord.roster[static_cast<std::size_t>(card)].startYear -= 3;
+    ASSERT_EQ(g_GameRecord.serviceYears[kWarrior], 0);
+    m.LeaveParty(false);
+    EXPECT_EQ(g_GameRecord.serviceYears[kWarrior], 3);
 }
 
 }  // namespace

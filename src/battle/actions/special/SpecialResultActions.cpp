@@ -337,11 +337,7 @@ bool CAction_448::ApplySpecialResult(CMapMode& map, CBattleObj&, CBattleObj& tar
     // units place it when they are set up.
     LoadCharacterSprite(*enemy, static_cast<std::uint32_t>(record.imageCode), record.sprite, record.sheetX,
                         record.sheetY);
-    if ((enemy->spriteFlags & CEnemyObj::kSpriteWings) != 0 && TextureCacheExists()) {
-        constexpr std::uint32_t kWingColourKey = 0xff008080;
-        if (enemy->wingSheet != nullptr) ReleaseTexture(enemy->wingSheet, nullptr);
-        LoadTexture(MakeDataPath("character\\angel_wing").c_str(), enemy->wingSheet, kWingColourKey);
-    }
+    enemy->LoadWings();
     if ((enemy->spriteFlags & CEnemyObj::kSpriteShiftRight) != 0) enemy->x += 16;
     if ((enemy->spriteFlags & CEnemyObj::kSpriteFacesDown) != 0) enemy->direction = 1;
 
