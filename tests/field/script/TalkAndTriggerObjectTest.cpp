@@ -17,6 +17,7 @@
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "platform/Files.h"
+#include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
 
 namespace qm {
@@ -70,6 +71,7 @@ protected:
         return nullptr;
     }
 
+    const test::CatalogueSnapshot tables;  // the start fills the catalogue
     test::GameHarness game;
 };
 
