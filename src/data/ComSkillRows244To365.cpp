@@ -358,7 +358,7 @@ void AddTentaclesToTeleport(std::vector<ComSkillRow>& rows) {
     rows.push_back(Skill(303, 0x10101, kNoSide, "十三時計", kHpAttack | kHits, WeaponReach(kFlurryMp, kFlurryCt, kFlurryAt),
                          Params({Attack(35, kTechniqueFlags, kWeaponElement, 0, kSlashSound), Hits(13)}), kOneLevel));
     rows.push_back(Skill(304, kRecovery | kSpecial, kAnyoneButUserNoSide, "高貴なる義務",
-                         kHpRecovery | kCure | kExtraMpCost,
+                         kHpRecovery | kCure | kExtraHpCost,
                          {.mp = 0, .ct = 20, .at = 30, .minRange = 0, .maxRange = 4, .area = 8, .shape = kAroundUser},
                          Params({Recover(100, 0x2000004A),
                                  Cure(LowStatuses({kSleep, kBerserk, kConfusion, kPoison, kParalysis, kSilence, kBlind,

@@ -9,14 +9,14 @@
 // - Every row's name, class word, target word (as passed: a row without a
 //   side is given one by the writer), effect mask and level count, and the
 //   statuses, successes, durations, values 1, elements, powers, enemies,
-//   hits, field-effect bits, extra MP costs and special results it names,
+//   hits, field-effect bits, extra costs and special results it names,
 //   are typed as designed.
 // - Typed exactly as designed: rows 366, 367, 369, 370, 371, 375, 379, 384,
 //   388, 393, 409, 412, 417, 418, 420, 422, 423, 424, 433, 442, 445, 447, 452,
 //   458, 460, 474, 482, 484, 485 and 486, and the groups: the "バビロンの"
 //   rows (424-432), the angel powers (461-468), the "バニシュ" rows (451-458),
 //   the field effects, the summons and launches, the machine skills' extra
-//   MP costs, and the pairs written alike (370/371, 372/373, 389/390,
+//   HP costs, and the pairs written alike (370/371, 372/373, 389/390,
 //   478/480).
 // - The numbers the design leaves open are filled here, as the earlier
 //   ranges' unlisted numbers are: by the stated patterns, with each rule
@@ -98,8 +98,8 @@ Layout OnSelf(PerLevel mp) { return OnUser(mp, 40, 10); }
 Layout Caller(PerLevel mp, std::int32_t radius = 3) { return Ranged(radius, mp, 40, 10); }
 // Rule "support on others": 0 to 8, CT 40 and AT 10, cheap: 377, 436-438,
 // 443, 449; 444 and 448 reach 4. The healers reach less: 374 5, 398 4.
-// Rule "machine skills": the machine pays with its extra MP cost, so its MP
-// is 0 (386-392, 396, 397, 398).
+// Rule "machine skills": the machine pays with its extra HP cost (bit 32),
+// so its MP is 0 (386-392, 396, 397, 398).
 // Rule "phantoms' skills" (440-448): the unit's own plain skills, CT 40 and
 // AT 10 where the design leaves them open.
 // Rule "curse spells on enemies" (402, 403, 419, 471): 0 to 8, AT 25 or 30,
@@ -165,17 +165,17 @@ ComSkillRow SummonRow(std::int32_t id, std::uint32_t classWord, const char* name
     return Skill(id, classWord, kUserOnly, name, kSummon, layout, calls, levelCount);
 }
 
-// The machine's launches: units placed next to it, paid with extra MP.
+// The machine's launches: units placed next to it, paid with extra HP.
 ComSkillRow Launch(std::int32_t id, const char* name, std::int32_t enemyIndex, std::int32_t count,
                    std::int32_t extraMp) {
-    return Skill(id, 0x408, kUserOnly, name, kOptionLaunch | kExtraMpCost, OnUser(0, 40, 10),
+    return Skill(id, 0x408, kUserOnly, name, kOptionLaunch | kExtraHpCost, OnUser(0, 40, 10),
                  Params({Summon(enemyIndex, count), ExtraCost(extraMp, 0)}), kOneLevel);
 }
 
 // The machine's throwers: a fan of 60 degrees reaching 5, with a status.
 ComSkillRow Thrower(std::int32_t id, const char* name, std::int32_t element, std::int32_t sound, StatusId status) {
     const Layout fan{.mp = 0, .ct = 45, .at = 15, .minRange = 0, .maxRange = 5, .area = 60, .shape = kFan};
-    return Skill(id, 0x101, kNoSide, name, kHpAttack | kOneStatus | kExtraMpCost, fan,
+    return Skill(id, 0x101, kNoSide, name, kHpAttack | kOneStatus | kExtraHpCost, fan,
                  Attack({4000, 5000, 6000}, kWeaponlessFlags, element, 0, sound) +
                      Status(status, {40, 50, 60}, kSpellKeys) + ExtraCost(2000, 0));
 }
@@ -245,24 +245,24 @@ void AddSecretsAndBossMoves(std::vector<ComSkillRow>& rows) {
 }
 
 // The mechanical boss and the units it launches (386-399): every skill but
-// the last two is paid with extra MP (bit 32, operand 0).
+// the last two is paid with extra HP (bit 32, operand 0).
 void AddMachineSkills(std::vector<ComSkillRow>& rows) {
-    rows.push_back(Skill(386, 0x30101, kNoSide, "ブーメランアクス", kHpAttack | kOneStatus | kExtraMpCost,
+    rows.push_back(Skill(386, 0x30101, kNoSide, "ブーメランアクス", kHpAttack | kOneStatus | kExtraHpCost,
                          Ranged(5, 0, {25, 15, 5}, 15),
                          Params({Attack(75, kTechniqueFlags, kWeaponElement, 0, kSlashSound),
                                  Status(kTaunt, kSure, kTechniqueKeys), ExtraCost(100, 0)})));
-    rows.push_back(Skill(387, 0x30101, kNoSide, "ドリルスラッシュ", kHpAttack | kExtraMpCost, WeaponReach(0, 40, 15),
+    rows.push_back(Skill(387, 0x30101, kNoSide, "ドリルスラッシュ", kHpAttack | kExtraHpCost, WeaponReach(0, 40, 15),
                          Attack({100, 140, 180}, kPiercingFlags, kWeaponElement, 0, kStabSound) + ExtraCost(1500, 0)));
     rows.push_back(Skill(388, 0x30101, kNoSide, "オーバーヒート",
-                         kHpAttack | kOneStatus | kHandOnTarget | kExtraMpCost, WeaponReach(0, 40, 20),
+                         kHpAttack | kOneStatus | kHandOnTarget | kExtraHpCost, WeaponReach(0, 40, 20),
                          Attack({600, 800, 1000}, kTechniqueFlags, kWeaponElement, kUnhelpedNote, kRumbleSound) +
                              Status(kStrengthDown, kSure, kPlainKeys, 15) + ExtraCost(9999, 0)));
     rows.push_back(Thrower(389, "フレイムスロアー", kFire, kFireSound, kSilence));
     rows.push_back(Thrower(390, "フロストスロアー", kIce, kGustSound, kParalysis));
-    rows.push_back(Skill(391, 0x101, kNoSide, "レーザーカノン", kHpAttack | kExtraMpCost,
+    rows.push_back(Skill(391, 0x101, kNoSide, "レーザーカノン", kHpAttack | kExtraHpCost,
                          {.mp = 0, .ct = 60, .at = 10, .minRange = 0, .maxRange = 12, .area = 10, .shape = kFan},
                          Attack({4000, 5000, 6000}, kWeaponlessFlags, kLight, 0, kFlashSound) + ExtraCost(4000, 0)));
-    rows.push_back(Skill(392, 0x101, kNoSide, "アシッドストーム", kHpAttack | kOneStatus | kLowStatuses | kExtraMpCost,
+    rows.push_back(Skill(392, 0x101, kNoSide, "アシッドストーム", kHpAttack | kOneStatus | kLowStatuses | kExtraHpCost,
                          SpellReach(0, 40, 20, 3),
                          Attack({4000, 5000, 6000}, kWeaponlessFlags, kDark, 0, kGustSound) +
                              Status(kHpDown, kSure, kAcidKeys, kDefault, 100) +
@@ -275,7 +275,7 @@ void AddMachineSkills(std::vector<ComSkillRow>& rows) {
     constexpr std::int32_t kLaunchedBalloon = 294;
     rows.push_back(Launch(395, "デコイバルーン", kLaunchedBalloon, 2, 4000));
     rows.push_back(StatusOnSelf(396, 0x408, "バリアシステム", OnSelf(0),
-                                Status(kBarrier, kSure, kBarrierKeys, kDefault, 300), kOneLevel, kExtraMpCost,
+                                Status(kBarrier, kSure, kBarrierKeys, kDefault, 300), kOneLevel, kExtraHpCost,
                                 ExtraCost(5000, 0)));
     // The launched units' own skills.
     rows.push_back(Skill(397, 0x108, kNoSide, "イオンショット", kHpAttack, Ranged(10, 0, 20, 10),

@@ -98,7 +98,10 @@ inline constexpr std::uint64_t kHpRecovery = 0x8;
 inline constexpr std::uint64_t kMpRecovery = 0x10;
 inline constexpr std::uint64_t kCure = 0x20;
 inline constexpr std::uint64_t kCtChange = 0x40;
-inline constexpr std::uint64_t kExtraHpCost = 0x80;
+// The two extra costs, named as the hit resolution charges them: 0x80 from
+// the user's MP, bit 32 from its HP (never its last point; auto-skill 124
+// takes a third off).
+inline constexpr std::uint64_t kExtraMpCost = 0x80;
 inline constexpr std::uint64_t kSummon = 0x100;
 inline constexpr std::uint64_t kLowStatuses = 0x200;   // statuses 0 to 31 by mask
 inline constexpr std::uint64_t kMidStatuses = 0x400;   // statuses 32 to 63 by mask
@@ -122,7 +125,7 @@ inline constexpr std::uint64_t kCountsAsOtherSide = 0x10000000;  // while target
 inline constexpr std::uint64_t kUsedUp = 0x20000000;
 inline constexpr std::uint64_t kFieldEffect = 0x40000000;
 inline constexpr std::uint64_t kOptionLaunch = 0x80000000;  // takes a summon's parameters
-inline constexpr std::uint64_t kExtraMpCost = std::uint64_t{1} << 32;
+inline constexpr std::uint64_t kExtraHpCost = std::uint64_t{1} << 32;
 inline constexpr std::uint64_t kNoReflect = std::uint64_t{1} << 33;
 inline constexpr std::uint64_t kBit34 = std::uint64_t{1} << 34;  // no parameters; the battle decides its use
 inline constexpr std::uint64_t kBit35 = 0x800000000;

@@ -7,6 +7,7 @@
 #include "game/record/GameRecord.h"
 #include "game/record/Stock.h"
 #include "game/record/Upgrades.h"
+#include "platform/Framework.h"
 #include "platform/Text.h"
 #include "ui/Element.h"
 #include "ui/HelpCategories.h"
@@ -22,6 +23,9 @@ constexpr int kRowWidthLess = 40;
 // A material row shows the count needed after the count held.
 constexpr std::uint32_t kHeldOverNeededWord = 16;
 constexpr std::int32_t kItemHelpBase = 4096;
+// The rule under the title, in the colour of the screens' other rules.
+constexpr int kRuleWidth = 200, kRuleHeight = 2, kRuleGap = 2;
+constexpr Colour kRuleColour = 0xffb08040;
 
 // The rows as one list: an item named twice is needed in both counts at once.
 std::vector<ItemAmount> NeededTotals(const CNeedMaterialWindow& window) {
@@ -73,6 +77,7 @@ void CNeedMaterialWindow::Draw(Colour drawColour) {
     CPlaneWindow::Draw(drawColour);
     DrawWindowText(*this, kRowFont, "必要なアイテム", 0, 0, 0, TextFormat::Left);
     DrawWindowText(*this, kRowSmallFont, "所持数/必要数", 0, 8, 0, TextFormat::Right);
+    FillWindowRect(*this, 0, g_Framework.fontSlots[kRowFont].height + kRuleGap, kRuleWidth, kRuleHeight, kRuleColour);
     for (const Row& row : rows) row.select.Draw(*this, 0);
 }
 

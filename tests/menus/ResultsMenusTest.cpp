@@ -150,6 +150,37 @@ TEST_F(ResultsTest, TheGaugeIs340LongAndFillsWithTheShareGathered) {
     }
 }
 
+// 576 brought home to a village at level 1 with nothing gathered: the
+// results screen adds its tenth (576.1 paid in), and every screen then shows
+// 576 of level 1's 10,000: the results 9,424 to go (not 9,423), the field
+// menu "576" over "10000", the skill screen's header "576" as well.
+TEST_F(ResultsTest, EveryScreenShowsTheVillagesExperienceByOneRule) {
+    g_GameRecord.spoilsBag.total.Set(576);
+    CReturnTownMenu* menu = OpenResults();
+    RunToTheEnd(menu);
+    ASSERT_NEAR(g_GameRecord.village.experience.Get(), 576.1, 1e-9);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    const auto* left = rig.game.device.FindText("9424");
+    ASSERT_NE(left, nullptr) << rig.game.device.TextList();
+    EXPECT_EQ(left->Right(), 112 + 342);
+    EXPECT_EQ(left->y, 64 + 156);
+    rig.game.Tap(kDecideKey);
+    rig.game.Frames(16);
+
+    for (const std::int32_t id : {kStartMenuId, kSkillLearnMenuId}) {
+        SCOPED_TRACE(id);
+        CMenuData* screen = rig.Open(id);
+        rig.game.device.ClearRecord();
+        rig.game.Frame();
+        EXPECT_NE(rig.game.device.FindText("576"), nullptr) << rig.game.device.TextList();
+        EXPECT_NE(rig.game.device.FindText("10000"), nullptr) << rig.game.device.TextList();
+        EXPECT_EQ(rig.game.device.FindText("575"), nullptr);
+        screen->Close();
+        rig.game.Frames(16);
+    }
+}
+
 // Levels 11 and 12 are worth 8 and 10; the bonus makes 18 into 23 (23.4).
 TEST_F(ResultsTest, AMembersLevelsFrom10To12PayItsJob) {
     const struct {

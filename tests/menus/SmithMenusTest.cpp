@@ -175,6 +175,13 @@ TEST(SmithMenusTest, TheQuestionsMaterialWindowGlidesBesideTheQuestion) {
     const auto* heading = rig.game.device.FindText(u8"所持数/必要数");
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->Right(), 262 + 16 + (350 - 24));
+    // Under the title a rule 200 long and 2 high, 2 below the title's
+    // 15-high line: from (278, 183) (a fill from x covers x - 0.5 on).
+    bool ruled = false;
+    for (const auto& quad : rig.game.device.FilledQuads())
+        ruled |= quad.left == 278 - 0.5f && quad.top == 183 - 0.5f && quad.right == 278 + 200 &&
+                 quad.bottom == 183 + 2 && quad.colours.topLeft == 0xffb08040u;
+    EXPECT_TRUE(ruled);
 }
 
 TEST(SmithMenusTest, MakingAnItemHeld999TimesIsRefusedAndTakesNothing) {

@@ -740,6 +740,53 @@ TEST(StatusMenusTest, RegionRowsListWhereTheEnemyWasFoundAtMostFourOrWithAHuntOn
     }
 }
 
+// A hunted enemy's one region row tells where in the region it is met: the
+// one place there that names it as its hunted monster ("～ place ～"), else
+// the whole region ("全域　"). In the game's table the hunted enemy of the
+// slums (index 132) haunts eleven places of its region and an ordinary hunt
+// none; the first place of its region made to name the latter gives that
+// place's name.
+TEST(StatusMenusTest, AHuntedEnemysRegionRowNamesThePlaceItHauntsOrTheWholeRegion) {
+    constexpr std::int32_t kSlumsHunt = 132;
+    enum class Case { NoPlace, ElevenPlaces, OnePlace };
+    for (const Case c : {Case::NoPlace, Case::ElevenPlaces, Case::OnePlace}) {
+        SCOPED_TRACE(static_cast<int>(c));
+        ListMenuRig rig;  // its start fills the tables
+        std::int32_t roaming = -1;
+        for (std::int32_t e = 0; e < kEnemyJobCount && roaming < 0; ++e) {
+            const CEnemyJobData& kind = g_EnemyJobTable[static_cast<std::size_t>(e)];
+            if (kind.rareEntry < 0 || kind.regions.empty() || kind.regions.front() < kFirstMarkedRegion) continue;
+            if (std::ranges::none_of(g_AreaTable, [e](const CAreaData& area) { return area.id >= 0 && area.huntTarget == e; }))
+                roaming = e;
+        }
+        ASSERT_GE(roaming, 0);
+        ASSERT_GE(g_EnemyJobTable[kSlumsHunt].rareEntry, 0);
+        const std::int32_t enemy = c == Case::ElevenPlaces ? kSlumsHunt : roaming;
+        const std::int32_t region = g_EnemyJobTable[static_cast<std::size_t>(enemy)].regions.front();
+        // The first place of the region, made to name the enemy in the last case.
+        std::int32_t place = -1;
+        for (std::size_t a = 1; a < g_AreaTable.size() && place < 0; ++a)
+            if (g_AreaTable[a].id >= 0 && g_AreaTable[a].region == region) place = static_cast<std::int32_t>(a);
+        ASSERT_GT(place, 0);
+        CAreaData& named = g_AreaTable[static_cast<std::size_t>(place)];
+        const std::string expected = c == Case::OnePlace ? "～ " + named.name + " ～" : std::string("全域　");
+        const std::int32_t kept = named.huntTarget;
+        if (c == Case::OnePlace) named.huntTarget = enemy;
+        const std::vector<std::int32_t>& listed = g_RegionTable[static_cast<std::size_t>(region)].enemies;
+        auto& marks = g_GameRecord.regionEnemyMarks[static_cast<std::size_t>(region - kFirstMarkedRegion)];
+        for (std::size_t k = 0; k < listed.size(); ++k)
+            if (listed[k] == enemy) marks.at(k) = 1;
+        rig.Open(kEnemyStatusMenuId, enemy);
+        const test::RecordingGraphicsDevice& drawn = DrawStatusFrame(rig);
+        named.huntTarget = kept;
+        const auto* shown = drawn.FindText(std::string_view(expected));
+        ASSERT_NE(shown, nullptr) << drawn.TextList();
+        const auto* name = drawn.FindText(std::string_view(g_RegionTable[static_cast<std::size_t>(region)].GetText()));
+        ASSERT_NE(name, nullptr) << drawn.TextList();
+        EXPECT_EQ(shown->y, name->y);  // on the region's row
+    }
+}
+
 // --- stepping -------------------------------------------------------------------------------------
 
 struct RegionStepCase {

@@ -248,14 +248,22 @@ bool ResolveParameterSet(CMapMode& map, CAction* action, CBattleObj* user, CBatt
     return true;
 }
 
+namespace {
+// The share of an extra cost paid: all of it when nothing was due.
+double PaidShare(std::int32_t paid, std::int32_t cost) {
+    return cost <= 0 ? 1.0 : static_cast<double>(paid) / cost;
+}
+}  // namespace
+
 double ApplyExtraMpCost(CMapMode& map, CAction* action, CBattleObj* user, CBattleObj* slotUnit,
                         std::span<const std::int32_t> parameters) {
     if (user == nullptr) return 0.0;
     const std::int32_t cost = Operand(KindParameter(parameters, 1), user, slotUnit, action, KindParameter(parameters, 0));
-    if (cost <= 0) return 1.0;
-    const std::int32_t paid = std::clamp(user->GetMP(), 0, cost);
+    // What was paid is always shown, a nothing as "0MP"; nothing can be
+    // paid against a cost of nothing or less.
+    const std::int32_t paid = std::clamp(std::min(cost, user->GetMP()), 0, std::max(cost, 0));
     ResolveDamage(map, action, user, user, paid, kCostMpFlags, 0, 0, -1, true, 1);
-    return static_cast<double>(paid) / cost;
+    return PaidShare(paid, cost);
 }
 
 double ApplyExtraHpCost(CMapMode& map, CAction* action, CBattleObj* user, CBattleObj* slotUnit,
@@ -263,12 +271,11 @@ double ApplyExtraHpCost(CMapMode& map, CAction* action, CBattleObj* user, CBattl
     if (user == nullptr) return 0.0;
     std::int32_t cost = Operand(KindParameter(parameters, 1), user, slotUnit, action, KindParameter(parameters, 0));
     if (Holds(*user, kLighterCostSkill)) cost = cost * 2 / 3;
-    // A user held up at 0 HP (or below) has nothing to pay with: it pays
-    // nothing and the action works in full.
-    if (cost <= 0 || user->GetHP() <= 0) return 1.0;
-    const std::int32_t paid = std::clamp(user->GetHP() - 1, 0, cost);
+    // The cost never takes the last point of HP; a user held up at 0 HP (or
+    // below) pays nothing, and its share paid is 0 as at 1 HP.
+    const std::int32_t paid = std::clamp(std::min(cost, user->GetHP() - 1), 0, std::max(cost, 0));
     ResolveDamage(map, action, user, user, paid, kCostHpFlags, 0, kCostHpOptions, -1, false, 1);
-    return static_cast<double>(paid) / cost;
+    return PaidShare(paid, cost);
 }
 
 }  // namespace qm

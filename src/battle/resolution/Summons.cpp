@@ -1,5 +1,6 @@
 #include "battle/resolution/Summons.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -54,15 +55,23 @@ void LogCreated(CMapMode& map, const char* format, const std::string& name, std:
     map.AddMapLog(line, kCreatedLogColour, kCreatedLogCode + kind, 0);
 }
 
-// One summoning try at a tile: the enemy slot (0..63) filled, or -1. The map's
-// spawner answers its start slot when it refuses, so a placement into slot 0
-// is told from a refusal by slot 0 having been free before.
-std::int32_t TrySpawn(CMapMode& map, std::int32_t kind, std::int32_t tileX, std::int32_t tileY) {
-    const bool firstWasFree = map.Factory().IsEnemyUnitFree(map.Unit(kFirstEnemySlot));
-    const std::int32_t slot = map.SpawnEnemy(kind, tileX, tileY, 0, false, false, false);
-    if (slot < 0 || slot >= kEnemyUnitCount) return -1;
-    if (slot == 0 && (!firstWasFree || map.Factory().IsEnemyUnitFree(map.Unit(kFirstEnemySlot)))) return -1;
-    return slot;
+// One summoning try at a tile: the unit it placed, or none. The map's spawner
+// answers its start slot when it refuses, and also when it places a kind
+// that stands in the friend slots, so a placement is told by the slot that
+// was free before and is taken after (the friend slots 5..20 and the enemy
+// slots 21..84 follow each other).
+CBattleObj* TrySpawn(CMapMode& map, std::int32_t kind, std::int32_t tileX, std::int32_t tileY) {
+    constexpr std::int32_t kSlots = kFriendUnitCount + kEnemyUnitCount;
+    const auto isFree = [&map](std::int32_t i) {
+        const CMoveObj& unit = map.Unit(kFirstFriendSlot + i);
+        return i < kFriendUnitCount ? map.Factory().IsFriendUnitFree(unit) : map.Factory().IsEnemyUnitFree(unit);
+    };
+    std::array<bool, kSlots> wasFree{};
+    for (std::int32_t i = 0; i < kSlots; ++i) wasFree[static_cast<std::size_t>(i)] = isFree(i);
+    map.SpawnEnemy(kind, tileX, tileY, 0, false, false, false);
+    for (std::int32_t i = 0; i < kSlots; ++i)
+        if (wasFree[static_cast<std::size_t>(i)] && !isFree(i)) return CBattleObj::UnitInSlot(map, kFirstFriendSlot + i);
+    return nullptr;
 }
 
 }  // namespace
@@ -98,12 +107,11 @@ std::int32_t SummonEnemies(CMapMode& map, std::int32_t count, CreatedUnits* out,
             const auto tileX = static_cast<std::int32_t>((std::cos(angle) * radius + summoner->x) / kTileSide);
             const auto tileY =
                 static_cast<std::int32_t>((std::sin(angle) * radius + summoner->y + offsetY) / kTileSide);
-            const std::int32_t slot = TrySpawn(map, kind, tileX, tileY);
-            if (slot < 0) continue;
+            CBattleObj* unit = TrySpawn(map, kind, tileX, tileY);
+            if (unit == nullptr) continue;
             ++placed;
             LogCreated(map, "　%sがあらわれた！", g_EnemyJobTable[static_cast<std::size_t>(kind)].name, kind);
-            CBattleObj* unit = CBattleObj::UnitInSlot(map, kFirstEnemySlot + slot);
-            if (unit != nullptr && (unit->abilityFlags & CBattleObj::kBoundToLink) != 0) unit->owner = summoner;
+            if ((unit->abilityFlags & CBattleObj::kBoundToLink) != 0) unit->owner = summoner;
             List(out, unit);
             break;
         }

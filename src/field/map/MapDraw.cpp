@@ -278,8 +278,9 @@ void CMapMode::DrawSky() {
 void CMapMode::DrawObjects(double originX, double originY) {
     const bool dark = (mapOption & kDarkMap) != 0;
     // A time-stopping action may ask for its own colour operation on the
-    // objects (the frozen world drawn in negative).
-    const std::uint32_t blend = objectBlendWord != 0 ? objectBlendWord : dark ? kDarkBlend : kAlphaBlend;
+    // objects (the frozen world drawn in negative) in place of the lit map's;
+    // a dark map keeps its own, so that darkness hides the units all along.
+    const std::uint32_t blend = dark ? kDarkBlend : objectBlendWord != 0 ? objectBlendWord : kAlphaBlend;
     SetBlendMode(blend);
     g_Framework.VertexDepth = kObjectDepth;
     if (!dark) {

@@ -146,7 +146,8 @@ bool CTresureObj::Activate(CMapMode& map, std::int32_t) {
     // Marked before anything is paid, so that nothing below can pay twice.
     g_GameRecord.placeFlags[static_cast<std::size_t>(chestNumber)] = 1;
     PlayObjectSound(kChestSound);
-    map.StartEventByTrigger(kChestTrigger, chestNumber, this);
+    // As a defeat's, a chest's script holds no object.
+    map.StartEventByTrigger(kChestTrigger, chestNumber, nullptr);
     map.AddMapLog("宝箱を見つけた！", 0xffff4000);
     const ChestRow row = g_ObjectRecord.Chest(chestNumber);
     std::int32_t count = row.count;

@@ -37,6 +37,7 @@ void CEventController::Reset() {
     cacheCursor_ = 0;
     budgetReported_ = false;
     gosubReported_ = false;
+    gosubEntries_ = 0;
     recordsReported_ = false;
     recordsFull_ = false;
 }
@@ -161,7 +162,7 @@ CEventThread* CEventController::SpawnScriptThread(CEventCommand* start, std::int
     thread->id = nextThreadId_++;
     thread->startFrame = frameCounter_;
     thread->waitCounter = 0;
-    thread->gosubStack.clear();
+    ReleaseGosubStack(*thread);
     return thread;
 }
 
@@ -214,7 +215,15 @@ void CEventController::RunScriptThreads() {
 
 void CEventController::OnThreadEnd(CEventThread& thread, CEventThread* /*predecessor*/) { thread.free = true; }
 
+// The thread's return points go back to the bound at once, memory and all: an
+// ended thread of deep calls must not hold them until its record is reused.
+void CEventController::ReleaseGosubStack(CEventThread& thread) {
+    gosubEntries_ -= thread.gosubStack.size();
+    std::vector<std::int32_t>().swap(thread.gosubStack);
+}
+
 void CEventController::EndThread(CEventThread& thread, CEventThread* predecessor) {
+    ReleaseGosubStack(thread);
     OnThreadEnd(thread, predecessor);
     recordsFull_ = false;
 }
@@ -318,19 +327,20 @@ std::int32_t CEventController::RunScriptThread(CEventThread& thread, CEventThrea
                 break;
             case 12: {  // Gosub
                 const std::int32_t target = command.Argument(0);
-                if (thread.gosubStack.size() >= kMaxGosubDepth) {
+                if (gosubEntries_ >= kGosubEntryLimit) {
                     // Reported once per script, like the other caps: a script
                     // may start such a thread every frame.
                     if (!gosubReported_)
                         Log(LogLevel::Warning,
-                            "event script: thread %d nests Gosub deeper than %zu at command %d; it ends (and so does "
-                            "any later thread that does)",
-                            thread.id, kMaxGosubDepth, command.index);
+                            "event script: the threads hold %zu Gosub return points, thread %d (%zu deep) would "
+                            "pass them at command %d; it ends (and so does any later thread that would)",
+                            kGosubEntryLimit, thread.id, thread.gosubStack.size(), command.index);
                     gosubReported_ = true;
                     step = Step::Ended;
                     break;
                 }
                 thread.gosubStack.push_back(command.index);
+                ++gosubEntries_;
                 MoveThreadTo(thread, target);
                 step = Step::Moved;
                 break;
@@ -342,6 +352,7 @@ std::int32_t CEventController::RunScriptThread(CEventThread& thread, CEventThrea
                 }
                 const std::int32_t back = thread.gosubStack.back();
                 thread.gosubStack.pop_back();
+                --gosubEntries_;
                 MoveThreadTo(thread, back + 1);
                 step = Step::Moved;
                 break;

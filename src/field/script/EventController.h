@@ -63,7 +63,11 @@ public:
     // starts thousands of threads that do, must not hang the game: a real
     // map's scripts run a few dozen commands in their busiest frame.
     static constexpr int kCommandBudget = 65536;
-    static constexpr std::size_t kMaxGosubDepth = 256;
+    // Return points all threads together may hold (4 MiB of them). A script
+    // nests a handful of calls; only one that calls itself without end comes
+    // near, and the thread that would pass the bound ends, with a log line,
+    // instead of eating the machine's memory.
+    static constexpr std::size_t kGosubEntryLimit = std::size_t{1} << 20;
     // Thread records one script may hold; past this no thread can start.
     static constexpr int kMaxThreadRecords = 4096;
 
@@ -134,6 +138,7 @@ private:
     bool Parse(std::span<const std::uint8_t> bytes, const char* name);
     CEventCommand* FirstCommand() { return commands_.empty() ? nullptr : &commands_.front(); }
     CEventCommand* CommandAfter(const CEventCommand& command);
+    void ReleaseGosubStack(CEventThread& thread);
     void EndThread(CEventThread& thread, CEventThread* predecessor);
     void Kill(CEventThread& self, std::int32_t id);
     void Store(CEventCommand& command);
@@ -154,6 +159,7 @@ private:
     bool inPass_ = false;   // RunScriptThreads is running the threads
     bool budgetReported_ = false;
     bool gosubReported_ = false;
+    std::size_t gosubEntries_ = 0;  // return points held by all thread records
     bool recordsReported_ = false;
     // Every record is in use and none has ended since a start was refused:
     // a further start is refused at once, without walking the records (a

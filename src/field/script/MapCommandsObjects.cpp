@@ -75,8 +75,10 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
         if (moving != nullptr) {
             moving->SetBusy(0);
             if (auto* person = dynamic_cast<CPersonObj*>(moving)) person->talking = 0;
-            moving->options = (moving->options & ~kTalkEndClear) | kTalkEndSet;
         }
+        // Any object that was talked to shows the grey marker of a talk
+        // already held, a still one as much as a person.
+        if (object != nullptr) object->options = (object->options & ~kTalkEndClear) | kTalkEndSet;
         map_.inputLock &= ~kLockStopObj;
         return kObjectCommandDone;
     case 200: {  // SetPerson

@@ -373,7 +373,9 @@ bool CEnemyObj::OnDefeated(double viewX, double viewY, double viewZoom, CMapMode
     const std::int32_t n = record->id - kFirstEnemyId;
     const bool boss = IsBoss();
     map.NotifySpCondEvent(kEnemyDestroyedEvent, n);
-    map.StartEventByTrigger(kEnemyDefeatedTrigger, n, this);
+    // The script holds no object: its end must not take the player's
+    // selection off the felled enemy.
+    map.StartEventByTrigger(kEnemyDefeatedTrigger, n, nullptr);
     // 3. The log.
     map.AddMapLog(GetName() + " を倒した！", kDefeatColour, record->id + kLogValueBase, 0);
     // 4. What the defeat counts for.

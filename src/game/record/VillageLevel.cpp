@@ -44,6 +44,12 @@ std::int64_t GetVillageLevelExp(int level) {
     return kTopLevelExp[static_cast<std::size_t>(level - 90)];
 }
 
+std::int64_t ShownVillageExperience(double experience) {
+    constexpr double kLargest = 1e15;  // far past any need, and whole in a double
+    if (!(experience > 0)) return 0;
+    return static_cast<std::int64_t>(std::min(experience, kLargest));
+}
+
 std::int32_t GetLevelCP(int level) { return LevelCPValue(level); }
 
 bool HasLevelCPBonus(const CGameRecord& record) { return record.orderStatus.states[kCPBonusOrderState] != 0; }

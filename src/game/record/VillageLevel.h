@@ -20,6 +20,13 @@ int GetVillageLevel(const CGameRecord& record);
 // for a level outside 1..99).
 std::int64_t GetVillageLevelExp(int level);
 
+// The village experience as every screen shows it: the whole points, the
+// fraction dropped (the results screen adds a tenth to what comes home), a
+// damaged value (negative, not a number) as 0. Each screen shows what is left
+// to the next level as the need less this figure, so that no two screens are
+// one point apart.
+std::int64_t ShownVillageExperience(double experience);
+
 // The CP that reaching `level` hands to each job before the job rule; the
 // order state that raises it by 30 % is read from the record.
 std::int32_t GetLevelUpCP(const CGameRecord& record, int level);

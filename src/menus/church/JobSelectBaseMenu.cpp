@@ -28,14 +28,6 @@ constexpr int kBarX = 170, kBarY = 18, kBarWidth = 170, kBarHeight = 2;
 constexpr Colour kBarBackColour = 0xff404040;
 constexpr Colour kBarFillColour = 0xffff8000;
 
-// The experience as a whole number; a damaged value (negative, not a number,
-// past any need) reads as 0 or as a full bar's worth.
-std::int64_t WholeExperience(double experience) {
-    constexpr double kLargest = 1e15;
-    if (!(experience > 0)) return 0;
-    return static_cast<std::int64_t>(std::min(experience, kLargest));
-}
-
 // Right-aligned window text ends this far before the interior's right end.
 int RightAlignedAt(const CPlaneWindow& window, int end) { return window.width - kWindowInteriorInset - end; }
 
@@ -126,7 +118,7 @@ bool CJobSelectBaseMenu::Update() {
 
 void CJobSelectBaseMenu::DrawVillageHeader() const {
     const std::int32_t level = GetVillageLevel(g_GameRecord);
-    const std::int64_t experience = WholeExperience(g_GameRecord.village.experience.Get());
+    const std::int64_t experience = ShownVillageExperience(g_GameRecord.village.experience.Get());
     const std::int64_t need = GetVillageLevelExp(level);
     const auto number = [](std::int64_t value) { return FormatRowText("%lld", static_cast<long long>(value)); };
     DrawWindowText(header_, kHeaderFont, "村レベル", kJobSelectBaseLevelLabelX, 0, 0, TextFormat::Left);

@@ -184,7 +184,8 @@ void CStartMenu::Draw() {
 void CStartMenu::DrawStatusPanel() {
     const CVillageStatus& village = g_GameRecord.village;
     const std::int32_t level = ToInt(village.level.Get(), 99);
-    const std::int32_t experience = ToInt(village.experience.Get(), 0x7fffffff);
+    const auto experience = static_cast<std::int32_t>(
+        std::min<std::int64_t>(ShownVillageExperience(village.experience.Get()), 0x7fffffff));
     const std::int32_t pending = ToInt(g_GameRecord.spoilsBag.total.Get(), kMostPendingShown);
     const std::int32_t requirement =
         static_cast<std::int32_t>(std::clamp<std::int64_t>(GetVillageLevelExp(level), 0, 0x7fffffff));

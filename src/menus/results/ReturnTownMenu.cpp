@@ -255,10 +255,12 @@ void CReturnTownMenu::DrawFigures() const {
     CornerNumber(window_, 0, TruncatedTotal(g_GameRecord.spoilsBag.total.Get()), 342, 126);
     CornerText(window_, 0, "次のレベルまで", 56, 156, false);
     const auto needed = GetVillageLevelExp(Whole(shown_.level));
-    const double experience = shown_.experience.Get();
-    CornerNumber(window_, 0, static_cast<long long>(static_cast<double>(needed) - experience), 342, 156);
+    // The tenth added to what came home stays out of sight: the figure left
+    // is the need less the experience as the other screens show it.
+    const std::int64_t experience = ShownVillageExperience(shown_.experience.Get());
+    CornerNumber(window_, 0, static_cast<long long>(needed - experience), 342, 156);
     const double most = needed > 0 ? static_cast<double>(needed) : 1.0;
-    const double filled = std::clamp(experience, 0.0, most);
+    const double filled = std::clamp(static_cast<double>(experience), 0.0, most);
     FillWindowRect(window_, 0, 100, kGaugeWidth, 2, kReturnTownGaugeBackground);
     FillWindowRect(window_, 0, 100, static_cast<int>(kGaugeWidth * filled / most), 2, kReturnTownGaugeColour);
 }

@@ -67,6 +67,22 @@ CEnemyObj* MapUnit(std::int32_t slot) {
     return enemy;
 }
 
+// Where in its region a hunted enemy is met, as the region row's word: the
+// one place of the region that names it as its hunted monster ("～ place ～"),
+// else the whole region ("全域"), when it roams there or haunts several places.
+constexpr std::uint32_t kWholeRegionWord = kPlaceCount;
+std::uint32_t HuntedPlaceWord(std::int32_t region, std::int32_t enemy) {
+    std::uint32_t place = kWholeRegionWord;
+    std::int32_t places = 0;
+    for (std::size_t a = 0; a < g_AreaTable.size(); ++a) {
+        const CAreaData& area = g_AreaTable[a];
+        if (area.id < 0 || area.region != region || area.huntTarget != enemy) continue;
+        place = static_cast<std::uint32_t>(a);
+        ++places;
+    }
+    return places == 1 && place > 0 ? place : kWholeRegionWord;
+}
+
 bool IsFilledRecord(std::int32_t number) {
     return number >= 0 && number < kEnemyJobCount && g_EnemyJobTable[static_cast<std::size_t>(number)].id >= 0;
 }
@@ -247,6 +263,7 @@ void CEnemyStatusMenu::FillRegions() {
         row.element = found;
         row.data = 0;
         if (rareInfo != 0) {
+            row.data = HuntedPlaceWord(found->id, record.EnemyNumber());
             row.x = kRareRegionX;
             row.y = kRegionLabelY;
             row.width = kRareRegionWidth;

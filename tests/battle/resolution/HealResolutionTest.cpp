@@ -154,11 +154,21 @@ TEST_F(HealResolutionTest, ExtraCostsPayWhatTheUserHas) {
     const std::array<std::int32_t, 2> mpCost{30, 0};
     EXPECT_DOUBLE_EQ(ApplyExtraMpCost(*map, &action, &unit, &enemy, mpCost), 20.0 / 30.0);
     EXPECT_EQ(unit.GetMP(), 0);
-    // Held up at 0 HP: nothing to pay, the action works in full.
+    // Held up at 0 HP: nothing can be paid, a share of 0 of the 300, as at 1
+    // HP (the formulas that scale with the share give nothing).
     character.hp.Set(0);
-    EXPECT_DOUBLE_EQ(ApplyExtraHpCost(*map, &action, &unit, &enemy, hpCost), 1.0);
+    const std::size_t popups = map->popups.size();
+    EXPECT_DOUBLE_EQ(ApplyExtraHpCost(*map, &action, &unit, &enemy, hpCost), 0.0);
     EXPECT_EQ(unit.GetHP(), 0);
     EXPECT_DOUBLE_EQ(ApplyExtraHpCost(*map, &action, nullptr, &enemy, hpCost), 0.0);
+    // Nothing asked: the whole share, and still the pop-up and the line of
+    // what was paid.
+    character.hp.Set(50);
+    const std::array<std::int32_t, 2> noCost{0, 0};
+    EXPECT_DOUBLE_EQ(ApplyExtraMpCost(*map, &action, &unit, &enemy, noCost), 1.0);
+    ASSERT_EQ(map->popups.size(), popups + 1);
+    EXPECT_EQ(map->popups[map->popups.size() - 1]->text, "0MP");
+    EXPECT_EQ(NewestLog(), UnitLine(" 0 ダメージ (MP)"));
 }
 
 TEST_F(HealResolutionTest, CuresAndReleases) {

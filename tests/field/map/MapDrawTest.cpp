@@ -232,6 +232,29 @@ TEST_F(MapDrawTest, TheObjectsTakeATimeStopsBlendWordAndTheScreenGetsPlainAlphaB
     map->drawList = {};
 }
 
+// On a dark map the objects keep blend mode 5 (lit by the light pass's
+// alpha) under a time stop's word: darkness hides the units all along.
+TEST_F(MapDrawTest, OnADarkMapTheObjectsKeepTheDarknessUnderATimeStop) {
+    StateProbe probe;
+    probe.active = 1;
+    map->drawList = {};
+    map->drawList[0] = &probe;
+    map->mapOption |= 1;  // dark
+    for (const std::uint32_t word : {0x1200u, 0u}) {
+        map->objectBlendWord = word;
+        map->Draw();
+    }
+    map->objectBlendWord = 0;
+    ASSERT_EQ(probe.seen.size(), 2u);
+    for (const RenderState& state : probe.seen) {
+        EXPECT_EQ(state.srcBlend, BlendFactor::DestAlpha);
+        EXPECT_EQ(state.dstBlend, BlendFactor::InvDestAlpha);
+        EXPECT_EQ(state.colourOp, ColourOp::Modulate);
+        EXPECT_FALSE(state.argsSwapped);
+    }
+    map->drawList = {};
+}
+
 TEST_F(MapDrawTest, Map559sUpperLayerMixesChipsWithCellsOfTheDemoSheetAndTakesNoPauseGrey) {
     const TextureId demoId = device.CreateTexture(1024, 1024, {});
     AddTexture(map->demoSheet, demoId, "demo", 1024, 1024, false, 0);

@@ -406,32 +406,67 @@ TEST_F(EventInterpreterTest, AtTheThreadCapAStartIsRefusedUntilAThreadEnds) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "3 threads at once")) << log.Text();
 }
 
-TEST_F(EventInterpreterTest, ADeepGosubChainEndsTheThread) {
-    ASSERT_TRUE(controller.LoadSource("Gosub 0\n"));
+// Calls nest as deep as a script takes them: a thousand calls down and back
+// up again (a bound of a few hundred would end the thread on the way down).
+TEST_F(EventInterpreterTest, ACallChainAThousandDeepComesBackWhole) {
+    ASSERT_TRUE(controller.LoadSource(
+        "Gosub down\n"
+        "Store Flag[1], 1\n"
+        "End\n"
+        "down: Store Flag[0], Flag[0] + 1\n"
+        "If Flag[0], 1000, 2, deeper\n"
+        "Return\n"
+        "deeper: Gosub down\n"
+        "Return\n"));
     controller.tracing = false;
     CEventThread* thread = Spawn(0);
     test::LogCapture log;
     Frames(1);
+    EXPECT_EQ(g_GameRecord.eventVariables[0], 1000);
+    EXPECT_EQ(g_GameRecord.eventVariables[1], 1);  // back at the first call's return point
     EXPECT_TRUE(thread->free);
-    EXPECT_EQ(thread->gosubStack.size(), CEventController::kMaxGosubDepth);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "nests Gosub deeper than 256")) << log.Text();
+    EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), 0u) << log.Text();
 }
 
-// A script that starts such a thread every frame is reported once, not once
-// a thread (90 frames gave close to 200,000 lines).
-TEST_F(EventInterpreterTest, DeepGosubThreadsStartedEveryFrameAreReportedOnce) {
+// Only memory bounds the calls: a script that calls itself without end holds
+// 65536 more return points each frame (the frame's command budget) until the
+// 1048576 the threads may hold together; the next call ends the thread, in
+// the 17th frame, and its return points are given back.
+TEST_F(EventInterpreterTest, ACallThatNeverReturnsEndsItsThreadAtTheMemoryBound) {
+    ASSERT_TRUE(controller.LoadSource("Gosub 0\n"));
+    controller.tracing = false;
+    CEventThread* thread = Spawn(0);
+    test::LogCapture log;
+    Frames(16);
+    EXPECT_FALSE(thread->free);
+    EXPECT_EQ(thread->gosubStack.size(), 1048576u);
+    Frames(1);
+    EXPECT_TRUE(thread->free);
+    EXPECT_EQ(thread->gosubStack.capacity(), 0u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "hold 1048576 Gosub return points")) << log.Text();
+    // The memory is free again for the next thread's calls.
+    Spawn(0);
+    Frames(1);
+    EXPECT_FALSE(controller.FirstThread()->free);
+}
+
+// A script that starts such threads again and again is reported once, not
+// once a thread.
+TEST_F(EventInterpreterTest, DeepGosubThreadsStartedAgainAndAgainAreReportedOnce) {
     ASSERT_TRUE(controller.LoadSource(
         "again: NewLine 0, 0, deep\n"
-        "NewLine 0, 0, deep\n"
         "Wait 1\n"
         "Goto again\n"
         "deep: Gosub deep\n"));
     controller.tracing = false;
     Spawn(0);
     test::LogCapture log;
-    Frames(10);
-    EXPECT_GE(controller.NextThreadId(), 20);  // 18 deep threads started and ended
-    EXPECT_EQ(log.CountAtLeast(LogLevel::Warning), 1u) << log.Text();
+    Frames(60);
+    std::size_t ended = 0;
+    for (const test::LoggedLine& line : log.lines)
+        if (line.text.find("Gosub return points") != std::string::npos) ++ended;
+    EXPECT_EQ(ended, 1u) << log.Text();
+    EXPECT_GE(controller.NextThreadId(), 3);
 }
 
 TEST_F(EventInterpreterTest, AThreadStartedMidRunInAFreeRecordBehindRunsInTheSamePass) {
