@@ -10,6 +10,7 @@
 
 #include "field/map/MapMode.h"
 #include "field/units/EnemyObj.h"
+#include "game/catalogue/AreaData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/RareInfoData.h"
 #include "game/record/GameRecord.h"
@@ -254,7 +255,10 @@ TEST(QuestLifeTest, AcceptedFallenReportedThenTakenAgainAndGivenUp) {
     const std::vector<int> sounds = rig.MenuSounds();
     EXPECT_NE(std::ranges::find(sounds, 4), sounds.end());  // the jingle
     EXPECT_TRUE(g_JingleLock);
-    EXPECT_EQ(notice->KeptTrack(), 12);
+    // The hunted target was announced with its own music; its fall gave the
+    // region its music back, which the notice keeps to play after the jingle.
+    const std::int32_t region = g_AreaTable[static_cast<std::size_t>(g_MapMode.areaNumber)].region;
+    EXPECT_EQ(notice->KeptTrack(), g_RegionTable[static_cast<std::size_t>(region)].musicTrack);
     rig.game.device.ClearRecord();
     rig.game.Frames(7);
     EXPECT_NE(rig.game.device.FindText("討伐終了しました！　依頼人に報告しましょう。"), nullptr);

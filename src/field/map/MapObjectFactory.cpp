@@ -47,8 +47,8 @@ public:
     void SetFriendViewRange(CMoveObj& unit, std::int32_t tiles) override {
         if (auto* friendUnit = dynamic_cast<CFriendObj*>(&unit)) friendUnit->viewValue = tiles;
     }
-    void PlacePartyUnit(CMapMode&, CMoveObj& unit, std::int32_t member, std::int32_t pixelX, std::int32_t pixelY,
-                        std::uint32_t) override {
+    void PlacePartyUnit(CMapMode& map, CMoveObj& unit, std::int32_t member, std::int32_t pixelX,
+                        std::int32_t pixelY, std::uint32_t mapOption) override {
         auto* player = dynamic_cast<CPlayerObj*>(&unit);
         if (player == nullptr) {
             unit.Place(member, 0, pixelX, pixelY);
@@ -57,6 +57,15 @@ public:
         player->x = pixelX;
         player->y = pixelY;
         player->Setup(member, 0);
+        // The formation stands round the party's first unit (which stands on
+        // its own point).
+        player->leader = &map.Unit(0);
+        // The member carries the map's option word (its MP seal) from the
+        // map it enters, not the one it left.
+        if (player->member->unitWord != mapOption) {
+            player->member->unitWord = mapOption;
+            player->member->ComputeBaseParams(false);
+        }
     }
     bool SetupEnemy(CMapMode& map, CMoveObj& unit, std::int32_t slot, std::int32_t enemyIndex, std::int32_t pixelX,
                     std::int32_t pixelY, bool passThrough, bool byChance, bool forced) override {

@@ -199,10 +199,11 @@ public:
     void NotifyCondition(CMoveObj& enemy, std::int32_t code, std::int32_t value) override {
         if (auto* e = dynamic_cast<CEnemyObj*>(&enemy)) e->NotifyAppearanceCondition(code, value);
     }
-    // Hidden enemies are the bosses and hunted ones the map announces.
+    // The map announces (and the hunt search marks) the bosses and the
+    // monsters a hunting request names, whatever their class.
     bool AnnounceTest(const CMoveObj& enemy) const override {
         const CEnemyObj* e = AsEnemy(enemy);
-        return e != nullptr && e->IsHidden();
+        return e != nullptr && e->IsBossOrHuntTarget();
     }
     bool SecondTest(const CMoveObj& enemy) const override {
         const CEnemyObj* e = AsEnemy(enemy);

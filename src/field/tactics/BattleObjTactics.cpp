@@ -370,7 +370,7 @@ std::int32_t CBattleObj::EvaluateTactics(CMapMode& map, bool forced, double view
         const TacticsConditionType& type = ConditionTypeRow(ConditionTypeOf(rule.condition));
         if (fresh) scope = carriedScope;
         if (type.scope == 0) scope = 0;
-        else if (type.scope == 2 && scope == 1) scope = 2;
+        else if (type.scope == 2 && carriedScope == 1) scope = 2;
         if (i == last && scope != 2) {
             giveBack();
             return -1;

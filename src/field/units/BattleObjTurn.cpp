@@ -355,8 +355,9 @@ void CBattleObj::UpdateCharging(CMapMode& map, double cameraX, double cameraY, d
             valid = target->HasStatus(Status::kPetrified);
         else if ((flags & kOnPresent) != 0)
             valid = target->IsPresent();
-        else if ((flags & kOnMachine) != 0)
-            valid = (JobOf(*target) == 122 || JobOf(*target) == 260) && !target->CannotBeTargeted();
+        else  // any other action needs a target it may still aim at, as its choice did
+            valid = !target->CannotBeTargeted() &&
+                    ((flags & kOnMachine) == 0 || JobOf(*target) == 122 || JobOf(*target) == 260);
         if (index < kPartyUnitCount && !target->IsVisible()) valid = false;
     }
     if (valid) {
@@ -394,28 +395,33 @@ void CBattleObj::UpdateCharging(CMapMode& map, double cameraX, double cameraY, d
         if (!inRange) {
             // A unit that walks above the ground gives up five times as fast.
             waiting += (bodyFlags & kBodyAboveGround) != 0 ? 5 : 1;
-            if (waiting >= kGiveUpFrames) CancelAction(map, true);
-            return;
-        }
-        waiting = 0;
-        if (inView == 0 && mayMove != 0) {
-            SetGoal(&map, target->x, target->y, range.max, range.min);
-            wanderByte = 0;
-            wanderFrame = 0;
-            inView = IsNear(cameraX, cameraY, zoom, 0.5) ? 1 : 0;
-        }
-        if (target == this) {
-            wanderX = 0;
-            wanderY = 0;
-        } else if (animationCounter % 8 == 0 && wanderByte == 0 && (abilityFlags & kNoIdleSway) == 0) {
-            if (!InBattle(map)) {
+            if (waiting >= kGiveUpFrames) {
+                CancelAction(map, true);
+                return;
+            }
+        } else {
+            waiting = 0;
+            if (inView == 0 && mayMove != 0) {
+                SetGoal(&map, target->x, target->y, range.max, range.min);
+                wanderByte = 0;
+                wanderFrame = 0;
+                inView = IsNear(cameraX, cameraY, zoom, 0.5) ? 1 : 0;
+            }
+            if (target == this) {
                 wanderX = 0;
                 wanderY = 0;
-            } else {
-                if (wanderX == 0 && RandInt(8) == 0) wanderY = static_cast<std::int32_t>((RandInt(7) - 3) * 0.4);
-                if (wanderY == 0 && RandInt(8) == 0) wanderX = RandInt(4) < 2 ? 1 : 0;
+            } else if (animationCounter % 8 == 0 && wanderByte == 0 && (abilityFlags & kNoIdleSway) == 0) {
+                if (!InBattle(map)) {
+                    wanderX = 0;
+                    wanderY = 0;
+                } else {
+                    if (wanderX == 0 && RandInt(8) == 0) wanderY = static_cast<std::int32_t>((RandInt(7) - 3) * 0.4);
+                    if (wanderY == 0 && RandInt(8) == 0) wanderX = RandInt(4) < 2 ? 1 : 0;
+                }
             }
         }
+        // The start: a charge gathered out of range (a party unit under the
+        // switch that charges anywhere) starts the action where it stands.
         if (chargeCounter > needed) {
             if ((abilityFlags & kRethinksBeforeStart) != 0) {
                 const std::int32_t before = actionNumber;
@@ -588,8 +594,9 @@ void CBattleObj::ApplyMapOption(CMapMode& map, std::uint32_t mapOptions) {
     if (mapOptions != appliedOption) {
         appliedOption = mapOptions;
         if (character != nullptr) {
-            // A party member's unit word is its own; the enemies' characters keep the option word.
-            if (!character->IsPlayerCharacter()) character->unitWord = mapOptions;
+            // Every character keeps the option word: the MP seal (0x20) takes
+            // a party member's maximum MP while it holds.
+            character->unitWord = mapOptions;
             character->ComputeBaseParams(false);
         }
     }

@@ -93,8 +93,11 @@ void RunRobberOperation(CMapMode&, std::int32_t, std::int32_t, std::int32_t) {}
 // (the last boss's, which ends the game, or another's) or gives the region
 // its music back, and the boss is no longer about. An enemy kept down only
 // because it has not appeared yet has not fallen: nothing is staged for it.
+// It runs once a fall: the staged fall ends in the enemy's defeat, which
+// leaves it down, and a second scene would fell and pay it again.
 void RunEnemyDownAction(CMapMode& map, CEnemyObj& enemy) {
-    if (enemy.GetHP() > 0) return;
+    if (enemy.GetHP() > 0 || enemy.enemy.noDownAction != 0) return;
+    enemy.enemy.noDownAction = 1;
     if (map.OnBossDefeated(enemy)) map.bossFlag = 0;
 }
 
@@ -123,6 +126,8 @@ bool CEnemyObj::UsesSecondBossMusic() const { return GetClass() == kClassSecondM
 bool CEnemyObj::IsAllied() const { return Record() != nullptr && (alliedFlag != 0 || GetClass() == kClassAllied); }
 
 bool CEnemyObj::IsBoss() const { return Record() != nullptr && noBoss == 0 && Record()->uniqueNumber >= 0; }
+
+bool CEnemyObj::IsBossOrHuntTarget() const { return IsBoss() || (Record() != nullptr && Record()->rareEntry >= 0); }
 
 std::int32_t CEnemyObj::GetKillCount() const {
     if (enemyKind < 0 || enemyKind >= kEnemyRecordCount) return 0;
@@ -230,7 +235,10 @@ bool CEnemyObj::Setup(std::int32_t slot, std::int32_t kind, std::int32_t atX, st
 }
 
 std::int32_t CEnemyObj::Update(double cameraX, double cameraY, double zoom, CMapMode& map, std::int32_t held) {
-    if (held != 0) return CBattleObj::Update(cameraX, cameraY, zoom, map, held);
+    // A held frame (an action holding the map's time, the map change's
+    // fade) holds the enemy whole: none of its steps runs, its down counter
+    // among them, which would otherwise fell an enemy that stays down again.
+    if (held != 0) return -1;
     const CEnemyJobData* record = Record();
     // 1. A hidden enemy looks whether it may appear.
     if (active == 0) {
@@ -276,6 +284,8 @@ std::int32_t CEnemyObj::Update(double cameraX, double cameraY, double zoom, CMap
     // 5. An enemy that stays down skips its turn while down.
     const bool down = (active == 0 && appearCounter < 0) ||
                       (GetHP() <= 0 && (abilityFlags & kNeverDown) == 0 && !HasStatus(Status::kUnyielding));
+    // Standing again (revived), the enemy may fall and be staged once more.
+    if (!down) enemy.noDownAction = 0;
     if (StaysDown() && down) {
         if (downCounter < 0) {
             DownStep(map);

@@ -76,6 +76,9 @@ public:
     bool IsHidden() const;
     bool StaysDown() const;
     bool UsesSecondBossMusic() const;
+    // What the map announces when it comes into play: a boss, or the target
+    // of a hunting request.
+    bool IsBossOrHuntTarget() const;
     // The second condition's type; -1 without a record.
     std::int32_t GetClass() const;
     const CEnemyJobData* Record() const { return enemy.enemyRecord; }

@@ -139,7 +139,7 @@ bool CPlayerObj::WalkToSelection(CMapMode& map, bool inBattle) {
     if ((interact & kGatherersOnly) != 0 && member->PeekAutoSkillEffect(kGatheringEffect, 0).first == 0) {
         return false;
     }
-    if ((interact & kDropAction) != 0) DropAction(map);
+    if ((interact & kDropAction) != 0) CancelAction(map, false);
     double footX = 0.0;
     double footY = 0.0;
     selected->GetFootPosition(map, footX, footY);
@@ -277,7 +277,7 @@ double CPlayerObj::GetBaseSpeed(const CMapMode& map) const {
     if ((map.mapOption & kAnchoredFormation) != 0 && GetKind(nullptr) <= 0) {
         return g_ObjectRecord.fastShip != 0 ? 3.75 : 2.5;
     }
-    double speedValue = member->CompareMovement();
+    double speedValue = GetMoveSpeed();
     if ((map.mapOption & kQuarterSpeed) != 0) speedValue *= 0.25;
     if (map.battleCounter <= -32) {
         if (g_GameRecord.OptionWord(kPaceOption) != 0) speedValue = map.partyPace;

@@ -32,6 +32,7 @@ bool CEnemyCharacter::SetEnemyJob(std::int32_t enemyId, std::uint32_t word) {
     enemyRecord = &kind;
     jobRecord = &kind;
     discovery = 0;
+    noDownAction = 0;
     tactics = &kind.tactics;
     subTactics = kNoSubTactics;
     ClearStatuses();

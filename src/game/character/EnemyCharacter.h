@@ -34,6 +34,10 @@ public:
 
     const CEnemyJobData* enemyRecord = nullptr;
     std::uint8_t discovery = 0;  // set by a unit on a map, clear on a preview
+    // Set once the map has run its enemy-down action for this fall (the
+    // staged fall of a boss, or its music given back): a fall is staged and
+    // paid once. Cleared by a new set-up and when the enemy stands again.
+    std::uint8_t noDownAction = 0;
 };
 
 }  // namespace qm

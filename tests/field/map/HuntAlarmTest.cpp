@@ -24,12 +24,16 @@ namespace qm {
 namespace {
 
 // A hunted enemy whose first region keeps the party's finds, and whose row
-// draws its progress column (no boss, a unique number).
-std::int32_t AHuntedEnemy() {
+// draws its progress column (no boss, a unique number). Its appearance is
+// announced, which marks it found in the region of the map it appears on:
+// the enemy first lives in another region than `appearsIn`'s.
+std::int32_t AHuntedEnemy(std::int32_t appearsIn) {
+    const std::int32_t region = g_AreaTable[static_cast<std::size_t>(appearsIn)].region;
     for (std::int32_t e = 0; e < kEnemyJobCount; ++e) {
         const CEnemyJobData& kind = g_EnemyJobTable[static_cast<std::size_t>(e)];
         const std::int32_t type = kind.appearance.type;
         if (kind.rareEntry >= 0 && !kind.regions.empty() && kind.regions.front() >= kFirstMarkedRegion &&
+            kind.regions.front() != region &&
             type != kAppearOrdinary && (type < kAppearBoss || type > kAppearFinalBoss) && kind.uniqueNumber >= 0)
             return e;
     }
@@ -86,7 +90,7 @@ TEST(HuntAlarmTest, TheAlarmDrawsItsEnemysRowHidingTheNameUntilFoundInItsFirstRe
         ASSERT_TRUE(game.Start());
         ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 0, 20, false), 0);
         g_MapMode.EnterMap(5, 0);
-        const std::int32_t enemy = AHuntedEnemy();
+        const std::int32_t enemy = AHuntedEnemy(5);
         ASSERT_GE(enemy, 0);
         if (found) MarkFoundWhereItFirstLives(enemy);
         g_MapMode.partySkillFlags[kRareAlarmSkillFlag] = 1;

@@ -169,19 +169,27 @@ TEST_F(EnemyTest, AKindOutsideTheTableStaysOut) {
 }
 
 // The map reads the enemies through its unit seam: the class is the record
-// kind; hidden classes are announced, 6 with the second music, 5 stays down.
+// kind; a boss (unique number 0 or more) or a hunted monster (a hunt entry
+// names it) is announced whatever its class, 6 has the second music, 5 and
+// 6 stay down.
 TEST_F(EnemyTest, TheMapsSeamAsksTheEnemyItself) {
     const struct {
-        std::int32_t type;
+        std::int32_t type, unique, huntEntry;
         bool announce, second, third, multiplies;
     } cases[] = {
-        {2, false, false, false, true}, {4, true, false, false, false},
-        {5, true, false, true, false},  {6, true, true, true, false},
+        {2, -1, -1, false, false, false, true}, {4, -1, -1, false, false, false, false},
+        {4, 3, -1, true, false, false, false},  {5, 3, -1, true, false, true, false},
+        {6, 3, -1, true, true, true, false},    {8, 3, -1, true, false, false, false},
+        {8, -1, 2, true, false, false, false},  {2, -1, 2, true, false, false, true},
     };
     CMapUnitSeam& seam = *map->unitSeam;
     for (const auto& c : cases) {
-        Shape(kKind).appearance.type = c.type;
-        ASSERT_TRUE(SetUp(kKind));
+        SCOPED_TRACE(testing::Message() << "class " << c.type << " unique " << c.unique << " hunt " << c.huntEntry);
+        CEnemyJobData& row = Shape(kKind);
+        row.appearance.type = c.type;
+        row.uniqueNumber = c.unique;
+        row.rareEntry = c.huntEntry;
+        ASSERT_TRUE(SetUp(kKind, true));
         EXPECT_EQ(seam.EnemyRecordKind(enemy), c.type);
         EXPECT_EQ(seam.AnnounceTest(enemy), c.announce) << c.type;
         EXPECT_EQ(seam.SecondTest(enemy), c.second) << c.type;
@@ -230,7 +238,9 @@ TEST_F(EnemyTest, TheLastBossGoingDownHasTheMapStageItsFallOnce) {
             if (action != nullptr && action->actionNumber == 307) ++count;
         return count;
     };
-    Shape(kKind).appearance = {kAppearFinalBoss, 0, 0};
+    CEnemyJobData& row = Shape(kKind);
+    row.appearance = {kAppearFinalBoss, 0, 0};
+    row.uniqueNumber = 0;
     ASSERT_TRUE(SetUp(kKind));
     ASSERT_EQ(enemy.active, 1) << "its condition always holds";
     ASSERT_EQ(map->bossObject, &enemy) << "announced";
@@ -264,15 +274,16 @@ TEST_F(EnemyTest, ABossFallingByItsOwnStepGivesTheRegionItsMusicBack) {
     const struct {
         const char* name;
         std::int32_t appearance;
+        std::int32_t unique;
         std::int32_t trackAfterFall;
     } cases[] = {
-        {"boss", kAppearBoss, kRegionTrack},
-        {"plain", kAppearAlways, kPlayingTrack},
+        {"boss", kAppearBoss, 0, kRegionTrack},
+        {"plain", kAppearAlways, -1, kPlayingTrack},
     };
     for (const auto& c : cases) {
         CEnemyJobData& row = Shape(kKind);
         row.appearance = {c.appearance, 0, 0};
-        row.uniqueNumber = 0;
+        row.uniqueNumber = c.unique;
         map->bossObject = nullptr;
         map->bossFlag = 0;
         ASSERT_TRUE(SetUp(kKind)) << c.name;

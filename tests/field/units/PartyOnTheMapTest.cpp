@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/actions/body/MovementSteps.h"
 #include "field/map/MapMode.h"
 #include "field/units/EnemyObj.h"
 #include "field/units/PlayerObj.h"
+#include "game/catalogue/AreaData.h"
+#include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/TacticsData.h"
+#include "game/catalogue/TacticsSet.h"
 #include "game/character/EquipSet.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
@@ -32,6 +37,8 @@ protected:
     static constexpr std::int32_t kKnight = 5;     // "騎士": movement 6.5
     static constexpr std::int32_t kLifeOrb = 501;  // "命護の宝珠": grants "不撓不屈" (auto skill 112)
     static constexpr std::int32_t kUnyielding = 71;
+    static constexpr std::uint32_t kMpSeal = 0x20;    // "MP封印"
+    static constexpr std::uint32_t kAnchored = 0x2;   // the formation rides, as on the ship
 
     void SetUp() override {
         ASSERT_TRUE(game_.Start());
@@ -45,6 +52,17 @@ protected:
     }
     static CPlayerCharacter& Member(int slot) { return g_GameRecord.party[static_cast<std::size_t>(slot)]; }
     static CPlayerObj& UnitOf(int slot) { return dynamic_cast<CPlayerObj&>(g_MapMode.Unit(slot)); }
+    // A blue slime (kind 0) put into play two tiles right of member 0, as a
+    // script's forced spawn does, once it has finished appearing.
+    CBattleObj& SpawnBesideTheParty() {
+        const CPlayerObj& unit = UnitOf(0);
+        const std::int32_t slot = g_MapMode.SpawnEnemy(0, static_cast<std::int32_t>(unit.x) / 32 + 2,
+                                                       static_cast<std::int32_t>(unit.y) / 32, 0, false, false, true);
+        EXPECT_LT(slot, kEnemyUnitCount);
+        auto& enemy = dynamic_cast<CBattleObj&>(g_MapMode.Unit(kFirstEnemySlot + slot));
+        for (int frame = 0; frame < 20 && enemy.active == 0; ++frame) game_.Frame();
+        return enemy;
+    }
     static bool Logged(const std::string& line) {
         for (const CBattleLog& entry : g_MapMode.log)
             if (entry.message == line) return true;
@@ -269,6 +287,226 @@ TEST_F(PartyOnTheMap, TheFallenArchangelWearsItsWingsInItsAngelPowersColour) {
     EXPECT_FLOAT_EQ(wings[1].left - wings[0].left, 3.0f);
     EXPECT_FLOAT_EQ(wings[1].top - wings[0].top, -2.0f);
     EXPECT_LT(wings[0].order, wings[1].order);
+}
+
+// "MP封印" (map option 0x20), put on by a skill or a script, takes the
+// members' maximum MP, and their MP with it: the next regeneration (every
+// 6th frame) cuts it to the maximum of 0. Lifted, the maximum comes back. A
+// map entered under the seal seals the party as it arrives; the next map
+// without it lifts it.
+TEST_F(PartyOnTheMap, TheMpSealTakesTheMembersMpUntilItIsLifted) {
+    Join(kWarrior);
+    ASSERT_TRUE(game_.EnterMap(kField));
+    CPlayerObj& unit = UnitOf(0);
+    const std::int32_t maximum = unit.GetMaxMP();
+    ASSERT_EQ(maximum, Member(0).maxMp.Get());
+    ASSERT_GT(maximum, 0) << "a warrior has MP";
+    unit.SetMP(maximum);
+
+    g_MapMode.SetMapOption(g_MapMode.mapOption | kMpSeal);
+    EXPECT_EQ(unit.GetMaxMP(), 0);
+    game_.Frames(6);
+    EXPECT_EQ(unit.GetMP(), 0);
+    g_MapMode.SetMapOption(g_MapMode.mapOption & ~kMpSeal);
+    EXPECT_EQ(unit.GetMaxMP(), maximum);
+
+    g_AreaTable[kField].mapOptions |= kMpSeal;
+    ASSERT_TRUE(game_.EnterMap(kField));
+    EXPECT_EQ(UnitOf(0).GetMaxMP(), 0) << "entered under the seal";
+    g_AreaTable[kField].mapOptions &= ~kMpSeal;
+    ASSERT_TRUE(game_.EnterMap(kField));
+    EXPECT_EQ(UnitOf(0).GetMaxMP(), maximum) << "the next map lifts it";
+}
+
+// A member's own walk is its unit's movement, which the statuses change: in
+// battle a warrior with "足負傷" walks at a quarter of its movement, with
+// "麻痺" at three quarters, in "重力" at half, underground ("土竜") not at
+// all; outside battle 4 is added to that.
+TEST_F(PartyOnTheMap, AMembersWalkSlowsWithItsStatuses) {
+    Join(kWarrior);
+    ASSERT_TRUE(game_.EnterMap(kField));
+    const double m = Member(0).movement.Get();
+    ASSERT_GT(m, 0.0);
+    const struct {
+        const char* what;
+        std::int32_t status;  // -1 none
+        bool battle;
+        double speed;
+    } cases[] = {
+        {"none, in battle", -1, true, m},
+        {"足負傷, in battle", 9, true, m * 0.25},
+        {"麻痺, in battle", 4, true, m * 0.75},
+        {"重力, in battle", 24, true, m * 0.5},
+        {"土竜, in battle", 57, true, 0.0},
+        {"足負傷, outside battle", 9, false, m * 0.25 + 4.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPlayerObj& unit = UnitOf(0);
+        unit.character->ClearStatuses();
+        if (c.status >= 0) {
+            ASSERT_NE(unit.InflictStatus(g_MapMode, c.status, 60, 1, 0, true, true, false), nullptr);
+        }
+        g_MapMode.battleCounter = c.battle ? 0 : -33;
+        EXPECT_DOUBLE_EQ(unit.GetBaseSpeed(g_MapMode), c.speed);
+    }
+}
+
+// A selected exit sends the party to it, dropping what each member was
+// about to do (interaction bit 2) the way a cancel does: a member already
+// acting keeps its action, one charging drops it, one charging a leap that
+// has begun to gather keeps it.
+TEST_F(PartyOnTheMap, AnExitSelectedCancelsTheMembersActionsAsACancelDoes) {
+    Join(kWarrior);
+    ASSERT_TRUE(game_.EnterMap(kField));
+    // The exit farthest from the party: nobody reaches it (5 tiles) to take it.
+    CMapObj* exit = nullptr;
+    double farthest = 0.0;
+    for (std::int32_t n = 0; n < kMovePointCount; ++n) {
+        CMapObj& point = g_MapMode.MovePoint(n);
+        const double distance = std::hypot(point.x - UnitOf(0).x, point.y - UnitOf(0).y);
+        if (point.active != 0 && distance > farthest) {
+            exit = &point;
+            farthest = distance;
+        }
+    }
+    ASSERT_NE(exit, nullptr) << "the field has an exit";
+    ASSERT_GT(farthest, 8 * 32.0);
+    ASSERT_EQ(exit->GetInteractFlags() & 0x3u, 0x3u) << "walked to, dropping the action";
+    std::int32_t leap = -1;
+    for (std::int32_t a = 0; a < kComSkillCount && leap < 0; ++a)
+        if ((g_ComSkillTable[static_cast<std::size_t>(a)].effectMask & 0x8000000) != 0 &&
+            g_ComSkillTable[static_cast<std::size_t>(a)].levels[0].chargeTime > 0)
+            leap = a;
+    ASSERT_GE(leap, 0);
+    constexpr std::int32_t kSlash = 0;  // "切り裂く"
+    const CBattleObj& enemy = SpawnBesideTheParty();
+    ASSERT_EQ(enemy.active, 1);
+    const struct {
+        const char* what;
+        std::int32_t state, action, charge;
+        bool keeps;
+    } cases[] = {
+        {"acting", 2, kSlash, 0, true},
+        {"charging", 1, kSlash, 1, false},
+        {"charging a leap, begun", 1, leap, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_MapMode.selectedObject = nullptr;
+        CPlayerObj& unit = UnitOf(0);
+        unit.actionState = c.state;
+        unit.actionNumber = c.action;
+        unit.levelBlock = 1;
+        unit.targetSlot = enemy.index;
+        unit.chargeCounter = c.charge;
+        g_MapMode.selectedObject = exit;
+        game_.Frame();
+        EXPECT_EQ(unit.actionState, c.keeps ? c.state : 0);
+        EXPECT_EQ(unit.actionNumber, c.keeps ? c.action : -1);
+    }
+    g_MapMode.selectedObject = nullptr;
+}
+
+// On a map of anchored formation (option 0x2, as on the ship) a member that
+// jumps home lands at its place in the formation round the party's first
+// unit: member 1 at (10, -10) from it, member 2 at (-10, -10); the first
+// unit at its own point.
+TEST_F(PartyOnTheMap, OnAnAnchoredMapAMemberJumpsHomeToItsFormationPlace) {
+    Join(kWarrior);
+    Join(kWarrior);
+    Join(kWarrior);
+    g_AreaTable[kField].mapOptions |= kAnchored;
+    ASSERT_TRUE(game_.EnterMap(kField));
+    const double leaderX = UnitOf(0).x;
+    const double leaderY = UnitOf(0).y;
+    const struct {
+        int member;
+        double dx, dy;
+    } cases[] = {{0, 0, 0}, {1, 10, -10}, {2, -10, -10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member);
+        CPlayerObj& unit = UnitOf(c.member);
+        ASSERT_TRUE(IsAnchoredUnit(unit, g_MapMode));
+        StepActorHome(unit, leaderX + 300.0, leaderY + 300.0, g_MapMode, 4, 4);
+        EXPECT_DOUBLE_EQ(unit.x, leaderX + c.dx);
+        EXPECT_DOUBLE_EQ(unit.y, leaderY + c.dy);
+    }
+}
+
+// A member charging at an enemy drops the charge once the enemy can no
+// longer be aimed at (fallen, turned to stone, gone underground) and
+// chooses again; it does not strike the spot where the enemy lies.
+TEST_F(PartyOnTheMap, AChargeAtAnEnemyThatCannotBeAimedAtEnds) {
+    Join(kWarrior);
+    ASSERT_TRUE(game_.EnterMap(kField));
+    constexpr std::int32_t kSlash = 0;  // "切り裂く"
+    const struct {
+        const char* what;
+        std::int32_t status;  // -1: felled instead
+    } cases[] = {{"fallen", -1}, {"石化", 10}, {"土竜", 57}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPlayerObj& unit = UnitOf(0);
+        CBattleObj& enemy = SpawnBesideTheParty();
+        if (c.status < 0) {
+            enemy.SetHP(0);
+        } else {
+            ASSERT_NE(enemy.InflictStatus(g_MapMode, c.status, 60, 1, 0, true, true, false), nullptr);
+        }
+        ASSERT_EQ(enemy.active, 1);
+        unit.actionState = 1;
+        unit.actionNumber = kSlash;
+        unit.levelBlock = 1;
+        unit.ruleIndex = -1;  // held by no rule: nothing re-chooses it before the charge looks
+        unit.targetSlot = enemy.index;
+        unit.chargeCounter = 0;
+        game_.Frame();
+        EXPECT_FALSE(unit.actionState != 0 && unit.targetSlot == enemy.index)
+            << "still after it: state " << unit.actionState;
+        enemy.Deactivate();
+    }
+}
+
+// A member follows rule 1 of its tactics ("切り裂く" at the enemies whose
+// condition looks at the whole field) behind rule 0, an "かつ" whose
+// condition orders the list ("近い順で", which narrows nothing). Asked again,
+// it weighs rule 1 afresh and commits it, since its condition widens the
+// scope the walk carries; it does not stay put as it would at a rule whose
+// condition keeps to the list.
+TEST_F(PartyOnTheMap, AFollowedRuleBehindAnAndIsWeighedAgain) {
+    Join(kWarrior);
+    ASSERT_TRUE(game_.EnterMap(kField));
+    constexpr std::int32_t kSlash = 0;        // "切り裂く"
+    constexpr std::int32_t kAnd = 2003;       // "かつ"
+    constexpr std::int32_t kNearestType = 2;  // "近い順で": scope 0
+    constexpr std::int32_t kUnselectedType = 24;  // all but the selected: scope 2
+    std::int32_t nearest = -1, unselected = -1;
+    for (std::int32_t row = 0; row < kTacticsConditionCount; ++row) {
+        const std::int32_t type = g_TacticsDataTable[static_cast<std::size_t>(row)].conditionType;
+        if (type == kNearestType && nearest < 0) nearest = row;
+        if (type == kUnselectedType && unselected < 0) unselected = row;
+    }
+    ASSERT_GE(nearest, 0);
+    ASSERT_GE(unselected, 0);
+    CPlayerObj& unit = UnitOf(0);
+    ASSERT_NE(unit.character->tactics, nullptr);
+    CTacticsSet& set = *unit.character->tactics;
+    for (TacticsSlot& slot : set.slots) slot = TacticsSlot{};
+    set.slots[0] = TacticsSlot{1, nearest, 1, kAnd, 1};
+    set.slots[1] = TacticsSlot{1, unselected, 1, kSlash, 1};
+    const CBattleObj& enemy = SpawnBesideTheParty();
+    ASSERT_EQ(enemy.active, 1);
+    g_MapMode.selectedObject = nullptr;
+    unit.actionState = 1;
+    unit.actionNumber = kSlash;
+    unit.levelBlock = 1;
+    unit.ruleIndex = 1;
+    unit.targetSlot = enemy.index;
+    // Viewed round the member, the slime is in sight.
+    EXPECT_EQ(unit.EvaluateTactics(g_MapMode, false, unit.x, unit.y, g_MapMode.zoom), 1);
+    EXPECT_EQ(unit.actionState, 1);
+    EXPECT_EQ(unit.targetSlot, enemy.index);
 }
 
 }  // namespace

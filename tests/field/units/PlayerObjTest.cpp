@@ -329,6 +329,7 @@ TEST_F(PartyGoalTest, MembersWalkToTheSelectedObjectsFoot) {
     // to the selection keeps it, a member left to the rally point drops it.
     CMoveObj& foe = map->Unit(kFirstEnemySlot);
     foe.active = 1;
+    foe.AsBattleObj()->character->hp.Set(100);  // up: a target still to be aimed at
     foe.x = foe.y = 3000;
     for (const auto& c : cases) {
         sign.flags = c.flags;
@@ -477,6 +478,7 @@ TEST_F(PartyGoalTest, AChargingMemberClosesOnItsTargetAndDropsOneThatLeftTheView
     g_ComSkillTable[12].levels[0].chargeTime = 100;  // no start within the frame
     CMoveObj& foe = map->Unit(kFirstEnemySlot);
     foe.active = 1;
+    foe.AsBattleObj()->character->hp.Set(100);  // up: a target still to be aimed at
     map->battleCounter = 5;
     const struct {
         double fromCentre;
