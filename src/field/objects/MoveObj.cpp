@@ -181,48 +181,55 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
     const double stopDistance = std::max((outer + inner) / 2.0, outer * 0.8);
 
     bool moving = walking != 0;
-    bool headingForGoal = moving;
     if (d > outer || d < inner) {
         walking = 1;
         radialStep = 0;
         sidewaysStep = 0;
-    } else {
-        if (keepAway != 0) {
-            const double diff =
-                WrapToHalfTurn(heading - std::atan2(goalY - secondY, goalX - secondX));
-            const double g2 = std::hypot(goalX - secondX, goalY - secondY);
-            if ((radialStep == 0 && sidewaysStep == 0) || RandInt(16) == 0) {
-                radialStep = 0;
-                sidewaysStep = 0;
-                if (RandInt(2) == 0)
-                    radialStep = std::fabs(diff) < kPi / 2 && d <= g2 ? 1 : -1;
-                else
-                    sidewaysStep = diff <= 0.0 ? -1 : 1;
-                if (keepAwaySense == 0) {
-                    radialStep = -radialStep;
-                    sidewaysStep = -sidewaysStep;
-                }
-            }
-            if (keepAwaySense == 0) {
-                if (std::fabs(diff) >= kPi - 0.1) sidewaysStep = 0;
-            } else {
-                if (std::fabs(d - g2) < 16.0) radialStep = 0;
-                if (std::fabs(diff) < 0.1) sidewaysStep = 0;
-            }
-        }
-        const double target = radialStep == -1 ? inner + 16.0 : stopDistance;
-        if (radialStep != 0 && !moving) {
-            moving = true;
-            if (keepAway == 0) step *= 0.5;
-        }
-        if (std::fabs(d - target) <= step) {
-            walking = 0;
+    } else if (keepAway != 0) {
+        const double diff = WrapToHalfTurn(heading - std::atan2(goalY - secondY, goalX - secondX));
+        const double g2 = std::hypot(goalX - secondX, goalY - secondY);
+        if ((radialStep == 0 && sidewaysStep == 0) || RandInt(16) == 0) {
             radialStep = 0;
-            moving = false;
-        } else if (moving && d < target) {
-            heading += kPi;
-            headingForGoal = false;
+            sidewaysStep = 0;
+            if (RandInt(2) == 0)
+                radialStep = std::fabs(diff) < kPi / 2 && d <= g2 ? 1 : -1;
+            else
+                sidewaysStep = diff <= 0.0 ? -1 : 1;
+            if (keepAwaySense == 0) {
+                radialStep = -radialStep;
+                sidewaysStep = -sidewaysStep;
+            }
         }
+        if (keepAwaySense == 0) {
+            if (std::fabs(diff) >= kPi - 0.1) sidewaysStep = 0;
+        } else {
+            if (std::fabs(d - g2) < 16.0) radialStep = 0;
+            if (std::fabs(diff) < 0.1) sidewaysStep = 0;
+        }
+    }
+    // Every frame, inside the band or not, the object makes for the distance
+    // it keeps: it heads for the goal from farther off and backs away from
+    // it from nearer in (an archer under its least range steps back).
+    const double target = radialStep == -1 ? inner + 16.0 : stopDistance;
+    if (radialStep != 0 && !moving) {
+        moving = true;
+        if (keepAway == 0) step *= 0.5;
+    }
+    bool awayFromGoal = false;
+    if (std::fabs(d - target) <= step) {
+        walking = 0;
+        radialStep = 0;
+        moving = false;
+    } else if (moving && d < target) {
+        heading += kPi;
+        awayFromGoal = true;
+    }
+    // Walking away, the way a detour must clear runs to where the object
+    // means to stand: the goal moved along the heading by the distance kept.
+    double wayX = goalX, wayY = goalY;
+    if (awayFromGoal) {
+        wayX = goalX + std::cos(heading) * target;
+        wayY = goalY + std::sin(heading) * target;
     }
 
     if (!IsAvailable()) {
@@ -231,13 +238,8 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
     } else if (!moving && sidewaysStep != 0) {
         heading += sidewaysStep * kPi / 2;
         moving = true;
-        headingForGoal = false;
         if (keepAway == 0) step *= 0.5;
     }
-
-    // A detour under way runs along the block's edge instead of at the goal.
-    if (moving && headingForGoal && radialStep == 0 && sidewaysStep == 0 && detourBlock >= 0 && detourHeading != 0)
-        heading = (detourHeading - 1) * kPi / 2;
 
     double driftAngle = 0.0, driftRate = 0.0;
     const bool drifting = GetForcedDrift(driftAngle, driftRate) && std::isfinite(driftAngle) && std::isfinite(driftRate);
@@ -273,6 +275,9 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
     // test after them need not look again at the same place.
     bool testedFree = false;
     double freeX = 0.0, freeY = 0.0;
+    slideFromX_ = startX;
+    slideFromY_ = startY;
+    slideStep_ = moving && !drifting && radialStep == 0 && sidewaysStep == 0 ? step : 0.0;
     if (moving || testOnly) {
         if (moving) {
             double c = 0.0, s = 0.0;
@@ -287,13 +292,13 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
                     lastFreeX = x;
                     lastFreeY = y;
                 }
-                if (detourBlock < 0 || drifting) {
+                if (detourBlock < 0) {
                     testedFree = true;
                     freeX = x;
                     freeY = y;
                     break;
                 }
-                if (FollowDetour(map, drifting, heading)) break;
+                if (FollowDetour(map, drifting, wayX, wayY, heading)) break;
                 continue;
             }
             if (!drifting && attempt == 0 && !IsAnchored(kind, map)) ApplyFieldEffect(map);
@@ -307,15 +312,6 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
                 radialStep = 0;
                 sidewaysStep = 0;
                 walking = 0;
-                break;
-            }
-            if (attempt == 3 && !drifting) {
-                // Boxed in on the last try: give the detour up and stay put.
-                walking = 0;
-                DropDetour();
-                heading += kPi;
-                x = startX;
-                y = startY;
                 break;
             }
             detourBlock = block;
@@ -397,16 +393,23 @@ bool CMoveObj::SlideAlong(const CMapMode& map, std::int32_t number, bool driftin
     }
     heading = run * kPi / 2;
     detourHeading = 1 + run;
+    // The first slide of a frame carries the object one step along the edge
+    // from where it stood, instead of the step it tried at the goal.
+    if (slideStep_ > 0.0) {
+        if (side == 0 || side == 2) y = slideFromY_ + (run == 1 ? slideStep_ : -slideStep_);
+        else x = slideFromX_ + (run == 0 ? slideStep_ : -slideStep_);
+        slideStep_ = 0.0;
+    }
     return false;
 }
 
-bool CMoveObj::FollowDetour(const CMapMode& map, bool drifting, double& heading) {
+bool CMoveObj::FollowDetour(const CMapMode& map, bool drifting, double wayX, double wayY, double& heading) {
     if (static_cast<std::size_t>(detourBlock) >= map.blocks.size()) {
         DropDetour();
         return true;
     }
     const std::int32_t ax = SegmentCoordinate(x), ay = SegmentCoordinate(y);
-    const std::int32_t bx = SegmentCoordinate(goalX), by = SegmentCoordinate(goalY);
+    const std::int32_t bx = SegmentCoordinate(wayX), by = SegmentCoordinate(wayY);
     const CMapBlock& detour = map.blocks[static_cast<std::size_t>(detourBlock)];
     std::int32_t inTheWay = -1;
     if (detour.link >= 0) {
