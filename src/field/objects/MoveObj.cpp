@@ -40,6 +40,29 @@ void LinkPoint(const CMapMode& map, const CMapBlock& block, double& outX, double
     }
 }
 
+// How far a point lies from a block's rectangle (0 inside it).
+double DistanceToBlock(const CMapBlock& block, double atX, double atY) {
+    const double dx = std::max({block.left - atX, 0.0, atX - block.right});
+    const double dy = std::max({block.top - atY, 0.0, atY - block.bottom});
+    return std::hypot(dx, dy);
+}
+
+// The block the object ran into: of the blocks sharing the link of the one
+// found round it, the nearest (a wall of several blocks is met where the
+// object stands, not at a piece whose tile merely lies in reach).
+std::int32_t BlockRunInto(const CMapMode& map, std::int32_t number, double atX, double atY) {
+    const CMapBlock& found = map.blocks[static_cast<std::size_t>(number)];
+    if (found.link < 0) return number;
+    double best = DistanceToBlock(found, atX, atY);
+    const auto [first, last] = map.blockLinks.equal_range(found.link);
+    for (auto it = first; it != last; ++it) {
+        if (it->second < 0 || static_cast<std::size_t>(it->second) >= map.blocks.size()) continue;
+        const double d = DistanceToBlock(map.blocks[static_cast<std::size_t>(it->second)], atX, atY);
+        if (d < best) best = d, number = it->second;
+    }
+    return number;
+}
+
 std::int32_t LinkUnder(const CMapMode& map, double atX, double atY) {
     if (!(atX >= 0.0 && atY >= 0.0 && atX < kMapSide * 32.0 && atY < kMapSide * 32.0)) return -2;
     const std::int32_t number = map.BlockAt(static_cast<std::int32_t>(atX / 32), static_cast<std::int32_t>(atY / 32));
@@ -315,7 +338,7 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
                 break;
             }
             detourBlock = block;
-            if (SlideAlong(map, block, drifting, heading)) break;
+            if (SlideAlong(map, BlockRunInto(map, block, x, y), drifting, heading)) break;
         }
     }
 
@@ -340,35 +363,19 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
     return 0;
 }
 
-namespace {
-
-// The blocks of one link are walked round as one: the rectangle round them
-// all. Sliding along one piece of a wall would walk into the next piece.
-CMapBlock OutlineOf(const CMapMode& map, const CMapBlock& block) {
-    CMapBlock outline = block;
-    if (block.link < 0) return outline;
-    const auto [first, last] = map.blockLinks.equal_range(block.link);
-    for (auto it = first; it != last; ++it) {
-        if (it->second < 0 || static_cast<std::size_t>(it->second) >= map.blocks.size()) continue;
-        const CMapBlock& piece = map.blocks[static_cast<std::size_t>(it->second)];
-        outline.left = std::min(outline.left, piece.left);
-        outline.right = std::max(outline.right, piece.right);
-        outline.top = std::min(outline.top, piece.top);
-        outline.bottom = std::max(outline.bottom, piece.bottom);
-    }
-    return outline;
-}
-
-}  // namespace
-
 bool CMoveObj::SlideAlong(const CMapMode& map, std::int32_t number, bool drifting, double& heading) {
-    const CMapBlock block = OutlineOf(map, map.blocks[static_cast<std::size_t>(number)]);
+    // Along the one block that was met: the link's other blocks are met in
+    // their turn, and a box round them all would jump the object across them.
+    const CMapBlock& block = map.blocks[static_cast<std::size_t>(number)];
     double centreX = 0.0, centreY = 0.0;
     GetRectCentre(block, centreX, centreY);
     std::int32_t side = 1;
+    // Within the block's height it leaves by the nearer upright edge (also
+    // from inside the block, as a ship carried onto it); else by the top or
+    // the bottom.
     const bool besideIt = y >= block.top && y < block.bottom;
-    if (besideIt && x < centreX && x < block.left) side = 2;
-    else if (besideIt && x >= centreX && x >= block.right) side = 0;
+    if (besideIt && x < centreX) side = 2;
+    else if (besideIt) side = 0;
     else if (y < centreY) side = 3;
     if (drifting && (block.type == kBlockWater || block.type == kBlockHole)) return true;
     switch (side) {
@@ -403,6 +410,15 @@ bool CMoveObj::SlideAlong(const CMapMode& map, std::int32_t number, bool driftin
     return false;
 }
 
+void CMoveObj::PushOutOf(const CMapMode& map, std::int32_t block) {
+    if (block < 0 || static_cast<std::size_t>(block) >= map.blocks.size()) return;
+    double heading = facingAngle;
+    slideStep_ = 0.0;
+    SlideAlong(map, block, false, heading);
+    walking = 0;
+    DropDetour();
+}
+
 bool CMoveObj::FollowDetour(const CMapMode& map, bool drifting, double wayX, double wayY, double& heading) {
     if (static_cast<std::size_t>(detourBlock) >= map.blocks.size()) {
         DropDetour();
@@ -413,11 +429,16 @@ bool CMoveObj::FollowDetour(const CMapMode& map, bool drifting, double wayX, dou
     const CMapBlock& detour = map.blocks[static_cast<std::size_t>(detourBlock)];
     std::int32_t inTheWay = -1;
     if (detour.link >= 0) {
+        // Of the blocks in the way, the one met first: the nearest.
+        double nearest = 0.0;
         const auto [first, last] = map.blockLinks.equal_range(detour.link);
-        for (auto it = first; it != last && inTheWay < 0; ++it) {
+        for (auto it = first; it != last; ++it) {
             const std::int32_t number = it->second;
             if (number < 0 || static_cast<std::size_t>(number) >= map.blocks.size()) continue;
-            if (SegmentHitsRect(map.blocks[static_cast<std::size_t>(number)], ax, ay, bx, by)) inTheWay = number;
+            const CMapBlock& piece = map.blocks[static_cast<std::size_t>(number)];
+            if (!SegmentHitsRect(piece, ax, ay, bx, by)) continue;
+            const double d = DistanceToBlock(piece, x, y);
+            if (inTheWay < 0 || d < nearest) inTheWay = number, nearest = d;
         }
     } else if (SegmentHitsRect(detour, ax, ay, bx, by)) {
         // A block of no link stands for itself.

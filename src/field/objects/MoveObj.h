@@ -41,6 +41,10 @@ public:
     // As the base, but never on top of everything and tall sprites sort by their foot.
     std::int32_t UpdateSortKey() override;
 
+    // Puts the object just outside the side of block `block` it stands at,
+    // giving any detour up and standing.
+    void PushOutOf(const CMapMode& map, std::int32_t block);
+
     virtual std::int32_t GetAnimFrame() const;
     // Whether a block met on the first try keeps the object from the field
     // effect (the battle units answer for the ship's map).

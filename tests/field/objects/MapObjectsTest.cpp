@@ -467,14 +467,16 @@ TEST_F(MapObjectsTest, TheShipKeepsItsWayUpToItsTopSpeed) {
         EXPECT_DOUBLE_EQ(ship.y, 100);
     }
 
-    // Run onto a wall it stops dead where its own step left it.
+    // Carried onto a wall (x 96..128) it is pushed out by the nearer side,
+    // 33 pixels left of it, and stops dead.
     g_ObjectRecord.fastShip = 0;
     map->AddBlock(3, 4, 0, 40, 0, 0, 0, 0, 0, 0, kBlockImpassable, -1);
     CShipObj ship;
     ship.Init(93, 0, 95, 100);
     ship.velocityX = 2.5;
     ship.Update(95, 100, 1, *map, 0);
-    EXPECT_LT(ship.x, 96);
+    EXPECT_DOUBLE_EQ(ship.x, 63.0);
+    EXPECT_DOUBLE_EQ(ship.y, 100.0);
     EXPECT_EQ(ship.velocityX, 0.0);
     EXPECT_EQ(ship.velocityY, 0.0);
 }
@@ -494,13 +496,14 @@ TEST_F(MapObjectsTest, ShipCellsAreSixtyFourPixelsByFacing) {
 
 // --- still objects ---------------------------------------------------------------------------
 
+// The frame rides in the direction argument; the frame argument is unused.
 TEST_F(MapObjectsTest, StillObjectFramesRunDownColumnsOfFour) {
     CMapEventObj object;
     object.cellSize = 48;
     const std::int32_t cases[][3] = {{0, 0, 0}, {3, 0, 144}, {4, 48, 0}, {9, 96, 48}};
     for (const auto& c : cases) {
         std::int32_t flip = -1, sx = -1, sy = -1, size = -1;
-        object.GetSpriteRect(c[0], 0, flip, sx, sy, size);
+        object.GetSpriteRect(7, static_cast<std::uint32_t>(c[0]), flip, sx, sy, size);
         EXPECT_EQ(sx, c[1]) << "frame " << c[0];
         EXPECT_EQ(sy, c[2]) << "frame " << c[0];
         EXPECT_EQ(flip, 0);

@@ -454,6 +454,33 @@ TEST(MoveObjTest, ADetourRoundALinkedWallEndsOnceTheWayIsClear) {
     EXPECT_LT(highest, 96.0);
 }
 
+// An L-shaped wall of one link: an upright arm x 320..384 by y 96..480 and an
+// arm x 384..640 by y 160..224 off its middle. A walker below the arm making
+// for a goal above it slides along the one block it meets, a step of 1.6 at a
+// time (the first meeting puts it at most a pixel back), never jumping across
+// the other arm as a box round both would put it.
+TEST(MoveObjTest, AWalkerSlidesAlongTheArmOfAnLShapedWallItMeets) {
+    auto map = EmptyMap(30);
+    map->AddBlock(10, 12, 3, 15, 0, 0, 0, 0, 0, 0, kBlockImpassable, 1);
+    map->AddBlock(12, 20, 5, 7, 0, 0, 0, 0, 0, 0, kBlockImpassable, 1);
+    map->linkCentres[1] = {400, 250};
+    CMoveObj walker;
+    walker.Init(0, 0, 500, 300);
+    walker.SetGoal(map.get(), 520, 60, 1.0, 0.0);
+    double largest = 0.0;
+    bool met = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        const double fromX = walker.x, fromY = walker.y;
+        walker.Update(0, 0, 1, *map, 0);
+        largest = std::max(largest, std::hypot(walker.x - fromX, walker.y - fromY));
+        met = met || walker.detourBlock >= 0;
+        EXPECT_FALSE(walker.x >= 384 && walker.x < 640 && walker.y >= 160 && walker.y < 224)
+            << "in the arm at " << walker.x << "," << walker.y;
+    }
+    EXPECT_TRUE(met) << "it met the wall";
+    EXPECT_LE(largest, 1.6 + 1.0 + 1e-9);
+}
+
 TEST(MoveObjTest, KeepAwayCarriesTheWalkerRoundTheGoalAwayFromTheSecondPoint) {
     SeedRandomState(g_Input->random, 7);
     auto map = EmptyMap(30);
