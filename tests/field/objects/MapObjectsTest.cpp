@@ -452,6 +452,49 @@ TEST_F(MapObjectsTest, ATalkingPersonTurnsToTheNearestPartyUnit) {
     }
 }
 
+// A wandering person that meets a block on its way gives the walk up where
+// it stands: its goal becomes its own place.
+TEST_F(MapObjectsTest, APersonWalkingRoundABlockGivesItsWalkUp) {
+    map->AddBlock(12, 14, 5, 15, 0, 0, 0, 0, 0, 0, kBlockImpassable, -1);  // x 384..448
+    CPersonObj person;
+    person.Setup(100, 0, 300, 320, true, 0);
+    person.SetGoal(map.get(), 520, 320, 1.0, 0.0);
+    bool detoured = false;
+    for (int frame = 0; frame < 200 && !detoured; ++frame) {
+        person.Update(0, 0, 1, *map, 0);
+        detoured = person.detourHeading != 0;
+    }
+    ASSERT_TRUE(detoured) << "it met the block";
+    person.Update(0, 0, 1, *map, 0);
+    EXPECT_LT(std::hypot(person.goalX - person.x, person.goalY - person.y), 2.0) << "the goal is where it stood";
+    EXPECT_LT(person.goalX, 384.0);
+}
+
+// The ship makes for a selected object that asks to be walked to (interact
+// bit 1, as a person's 3); one that answers only bit 0 leaves it following.
+TEST_F(MapObjectsTest, TheShipMakesForASelectedObjectThatAsksToBeWalkedTo) {
+    struct Case {
+        std::uint32_t flags;
+        double goalX;
+    } const cases[] = {{2, 600.0}, {3, 600.0}, {1, 200.0}, {0, 200.0}};
+    for (const Case& c : cases) {
+        struct Target : CMapObj {
+            std::uint32_t flags = 0;
+            std::uint32_t GetInteractFlags() const override { return flags; }
+        } target;
+        target.flags = c.flags;
+        target.x = 600;
+        target.y = 300;
+        target.active = 1;
+        map->selectedObject = &target;
+        CShipObj ship;
+        ship.Init(93, 0, 100, 300);
+        ship.Update(200, 300, 1, *map, 0);
+        EXPECT_DOUBLE_EQ(ship.goalX, c.goalX) << c.flags;
+        map->selectedObject = nullptr;
+    }
+}
+
 TEST_F(MapObjectsTest, TheShipKeepsItsWayUpToItsTopSpeed) {
     struct Case {
         std::uint8_t fast;

@@ -544,6 +544,15 @@ TEST_F(MoveObjDrawingTest, MarkerRowsGiveTheColourAndTheHop) {
         EXPECT_EQ(quads[0], (test::DrawnQuad{0, c.sourceY, c.colour, 76, c.markerY})) << c.row;
         EXPECT_EQ(quads[1], (test::DrawnQuad{0, 192, c.colour, 84, 168})) << c.row;  // bob (10 / 16) mod 4 = 0
     }
+    // A counter run below 0 bobs the arrow down: (-20 / 16) mod 4 = -1, so
+    // the arrow stands a pixel lower (y 200 + 1 - 32).
+    CMapObj sunk;
+    sunk.animationCounter = -20;
+    device.ClearRecord();
+    sunk.DrawMarker(100.0, 200.0, 1.0);
+    const auto sunkQuads = device.QuadsFrom(system, 256, 256);
+    ASSERT_EQ(sunkQuads.size(), 2u);
+    EXPECT_EQ(sunkQuads[1], (test::DrawnQuad{0, 192, 0xff20ffff, 84, 169}));
     CMapObj hidden;
     hidden.options = CMapObj::kNoMarker;
     device.ClearRecord();
