@@ -121,6 +121,15 @@ CEnemyObj* NearestStandingEnemy() {
     return nearest;
 }
 
+constexpr int kWholeParty = 5;
+
+// The members still in the party: one that died on the way has left it.
+int MembersInParty() {
+    int count = 0;
+    for (const CPlayerCharacter& member : g_GameRecord.party) count += member.inUse != 0 ? 1 : 0;
+    return count;
+}
+
 bool AMemberRoseALevel() {
     for (const CPlayerCharacter& member : g_GameRecord.party)
         if (member.inUse && member.level.Get() > member.departureLevel.Get()) return true;
@@ -346,6 +355,7 @@ bool PlayThrough::TheOpeningScript() {
 // The party is sent at each enemy still standing, nearest first, until the
 // first field is won.
 bool PlayThrough::TheFirstFieldWon() {
+    if (!MeetAnEnemy()) return Fail("the first field's fight meets an enemy");
     if (!WinTheFight()) return Fail("the party's rules win the first field's fight");
     Checkpoint("the first field won");
     return true;
@@ -365,6 +375,7 @@ bool PlayThrough::TheCoast() {
     HoldDecide();
     if (!Until(MapSettled, 120)) return Fail("the fisherman lets the party go");
     Checkpoint("the fisherman's choice");
+    if (!MeetAnEnemy()) return Fail("the coast's fight meets an enemy");
     if (!WinTheFight()) return Fail("the party wins the coast's fight");
     CTresureObj* chest = FindChest(tools::kSampleCoastChest);
     if (chest == nullptr) return Fail("the coast has its chest");
@@ -383,6 +394,7 @@ bool PlayThrough::HomeWithTheSpoils() {
     if (!TakeTheRoad("the coast's north road", kCoastNorthRoad, kFirstField, "the first field")) return false;
     if (!Until(MapSettled, 300)) return Fail("the first field takes commands again");
     // Its enemies are back: the party fights its way through once more.
+    if (!MeetAnEnemy()) return Fail("the first field's second fight meets an enemy");
     if (!WinTheFight()) return Fail("the party wins the first field's second fight");
     Checkpoint("the first field won again");
     const CMapObj& westRoad = g_MapMode.MovePoint(kFieldWestRoad);
@@ -391,6 +403,7 @@ bool PlayThrough::HomeWithTheSpoils() {
     if (!Until(OpenOnTop<CReturnTownMenu>, 900))
         return Fail("the first field's west road leads to the village, which opens the expedition's results");
     if (!AMemberRoseALevel()) return Fail("a member rose a level on the expedition");
+    if (MembersInParty() != kWholeParty) return Fail("the party of five comes home whole");
     Checkpoint("the results");
     if (!Until([] { return OpenOnTop<CReturnTownMenu>() != nullptr &&
                            OpenOnTop<CReturnTownMenu>()->phase() == CReturnTownMenu::kDone; },
@@ -444,6 +457,12 @@ bool PlayThrough::TakeTheRoad(const std::string& road, std::int32_t point, std::
 
 // Sends the party at the nearest enemy standing until none stands; false
 // when one outlasts its time.
+// A fight is only won against an enemy: the map shows one standing (a map
+// whose enemies have not come is no fight won).
+bool PlayThrough::MeetAnEnemy() {
+    return Until([] { return NearestStandingEnemy() != nullptr; }, 240);
+}
+
 bool PlayThrough::WinTheFight() {
     for (int sent = 0; sent < kMostEnemiesOnAMap; ++sent) {
         CEnemyObj* enemy = NearestStandingEnemy();
@@ -593,6 +612,7 @@ bool PlayThrough::FellTheLastBoss() {
 bool PlayThrough::ThroughTheEnding() {
     if (!Until(InMode<CEndingMode>, 120)) return Fail("the ending begins");
     result_.endingEntered = true;
+    if (MembersInParty() != kWholeParty) return Fail("the party of five is whole at the ending");
     Checkpoint("the ending");
     const std::int64_t endingStart = result_.frames;
     if (!Until(OpenOnTop<CEndingSaveMenu>, 20000)) return Fail("the ending ends with its save question");

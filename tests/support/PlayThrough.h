@@ -69,6 +69,7 @@ private:
     bool TheCoast();
     bool HomeWithTheSpoils();
     bool EquipTheSword();
+    bool MeetAnEnemy();
     bool WinTheFight();
     bool TakeTheRoad(const std::string& road, std::int32_t point, std::int32_t area, const std::string& place);
     bool SaveAtThePriest();

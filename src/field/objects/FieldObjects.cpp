@@ -73,6 +73,9 @@ std::int32_t CPersonObj::Update(double cameraX, double cameraY, double zoom, CMa
             const double toY = homeY + RandInt(200) - 100;
             const double toX = homeX + RandInt(200) - 100;
             SetGoal(&map, toX, toY, 1.0, 0.0);
+        } else if (walking != 0 && detourHeading != 0) {
+            // Walking round a block, it gives the walk up where it stands.
+            SetGoal(&map, x, y, 1.0, 0.0);
         }
     } else {
         const CMoveObj* nearest = nullptr;
@@ -116,14 +119,15 @@ void CMapEventObj::Setup(std::int32_t code, std::uint32_t placeOptions, std::int
     options = placeOptions;
     x = pixelX;
     y = pixelY;
-    frame = frameNumber;
+    direction = frameNumber;
     stretchX = 1.0;
     stretchY = 1.0;
     active = 1;
 }
 
-std::int32_t CMapEventObj::GetSpriteRect(std::int32_t f, std::uint32_t, std::int32_t& flip, std::int32_t& sourceX,
+std::int32_t CMapEventObj::GetSpriteRect(std::int32_t, std::uint32_t shown, std::int32_t& flip, std::int32_t& sourceX,
                                          std::int32_t& sourceY, std::int32_t& size) const {
+    const auto f = static_cast<std::int32_t>(shown);
     flip = 0;
     size = cellSize;
     sourceX = (f / 4) * cellSize;
@@ -136,10 +140,10 @@ std::int32_t CMapEventObj::Draw(double cameraX, double cameraY, double zoom) {
     g_Framework.VertexDepth = static_cast<float>(GetSpriteDepth());
     double atX = 0.0, atY = 0.0;
     GetDrawPosition(atX, atY);
-    // The frame number rides in the direction field.
-    std::int32_t flip = 0, cellX = 0, cellY = 0, size = 0;
-    GetSpriteRect(frame, 0, flip, cellX, cellY, size);
-    DrawSpriteScaled(atX - cameraX, atY - cameraY, zoom, flip, cellX, cellY, size, kWhite, stretchX, stretchY);
+    // The frame number rides in the direction field, so that turning the
+    // object (a lever, a door) shows another frame.
+    DrawSprite(atX - cameraX, atY - cameraY, zoom, 0, static_cast<std::uint32_t>(direction), kWhite, stretchX,
+               stretchY);
     DrawMarker(atX - cameraX, atY - cameraY, zoom);
     return 0;
 }

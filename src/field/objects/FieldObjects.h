@@ -39,7 +39,8 @@ public:
     std::int32_t enemyPicture = -1;  // the enemy kind drawn, -1 a person's own picture
 };
 
-// A still picture of the events; its frames run down columns of four.
+// A still picture of the events; its frames run down columns of four. The
+// frame shown is its direction field.
 class CMapEventObj : public CMapObj {
 public:
     void Setup(std::int32_t code, std::uint32_t placeOptions, std::int32_t pixelX, std::int32_t pixelY,
@@ -48,7 +49,6 @@ public:
     std::int32_t GetSpriteRect(std::int32_t frame, std::uint32_t direction, std::int32_t& flip, std::int32_t& sourceX,
                                std::int32_t& sourceY, std::int32_t& size) const override;
 
-    std::int32_t frame = 0;
     double stretchX = 1.0;
     double stretchY = 1.0;
 };

@@ -155,8 +155,8 @@ void CMapObj::DrawMarker(double atX, double atY, double zoom) {
     const std::int32_t raise = marker.hops ? MarkerHopRaise(animationCounter) : 0;
     DrawTextureRect(g_SystemTexture, 0, 0, marker.sourceY, 48, 16, zoom * (atX - 24),
                     zoom * (std::trunc(atY) - raise - 48), 48 * zoom, 16 * zoom, corners);
-    std::int32_t bob = (animationCounter / 16) % 4;
-    if (bob < 0) bob = -bob;
+    // A counter run below 0 bobs the arrow down instead.
+    const std::int32_t bob = (animationCounter / 16) % 4;
     DrawTextureRect(g_SystemTexture, 0, 0, 192, 32, 16, zoom * (atX - 16), zoom * (atY - bob - 32), 32 * zoom,
                     16 * zoom, corners);
 }

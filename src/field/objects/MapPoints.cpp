@@ -26,16 +26,26 @@ constexpr std::int32_t kNobodyUpSound = 11;
 constexpr std::int32_t kExitTrigger = 7;
 constexpr std::int32_t kWarpMenu = 89;
 constexpr std::int32_t kObjectSheet = 99;
+constexpr std::uint32_t kDarkMapBlend = 5;  // the objects' blend on a dark map
+
+// The block number on the tile under a point, -1 for none or off the map.
+std::int32_t BlockUnder(const CMapMode& map, double atX, double atY) {
+    const double tileX = std::floor(atX / 32);
+    const double tileY = std::floor(atY / 32);
+    if (!(tileX >= 0 && tileY >= 0 && tileX < kMapSide && tileY < kMapSide)) return -1;
+    const std::int32_t number = map.BlockAt(static_cast<std::int32_t>(tileX), static_cast<std::int32_t>(tileY));
+    if (number < 0 || number >= static_cast<std::int32_t>(map.blocks.size())) return -1;
+    return number;
+}
 
 // Whether the tile under a point holds a block the ship cannot sail over
 // (above type 1), or lies off the map.
 bool StandsOnBlock(const CMapMode& map, double atX, double atY) {
-    const auto tileX = static_cast<std::int32_t>(std::floor(atX / 32));
-    const auto tileY = static_cast<std::int32_t>(std::floor(atY / 32));
-    if (tileX < 0 || tileY < 0 || tileX >= kMapSide || tileY >= kMapSide) return true;
-    const std::int32_t number = map.BlockAt(tileX, tileY);
-    if (number < 0 || number >= static_cast<std::int32_t>(map.blocks.size())) return false;
-    return map.blocks[static_cast<std::size_t>(number)].type > kBlockHole;
+    const double tileX = std::floor(atX / 32);
+    const double tileY = std::floor(atY / 32);
+    if (!(tileX >= 0 && tileY >= 0 && tileX < kMapSide && tileY < kMapSide)) return true;
+    const std::int32_t number = BlockUnder(map, atX, atY);
+    return number >= 0 && map.blocks[static_cast<std::size_t>(number)].type > kBlockHole;
 }
 
 }  // namespace
@@ -136,7 +146,17 @@ std::int32_t CChangeMapObj::Draw(double cameraX, double cameraY, double zoom) {
     };
     pair(first, second);
     const auto alpha = static_cast<std::uint32_t>(std::trunc((std::sin(animationCounter * 0.1) + 1.2) * 96));
-    pair((first & 0xffffff) | (alpha << 24), (second & 0xffffff) | (alpha << 24));
+    // The dark map's blend lights by the target's alpha and reads none from
+    // the colour: there the pulse dims the colour's channels instead.
+    const bool darkBlend = (g_Framework.drawingStateWord & 0xff) == kDarkMapBlend;
+    const auto pulsed = [&](std::uint32_t colour) {
+        if (!darkBlend) return (colour & 0xffffff) | (alpha << 24);
+        std::uint32_t scaled = colour & 0xff000000;
+        for (int shift = 0; shift < 24; shift += 8)
+            scaled |= (((colour >> shift) & 0xff) * alpha / 255) << shift;
+        return scaled;
+    };
+    pair(pulsed(first), pulsed(second));
     return 0;
 }
 
@@ -172,7 +192,7 @@ std::int32_t CShipObj::Update(double followX, double followY, double zoom, CMapM
     if (active == 0) return -1;
     double toX = followX, toY = followY;
     if (map.selectedObject != nullptr && map.selectedObject != this &&
-        (map.selectedObject->GetInteractFlags() & 1) != 0) {
+        (map.selectedObject->GetInteractFlags() & 2) != 0) {
         toX = map.selectedObject->x;
         toY = map.selectedObject->y;
     }
@@ -191,10 +211,16 @@ std::int32_t CShipObj::Update(double followX, double followY, double zoom, CMapM
     }
     x = beforeX + velocityX;
     y = beforeY + velocityY;
-    // Run onto a block, the ship stops where its own step left it, clear of it.
+    // Carried onto a block, the ship is pushed out beside it and loses its way;
+    // off the map, it stays where its own step left it.
     if (StandsOnBlock(map, x, y)) {
-        x = steppedX;
-        y = steppedY;
+        const std::int32_t block = BlockUnder(map, x, y);
+        if (block >= 0) {
+            PushOutOf(map, block);
+        } else {
+            x = steppedX;
+            y = steppedY;
+        }
         velocityX = 0.0;
         velocityY = 0.0;
     }

@@ -40,6 +40,29 @@ void LinkPoint(const CMapMode& map, const CMapBlock& block, double& outX, double
     }
 }
 
+// How far a point lies from a block's rectangle (0 inside it).
+double DistanceToBlock(const CMapBlock& block, double atX, double atY) {
+    const double dx = std::max({block.left - atX, 0.0, atX - block.right});
+    const double dy = std::max({block.top - atY, 0.0, atY - block.bottom});
+    return std::hypot(dx, dy);
+}
+
+// The block the object ran into: of the blocks sharing the link of the one
+// found round it, the nearest (a wall of several blocks is met where the
+// object stands, not at a piece whose tile merely lies in reach).
+std::int32_t BlockRunInto(const CMapMode& map, std::int32_t number, double atX, double atY) {
+    const CMapBlock& found = map.blocks[static_cast<std::size_t>(number)];
+    if (found.link < 0) return number;
+    double best = DistanceToBlock(found, atX, atY);
+    const auto [first, last] = map.blockLinks.equal_range(found.link);
+    for (auto it = first; it != last; ++it) {
+        if (it->second < 0 || static_cast<std::size_t>(it->second) >= map.blocks.size()) continue;
+        const double d = DistanceToBlock(map.blocks[static_cast<std::size_t>(it->second)], atX, atY);
+        if (d < best) best = d, number = it->second;
+    }
+    return number;
+}
+
 std::int32_t LinkUnder(const CMapMode& map, double atX, double atY) {
     if (!(atX >= 0.0 && atY >= 0.0 && atX < kMapSide * 32.0 && atY < kMapSide * 32.0)) return -2;
     const std::int32_t number = map.BlockAt(static_cast<std::int32_t>(atX / 32), static_cast<std::int32_t>(atY / 32));
@@ -181,48 +204,55 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
     const double stopDistance = std::max((outer + inner) / 2.0, outer * 0.8);
 
     bool moving = walking != 0;
-    bool headingForGoal = moving;
     if (d > outer || d < inner) {
         walking = 1;
         radialStep = 0;
         sidewaysStep = 0;
-    } else {
-        if (keepAway != 0) {
-            const double diff =
-                WrapToHalfTurn(heading - std::atan2(goalY - secondY, goalX - secondX));
-            const double g2 = std::hypot(goalX - secondX, goalY - secondY);
-            if ((radialStep == 0 && sidewaysStep == 0) || RandInt(16) == 0) {
-                radialStep = 0;
-                sidewaysStep = 0;
-                if (RandInt(2) == 0)
-                    radialStep = std::fabs(diff) < kPi / 2 && d <= g2 ? 1 : -1;
-                else
-                    sidewaysStep = diff <= 0.0 ? -1 : 1;
-                if (keepAwaySense == 0) {
-                    radialStep = -radialStep;
-                    sidewaysStep = -sidewaysStep;
-                }
-            }
-            if (keepAwaySense == 0) {
-                if (std::fabs(diff) >= kPi - 0.1) sidewaysStep = 0;
-            } else {
-                if (std::fabs(d - g2) < 16.0) radialStep = 0;
-                if (std::fabs(diff) < 0.1) sidewaysStep = 0;
-            }
-        }
-        const double target = radialStep == -1 ? inner + 16.0 : stopDistance;
-        if (radialStep != 0 && !moving) {
-            moving = true;
-            if (keepAway == 0) step *= 0.5;
-        }
-        if (std::fabs(d - target) <= step) {
-            walking = 0;
+    } else if (keepAway != 0) {
+        const double diff = WrapToHalfTurn(heading - std::atan2(goalY - secondY, goalX - secondX));
+        const double g2 = std::hypot(goalX - secondX, goalY - secondY);
+        if ((radialStep == 0 && sidewaysStep == 0) || RandInt(16) == 0) {
             radialStep = 0;
-            moving = false;
-        } else if (moving && d < target) {
-            heading += kPi;
-            headingForGoal = false;
+            sidewaysStep = 0;
+            if (RandInt(2) == 0)
+                radialStep = std::fabs(diff) < kPi / 2 && d <= g2 ? 1 : -1;
+            else
+                sidewaysStep = diff <= 0.0 ? -1 : 1;
+            if (keepAwaySense == 0) {
+                radialStep = -radialStep;
+                sidewaysStep = -sidewaysStep;
+            }
         }
+        if (keepAwaySense == 0) {
+            if (std::fabs(diff) >= kPi - 0.1) sidewaysStep = 0;
+        } else {
+            if (std::fabs(d - g2) < 16.0) radialStep = 0;
+            if (std::fabs(diff) < 0.1) sidewaysStep = 0;
+        }
+    }
+    // Every frame, inside the band or not, the object makes for the distance
+    // it keeps: it heads for the goal from farther off and backs away from
+    // it from nearer in (an archer under its least range steps back).
+    const double target = radialStep == -1 ? inner + 16.0 : stopDistance;
+    if (radialStep != 0 && !moving) {
+        moving = true;
+        if (keepAway == 0) step *= 0.5;
+    }
+    bool awayFromGoal = false;
+    if (std::fabs(d - target) <= step) {
+        walking = 0;
+        radialStep = 0;
+        moving = false;
+    } else if (moving && d < target) {
+        heading += kPi;
+        awayFromGoal = true;
+    }
+    // Walking away, the way a detour must clear runs to where the object
+    // means to stand: the goal moved along the heading by the distance kept.
+    double wayX = goalX, wayY = goalY;
+    if (awayFromGoal) {
+        wayX = goalX + std::cos(heading) * target;
+        wayY = goalY + std::sin(heading) * target;
     }
 
     if (!IsAvailable()) {
@@ -231,13 +261,8 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
     } else if (!moving && sidewaysStep != 0) {
         heading += sidewaysStep * kPi / 2;
         moving = true;
-        headingForGoal = false;
         if (keepAway == 0) step *= 0.5;
     }
-
-    // A detour under way runs along the block's edge instead of at the goal.
-    if (moving && headingForGoal && radialStep == 0 && sidewaysStep == 0 && detourBlock >= 0 && detourHeading != 0)
-        heading = (detourHeading - 1) * kPi / 2;
 
     double driftAngle = 0.0, driftRate = 0.0;
     const bool drifting = GetForcedDrift(driftAngle, driftRate) && std::isfinite(driftAngle) && std::isfinite(driftRate);
@@ -273,6 +298,9 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
     // test after them need not look again at the same place.
     bool testedFree = false;
     double freeX = 0.0, freeY = 0.0;
+    slideFromX_ = startX;
+    slideFromY_ = startY;
+    slideStep_ = moving && !drifting && radialStep == 0 && sidewaysStep == 0 ? step : 0.0;
     if (moving || testOnly) {
         if (moving) {
             double c = 0.0, s = 0.0;
@@ -287,13 +315,13 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
                     lastFreeX = x;
                     lastFreeY = y;
                 }
-                if (detourBlock < 0 || drifting) {
+                if (detourBlock < 0) {
                     testedFree = true;
                     freeX = x;
                     freeY = y;
                     break;
                 }
-                if (FollowDetour(map, drifting, heading)) break;
+                if (FollowDetour(map, drifting, wayX, wayY, heading)) break;
                 continue;
             }
             if (!drifting && attempt == 0 && !IsAnchored(kind, map)) ApplyFieldEffect(map);
@@ -309,17 +337,8 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
                 walking = 0;
                 break;
             }
-            if (attempt == 3 && !drifting) {
-                // Boxed in on the last try: give the detour up and stay put.
-                walking = 0;
-                DropDetour();
-                heading += kPi;
-                x = startX;
-                y = startY;
-                break;
-            }
             detourBlock = block;
-            if (SlideAlong(map, block, drifting, heading)) break;
+            if (SlideAlong(map, BlockRunInto(map, block, x, y), drifting, heading)) break;
         }
     }
 
@@ -344,35 +363,19 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
     return 0;
 }
 
-namespace {
-
-// The blocks of one link are walked round as one: the rectangle round them
-// all. Sliding along one piece of a wall would walk into the next piece.
-CMapBlock OutlineOf(const CMapMode& map, const CMapBlock& block) {
-    CMapBlock outline = block;
-    if (block.link < 0) return outline;
-    const auto [first, last] = map.blockLinks.equal_range(block.link);
-    for (auto it = first; it != last; ++it) {
-        if (it->second < 0 || static_cast<std::size_t>(it->second) >= map.blocks.size()) continue;
-        const CMapBlock& piece = map.blocks[static_cast<std::size_t>(it->second)];
-        outline.left = std::min(outline.left, piece.left);
-        outline.right = std::max(outline.right, piece.right);
-        outline.top = std::min(outline.top, piece.top);
-        outline.bottom = std::max(outline.bottom, piece.bottom);
-    }
-    return outline;
-}
-
-}  // namespace
-
 bool CMoveObj::SlideAlong(const CMapMode& map, std::int32_t number, bool drifting, double& heading) {
-    const CMapBlock block = OutlineOf(map, map.blocks[static_cast<std::size_t>(number)]);
+    // Along the one block that was met: the link's other blocks are met in
+    // their turn, and a box round them all would jump the object across them.
+    const CMapBlock& block = map.blocks[static_cast<std::size_t>(number)];
     double centreX = 0.0, centreY = 0.0;
     GetRectCentre(block, centreX, centreY);
     std::int32_t side = 1;
+    // Within the block's height it leaves by the nearer upright edge (also
+    // from inside the block, as a ship carried onto it); else by the top or
+    // the bottom.
     const bool besideIt = y >= block.top && y < block.bottom;
-    if (besideIt && x < centreX && x < block.left) side = 2;
-    else if (besideIt && x >= centreX && x >= block.right) side = 0;
+    if (besideIt && x < centreX) side = 2;
+    else if (besideIt) side = 0;
     else if (y < centreY) side = 3;
     if (drifting && (block.type == kBlockWater || block.type == kBlockHole)) return true;
     switch (side) {
@@ -397,24 +400,45 @@ bool CMoveObj::SlideAlong(const CMapMode& map, std::int32_t number, bool driftin
     }
     heading = run * kPi / 2;
     detourHeading = 1 + run;
+    // The first slide of a frame carries the object one step along the edge
+    // from where it stood, instead of the step it tried at the goal.
+    if (slideStep_ > 0.0) {
+        if (side == 0 || side == 2) y = slideFromY_ + (run == 1 ? slideStep_ : -slideStep_);
+        else x = slideFromX_ + (run == 0 ? slideStep_ : -slideStep_);
+        slideStep_ = 0.0;
+    }
     return false;
 }
 
-bool CMoveObj::FollowDetour(const CMapMode& map, bool drifting, double& heading) {
+void CMoveObj::PushOutOf(const CMapMode& map, std::int32_t block) {
+    if (block < 0 || static_cast<std::size_t>(block) >= map.blocks.size()) return;
+    double heading = facingAngle;
+    slideStep_ = 0.0;
+    SlideAlong(map, block, false, heading);
+    walking = 0;
+    DropDetour();
+}
+
+bool CMoveObj::FollowDetour(const CMapMode& map, bool drifting, double wayX, double wayY, double& heading) {
     if (static_cast<std::size_t>(detourBlock) >= map.blocks.size()) {
         DropDetour();
         return true;
     }
     const std::int32_t ax = SegmentCoordinate(x), ay = SegmentCoordinate(y);
-    const std::int32_t bx = SegmentCoordinate(goalX), by = SegmentCoordinate(goalY);
+    const std::int32_t bx = SegmentCoordinate(wayX), by = SegmentCoordinate(wayY);
     const CMapBlock& detour = map.blocks[static_cast<std::size_t>(detourBlock)];
     std::int32_t inTheWay = -1;
     if (detour.link >= 0) {
+        // Of the blocks in the way, the one met first: the nearest.
+        double nearest = 0.0;
         const auto [first, last] = map.blockLinks.equal_range(detour.link);
-        for (auto it = first; it != last && inTheWay < 0; ++it) {
+        for (auto it = first; it != last; ++it) {
             const std::int32_t number = it->second;
             if (number < 0 || static_cast<std::size_t>(number) >= map.blocks.size()) continue;
-            if (SegmentHitsRect(map.blocks[static_cast<std::size_t>(number)], ax, ay, bx, by)) inTheWay = number;
+            const CMapBlock& piece = map.blocks[static_cast<std::size_t>(number)];
+            if (!SegmentHitsRect(piece, ax, ay, bx, by)) continue;
+            const double d = DistanceToBlock(piece, x, y);
+            if (inTheWay < 0 || d < nearest) inTheWay = number, nearest = d;
         }
     } else if (SegmentHitsRect(detour, ax, ay, bx, by)) {
         // A block of no link stands for itself.

@@ -41,6 +41,10 @@ public:
     // As the base, but never on top of everything and tall sprites sort by their foot.
     std::int32_t UpdateSortKey() override;
 
+    // Puts the object just outside the side of block `block` it stands at,
+    // giving any detour up and standing.
+    void PushOutOf(const CMapMode& map, std::int32_t block);
+
     virtual std::int32_t GetAnimFrame() const;
     // Whether a block met on the first try keeps the object from the field
     // effect (the battle units answer for the ship's map).
@@ -86,9 +90,9 @@ private:
     // turns it along that edge; true when a drifting object may cross.
     bool SlideAlong(const CMapMode& map, std::int32_t block, bool drifting, double& heading);
     // While a detour runs and the object stands on no block: ends the detour
-    // when the way to the goal misses the detour's blocks, else slides along
-    // the first one in the way. True when the tries may end.
-    bool FollowDetour(const CMapMode& map, bool drifting, double& heading);
+    // when the way to (wayX, wayY) misses the detour's blocks, else slides
+    // along the first one in the way. True when the tries may end.
+    bool FollowDetour(const CMapMode& map, bool drifting, double wayX, double wayY, double& heading);
     void DropDetour();
     // The heading and distance to the goal as last worked out, and the
     // vector they came from (compared bit for bit: atan2 tells -0 from +0).
@@ -98,6 +102,11 @@ private:
     void HeadingToGoal(double toGoalX, double toGoalY, double& outHeading, double& outDistance);
     // The cosine and sine of the heading last walked, and that heading.
     void HeadingStep(double heading, double& outCos, double& outSin);
+    // Where the object stood at the frame's start and the step the frame's
+    // first slide may still run along an edge (0 once run).
+    double slideFromX_ = 0.0;
+    double slideFromY_ = 0.0;
+    double slideStep_ = 0.0;
     bool goalVectorKnown_ = false;
     std::uint64_t goalVectorBits_[2] = {0, 0};
     double goalHeading_ = 0.0;

@@ -13,6 +13,7 @@
 #include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Stock.h"
+#include "platform/Device.h"
 #include "platform/Framework.h"
 #include "platform/Log.h"
 
@@ -59,11 +60,20 @@ void CGrassObj::Setup(std::int32_t slot, std::int32_t pixelX, std::int32_t pixel
     active = 1;
 }
 
+std::int32_t CGrassObj::Update(double cameraX, double cameraY, double zoom, CMapMode& map, std::int32_t held) {
+    map_ = &map;
+    return CMapObj::Update(cameraX, cameraY, zoom, map, held);
+}
+
 std::int32_t CGrassObj::Draw(double cameraX, double cameraY, double zoom) {
     if (active == 0) return -1;
+    // Shown only while the map is in view (not during its fades), over the
+    // upper tile layer.
+    if (map_ == nullptr || map_->entryTimer < -16 || map_->entryTimer > 16) return 0;
+    SetZEnable(false);
     g_Framework.VertexDepth = 0.98f;
     DrawStill(*this, cameraX, cameraY, zoom, (g_GameRecord.clock / 16) % 3);
-    g_Framework.VertexDepth = 1.0f;
+    SetZEnable(true);  // and the depth back at 1.0
     double atX = 0.0, atY = 0.0;
     GetDrawPosition(atX, atY);
     DrawMarker(atX - cameraX, atY - cameraY, zoom);

@@ -24,12 +24,19 @@ std::int32_t GatheringLevel(std::int32_t effect);
 class CGrassObj : public CMapObj {
 public:
     void Setup(std::int32_t slot, std::int32_t pixelX, std::int32_t pixelY);
+    // Notes the map whose transition the drawing waits for.
+    std::int32_t Update(double cameraX, double cameraY, double zoom, CMapMode& map, std::int32_t held) override;
+    // Only while the map's transition counter is within -16..16, with the
+    // depth test off.
     std::int32_t Draw(double cameraX, double cameraY, double zoom) override;
     // Recharges the consumable slots; the point goes once anything changed.
     bool Activate(CMapMode& map, std::int32_t unused) override;
     std::uint32_t GetInteractFlags() const override { return 7; }
     bool HasHoverLabel() const override { return true; }
     void DrawHoverLabel(CMapMode& map, const CPlaneWindow& window) override;
+
+private:
+    const CMapMode* map_ = nullptr;
 };
 
 // A treasure chest ("宝箱"): pays its chest-table row once.

@@ -452,6 +452,49 @@ TEST_F(MapObjectsTest, ATalkingPersonTurnsToTheNearestPartyUnit) {
     }
 }
 
+// A wandering person that meets a block on its way gives the walk up where
+// it stands: its goal becomes its own place.
+TEST_F(MapObjectsTest, APersonWalkingRoundABlockGivesItsWalkUp) {
+    map->AddBlock(12, 14, 5, 15, 0, 0, 0, 0, 0, 0, kBlockImpassable, -1);  // x 384..448
+    CPersonObj person;
+    person.Setup(100, 0, 300, 320, true, 0);
+    person.SetGoal(map.get(), 520, 320, 1.0, 0.0);
+    bool detoured = false;
+    for (int frame = 0; frame < 200 && !detoured; ++frame) {
+        person.Update(0, 0, 1, *map, 0);
+        detoured = person.detourHeading != 0;
+    }
+    ASSERT_TRUE(detoured) << "it met the block";
+    person.Update(0, 0, 1, *map, 0);
+    EXPECT_LT(std::hypot(person.goalX - person.x, person.goalY - person.y), 2.0) << "the goal is where it stood";
+    EXPECT_LT(person.goalX, 384.0);
+}
+
+// The ship makes for a selected object that asks to be walked to (interact
+// bit 1, as a person's 3); one that answers only bit 0 leaves it following.
+TEST_F(MapObjectsTest, TheShipMakesForASelectedObjectThatAsksToBeWalkedTo) {
+    struct Case {
+        std::uint32_t flags;
+        double goalX;
+    } const cases[] = {{2, 600.0}, {3, 600.0}, {1, 200.0}, {0, 200.0}};
+    for (const Case& c : cases) {
+        struct Target : CMapObj {
+            std::uint32_t flags = 0;
+            std::uint32_t GetInteractFlags() const override { return flags; }
+        } target;
+        target.flags = c.flags;
+        target.x = 600;
+        target.y = 300;
+        target.active = 1;
+        map->selectedObject = &target;
+        CShipObj ship;
+        ship.Init(93, 0, 100, 300);
+        ship.Update(200, 300, 1, *map, 0);
+        EXPECT_DOUBLE_EQ(ship.goalX, c.goalX) << c.flags;
+        map->selectedObject = nullptr;
+    }
+}
+
 TEST_F(MapObjectsTest, TheShipKeepsItsWayUpToItsTopSpeed) {
     struct Case {
         std::uint8_t fast;
@@ -467,14 +510,16 @@ TEST_F(MapObjectsTest, TheShipKeepsItsWayUpToItsTopSpeed) {
         EXPECT_DOUBLE_EQ(ship.y, 100);
     }
 
-    // Run onto a wall it stops dead where its own step left it.
+    // Carried onto a wall (x 96..128) it is pushed out by the nearer side,
+    // 33 pixels left of it, and stops dead.
     g_ObjectRecord.fastShip = 0;
     map->AddBlock(3, 4, 0, 40, 0, 0, 0, 0, 0, 0, kBlockImpassable, -1);
     CShipObj ship;
     ship.Init(93, 0, 95, 100);
     ship.velocityX = 2.5;
     ship.Update(95, 100, 1, *map, 0);
-    EXPECT_LT(ship.x, 96);
+    EXPECT_DOUBLE_EQ(ship.x, 63.0);
+    EXPECT_DOUBLE_EQ(ship.y, 100.0);
     EXPECT_EQ(ship.velocityX, 0.0);
     EXPECT_EQ(ship.velocityY, 0.0);
 }
@@ -494,13 +539,14 @@ TEST_F(MapObjectsTest, ShipCellsAreSixtyFourPixelsByFacing) {
 
 // --- still objects ---------------------------------------------------------------------------
 
+// The frame rides in the direction argument; the frame argument is unused.
 TEST_F(MapObjectsTest, StillObjectFramesRunDownColumnsOfFour) {
     CMapEventObj object;
     object.cellSize = 48;
     const std::int32_t cases[][3] = {{0, 0, 0}, {3, 0, 144}, {4, 48, 0}, {9, 96, 48}};
     for (const auto& c : cases) {
         std::int32_t flip = -1, sx = -1, sy = -1, size = -1;
-        object.GetSpriteRect(c[0], 0, flip, sx, sy, size);
+        object.GetSpriteRect(7, static_cast<std::uint32_t>(c[0]), flip, sx, sy, size);
         EXPECT_EQ(sx, c[1]) << "frame " << c[0];
         EXPECT_EQ(sy, c[2]) << "frame " << c[0];
         EXPECT_EQ(flip, 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -327,6 +328,54 @@ TEST(MoveObjTest, AWalkerReachesItsGoalAtTheStopDistance) {
     EXPECT_EQ(walker.stepCounter, -1);
 }
 
+// Nearer its goal than the inner radius, a walker backs away from the goal
+// to its stop distance, max((O + I) / 2, 0.8 O), and stands there (within a
+// step of 1.6); it never walks onto the goal. With the keep-away byte the
+// same holds until it is back inside its ring, where the side-steps take over.
+TEST(MoveObjTest, AWalkerInsideItsInnerRadiusBacksAwayFromTheGoal) {
+    struct Case {
+        const char* name;
+        double startX, outer, inner;
+        std::uint8_t keepAway;
+        double stop;  // worked by hand
+    };
+    const Case cases[] = {
+        {"ring 3 to 5, 60 off: to 4 tiles", 380, 5.0, 3.0, 0, 128.0},
+        {"ring 1 to 2, 10 off: to 0.8 x 64", 330, 2.0, 1.0, 0, 51.2},
+        {"ring 99 to 100, 10 off: to 0.8 x 3200", 330, 100.0, 99.0, 0, 3184.0},
+        {"ring 1 to 3 keeping away, 10 off", 330, 3.0, 1.0, 1, 0.0},
+    };
+    for (const Case& c : cases) {
+        SeedRandomState(g_Input->random, 7);
+        auto map = EmptyMap(256);
+        CMoveObj walker;
+        walker.Init(0, 0, static_cast<std::int32_t>(c.startX), 320);
+        walker.SetGoal(map.get(), 320, 320, c.outer, c.inner);
+        walker.keepAway = c.keepAway;
+        walker.secondX = 120;
+        walker.secondY = 320;
+        const double start = c.startX - 320;
+        double nearest = start;
+        const std::int32_t frames = c.keepAway != 0 ? 40 : 4000;
+        for (std::int32_t frame = 0; frame < frames; ++frame) {
+            walker.Update(0, 0, 1, *map, 0);
+            nearest = std::min(nearest, std::hypot(walker.x - 320, walker.y - 320));
+        }
+        const double d = std::hypot(walker.x - 320, walker.y - 320);
+        EXPECT_GE(nearest, start - 1e-9) << c.name << ": never toward the goal";
+        if (c.keepAway != 0) {
+            // 22 pixels to the inner radius at 1.6 a frame, then inside the ring.
+            EXPECT_GE(d, 32.0 - 1.6) << c.name;
+            EXPECT_LE(d, 96.0 + 1.6) << c.name;
+            continue;
+        }
+        EXPECT_NEAR(d, c.stop, 1.6 + 1e-9) << c.name;
+        EXPECT_EQ(walker.walking, 0) << c.name;
+        EXPECT_EQ(walker.stepCounter, -1) << c.name << ": standing";
+        EXPECT_EQ(walker.direction, 2) << c.name << ": standing, it faces the goal";
+    }
+}
+
 TEST(MoveObjTest, AWalkerMeetingABlockIsPutOutsideItAndSlidesAlongTheNearSide) {
     auto map = EmptyMap(20);
     // Pixels 192..256 by 160..256, centre (224, 208): below the walker's line.
@@ -342,12 +391,15 @@ TEST(MoveObjTest, AWalkerMeetingABlockIsPutOutsideItAndSlidesAlongTheNearSide) {
     // The block is met once x reaches 160 (its tiles are then within one).
     EXPECT_EQ(frame, 39);  // one frame to start, 38 steps of 1.6 from 100
     EXPECT_EQ(walker.detourBlock, block);
-    EXPECT_DOUBLE_EQ(walker.x, 159.0);  // 33 left of the block
-    EXPECT_DOUBLE_EQ(walker.y, 200.0);
-    EXPECT_EQ(walker.direction, 3);  // up, round the smaller part of the block
-    walker.Update(0, 0, 1, *map, 0);
+    // 33 left of the block, and a step of 1.6 up along its edge from where
+    // it stood: up, round the smaller part of the block.
     EXPECT_DOUBLE_EQ(walker.x, 159.0);
     EXPECT_NEAR(walker.y, 198.4, 1e-9);
+    EXPECT_EQ(walker.direction, 3);
+    // Each frame it tries the goal again and slides on along the edge.
+    walker.Update(0, 0, 1, *map, 0);
+    EXPECT_DOUBLE_EQ(walker.x, 159.0);
+    EXPECT_NEAR(walker.y, 196.8, 1e-9);
     EXPECT_EQ(walker.direction, 3);
 }
 
@@ -400,6 +452,33 @@ TEST(MoveObjTest, ADetourRoundALinkedWallEndsOnceTheWayIsClear) {
     }
     // The link's centre lies below the line to the goal: round the top end.
     EXPECT_LT(highest, 96.0);
+}
+
+// An L-shaped wall of one link: an upright arm x 320..384 by y 96..480 and an
+// arm x 384..640 by y 160..224 off its middle. A walker below the arm making
+// for a goal above it slides along the one block it meets, a step of 1.6 at a
+// time (the first meeting puts it at most a pixel back), never jumping across
+// the other arm as a box round both would put it.
+TEST(MoveObjTest, AWalkerSlidesAlongTheArmOfAnLShapedWallItMeets) {
+    auto map = EmptyMap(30);
+    map->AddBlock(10, 12, 3, 15, 0, 0, 0, 0, 0, 0, kBlockImpassable, 1);
+    map->AddBlock(12, 20, 5, 7, 0, 0, 0, 0, 0, 0, kBlockImpassable, 1);
+    map->linkCentres[1] = {400, 250};
+    CMoveObj walker;
+    walker.Init(0, 0, 500, 300);
+    walker.SetGoal(map.get(), 520, 60, 1.0, 0.0);
+    double largest = 0.0;
+    bool met = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        const double fromX = walker.x, fromY = walker.y;
+        walker.Update(0, 0, 1, *map, 0);
+        largest = std::max(largest, std::hypot(walker.x - fromX, walker.y - fromY));
+        met = met || walker.detourBlock >= 0;
+        EXPECT_FALSE(walker.x >= 384 && walker.x < 640 && walker.y >= 160 && walker.y < 224)
+            << "in the arm at " << walker.x << "," << walker.y;
+    }
+    EXPECT_TRUE(met) << "it met the wall";
+    EXPECT_LE(largest, 1.6 + 1.0 + 1e-9);
 }
 
 TEST(MoveObjTest, KeepAwayCarriesTheWalkerRoundTheGoalAwayFromTheSecondPoint) {
@@ -465,6 +544,15 @@ TEST_F(MoveObjDrawingTest, MarkerRowsGiveTheColourAndTheHop) {
         EXPECT_EQ(quads[0], (test::DrawnQuad{0, c.sourceY, c.colour, 76, c.markerY})) << c.row;
         EXPECT_EQ(quads[1], (test::DrawnQuad{0, 192, c.colour, 84, 168})) << c.row;  // bob (10 / 16) mod 4 = 0
     }
+    // A counter run below 0 bobs the arrow down: (-20 / 16) mod 4 = -1, so
+    // the arrow stands a pixel lower (y 200 + 1 - 32).
+    CMapObj sunk;
+    sunk.animationCounter = -20;
+    device.ClearRecord();
+    sunk.DrawMarker(100.0, 200.0, 1.0);
+    const auto sunkQuads = device.QuadsFrom(system, 256, 256);
+    ASSERT_EQ(sunkQuads.size(), 2u);
+    EXPECT_EQ(sunkQuads[1], (test::DrawnQuad{0, 192, 0xff20ffff, 84, 169}));
     CMapObj hidden;
     hidden.options = CMapObj::kNoMarker;
     device.ClearRecord();

@@ -1,9 +1,11 @@
 // The party's units as the game itself runs them, on its own tables and maps:
 // the stand-up of "不撓不屈" that an accessory grants, walking together under
-// "歩調合せ", a village, where the party takes no commands, who stands while
-// acting or asleep, and the wings of the enemy that wears them.
+// "歩調合せ", a village, where the party takes no commands and a member
+// steps aside from the pointer, who stands while acting or asleep, the wings
+// of the enemy that wears them, and what slows or seals the members.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -133,12 +135,12 @@ TEST_F(PartyOnTheMap, PaceMatchingWalksTheFastMemberAtTheSlowOnesPace) {
     }
 }
 
-// In the village the map is busy and the party takes no commands: a member
-// that the pointer comes near (60 pixels, inside the 3 tiles of its goal's
-// inner radius) makes for the pointer's point; it comes to rest on it, as its
-// walk ends only between 3 and 5 tiles off. Out in the field the same member
-// keeps to the party's rally point.
-TEST_F(PartyOnTheMap, InTheVillageAMemberMakesForThePointer) {
+// In the village the party takes no commands: a member the pointer comes near
+// (60 pixels, inside the 3 tiles of its goal's inner radius) steps aside from
+// it to the stop distance of its ring of 3 to 5 tiles, (5 + 3) / 2 = 4 tiles
+// or 128 pixels, and stands there. Out in the field the same member keeps to
+// the party's rally point.
+TEST_F(PartyOnTheMap, InTheVillageAMemberStepsAsideFromThePointer) {
     Join(kWarrior);
     const struct {
         std::int32_t area;
@@ -167,10 +169,15 @@ TEST_F(PartyOnTheMap, InTheVillageAMemberMakesForThePointer) {
         const double pointerY = originY + g_Input->mouseY / zoom;
         const double before = std::hypot(restX - pointerX, restY - pointerY);
         ASSERT_NEAR(before, 60.0, 1.0);
-        game_.Frames(60);
+        double nearest = before;
+        for (int frame = 0; frame < 120; ++frame) {
+            game_.Frame();
+            nearest = std::min(nearest, std::hypot(unit.x - pointerX, unit.y - pointerY));
+        }
         const double after = std::hypot(unit.x - pointerX, unit.y - pointerY);
         if (c.busy) {
-            EXPECT_LT(after, 8.0) << "it went to the pointer";
+            EXPECT_NEAR(after, 128.0, 8.0) << "it stepped aside to 4 tiles";
+            EXPECT_GE(nearest, before - 2.0) << "never toward the pointer";
         } else {
             EXPECT_NEAR(after, before, 2.0) << "it kept to the rally point";
         }
