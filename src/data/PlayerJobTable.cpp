@@ -17,6 +17,8 @@
 //   fill the panel's 598-pixel interior to 590.
 // * Prerequisite: the entry straight above (m - 4); on the top row the job's
 //   first entry; the job's first entry none.
+// * The farmer's last entry is its breeding skill (auto skill 17) in place of
+//   the shared one.
 // * Costs: the job's first entry is free; any other costs, at tree row r,
 //   c = 20 * (r + 1) + 2 * job level for level 1, 3c for level 2 and 8c for
 //   level 3, with -1 for the levels a skill does not have (the line marks
@@ -39,6 +41,7 @@ constexpr std::int32_t kFree = 0;
 constexpr std::int32_t kNone = -1;
 constexpr std::int32_t kUnbuyable = 99999;
 constexpr std::int32_t kAutoSkillBase = 2048;
+constexpr std::int32_t kBreedingAutoSkill = 17;
 // The column rule of the places above.
 constexpr int kTreeColumns = 4;
 constexpr int kTreeColumnStep = 3;
@@ -161,10 +164,14 @@ void WriteFirstJobs() {
                 18, {Once(3), 18, 19, 20, 21, 22, 23, 24, 25, 26, 17, 185});
     WriteFilled(2, Job(2, "盗賊", {1, 0, 0, 0x20}, 0x100, 0, {100, 14, 10}, {5800, 125, 160}, 30, 135, 4.5, 0x5f621),
                 24, {Once(0), 35, 36, 43, 37, 38, 39, 40, 42, 196, 197, 17, Once(31), 199, 198});
-    WriteFilled(3,
-                Job(3, "農家", {1, 128, 0, 0x5000020}, 0x200, 0, {50, 10, 16}, {5500, 135, 180}, 100, 100, 4.0,
-                    0x5d430),
-                24, {Once(4), Once(28), Once(30), 90, 91, 45, 46, 267, 268, 17, Once(408), 92});
+    // The farmer's last entry is the breeding skill "品種改良": its level is
+    // the farm's production level, which decides the crops the farm grows.
+    std::vector<JobSkillListing> farmer =
+        FillTree({}, {Once(4), Once(28), Once(30), 90, 91, 45, 46, 267, 268, 17, Once(408), 92}, 24, 0, 0);
+    farmer.back().skillId = kAutoSkillBase + kBreedingAutoSkill;
+    Write(3,
+          Job(3, "農家", {1, 128, 0, 0x5000020}, 0x200, 0, {50, 10, 16}, {5500, 135, 180}, 100, 100, 4.0, 0x5d430),
+          farmer);
 }
 
 void WriteVillageJobs() {

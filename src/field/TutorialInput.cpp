@@ -11,6 +11,10 @@ namespace {
 
 bool IsButton(std::int32_t button) { return button >= 0 && button < kButtonCount; }
 
+constexpr std::int32_t kScreenMiddleX = 512;
+constexpr std::int32_t kScreenMiddleY = 384;
+constexpr std::int32_t kTakeOverGlideFrames = 24;
+
 }  // namespace
 
 void CTutorialInput::Update() {
@@ -32,12 +36,14 @@ void CTutorialInput::DrawCursor() {
 }
 
 void CTutorialInput::Reset() {
+    frame = 0;
     mouseX = g_GlobalInput.mouseX;
     mouseY = g_GlobalInput.mouseY;
-    // No glide is pending: the cursor stands where the player's did.
-    targetX = mouseX;
-    targetY = mouseY;
-    framesLeft = 0;
+    // Taking the controls, the lesson's cursor glides from the player's point
+    // to the middle of the screen, where the lesson's pointing starts.
+    targetX = kScreenMiddleX;
+    targetY = kScreenMiddleY;
+    framesLeft = kTakeOverGlideFrames;
     held.fill(false);
     buttons.fill(0);
 }

@@ -25,8 +25,9 @@ public:
     // (frame counter / 16) is odd.
     void DrawCursor() override;
 
-    // Takes over from the real input: the cursor stands at the global input's
-    // position with no glide pending; held bytes clear, every button 0.
+    // Takes over from the real input: the frame counter restarts, the cursor
+    // starts at the global input's position and glides to the middle of the
+    // screen in 24 frames; held bytes clear, every button 0.
     void Reset();
 
     // Button 0..21 reads 1 for this frame only. Other numbers change nothing.

@@ -82,11 +82,14 @@ void CItemDetailHelpWindow::SetEntry(std::int32_t entry, std::int32_t value) {
 
 // The drop list: enemies whose drop in that slot the player has seen, then
 // the hunt targets that reward it once their entry is held and they were beaten.
+// The placed kinds (guards, healers, obelisks that a map sets down) are no
+// enemies one goes out to hunt for a material, and are left out.
 void CItemDetailHelpWindow::BuildMaterialPanels(std::int32_t material) {
     first.heading = "ドロップする敵";
     first.shown = true;
     for (std::size_t kind = 0; kind < g_EnemyJobTable.size(); ++kind) {
         CEnemyJobData& enemy = g_EnemyJobTable[kind];
+        if (enemy.appearance.type == kAppearPlaced) continue;
         const CEnemyOpenData& known = g_GameRecord.enemyInfo[kind];
         for (int slot = 0; slot < 3; ++slot) {
             if (DropOfSlot(enemy, slot) != material || !known.IsOpen(kDropPieces[slot])) continue;

@@ -296,7 +296,9 @@ void Describer::Attack(HelpPen& at, const EffectParams& p, bool mpDamage, std::i
 }
 
 void Describer::Efficiency(HelpPen& at, double power) {
-    const double seconds = static_cast<double>(Tenths(level_.chargeTime + level_.actionTime));
+    // In double precision, unlike the cost line's figures: 2.0 seconds are
+    // exactly 2, so 1,000 of power reads 2,500 ％, not 2,499.
+    const double seconds = (level_.chargeTime + level_.actionTime) * 0.1;
     HelpPen own{kEfficiencyIndent, at.y};
     AddLine(own, "（<hb27>MP効率</>: " + Ratio(power, level_.mpCost) + "　<hb26>時間効率</>: " +
                      Ratio(power * 5, seconds) + ")");

@@ -251,9 +251,9 @@ int CStatCompareTable::LayoutPart(CResistCompareParts& part, int index, int base
     part.shown = always ? 1 : 0;
     part.keepWhenZero = always ? 1 : 0;
     const bool hasValue = part.GetValue(part.before) != 0 || part.GetValue(part.after) != 0;
-    // Where every row is kept, a figure the player has not learned keeps its
-    // row with the value hidden; elsewhere its row would give the value away.
-    if (part.IsKnown() ? keep || hasValue : keep) part.shown = 1;
+    // A figure the player has not learned has no row unless every row is
+    // asked for: keeping the rows of zeros keeps only the known ones.
+    if (part.IsKnown() && (keep || hasValue)) part.shown = 1;
     return part.shown != 0 ? index + 1 : index;
 }
 

@@ -3,6 +3,7 @@
 // an item into a slot in use, never past a full count in the stock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -202,11 +203,16 @@ TEST(FarmMenusTest, TheCropChoiceTakesOnlyASlotInUse) {
 }
 
 // The farmer's class (3) has learned production (auto skill 17) to `level`.
+// The farmer's production skill (auto skill 2065 on class 3's own list) at
+// `level`.
 void LearnProduction(int level) {
-    auto& farmer = g_PlayerJobTable[3];
-    farmer.skills.push_back({.skillId = kFirstAutoSkillId + 17});
-    g_GameRecord.skillLevels[3].resize(farmer.skills.size());
-    g_GameRecord.skillLevels[3].back().Set(level);
+    const auto& skills = g_PlayerJobTable[3].skills;
+    const auto entry = std::ranges::find(skills, kFirstAutoSkillId + 17, &JobSkillEntry::skillId);
+    ASSERT_NE(entry, skills.end());
+    auto& levels = g_GameRecord.skillLevels[3];
+    const auto index = static_cast<std::size_t>(entry - skills.begin());
+    if (levels.size() <= index) levels.resize(index + 1);
+    levels[index].Set(level);
 }
 
 std::vector<std::int32_t> ListedItems(const CProduceUpMenu& menu) {
@@ -215,25 +221,23 @@ std::vector<std::int32_t> ListedItems(const CProduceUpMenu& menu) {
     return ids;
 }
 
-// Each usable item needs a production level: 572 and 573 none, 574 one,
-// 575 two, every other one more than the farm ever reaches here. 572 stands
-// for a weapon skill and is never grown.
+// A crop needs the production level of its grade in the usable-item table:
+// at level 0 the farm offers the grade-0 crops only (herb, antidote, the
+// throat sweets, stone, tomato, potato, poison weed, fearful potato and the
+// glasses weed), at level 1 the grade-1 crops join them in id order. 572
+// stands for a weapon skill and is never grown.
 TEST(FarmMenusTest, TheProductionLevelLimitsWhatTheFarmOffersToGrow) {
     const struct {
         int level;
         std::vector<std::int32_t> listed;
     } cases[] = {
-        {0, {573}},
-        {1, {573, kMushroom}},
-        {2, {573, kMushroom, 575}},
+        {0, {573, 579, 580, 585, 586, 591, 597, 598, 603}},
+        {1, {573, 574, 577, 579, 580, 581, 585, 586, 587, 591, 592, 597, 598, 599, 600, 603}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         ListMenuRig rig;
         LearnProduction(c.level);
-        for (CUseItemData& usable : g_UseItemTable) usable.baseLevel = 9;
-        for (const auto& [item, level] : {std::pair{572, 0}, {573, 0}, {574, 1}, {575, 2}})
-            g_UseItemTable[static_cast<std::size_t>(item - kFirstUseItemId)].baseLevel = level;
         const auto* list = dynamic_cast<CProduceUpMenu*>(rig.Open(kProduceUpMenuId));
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->productionLevel(), c.level);
@@ -247,8 +251,7 @@ TEST(FarmMenusTest, TheProductionLevelLimitsWhatTheFarmOffersToGrow) {
 // with the sound of the usable items.
 TEST(FarmMenusTest, YesGrowsOneCropFromItsMaterials) {
     ListMenuRig rig;
-    for (CUseItemData& usable : g_UseItemTable) usable.baseLevel = 9;
-    g_UseItemTable[kHerb - kFirstUseItemId].baseLevel = 0;
+    LearnProduction(0);  // the herb is the first crop of the lowest grade
     SetStockCount(g_GameRecord, 684, 7);  // the herb takes five
     SetStockCount(g_GameRecord, kHerb, 2);
     rig.game.MoveMouse(1010, 760);

@@ -381,8 +381,9 @@ std::function<bool(ListMenuRig&)> CropTaken(std::int32_t item, int sound, std::i
 // level 0) and the healing mushroom (574, level 1) can be grown, their
 // materials in stock.
 void FarmGrowsHerbAndMushroom() {
-    auto& farmer = g_PlayerJobTable[3];
-    farmer.skills.push_back({.skillId = kFirstAutoSkillId + 17});
+    // The farmer's breeding skill, the last entry of its tree, at level 1.
+    const auto& farmer = g_PlayerJobTable[3];
+    ASSERT_EQ(farmer.skills.back().skillId, kFirstAutoSkillId + 17);
     g_GameRecord.skillLevels[3].resize(farmer.skills.size());
     g_GameRecord.skillLevels[3].back().Set(1);
     for (CUseItemData& usable : g_UseItemTable) usable.baseLevel = 2;

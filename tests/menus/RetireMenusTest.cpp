@@ -304,6 +304,27 @@ TEST(RetireMenusTest, TheRosterListsTheNewestFirstAndItsCardFollowsTheHighlight)
     }
 }
 
+// The card's achievement list marks its selected row, the one Space opens
+// the help of. The list stands under the card from x 510: its row boxes are
+// 460 wide (500 less the scroll bar's 40) from x 526 and 32 high from y 176;
+// the right key moves the mark one row down.
+TEST(RetireMenusTest, TheCardsAchievementListMarksItsSelectedRow) {
+    ListMenuRig rig;
+    SeedThreeAdventurers();
+    RecordAchievement(g_GameRecord.roster[2].results, 3, 86000, 4);  // a second row for the newest
+    auto* menu = static_cast<CPersonalHistoryMenu*>(rig.Open(kPersonalHistoryMenuId));
+    ASSERT_EQ(menu->panel().RowCount(), 2);
+    for (const int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        if (row == 1) rig.game.Tap(Key::Right);
+        rig.game.device.ClearRecord();
+        rig.game.Frame();
+        const auto& device = rig.game.device;
+        EXPECT_EQ(device.FillColoursAt(526, 176 + 32 * row, 460, 32), std::vector<Colour>{0x8080ffb0});
+        EXPECT_TRUE(device.FillColoursAt(526, 176 + 32 * (1 - row), 460, 32).empty());
+    }
+}
+
 void TurnWheelDown(ListMenuRig& rig, int x, int y) {
     rig.game.MoveMouse(x, y);
     rig.game.window.events.push_back({.type = WindowEventType::MouseWheel, .wheel = -120});

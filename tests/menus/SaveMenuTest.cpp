@@ -16,6 +16,7 @@
 #include "game/save/SaveGame.h"
 #include "ListMenuRig.h"
 #include "menus/save/SaveMenu.h"
+#include "sound/GameSound.h"
 #include "support/FifoTraps.h"
 #include "support/GameRecordDump.h"
 #include "support/LogCapture.h"
@@ -217,6 +218,34 @@ TEST_F(SaveLoadTest, SavingIntoSlotThreeAndLoadingItBackGivesTheSameRecord) {
     // Every menu closes, the one that opened the list too.
     EXPECT_GE(rig.opener->state, 1);
     EXPECT_GE(load->state, 1);
+}
+
+// A load starts the music itself (a play of sound 0) only when the loaded
+// game has the music switched off; with it on, the tune that plays goes on.
+TEST(SaveLoadMusicTest, ALoadStartsTheTuneOnlyWhenTheLoadedGameHasTheMusicOff) {
+    const struct {
+        std::int32_t savedMusic;
+        std::vector<int> musicPlays;
+    } cases[] = {{100, {}}, {0, {0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.savedMusic);
+        ListMenuRig rig;
+        g_GameRecord.OptionWord(kMusicVolumeWord) = c.savedMusic;
+        ASSERT_TRUE(SaveGame(g_GameRecord, 3));
+        g_GameRecord.OptionWord(kMusicVolumeWord) = 100;
+        g_BgmState.currentTrack = 3;  // the tune of the screen the load is made from
+        g_BgmState.countdown = -1;
+        rig.Open(kLoadMenuId);
+        rig.ClickAt(30 + 40, 50 + 16 + 64 * 3 + 20);
+        rig.game.Frames(7);
+        rig.MenuSounds();
+        rig.ClickAt(490 + 40, 3 * 64 + 48 + 16 + 10);  // "はい"
+        std::vector<int> musicPlays;
+        for (const int number : rig.sounds->Take())
+            if (number == 0) musicPlays.push_back(number);
+        EXPECT_EQ(musicPlays, c.musicPlays);
+        EXPECT_EQ(g_GameRecord.OptionWord(kMusicVolumeWord), c.savedMusic);
+    }
 }
 
 TEST_F(SaveLoadTest, TheLoadListRefusesAnEmptySlot) {

@@ -306,23 +306,30 @@ TEST(StatusMenusTest, AMembersElementRatesCompareWithOneHundred) {
     EXPECT_EQ(more->colour, 0xffff0000u);  // red: worse
 }
 
-TEST(StatusMenusTest, AnEnemysPiercingRateStaysHiddenUntilItsFlagIsKnown) {
-    for (const bool known : {false, true}) {
-        SCOPED_TRACE(known ? "flag 20 known" : "flag 20 unknown");
+// A rate the player has not learned has no row at all: with flag 20 (the
+// piercing rate) unknown the "突" row is gone; with nothing known the page
+// has no rate rows, and never a "???％".
+TEST(StatusMenusTest, AnEnemysUnlearnedRatesHaveNoRows) {
+    const struct {
+        const char* what;
+        bool othersKnown, piercingKnown;
+    } cases[] = {
+        {"everything known", true, true},
+        {"all but the piercing rate", true, false},
+        {"nothing known", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         ListMenuRig rig;
         CEnemyOpenData& info = g_GameRecord.enemyInfo[kStatusEnemy];
-        info.OpenAll();
-        if (!known) info.flags[20] = 0;
+        if (c.othersKnown) info.OpenAll();
+        if (!c.piercingKnown) info.flags[20] = 0;
         rig.Open(kEnemyStatusMenuId, kStatusEnemy);
         ClickStatusPage(rig, CStatusMenu::kResistPage);
         const auto& device = DrawStatusFrame(rig);
-        const auto* label = device.FindText(u8"突");
-        ASSERT_NE(label, nullptr) << device.TextList();
-        const auto hidden = device.FindTexts(u8"???％");
-        ASSERT_EQ(hidden.size(), known ? 0u : 1u) << device.TextList();
-        if (!known) {
-            EXPECT_EQ(hidden[0]->y, label->y);  // the piercing row's value
-        }
+        EXPECT_EQ(device.FindText(u8"突") != nullptr, c.piercingKnown) << device.TextList();
+        EXPECT_EQ(device.FindText(u8"斬") != nullptr, c.othersKnown) << device.TextList();
+        EXPECT_TRUE(device.FindTexts(u8"???％").empty()) << device.TextList();
     }
 }
 

@@ -685,16 +685,22 @@ TEST(TutorialInput, ResetPreparesTheScriptedInput) {
     tutorial.framesLeft = 3;
     tutorial.buttons.fill(9);
     tutorial.Reset();
-    EXPECT_EQ(tutorial.frame, 77) << "the click marker's blink runs on";
+    EXPECT_EQ(tutorial.frame, 0) << "the click marker's blink starts again";
     EXPECT_EQ(tutorial.mouseX, 300);
     EXPECT_EQ(tutorial.mouseY, 200);
     for (const auto b : tutorial.held) EXPECT_FALSE(b);
-    // No glide is left pending: the cursor stays on the player's point.
-    EXPECT_EQ(tutorial.framesLeft, 0);
+    // The cursor glides to the middle (512, 384) in 24 updates: the first
+    // takes 212 / 24 = 8 and 184 / 24 = 7 pixels, the last lands on it.
     tutorial.Update();
-    EXPECT_EQ(tutorial.mouseX, 300);
-    EXPECT_EQ(tutorial.mouseY, 200);
+    EXPECT_EQ(tutorial.mouseX, 308);
+    EXPECT_EQ(tutorial.mouseY, 207);
     for (const auto b : tutorial.buttons) EXPECT_EQ(b, 0);
+    for (int i = 2; i <= 24; ++i) tutorial.Update();
+    EXPECT_EQ(tutorial.mouseX, 512);
+    EXPECT_EQ(tutorial.mouseY, 384);
+    tutorial.Update();
+    EXPECT_EQ(tutorial.mouseX, 512) << "and stays there";
+    EXPECT_EQ(tutorial.frame, 25);
     g_GlobalInput = savedGlobal;
 }
 

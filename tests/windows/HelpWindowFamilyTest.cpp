@@ -177,6 +177,33 @@ TEST_F(HelpWindowFamilyTest, AMaterialListsOnlyTheEnemiesSeenDroppingIt) {
     EXPECT_EQ(seen.first.rows[0].mark, 13);
 }
 
+// The kinds a map sets down (type 3) are no droppers to hunt: with every
+// drop of every kind known, material 684 names kind 0 (id 32, its normal
+// drop) first, but neither kind 3 (id 35) nor kind 348 (id 380), placed
+// kinds that carry it in all three drops.
+TEST_F(HelpWindowFamilyTest, AMaterialsDropListLeavesOutThePlacedKinds) {
+    for (CEnemyOpenData& known : g_GameRecord.enemyInfo)
+        for (const std::int32_t piece : {13, 14, 15}) known.Set(piece);
+    CItemDetailHelpWindow window;
+    window.SetEntry(684, 1);
+    ASSERT_FALSE(window.first.rows.empty());
+    EXPECT_EQ(window.first.rows[0].record, &g_EnemyJobTable[0]);
+    for (const auto& row : window.first.rows) {
+        EXPECT_NE(row.record, &g_EnemyJobTable[3]);
+        EXPECT_NE(row.record, &g_EnemyJobTable[348]);
+    }
+}
+
+// A crop's making panel names the production level its grade asks for:
+// 573 (薬草) grade 0, 576 (神秘のキノコ) grade 3.
+TEST_F(HelpWindowFamilyTest, ACropsMakingPanelNamesTheLevelOfItsGrade) {
+    for (const auto& [item, heading] : {std::pair{573, "作成　　要求 Lv.0"}, std::pair{576, "作成　　要求 Lv.3"}}) {
+        CItemDetailHelpWindow window;
+        window.SetEntry(item, 0);
+        EXPECT_EQ(Cp932ToUtf8(window.first.heading), Cp932ToUtf8(heading)) << item;
+    }
+}
+
 TEST_F(HelpWindowFamilyTest, MadeItemsShowWhatMakingAndUpgradingTake) {
     CItemDetailHelpWindow sword;  // the bronze sword: made and upgraded at the smith
     sword.SetEntry(0, 0);

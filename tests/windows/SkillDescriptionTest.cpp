@@ -10,6 +10,7 @@
 
 #include "data/DataTables.h"
 #include "game/catalogue/ComSkillData.h"
+#include "game/record/GameRecord.h"
 #include "support/CatalogueFixture.h"
 #include "ui/HelpText.h"
 #include "windows/SkillDescription.h"
@@ -129,6 +130,33 @@ TEST_F(SkillDescriptionTest, AnAttackOnMaximumMpHasNoEfficiencies) {
     EXPECT_EQ(text_.lines[3].text, "★<hb24>魔法攻撃</>");
     EXPECT_EQ(text_.lines[4].text.rfind("<hb25>威力</>: <hb33>最大MP（pt）</> × 1,000 ％　<hb13>属性</>: ", 0), 0u)
         << text_.lines[4];
+}
+
+// The time efficiency divides by the seconds worked out in double
+// precision: two hits of 100 (200 x 5 = 1,000) over CT 0.3 and AT 0.1 give
+// 1,000 / 0.4 = 2,500; the 0.4 of single precision (0.40000001) gives 2,499.
+TEST_F(SkillDescriptionTest, TheTimeEfficiencyCountsTheSecondsInDoublePrecision) {
+    CComSkillLevel& level = g_ComSkillTable[kChainCut].levels[0];
+    level.chargeTime = 3;
+    level.actionTime = 1;
+    Describe(kChainCut, 1);
+    ASSERT_EQ(text_.lines.size(), 6u);
+    EXPECT_EQ(text_.lines[5].text, "（<hb27>MP効率</>: 33 ％　<hb26>時間効率</>: 2,500 ％)");
+}
+
+// The chicken's peck (45) counts as a pet's attack: its note shows once the
+// pet rule (auto skill 277) has been seen.
+TEST_F(SkillDescriptionTest, ThePetNoteShowsOnceItsAutoSkillHasBeenSeen) {
+    const std::string note = "【<ha277>ペット扱い</>】";
+    for (const bool seen : {false, true}) {
+        g_GameRecord.autoSkillsSeen[277] = seen ? 1 : 0;
+        text_.lines.clear();
+        Describe(45, 1);
+        bool shown = false;
+        for (const auto& line : text_.lines) shown = shown || line.text == note;
+        EXPECT_EQ(shown, seen);
+    }
+    g_GameRecord.autoSkillsSeen[277] = 0;
 }
 
 TEST_F(SkillDescriptionTest, TheEasyModeLeavesOutTheDetails) {

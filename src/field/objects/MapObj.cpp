@@ -70,6 +70,8 @@ std::int32_t CMapObj::GetSpriteRect(std::int32_t frame, std::uint32_t facing, st
     case 3: row = 2; break;
     default: break;
     }
+    // A single-facing body has only the first row, whichever way it faces.
+    if ((bodyFlags & kSingleFacingBody) != 0) row = 0;
     const std::int32_t c = cellSize / (magnification != 0 ? magnification : 1);
     const std::int32_t pose = frame - 4;
     switch (c) {

@@ -32,6 +32,8 @@ public:
     static constexpr std::uint32_t kSpriteNoShadow = 1u << 22;
     static constexpr std::uint32_t kSpriteTall = 1u << 28;
     static constexpr std::uint32_t kNoShadow = 0x200;  // options word
+    // Body-flags bit: the sheet has one row for every facing.
+    static constexpr std::uint32_t kSingleFacingBody = 0x400;
     // Heap objects start at this slot; the one at kFirstEventSlot + n starts event n.
     static constexpr std::int32_t kFirstEventSlot = 93;
 
@@ -108,6 +110,9 @@ public:
     std::uint32_t options = 0;
     double lightRadius = 0.0;
     std::uint32_t abilityFlags = 0;
+    // A battle unit's body, from its character; one word with the moving
+    // objects' flags (a plain object keeps it 0). Its low byte is the kind of
+    // ground the body keeps to; 0x400 a single-facing body.
     std::uint32_t bodyFlags = 0;
 };
 

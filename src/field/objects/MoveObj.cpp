@@ -92,7 +92,6 @@ void CMoveObj::Init(std::int32_t eventCode, std::uint32_t placeOptions, std::int
     lastSafeX = x;
     lastSafeY = y;
     stepCounter = 48;
-    movementFlags = 0;
     extraHeight = 0.0;
     radialStep = 0;
     sidewaysStep = 0;
@@ -182,7 +181,7 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
     if (kind >= 2) height += std::trunc(std::sin(animationCounter * 0.07) * 2.5);
     height += extraHeight;
 
-    if ((movementFlags & kAnimateInPlace) != 0) {
+    if ((bodyFlags & kAnimateInPlace) != 0) {
         stepCounter += 2;
         return 0;
     }

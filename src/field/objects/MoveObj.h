@@ -13,8 +13,8 @@ class CMoveObj : public CMapObj {
 public:
     // Placed 16 pixels to the left.
     static constexpr std::uint32_t kShiftLeft = 0x800;
-    // Movement-flags bit: the walking cycle runs where the object stands.
-    static constexpr std::uint32_t kAnimateInPlace = 0x400;
+    // A single-facing body runs its walking cycle where it stands.
+    static constexpr std::uint32_t kAnimateInPlace = kSingleFacingBody;
     // Sprite-flag bit: a three-frame walking cycle.
     static constexpr std::uint32_t kSpriteThreeFrames = 1u << 23;
 
@@ -57,7 +57,6 @@ public:
     virtual bool GetForcedDrift(double& outAngle, double& outRate) const;
     virtual void ApplyFieldEffect(CMapMode& map);
 
-    std::uint32_t movementFlags = 0;
     double speed = 3.0;          // tiles a second
     double facingAngle = 0.0;    // radians in [0, 2 pi]
     std::uint8_t walking = 0;    // takes effect from the next frame

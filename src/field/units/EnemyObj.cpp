@@ -251,11 +251,11 @@ std::int32_t CEnemyObj::Update(double cameraX, double cameraY, double zoom, CMap
         // 2. The decision byte.
         previousDecision = decisionByte;
         decisionByte = 1;
-        // The ground acts on a walking enemy every 8 frames: where the map
-        // lets it stand anchored, or where a block of its kind lies under it.
-        // (Which character flag lets the ground act is a guess: a unit that
-        // walks on it, below the flying kinds.)
-        if (map.mapFrameCounter % kFieldEffectFrames == 0 && GetKind(nullptr) < 2 && (movementFlags & 0xff) != 0 &&
+        // The ground acts every 8 frames on an enemy whose body keeps to a
+        // ground of its own (flying, riding, floating: the body's low byte),
+        // where the map holds every unit to the ground or where a block of its
+        // kind lies under it.
+        if (map.mapFrameCounter % kFieldEffectFrames == 0 && (bodyFlags & kBodyKindMask) != 0 &&
             ((map.mapOption & kAnchoredMap) != 0 || FindBlockUnder(map, GetKind(nullptr)) >= 0)) {
             ApplyFieldEffect(map);
         }

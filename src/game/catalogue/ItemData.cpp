@@ -453,6 +453,9 @@ void CUseItemData::Set(std::int32_t itemId, std::int32_t itemGrade, const char* 
     *this = CUseItemData{};
     id = itemId;
     grade = itemGrade;
+    // The row's grade is all the table says of how hard the crop is to grow:
+    // it is the production level the farm needs before it offers the item.
+    baseLevel = itemGrade;
     text = def.name;
     iconColumn = def.iconColumn;
     action = def.action;

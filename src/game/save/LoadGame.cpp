@@ -838,10 +838,13 @@ void CountEquipmentKinds(CGameRecord& record) {
     if (record.statistics.equipmentKindsObtained[kAccessoryKindCounter] > 0) record.accessoryNoticeMark = 1;
 }
 
-// The music goes on after a load unless the player switched it off.
+// With the music on, the tune that plays goes on through the load (the map
+// that comes next changes it when its own differs). With the music off the
+// current track is started at the faintest volume, as the options menu does,
+// so that the player who turns the music up hears it at once.
 void RestartSound(const CGameRecord& record) {
     ApplySoundVolumes();
-    if (record.OptionWord(kMusicVolumeWord) != 0 && g_BgmState.currentTrack != 0) PlayBgm();
+    if (record.OptionWord(kMusicVolumeWord) == 0 && g_BgmState.currentTrack != 0) PlayBgm();
 }
 
 // The last bookmark of each member's job keeps what the member wears now:

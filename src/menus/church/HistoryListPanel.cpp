@@ -44,6 +44,8 @@ const CPersonalHistory* EntryAt(std::int32_t index) {
 void CHistoryListPanel::Open(std::int32_t x, std::int32_t y) {
     card_.Setup(x, y, kWidth, kCardHeight);
     list_.OpenWithPointers(x, y + kCardHeight, kWidth, {}, {}, 0, kShownRows, {}, false);
+    // The row that Space opens the help of is the one the player sees marked.
+    list_.showSelection = 1;
     entry_ = -1;
     rowCount_ = 0;
     figure_.Clear();

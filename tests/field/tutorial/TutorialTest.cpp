@@ -96,18 +96,27 @@ TEST_F(TutorialTest, TheScriptedCursorStaysOnTheScreen) {
 }
 
 // Taking the controls puts the lesson's cursor where the player's pointer
-// stands and clears its buttons; it stays there until the script moves it.
-TEST_F(TutorialTest, TakingTheControlsKeepsThePlayersPointWithNoButtonDown) {
+// stands and clears its buttons; from there it glides to the middle of the
+// screen in 24 frames and stays until the script moves it. From (100, 700):
+// 412 / 24 = 17 right and -316 / 24 = -13 down in the first frame.
+TEST_F(TutorialTest, TakingTheControlsGlidesThePlayersPointToTheMiddleWithNoButtonDown) {
     g_GlobalInput.mouseX = 100;
     g_GlobalInput.mouseY = 700;
     Run("TPutKey 6, 2\nWait 1\nTGetCtrl 1\nWait 40\nEnd\n");
-    Frames(1);
+    Frames(2);  // the controls are taken in the second frame's script step
     const CTutorialInput& input = Tutorial().input;
+    EXPECT_EQ(input.mouseX, 100);
+    EXPECT_EQ(input.mouseY, 700);
+    Frames(1);
+    EXPECT_EQ(input.mouseX, 117);
+    EXPECT_EQ(input.mouseY, 687);
     for (int frame = 2; frame <= 40; ++frame) {
         Frames(1);
-        ASSERT_EQ(input.mouseX, 100) << frame;
-        ASSERT_EQ(input.mouseY, 700) << frame;
         ASSERT_EQ(input.buttons[Button::Right], 0) << frame;
+        if (frame >= 24) {
+            ASSERT_EQ(input.mouseX, 512) << frame;
+            ASSERT_EQ(input.mouseY, 384) << frame;
+        }
     }
 }
 

@@ -318,6 +318,70 @@ TEST_F(EnemyTest, AHiddenEnemyChecksItsConditionEverySixtyFourFrames) {
     EXPECT_EQ(enemy.appearCounter, -1);
 }
 
+// The ground acts every 8 frames on an enemy whose body keeps to a ground of
+// its own (flying, auto skill 18, gives its body a low byte), where the map
+// holds every unit to the ground (option 0x2): the ground's action 6 with the
+// terrain's value. A walking body, or a free map with no block under the
+// flyer, feels nothing.
+TEST_F(EnemyTest, AFlyingEnemyFeelsTheGroundEveryEightFramesWhereTheMapHoldsItDown) {
+    InitAutoSkillTable();  // the body that flying gives
+    const struct {
+        const char* what;
+        bool flying;
+        std::uint32_t mapOption;
+        std::vector<std::int32_t> frames;
+    } cases[] = {
+        {"flying, held down", true, 0x2, {8, 16}},
+        {"walking, held down", false, 0x2, {}},
+        {"flying, free map", true, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CEnemyJobData& row = Shape(kKind);
+        row.attributes.clear();
+        if (c.flying) row.attributes.push_back({CEnemyJobData::kAutoSkill, 18, 1});
+        ASSERT_TRUE(SetUp(kKind));
+        enemy.abilityFlags |= CEnemyObj::kStationary;
+        const std::int32_t terrain = map->GetTerrainKind(1000, 1000);
+        ASSERT_GE(terrain, 0);
+        g_FieldTable[static_cast<std::size_t>(terrain)].attributes = {{128, 1, 0}};  // water
+        map->mapOption = c.mapOption;
+        map->runningActions.clear();
+        std::vector<std::int32_t> felt;
+        for (std::int32_t frame = 1; frame <= 16; ++frame) {
+            const std::size_t before = map->runningActions.size();
+            Frame(frame);
+            for (std::size_t i = before; i < map->runningActions.size(); ++i)
+                if (map->runningActions[i]->actionNumber == 6) felt.push_back(frame);
+        }
+        EXPECT_EQ(felt, c.frames);
+        map->runningActions.clear();
+    }
+}
+
+// Rows of a 32-pixel sheet: facing 0 the first row flipped, 1 the second,
+// 2 the first, 3 the third. A single-facing body (body flag 0x400) takes the
+// first row whichever way it faces; the flip stays.
+TEST_F(EnemyTest, ASingleFacingBodyTakesTheFirstRowForEveryFacing) {
+    ASSERT_TRUE(SetUp(kKind));
+    enemy.cellSize = 32;
+    enemy.magnification = 1;
+    const struct {
+        std::uint32_t facing;
+        std::int32_t rowY, flip;
+    } facings[] = {{0, 0, 2}, {1, 32, 0}, {2, 0, 0}, {3, 64, 0}};
+    for (const std::uint32_t body : {0u, 0x400u}) {
+        enemy.bodyFlags = body;
+        for (const auto& f : facings) {
+            std::int32_t flip = -1, x = -1, y = -1, size = -1;
+            enemy.GetSpriteRect(1, f.facing, flip, x, y, size);
+            EXPECT_EQ(x, 32) << body << " facing " << f.facing;
+            EXPECT_EQ(y, body != 0 ? 0 : f.rowY) << body << " facing " << f.facing;
+            EXPECT_EQ(flip, f.flip) << body << " facing " << f.facing;
+        }
+    }
+}
+
 // An idle enemy draws a new goal once RandInt(50) gives 1: y first, then x,
 // in the 300-pixel square round home.
 TEST_F(EnemyTest, AnIdleEnemyWandersRoundHomeDrawingYBeforeX) {

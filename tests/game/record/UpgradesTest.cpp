@@ -89,9 +89,14 @@ TEST_F(UpgradesTest, MineLevelAndItsExtension) {
     }
 }
 
+// The breeding skill (auto skill 17) is the last of the farmer's 24 entries.
 TEST_F(UpgradesTest, ProductionLevelIsTheFarmersLearnedLevel) {
-    EXPECT_EQ(GetProduceSkillLevel(g_GameRecord), 0);  // the farmer's list lacks it
-    Learn(3, 17, 2);
+    EXPECT_EQ(GetProduceSkillLevel(g_GameRecord), 0);  // not learned yet
+    ASSERT_EQ(g_PlayerJobTable[3].skills.size(), 24u);
+    ASSERT_EQ(g_PlayerJobTable[3].skills[23].skillId, kFirstAutoSkillId + 17);
+    auto& levels = g_GameRecord.skillLevels[3];
+    levels.resize(24);
+    levels[23].Set(2);
     EXPECT_EQ(GetProduceSkillLevel(g_GameRecord), 2);
 }
 

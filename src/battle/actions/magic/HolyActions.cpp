@@ -65,9 +65,13 @@ CAction_MultiPunish::CAction_MultiPunish(const CAction& prototype, CMapMode&) {
     InitActionFromPrototype(prototype);
     ActionTargetList eligible{};
     const std::int32_t n = CollectEligibleTargets(*this, eligible);
-    // With nobody eligible every pick stays empty and nothing is drawn.
-    if (n <= 0) return;
-    for (auto& pick : picks) pick = eligible[static_cast<std::size_t>(RandInt(n))];
+    // Ten draws whoever is there: with nobody eligible each draw still comes
+    // (and gives 0) and its pick stays empty, so the random stream keeps its
+    // pace whatever the field holds.
+    for (auto& pick : picks) {
+        const std::int32_t drawn = RandInt(n);
+        pick = n > 0 ? eligible[static_cast<std::size_t>(drawn)] : nullptr;
+    }
 }
 
 bool CAction_MultiPunish::Update(CMapMode& map) {

@@ -44,13 +44,15 @@ TEST_F(HolyActionsTest, TenJudgementsOnOneEligibleUnitStrikeItEveryEightFramesFr
     Run(dropped, 30);
 }
 
-TEST_F(HolyActionsTest, TenJudgementsWithNobodyEligibleDrawNothing) {
+// With nobody eligible each of the ten picks is still drawn (RandInt of 0
+// gives 0) and stays empty: no strike hits anyone.
+TEST_F(HolyActionsTest, TenJudgementsWithNobodyEligibleStillDrawTenAndStrikeNobody) {
     Define(481);
     auto prototype = Prototype(481);
     enemy.active = 0;
     const DsfmtState before = g_GlobalInput.random;
     CAction_MultiPunish action(*prototype, *map);
-    EXPECT_EQ(DrawsSince(before), 0);
+    EXPECT_EQ(DrawsSince(before), 10);
     const RunTrace trace = Run(action, 400);
     EXPECT_TRUE(trace.missFrames.empty());
     EXPECT_NE(trace.lastFrame, -1);
