@@ -22,7 +22,7 @@ namespace {
 
 constexpr Colour kGreyFrame = 0xff808080;
 // Colour bits taken out of the special rule slot's row.
-constexpr Colour kSpecialSlotTint = 0x0080c0c0;
+constexpr Colour kUnreadRowTint = 0x0080c0c0;
 constexpr int kElementY = -12;
 // Conditions from this id on name an enemy: "the enemy <name>'s ...".
 constexpr std::int32_t kFirstEnemyCondition = 1000;
@@ -35,11 +35,13 @@ constexpr std::int32_t kFirstRowJump = kFirstControlAction + 16;
 constexpr std::int32_t kLastRowJump = kFirstControlAction + 31;
 
 // What the owner's auto skills say of its rules: the skill that restricts
-// them, and the bit of the combined soul word that makes slot 4 special.
+// them, and the bit of the combined soul word by which its unit reads only
+// its first four rules.
 constexpr std::int32_t kRestrictingAutoSkill = 141;
 constexpr std::int32_t kRuleWordEffect = 128000;
 constexpr int kCombineOr = 3;
-constexpr std::int32_t kSpecialSlotBit = 1 << 10;
+constexpr std::int32_t kFourRulesBit = 1 << 10;
+constexpr std::int32_t kReadRulesOfFour = 4;
 
 // Help codes of the tactics help category.
 constexpr std::int32_t kConditionHelpBase = 12288;
@@ -188,7 +190,7 @@ TacticsOwnerFlags OwnerFlagsOf(const CBattleCharacter* character) {
     if (character == nullptr) return {};
     TacticsOwnerFlags flags;
     flags.restricted = character->HeldAutoSkillLevel(kRestrictingAutoSkill) > 0;
-    flags.specialSlot = (character->PeekAutoSkillEffect(kRuleWordEffect, kCombineOr).first & kSpecialSlotBit) != 0;
+    flags.fourRulesOnly = (character->PeekAutoSkillEffect(kRuleWordEffect, kCombineOr).first & kFourRulesBit) != 0;
     return flags;
 }
 
@@ -281,8 +283,12 @@ std::int32_t CTacticsWindowSet::BoundJob() const {
 void CTacticsWindowSet::Draw(Colour drawColour) {
     if (rules_ == nullptr) return;
     for (std::int32_t i = 0; i < kTacticsSlotCount; ++i) {
-        const bool tinted = owner.specialSlot && i == 4;
-        rows[static_cast<std::size_t>(i)].Draw(tinted ? drawColour & ~kSpecialSlotTint : drawColour);
+        // The rules its unit never reads are dimmed, the fifth on: the colour
+        // a row would be drawn in (its own, for the default 0) less the tint.
+        CTacticsWindow& row = rows[static_cast<std::size_t>(i)];
+        const bool tinted = owner.fourRulesOnly && i >= kReadRulesOfFour;
+        const Colour shown = drawColour != 0 ? drawColour : row.colour;
+        row.Draw(tinted ? shown & ~kUnreadRowTint : drawColour);
     }
 }
 

@@ -61,8 +61,8 @@ inline constexpr std::int32_t kOwnTacticsOwner = 64;
 
 // What the rows read of the character whose rules they show.
 struct TacticsOwnerFlags {
-    bool restricted = false;   // its rules are restricted: it holds auto skill 141
-    bool specialSlot = false;  // its fifth rule slot is special: that row is tinted
+    bool restricted = false;     // its rules are restricted: it holds auto skill 141
+    bool fourRulesOnly = false;  // its unit reads only its first four rules: the rest are dimmed
 };
 
 class CTacticsWindowSet {

@@ -1,6 +1,5 @@
 // The village bench: party members sent to wait and brought back by clicks on
-// their panels, and every refused move, which says why (or only sounds) and
-// changes nothing.
+// their panels, and every refused move, which says why and changes nothing.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -189,6 +188,9 @@ TEST_F(BenchMenuTest, ARefusedMoveShowsWhyForTwoSecondsAndChangesNothing) {
              StoreDirectly(4, 0);
          },
          true, "このキャラクターは再加入できません！"},
+        {"worn items would not fit the stock",
+         [](BenchMenuTest&) { SetStockCount(g_GameRecord, Member(0).equipment.items[0], 999); }, false,
+         "装備品が倉庫に入りきりません！"},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,6 +10,7 @@
 
 #include "field/map/MapMode.h"
 #include "field/script/MapEventController.h"
+#include "game/catalogue/AreaData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
@@ -277,6 +278,37 @@ TEST(EventQuestionMenusTest, GoingOnWithoutTheLeftBehindCountsExactlyThemDead) {
     EXPECT_EQ(g_GameRecord.party[0].hp.Get(), 0);
     EXPECT_GT(g_GameRecord.party[1].hp.Get(), 0);
     EXPECT_EQ(g_GameRecord.party[2].hp.Get(), 0);
+}
+
+// The members left behind show on their panels with their own values: the
+// ground they stood on is dropped and their values computed again; the
+// member who goes on keeps its ground.
+TEST(EventQuestionMenusTest, TheLeftBehindShowTheirOwnValuesWithoutTheGround) {
+    ListMenuRig rig;
+    ThreeMembers();
+    const std::int32_t plain = g_GameRecord.party[0].CompareEvasion();
+    // The first ground of the table that changes a member's evasion.
+    std::int32_t ground = -1;
+    for (std::int32_t kind = 0; kind < kFieldKindCount && ground < 0; ++kind) {
+        g_GameRecord.party[0].terrainKind = kind;
+        g_GameRecord.party[0].ComputeBaseParams(false);
+        if (g_GameRecord.party[0].CompareEvasion() != plain) ground = kind;
+    }
+    ASSERT_GE(ground, 0);
+    for (CPlayerCharacter& member : g_GameRecord.party) {
+        if (member.inUse == 0) continue;
+        member.terrainKind = ground;
+        member.ComputeBaseParams(false);
+        ASSERT_NE(member.CompareEvasion(), plain);
+    }
+    // As the question opens, before a frame of the map under it runs.
+    ASSERT_NE(OpenMenu(rig.opener, kAbandonMenuId, kTwoLeftOneGoesOn), nullptr);
+    for (const std::size_t slot : {0u, 2u}) {
+        EXPECT_EQ(g_GameRecord.party[slot].terrainKind, -1) << slot;
+        EXPECT_EQ(g_GameRecord.party[slot].CompareEvasion(), plain) << slot;
+    }
+    EXPECT_EQ(g_GameRecord.party[1].terrainKind, ground);
+    EXPECT_NE(g_GameRecord.party[1].CompareEvasion(), plain);
 }
 
 TEST(EventQuestionMenusTest, AbandoningIsNotAskedWhenNobodyGoesOnOrNobodyIsLeftBehind) {

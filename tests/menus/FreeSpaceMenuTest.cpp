@@ -9,6 +9,7 @@
 
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/JobData.h"
+#include "game/macro/Macro.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "ListMenuRig.h"
@@ -102,6 +103,25 @@ TEST(FreeSpaceMenuTest, ARuleTakesTheSkillAndLevelWithAnAllowedTargetAndTheClass
 }
 
 // No mastered skill: the list's one row "項目がありません。" writes -1.
+// A macro that loads a favourite set of tactics replaces the set the list
+// was opened for: the list closes, as the other tactics choice lists do, and
+// its choice can no longer go into the new set.
+TEST(FreeSpaceMenuTest, AMacroThatChangesTacticsClosesIt) {
+    ListMenuRig rig;
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 10, kWarriorClass, 20, false), 0);
+    SetLearnedLevel(kWarriorClass, kDouUchi, 3);
+    CMacroFunction& load = g_GameRecord.macros[0].functions[0];
+    load.function = 4;         // "作戦の変更"
+    load.firstParameter = 1;   // party slot 1
+    load.secondParameter = 0;  // favourite file 1
+    CFreeSpaceMenu& menu = OpenFreeSpace(rig, FreeSpaceWord(2, 3, kWarriorClass));
+    ASSERT_EQ(menu.state, 0);
+    ASSERT_TRUE(RunMacro(g_GameRecord, 0));
+    EXPECT_EQ(menu.state, 1);
+    rig.game.Frames(8);
+    EXPECT_FALSE(rig.OnChain(&menu));
+}
+
 TEST(FreeSpaceMenuTest, TheEmptyListWritesNoSkill) {
     for (const std::int32_t job : {kWarriorClass, CFreeSpaceMenu::kFreeSpaceSkillJob}) {
         SCOPED_TRACE(job);

@@ -16,6 +16,7 @@
 #include "menus/MenuFactory.h"
 #include "menus/records/LegacyMenu.h"
 #include "platform/KeyCodes.h"
+#include "platform/Text.h"
 #include "ui/HelpMenu.h"
 #include "ui/MenuIds.h"
 
@@ -83,6 +84,11 @@ TEST(LegacyMenuTest, TheBagsAreListedNewestFirstWithTheChosenBagsItems) {
     for (const char* text : {"経験値", "1234", "北の森", "森林地帯", "港町", "海岸"}) {
         EXPECT_NE(rig.game.device.FindText(text), nullptr) << text;
     }
+    // The figure ends at the window's x 602 + 240 - 16, right-aligned.
+    const auto* figure = rig.game.device.FindText("1234");
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->Right(), 826);
+    EXPECT_NE(figure->format & TextFormat::Right, 0u);
 
     rig.game.Tap(Key::Down);
     EXPECT_EQ(RowIds(menu.itemList()), (std::vector<std::int32_t>{321})) << "the next bag's items";
@@ -110,7 +116,7 @@ TEST(LegacyMenuTest, NoBagShowsTheEmptyRowAndNoExperience) {
 }
 
 // A bag opens the region map of its place's region; a bag lying where no
-// place is draws no names and opens nothing.
+// place is draws no names and opens nothing, silently.
 TEST(LegacyMenuTest, ABagOpensTheRegionMapOfItsPlace) {
     const struct {
         std::int32_t place;
@@ -135,7 +141,7 @@ TEST(LegacyMenuTest, ABagOpensTheRegionMapOfItsPlace) {
         rig.ClickAt(102 + 40, 30 + 30);
         if (c.region < 0) {
             EXPECT_EQ(rig.menu->next, nullptr);
-            EXPECT_EQ(rig.MenuSounds(), std::vector<int>{11});
+            EXPECT_EQ(rig.MenuSounds(), std::vector<int>{});
             EXPECT_TRUE(g_legacyOpened.empty());
         } else {
             ASSERT_NE(rig.menu->next, nullptr);

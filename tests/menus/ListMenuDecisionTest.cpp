@@ -37,7 +37,6 @@
 #include "menus/farm/SelectCropMenu.h"
 #include "menus/field/ForceDeathMenu.h"
 #include "menus/MenuFactory.h"
-#include "menus/options/OptionMenu.h"
 #include "menus/smith/BuyItemYesNoMenu.h"
 #include "menus/smith/UpgradeMenu.h"
 #include "menus/status/EnemyStatusMenu.h"
@@ -746,15 +745,6 @@ const std::vector<ListMenuCase>& ListMenus() {
         // bottom of a list with room for 21 rows.
         {"region map enemies", kRegionMapMenuId, 725, 60, 290, 1, RefusedInPlace, RefusedInPlace, {}, Key::Up,
          Key::Down, 0, CListWindow::kTightRowAreaBottomInset, 21},
-        // The settings' categories step with left and right; a category
-        // taken (again) builds its value windows anew, opening from frame 0.
-        {"options", kOptionMenuId, 600, 160, 200, 3,
-         [](ListMenuRig& rig) {
-             const auto& menu = *static_cast<COptionMenu*>(rig.menu);
-             return menu.firstSetting() == 0 && menu.window(0)->frame < CPlaneWindow::kOpenFrame;
-         },
-         [](ListMenuRig& rig) { return static_cast<COptionMenu*>(rig.menu)->firstSetting() == 9; }, {},
-         Key::Left, Key::Right},
         // The file list slides up to stand 160 above y 768.
         {"equipment bookmarks", kEquipBookmarkMenuId, 784, 608, 240, 4, SetPutOn, SetPutOn, WarriorWithTwoSets, Key::Up,
          Key::Down, 20},

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/catalogue/Achievement.h"
@@ -319,6 +320,24 @@ TEST_F(OrderListMenuTest, TheGradeRowsShowTheLearnedSkillsAndTheCountsUpTo99) {
     EXPECT_EQ(device.FindText("150"), nullptr);
     EXPECT_EQ(Medals(0, 1), 150);
     EXPECT_NE(device.FindText("無効化"), nullptr);
+}
+
+// A class past the 25 with medal skills still earns medals: class 30
+// "小人", the only one unlocked and so shown first, counts its 3 bronze and
+// 1 gold.
+TEST_F(OrderListMenuTest, AClassWithoutMedalSkillsShowsItsCounts) {
+    g_GameRecord.jobUnlocked.fill(0);
+    g_GameRecord.jobUnlocked[30] = 1;
+    Medals(30, 0) = 3;
+    Medals(30, 2) = 1;
+    COrderListMenu* menu = OpenList();
+    ASSERT_EQ(menu->CurrentJob(), 30);
+    const auto& device = DrawFrame();
+    const int left = 390 + 16, top = 20 + 16;
+    std::vector<std::pair<std::string, int>> counts;  // the texts after the "×", top down
+    for (const auto& text : device.Texts())
+        if (text.x == left + 170) counts.emplace_back(text.utf8, text.y);
+    EXPECT_EQ(counts, (std::vector<std::pair<std::string, int>>{{"3", top + 21}, {"0", top + 61}, {"1", top + 101}}));
 }
 
 // Each grade row begins with its medal icon, bronze, silver and gold: the

@@ -316,7 +316,7 @@ TEST(OptionMenuTest, TheHelpSwitchesOnlyWhenThePointerRestsOnAnotherWindow) {
     } rests[] = {
         {300, WindowTop(3) + 10, 0x5800 + 12},
         {50, 50, 0x5800 + 12},                   // off every window: kept
-        {640, CategoryRowY(0), 0x5800 + 12},     // on the list: kept
+        {640, CategoryRowY(2), 0x5800 + 12},     // on the list, the shown row: kept
         {599, WindowTop(3) + 49, 0x5800 + 12},   // back on the same window
         {120, WindowTop(9), 0x5800 + 18},
         {300, WindowTop(0), 0x5800 + 9},
@@ -326,6 +326,29 @@ TEST(OptionMenuTest, TheHelpSwitchesOnlyWhenThePointerRestsOnAnotherWindow) {
         rig.game.MoveMouse(r.x, r.y);
         EXPECT_EQ(menu.help().code, r.code);
     }
+}
+
+// The list shows the category its highlight stands on: the pointer resting
+// on a row, or the left and right keys, show it at once; a click on the row
+// already shown builds nothing again (the help stays on its window).
+TEST(OptionMenuTest, TheShownCategoryFollowsTheHighlight) {
+    OptionMenuRig rig;
+    auto& menu = rig.Open();
+    EXPECT_EQ(menu.firstSetting(), 0);
+    rig.game.MoveMouse(640, CategoryRowY(2));
+    EXPECT_EQ(menu.firstSetting(), 9) << "resting on the third row shows it, unclicked";
+    EXPECT_EQ(menu.windowCount(), 10);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{8});
+    rig.game.MoveMouse(300, WindowTop(3) + 10);
+    ASSERT_EQ(menu.help().code, 0x5800 + 12);
+    rig.ClickAt(640, CategoryRowY(2));
+    rig.game.Frames(7);
+    EXPECT_EQ(menu.help().code, 0x5800 + 12) << "the shown category was not built again";
+    rig.game.Tap(Key::Right);  // wraps round to the first row
+    EXPECT_EQ(menu.firstSetting(), 0);
+    EXPECT_EQ(menu.help().code, 0x5800 + 0);
+    rig.game.Tap(Key::Left);
+    EXPECT_EQ(menu.firstSetting(), 9);
 }
 
 TEST(OptionMenuTest, ACategoryRebuildsItsWindowsDownFromY160) {

@@ -21,6 +21,7 @@
 #include "MapScriptRun.h"
 #include "menus/events/ExplorerMenu.h"
 #include "menus/events/QuestMenus.h"
+#include "menus/maps/RegionMapMenu.h"
 #include "platform/KeyCodes.h"
 #include "sound/GameSound.h"
 #include "support/TextInk.h"
@@ -145,6 +146,22 @@ TEST(StartQuestMenuTest, TheBannerSlidesAcrossWithoutInputThenTheOfferCloses) {
     EXPECT_EQ(menu->state, 0);
     rig.game.Frame();  // past 128: the offer closes
     EXPECT_EQ(menu->state, 1);
+}
+
+// The banner holds the offer's own input, not the help's: its map button
+// opens the target's region map while the banner still runs. The help is
+// centred: (1024 - 500) / 2 = 262, (768 - 400) / 2 = 184, its interior 16
+// further in, the button at 340, 330 there.
+TEST(StartQuestMenuTest, TheHelpsButtonsAnswerWhileTheBannerRuns) {
+    ListMenuRig rig;
+    auto* menu = static_cast<CStartQuestMenu*>(rig.Open(kStartQuestMenuId, kInformationHunt));
+    ASSERT_GE(menu->BannerCounter(), 0);
+    ASSERT_NE(menu->Help().mapButton.element, nullptr);
+    rig.ClickAt(262 + 16 + 340 + 60, 184 + 16 + 330 + 16);
+    ASSERT_LT(menu->BannerCounter(), 128);
+    const auto* map = dynamic_cast<const CRegionMapMenu*>(ListMenuRig::Top());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->region(), menu->Help().targetRegion);
 }
 
 // Where a waiting script goes on: the accepted place (bits 8..19) when the

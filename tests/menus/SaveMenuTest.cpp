@@ -524,6 +524,29 @@ TEST(SaveQuestionTest, StandsOverItsRowAndRefusesASlotOutsideTheList) {
     }
 }
 
+// Decided from a list at rest (its scroll -10), the question stands at the
+// row's slot x 64 + 10: over row 0 at y 10, over row 9 at 586.
+TEST(SaveQuestionTest, FromTheListAtRestItStandsTenBelowSlotTimes64) {
+    const struct {
+        std::int32_t list;
+        const char* question;
+    } lists[] = {{kSaveMenuId, "ここにセーブしますか？"}, {kLoadMenuId, "このデータをロードしますか？"}};
+    for (const auto& l : lists) {
+        for (const int slot : {0, 9}) {
+            SCOPED_TRACE(testing::Message() << "list " << l.list << " slot " << slot);
+            SaveRig rig;
+            rig.Open(l.list);
+            rig.ClickAt(30 + 100, 50 + 16 + 64 * slot + 20);
+            rig.game.Frames(7);
+            rig.game.device.ClearRecord();
+            rig.game.Frame();
+            const auto* text = rig.game.device.FindText(l.question);
+            ASSERT_NE(text, nullptr) << rig.game.device.TextList();
+            EXPECT_EQ(text->y, 64 * slot + 10 + 16);
+        }
+    }
+}
+
 TEST(EndingSaveTest, YesLeavesTheSaveListOpenAndTheQuestionGone) {
     ListMenuRig rig;
     CMenuData* ending = rig.Open(kEndingSaveMenuId);

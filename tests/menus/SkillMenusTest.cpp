@@ -274,7 +274,7 @@ TEST(SkillMenusTest, TheForgetQuestionNamesTheClassTheRefundAndWarnsInRed) {
 
 // Forgetting takes off what the class's members wear: an item whose count
 // would pass 999 cannot go back, so the class cannot forget until the stock
-// has room.
+// has room, and the question says so.
 TEST(SkillMenusTest, AClassWhoseMemberWearsAnItemHeld999TimesCannotForget) {
     constexpr std::int32_t kSword = 1;
     struct Case {
@@ -302,6 +302,14 @@ TEST(SkillMenusTest, AClassWhoseMemberWearsAnItemHeld999TimesCannotForget) {
         EXPECT_EQ(GetStockCount(g_GameRecord, kSword), 999);  // kept, or the sword back on 998
         EXPECT_EQ(SkillLevelOf(kTreeCommandEntry), c.forgets ? 0 : 1);
         EXPECT_EQ(TreeJobCp(), c.forgets ? 19 : 5);
+        if (c.forgets) continue;
+        // The question stays and its red line says why, in place of the warning.
+        rig.game.device.ClearRecord();
+        rig.game.Frame();
+        const auto* why = rig.game.device.FindText("装備品が倉庫に入りきりません！");
+        ASSERT_NE(why, nullptr) << rig.game.device.TextList();
+        EXPECT_EQ(why->colour, 0xffff0000u);
+        EXPECT_EQ(rig.game.device.FindText("※作戦と装備は全てリセットされます！"), nullptr);
     }
 }
 

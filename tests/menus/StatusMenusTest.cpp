@@ -26,6 +26,7 @@
 #include "menus/status/EnemyStatusMenu.h"
 #include "menus/status/PlayerStatusMenu.h"
 #include "platform/Cp932.h"
+#include "platform/Input.h"
 #include "platform/KeyCodes.h"
 #include "platform/SharedTextures.h"
 #include "platform/TextureCache.h"
@@ -101,6 +102,24 @@ TEST(StatusMenusTest, AParameterNamingNoMemberNoFilledEnemyOrNoUnitIsRefusedWith
         ASSERT_EQ(AddStatusMember(), 0);
         ExpectParameterAnswer(rig, c.id, c.param, c.opens);
     }
+}
+
+// The screen makes an enemy's conditions only to describe them: showing a
+// kind whose special drop comes by chance ("確率", type 66) draws no random
+// number.
+TEST(StatusMenusTest, ShowingAnEnemyDrawsNoChanceForItsConditions) {
+    constexpr std::int32_t kChanceType = 66;
+    ListMenuRig rig;
+    std::int32_t kind = -1;
+    for (std::int32_t k = 0; k < kEnemyJobCount && kind < 0; ++k) {
+        const CEnemyJobData& row = g_EnemyJobTable[static_cast<std::size_t>(k)];
+        if (row.specialDropCondition.type == kChanceType || row.appearance.type == kChanceType) kind = k;
+    }
+    ASSERT_GE(kind, 0) << "the table has a kind whose drop comes by chance";
+    const DsfmtState before = g_Input->random;
+    CMenuData* screen = OpenMenu(rig.opener, kEnemyStatusMenuId, kStatusEnemy + kind);
+    ASSERT_EQ(EnemyOnScreen(screen), kind);
+    EXPECT_EQ(g_Input->random, before);
 }
 
 TEST(StatusMenusTest, AMapUnitIsShownOnlyWhilePresent) {

@@ -154,7 +154,7 @@ TEST(TacticsBookmarkMenuTest, PreviewsTheHighlightedFileInTheEditorsRowLayout) {
         EXPECT_EQ(row.width, 640);
         EXPECT_EQ(row.height, 45);
     }
-    EXPECT_FALSE(menu.rows().owner.specialSlot);
+    EXPECT_FALSE(menu.rows().owner.fourRulesOnly);
     EXPECT_EQ(menu.rows().rows[15].rule.condition, 40);  // the last change, highlighted first
     HighlightFile(rig, 0);
     EXPECT_EQ(menu.rows().rows[15].rule.condition, 41);

@@ -6,14 +6,17 @@
 // above closes or a macro changed the tactics.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "field/map/MapMode.h"
 #include "game/catalogue/AreaData.h"
 #include "game/catalogue/TacticsSet.h"
+#include "game/character/EquipSet.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
+#include "game/record/Stock.h"
 #include "ListMenuRig.h"
 #include "menus/MenuFactory.h"
 #include "platform/KeyCodes.h"
@@ -276,6 +279,56 @@ TEST(TacticsEditMenuTest, TheHelpOfThePieceUnderThePointerSlidesIn) {
             }
         }
     }
+}
+
+// A member wearing "無思慮な闘争者の魂" (item 544, whose soul has its unit read
+// only its first four rules): rules 5 to 16 are drawn dimmed, their frames in
+// the rows' white less 0x80c0c0, 0xff7f3f3f; rules 1 to 4 as ever.
+TEST(TacticsEditMenuTest, AMemberReadingFourRulesHasTheOtherRowsDimmed) {
+    constexpr std::int32_t kFourRuleSoul = 544;
+    TacticsEditRig rig;
+    CPlayerCharacter& member = g_GameRecord.party[0];
+    g_GameRecord.thirdGroupOpen = 1;  // the souls' slot
+    SetStockCount(g_GameRecord, kFourRuleSoul, 1);
+    ASSERT_TRUE(member.SetEquipment(kFirstThirdGroupSlot, kFourRuleSoul, true, true, true));
+    member.ComputeBaseParams(false);
+    CTacticsMenu* editor = rig.OpenEditor(0);
+    ASSERT_TRUE(editor->rows().owner.fourRulesOnly);
+    rig.game.MoveMouse(1000, 760);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    std::set<int> dimmed;
+    for (const test::RecordedQuad& quad : rig.game.device.Quads()) {
+        if (quad.colours.topLeft == 0xff7f3f3fu && quad.left < 5 + 640)
+            dimmed.insert((static_cast<int>(quad.top) - 20) / 45);
+    }
+    std::set<int> expected;
+    for (int row = 4; row < 16; ++row) expected.insert(row);
+    EXPECT_EQ(dimmed, expected);
+}
+
+// Another member taken with the arrow keys under a shown help: the rows are
+// the new class's, and the help stays as it was until the pointer moves onto
+// another piece.
+TEST(TacticsEditMenuTest, SwitchingTheMemberKeepsTheHelpUntilThePointerMoves) {
+    TacticsEditRig rig;
+    ClassTactics(0).slots[0] = {1, 5, 0, 12, 2};  // command skill 12 at level 2
+    ClassTactics(3).slots[0] = {1, 5, 0, 20, 1};  // command skill 20 at level 1
+    CTacticsMenu* editor = rig.OpenEditor(1);
+    rig.game.MoveMouse(kActionX, RowMiddleY(0));
+    ASSERT_EQ(editor->skillHelp().code, 12);
+    rig.MenuSounds();
+    rig.game.Tap(Key::Right);
+    ASSERT_EQ(editor->classNumber(), 3);
+    EXPECT_EQ(editor->rows().rows[0].rule.action, 20);
+    EXPECT_EQ(editor->skillHelp().code, 12) << "kept: the pointer has not moved";
+    EXPECT_EQ(editor->skillHelp().param, 2);
+    EXPECT_EQ(editor->skillHelp().targetX, 635);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9}) << "the member's sound, no hover sound";
+    rig.game.MoveMouse(kConditionX, RowMiddleY(0));
+    rig.game.MoveMouse(kActionX, RowMiddleY(0));
+    EXPECT_EQ(editor->skillHelp().code, 20);
+    EXPECT_EQ(editor->skillHelp().param, 1);
 }
 
 TEST(TacticsEditMenuTest, TheRowsShowTheRulesAgainWhenAMenuAboveClosesOrAMacroChangedThem) {

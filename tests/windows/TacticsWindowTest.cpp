@@ -341,24 +341,24 @@ TEST_F(TacticsWindowTest, OnlyTheNumberBoxPicksARowUp) {
     EXPECT_FALSE(set.IsDragging());
 }
 
-TEST_F(TacticsWindowTest, AnOffOrUnfinishedRuleHasAGreyFrameAndTheSpecialSlotIsTinted) {
+TEST_F(TacticsWindowTest, AnOffOrUnfinishedRuleHasAGreyFrameAndTheRulesPastTheFourReadAreTinted) {
     CTacticsSet fresh = NumberedRules();
     fresh.slots[1].enabled = 0;
     fresh.slots[2].target = -1;
-    // The owner holds a soul whose bit 10 makes its fifth rule slot special.
+    // The owner holds a soul whose bit 10 has its unit read its first four rules only.
     const test::CatalogueSnapshot tables;
     g_AutoSkillTable[79].Set("soul", 79, 0, 0x1f400, {{{0x400, 0}, {0x400, 0}, {0x400, 0}}});
     CPlayerCharacter owner;
     ASSERT_TRUE(owner.AddAutoSkill(79, 1));
     Bind(fresh, &owner);
-    EXPECT_TRUE(set.owner.specialSlot);
+    EXPECT_TRUE(set.owner.fourRulesOnly);
     EXPECT_FALSE(set.owner.restricted);
     g_AutoSkillTable[141].Set("rule", 141, 0, 0x1e00, {{{1, 0}, {1, 0}, {1, 0}}});
     CPlayerCharacter restricted;
     ASSERT_TRUE(restricted.AddAutoSkill(141, 1));
     Bind(fresh, &restricted);
     EXPECT_TRUE(set.owner.restricted);
-    EXPECT_FALSE(set.owner.specialSlot);
+    EXPECT_FALSE(set.owner.fourRulesOnly);
     Bind(fresh, &owner);
     const struct {
         int row;
@@ -375,7 +375,7 @@ TEST_F(TacticsWindowTest, AnOffOrUnfinishedRuleHasAGreyFrameAndTheSpecialSlotIsT
     std::vector<Colour> frames;
     for (const auto* draw : device.Draws())
         if (draw->vertices[0].colour == 0xff7f3f3fu) frames.push_back(draw->vertices[0].colour);
-    EXPECT_EQ(frames.size(), 9u);  // the nine tiles of row 4 only
+    EXPECT_EQ(frames.size(), 12u * 9u);  // the nine tiles of each of rows 4 to 15, the rules never read
 }
 
 // A menu of one movable set, as the tactics menu embeds it.

@@ -221,11 +221,17 @@ std::unique_ptr<CSpCond> CreateSpCond(std::int32_t type, CEnemyObj* owner, std::
     return condition;
 }
 
-std::vector<std::string> SpCondTextLines(std::int32_t type, std::int32_t param1, std::int32_t param2) {
+std::unique_ptr<CSpCond> CreateSpCondToDescribe(std::int32_t type, CEnemyObj* owner, std::int32_t param1,
+                                                std::int32_t param2) {
     std::unique_ptr<CSpCond> condition = MakeSpCondClass(type, param1);
+    condition->owner = owner;
     condition->world = SpCondWorld{nullptr, nullptr, SpCondWorld::Mode::kDescribe, -1};
     condition->Store(param1, param2);
-    return condition->TextLines();
+    return condition;
+}
+
+std::vector<std::string> SpCondTextLines(std::int32_t type, std::int32_t param1, std::int32_t param2) {
+    return CreateSpCondToDescribe(type, nullptr, param1, param2)->TextLines();
 }
 
 void DescribeSpCond(std::int32_t type, std::int32_t param1, std::int32_t param2, CHelpText* help, HelpPen& position,

@@ -132,6 +132,11 @@ std::unique_ptr<CSpCond> CreateSpCond(std::int32_t type, CEnemyObj* owner, std::
                                       const SpCondWorld& world = GameSpCondWorld());
 // The class and presets alone, before Init (the describe-only path's start).
 std::unique_ptr<CSpCond> MakeSpCondClass(std::int32_t type, std::int32_t param1);
+// The condition of `type` for `owner` made only to describe it: its
+// parameters kept, nothing decided (it does not hold), so making it draws no
+// random number and reads or writes nothing of the game.
+std::unique_ptr<CSpCond> CreateSpCondToDescribe(std::int32_t type, CEnemyObj* owner, std::int32_t param1,
+                                                std::int32_t param2);
 
 // The text of a condition from its parameters alone: no random draw, no
 // write, no read of the record or the map, no unit. Safe on a worker thread.

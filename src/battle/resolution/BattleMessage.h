@@ -109,7 +109,8 @@ private:
 // A pop-up within 16 pixels of (x, y) (two draws: x, then y), at the end of
 // the map's list.
 void ShowPopupText(CMapMode& map, const char* text, std::int32_t x, std::int32_t y, std::uint32_t colour);
-// A pop-up at the unit's draw position, only while the unit is alive.
+// A pop-up at the unit's draw position, only while the unit is on the map
+// or has fallen (its defeat's drops come as it leaves).
 void ShowUnitPopup(CMapMode& map, const CMoveObj& unit, const char* text, std::uint32_t colour);
 // "　NAME -> TEXT" in the colour of the unit's side, value 0.
 void AddUnitLog(CMapMode& map, const CMoveObj& unit, std::string_view text, std::uint32_t partyColour,

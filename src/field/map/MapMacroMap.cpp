@@ -41,7 +41,9 @@ MacroUnit CMapMacroMap::Unit(int slot) const {
     const CBattleObj* battleUnit = unit.AsBattleObj();
     return {.placed = unit.active != 0,
             .mapIndex = battleUnit != nullptr ? battleUnit->appearCounter : -1,
-            .exempt = (unit.abilityFlags & CBattleObj::kNeverDown) != 0};
+            .exempt = (unit.abilityFlags & CBattleObj::kNeverDown) != 0,
+            .maxHp = battleUnit != nullptr ? battleUnit->CompareMaxHp() : 0,
+            .maxMp = battleUnit != nullptr ? battleUnit->CompareMaxMp() : 0};
 }
 
 bool CMapMacroMap::PerformAction(int slot, std::int32_t action) {

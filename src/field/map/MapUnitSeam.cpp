@@ -230,10 +230,14 @@ public:
     }
 
     // --- pop-ups and log ------------------------------------------------------
+    // Alive here is on the map, down or not, or fallen: the number of the
+    // blow that fells a unit and a status put on as it falls pop up over it,
+    // and so do the drops of its defeat, which come after the defeat has
+    // taken it off the map. A unit that left the map standing shows none.
     bool IsAlive(const CMapObj& object) const override {
+        if (object.active != 0) return true;
         const CBattleObj* b = object.AsBattleObj();
-        if (b == nullptr || b->character == nullptr) return object.active != 0;
-        return object.active != 0 && !b->IsDown(false);
+        return b != nullptr && b->character != nullptr && b->IsDown(false);
     }
     std::string GetName(const CMoveObj& unit) const override {
         const CBattleObj* b = AsUnit(unit);

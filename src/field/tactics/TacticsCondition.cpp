@@ -1,6 +1,7 @@
 #include "field/tactics/TacticsCondition.h"
 
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "battle/core/ActionTargets.h"
@@ -155,6 +156,13 @@ std::int32_t AreaCount(CMapMode& map, CBattleObj& unit, const TacticsSlot& rule,
     const std::int32_t action = GetTacticsActionId(&actor, rule);
     if (action < 0 || ActionRecord(action) == nullptr || unit.character == nullptr) return 0;
     const std::int32_t level = GetTacticsActionTarget(&actor, rule);
+    // The area counts only the units the deciding unit considers: the list as
+    // it stands now, before this filter compacts it (not an enemy an earlier
+    // "ignore" dropped, nor one the deciding unit cannot see).
+    std::array<CBattleObj*, kTacticsCandidateCapacity> considered{};
+    for (std::int32_t i = 0; i < count; ++i)
+        considered[static_cast<std::size_t>(i)] = list[static_cast<std::size_t>(i)].unit;
+    const std::span<CBattleObj* const> candidates(considered.data(), static_cast<std::size_t>(count));
     const SkillArea area = unit.character->GetSkillArea(action, level);
     if (area.shape == 1 || area.shape == 2)
         count = Keep(list, count, [&](const CBattleObj&, const TacticsCandidate& entry) {
@@ -162,7 +170,7 @@ std::int32_t AreaCount(CMapMode& map, CBattleObj& unit, const TacticsSlot& rule,
         });
     ActionTargetList caught{};
     return Keep(list, count, [&](CBattleObj& other, const TacticsCandidate&) {
-        return ComputeActionTargets(map, &unit, action, level, &other, caught) >= needed;
+        return ComputeActionTargets(map, &unit, action, level, &other, caught, candidates) >= needed;
     });
 }
 

@@ -143,7 +143,9 @@ void CEnemyObj::ResetCondition() {
     dropCondition.reset();
     if (const CEnemyJobData* record = Record()) {
         const SpecialCondition& c = record->specialDropCondition;
-        dropCondition = CreateSpCond(c.type, this, c.first, c.second, world);
+        dropCondition = world.mode == SpCondWorld::Mode::kDescribe
+                            ? CreateSpCondToDescribe(c.type, this, c.first, c.second)
+                            : CreateSpCond(c.type, this, c.first, c.second, world);
     }
 }
 
@@ -180,13 +182,17 @@ bool CEnemyObj::Setup(std::int32_t slot, std::int32_t kind, std::int32_t atX, st
         return false;
     }
     // 3. The conditions.
-    // They read the unit's own map (none without one), never the running game's.
+    // They read the unit's own map, never the running game's. A unit with no
+    // map is a menu's preview: its conditions are there to be described, and
+    // making them must not draw a chance or write the record.
     const CEnemyJobData& record = *Record();
     const SpCondWorld world{map, &g_GameRecord, SpCondWorld::Mode::kPlay, -1};
-    dropCondition = CreateSpCond(record.specialDropCondition.type, this, record.specialDropCondition.first,
-                                 record.specialDropCondition.second, world);
-    appearCondition =
-        CreateSpCond(record.appearance.type, this, record.appearance.first, record.appearance.second, world);
+    const auto make = [&](const SpecialCondition& c) {
+        return map != nullptr ? CreateSpCond(c.type, this, c.first, c.second, world)
+                              : CreateSpCondToDescribe(c.type, this, c.first, c.second);
+    };
+    dropCondition = make(record.specialDropCondition);
+    appearCondition = make(record.appearance);
     noBoss = 0;
     active = 0;
     // Until the conditions are built no enemy has one: it shows.

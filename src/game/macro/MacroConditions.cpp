@@ -13,44 +13,46 @@ namespace {
 
 // A member still standing at no HP (an auto skill's last stand).
 constexpr std::int32_t kStillStandingStatus = 71;
-// Statuses that take a member out of action whatever its HP.
+// Statuses that take a member out of action whatever its HP, as they take
+// its unit out: turned to stone, or carrying another unit.
 constexpr std::int32_t kPetrifiedStatus = 10;
-constexpr std::int32_t kInstantDeathStatus = 11;
+constexpr std::int32_t kCarryingStatus = 79;
 
 std::int64_t WholeHp(const CPlayerCharacter& member) { return static_cast<std::int64_t>(member.hp.Get()); }
 
 bool IsOutOfAction(const CPlayerCharacter& member, const MacroUnit& unit) {
     if (!unit.placed && unit.mapIndex < 0) return true;
     if (!unit.exempt && WholeHp(member) <= 0 && !member.statuses.contains(kStillStandingStatus)) return true;
-    return member.statuses.contains(kPetrifiedStatus) || member.statuses.contains(kInstantDeathStatus);
+    return member.statuses.contains(kPetrifiedStatus) || member.statuses.contains(kCarryingStatus);
 }
 
 const CPlayerCharacter& Member(const CGameRecord& record, int slot) {
     return record.party[static_cast<std::size_t>(slot)];
 }
 
-// The current and maximum of HP or MP as whole numbers.
+// The current HP or MP of the member as a whole number, and the maximum its
+// unit has (the member's own, changed by the unit's statuses).
 struct Gauge {
     std::int64_t current;
     std::int64_t maximum;
 };
 
-Gauge HpGauge(const CPlayerCharacter& member) {
-    return {WholeHp(member), static_cast<std::int64_t>(member.maxHp.Get())};
+Gauge HpGauge(const CPlayerCharacter& member, const MacroUnit& unit) { return {WholeHp(member), unit.maxHp}; }
+
+Gauge MpGauge(const CPlayerCharacter& member, const MacroUnit& unit) {
+    return {static_cast<std::int64_t>(member.mp.Get()), unit.maxMp};
 }
 
-Gauge MpGauge(const CPlayerCharacter& member) {
-    return {static_cast<std::int64_t>(member.mp.Get()), static_cast<std::int64_t>(member.maxMp.Get())};
-}
-
-// Some picked member on the map whose gauge passes the ratio choice; a member
+// Some picked member on the map whose gauge passes the ratio choice; a unit
 // with no maximum is passed over. Counted in 64 bits: HP times 100 does not
 // fit in 32.
-bool AnyRatioPasses(const CGameRecord& record, const CSchedule& schedule, Gauge (*gauge)(const CPlayerCharacter&)) {
+bool AnyRatioPasses(const CGameRecord& record, const CSchedule& schedule,
+                    Gauge (*gauge)(const CPlayerCharacter&, const MacroUnit&)) {
     const std::uint32_t slots = SelectMembers(record, schedule.firstParameter);
     for (int slot = 0; slot < kPartySize; ++slot) {
-        if ((slots & (1u << slot)) == 0 || !MacroMap().Unit(slot).placed) continue;
-        const Gauge g = gauge(Member(record, slot));
+        const MacroUnit unit = MacroMap().Unit(slot);
+        if ((slots & (1u << slot)) == 0 || !unit.placed) continue;
+        const Gauge g = gauge(Member(record, slot), unit);
         if (g.maximum <= 0) continue;
         if (RatioTest(schedule.secondParameter, g.current * 100 / g.maximum)) return true;
     }

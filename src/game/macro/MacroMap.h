@@ -17,6 +17,10 @@ struct MacroUnit {
     bool placed = false;          // on the map
     std::int32_t mapIndex = -1;   // its place among the map's units, -1 none
     bool exempt = false;          // kept out of the lifespan and HP tests
+    // The unit's own maxima, its statuses counted (a lowered HP, no MP while
+    // undead): what the HP and MP ratios divide by.
+    std::int64_t maxHp = 0;
+    std::int64_t maxMp = 0;
 };
 
 // Every member is pure, so a map that leaves one unanswered does not compile.

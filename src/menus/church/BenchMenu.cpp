@@ -30,6 +30,7 @@ const char* const kMessages[] = {
     "このキャラクターは待機させられません！",
     "パーティーがいっぱいです！",
     "控え枠がいっぱいです！",
+    "装備品が倉庫に入りきりません！",
 };
 
 int FirstFreeBenchRecord() {
@@ -96,7 +97,7 @@ void CBenchMenu::SendToBench(std::int32_t partySlot) {
     if (r < 0) return Refuse(kBenchFull);
     // Storing takes the equipment off; an item that would not fit back into
     // the stock would be lost, so the move is refused as it stands.
-    if (!EquipmentFitsInStock(g_GameRecord, member)) return PlayMenuSound(kSoundRefused);
+    if (!EquipmentFitsInStock(g_GameRecord, member)) return Refuse(kStockFull);
     member.StoreToRecord(g_GameRecord.bench[static_cast<std::size_t>(r)]);
     PlayMenuSound(kSoundBenched);
     OpenBenchPanel(r);

@@ -20,6 +20,7 @@ public:
         kCannotWait = 1,     // the member's class is not unlocked
         kPartyFull = 2,
         kBenchFull = 3,
+        kStockFull = 4,      // what the member wears would not fit back into the stock
     };
     static constexpr std::int32_t kMessageFrames = 120;
 

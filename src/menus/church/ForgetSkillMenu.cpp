@@ -72,6 +72,7 @@ void CForgetYesNoMenu::Decide(std::int32_t rowId) {
     // into the stock would be lost, so the class keeps everything.
     if (!JobEquipmentFitsStock(g_GameRecord, job_)) {
         PlayMenuSound(kSoundRefused);
+        stockFull_ = true;
         return;
     }
     PlayMenuSound(kForgottenSound);
@@ -82,8 +83,9 @@ void CForgetYesNoMenu::Decide(std::int32_t rowId) {
 void CForgetYesNoMenu::Draw() {
     CQuestionListMenu::Draw();
     if (job_ < 0) return;
-    DrawWindowText(question_, kTextFont, "※作戦と装備は全てリセットされます！", 0, kWarningY, kForgetSkillWarningColour,
-                   TextFormat::Left);
+    DrawWindowText(question_, kTextFont,
+                   stockFull_ ? "装備品が倉庫に入りきりません！" : "※作戦と装備は全てリセットされます！", 0, kWarningY,
+                   kForgetSkillWarningColour, TextFormat::Left);
     jobWindow_.Draw(0);
     DrawWindowText(jobWindow_, kTextFont, g_PlayerJobTable[static_cast<std::size_t>(job_)].GetText(), 0, 0,
                    kTextColour, TextFormat::Left);

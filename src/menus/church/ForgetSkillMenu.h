@@ -26,7 +26,8 @@ protected:
 };
 
 // "本当に忘れさせますか？" (103): "はい" forgets, unless what the class's
-// members wear would not fit back into the stock (refused, nothing changes).
+// members wear would not fit back into the stock (refused, nothing changes,
+// and the warning line says why).
 class CForgetYesNoMenu final : public CQuestionListMenu {
 public:
     explicit CForgetYesNoMenu(std::int32_t param);
@@ -45,6 +46,7 @@ protected:
 private:
     std::int32_t job_ = -1;
     std::int32_t refund_ = 0;
+    bool stockFull_ = false;  // "はい" was refused: the worn items would not fit
     CPlaneWindow jobWindow_;
 };
 

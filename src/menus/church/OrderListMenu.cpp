@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/catalogue/AutoSkillData.h"
+#include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/NameLists.h"
 #include "game/record/GameRecord.h"
 #include "platform/SharedTextures.h"
@@ -185,7 +186,8 @@ void COrderListMenu::DrawGradeRows() const {
         const std::int32_t y = RowY(i);
         DrawMedalIcon(gradeWindow_, i + 1, kIconX, y - kIconAbove);
         DrawWindowText(gradeWindow_, 2, "×", kTimesX, y + kTimesBelow, 0, TextFormat::Left);
-        const std::int32_t count = currentJob_ >= 0 && currentJob_ < kOrderJobGroupCount ? MedalsHeld(currentJob_, i) : 0;
+        // Every class earns medals and counts them, those with no medal skills too.
+        const std::int32_t count = currentJob_ >= 0 && currentJob_ < kPlayerJobCount ? MedalsHeld(currentJob_, i) : 0;
         DrawWindowText(gradeWindow_, 0, FormatRowText("%d", std::clamp(count, 0, kShownCountLimit)).c_str(), kCountX, y,
                        0, TextFormat::Left);
         if (gradeRows_[at].element == nullptr) {

@@ -38,6 +38,12 @@ CAbandonMenu::CAbandonMenu(std::int32_t param) {
         if ((bits >> slot & 1u) != 0) {
             leftBehind_[static_cast<std::size_t>(slot)] = 1;
             anyLeft = true;
+            // Its panel shows its own values, without the ground it stands on.
+            CPlayerCharacter& member = g_GameRecord.party[static_cast<std::size_t>(slot)];
+            if (member.terrainKind != -1) {
+                member.terrainKind = -1;
+                member.ComputeBaseParams(false);
+            }
         } else if ((bits >> (kGoesOnShift + slot) & 1u) != 0) {
             anyGoesOn = true;
         }

@@ -153,7 +153,9 @@ bool CStartQuestMenu::Update() {
     }
     const bool input = focus && !bannerRunning && state == 0;
     list_.HandleInput(input, true, false, false);
-    help_.UpdateLinks(input);
+    // The help's own buttons answer whenever the menu has the focus, the
+    // banner's frames too.
+    help_.UpdateLinks(focus);
     question_.Update();
     hint_.Update();
     if (!input) return focus;

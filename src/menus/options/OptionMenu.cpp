@@ -62,8 +62,9 @@ void COptionMenu::ShowHelp(std::int32_t windowIndex) {
 
 bool COptionMenu::Update() {
     const bool focus = CMenuData::Update();
-    categories_.HandleInput(focus, false, false, true);
-    const std::int32_t row = focus ? categories_.GetDecidedRow(true) : -1;
+    // The category shown follows the highlight: the row the pointer or the
+    // left and right keys move it onto is shown at once, no click needed.
+    const std::int32_t row = categories_.HandleInput(focus, false, false, true);
     // The help follows the pointer only onto another window; leaving the
     // windows keeps the last help.
     for (std::int32_t i = 0; i < count_; ++i)

@@ -21,6 +21,9 @@ namespace {
 constexpr std::int32_t kBagListX = 102, kBagListY = 30, kBagListWidth = 500;
 constexpr std::int32_t kBagRows = 10, kEmptyBagRows = 20, kBagRowHeight = 64;
 constexpr std::int32_t kExpX = 602, kLegacyExpY = 30, kExpWidth = 240, kExpHeight = 64;
+// The figure ends 32 inside the window's width from the interior's left, 8
+// short of the interior's own right edge.
+constexpr int kExpRightInset = 8;
 constexpr std::int32_t kLegacyItemListX = 602, kLegacyItemListY = 94, kLegacyItemListWidth = 320, kItemRows = 18;
 constexpr std::int32_t kLegacyItemHelpBase = 0x1000;
 constexpr int kLegacyFont = 0;
@@ -110,14 +113,11 @@ bool CLegacyMenu::Update() {
 }
 
 // A bag opens the region map of its place; a bag lying nowhere known (a
-// damaged save) opens nothing.
+// damaged save) opens nothing, with no sound.
 void CLegacyMenu::ActOnBag() {
     const auto* row = dynamic_cast<const CLegacyElement*>(bagList_.GetSelectedElement());
     const CAreaData* area = row != nullptr && row->legacy != nullptr ? LegacyPlaceOf(row->id) : nullptr;
-    if (area == nullptr || RegionOf(area) == nullptr) {
-        PlayMenuSound(kSoundRefused);
-        return;
-    }
+    if (area == nullptr || RegionOf(area) == nullptr) return;
     OpenMenu(this, kRegionMapMenuId, area->region);
 }
 
@@ -128,7 +128,7 @@ void CLegacyMenu::Draw() {
     DrawWindowText(expWindow_, kLegacyFont, "経験値", 0, 0, 0, TextFormat::Left);
     if (const CLegacy* bag = SelectedBag()) {
         const std::string value = FormatRowText("%d", WholeOf(bag->total));
-        DrawWindowText(expWindow_, kLegacyFont, value.c_str(), 0, 0, 0, TextFormat::Right);
+        DrawWindowText(expWindow_, kLegacyFont, value.c_str(), kExpRightInset, 0, 0, TextFormat::Right);
     }
 }
 

@@ -29,11 +29,10 @@ constexpr std::int32_t kSaveQuestionX = 490;
 constexpr std::int32_t kSaveQuestionWidth = 240;
 constexpr std::int32_t kSaveQuestionHeight = 48;
 
-// The list's scroll in whole pixels from its top, where the list rests at
-// its own -10.
-std::int32_t ScrollFromTop(const CListWindow& list) {
-    return static_cast<std::int32_t>(std::trunc(list.scroll + 10.0));
-}
+// The list's scroll in whole pixels, -10 where it rests at its top: the
+// question over a row of the unscrolled list stands 10 below the row's slot
+// x 64.
+std::int32_t ListScroll(const CListWindow& list) { return static_cast<std::int32_t>(std::trunc(list.scroll)); }
 
 }  // namespace
 
@@ -93,7 +92,7 @@ bool CSaveMenu::Update() {
     if (!focus) return false;
     if (CloseOnCancel(*this)) return true;
     const std::int32_t slot = list_.GetDecidedRow(true);
-    if (slot >= 0) Decide(slot, ScrollFromTop(list_) * 256 + slot);
+    if (slot >= 0) Decide(slot, ListScroll(list_) * 256 + slot);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/JobData.h"
 #include "game/catalogue/TacticsData.h"
+#include "game/macro/Macro.h"
 #include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
 #include "menus/kit/MenuParameter.h"
@@ -140,6 +141,10 @@ void CFreeSpaceMenu::Draw() {
     skillList_.Draw(0);
     classList_.Draw(0);
     skillHelp_.Draw(0);
+}
+
+void CFreeSpaceMenu::OnNotify(std::int32_t code) {
+    if (code == kNotifyTacticsChanged) Close();
 }
 
 void CFreeSpaceMenu::Close() {

@@ -38,6 +38,9 @@ public:
 
     bool Update() override;
     void Draw() override;
+    // A macro that changed tactics closes it, as every tactics choice list:
+    // the set its rule belonged to has been replaced.
+    void OnNotify(std::int32_t code) override;
     void Close() override;
 
     const FreeSpaceParam& param() const { return param_; }

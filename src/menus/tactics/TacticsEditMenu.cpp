@@ -87,6 +87,9 @@ bool CTacticsMenu::Update() {
         tabBar_.bookmarkWindow.Update();
     } else if (tabBar_.Update() >= 0) {
         BindRules();
+        // The piece under the pointer counts as hovered already: the help
+        // shown stays until the pointer moves onto another piece.
+        for (CTacticsWindow& row : rows_.rows) row.TakeHoverSilently();
     }
     if (piece >= 0) ShowPieceHelp(piece);
     if (locked) return true;

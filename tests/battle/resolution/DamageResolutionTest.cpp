@@ -323,12 +323,13 @@ TEST_F(DamageResolutionTest, HeavyDamageOnThePartyRollsWounds) {
     member.character = &whose;
     member.InitBattleState(4, 64, 96);
     member.active = 1;
-    // A fallen unit shows no pop-up (no position draws) and takes no status.
+    // A unit the hit fells shows the hit's number all the same (its two
+    // position draws come after the wounds) and takes no status.
     struct Case { const char* name; int hp, power; std::uint32_t flags; int draws; bool armWound; };
     const Case cases[] = {
         {"the HP left: 125, wounds at 100 (taken) and 25 (missed)", 50, 25, 0, 2 + 4 + 2, true},
         {"40 left: 50, one at 50 that the roll of 500 misses", 50, 10, 0, 2 + 2, false},
-        {"none left: 1000, ten at 100 and one at 0, none taken by the fallen", 50, 60, 0, 11 * 2, false},
+        {"none left: 1000, ten at 100 and one at 0, none taken by the fallen", 50, 60, 0, 11 * 2 + 2, false},
         {"at half or more: none", 100, 10, 0, 2, false},
         {"no wounds flag", 50, 25, 0x8000000, 2, false},
     };

@@ -29,13 +29,15 @@ protected:
         map_.PlaceAll();
     }
 
-    // Slot `slot` holds a member of `job` with `hp` of `maxHp`.
+    // Slot `slot` holds a member of `job` with `hp` of `maxHp`, which its
+    // unit on the map has too.
     CPlayerCharacter& Join(int slot, int job, double hp = 100, double maxHp = 100) {
         CPlayerCharacter& m = record_->party[static_cast<std::size_t>(slot)];
         m.inUse = 1;
         m.jobRecord = &jobs_[static_cast<std::size_t>(job)];
         m.hp.Set(hp);
         m.maxHp.Set(maxHp);
+        map_.units[static_cast<std::size_t>(slot)].maxHp = static_cast<std::int64_t>(maxHp);
         return m;
     }
 
@@ -106,8 +108,11 @@ TEST_F(MacroConditionsTest, InActionBitLeavesOutMembersOutOfAction) {
     map_.units[0] = {.placed = false, .mapIndex = -1};
     map_.units[2] = {.placed = false, .mapIndex = 7};
     EXPECT_EQ(SelectMembers(*record_, job3 | (1ll << 30)), 0b01100u);
-    record_->party[3].statuses[11] = {};          // instant death beats the exemption
+    record_->party[3].statuses[79] = {};          // carrying beats the exemption
     EXPECT_EQ(SelectMembers(*record_, job3 | (1ll << 30)), 0b00100u);
+    record_->party[3].statuses.erase(79);
+    record_->party[3].statuses[11] = {};          // instant death is no disabling state
+    EXPECT_EQ(SelectMembers(*record_, job3 | (1ll << 30)), 0b01100u);
 }
 
 TEST_F(MacroConditionsTest, TriggersOfTheMapAndTheFrameFlags) {
@@ -151,7 +156,8 @@ TEST_F(MacroConditionsTest, HpAndMpRatiosOfPickedMembersOnTheMap) {
     Join(1, 2, 100, 100);
     CPlayerCharacter& mage = Join(2, 2, 10, 10);
     mage.mp.Set(5);
-    mage.maxMp.Set(20);  // 25 %
+    mage.maxMp.Set(20);
+    map_.units[2].maxMp = 20;  // 25 %
     const std::int64_t slot1 = 1, slot2 = 2, slot3 = 4;
 
     EXPECT_TRUE(ScheduleTrigger(*record_, Schedule(9, slot1, kBelow50)));
