@@ -57,6 +57,9 @@ inline constexpr double kMapScreenHeight = 768.0;
 // skills the map keeps flags of (auto skill 54).
 inline constexpr std::int32_t kRareAlarmSound = 15;
 inline constexpr std::size_t kRareAlarmSkillFlag = 2;
+// The party-skill flag of "早馬の心得" (the horseshoe "赤鋼の蹄鉄" grants it):
+// the map's dash byte, the party walks faster outside battle.
+inline constexpr std::size_t kDashSkillFlag = 4;
 
 // Object-table slots.
 inline constexpr std::int32_t kPartyUnitCount = 5;      // slots 0..4
