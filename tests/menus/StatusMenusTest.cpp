@@ -648,7 +648,7 @@ TEST(StatusMenusTest, TheItemHeadingsHaveTheirColoursAndSoulOnlyWithASoulSlot) {
     for (const bool soulSlot : {false, true}) {
         SCOPED_TRACE(soulSlot ? "with a soul slot" : "without");
         ListMenuRig rig;
-        g_GameRecord.thirdGroupOpen = soulSlot ? 1 : 0;
+        g_GameRecord.soulSlotOpen = soulSlot ? 1 : 0;
         ASSERT_EQ(AddStatusMember(), 0);
         rig.Open(kPlayerStatusMenuId, 0);
         rig.game.Frames(4);

@@ -80,7 +80,12 @@ void CountNewEquipmentKind(CGameRecord& record, std::int32_t itemId) {
     if (kind.event < 0) return;
     auto& counters = record.statistics.equipmentKindsObtained;
     if (kind.counter >= 0) ++counters[static_cast<std::size_t>(kind.counter)];
-    if (itemId >= kFirstSpecialAccessory) record.accessoryNoticeMark = 1;
+    if (itemId >= kFirstSpecialAccessory && record.soulSlotOpen == 0) {
+        // The first soul opens the souls' slot for every member at once.
+        record.soulSlotOpen = 1;
+        for (CPlayerCharacter& member : record.party)
+            if (member.inUse) member.ComputeBaseParams(false);
+    }
     // Id 291 sends the armour event with the count as it stands.
     const int shown = kind.counter >= 0 ? kind.counter : 1;
     NotifyAchievementTotal(record, kind.event, counters[static_cast<std::size_t>(shown)]);

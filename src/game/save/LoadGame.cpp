@@ -835,7 +835,7 @@ void CountEquipmentKinds(CGameRecord& record) {
         record.statistics.equipmentKindsObtained[k] = count;
         NotifyAchievementTotal(record, kEquipmentKindEvents[k], count);
     }
-    if (record.statistics.equipmentKindsObtained[kAccessoryKindCounter] > 0) record.accessoryNoticeMark = 1;
+    if (record.statistics.equipmentKindsObtained[kAccessoryKindCounter] > 0) record.soulSlotOpen = 1;
 }
 
 // The music goes on after a load unless the player switched it off.

@@ -31,7 +31,7 @@ const char* const kNotSaved[] = {"spoilsBag",      "setAsideBag",  "mapModeBytes
                                  "returnedMark",   "pendingOrderChecks", "orderSkillDisabled", "fallenCount",
                                  "scheduleMarks",  "battleTotalsIndex",  "battleTotals",       "option13",
                                  "newItemMarks",   "previewedUpgradeItem", "regionList",         "mapWord",
-                                 "thirdGroupOpen", "macroRunState"};
+                                 "macroRunState"};
 
 RecordDump WithoutUnsaved(RecordDump dump) {
     for (const char* field : kNotSaved) dump.erase(field);
@@ -164,10 +164,14 @@ TEST_F(LoadGameTest, TheStateAfterLoadingIsWorkedOutAgain) {
     record.placeFlags[100] = record.placeFlags[101] = 1;
     record.party[0].hp.Set(1);
     record.macroRunState.counter1 = 99;
+    record.obtainedFlags[530] = 1;  // a soul
     SavedGame();
 
     record.Reset();
+    record.soulSlotOpen = 0;  // as in a game just started; a new game keeps it
     ASSERT_TRUE(LoadGame(3));
+    EXPECT_EQ(record.soulSlotOpen, 1) << "a soul obtained opens the souls' slot";
+    EXPECT_EQ(record.party[0].slotCounts[static_cast<int>(EquipGroup::ThirdGroup)], 1);
     EXPECT_EQ(record.statistics.chestsFound, 3) << "places 2, 100 and 101";
     EXPECT_EQ(record.statistics.membersLost, 1);
     EXPECT_EQ(record.orderCounts[static_cast<std::size_t>(3 * job + 1)], 1);
