@@ -391,8 +391,7 @@ TEST(StatusMenusTest, TheDefeatCountShowsAtMost999) {
     }
 }
 
-// The rare-drop row follows the record's rare-drops-shown flag, the one a
-// save keeps.
+// The rare-drop row follows the record's rare-drops-shown flag.
 TEST(StatusMenusTest, HiddenDropsShowQuestionMarksAndTheRareRowOnlyWithTheRecordsFlag) {
     for (const bool rareShown : {false, true}) {
         SCOPED_TRACE(rareShown ? "rare drops shown" : "rare drops not shown");

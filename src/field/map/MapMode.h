@@ -195,8 +195,8 @@ public:
     // takes no commands for the party and shows no field windows.
     bool IsBusy() const { return villageFlag != 0 || entryTimer < -16 || entryTimer > 16; }
     // The rare drops are shown, so enemy screens list them. The map keeps no
-    // switch of its own: it is the record's rare-drops-shown flag, the one a
-    // save keeps and the adventure record's pages read.
+    // switch of its own: it is the record's rare-drops-shown flag, the one
+    // the adventure record's pages read.
     bool RareDropSwitch() const;
 
     // --- view, tint, placement ----------------------------------------------------
