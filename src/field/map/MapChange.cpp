@@ -24,7 +24,7 @@ std::int32_t g_PendingBossEnemy = -1;
 
 namespace {
 
-constexpr std::uint32_t kLogColour = 0xff606060;
+constexpr std::uint32_t kLogColour = kMapLogGrey;
 constexpr std::int32_t kCompanionEnemy = 348;
 constexpr std::uint32_t kShipOption = 0x2;
 constexpr std::uint32_t kShipPlaceOptions = 0x204;

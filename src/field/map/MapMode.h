@@ -53,6 +53,9 @@ inline constexpr std::int32_t kGatheringEffect = 0x8700;
 inline constexpr double kMapScreenWidth = 1024.0;
 inline constexpr double kMapScreenHeight = 768.0;
 
+// The map log's own grey: the lines of the map's comings and goings.
+inline constexpr std::uint32_t kMapLogGrey = 0xff606060;
+
 // The rare-enemy alarm: its sound, and its auto skill's place among the party
 // skills the map keeps flags of (auto skill 54).
 inline constexpr std::int32_t kRareAlarmSound = 15;
