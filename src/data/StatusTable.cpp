@@ -34,6 +34,8 @@
 //     (bit 23);
 //   * the counters 89 "永劫", 90 "幻創進度" and 91 "求道": their time does not
 //     run (0x80); 90 shows its count (0x10, unit "段階");
+//   * 71 "不撓不屈" does not run out either (0x80): it holds while the battle
+//     runs, until a reviving heal frees it or the battle's end takes it;
 //   * put on a unit that is out (0x800): 71 "不撓不屈", 74 "復活待ち",
 //     75 "不死者化" (不撓不屈 is what stands a unit up at 0 HP, so it must
 //     take on a unit that has just gone down);
@@ -105,7 +107,7 @@ constexpr FlaggedStatus kFlags[] = {
     {92, kCarriesElement}, {26, kUserSlot},      {48, kUserSlot},       {59, kUserSlot},
     {76, kUserSlot},       {79, kUserSlot},      {80, kUserSlot},       {25, kDirection | kThousandths},
     {87, kCurrentCommand}, {89, kTimeStands},    {90, kTimeStands | kCarriesNumber},
-    {91, kTimeStands},     {71, kMayBeOut},      {74, kMayBeOut},       {75, kMayBeOut},
+    {91, kTimeStands},     {71, kMayBeOut | kTimeStands},      {74, kMayBeOut},       {75, kMayBeOut},
     {55, kSurvivesDown},   {64, kSurvivesDown},  {65, kSurvivesDown},   {74, kSurvivesDown},
     {75, kSurvivesDown},   {89, kSurvivesDown},
 };

@@ -5,6 +5,7 @@
 
 #include "game/catalogue/ItemData.h"
 #include "game/character/PlayerCharacter.h"
+#include "game/record/GameRecord.h"
 #include "platform/Text.h"
 
 namespace qm {
@@ -38,7 +39,7 @@ void CItemListWindow::ForEachSection(F&& visit) const {
 void CItemListWindow::OpenEquipment(const CPlayerCharacter& member) {
     character = &member;
     sectionSizes = kSectionSlots;
-    if (member.slotCounts[kSoulSection] <= 0) sectionSizes[kSoulSection] = 0;
+    if (g_GameRecord.soulSlotOpen == 0) sectionSizes[kSoulSection] = 0;
     const std::vector<CElement*> equipped = EquippedRows();
     const auto count = static_cast<std::int32_t>(equipped.size());
     OpenWithPointers(kListX, kListY, kListWidth, equipped, {}, count, count, {}, true);

@@ -16,7 +16,7 @@ public:
     static constexpr int kSectionCount = 4;
 
     // Opens at (350, 140), 300 wide, every slot shown at once; the soul
-    // section only for a member with soul slots.
+    // section only once the souls' slot is open.
     void OpenEquipment(const CPlayerCharacter& member);
     // Refills the rows from the member's equipment: an empty slot, or one
     // beyond the member's slot count, shows the no-item record.

@@ -229,7 +229,7 @@ TEST_F(ClassPagesTest, TheRunningGameChangingAfterTheSnapshotLeavesThePageAlone)
         running.orderStatus.states[OrderState::kOrderCountParams] = 1;
         running.orderCounts[3 * kTaught + 0] = 9;
         running.upgradeLevels[224].Set(1);
-        running.thirdGroupOpen = 1;
+        running.soulSlotOpen = 1;
         running.fallenCount = 4;
     };
     test::ExportPageRig rig(g_GameRecord);

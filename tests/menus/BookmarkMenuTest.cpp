@@ -153,7 +153,7 @@ TEST(BookmarkMenuTest, EachSectionsCheckRowsStandBesideItsSlotRows) {
         ListMenuRig rig;
         const TextureId sheet = rig.game.device.CreateTexture(256, 256, {});
         AddTexture(g_SystemTexture, sheet, "system", 256, 256, false, 0);
-        g_GameRecord.thirdGroupOpen = c.soulSlot ? 1 : 0;
+        g_GameRecord.soulSlotOpen = c.soulSlot ? 1 : 0;
         JoinWarrior();
         FirstMemberSet(0).switches.fill(0);
         OpenBookmarks(rig);

@@ -13,6 +13,7 @@
 #include "game/catalogue/JobData.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
+#include "game/record/Stock.h"
 #include "ListMenuRig.h"
 #include "support/TextInk.h"
 #include "menus/equipment/EquipBookmarkMenu.h"
@@ -337,14 +338,44 @@ TEST(EquipMenusTest, ArmourAndSoulSlotsTakeTheirOwnKinds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slot);
         EquipRig rig;
-        g_GameRecord.thirdGroupOpen = 1;
+        g_GameRecord.soulSlotOpen = 1;
         Warrior().ComputeBaseParams();
         CSelectEquipMenu* choice = rig.ClickSlot(rig.OpenEquip(), c.slotRow);
         ASSERT_NE(choice, nullptr);
         EXPECT_EQ(choice->slot(), c.slot);
         EXPECT_EQ(choice->kindMask(), c.kinds);
-        g_GameRecord.thirdGroupOpen = 0;
+        g_GameRecord.soulSlotOpen = 0;
     }
+}
+
+// Until a soul is first obtained no member has the soul slot and the list
+// has no soul heading; the first soul the village gets (from a shop, a drop
+// or an event: all go through the stock) opens both, for every member, and
+// the soul can be worn in the slot.
+TEST(EquipMenusTest, TheFirstSoulObtainedOpensTheSoulSlotForEveryMember) {
+    constexpr std::int32_t kSoul = 530;
+    EquipRig rig;
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 10, kWarriorJob, 20, false), 1);
+    CEquipMenu* screen = rig.OpenEquip();
+    EXPECT_TRUE(rig.game.device.FindTexts("Soul").empty());
+    EXPECT_EQ(screen->slotList().RowCount(), 12) << "weapons, armour and accessories";
+    screen->Close();
+    rig.game.Frames(10);
+
+    AddItem(g_GameRecord, kSoul, 1);
+    screen = rig.OpenEquip();
+    for (std::size_t slot = 0; slot < 2; ++slot)
+        EXPECT_EQ(g_GameRecord.party[slot].slotCounts[static_cast<int>(EquipGroup::ThirdGroup)], 1) << slot;
+    EXPECT_FALSE(rig.game.device.FindTexts("Soul").empty());
+    ASSERT_EQ(screen->slotList().RowCount(), 14);
+    CSelectEquipMenu* choice = rig.ClickSlot(screen, 4);
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->slot(), kFirstThirdGroupSlot);
+    ASSERT_EQ(choice->itemList().RowCount(), 2);
+    EXPECT_EQ(choice->itemList().rows[1]->id, kSoul);
+    rig.ClickAt(kChoiceListX + 40, ChoiceRowY(1));
+    EXPECT_EQ(Warrior().equipment.items[kFirstThirdGroupSlot], kSoul);
+    EXPECT_EQ(Held(kSoul), 0);
 }
 
 TEST(EquipMenusTest, AccessorySlotsLeaveOutFullKindsAndTwoHandedMembersOneHandOnlyItems) {

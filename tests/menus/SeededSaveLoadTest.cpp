@@ -30,13 +30,16 @@ protected:
 
 TEST_F(SeededSaveLoadTest, TheSeededGameSavedIntoSlotThreeLoadsBackAsItWas) {
     tools::SeedSampleState(g_GameRecord);
-    // Saved at home: the spoils brought in, the field's soul slots closed
-    // and the party healed, as the arrival does (a save keeps no spoils bag
-    // and no open soul slots, and a load heals), and the
+    // Saved at home: the spoils brought in and the party healed, as the
+    // arrival does (a save keeps no spoils bag, and a load heals), the
+    // smith's switches and the rare-drops flag the seeded game opens closed
+    // (nothing in the game opens them, and a save keeps none), and the
     // level each member set out with is no longer kept (the next departure
     // notes it; a load takes the level).
     g_GameRecord.spoilsBag.Clear();
-    g_GameRecord.thirdGroupOpen = 0;  // the field's soul slots: a save keeps none
+    g_GameRecord.soulCraftOpen = 0;
+    g_GameRecord.partsCraftOpen = 0;
+    g_GameRecord.rareDropsShown = 0;
     // Nor does it keep the battle log's history: a load starts it afresh.
     for (CBattleTotals& battle : g_GameRecord.battleTotals) ClearBattleTotals(battle);
     g_GameRecord.battleTotalsIndex = 7;

@@ -417,8 +417,7 @@ TEST(StatusMenusTest, TheDefeatCountShowsAtMost999) {
     }
 }
 
-// The rare-drop row follows the record's rare-drops-shown flag, the one a
-// save keeps.
+// The rare-drop row follows the record's rare-drops-shown flag.
 TEST(StatusMenusTest, HiddenDropsShowQuestionMarksAndTheRareRowOnlyWithTheRecordsFlag) {
     for (const bool rareShown : {false, true}) {
         SCOPED_TRACE(rareShown ? "rare drops shown" : "rare drops not shown");
@@ -674,7 +673,7 @@ TEST(StatusMenusTest, TheItemHeadingsHaveTheirColoursAndSoulOnlyWithASoulSlot) {
     for (const bool soulSlot : {false, true}) {
         SCOPED_TRACE(soulSlot ? "with a soul slot" : "without");
         ListMenuRig rig;
-        g_GameRecord.thirdGroupOpen = soulSlot ? 1 : 0;
+        g_GameRecord.soulSlotOpen = soulSlot ? 1 : 0;
         ASSERT_EQ(AddStatusMember(), 0);
         rig.Open(kPlayerStatusMenuId, 0);
         rig.game.Frames(4);

@@ -255,14 +255,13 @@ RecordDump DumpGameRecord(const CGameRecord& r) {
     d["skillsSeen"] = Runs(r.skillsSeen);
     d["autoSkillsSeen"] = Runs(r.autoSkillsSeen);
     d["enemyStatusMark"] = Text(r.enemyStatusMark);
-    d["accessoryNoticeMark"] = Text(r.accessoryNoticeMark);
+    d["soulSlotOpen"] = Text(r.soulSlotOpen);
     d["lostAngelMonth"] = Text(r.lostAngelMonth);
     d["mapWord"] = Text(r.mapWord);
     d["achievements"] = Text(r.achievements);
     d["roster"] = Runs(r.roster);
     d["statistics"] = Text(r.statistics);
     d["serviceYears"] = Runs(r.serviceYears);
-    d["thirdGroupOpen"] = Text(r.thirdGroupOpen);
     d["soulCraftOpen"] = Text(r.soulCraftOpen);
     d["partsCraftOpen"] = Text(r.partsCraftOpen);
     d["rareDropsShown"] = Text(r.rareDropsShown);

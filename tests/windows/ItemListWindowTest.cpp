@@ -5,6 +5,7 @@
 #include "game/catalogue/Catalogue.h"
 #include "game/catalogue/ItemData.h"
 #include "game/character/PlayerCharacter.h"
+#include "game/record/GameRecord.h"
 #include "support/CatalogueFixture.h"
 #include "windows/ItemListWindow.h"
 
@@ -20,7 +21,9 @@ protected:
         member_.equipment.items[0] = 5;     // a weapon
         member_.equipment.items[3] = 230;   // armour in the second armour slot, beyond the member's one
         member_.equipment.items[6] = 330;   // an accessory
+        g_GameRecord.soulSlotOpen = 0;      // no soul obtained yet
     }
+    void TearDown() override { g_GameRecord.soulSlotOpen = 0; }
 
     test::CatalogueSnapshot catalogue_;  // the item table is pointed at its records here
     CPlayerCharacter member_;
@@ -42,7 +45,8 @@ TEST_F(ItemListWindowTest, SlotsShowTheirItemsAndEmptyOrLockedSlotsTheNoItemReco
 }
 
 TEST_F(ItemListWindowTest, RowsSitUnderTheirSectionHeadings) {
-    member_.slotCounts[2] = 1;  // a soul slot brings the soul section
+    g_GameRecord.soulSlotOpen = 1;  // the souls' slot brings the soul section
+    member_.slotCounts[2] = 1;
     list_.OpenEquipment(member_);
     ASSERT_EQ(list_.RowCount(), 14);
     const struct {

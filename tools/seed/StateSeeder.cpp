@@ -104,11 +104,10 @@ void SeedBench(CGameRecord& record) {
     g_Input->random = kept;
 }
 
-// The soul slots open for everyone (the record's switch) and one member
-// wears a soul; the leader's worn sword is held 999 times more, so taking it
+// The first soul obtained opens the soul slots for everyone, and one member
+// wears it; the leader's worn sword is held 999 times more, so taking it
 // off is refused; a member under the equipment lock shows the banner.
 void SeedEquipmentSamples(CGameRecord& record) {
-    record.thirdGroupOpen = 1;
     CPlayerCharacter& wearer = record.party[kSoulWearer];
     AddItem(record, kSoulItem, 1);
     wearer.SetEquipment(kFirstThirdGroupSlot, kSoulItem, true, true, true);

@@ -24,7 +24,7 @@ std::int32_t g_PendingBossEnemy = -1;
 
 namespace {
 
-constexpr std::uint32_t kLogColour = 0xff606060;
+constexpr std::uint32_t kLogColour = kMapLogGrey;
 constexpr std::int32_t kCompanionEnemy = 348;
 constexpr std::uint32_t kShipOption = 0x2;
 constexpr std::uint32_t kShipPlaceOptions = 0x204;
@@ -227,7 +227,7 @@ void CMapMode::ChangeToMap(std::int32_t target, std::int32_t entry) {
     cameraX = goalX = startX * 32.0;
     cameraY = goalY = startY * 32.0;
     for (std::int32_t member = 0; member < kPartyUnitCount; ++member) PlacePartyMember(member);
-    if (g_MapRecordBytes.companion != 0) AddEnemyAt(kCompanionEnemy, startX, startY);
+    if (g_GameRecord.mapModeBytes[kLuciferModeByte] != 0) AddEnemyAt(kCompanionEnemy, startX, startY);
 
     if ((mapOption & kShipOption) != 0) {
         auto ship = std::make_unique<CShipObj>();

@@ -53,10 +53,16 @@ inline constexpr std::int32_t kGatheringEffect = 0x8700;
 inline constexpr double kMapScreenWidth = 1024.0;
 inline constexpr double kMapScreenHeight = 768.0;
 
+// The map log's own grey: the lines of the map's comings and goings.
+inline constexpr std::uint32_t kMapLogGrey = 0xff606060;
+
 // The rare-enemy alarm: its sound, and its auto skill's place among the party
 // skills the map keeps flags of (auto skill 54).
 inline constexpr std::int32_t kRareAlarmSound = 15;
 inline constexpr std::size_t kRareAlarmSkillFlag = 2;
+// The party-skill flag of "早馬の心得" (the horseshoe "赤鋼の蹄鉄" grants it):
+// the map's dash byte, the party walks faster outside battle.
+inline constexpr std::size_t kDashSkillFlag = 4;
 
 // Object-table slots.
 inline constexpr std::int32_t kPartyUnitCount = 5;      // slots 0..4
@@ -192,8 +198,8 @@ public:
     // takes no commands for the party and shows no field windows.
     bool IsBusy() const { return villageFlag != 0 || entryTimer < -16 || entryTimer > 16; }
     // The rare drops are shown, so enemy screens list them. The map keeps no
-    // switch of its own: it is the record's rare-drops-shown flag, the one a
-    // save keeps and the adventure record's pages read.
+    // switch of its own: it is the record's rare-drops-shown flag, the one
+    // the adventure record's pages read.
     bool RareDropSwitch() const;
 
     // --- view, tint, placement ----------------------------------------------------

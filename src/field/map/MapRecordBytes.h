@@ -9,15 +9,16 @@
 namespace qm {
 
 struct MapRecordBytes {
-    std::uint8_t companion = 0;         // a friend of enemy 348 joins on every map
     std::uint8_t widerExploring = 0;    // the explored circle grows by 12
     std::uint8_t openingDemoOnMap = 0;  // the opening demonstration plays on the map
 };
 inline MapRecordBytes g_MapRecordBytes;
 
-// The second of the record's map-mode bytes: set by the event command
-// LuciferMode, it stops the party check, so that a party all down is no
-// longer wiped out. A new game clears it; it is not saved.
-inline constexpr std::size_t kPartyCheckStopByte = 1;
+// The second of the record's map-mode bytes, set by the event command
+// LuciferMode: from then on "人類の庇護者ルシファー" (enemy 348) joins the
+// party as a friend on every map it enters, and the party check stops, so
+// that a party all down is no longer wiped out. A new game clears it; like
+// the other map-mode byte, it is not saved.
+inline constexpr std::size_t kLuciferModeByte = 1;
 
 }  // namespace qm

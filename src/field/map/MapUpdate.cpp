@@ -250,7 +250,7 @@ void CMapMode::RunActions() {
 }
 
 void CMapMode::CheckParty(bool held) {
-    if (areaNumber == 1 || entryTimer != 0 || g_GameRecord.mapModeBytes[kPartyCheckStopByte] != 0) return;
+    if (areaNumber == 1 || entryTimer != 0 || g_GameRecord.mapModeBytes[kLuciferModeByte] != 0) return;
     // An empty slot counts as down, so a party of three that falls is wiped
     // out; but it is no fallen member: the fallen count raises the party's
     // strength and lowers its costs, and a party of three would have them

@@ -204,7 +204,7 @@ bool CLegacyObj::Activate(CMapMode& map, std::int32_t) {
     // A party that has all fallen takes nothing home: the bag stays for the
     // next one, and its selection goes.
     if (FirstPartyUnitUp(map) == nullptr) return true;
-    map.AddMapLog("遺失物を回収しました。", 0xffffffff);
+    map.AddMapLog("遺失物を回収しました。", kMapLogGrey);
     const auto entry = g_GameRecord.lostProperty.find(map.areaNumber);
     if (entry != g_GameRecord.lostProperty.end()) {
         // In the village no expedition carries it: it is home.

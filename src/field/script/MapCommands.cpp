@@ -299,7 +299,7 @@ std::int32_t CMapEventController::ExecuteMenuOrParty(CEventThread& thread, CEven
         LevelUp(command.Argument(0));
         return kCommandDone;
     case 140:  // LuciferMode
-        g_GameRecord.mapModeBytes[kPartyCheckStopByte] = 1;
+        g_GameRecord.mapModeBytes[kLuciferModeByte] = 1;
         return kCommandDone;
     case 310: {  // StartQuest
         const std::int32_t hunt = command.Argument(0);

@@ -89,7 +89,6 @@ public:
     virtual bool IsHostile() const { return false; }
     virtual bool IsFriend() const { return false; }
     virtual std::string GetName() const;
-    virtual void SetOptionByte(std::uint8_t) {}
     virtual void NotifyCondition(std::int32_t, std::int32_t) {}
     virtual std::int32_t GetKillCount() const { return 0; }
     virtual bool IsBoss() const { return false; }

@@ -31,7 +31,6 @@ namespace {
 using namespace unit_ids;
 
 // The character's states the turn reads, by the statuses that give them.
-constexpr std::int32_t kVanished = 49;      // 隠遁
 constexpr std::int32_t kQuickCharge = 60;   // 瞬迅: charge twice as fast
 constexpr std::int32_t kPoison = 3;
 constexpr std::int32_t kQuickCast = 51;     // 早口
@@ -297,8 +296,10 @@ std::int32_t CBattleObj::Update(double cameraX, double cameraY, double zoom, CMa
                 }
             }
         }
-        // 13. Vanished: only the acting goes on.
-        if (HasStatus(kVanished)) {
+        // 13. Vanished (the flag the drawing leaves the unit out by; hidden
+        // units are only drawn blinking and go on as usual): only the acting
+        // goes on.
+        if (IsVanished()) {
             if (actionState == 2) UpdateActing(map, cameraX, cameraY, zoom);
             return CMoveObj::Update(cameraX, cameraY, zoom, map, 0);
         }

@@ -81,6 +81,11 @@ void CPlayerObj::Setup(std::int32_t memberNumber, std::int32_t key) {
 
 std::int32_t CPlayerObj::Update(double cameraX, double cameraY, double zoom, CMapMode& map, std::int32_t held) {
     if (active == 0) return CBattleObj::Update(cameraX, cameraY, zoom, map, held);
+    // A member that gave its life and stands again with HP (another's
+    // sacrifice revived it before its own fall came) gave nothing: a later
+    // fall is an ordinary one. One that a status keeps standing at 0 HP is
+    // still given up when it falls.
+    if (sacrificed != 0 && GetHP() > 0) sacrificed = 0;
     if (member->equipmentChanged != 0) RefreshFlags();
     const bool inBattle = map.battleCounter > -32;
     if (inBattle) {
@@ -282,7 +287,7 @@ double CPlayerObj::GetBaseSpeed(const CMapMode& map) const {
     if (map.battleCounter <= -32) {
         if (g_GameRecord.OptionWord(kPaceOption) != 0) speedValue = map.partyPace;
         speedValue += 4.0;
-        if (settings.dash != 0) speedValue += 4.0;
+        if (map.partySkillFlags[kDashSkillFlag] != 0) speedValue += 4.0;
     } else if (settings.battleTimer > 0 && settings.haste != 0) {
         speedValue += 1.0;
     }

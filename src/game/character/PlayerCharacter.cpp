@@ -653,7 +653,7 @@ void CPlayerCharacter::CountSlots(bool nineAccessories) {
     const auto extra = [this](std::int32_t key) { return PeekAutoSkillEffect(key, kSumMode).first; };
     slotCounts[Group(EquipGroup::Weapon)] = std::min(1 + extra(kExtraWeaponSlots), 2);
     slotCounts[Group(EquipGroup::Armour)] = std::min(1 + extra(kExtraArmourSlots), 2);
-    slotCounts[Group(EquipGroup::ThirdGroup)] = ReadRecord().thirdGroupOpen != 0 ? 1 : 0;
+    slotCounts[Group(EquipGroup::ThirdGroup)] = ReadRecord().soulSlotOpen != 0 ? 1 : 0;
     slotCounts[Group(EquipGroup::Accessory)] = std::min(2 + extra(kExtraAccessorySlots), 8);
     if (nineAccessories) slotCounts[Group(EquipGroup::Accessory)] = 9;
 }

@@ -177,15 +177,17 @@ public:
     std::array<std::uint8_t, kCommandSkillCount> skillsSeen{};
     std::array<std::uint8_t, kAutoSkillCount> autoSkillsSeen{};
     std::uint8_t enemyStatusMark = 0;      // the enemy status view is open
-    std::uint8_t accessoryNoticeMark = 0;  // an accessory of ids 530..571 was obtained
+    // The souls' slot: set when a soul (an item of ids 530..571) is first
+    // obtained, and never cleared, not even by a new game. While it is set
+    // every member has a slot of the third equipment group and the item
+    // lists show the soul heading.
+    std::uint8_t soulSlotOpen = 0;
     std::int32_t lostAngelMonth = 0;       // month stamp of a special condition of the field
     std::int32_t mapWord = 0;              // read by the map mode
     AchievementMap achievements;
     std::vector<CPersonalHistory> roster;  // every adventurer who ever joined
     GameStatistics statistics;
     std::array<std::int32_t, kPlayerJobCount> serviceYears{};  // by finished adventurers, by job
-    // Members may wear one item of the third equipment group.
-    std::uint8_t thirdGroupOpen = 0;
     // The smith crafts souls, and parts, once an event has opened them.
     std::int32_t soulCraftOpen = 0;
     std::uint8_t partsCraftOpen = 0;

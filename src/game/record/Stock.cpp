@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 #include "game/catalogue/ItemData.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/JobSkills.h"
+#include "platform/Log.h"
 #include "ui/MenuData.h"
 #include "ui/MenuIds.h"
 
@@ -35,10 +38,38 @@ double WithinStock(double count) { return std::clamp(count, 0.0, double{kMaxStoc
 
 // Adds to the stock with the floor and the cap; a negative stock (which only a
 // bad save could leave) counts as empty when something is added.
-void AddToStock(CGameRecord& record, std::int32_t itemId, double count) {
+// The count the cap cut, 0 when all of it went in.
+double AddToStock(CGameRecord& record, std::int32_t itemId, double count) {
     CNumber& stock = StockOf(record, itemId);
     const double held = count > 0 ? std::max(stock.Get(), 0.0) : stock.Get();
-    stock.Set(WithinStock(std::trunc(held + count)));
+    const double sum = std::trunc(held + count);
+    stock.Set(WithinStock(sum));
+    return std::max(sum - kMaxStockCount, 0.0);
+}
+
+// What the cap of 999 cut from one bag's items on its way into the stock or
+// into another bag, named in one line: the items are gone for good.
+class CutItems {
+public:
+    void Note(std::int32_t itemId, double cut) {
+        if (cut < 1) return;
+        char item[48];
+        std::snprintf(item, sizeof item, "%s item %d x %.0f", text_.empty() ? "" : ",", itemId, cut);
+        text_ += item;
+    }
+    void Report(const char* what) const {
+        if (!text_.empty()) Log(LogLevel::Warning, "%s: past the count of 999, lost:%s", what, text_.c_str());
+    }
+
+private:
+    std::string text_;
+};
+
+// Adds to a bag, which holds at most 999 of an item; the count cut.
+double AddToBag(CTrophy& bag, std::int32_t itemId, std::int32_t count) {
+    const std::int32_t before = bag.GetCount(itemId);
+    bag.Add(itemId, count);
+    return std::max(static_cast<double>(before) + count - bag.GetCount(itemId), 0.0);
 }
 
 bool OnExpeditionMap() { return g_StockFieldLinks.onExpeditionMap != nullptr && g_StockFieldLinks.onExpeditionMap(); }
@@ -80,7 +111,12 @@ void CountNewEquipmentKind(CGameRecord& record, std::int32_t itemId) {
     if (kind.event < 0) return;
     auto& counters = record.statistics.equipmentKindsObtained;
     if (kind.counter >= 0) ++counters[static_cast<std::size_t>(kind.counter)];
-    if (itemId >= kFirstSpecialAccessory) record.accessoryNoticeMark = 1;
+    if (itemId >= kFirstSpecialAccessory && record.soulSlotOpen == 0) {
+        // The first soul opens the souls' slot for every member at once.
+        record.soulSlotOpen = 1;
+        for (CPlayerCharacter& member : record.party)
+            if (member.inUse) member.ComputeBaseParams(false);
+    }
     // Id 291 sends the armour event with the count as it stands.
     const int shown = kind.counter >= 0 ? kind.counter : 1;
     NotifyAchievementTotal(record, kind.event, counters[static_cast<std::size_t>(shown)]);
@@ -133,19 +169,23 @@ void SetStockCount(CGameRecord& record, std::int32_t itemId, std::int32_t count)
 
 void MergeTrophy(CGameRecord& record, CTrophy& target, const CTrophy& source, bool direct) {
     target.AddToTotal(source.total.Get());
+    CutItems cut;
     for (const auto& [id, count] : source.entries) {
         const std::int32_t held = WholeOf(count);
         if (!direct && IsItemId(id) && id < kFirstMaterialId)
-            AddToStock(record, id, held);
+            cut.Note(id, AddToStock(record, id, held));
         else
-            target.Add(id, held);
+            cut.Note(id, AddToBag(target, id, held));
     }
+    cut.Report("a bag joined to another");
 }
 
 void EmptyIntoStock(CGameRecord& record, CTrophy& bag) {
+    CutItems cut;
     for (const auto& [id, count] : bag.entries)
-        if (IsItemId(id)) AddToStock(record, id, count.Get());
+        if (IsItemId(id)) cut.Note(id, AddToStock(record, id, count.Get()));
     bag.entries.clear();
+    cut.Report("a bag emptied into the stock");
 }
 
 // The demand-item menu hands over what it asks for at once: the entry stays,

@@ -49,8 +49,11 @@ struct SaveLayout {
     int keptHighOptions = 7;         // of the seven option bytes for words 14..20
     std::int32_t historyFormat = kCurrentSaveVersion;
     bool orderFlagsAndBench = true;
-    bool craftSwitches = true;       // the smith's soul and parts switches, from version 5
-    bool rareDropsFlag = true;       // the rare-drops-shown flag, from version 6
+    // Earlier builds of this game wrote versions 5 and 6: the smith's soul
+    // and parts switches after the bench (5), then the rare-drops-shown flag
+    // (6).
+    bool craftSwitches = false;
+    bool rareDropsFlag = false;
 };
 
 SaveLayout LayoutOf(std::int32_t version) {
@@ -432,8 +435,12 @@ bool SaveReader::Read() {
 bool SaveReader::ReadHead() {
     const std::int32_t version = in_.ReadInt32();
     if (in_.Failed()) return Fail("the file ends early");
-    if (version < 0 || version > kCurrentSaveVersion) return Fail("unknown save version %d", version);
+    if (version < 0 || version > kLastReadSaveVersion) return Fail("unknown save version %d", version);
     layout_ = LayoutOf(version);
+    if (version > kCurrentSaveVersion)
+        Log(LogLevel::Info,
+            "save file: version %d, written by an earlier build of the game; the next save writes version %d",
+            version, kCurrentSaveVersion);
     if (layout_.clockIsNumber) {
         CNumber clock;
         in_.ReadNumber(clock);
@@ -835,7 +842,7 @@ void CountEquipmentKinds(CGameRecord& record) {
         record.statistics.equipmentKindsObtained[k] = count;
         NotifyAchievementTotal(record, kEquipmentKindEvents[k], count);
     }
-    if (record.statistics.equipmentKindsObtained[kAccessoryKindCounter] > 0) record.accessoryNoticeMark = 1;
+    if (record.statistics.equipmentKindsObtained[kAccessoryKindCounter] > 0) record.soulSlotOpen = 1;
 }
 
 // With the music on, the tune that plays goes on through the load (the map

@@ -160,9 +160,6 @@ void WriteLaterRecords(BinaryWriter& out, const CGameRecord& record) {
     WritePlaceMaps(out, record);
     out.WritePackedFlags(record.orderFlags);
     for (const CBenchRecord& stored : record.bench) stored.Save(out);
-    out.WriteInt32(record.soulCraftOpen);
-    out.WriteUint8(record.partsCraftOpen);
-    out.WriteUint8(record.rareDropsShown);
 }
 
 }  // namespace

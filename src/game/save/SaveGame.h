@@ -1,7 +1,7 @@
 #pragma once
 // Save slots: the ten files "save\00" .. "save\09", each the whole game record
-// in the current layout (version 6: version 4 with the smith's crafting
-// switches at the end, then the rare-drops-shown flag) closed by the 64-bit additive checksum.
+// in the current layout (version 4, ending with the bench) closed by the
+// 64-bit additive checksum.
 //
 // The head (offsets in bytes): 0 version, 4 clock, 8 village level (stored
 // number), 17 the job of each party slot (-1 empty), 37 sixteen array lengths,
@@ -20,7 +20,11 @@ namespace qm {
 class CGameRecord;
 
 inline constexpr int kSaveSlotCount = 10;
-inline constexpr std::int32_t kCurrentSaveVersion = 6;
+// The layout every save is written in. Earlier builds of this game wrote
+// versions 5 and 6, the same with a few values after the bench; they are
+// still read.
+inline constexpr std::int32_t kCurrentSaveVersion = 4;
+inline constexpr std::int32_t kLastReadSaveVersion = 6;
 inline constexpr int kSaveLengthCount = 16;
 inline constexpr int kSavedOptionWordsLow = 12;  // words 1..12 in the head
 inline constexpr int kAutoSaveSlotWord = 21;

@@ -7,7 +7,9 @@
 // map lies where the party comes in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <limits>
 #include <vector>
 
@@ -193,6 +195,9 @@ TEST_F(LostPropertyInPlay, ComingBackThePointStandsAndIsDrawnWhereTheBagLiesAndT
     g_MapMode.selectedObject = point;
     g_MapMode.Update();
     EXPECT_TRUE(g_GameRecord.lostProperty.empty());
+    ASSERT_FALSE(g_MapMode.log.empty());
+    EXPECT_EQ(g_MapMode.log[0].message, "遺失物を回収しました。");
+    EXPECT_EQ(g_MapMode.log[0].colour, 0xff606060u) << "the map log's grey, as the map change's lines";
     EXPECT_EQ(point->active, 0);
     EXPECT_EQ(g_GameRecord.spoilsBag.GetCount(kMaterial), 4);
     EXPECT_EQ(g_GameRecord.spoilsBag.GetCount(kOtherMaterial), 2);
@@ -231,6 +236,47 @@ TEST_F(LostPropertyInPlay, ABagPickedUpInTheVillageIsHomeAndTheNextDepartureLeav
     game.Frames(10);
     TakeTheRoadTo(kField);
     expectHome();
+}
+
+// The stock, and a bag, hold at most 999 of an item: what a bag brings past
+// that is lost, and one line names it, item by item. In the village a bag
+// picked up goes into the stock; on a field it joins the spoils bag.
+TEST_F(LostPropertyInPlay, WhatABagBringsPastTheTopOf999IsNamedInTheLog) {
+    const struct {
+        std::int32_t map;
+        const char* line;
+    } cases[] = {
+        {kChurch, "a bag emptied into the stock: past the count of 999, lost: item 700 x 11"},
+        {kField, "a bag joined to another: past the count of 999, lost: item 700 x 11"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.map);
+        g_GameRecord.lostProperty.clear();
+        SetStockCount(g_GameRecord, kMaterial, 990);
+        SetStockCount(g_GameRecord, kOtherMaterial, 0);
+        CLegacy& lying = AddLegacy(g_GameRecord, c.map, 300, 260);
+        lying.Add(kMaterial, 20);  // 990 + 20: 11 past the top
+        lying.Add(kOtherMaterial, 5);
+        SaveAndLoad();
+        if (c.map != kChurch) {
+            TakeTheRoadTo(c.map);
+            SetStockCount(g_GameRecord, kMaterial, 0);  // the 990 are in the spoils bag this time
+            g_GameRecord.spoilsBag.Add(kMaterial, 990);
+        }
+        CLegacyObj* point = Point();
+        ASSERT_NE(point, nullptr);
+        g_MapMode.Unit(0).x = 310;
+        g_MapMode.Unit(0).y = 270;
+        test::LogCapture log;
+        g_MapMode.selectedObject = point;
+        g_MapMode.Update();
+        ASSERT_TRUE(g_GameRecord.lostProperty.empty());
+        EXPECT_EQ(GetStockCount(g_GameRecord, kMaterial), 999);
+        EXPECT_EQ(GetStockCount(g_GameRecord, kOtherMaterial), 5);
+        EXPECT_EQ(std::ranges::count_if(log.lines, [&](const test::LoggedLine& line) { return line.text == c.line; }),
+                  1)
+            << log.Text();
+    }
 }
 
 // A save may put a bag off its map, whose size the file does not know: the

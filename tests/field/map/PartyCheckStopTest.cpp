@@ -1,12 +1,16 @@
-// The event command LuciferMode stops the map's party check: from then on a
-// party whose members are all down is not wiped out. Played through the
-// game's start-up: the command runs in a map's entry script.
+// The event command LuciferMode calls the party's companion: from then on
+// "人類の庇護者ルシファー" joins the party as a friend on every map it enters,
+// and the map's party check stops, so a party whose members are all down is
+// not wiped out. Played through the game's start-up: the command runs in a
+// map's entry script.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "event_asm/EventAssembler.h"
 #include "field/map/MapMode.h"
+#include "field/units/EnemyObj.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
@@ -18,6 +22,17 @@ namespace {
 
 constexpr std::int32_t kStopCheckField = 5;  // a field: the party check runs there
 constexpr std::int32_t kStopCheckVillage = 1;
+constexpr std::int32_t kCompanion = 348;     // 人類の庇護者ルシファー
+
+// The friend units of enemy kind `kind` on the running map.
+std::vector<const CFriendObj*> FriendsOfKind(std::int32_t kind) {
+    std::vector<const CFriendObj*> found;
+    for (std::int32_t slot = kFirstFriendSlot; slot < kFirstFriendSlot + kFriendUnitCount; ++slot) {
+        const auto* unit = dynamic_cast<const CFriendObj*>(g_MapMode.unitTable[static_cast<std::size_t>(slot)]);
+        if (unit != nullptr && unit->active != 0 && unit->enemyKind == kind) found.push_back(unit);
+    }
+    return found;
+}
 
 TEST(PartyCheckStopTest, AfterLuciferModeAPartyAllDownIsNotWipedOut) {
     struct Case {
@@ -50,6 +65,37 @@ TEST(PartyCheckStopTest, AfterLuciferModeAPartyAllDownIsNotWipedOut) {
         for (std::int32_t m = 0; m < 2; ++m) g_GameRecord.party[static_cast<std::size_t>(m)].hp.Set(0);
         game.Frames(5);
         EXPECT_EQ(g_MapMode.wipeOutCountdown > 0, c.wipedOut) << g_MapMode.wipeOutCountdown;
+    }
+    test::ResetGlobals();
+}
+
+// The map the command runs on was entered before it: the companion comes
+// with the next entry, at the tile the party comes in at, and with every
+// entry after it.
+TEST(PartyCheckStopTest, AfterLuciferModeTheCompanionJoinsOnEveryMapEntered) {
+    test::GameHarness game;
+    ASSERT_TRUE(game.Start());
+    g_ModeChangeRequest.fadeCounter = 255;
+    g_GameRecord.Reset();
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 20, 0, 18, false), 0);
+    const tools::AsmResult script = tools::AssembleEventScript("label 3, 0, 0, enter\nenter: LuciferMode\nEnd\n");
+    ASSERT_TRUE(script.ok);
+    ASSERT_TRUE(WriteGameFile("data_r\\event\\event0005", script.bytes));
+
+    ASSERT_TRUE(game.EnterMap(kStopCheckVillage));
+    EXPECT_TRUE(FriendsOfKind(kCompanion).empty()) << "no companion before the command";
+    ASSERT_TRUE(game.EnterMap(kStopCheckField));
+    game.Frames(30);  // the entry script runs
+    EXPECT_TRUE(FriendsOfKind(kCompanion).empty()) << "the map was entered before the command ran";
+
+    for (const std::int32_t area : {kStopCheckVillage, kStopCheckField}) {
+        SCOPED_TRACE(area);
+        ASSERT_TRUE(game.EnterMap(area));
+        const std::vector<const CFriendObj*> companions = FriendsOfKind(kCompanion);
+        ASSERT_EQ(companions.size(), 1u);
+        EXPECT_FALSE(companions[0]->IsHostile());
+        EXPECT_EQ(companions[0]->homeX, g_MapMode.startX * 32) << "at the party's start tile";
+        EXPECT_EQ(companions[0]->homeY, g_MapMode.startY * 32);
     }
     test::ResetGlobals();
 }

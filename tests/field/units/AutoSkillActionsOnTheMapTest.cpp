@@ -3,7 +3,8 @@
 // command skill on the holder every 60 map frames, the fearsome look worn
 // confuses the enemies around its holder, reactive armour worn answers a hit
 // with its blast at the striker, and quick throw charges an item action
-// faster by its percentage.
+// faster by its percentage. The horseshoe's "早馬の心得" walks the whole
+// party faster outside battle.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -33,6 +34,7 @@ constexpr std::int32_t kReactive = 527;    // "爆発反応装甲": grants "リ�
 constexpr std::int32_t kDecoy = 306;       // "デコイ"
 constexpr std::int32_t kImpulse = 455;     // "インパルス"
 constexpr std::int32_t kConfusion = 2;     // 混乱
+constexpr std::int32_t kHorseshoe = 514;   // "赤鋼の蹄鉄": grants "早馬の心得" (209)
 
 class AutoSkillActionsOnTheMap : public ::testing::Test {
 protected:
@@ -181,6 +183,25 @@ TEST_F(AutoSkillActionsOnTheMap, QuickThrowChargesAnItemFasterByItsPercentage) {
         unit.actionState = 2;
         unit.UpdateActing(g_MapMode, g_MapMode.cameraX, g_MapMode.cameraY, g_MapMode.zoom);
         EXPECT_EQ(unit.chargeCounter, c.charge) << "acting";
+    }
+}
+
+// Outside battle a member walks at its movement + 4; while any member
+// wears the horseshoe, every member walks 4 faster again (the horseshoe's own
+// +20 % movement is in the movement the member shows).
+TEST_F(AutoSkillActionsOnTheMap, TheHorseshoeWalksThePartyFasterOutsideBattle) {
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 20, kWarrior, 20, false), 1);
+    for (const bool worn : {false, true}) {
+        SCOPED_TRACE(worn);
+        if (worn) Wear(kFirstAccessorySlot, kHorseshoe);
+        ASSERT_TRUE(game_.EnterMap(kField));
+        ASSERT_LE(g_MapMode.battleCounter, -32) << "no battle";
+        for (std::int32_t slot = 0; slot < 2; ++slot) {
+            const auto& unit = dynamic_cast<const CPlayerObj&>(g_MapMode.Unit(slot));
+            const double movement = g_GameRecord.party[static_cast<std::size_t>(slot)].CompareMovement();
+            ASSERT_LT(movement + 8.0, CPlayerObj::kMaxSpeed);
+            EXPECT_DOUBLE_EQ(unit.GetBaseSpeed(g_MapMode), movement + (worn ? 8.0 : 4.0)) << slot;
+        }
     }
 }
 

@@ -41,6 +41,7 @@ protected:
     static constexpr std::int32_t kUnyielding = 71;
     static constexpr std::uint32_t kMpSeal = 0x20;    // "MP封印"
     static constexpr std::uint32_t kAnchored = 0x2;   // the formation rides, as on the ship
+    static constexpr std::int32_t kSlime = 0;
 
     void SetUp() override {
         ASSERT_TRUE(game_.Start());
@@ -106,6 +107,34 @@ TEST_F(PartyOnTheMap, TheLifeOrbStandsItsWearerUpOnceInABattle) {
     EXPECT_FALSE(UnitOf(0).HasStatus(kUnyielding)) << "the battle's end takes the stand-up away";
     EXPECT_TRUE(UnitOf(0).IsDown(false));
     EXPECT_TRUE(Logged(died)) << "down again, it falls with its line";
+}
+
+// The stand-up holds while the battle runs, however long: it has no time of
+// its own to run out (a slime beside the party keeps a fight of 40 seconds
+// going; the status rows' default for special states is 30 seconds).
+TEST_F(PartyOnTheMap, TheLifeOrbsStandUpHoldsThroughAFightLongerThanThirtySeconds) {
+    Join(kWarrior);
+    SetStockCount(g_GameRecord, kLifeOrb, 1);
+    ASSERT_TRUE(Member(0).SetEquipment(kFirstAccessorySlot, kLifeOrb, true, true, true));
+    ASSERT_TRUE(game_.EnterMap(kField));
+    game_.Frames(120);  // the member comes to rest
+    const std::string died = Member(0).GetName() + " は死んでしまった . . .";
+    const CPlayerObj& unit = UnitOf(0);
+    ASSERT_LT(g_MapMode.SpawnEnemy(kSlime, static_cast<std::int32_t>(unit.x) / 32 + 2,
+                                   static_cast<std::int32_t>(unit.y) / 32, 0, false, true, true),
+              kEnemyUnitCount);
+    game_.Frames(60);
+    ASSERT_GT(g_MapMode.battleCounter, -32) << "the slime's fight";
+
+    Member(0).hp.Set(0);
+    game_.Frames(5);
+    for (int frame = 0; frame < 40 * 60; ++frame) {
+        game_.Frame();
+        ASSERT_GT(g_MapMode.battleCounter, -32) << frame;
+        ASSERT_TRUE(unit.HasStatus(kUnyielding)) << frame;
+    }
+    EXPECT_FALSE(unit.IsDown(false));
+    EXPECT_FALSE(Logged(died));
 }
 
 // Out in the field, outside battle, "歩調合せ" has the knight walk at the

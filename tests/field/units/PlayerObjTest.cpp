@@ -117,7 +117,7 @@ TEST_F(PlayerUnitTest, WalkingSpeedByFormationDashAndBattle) {
         unit.member->movement.Set(c.movement);
         g_PartyUnitSettings = PartyUnitSettings{};
         g_ObjectRecord.fastShip = c.fastShip;
-        g_PartyUnitSettings.dash = c.dash;
+        map->partySkillFlags[kDashSkillFlag] = c.dash;
         g_GameRecord.OptionWord(kPaceOption) = c.constant;
         map->partyPace = 2.5;
         g_PartyUnitSettings.haste = c.haste;
@@ -147,7 +147,7 @@ TEST_F(PlayerUnitTest, AMemberLeftOutOfViewCatchesUpOutsideBattle) {
     EXPECT_DOUBLE_EQ(unit.GetSpeed(map.get()), 10.0);
     unit.x = originX + 1024 + 81;
     EXPECT_DOUBLE_EQ(unit.GetSpeed(map.get()), 10.0);
-    g_PartyUnitSettings.dash = 1;
+    map->partySkillFlags[kDashSkillFlag] = 1;
     EXPECT_DOUBLE_EQ(unit.GetSpeed(map.get()), 14.0);
     unit.member->movement.Set(6.0);
     EXPECT_DOUBLE_EQ(unit.GetSpeed(map.get()), 15.0);

@@ -14,6 +14,8 @@
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
+#include "game/record/Stock.h"
+#include "game/character/EquipSet.h"
 #include "support/GameHarness.h"
 
 namespace qm {
@@ -93,6 +95,54 @@ TEST_F(SacrificeTest, AMemberWhoDevotesItsLifeIsGivenUpAndTheRestAreRestored) {
     EXPECT_FALSE(PartyUnit(1).HasStatus(kDefenceDown));
     EXPECT_TRUE(PartyUnit(1).HasStatus(kGuard));
     EXPECT_EQ(fallen.hp.Get(), fallen.maxHp.Get()) << "the fallen member was revived";
+}
+
+// Two members give their lives two frames apart (the first by "献身", the
+// second by "どうもありがとう"): the first one's fall gives it up and restores
+// the rest, which stands the second one up again before its own fall came.
+// Standing again, it gave nothing: when it falls later, it simply dies.
+TEST_F(SacrificeTest, AMemberStoodUpBeforeItsOwnSacrificeCameIsNotGivenUpLater) {
+    HurtTheParty();
+    CPlayerCharacter& second = g_GameRecord.party[1];
+    const std::string secondName = second.GetName();
+    ASSERT_NE(CreateAction(g_MapMode, &PartyUnit(0), kDevotion, 1, 2, 1, 1, 0), nullptr);
+    game.Frames(2);
+    ASSERT_NE(CreateAction(g_MapMode, &PartyUnit(1), kThankYou, 1, PartyUnit(1).index, 0, 1, 0), nullptr);
+    ASSERT_EQ(RunUntilLogged(kGivenUp), g_GameRecord.roster.front().name + kGivenUp);
+    game.Frames(10);
+    ASSERT_EQ(second.hp.Get(), second.maxHp.Get()) << "the first one's restoration stood it up";
+    EXPECT_EQ(CountLines(kGivenUp), 1);
+
+    second.hp.Set(0);
+    const std::string died = secondName + " は死んでしまった . . .";
+    for (int frame = 0; frame < 120 && CountLines(died) == 0; ++frame) game.Frame();
+    EXPECT_EQ(CountLines(died), 1);
+    game.Frames(5);
+    EXPECT_EQ(CountLines(kGivenUp), 1) << "no second sacrifice";
+    EXPECT_NE(second.inUse, 0);
+}
+
+// A member that the life orb's "不撓不屈" keeps standing at 0 HP is still
+// given up when it gives its life: it stays marked while it stands, and when
+// the battle's end takes the status away it falls and is given up.
+TEST_F(SacrificeTest, AMemberAStatusKeepsStandingStaysGivenUpUntilItFalls) {
+    constexpr std::int32_t kLifeOrb = 501;  // "命護の宝珠"
+    constexpr std::int32_t kUnyielding = 71;
+    CPlayerCharacter& given = g_GameRecord.party[0];
+    SetStockCount(g_GameRecord, kLifeOrb, 1);
+    ASSERT_TRUE(given.SetEquipment(kFirstAccessorySlot, kLifeOrb, true, true, true));
+    game.Frames(2);
+    g_MapMode.BeginBattle();
+    game.Frame();
+    given.hp.Set(0);
+    game.Frames(5);
+    ASSERT_TRUE(PartyUnit(0).HasStatus(kUnyielding));
+
+    ASSERT_NE(CreateAction(g_MapMode, &PartyUnit(0), kThankYou, 1, PartyUnit(0).index, 0, 1, 0), nullptr);
+    game.Frames(10);
+    EXPECT_NE(static_cast<CPlayerObj&>(PartyUnit(0)).sacrificed, 0) << "still standing, still marked";
+    EXPECT_EQ(CountLines(kGivenUp), 0);
+    EXPECT_EQ(RunUntilLogged(kGivenUp), given.GetName() + kGivenUp) << "given up when the battle's end lets it fall";
 }
 
 // The life an enemy gives buys the party nothing: it falls as an enemy falls.

@@ -68,7 +68,7 @@ protected:
     void Enter(std::int32_t soul = kNoItem) {
         AddPartyMember(g_GameRecord, 10, 0, 20, false);
         if (soul != kNoItem) {
-            g_GameRecord.thirdGroupOpen = 1;
+            g_GameRecord.soulSlotOpen = 1;
             g_GameRecord.party[0].equipment.items[kFirstThirdGroupSlot] = soul;
             g_GameRecord.party[0].ComputeBaseParams(false);
         }

@@ -237,7 +237,7 @@ TEST_F(PlayerCharacterTest, ExperienceLeavesTheMeritScoreAndRaisesTheCardsLevel)
 TEST_F(PlayerCharacterTest, SlotCountsFollowTheirAutoSkillsAndCaps) {
     Learn(kWarrior, 101, 1);  // two swords: one more weapon slot
     Learn(kWarrior, 41, 3);   // three more accessory slots
-    g_GameRecord.thirdGroupOpen = 1;
+    g_GameRecord.soulSlotOpen = 1;
     CPlayerCharacter& m = Member(0);
     ASSERT_TRUE(m.CreateNew(0, kWarrior, 10, 15, -1));
     EXPECT_EQ(m.slotCounts, (std::array<std::int32_t, 4>{2, 1, 1, 5}));

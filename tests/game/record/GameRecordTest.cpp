@@ -150,7 +150,7 @@ TEST_F(GameRecordTest, ResettingAgainOrAfterPlayLeavesTheSameNewGame) {
     test::RecordDump afterPlay = test::DumpGameRecord(*played);
     // What a new game leaves as it was.
     const std::pair<const char*, const char*> kept[] = {
-        {"spareNumber", "11"}, {"option13", "55"}, {"accessoryNoticeMark", "1"}, {"regionList", "1 2 3"}};
+        {"spareNumber", "11"}, {"option13", "55"}, {"soulSlotOpen", "1"}, {"regionList", "1 2 3"}};
     test::RecordDump expected = once;
     for (const auto& [field, value] : kept) {
         EXPECT_EQ(afterPlay.at(field), value) << field;
@@ -324,7 +324,7 @@ void GameRecordTest::Scribble(CGameRecord& r) {
     r.skillsSeen.fill(1);
     r.autoSkillsSeen.fill(1);
     r.enemyStatusMark = 0;
-    r.accessoryNoticeMark = 1;
+    r.soulSlotOpen = 1;
     r.lostAngelMonth = 7;
     r.mapWord = 8;
     r.achievements[5].flag = 1;

@@ -135,7 +135,7 @@ TEST_F(StockTest, AFirstObtainedKindRaisesItsCounterOnceAndReachesItsAchievement
         AddItem(*record, c.id, 1);
         EXPECT_EQ(kinds[static_cast<std::size_t>(c.counter)], 1) << c.id;
     }
-    EXPECT_EQ(record->accessoryNoticeMark, 1);  // set by 540 only
+    EXPECT_EQ(record->soulSlotOpen, 1);  // set by 540 only
     AddItem(*record, 291, 1);
     EXPECT_EQ(kinds[1], 1);
 }

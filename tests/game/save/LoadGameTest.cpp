@@ -5,6 +5,7 @@
 
 #include "OldSaveWriter.h"
 #include "SaveRig.h"
+#include "support/LogCapture.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/BinaryIO.h"
@@ -31,7 +32,7 @@ const char* const kNotSaved[] = {"spoilsBag",      "setAsideBag",  "mapModeBytes
                                  "returnedMark",   "pendingOrderChecks", "orderSkillDisabled", "fallenCount",
                                  "scheduleMarks",  "battleTotalsIndex",  "battleTotals",       "option13",
                                  "newItemMarks",   "previewedUpgradeItem", "regionList",         "mapWord",
-                                 "thirdGroupOpen", "macroRunState"};
+                                 "macroRunState",  "soulCraftOpen", "partsCraftOpen", "rareDropsShown"};
 
 RecordDump WithoutUnsaved(RecordDump dump) {
     for (const char* field : kNotSaved) dump.erase(field);
@@ -164,10 +165,14 @@ TEST_F(LoadGameTest, TheStateAfterLoadingIsWorkedOutAgain) {
     record.placeFlags[100] = record.placeFlags[101] = 1;
     record.party[0].hp.Set(1);
     record.macroRunState.counter1 = 99;
+    record.obtainedFlags[530] = 1;  // a soul
     SavedGame();
 
     record.Reset();
+    record.soulSlotOpen = 0;  // as in a game just started; a new game keeps it
     ASSERT_TRUE(LoadGame(3));
+    EXPECT_EQ(record.soulSlotOpen, 1) << "a soul obtained opens the souls' slot";
+    EXPECT_EQ(record.party[0].slotCounts[static_cast<int>(EquipGroup::ThirdGroup)], 1);
     EXPECT_EQ(record.statistics.chestsFound, 3) << "places 2, 100 and 101";
     EXPECT_EQ(record.statistics.membersLost, 1);
     EXPECT_EQ(record.orderCounts[static_cast<std::size_t>(3 * job + 1)], 1);
@@ -195,36 +200,52 @@ void PutInt(std::vector<std::uint8_t>& bytes, std::size_t offset, std::int32_t v
     for (int i = 0; i < 4; ++i) bytes[offset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-// Version 4 ends after the bench, without the smith's switches (an int and a
-// byte) and the rare-drops flag (a byte): such a file loads with all closed.
-TEST_F(LoadGameTest, AVersion4FileLoadsWithTheCraftingSwitchesClosed) {
+// Every save is written as version 4, which ends with the bench: the
+// smith's switches and the rare-drops flag, which nothing in the game sets,
+// are not written, so a file is the same length with them open or closed.
+TEST_F(LoadGameTest, AGameIsSavedAsVersionFourEndingWithTheBench) {
     PlayAWhile();
-    std::vector<std::uint8_t> body = Body(SavedGame());
-    body.resize(body.size() - 6);
-    PutInt(body, 0, 4);
-    PutSlot(3, WithChecksum(body));
-    record.soulCraftOpen = 1;
-    record.partsCraftOpen = 1;
-    ASSERT_TRUE(LoadGame(3));
-    EXPECT_EQ(record.soulCraftOpen, 0);
-    EXPECT_EQ(record.partsCraftOpen, 0);
-    EXPECT_EQ(record.mineLevel.Get(), 3);
+    const std::vector<std::uint8_t> open = SavedGame();
+    EXPECT_EQ(test::IntAt(open, 0), 4);
+    record.soulCraftOpen = 0;
+    record.partsCraftOpen = 0;
+    record.rareDropsShown = 0;
+    EXPECT_EQ(SavedGame().size(), open.size());
 }
 
-// Version 5 has the smith's switches but ends before the rare-drops flag:
-// the switches load as saved and the flag clear.
-TEST_F(LoadGameTest, AVersion5FileLoadsWithTheRareDropsHidden) {
+// Earlier builds of the game wrote version 5 (after the bench the smith's
+// soul switch, an int, and parts switch, a byte) and version 6 (then the
+// rare-drops flag, a byte). Such files load what they hold, with a line.
+TEST_F(LoadGameTest, TheVersionsEarlierBuildsWroteStillLoad) {
+    const struct {
+        std::int32_t version;
+        std::vector<std::uint8_t> tail;  // soul int 1, parts byte 1 (, rare byte 1)
+        std::uint8_t rareShown;
+    } cases[] = {{5, {1, 0, 0, 0, 1}, 0}, {6, {1, 0, 0, 0, 1, 1}, 1}};
     PlayAWhile();
-    record.rareDropsShown = 1;
-    std::vector<std::uint8_t> body = Body(SavedGame());
-    ASSERT_EQ(body.back(), 1);  // the flag is the last byte
-    body.resize(body.size() - 1);
-    PutInt(body, 0, 5);
+    const std::vector<std::uint8_t> written = Body(SavedGame());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        std::vector<std::uint8_t> body = written;
+        body.insert(body.end(), c.tail.begin(), c.tail.end());
+        PutInt(body, 0, c.version);
+        PutSlot(3, WithChecksum(body));
+        record.Reset();
+        test::LogCapture log;
+        ASSERT_TRUE(LoadGame(3));
+        EXPECT_EQ(record.soulCraftOpen, 1);
+        EXPECT_EQ(record.partsCraftOpen, 1);
+        EXPECT_EQ(record.rareDropsShown, c.rareShown);
+        EXPECT_EQ(record.mineLevel.Get(), 3);
+        EXPECT_TRUE(log.Contains(LogLevel::Info, "version " + std::to_string(c.version) + ", written by an earlier build"))
+            << log.Text();
+        EXPECT_FALSE(log.Contains(LogLevel::Warning, "save file")) << log.Text();
+    }
+    // Version 7 is none this game wrote.
+    std::vector<std::uint8_t> body = written;
+    PutInt(body, 0, 7);
     PutSlot(3, WithChecksum(body));
-    ASSERT_TRUE(LoadGame(3));
-    EXPECT_EQ(record.rareDropsShown, 0);
-    EXPECT_EQ(record.soulCraftOpen, 1);
-    EXPECT_EQ(record.partsCraftOpen, 1);
+    EXPECT_FALSE(LoadGame(3));
 }
 
 TEST_F(LoadGameTest, ABrokenFileFailsAndLeavesTheRunningGameUntouched) {

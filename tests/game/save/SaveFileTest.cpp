@@ -45,7 +45,7 @@ TEST_F(SaveFileTest, HeadHoldsTheDocumentedBytesAtTheirOffsets) {
     const std::vector<std::uint8_t> file = MakeSaveFile(record);
 
     const std::vector<std::uint8_t> expected[] = {
-        {0x06, 0, 0, 0},           // 0: version (4, the smith's switches, the rare-drops flag)
+        {0x04, 0, 0, 0},           // 0: version 4
         {0x40, 0xe2, 0x01, 0x00},  // 4: clock 123456
     };
     EXPECT_EQ(std::vector(file.begin(), file.begin() + 4), expected[0]);
@@ -145,7 +145,7 @@ TEST_F(SaveFileTest, SlotHeadsShowWhatTheSaveListsNeed) {
     ASSERT_TRUE(SaveGame(record, 4));
     const std::optional<SaveSlotHead> head = ReadSaveSlotHead(4);
     ASSERT_TRUE(head);
-    EXPECT_EQ(head->version, 6);
+    EXPECT_EQ(head->version, 4);
     EXPECT_EQ(head->clock, 4321);
     EXPECT_EQ(head->villageLevel, 12);
     EXPECT_EQ(head->partyJobs, (std::array<std::int32_t, 5>{1, -1, -1, -1, -1}));
