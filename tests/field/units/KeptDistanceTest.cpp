@@ -1,7 +1,8 @@
 // The distance a unit keeps from its goal, as the game itself runs it on its
 // own tables and field: a unit nearer its goal than the least distance it
 // keeps backs away from it. An archer too close to its mark steps back and
-// shoots, and a rider stands on its ring round its mount.
+// shoots, a rider stands on its ring round its mount, and a holder of the
+// strategist's soul keeps its spell's full reach.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include "field/map/MapMode.h"
 #include "field/units/EnemyObj.h"
 #include "field/units/PlayerObj.h"
+#include "game/catalogue/TacticsData.h"
+#include "game/character/EquipSet.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "support/CatalogueFixture.h"
@@ -26,6 +29,9 @@ constexpr std::int32_t kField = 5;
 constexpr std::int32_t kArcher = 1;          // "弓使い": a bow, whose shots keep 4 tiles at least
 constexpr std::int32_t kSlime = 0;           // the plainest enemy kind
 constexpr std::int32_t kRiderKind = 261;     // holds the option's soul: rides its summoner
+constexpr std::int32_t kBlackMage = 8;       // "黒魔術師"
+constexpr std::int32_t kFlameSpell = 94;     // "フレイムガイザー": reaches 0 to 8 tiles
+constexpr std::int32_t kStrategistSoul = 531;  // "遠謀な策士の魂": keeps its action's full reach
 
 class KeptDistance : public ::testing::Test {
 protected:
@@ -57,6 +63,52 @@ protected:
         game_.Click();
     }
     static double Apart(const CMoveObj& a, const CMoveObj& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+    // How a black mage whose one rule casts the flame spell at the nearest
+    // enemy keeps its distance from a slime that comes on 2 tiles east of
+    // it, holding the strategist's soul or not.
+    struct Kept {
+        double nearest = 1.0e9;  // while it charged at the slime, from its fourth second on
+        double farthest = 0.0;
+        int chargingFrames = 0;
+        double atCast = -1.0;  // on the frame its first cast at the slime began
+    };
+    Kept CastAtASlimeTwoTilesOff(bool soul) {
+        Kept kept;
+        std::int32_t nearest = -1;
+        for (std::int32_t row = 0; row < kTacticsConditionCount && nearest < 0; ++row)
+            if (g_TacticsDataTable[static_cast<std::size_t>(row)].conditionType == 2) nearest = row;  // "近い順で"
+        EXPECT_GE(nearest, 0);
+        EXPECT_EQ(AddPartyMember(g_GameRecord, 30, kBlackMage, 20, false), 0);
+        if (soul) {
+            CPlayerCharacter& member = g_GameRecord.party[0];
+            g_GameRecord.thirdGroupOpen = 1;  // the souls' slot is open
+            member.equipment.items[kFirstThirdGroupSlot] = kStrategistSoul;
+            member.ComputeBaseParams(false);
+        }
+        EXPECT_TRUE(game_.EnterMap(kField));
+        CPlayerObj& mage = UnitOf(0);
+        EXPECT_NE(mage.character->tactics, nullptr);
+        if (mage.character->tactics == nullptr) return kept;
+        for (TacticsSlot& slot : mage.character->tactics->slots) slot = TacticsSlot{};
+        mage.character->tactics->slots[0] = TacticsSlot{1, nearest, 1, kFlameSpell, 1};
+        CEnemyObj* slime = SpawnBeside(kSlime, 2);
+        EXPECT_NE(slime, nullptr);
+        if (slime == nullptr) return kept;
+        slime->enemy.hp.Set(1.0e6);  // it stands through the spells
+        for (int frame = 0; frame < 900 && kept.atCast < 0.0; ++frame) {
+            game_.Frame();
+            if (mage.actionNumber != kFlameSpell || mage.targetSlot != slime->index) continue;
+            const double apart = Apart(mage, *slime);
+            if (mage.actionState == 2) kept.atCast = apart;
+            if (mage.actionState == 1 && frame >= 180) {
+                ++kept.chargingFrames;
+                kept.nearest = std::min(kept.nearest, apart);
+                kept.farthest = std::max(kept.farthest, apart);
+            }
+        }
+        return kept;
+    }
 
     test::GameHarness game_;
     test::CatalogueSnapshot catalogue_;
@@ -126,6 +178,28 @@ TEST_F(KeptDistance, ARiderStandsOnItsRingRoundItsMount) {
     }
     ASSERT_GT(frames, 0);
     EXPECT_GT(standing, frames / 2) << "it stands on its ring";
+}
+
+// "フレイムガイザー" reaches 0 to 8 tiles, and at an enemy a quarter tile
+// more for the mage's body of 8 pixels: 8.25 tiles, 264 pixels. The
+// strategist's soul keeps its holder on the outer tile of that reach, 232 to
+// 264 pixels from its mark: set 2 tiles from a slime, the mage backs out to
+// the ring and keeps there while the slime comes after it, and casts from it.
+// Without the soul the whole reach is its ring: it casts from where it stands,
+// with the slime a tile or so off.
+TEST_F(KeptDistance, AStrategistKeepsItsSpellsFullReach) {
+    const Kept kept = CastAtASlimeTwoTilesOff(true);
+    ASSERT_GE(kept.atCast, 0.0) << "the mage cast at the slime";
+    EXPECT_GE(kept.atCast, 232.0 - 8.0);
+    EXPECT_LE(kept.atCast, 264.0 + 16.0);
+    ASSERT_GT(kept.chargingFrames, 0);
+    EXPECT_GE(kept.nearest, 232.0 - 8.0) << "it keeps off the slime as it comes";
+    EXPECT_LE(kept.farthest, 264.0 + 16.0) << "and within its reach";
+}
+TEST_F(KeptDistance, AMageWithoutTheSoulCastsFromWhereItStands) {
+    const Kept kept = CastAtASlimeTwoTilesOff(false);
+    ASSERT_GE(kept.atCast, 0.0) << "the mage cast at the slime";
+    EXPECT_LE(kept.atCast, 3 * 32.0);
 }
 
 }  // namespace kept_distance
