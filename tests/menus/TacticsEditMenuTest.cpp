@@ -288,7 +288,7 @@ TEST(TacticsEditMenuTest, AMemberReadingFourRulesHasTheOtherRowsDimmed) {
     constexpr std::int32_t kFourRuleSoul = 544;
     TacticsEditRig rig;
     CPlayerCharacter& member = g_GameRecord.party[0];
-    g_GameRecord.thirdGroupOpen = 1;  // the souls' slot
+    g_GameRecord.soulSlotOpen = 1;  // the souls' slot
     SetStockCount(g_GameRecord, kFourRuleSoul, 1);
     ASSERT_TRUE(member.SetEquipment(kFirstThirdGroupSlot, kFourRuleSoul, true, true, true));
     member.ComputeBaseParams(false);

@@ -18,6 +18,7 @@
 #include "game/character/EquipSet.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
+#include "game/record/Stock.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
 #include "support/SampleMapFiles.h"
@@ -81,10 +82,9 @@ protected:
         EXPECT_GE(nearest, 0);
         EXPECT_EQ(AddPartyMember(g_GameRecord, 30, kBlackMage, 20, false), 0);
         if (soul) {
-            CPlayerCharacter& member = g_GameRecord.party[0];
-            g_GameRecord.thirdGroupOpen = 1;  // the souls' slot is open
-            member.equipment.items[kFirstThirdGroupSlot] = kStrategistSoul;
-            member.ComputeBaseParams(false);
+            // The first soul obtained opens the souls' slot; the mage wears it.
+            AddItem(g_GameRecord, kStrategistSoul, 1);
+            EXPECT_TRUE(g_GameRecord.party[0].SetEquipment(kFirstThirdGroupSlot, kStrategistSoul, true, true, true));
         }
         EXPECT_TRUE(game_.EnterMap(kField));
         CPlayerObj& mage = UnitOf(0);

@@ -596,7 +596,7 @@ TEST_F(MemberInPlayTest, WhatTheComputationTakesOffCountsAsAChangeOfEquipment) {
         {"a soul under the hero's idol", kFirstThirdGroupSlot, kSoul, kHerosIdol},
     };
     ASSERT_TRUE(test::WriteSampleMapFiles(5));
-    g_GameRecord.thirdGroupOpen = 1;
+    g_GameRecord.soulSlotOpen = 1;
     CPlayerCharacter& m = Warrior();
     ASSERT_TRUE(game_.EnterMap(5));
     g_MapMode.BeginBattle();
