@@ -147,7 +147,7 @@ bool SureHit(const CBattleObj* user, const CBattleObj& target) {
 void RecoverMpFrom(CBattleObj& unit, std::int32_t key) {
     if (Has(unit, kPetrified) || unit.character == nullptr) return;
     const double gain = unit.GetRecoveryFactor() * Effect(unit, key, 2).first;
-    if (gain > 0) unit.RestoreMP(false, gain);
+    if (gain > 0) unit.character->RecoverMP(gain, unit.GetMaxMP());
 }
 
 }  // namespace
@@ -514,8 +514,9 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
             amount > 0) {
             RecoverMpFrom(*user, kEffectMpOnHit);
             RecoverMpFrom(target, kEffectMpWhenHit);
-            if (critical && party && g_DamageMedals.criticalMpRecovery && target.character != nullptr)
-                target.RestoreMP(false, target.GetRecoveryFactor());
+            if (critical && party && g_DamageMedals.criticalMpRecovery && target.character != nullptr &&
+                !Has(target, kPetrified))
+                target.character->RecoverMP(target.GetRecoveryFactor(), target.GetMaxMP());
         }
         if (party && (target.abilityFlags & CBattleObj::kMarksFall) != 0 && target.IsDown(false))
             target.fallenByDamage = 1;

@@ -142,13 +142,9 @@ HpChange CBattleObj::HealHP(CMapMode& map, double amount, std::uint32_t flags) {
 
 std::int32_t CBattleObj::RestoreMP(bool force, double amount) {
     if (character == nullptr || (!force && HasStatus(Status::kPetrified))) return 0;
-    const double before = character->mp.Get();
+    // MP alone: the reserve a cancelled charge gives back, or a gain, heals
+    // no HP with it.
     character->RecoverMP(amount, GetMaxMP());
-    const double added = character->mp.Get() - before;
-    if (added > 0 && IsPresent() && !IsDown(false) && GetHP() > 0) {
-        HpChange change;
-        character->RecoverHP(GetMaxHP() * added * 0.01, GetMaxHP(), change);
-    }
     return static_cast<std::int32_t>(amount);
 }
 
