@@ -55,11 +55,7 @@ void AppendHtmlColour(std::string_view tag, std::string& out) {
     if (!HasColourDigits(tag)) return;
     constexpr char kDigits[] = "0123456789abcdef";
     out += '#';
-    for (std::size_t i = 2; i < 5; ++i) {
-        const char digit = kDigits[DigitAt(tag, i)];
-        out += digit;
-        out += digit;
-    }
+    for (std::size_t i = 2; i < 5; ++i) out += kDigits[DigitAt(tag, i)];
 }
 
 std::vector<std::string_view> SplitOmittedTokens(std::string_view rest) {

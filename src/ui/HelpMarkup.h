@@ -68,7 +68,8 @@ int HexDigitValue(char c);
 // for a tag without '#'. Digits cut off the end of the tag count as 0.
 std::uint32_t ColourOfTag(std::string_view tag);
 
-// The colour of a colour tag as HTML writes it ("#ff8800"); empty without '#'.
+// The colour of a colour tag as HTML writes it, the hash sign and three
+// digits ("#f80"); empty without '#'.
 void AppendHtmlColour(std::string_view tag, std::string& out);
 
 // The tokens of an omitted-list tag after its 'o': each a letter and the

@@ -10,7 +10,7 @@ namespace qm {
 class CItemGetWindow : public CPlaneWindow {
 public:
     static constexpr std::int32_t kWidth = 260;
-    static constexpr std::int32_t kHeight = 48;
+    static constexpr std::int32_t kHeight = 50;
 
     // Shows the item with its row word at height y, from the start of the slide.
     void Start(std::int32_t itemId, std::uint32_t data, std::int32_t atY);

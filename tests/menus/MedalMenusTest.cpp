@@ -13,6 +13,8 @@
 
 #include "game/catalogue/Achievement.h"
 #include "game/record/GameRecord.h"
+#include "game/save/LoadGame.h"
+#include "game/save/SaveGame.h"
 #include "ListMenuRig.h"
 #include "menus/church/MedalMenus.h"
 #include "menus/church/OrderListMenu.h"
@@ -277,7 +279,7 @@ protected:
     OrderListMenuTest() {
         tools::SeedSampleState(g_GameRecord);
         g_GameRecord.orderCounts.fill(0);
-        g_GameRecord.orderSkillDisabled.fill(0);
+        g_GameRecord.orderFlags.fill(0);
     }
     COrderListMenu* OpenList() {
         g_GameRecord.orderStatus.Recalculate(g_GameRecord);
@@ -368,23 +370,41 @@ TEST_F(OrderListMenuTest, TheSwitchesTurnTheSkillsOffAndOnAtOnce) {
     // Box 0 at (530, 21), 24 wide, in the grade window.
     rig.ClickAt(390 + 16 + 530 + 12, 20 + 16 + 21 + 12);
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
-    EXPECT_EQ(g_GameRecord.orderSkillDisabled[0], 1);
+    EXPECT_EQ(g_GameRecord.orderFlags[0], 1);
     EXPECT_EQ(g_GameRecord.orderStatus.maxHp.Get(), 0);
     EXPECT_EQ(menu->effectsText().GetText().find("HP:"), std::string::npos);
 
     // "すべて有効化" at (200, -8) and "すべて無効化" at (350, -8), 120 wide, in
     // the effects window.
     const int buttonY = 180 + 16 - 8 + 16;
-    g_GameRecord.orderSkillDisabled[95] = 1;
+    g_GameRecord.orderFlags[95] = 1;
     rig.ClickAt(390 + 16 + 200 + 60, buttonY);
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
-    for (const std::uint8_t off : g_GameRecord.orderSkillDisabled) EXPECT_EQ(off, 0);
+    for (const std::uint8_t off : g_GameRecord.orderFlags) EXPECT_EQ(off, 0);
     EXPECT_EQ(g_GameRecord.orderStatus.maxHp.Get(), 150);
     rig.ClickAt(390 + 16 + 350 + 60, buttonY);
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
-    for (const std::uint8_t off : g_GameRecord.orderSkillDisabled) EXPECT_EQ(off, 1);
+    for (const std::uint8_t off : g_GameRecord.orderFlags) EXPECT_EQ(off, 1);
     EXPECT_EQ(g_GameRecord.orderStatus.maxHp.Get(), 0);
     EXPECT_EQ(menu->state, 0);
+}
+
+// A skill switched off in the list stays off in the saved game: a new game
+// turns every switch on again, and loading the save turns it off once more.
+TEST_F(OrderListMenuTest, ASwitchLastsThroughASaveAndANewGameClearsIt) {
+    constexpr std::int32_t kSlot = 6;
+    Medals(0, 0) = 1;
+    OpenList();
+    rig.ClickAt(390 + 16 + 530 + 12, 20 + 16 + 21 + 12);
+    ASSERT_EQ(g_GameRecord.orderFlags[0], 1);
+    ASSERT_TRUE(SaveGame(g_GameRecord, kSlot));
+
+    g_GameRecord.Reset();
+    for (const std::uint8_t off : g_GameRecord.orderFlags) EXPECT_EQ(off, 0);
+
+    ASSERT_TRUE(LoadGame(kSlot));
+    EXPECT_EQ(g_GameRecord.orderFlags[0], 1);
+    EXPECT_EQ(std::count(g_GameRecord.orderFlags.begin(), g_GameRecord.orderFlags.end(), 1), 1);
 }
 
 // Every class's gold: the bonuses, then a trait a line; a line that would
@@ -450,7 +470,7 @@ TEST_F(OrderListMenuTest, DecidingAClassDoesNothing) {
     Medals(1, 0) = 1;
     COrderListMenu* menu = OpenList();
     const auto counts = g_GameRecord.orderCounts;
-    const auto switches = g_GameRecord.orderSkillDisabled;
+    const auto switches = g_GameRecord.orderFlags;
     rig.game.Tap(Key::Down);
     EXPECT_EQ(menu->CurrentJob(), 1);
     ASSERT_NE(menu->GradeSkill(0), nullptr);
@@ -461,7 +481,7 @@ TEST_F(OrderListMenuTest, DecidingAClassDoesNothing) {
     EXPECT_EQ(menu->next, nullptr);
     EXPECT_EQ(menu->state, 0);
     EXPECT_EQ(g_GameRecord.orderCounts, counts);
-    EXPECT_EQ(g_GameRecord.orderSkillDisabled, switches);
+    EXPECT_EQ(g_GameRecord.orderFlags, switches);
 }
 
 }  // namespace

@@ -44,9 +44,10 @@ const std::map<std::int32_t, std::set<std::string>> kChangedByOpening{
     // the classes' CP, the bag's total counted down, the village levels passed
     // reached as achievements) and, as they close, send off the members past
     // their years: those leave the party, their cards close and what they wore
-    // goes back to the stock.
+    // goes back to the stock; the slots they leave count among the fallen.
     {kReturnToTownMenuId,
-     {"villageExperience", "villageLevel", "jobCp", "spoilsBag", "achievements", "party", "roster", "stock"}},
+     {"villageExperience", "villageLevel", "jobCp", "spoilsBag", "achievements", "party", "roster", "stock",
+      "fallenCount"}},
     // Both notices send the party home: it enters the village (a place seen)
     // and walks in (the distance walked).
     {kAllDeadMenuId, {"placeSeenFlags", "statistics"}},

@@ -27,7 +27,7 @@ public:
         std::vector<std::uint32_t> options;
     };
     std::array<Unit, kUnitSlotCount> units{};
-    bool fastCamera = false, tutorialHolds = false;
+    bool tutorialHolds = false;
     std::int32_t mouseState = 2;
     std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> notices;  // slot, code, value
     std::vector<std::tuple<std::int32_t, std::int32_t>> actions;                // slot, action
@@ -41,7 +41,6 @@ public:
     bool IsBlocked(const CMoveObj& unit) const override { return Of(unit).blocked; }
     bool IsCameraExempt(const CMoveObj& unit) const override { return Of(unit).exempt; }
     double WalkSpeed(const CMoveObj& unit, const CMapMode&) const override { return Of(unit).speed; }
-    bool HasFastCameraFeature() const override { return fastCamera; }
     bool TutorialHoldsCamera() const override { return tutorialHolds; }
     std::int32_t MouseStateWord() const override { return mouseState; }
     BattleMemberTotals ReadTotals(const CMoveObj& unit) const override { return Of(unit).totals; }

@@ -216,7 +216,6 @@ RecordDump DumpGameRecord(const CGameRecord& r) {
     d["orderFlags"] = Runs(r.orderFlags);
     const CBaseStatus& orderBonuses = r.orderStatus;
     d["orderStatus"] = Joined(Rendered{Text(orderBonuses)}, Listed(r.orderStatus.states));
-    d["orderSkillDisabled"] = Runs(r.orderSkillDisabled);
     d["fallenCount"] = Text(r.fallenCount);
     d["macros"] = Runs(r.macros);
     d["schedules"] = Runs(r.schedules);

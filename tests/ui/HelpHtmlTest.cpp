@@ -57,14 +57,14 @@ TEST_F(HelpHtmlTest, LinesBecomeHtml) {
          "<small>【Lv.3】</small>a<small>【Lv.＞2】</small>b<small>【Lv.＜1】</small>cd"},
         {"a value the same at every level", "<p7>", " 7"},
         {"a value by level", "<pp>", "【<small>(Lv.1)</small> 1、<small>(Lv.2)</small> 2、<small>(Lv.3)</small> 3】"},
-        {"colours as six digits", "<c#f80>a<c>b", "<font color='#ff8800'>a</font>b"},
+        {"colours as three digits", "<c#f80>a<c>b", "<font color='#f80'>a</font>b"},
         // Written safely whatever the markup holds.
         {"text is escaped", "R&D \"x\" 'y' a > b", "R&amp;D &quot;x&quot; &#39;y&#39; a &gt; b"},
         {"a link left open is closed at the line end", "<hc12>a", "<a href='cskill.html#12'>a</a>"},
-        {"a colour left open is closed at the line end", "<c#00d>a", "<font color='#0000dd'>a</font>"},
+        {"a colour left open is closed at the line end", "<c#00d>a", "<font color='#00d'>a</font>"},
         {"a colour replacing another closes it first", "<c#f00>a<c#00f>b",
-         "<font color='#ff0000'>a</font><font color='#0000ff'>b</font>"},
-        {"a cut or capital colour gives valid digits", "<c#F8>a", "<font color='#008800'>a</font>"},
+         "<font color='#f00'>a</font><font color='#00f'>b</font>"},
+        {"a cut or capital colour gives valid digits", "<c#F8>a", "<font color='#080'>a</font>"},
         {"a '<' with no '>'", "a<b", "a"},
         {"pen moves write nothing", "<x40>a<br/>b", "ab"},
     };

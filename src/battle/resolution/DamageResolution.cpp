@@ -146,7 +146,7 @@ bool SureHit(const CBattleObj* user, const CBattleObj& target) {
 void RecoverMpFrom(CBattleObj& unit, std::int32_t key) {
     if (Has(unit, kPetrified) || unit.character == nullptr) return;
     const double gain = unit.GetRecoveryFactor() * Effect(unit, key, 2).first;
-    if (gain > 0) unit.RestoreMP(false, gain);
+    if (gain > 0) unit.character->RecoverMP(gain, unit.GetMaxMP());
 }
 
 }  // namespace
@@ -161,15 +161,14 @@ ResolutionScope::ResolutionScope() { ++g_depth; }
 ResolutionScope::~ResolutionScope() { --g_depth; }
 
 void StartFollowUpAction(CMapMode& map, CBattleObj& user, std::int32_t number, std::int32_t level, std::int32_t slot,
-                         bool showName) {
+                         bool showName, bool firstHitSpent) {
     if (g_depth >= kMaxResolutionDepth) {
         Log(LogLevel::Warning, "follow-up action %d of slot %d not made: resolutions nested %d deep", number, user.index,
                     g_depth);
         return;
     }
-    if (CAction* made = CreateAction(map, &user, number, level, slot, 0, showName ? 1 : 0, 1)) {
-        made->firstResolution = false;
-    }
+    CAction* made = CreateAction(map, &user, number, level, slot, 0, showName ? 1 : 0, 1);
+    if (made != nullptr && firstHitSpent) made->firstResolution = false;
 }
 
 DamageParams ReadDamageParams(std::span<const std::int32_t> list) {
@@ -273,9 +272,11 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
             if (pierce.first != 0) t = static_cast<std::int32_t>(target.CompareMagic() * pierce.second * 0.01);
             else t = (100 - First(*user, kSkillPierce)) * t / 100;
         }
-        if ((flags & kFlagMagicDefence) != 0) t = target.CompareMagic();
-        if (critical) t = (user != nullptr && IsParty(*user) && g_DamageMedals.criticalIgnoresDefence) ? 0 : t / 2;
     }
+    // Magic defence stands on its own: a hit with it and without plain
+    // defence still meets the target's magic.
+    if ((flags & kFlagMagicDefence) != 0) t = target.CompareMagic();
+    if (critical) t = (user != nullptr && IsParty(*user) && g_DamageMedals.criticalIgnoresDefence) ? 0 : t / 2;
     d -= t;
     double m = 1.0;
     if (user != nullptr && (flags & kFlagAttackRate) != 0) {
@@ -315,8 +316,8 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
     if ((flags & kFlagTerrain) != 0) {
         d = d * (100 - First(target, kSkillTerrainGuard)) * 0.01;
         if ((map.mapOption & kMapDoubleTerrain) != 0) d *= 2;
-        if (IsParty(target) && g_BattleTurnSwitches.halfTerrainDamage != 0) {
-            d *= 0.5;
+        if (IsParty(target)) {
+            if (g_BattleTurnSwitches.halfTerrainDamage != 0) d *= 0.5;
             if (hitKind == kDrowning && g_DamageMedals.halveDrowning) d *= 0.5;
         }
     }
@@ -513,8 +514,9 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
             amount > 0) {
             RecoverMpFrom(*user, kEffectMpOnHit);
             RecoverMpFrom(target, kEffectMpWhenHit);
-            if (critical && party && g_DamageMedals.criticalMpRecovery && target.character != nullptr)
-                target.RestoreMP(false, target.GetRecoveryFactor());
+            if (critical && party && g_DamageMedals.criticalMpRecovery && target.character != nullptr &&
+                !Has(target, kPetrified))
+                target.character->RecoverMP(target.GetRecoveryFactor(), target.GetMaxMP());
         }
         if (party && (target.abilityFlags & CBattleObj::kMarksFall) != 0 && target.IsDown(false))
             target.fallenByDamage = 1;
@@ -537,7 +539,7 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
         }
         if ((flags & kFlagWeapon) != 0) {
             const AutoSkillEffect chain = Effect(*user, kEffectChainAction, 0);
-            if (chain.second > 0) StartFollowUpAction(map, *user, chain.first, chain.second, target.index, false);
+            if (chain.second > 0) StartFollowUpAction(map, *user, chain.first, chain.second, target.index, false, true);
         }
         if (!isMp && Has(*user, kDoubleEdge))
             ResolveDamage(map, action, nullptr, user, static_cast<std::int32_t>(static_cast<std::int64_t>(StatusSecond(*user, kDoubleEdge)) * amount / 100),
@@ -557,7 +559,7 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
         TryCounterAttack(map, target, *user);
         ApplyPainShare(map, action, target, *user, amount, reach);
         const AutoSkillEffect reply = Effect(target, kEffectReplyAction, 0);
-        if (reply.first > 0) StartFollowUpAction(map, target, reply.first, reply.second, user->index, false);
+        if (reply.first > 0) StartFollowUpAction(map, target, reply.first, reply.second, user->index, false, false);
     }
     if (isMp) return 0;
     return defeated ? (amount | kDamageDefeatedBit) : amount;
@@ -583,7 +585,7 @@ bool TryCounterAttack(CMapMode& map, CBattleObj& target, CBattleObj& attacker) {
         Log(LogLevel::Warning, "counter attack of slot %d not made: resolutions nested %d deep", target.index, g_depth);
         return false;
     }
-    if (CAction* made = CreateAction(map, &target, 5, 1, attacker.index, 0, 1, 1)) made->firstResolution = false;
+    CreateAction(map, &target, 5, 1, attacker.index, 0, 1, 1);
     return true;
 }
 

@@ -97,7 +97,10 @@ struct ResolutionScope {
     ResolutionScope(const ResolutionScope&) = delete;
     ResolutionScope& operator=(const ResolutionScope&) = delete;
 };
+// A blocking follow-up `number` at `level` of `user` at `slot`. A chain that
+// follows the user's own hit has spent the first-hit gamble; a reply to
+// another's hit keeps it.
 void StartFollowUpAction(CMapMode& map, CBattleObj& user, std::int32_t number, std::int32_t level,
-                         std::int32_t slot, bool showName);
+                         std::int32_t slot, bool showName, bool firstHitSpent);
 
 }  // namespace qm

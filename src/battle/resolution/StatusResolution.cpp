@@ -51,6 +51,7 @@ constexpr std::int32_t kImmune = 58;
 constexpr std::int32_t kSticky = 62;
 constexpr std::int32_t kCursePower = 82;      // 呪力
 constexpr std::int32_t kIgnoreResist = 88;    // 耐性無視
+constexpr std::int32_t kResistanceInfo = 87;  // information 87 + n: the resistance to status n
 constexpr std::uint32_t kImmunityCovers = 0x100f0fff;  // statuses 0-11, 16-19, 28
 constexpr std::int32_t kAilmentLengthSkill = 114;
 constexpr std::int32_t kRaisedLengthSkill = 151;
@@ -255,6 +256,8 @@ bool ResolveStatus(CMapMode& map, CAction* action, CBattleObj* user, CBattleObj&
                 c = Trunc(c * 1.5);
             }
             std::int32_t r = target.GetStatusResistance(status);
+            // Trying an ailment shows the target's resistance to it.
+            if (target.character != nullptr) target.character->OpenInfo(kResistanceInfo + status);
             if (user != nullptr && user->HasStatus(kIgnoreResist)) r = 0;
             c = Trunc((100.0 - r) * c / 100);
             d = (record.statusFlags & kResistanceLengthens) != 0 ? Trunc((100.0 + r) * d / 100)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "field/map/MapMode.h"
+#include "field/objects/ObjectRecord.h"
 #include "game/record/GameRecord.h"
 #include "platform/Input.h"
 
@@ -77,7 +78,7 @@ double CMapMode::CameraSpeed() const {
         fastest = std::max(fastest, unitSeam->WalkSpeed(*unit, *this));
     }
     double speed = fastest * kWalkToCamera;
-    if ((mapOption & kLeastCameraSpeed) != 0) speed = std::max(speed, unitSeam->HasFastCameraFeature() ? 3.75 : 2.5);
+    if ((mapOption & kLeastCameraSpeed) != 0) speed = std::max(speed, g_ObjectRecord.fastShip != 0 ? 3.75 : 2.5);
     return speed;
 }
 

@@ -150,7 +150,7 @@ void CMapMode::ChangeToMap(std::int32_t target, std::int32_t entry) {
     }
 
     partyPace = 0.0;
-    bannerCounter = -1;
+    chainBannerCounter = -1;  // the last map's chain is not shown on this one
     ClearMap();
     shownValue = nullptr;
     if (target == kValueWindowMap) {
@@ -183,9 +183,9 @@ void CMapMode::ChangeToMap(std::int32_t target, std::int32_t entry) {
 
     if (g_Tutorial != nullptr) {
         if (target == 1) {
-            // The record alone: the new-game field reset would end the
-            // tutorial that is entering its own first room.
-            g_GameRecord.ResetOwnState();
+            // The lesson is over when it reaches the village: a new game
+            // starts there, and the new game's reset ends the tutorial.
+            g_GameRecord.Reset();
             ChangeBgm(21, g_BgmState, 2);
         } else {
             entryTimer = kTutorialEntryTimer;

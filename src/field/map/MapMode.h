@@ -288,7 +288,6 @@ public:
     CMapObj* lostProperty = nullptr;
     std::int32_t updateStateA = 0;
     std::int32_t updateStateB = -1;
-    std::int32_t bannerCounter = -1;
     std::uint32_t inputLock = 0;
     CMapObj* hoveredObject = nullptr;
     CMapObj* selectedObject = nullptr;

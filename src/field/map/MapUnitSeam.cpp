@@ -62,7 +62,6 @@ public:
     bool IsBlocked(const CMoveObj&) const override { return false; }
     bool IsCameraExempt(const CMoveObj&) const override { return false; }
     double WalkSpeed(const CMoveObj& unit, const CMapMode& map) const override { return unit.GetSpeed(&map); }
-    bool HasFastCameraFeature() const override { return false; }
     bool TutorialHoldsCamera() const override { return g_Tutorial != nullptr && !g_Tutorial->scrollFlag; }
     std::int32_t MouseStateWord() const override { return 2; }
 
@@ -136,7 +135,6 @@ public:
     double WalkSpeed(const CMoveObj& unit, const CMapMode& map) const override { return unit.GetSpeed(&map); }
     // The record keeps no byte that raises the least camera speed, so the
     // camera keeps the plain floor.
-    bool HasFastCameraFeature() const override { return false; }
     bool TutorialHoldsCamera() const override { return g_Tutorial != nullptr && !g_Tutorial->scrollFlag; }
     // In the background the pointer does not scroll the map.
     std::int32_t MouseStateWord() const override { return static_cast<std::int32_t>(g_Framework.inputFocusState); }

@@ -34,8 +34,6 @@ public:
     virtual bool IsCameraExempt(const CMoveObj& unit) const = 0;
     // The unit's walking speed (pixels a frame).
     virtual double WalkSpeed(const CMoveObj& unit, const CMapMode& map) const = 0;
-    // The game record's feature byte that raises the least camera speed.
-    virtual bool HasFastCameraFeature() const = 0;
     // A tutorial runs and keeps the camera on the party.
     virtual bool TutorialHoldsCamera() const = 0;
     // The platform's mouse state word: 2 while the window holds the input

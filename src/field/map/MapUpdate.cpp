@@ -251,18 +251,14 @@ void CMapMode::RunActions() {
 
 void CMapMode::CheckParty(bool held) {
     if (areaNumber == 1 || entryTimer != 0 || g_GameRecord.mapModeBytes[kLuciferModeByte] != 0) return;
-    // An empty slot counts as down, so a party of three that falls is wiped
-    // out; but it is no fallen member: the fallen count raises the party's
-    // strength and lowers its costs, and a party of three would have them
-    // from the start.
-    std::int32_t incapacitated = 0, down = 0;
-    for (std::int32_t m = 0; m < kPartyUnitCount; ++m) {
-        if (!unitSeam->IsIncapacitated(Unit(m))) continue;
-        ++incapacitated;
-        if (g_GameRecord.party[static_cast<std::size_t>(m)].inUse != 0) ++down;
-    }
-    if (down != g_GameRecord.fallenCount) {
-        g_GameRecord.fallenCount = down;
+    // An empty slot counts as down, both for the wipe-out and for the fallen
+    // count that the members' strength and costs read: a party of three
+    // fights as one that has lost two.
+    std::int32_t incapacitated = 0;
+    for (std::int32_t m = 0; m < kPartyUnitCount; ++m)
+        if (unitSeam->IsIncapacitated(Unit(m))) ++incapacitated;
+    if (incapacitated != g_GameRecord.fallenCount) {
+        g_GameRecord.fallenCount = incapacitated;
         for (CPlayerCharacter& member : g_GameRecord.party)
             if (member.inUse != 0) member.ComputeBaseParams(false);
     }

@@ -142,13 +142,9 @@ HpChange CBattleObj::HealHP(CMapMode& map, double amount, std::uint32_t flags) {
 
 std::int32_t CBattleObj::RestoreMP(bool force, double amount) {
     if (character == nullptr || (!force && HasStatus(Status::kPetrified))) return 0;
-    const double before = character->mp.Get();
+    // MP alone: the reserve a cancelled charge gives back, or a gain, heals
+    // no HP with it.
     character->RecoverMP(amount, GetMaxMP());
-    const double added = character->mp.Get() - before;
-    if (added > 0 && IsPresent() && !IsDown(false) && GetHP() > 0) {
-        HpChange change;
-        character->RecoverHP(GetMaxHP() * added * 0.01, GetMaxHP(), change);
-    }
     return static_cast<std::int32_t>(amount);
 }
 
@@ -241,14 +237,16 @@ StatusEntry* CBattleObj::InflictStatus(CMapMode& map, std::int32_t status, std::
         if (GetHP() > GetMaxHP()) SetHP(GetMaxHP());
         break;
     case Status::kGravity: {
+        // A flier comes down onto the ground under it; every unit held by
+        // gravity lets go of its links and gives up a leap it was charging,
+        // which it could not start under gravity either.
         const std::int32_t unitKind = GetKind(nullptr);
-        if (unitKind >= 2) {
-            if (FindBlockAt(map, x, y, unitKind, false) >= 0 || IsAnchored(unitKind, map)) ApplyFieldEffect(map);
-            ReleaseUnitLinks(map, index, false);
-            if (actionNumber >= 0 && actionNumber < kComSkillCount &&
-                (g_ComSkillTable[static_cast<std::size_t>(actionNumber)].effectMask & kLeapingAction) != 0) {
-                CancelAction(map, true);
-            }
+        if (unitKind >= 2 && (FindBlockAt(map, x, y, unitKind, false) >= 0 || IsAnchored(unitKind, map)))
+            ApplyFieldEffect(map);
+        ReleaseUnitLinks(map, index, false);
+        if (actionNumber >= 0 && actionNumber < kComSkillCount &&
+            (g_ComSkillTable[static_cast<std::size_t>(actionNumber)].effectMask & kLeapingAction) != 0) {
+            CancelAction(map, true);
         }
         break;
     }
@@ -270,26 +268,24 @@ StatusEntry* CBattleObj::InflictStatus(CMapMode& map, std::int32_t status, std::
     case Status::kDispel:
         for (std::int32_t s = 32; s <= 63; ++s) RemoveStatus(map, s);
         break;
+    // What the party learns of an enemy kind, on whichever side the unit
+    // stands (a member's character keeps no information).
     case Status::kSeeThrough:
-        if (IsHostile()) {
-            character->OpenInfo(kInfoItem);
-            character->OpenInfo(kInfoSecondItem);
-            if (entry->power > 1) character->OpenInfo(kInfoSpecial);
-            if (entry->power > 2) character->OpenInfo(kInfoRare);
-        }
+        character->OpenInfo(kInfoItem);
+        character->OpenInfo(kInfoSecondItem);
+        if (entry->power > 1) character->OpenInfo(kInfoSpecial);
+        if (entry->power > 2) character->OpenInfo(kInfoRare);
         break;
     case Status::kSurvey:
-        if (IsHostile()) {
-            OpenInfoRange(*character, 0, 8);
-            OpenInfoRange(*character, 10, 12);
-            OpenInfoRange(*character, 31, 46);
-            if (entry->power > 1) {
-                character->OpenInfo(18);
-                OpenInfoRange(*character, 19, 30);
-                OpenInfoRange(*character, 47, 54);
-            }
-            if (entry->power > 2) OpenInfoRange(*character, 55, 118);
+        OpenInfoRange(*character, 0, 8);
+        OpenInfoRange(*character, 10, 12);
+        OpenInfoRange(*character, 31, 46);
+        if (entry->power > 1) {
+            character->OpenInfo(18);
+            OpenInfoRange(*character, 19, 30);
+            OpenInfoRange(*character, 47, 54);
         }
+        if (entry->power > 2) OpenInfoRange(*character, 55, 118);
         break;
     case Status::kHpUp:
         HealHP(map, entry->power - hpUpBefore, 0);

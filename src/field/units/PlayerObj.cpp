@@ -288,7 +288,7 @@ double CPlayerObj::GetBaseSpeed(const CMapMode& map) const {
         if (g_GameRecord.OptionWord(kPaceOption) != 0) speedValue = map.partyPace;
         speedValue += 4.0;
         if (map.partySkillFlags[kDashSkillFlag] != 0) speedValue += 4.0;
-    } else if (settings.battleTimer > 0 && settings.haste != 0) {
+    } else if (map.battleCounter > 0 && settings.haste != 0) {
         speedValue += 1.0;
     }
     return std::min(speedValue, kMaxSpeed);

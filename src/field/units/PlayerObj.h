@@ -12,14 +12,13 @@ namespace qm {
 class CPlayerCharacter;
 
 // What the party units read that nothing in the game sets: the record's
-// haste flag and the map's battle timer. Plain values, all off. (The
-// numbering option is the record's "ログ表示名" word, the constant speed its
-// "歩調合せ" with the map's party pace, the dash byte the map's party-skill
-// flag of "早馬の心得", the busy byte the map's own, and the fast-ship flag the
-// one the ship reads.)
+// haste flag. A plain value, off. (The numbering option is the record's
+// "ログ表示名" word, the constant speed its "歩調合せ" with the map's party
+// pace, the dash byte the map's party-skill flag of "早馬の心得", the busy byte
+// the map's own, the battle timer the map's battle counter, and the fast-ship
+// flag the one the ship reads.)
 struct PartyUnitSettings {
     std::uint8_t haste = 0;
-    std::int32_t battleTimer = 0;      // the map's battle timer
 };
 extern PartyUnitSettings g_PartyUnitSettings;
 

@@ -39,7 +39,7 @@ void COrderStatus::Recalculate(const CGameRecord& record) {
     for (int group = 0; group < kOrderJobGroupCount; ++group) {
         for (int tier = 0; tier < kOrderTierCount; ++tier) {
             const int index = group * kOrderTierCount + tier;
-            if (record.orderSkillDisabled[static_cast<std::size_t>(index)] != 0) continue;
+            if (record.orderFlags[static_cast<std::size_t>(index)] != 0) continue;
             if (!HoldsTierOrAbove(record, group, tier)) continue;
             ApplyModifier(FirstLevelModifier(g_AutoSkillTable[static_cast<std::size_t>(kFirstOrderAutoSkill + index)]));
         }

@@ -131,12 +131,11 @@ public:
     std::uint8_t returnedMark = 0;                            // back in the village since the last autosave
     std::array<std::int32_t, kPartySize> pendingOrderChecks{};  // roster index by party slot, -1 none
     std::array<std::int32_t, kOrderCount> orderCounts{};
-    std::array<std::uint8_t, kOrderCount> orderFlags{};       // shown as new in the order list
+    // Order effects the player switched off in the order list, by job group
+    // and tier as the order counts: saved, and cleared by a new game.
+    std::array<std::uint8_t, kOrderCount> orderFlags{};
     COrderStatus orderStatus;
-    // Order effects the player switched off, by job group and tier as the
-    // order counts; and how many party units are down now (kept by the field,
-    // none in a new game).
-    std::array<std::uint8_t, kOrderCount> orderSkillDisabled{};
+    // How many party units are down now (kept by the field, none in a new game).
     std::int32_t fallenCount = 0;
     std::array<CMacro, kMacroCount> macros{};
     std::array<CSchedule, kScheduleCount> schedules{};

@@ -122,15 +122,21 @@ void CountNewEquipmentKind(CGameRecord& record, std::int32_t itemId) {
     NotifyAchievementTotal(record, kind.event, counters[static_cast<std::size_t>(shown)]);
 }
 
+// A find with no recipe is one of the legendary pieces, and a valuable is
+// one of the story's keys, letters and manuals: each gets its own
+// announcement the first time. One byte marks both.
+bool CarriesLegendMark(const CItemData* item) {
+    if (const auto* made = dynamic_cast<const CCreateItemData*>(item)) return made->uncraftable != 0;
+    if (const auto* material = dynamic_cast<const CMaterialData*>(item)) return material->valuable != 0;
+    return false;
+}
+
 void FirstObtained(CGameRecord& record, std::int32_t itemId) {
-    if (itemId >= kFirstNonEquipmentId) return;
-    if (const auto* item = dynamic_cast<const CEquipmentData*>(FindItem(itemId))) {
-        RevealEquipment(record, *item);
-        // A find with no recipe is one of the legendary pieces: it gets its
-        // own announcement.
-        if (item->uncraftable != 0) OpenMenu(&g_MenuRoot, kLegendItemMenuId, itemId);
-    }
-    CountNewEquipmentKind(record, itemId);
+    const CItemData* item = FindItem(itemId);
+    if (itemId < kFirstNonEquipmentId)
+        if (const auto* equipment = dynamic_cast<const CEquipmentData*>(item)) RevealEquipment(record, *equipment);
+    if (CarriesLegendMark(item)) OpenMenu(&g_MenuRoot, kLegendItemMenuId, itemId);
+    if (itemId < kFirstNonEquipmentId) CountNewEquipmentKind(record, itemId);
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ void COrderListMenu::SetCurrentJob() {
         // A higher grade held teaches the lower grades' skills too.
         held += MedalsHeld(currentJob_, i);
         disableBoxes_[at].flag =
-            &g_GameRecord.orderSkillDisabled[static_cast<std::size_t>(currentJob_ * kGrades + i)];
+            &g_GameRecord.orderFlags[static_cast<std::size_t>(currentJob_ * kGrades + i)];
         if (held < 1) continue;
         CAutoSkillData& skill = g_AutoSkillTable[static_cast<std::size_t>(kOrderListFirstMedalSkill + kGrades * currentJob_ + i)];
         gradeRows_[at].element = &skill;
@@ -173,7 +173,7 @@ bool COrderListMenu::Update() {
         if (!buttons_[k].CheckClick(effectsWindow_, focus)) continue;
         PlayMenuSound(kSoundDecide);
         // Every class's switches, also of the classes not shown.
-        g_GameRecord.orderSkillDisabled.fill(static_cast<std::uint8_t>(k));
+        g_GameRecord.orderFlags.fill(static_cast<std::uint8_t>(k));
         ApplySwitches();
     }
     effectsText_.Update(effectsWindow_, focus);

@@ -280,7 +280,7 @@ TEST_F(ActionFactoryOrderTest, AnAnswerMadeWhileBuildingIsAppendedBeforeTheActio
     ASSERT_EQ(map->runningActions.size(), 2u);
     EXPECT_EQ(map->runningActions[0]->actor, &enemy);
     EXPECT_EQ(map->runningActions[0]->actionNumber, 8);
-    EXPECT_FALSE(map->runningActions[0]->firstResolution);
+    EXPECT_TRUE(map->runningActions[0]->firstResolution) << "a reply to another's hit keeps its first-hit gamble";
     EXPECT_EQ(map->runningActions[1].get(), made);
     ASSERT_EQ(CreatedActions().size(), 2u);
     EXPECT_EQ(CreatedActions()[0].actorSlot, kEnemySlot);

@@ -135,11 +135,13 @@ TEST_F(DamageResolutionTest, TheHitRollFloorsHalvesCapsAndTheMpWallTurnsAwayTheR
 // Defence comes off the base first; only what is left meets the attack-rate
 // floor: below the rate m it moves half way up to m, and when that is still
 // below m / 2 it becomes half of itself plus m / 4. The weapon flag then
-// multiplies by m. 腕力 30 and 攻撃倍率 20, no spread, power 100.
+// multiplies by m. 腕力 30 and 攻撃倍率 20, no spread, power 100. Magic
+// defence takes the target's 魔力 (10) instead, with plain defence or alone.
 TEST_F(DamageResolutionTest, DefenceComesOffBeforeTheAttackRateFloor) {
-    constexpr std::uint32_t kStrengthBase = 0x100, kWeapon = 0x1000, kDefence = 0x2000;
+    constexpr std::uint32_t kStrengthBase = 0x100, kWeapon = 0x1000, kDefence = 0x2000, kMagicDefence = 0x200000;
     character.strength.Set(30);
     character.attackRate.Set(20);
+    enemy.enemy.magic.Set(10);
     struct Case { int defence; std::uint32_t flags; int damage; };
     const Case cases[] = {
         {0, kDefence, 30},            // 30 is not below 20: kept
@@ -147,6 +149,8 @@ TEST_F(DamageResolutionTest, DefenceComesOffBeforeTheAttackRateFloor) {
         {40, kDefence, 7},            // -10 -> 5, below 10 -> 2.5 + 5 = 7.5
         {25, 0, 30},                  // no defence flag: the target's defence is not read
         {25, kDefence | kWeapon, 250},  // 12.5 x 20
+        {25, kMagicDefence, 20},      // 30 - 10, not below 20
+        {25, kDefence | kMagicDefence, 20},  // the 魔力 replaces the defence
     };
     for (const Case& c : cases) {
         enemy.enemy.defence.Set(c.defence);

@@ -6,6 +6,7 @@
 #include "data/DataTables.h"
 #include "field/map/MapCamera.h"
 #include "field/map/MapMode.h"
+#include "field/objects/ObjectRecord.h"
 #include "game/catalogue/OptionSettingData.h"
 #include "game/record/GameRecord.h"
 #include "platform/Input.h"
@@ -79,13 +80,14 @@ TEST_F(MapCameraTest, KeysMoveAtTheFastestStandingMembersPaceAndDiagonalsByTheHa
         PutMember(1, 1600.0, 1600.0, c.speed);
         map->villageFlag = c.village;
         map->mapOption = c.option;
-        seam.fastCamera = c.feature;
+        g_ObjectRecord.fastShip = c.feature ? 1 : 0;
         map->cameraX = map->cameraY = 1600.0;
         Hold(c.keys);
         map->UpdateCamera(512, 384, 0);
         EXPECT_NEAR(map->cameraX - 1600.0, c.dx, 1e-9) << c.speed << " village " << int(c.village);
         EXPECT_NEAR(map->cameraY - 1600.0, c.dy, 1e-9) << c.speed << " village " << int(c.village);
     }
+    g_ObjectRecord.fastShip = 0;
 }
 
 TEST_F(MapCameraTest, ThePointerNearAnEdgeScrollsInProportionUnlessKeysOnlyOrOutsideTheWindow) {

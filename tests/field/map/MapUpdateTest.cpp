@@ -180,26 +180,26 @@ TEST_F(MapUpdateTest, TheWipeOutFadeNeverSetsTheMusicBelowSilenceAndARevivalBrea
     EXPECT_EQ(map->wipeOutCountdown, -1);
 }
 
-// With three members the two empty slots are no fallen members, so they add
-// nothing to the fallen count; they still leave nobody standing when the
-// three are down, which starts the wipe-out.
-TEST_F(MapUpdateTest, EmptySlotsAreNoFallenMembersYetAPartyOfThreeAllDownIsWipedOut) {
+// With three members the two empty slots count among the fallen from the
+// start, and leave nobody standing when the three are down, which starts the
+// wipe-out.
+TEST_F(MapUpdateTest, EmptySlotsCountAsFallenAndAPartyOfThreeAllDownIsWipedOut) {
     for (std::size_t m = 0; m < 3; ++m) g_GameRecord.party[m].inUse = 1;
     seam.units[3].incapacitated = true;  // as the game's seam answers for an empty slot
     seam.units[4].incapacitated = true;
     map->Update();
-    EXPECT_EQ(g_GameRecord.fallenCount, 0);
+    EXPECT_EQ(g_GameRecord.fallenCount, 2);
     EXPECT_EQ(map->wipeOutCountdown, -1);
 
     seam.units[1].incapacitated = true;
     map->Update();
-    EXPECT_EQ(g_GameRecord.fallenCount, 1);
+    EXPECT_EQ(g_GameRecord.fallenCount, 3);
     EXPECT_EQ(map->wipeOutCountdown, -1);
 
     seam.units[0].incapacitated = true;
     seam.units[2].incapacitated = true;
     map->Update();
-    EXPECT_EQ(g_GameRecord.fallenCount, 3);
+    EXPECT_EQ(g_GameRecord.fallenCount, 5);
     EXPECT_EQ(map->wipeOutCountdown, 1);
 }
 

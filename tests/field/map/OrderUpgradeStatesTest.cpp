@@ -34,9 +34,9 @@ void HoldOnly(const char* name) {
     ASSERT_GE(id, 0) << "no upgrade of that name";
     const std::int32_t index = id - kFirstOrderAutoSkill;
     g_GameRecord.orderCounts.fill(0);
-    g_GameRecord.orderSkillDisabled.fill(1);
+    g_GameRecord.orderFlags.fill(1);
     g_GameRecord.orderCounts[static_cast<std::size_t>(index / kOrderTierCount * kOrderTierCount + 2)] = 1;
-    g_GameRecord.orderSkillDisabled[static_cast<std::size_t>(index)] = 0;
+    g_GameRecord.orderFlags[static_cast<std::size_t>(index)] = 0;
     g_GameRecord.orderStatus.Recalculate(g_GameRecord);
 }
 

@@ -95,21 +95,20 @@ TEST_F(PlayerUnitTest, WalkingSpeedByFormationDashAndBattle) {
         std::int32_t battle;
         double movement;
         std::uint8_t fastShip, dash, constant, haste;
-        std::int32_t timer;
         double speed;
     } cases[] = {
-        {0x2, -33, 3.0, 0, 1, 0, 0, 0, 2.5},          // anchored: no dash bonus
-        {0x2, -33, 3.0, 1, 0, 0, 0, 0, 3.75},
-        {0x2, 5, 3.0, 0, 0, 0, 0, 0, 2.5},
-        {0, -33, 3.0, 0, 0, 0, 0, 0, 7.0},
-        {0, -33, 3.0, 0, 1, 0, 0, 0, 11.0},
-        {0, -33, 9.0, 0, 1, 0, 0, 0, 15.0},            // 17 held at 15
-        {0x40000000, -33, 3.0, 0, 0, 0, 0, 0, 4.75},   // a quarter, then + 4
-        {0, 5, 3.0, 0, 1, 0, 1, 1, 4.0},               // battle: + 1 with haste, no walking bonus
-        {0, 5, 3.0, 0, 0, 0, 1, 0, 3.0},
-        {0, -32, 3.0, 0, 0, 0, 0, 0, 7.0},             // -32 is no battle
-        {0, -33, 3.0, 0, 0, 1, 0, 0, 6.5},             // "歩調合せ": the party pace 2.5, + 4
-        {0, 5, 3.0, 0, 0, 1, 0, 0, 3.0},               // in battle each at its own
+        {0x2, -33, 3.0, 0, 1, 0, 0, 2.5},          // anchored: no dash bonus
+        {0x2, -33, 3.0, 1, 0, 0, 0, 3.75},
+        {0x2, 5, 3.0, 0, 0, 0, 0, 2.5},
+        {0, -33, 3.0, 0, 0, 0, 0, 7.0},
+        {0, -33, 3.0, 0, 1, 0, 0, 11.0},
+        {0, -33, 9.0, 0, 1, 0, 0, 15.0},            // 17 held at 15
+        {0x40000000, -33, 3.0, 0, 0, 0, 0, 4.75},   // a quarter, then + 4
+        {0, 5, 3.0, 0, 1, 0, 1, 4.0},               // battle: + 1 with haste, no walking bonus
+        {0, -5, 3.0, 0, 0, 0, 1, 3.0},              // just after a battle: no haste, no walking bonus
+        {0, -32, 3.0, 0, 0, 0, 0, 7.0},             // -32 is no battle
+        {0, -33, 3.0, 0, 0, 1, 0, 6.5},             // "歩調合せ": the party pace 2.5, + 4
+        {0, 5, 3.0, 0, 0, 1, 0, 3.0},               // in battle each at its own
     };
     for (const auto& c : cases) {
         map->mapOption = c.option;
@@ -121,7 +120,6 @@ TEST_F(PlayerUnitTest, WalkingSpeedByFormationDashAndBattle) {
         g_GameRecord.OptionWord(kPaceOption) = c.constant;
         map->partyPace = 2.5;
         g_PartyUnitSettings.haste = c.haste;
-        g_PartyUnitSettings.battleTimer = c.timer;
         EXPECT_DOUBLE_EQ(unit.GetBaseSpeed(*map), c.speed) << c.option << " " << c.battle << " " << c.movement;
     }
     // A flying unit (a body kind: kind 3) is no ship passenger.

@@ -29,7 +29,7 @@ protected:
         skill.levels[1] = {999, 999};  // only the first level counts
     }
     void Hold(int group, int tier, int count) { record->orderCounts[static_cast<std::size_t>(3 * group + tier)] = count; }
-    void Disable(int group, int tier) { record->orderSkillDisabled[static_cast<std::size_t>(3 * group + tier)] = 1; }
+    void Disable(int group, int tier) { record->orderFlags[static_cast<std::size_t>(3 * group + tier)] = 1; }
 
     test::CatalogueSnapshot tables;
     std::unique_ptr<CGameRecord> record = std::make_unique<CGameRecord>();
@@ -64,7 +64,7 @@ TEST_F(OrderStatusTest, DisabledOrdersGiveNothing) {
     EXPECT_FALSE(orders.IsOn(13));
     EXPECT_EQ(orders.accuracy.Get(), 20);
 
-    record->orderSkillDisabled.fill(1);
+    record->orderFlags.fill(1);
     orders.Recalculate(*record);
     EXPECT_EQ(orders.strength.Get(), 0);
     EXPECT_EQ(orders.accuracy.Get(), 0);

@@ -29,7 +29,7 @@ using test::RecordDump;
 // and battle's working values, and marks the menus clear. A load leaves them
 // as a new game has them.
 const char* const kNotSaved[] = {"spoilsBag",      "setAsideBag",  "mapModeBytes",
-                                 "returnedMark",   "pendingOrderChecks", "orderSkillDisabled", "fallenCount",
+                                 "returnedMark",   "pendingOrderChecks", "fallenCount",
                                  "scheduleMarks",  "battleTotalsIndex",  "battleTotals",       "option13",
                                  "newItemMarks",   "previewedUpgradeItem", "regionList",         "mapWord",
                                  "macroRunState",  "soulCraftOpen", "partsCraftOpen", "rareDropsShown"};
