@@ -10,6 +10,6 @@ namespace qm {
 // sizeof(CGameRecord) when its every field was last written by MakeSaveFile,
 // read by LoadGame and shown by the test dump. A new field changes the size and
 // stops the build at each of the three until it is handled there.
-inline constexpr std::size_t kCheckedGameRecordSize = 234712;
+inline constexpr std::size_t kCheckedGameRecordSize = 234616;
 
 }  // namespace qm
