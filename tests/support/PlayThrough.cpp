@@ -58,6 +58,9 @@ constexpr std::int32_t kFisherman = 93;
 constexpr int kFishermansPlain = 1;  // "東の平原へ", the second row
 constexpr std::int32_t kSword = 1;   // the coast chest's item
 constexpr int kMostEnemiesOnAMap = 16;
+// Rounds by the coast a party may go before its results, when no member has
+// risen a level yet.
+constexpr int kMostExtraRounds = 2;
 constexpr int kEquipmentCommand = 1;  // the main menu's second row
 constexpr int kWeaponSlotRow = 0;
 constexpr int kWeaponSlot = 0;
@@ -119,6 +122,20 @@ CEnemyObj* NearestStandingEnemy() {
         }
     }
     return nearest;
+}
+
+// The standing enemy with the most HP left (the nearest of equals): the
+// party takes on the one that would last longest while it is fresh.
+CEnemyObj* ToughestStandingEnemy() {
+    CEnemyObj* toughest = nullptr;
+    for (CMapObj* object : g_MapMode.objects) {
+        auto* enemy = dynamic_cast<CEnemyObj*>(object);
+        if (enemy == nullptr || enemy->active == 0 || !enemy->IsPresent() || enemy->IsDown(false) ||
+            enemy->character == nullptr)
+            continue;
+        if (toughest == nullptr || enemy->character->hp.Get() > toughest->character->hp.Get()) toughest = enemy;
+    }
+    return toughest;
 }
 
 constexpr int kWholeParty = 5;
@@ -397,6 +414,11 @@ bool PlayThrough::HomeWithTheSpoils() {
     if (!MeetAnEnemy()) return Fail("the first field's second fight meets an enemy");
     if (!WinTheFight()) return Fail("the party wins the first field's second fight");
     Checkpoint("the first field won again");
+    // A party that has not risen a level yet goes round by the coast once
+    // more (each map's enemies are back when the party comes in), at most
+    // twice: the results must find a member a level up.
+    for (int round = 0; round < kMostExtraRounds && !AMemberRoseALevel(); ++round)
+        if (!AnotherRound()) return false;
     const CMapObj& westRoad = g_MapMode.MovePoint(kFieldWestRoad);
     if (!ClickOnMap(westRoad.x, westRoad.y)) return Fail("the view finds the first field's west road");
     // The results open as the village comes in, before its fade ends.
@@ -412,6 +434,20 @@ bool PlayThrough::HomeWithTheSpoils() {
     Click();
     if (!Until([] { return InMap(kVillage) && MapSettled(); }, 300))
         return Fail("a click closes the results and the village takes commands");
+    return true;
+}
+
+// Down to the coast and back through the first field, each fight won.
+bool PlayThrough::AnotherRound() {
+    if (!Until(MapSettled, 300)) return Fail("the first field takes commands before another round");
+    if (!TakeTheRoad("the first field's south road", kFieldSouthRoad, kCoast, "the coast")) return false;
+    if (!Until(MapSettled, 300)) return Fail("the coast takes commands on another round");
+    if (!WinTheFight()) return Fail("the party wins the coast's fight on another round");
+    if (!Until(MapSettled, 300)) return Fail("the coast takes commands after another round's fight");
+    if (!TakeTheRoad("the coast's north road", kCoastNorthRoad, kFirstField, "the first field")) return false;
+    if (!Until(MapSettled, 300)) return Fail("the first field takes commands on another round");
+    if (!MeetAnEnemy()) return Fail("the first field's fight on another round meets an enemy");
+    if (!WinTheFight()) return Fail("the party wins the first field's fight on another round");
     return true;
 }
 
@@ -465,7 +501,7 @@ bool PlayThrough::MeetAnEnemy() {
 
 bool PlayThrough::WinTheFight() {
     for (int sent = 0; sent < kMostEnemiesOnAMap; ++sent) {
-        CEnemyObj* enemy = NearestStandingEnemy();
+        CEnemyObj* enemy = ToughestStandingEnemy();
         if (enemy == nullptr) return true;
         if (g_MapMode.selectedObject != enemy && !ClickOn(*enemy)) return false;
         if (!Until([&] { return !enemy->IsPresent() || enemy->IsDown(false); }, 1800)) return false;

@@ -68,6 +68,7 @@ private:
     bool TheFirstFieldWon();
     bool TheCoast();
     bool HomeWithTheSpoils();
+    bool AnotherRound();
     bool EquipTheSword();
     bool MeetAnEnemy();
     bool WinTheFight();

@@ -24,6 +24,8 @@
 namespace qm {
 namespace {
 
+constexpr int kCancelKey = 0x2C;  // Z
+
 class BossInPlay : public ::testing::Test {
 protected:
     static constexpr std::int32_t kField = 5;
@@ -99,6 +101,12 @@ TEST_F(BossInPlay, AGeneralThatStaysDownFallsAndPaysOnce) {
         std::int32_t highestDownCount = -1;
         bool running = false;
         for (int frame = 0; frame < 1200; ++frame) {
+            // A general that drops a valuable brings its notice, which the
+            // player closes with the cancel key once it has stood a while.
+            if (g_MenuRoot.next != nullptr && frame % 40 == 0) {
+                game_.Tap(kCancelKey);
+                continue;
+            }
             game_.Frame();
             highestDownCount = std::max(highestDownCount, general->downCounter);
             const CAction* scene = StagedFall();
