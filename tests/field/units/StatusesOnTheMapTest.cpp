@@ -8,25 +8,20 @@
 #include "field/units/PlayerObj.h"
 #include "game/character/EnemyCharacter.h"
 #include "game/record/GameRecord.h"
-#include "game/record/Membership.h"
 #include "support/CatalogueFixture.h"
+#include "support/FieldStart.h"
 #include "support/GameHarness.h"
-#include "support/SampleMapFiles.h"
 
 namespace qm {
 namespace statuses_on_the_map {
 
 constexpr std::int32_t kField = 5;
 constexpr std::int32_t kSlime = 0;
+constexpr std::int32_t kWarrior = 0;
 
 class StatusesOnTheMap : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(game_.Start());
-        ASSERT_TRUE(test::WriteSampleMapFiles(kField));
-        ASSERT_EQ(AddPartyMember(g_GameRecord, 20, 0, 20, false), 0);
-        ASSERT_TRUE(game_.EnterMap(kField));
-    }
+    void SetUp() override { ASSERT_TRUE(test::StartWithAMemberOnAField(game_, kField, 20, kWarrior)); }
     void TearDown() override { test::ResetGlobals(); }
 
     static CPlayerObj& UnitOf() { return dynamic_cast<CPlayerObj&>(g_MapMode.Unit(0)); }
