@@ -23,7 +23,7 @@ void CheckTag(std::string_view tag) {
     (void)qm::ColourOfTag(tag);
     std::string html;
     qm::AppendHtmlColour(tag, html);
-    Require(html.empty() || html.size() == 7);
+    Require(html.empty() || html.size() == 4);  // "#" and three hexadecimal digits
     if (tag.empty()) return;
     const std::string_view rest = tag.substr(1);
     std::string joined;
