@@ -71,14 +71,14 @@ TEST_F(MapChangeInPlay, ALessonThatReachesTheVillageEndsWithANewGame) {
     ASSERT_EQ(AddPartyMember(g_GameRecord, 20, 0, 20, false), 0);
     ASSERT_TRUE(game_.EnterMap(kField));
     g_Tutorial = std::make_unique<CTutorial>();
-    g_GameRecord.eventFlags[40] = 1;
+    g_GameRecord.eventFlags[20] = 1;
 
     g_ModeChangeRequest.fadeCounter = 255;
     ChangeMap(kVillage, 0, 0);
     for (int i = 0; i < 120 && (g_ModeChangeRequest.pending || g_MapMode.areaNumber != kVillage); ++i) game_.Frame();
     ASSERT_EQ(g_MapMode.areaNumber, kVillage);
     EXPECT_EQ(g_Tutorial, nullptr);
-    EXPECT_EQ(g_GameRecord.eventFlags[40], 0) << "a new game's record";
+    EXPECT_EQ(g_GameRecord.eventFlags[20], 0) << "a new game's record";
     EXPECT_EQ(g_GameRecord.party[0].inUse, 0);
 
     // A lesson's map would hold the party with its own entry and lock.
