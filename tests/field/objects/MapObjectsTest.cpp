@@ -18,6 +18,7 @@
 #include "game/record/GameRecord.h"
 #include "game/record/Stock.h"
 #include "game/catalogue/AreaData.h"
+#include "support/ScriptedDraws.h"
 #include "support/CatalogueFixture.h"
 #include "platform/Files.h"
 #include "platform/Framework.h"
@@ -459,6 +460,10 @@ TEST_F(MapObjectsTest, APersonWalkingRoundABlockGivesItsWalkUp) {
     CPersonObj person;
     person.Setup(100, 0, 300, 320, true, 0);
     person.SetGoal(map.get(), 520, 320, 1.0, 0.0);
+    // A wanderer at rest draws one in fifty for a new stroll; none of these
+    // draws starts one, whatever the clock seeded.
+    const std::vector<std::pair<int, int>> noStroll(300, {0, 50});
+    test::ScriptDraws(noStroll);
     bool detoured = false;
     for (int frame = 0; frame < 200 && !detoured; ++frame) {
         person.Update(0, 0, 1, *map, 0);
