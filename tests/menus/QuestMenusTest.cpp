@@ -600,6 +600,18 @@ TEST(ExplorerMenuTest, WithNothingKnownThePlaceholderRowStandsAlone) {
         EXPECT_EQ(menu->List().rows[0]->id, 1023);
         EXPECT_EQ(menu->List().rowData[0], 0x4000002u);
         EXPECT_TRUE(menu->HintGreyed());
+        // It names itself, with no target to hide and no level to recommend.
+        rig.game.device.ClearRecord();
+        rig.game.Frame();
+        const auto inTheList = [&](std::u8string_view text) {
+            int count = 0;
+            for (const test::RecordedText* drawn : rig.game.device.TextsContaining(text)) count += drawn->x >= 510;
+            return count;
+        };
+        EXPECT_EQ(inTheList(u8"項目がありません"), 1);
+        EXPECT_EQ(inTheList(u8"？？？"), 0);
+        EXPECT_EQ(inTheList(u8"推奨Lv"), 0);
+        EXPECT_EQ(inTheList(u8"出現地域：- - -"), 1);
         rig.ClickAt(510 + 40, 50 + 20);
         EXPECT_EQ(rig.MenuSounds(), std::vector<int>{c.opens ? 9 : 11});
         EXPECT_EQ(menu->next != nullptr, c.opens);

@@ -20,8 +20,10 @@ std::span<const ItemAmount> UpToEndMark(std::span<const ItemAmount> pairs) {
     return pairs.first(static_cast<std::size_t>(end - pairs.begin()));
 }
 
+// Enemy index 0 is no enemy: the list's placeholder request names nobody,
+// so it has no target to find, no region and no level to recommend.
 const CEnemyJobData* EnemyRow(std::int32_t enemy) {
-    if (enemy < 0 || enemy >= kEnemyJobCount) return nullptr;
+    if (enemy <= 0 || enemy >= kEnemyJobCount) return nullptr;
     return &g_EnemyJobTable[static_cast<std::size_t>(enemy)];
 }
 
@@ -164,8 +166,9 @@ void CRareInfoData::Draw(const CPlaneWindow& window, int x, int y, int width, st
     const int leftX = x + kRowIconTextIndent;
     const int rightX = RowRightMargin(window, x, width);
 
-    // A titled request keeps its title until the target is found.
-    const char* name = found ? GetName(true) : HasOwnName() ? text : "？？？";
+    // A titled request keeps its title until the target is found; the
+    // placeholder names itself.
+    const char* name = found || enemyIndex == 0 ? GetName(true) : HasOwnName() ? text : "？？？";
     DrawWindowText(window, kRowFont, name, leftX, y + kFirstLineTop, kRowTextColour, TextFormat::Left);
     const StateText state = StateTextOf(*this, record);
     DrawWindowText(window, kRowFont, state.text, rightX, y + kFirstLineTop, state.colour, TextFormat::Right);
