@@ -109,6 +109,43 @@ TEST_F(PartyOnTheMap, TheLifeOrbStandsItsWearerUpOnceInABattle) {
     EXPECT_TRUE(Logged(died)) << "down again, it falls with its line";
 }
 
+// A wearer warded against every status ("完全ST防御", auto skill 169) cannot
+// take the stand-up the orb offers: it falls as anyone falls, with its line,
+// in the middle of the battle. No item or class of the game gives a member
+// that ward, and the members' skills are worked out again as the battle goes
+// (a fall changes the fallen count), so for this test the orb grants the
+// ward beside its own stand-up.
+TEST_F(PartyOnTheMap, AWearerWardedAgainstEveryStatusRefusesTheStandUpAndFalls) {
+    constexpr std::int32_t kFullWard = 169;
+    auto& orb = dynamic_cast<CEquipmentData&>(*FindItem(kLifeOrb));
+    const std::vector<ItemAttribute> ownAttributes = orb.attributes;
+    orb.attributes.push_back({256, kFullWard, 1});
+    const struct PutBack {
+        CEquipmentData& orb;
+        const std::vector<ItemAttribute>& attributes;
+        ~PutBack() { orb.attributes = attributes; }
+    } putBack{orb, ownAttributes};
+
+    Join(kWarrior);
+    Join(kWarrior);
+    SetStockCount(g_GameRecord, kLifeOrb, 1);
+    ASSERT_TRUE(Member(0).SetEquipment(kFirstAccessorySlot, kLifeOrb, true, true, true));
+    ASSERT_TRUE(game_.EnterMap(kField));
+    ASSERT_TRUE(Member(0).HoldsAutoSkill(112));
+    ASSERT_TRUE(Member(0).HoldsAutoSkill(kFullWard));
+    const std::string died = Member(0).GetName() + " は死んでしまった . . .";
+
+    g_MapMode.BeginBattle();
+    game_.Frame();
+    Member(0).hp.Set(0);
+    game_.Frames(5);
+    ASSERT_GT(g_MapMode.battleCounter, -32) << "still in the battle";
+    EXPECT_FALSE(UnitOf(0).HasStatus(kUnyielding));
+    EXPECT_TRUE(UnitOf(0).IsDown(false));
+    for (int frame = 0; frame < 60 && !Logged(died); ++frame) game_.Frame();
+    EXPECT_TRUE(Logged(died));
+}
+
 // The stand-up holds while the battle runs, however long: it has no time of
 // its own to run out (a slime beside the party keeps a fight of 40 seconds
 // going; the status rows' default for special states is 30 seconds).
