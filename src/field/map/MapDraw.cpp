@@ -8,7 +8,6 @@
 #include "data/ChipTerrainTable.h"
 #include "field/map/MapBanners.h"
 #include "field/map/MapMode.h"
-#include "field/map/MapRecordBytes.h"
 #include "field/map/MiniMap.h"
 #include "game/record/GameRecord.h"
 #include "platform/Device.h"
@@ -33,10 +32,6 @@ constexpr float kTintDepth = 0.105f;
 constexpr std::int32_t kSpecialUpperMap = 559;
 constexpr std::int32_t kMazeMap = 360;
 constexpr std::int32_t kFirstPictureChip = 10000;
-
-// While the opening demonstration plays on the map, the map draws no top
-// layer (clock, banners, pause text, hover labels) and no fade of its own.
-bool OpeningDemoOnMap() { return g_MapRecordBytes.openingDemoOnMap != 0; }
 
 float UpperLayerDepth(std::uint32_t mapOption) {
     if ((mapOption & CMapMode::kUpperCoversAll) != 0) return 0.11f;
@@ -121,7 +116,9 @@ void CMapMode::Draw() {
     DrawChainBanner(*this);
     DrawEventPicture(*this);
     messageWindow.DrawText(g_GameRecord.OptionWord(kTextSpeedOption));
-    if (OpeningDemoOnMap()) return;
+    // While the opening demonstration plays on the map, the map draws no top
+    // layer (clock, banners, pause text, hover labels) and no fade of its own.
+    if (g_GameRecord.OpeningDemoOnMap()) return;
     DrawMapTopLayer(*this);
     DrawMapChangeFade(*this);
 }

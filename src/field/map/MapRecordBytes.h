@@ -1,7 +1,7 @@
 #pragma once
-// Game-record bytes the map change and the map's frame read that the game
-// record does not carry yet. Stand-in: plain values, all clear, until the
-// record carries them (start-up and the test harness clear them).
+// A game-record byte the map's frame reads that the game record does not
+// carry yet. Stand-in: a plain value, clear, until the record carries it
+// (start-up and the test harness clear it).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -9,8 +9,7 @@
 namespace qm {
 
 struct MapRecordBytes {
-    std::uint8_t widerExploring = 0;    // the explored circle grows by 12
-    std::uint8_t openingDemoOnMap = 0;  // the opening demonstration plays on the map
+    std::uint8_t widerExploring = 0;  // the explored circle grows by 12
 };
 inline MapRecordBytes g_MapRecordBytes;
 

@@ -547,7 +547,7 @@ void CMapMode::Update() {
         }
     }
     // 29. The opening demonstration on the map gives way on cancel.
-    if (g_MapRecordBytes.openingDemoOnMap != 0 && Pressed(Button::Cancel))
+    if (g_GameRecord.OpeningDemoOnMap() && Pressed(Button::Cancel))
         OpenMenu(&g_MenuRoot, kOpeningExitMenuId, 0);
 }
 

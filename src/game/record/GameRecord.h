@@ -182,7 +182,10 @@ public:
     // lists show the soul heading.
     std::uint8_t soulSlotOpen = 0;
     std::int32_t lostAngelMonth = 0;       // month stamp of a special condition of the field
-    std::int32_t mapWord = 0;              // read by the map mode
+    // The opening demonstration plays on the map while this word is 0 or
+    // more; a new game sets it to -1, and it is not saved.
+    std::int32_t mapWord = -1;
+    bool OpeningDemoOnMap() const { return mapWord >= 0; }
     AchievementMap achievements;
     std::vector<CPersonalHistory> roster;  // every adventurer who ever joined
     GameStatistics statistics;

@@ -8,6 +8,8 @@
 #include "MapDataWriter.h"
 #include "data/DataTables.h"
 #include "field/map/MapMode.h"
+#include "game/record/Membership.h"
+#include "menus/OpeningExitMenu.h"
 #include "game/record/GameRecord.h"
 #include "platform/Files.h"
 #include "platform/TextureCache.h"
@@ -15,6 +17,7 @@
 #include "support/GameHarness.h"
 #include "support/ImageFixtures.h"
 #include "support/LogCapture.h"
+#include "support/SampleMapFiles.h"
 #include "support/TempGameFolder.h"
 
 namespace qm {
@@ -205,6 +208,39 @@ TEST_F(MapModeTest, PartySkillsComeFromTheMembersInUseAndTheEffectIsTheSmallestV
         for (std::size_t i = 0; i < c.flags.size(); ++i) EXPECT_EQ(map->partySkillFlags[i], c.flags[i]) << i;
     }
     g_GameRecord = *std::make_unique<CGameRecord>();
+}
+
+// The record's second map word marks the opening demonstration playing on
+// the map: a new game sets it to -1, and a right click on a field then opens
+// only the field's own menu; at 0 the same click offers to skip the
+// demonstration.
+TEST(MapModeStartTest, TheOpeningDemonstrationPlaysOnTheMapWhileTheRecordsWordIsSet) {
+    {
+        test::GameHarness game;
+        ASSERT_TRUE(game.Start());
+        ASSERT_TRUE(test::WriteSampleMapFiles(5));
+        ASSERT_EQ(AddPartyMember(g_GameRecord, 20, 0, 18, false), 0);
+        ASSERT_TRUE(game.EnterMap(5));
+        game.Frames(60);
+        EXPECT_EQ(g_GameRecord.mapWord, -1) << "a new game";
+        const auto skipOffered = [] {
+            for (const CMenuData* m = g_MenuRoot.next.get(); m != nullptr; m = m->next.get())
+                if (dynamic_cast<const COPExitMenu*>(m) != nullptr) return true;
+            return false;
+        };
+        for (const std::int32_t word : {-1, 0}) {
+            SCOPED_TRACE(word);
+            g_MenuRoot.next.reset();
+            game.Frames(2);
+            g_GameRecord.mapWord = word;
+            game.MouseDown(1);
+            game.Frame();
+            game.MouseUp(1);
+            game.Frames(2);
+            EXPECT_EQ(skipOffered(), word >= 0);
+        }
+    }
+    test::ResetGlobals();
 }
 
 TEST(MapModeStartTest, StartUpLoadsTheChipSheetsAndAResetGivesThemBack) {

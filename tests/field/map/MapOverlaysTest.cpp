@@ -183,7 +183,7 @@ TEST_F(MapOverlaysTest, TheOpeningDemoOnTheMapHidesTheTopLayerAndTheFade) {
     EXPECT_FALSE(GlyphLefts(0xffffffff, 340.0f, 400.0f).empty());
     EXPECT_EQ(clockPanels(), 1u);
     EXPECT_EQ(device.Draws().back()->vertices[0].colour, 0xff000000u) << "the fade, full black at 16";
-    g_MapRecordBytes.openingDemoOnMap = 1;
+    g_GameRecord.mapWord = 0;
     DrawFrame();
     EXPECT_TRUE(GlyphLefts(0xffffffff, 340.0f, 400.0f).empty());
     EXPECT_EQ(clockPanels(), 0u);
