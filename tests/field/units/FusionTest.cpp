@@ -126,6 +126,55 @@ TEST_F(FusionTest, AnAkashionFusedFourTimesBecomesAnAkalegionWhereItStands) {
     EXPECT_EQ(unit->enemyKind, kAkalegion);
 }
 
+// The アカシオン carries a slime ("担ぎ中" on it, "担ぐ" on the slime, each
+// naming the other's slot) when it is fused. Changed, it carries nobody: the
+// slime is let go and walks its own way instead of riding on the アカレギオン,
+// and the map runs on.
+TEST_F(FusionTest, TheChangeLetsGoOfWhatHeldTheOldForm) {
+    constexpr std::int32_t kHeld = 79, kHolding = 80;
+    SetStockCount(g_GameRecord, kLegionHunt, 1);
+    CEnemyObj* unit = Spawn(kAkashion, 2);
+    CEnemyObj* slime = Spawn(kSlime, 5, 2);
+    ASSERT_NE(unit, nullptr);
+    ASSERT_NE(slime, nullptr);
+    ASSERT_NE(slime->InflictStatus(g_MapMode, kHeld, 600, unit->index, 0, true, true, false), nullptr);
+    ASSERT_NE(unit->InflictStatus(g_MapMode, kHolding, 600, slime->index, 0, true, true, false), nullptr);
+    // A carried unit stands where its carrier's facing puts it.
+    const auto carried = [&] {
+        const double dx = slime->x - unit->x, dy = slime->y - unit->y;
+        return (dx == -16 && dy == -1) || (dx == 0 && dy == -16) || (dx == 16 && dy == -1) || (dx == 0 && dy == 12);
+    };
+    game.Frame();
+    ASSERT_TRUE(carried());
+
+    ASSERT_NE(Fuse(*unit, 4), nullptr);
+    game.Frame();
+    ASSERT_EQ(unit->enemyKind, kAkalegion);
+    EXPECT_FALSE(slime->HasStatus(kHeld));
+    EXPECT_FALSE(unit->HasStatus(kHolding));
+    bool apart = false;
+    for (int frame = 0; frame < 300; ++frame) {
+        ASSERT_TRUE(game.Frame());
+        apart = apart || !carried();
+    }
+    EXPECT_TRUE(apart) << "the slime no longer rides on it";
+    EXPECT_EQ(g_MapMode.areaNumber, kField);
+}
+
+// Felled in the frame it was fused, before its step came, the アカシオン
+// falls as an アカシオン: the change stands no fallen unit up.
+TEST_F(FusionTest, AnAkashionFelledBeforeItsStepFallsAsItWas) {
+    SetStockCount(g_GameRecord, kLegionHunt, 1);
+    CEnemyObj* unit = Spawn(kAkashion, 3);
+    ASSERT_NE(unit, nullptr);
+    ASSERT_NE(Fuse(*unit, 4), nullptr);
+    unit->SetHP(0);
+    game.Frames(60);
+    EXPECT_EQ(unit->enemyKind, kAkashion);
+    EXPECT_EQ(unit->GetName(), "アカシオン");
+    EXPECT_FALSE(unit->IsPresent()) << "it fell and left the map";
+}
+
 // Each case lacks one of the things the change needs; the unit keeps its kind
 // and is simply fused: whole again at (power + 1) times its maximum HP.
 struct KeptCase {
