@@ -39,7 +39,9 @@ class FusionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(test::StartWithAMemberOnAField(game, kField, 20, kWarrior));
-        // The two kinds' sheets: アカシオン draws from sheet 151, アカレギオン from 221.
+        // The two kinds' sheets, by the ids between the anchors (49, 110) and
+        // (166, 176), and (248, 209) and (290, 251): アカシオン (id 122) draws
+        // from sheet 151, アカレギオン (id 260) from 221.
         const std::vector<Colour> texels(384 * 256, 0xff3060a0u);
         for (const char* name : {"data_r\\character\\151", "data_r\\character\\221"})
             test::WriteGameImage(name, test::RgbaPicture(384, 256, texels));
@@ -64,14 +66,14 @@ protected:
     test::GameHarness game;
 };
 
-// The hunt runs; the アカシオン is striking the member when the fourth fusion
-// lands. For the rest of that frame it is a fused アカシオン, whole again at
-// five times its maximum HP; at its next step it is an アカレギオン in the
-// same place and slot, at the HP of its row (a unique kind of level 35: 12 x
-// the 9,300 of its band x (1 + 260 mod 5 / 4) = 111,600), without the status, wearing
-// its own sheet, and the map hails it as a hunted enemy. Then it fights as
-// that kind: every action it takes for some hundreds of frames is one of its
-// kind's rules.
+// The hunt runs; the アカシオン's blow at the member is still running when
+// the fourth fusion lands. For the rest of that frame it is a fused
+// アカシオン, whole again at five times its maximum HP; at its next step it is
+// an アカレギオン in the same place and slot, at the HP of its row (a unique
+// kind of level 35: 12 x the 9,300 of its band x (1 + 260 mod 5 / 4) =
+// 111,600), without the status, drawn from its own sheet, and the map hails
+// it as a hunted enemy. Then it fights as that kind: every action it takes
+// for some hundreds of frames is one of its kind's rules.
 TEST_F(FusionTest, AnAkashionFusedFourTimesBecomesAnAkalegionWhereItStands) {
     SetStockCount(g_GameRecord, kLegionHunt, 1);
     CEnemyObj* unit = Spawn(kAkashion, 3);
