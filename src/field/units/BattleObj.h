@@ -94,6 +94,8 @@ public:
     virtual bool IsBoss() const { return false; }
     virtual std::int32_t GetWeaponAttribute() const { return 0; }
     virtual void ResetCondition() {}
+    // The unit has just been fused `power` times over (status 77).
+    virtual void OnFused(CMapMode&, std::int32_t) {}
     // Held by an action that carries the unit across the field: a party unit
     // is then not put back on its anchor point; other units ignore it.
     virtual void SetHeld(std::uint8_t) {}

@@ -302,6 +302,7 @@ StatusEntry* CBattleObj::InflictStatus(CMapMode& map, std::int32_t status, std::
     case Status::kFusion:
         SetHP(GetMaxHP());
         SetMP(GetMaxMP());
+        OnFused(map, entry->power);
         break;
     case Status::kReturn:
         ResetBattleState(map);

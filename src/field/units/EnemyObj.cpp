@@ -85,6 +85,12 @@ constexpr bool kRareBonusFlag = false;
 constexpr std::int32_t kOwnKind = 352;
 constexpr std::int32_t kRebirthRadius = 64;
 
+// Fusion: the kind that fuses (its job, the record id of アカシオン), how many
+// fusions make it the kind made of them, and that kind (アカレギオン).
+constexpr std::int32_t kFusingJob = 122;
+constexpr std::int32_t kFusionsToChange = 4;
+constexpr std::int32_t kFusedKind = 228;
+
 // The map's operation for a fallen robber at its tile with the skill's level.
 // A stand-in: nothing, until the map carries it (what it does is the map's own).
 void RunRobberOperation(CMapMode&, std::int32_t, std::int32_t, std::int32_t) {}
@@ -104,6 +110,13 @@ void RunEnemyDownAction(CMapMode& map, CEnemyObj& enemy) {
 const CEnemyJobData* KindRecord(std::int32_t number) {
     if (number < 0 || number >= kEnemyJobCount) return nullptr;
     return &g_EnemyJobTable[static_cast<std::size_t>(number)];
+}
+
+// Whether the hunting request that names `kind` runs (its stock count is 1),
+// as the map asks before it lets a hunted kind appear.
+bool HuntRuns(const CEnemyJobData& kind) {
+    if (kind.rareEntry < 0 || kind.rareEntry >= kRareInfoCount) return false;
+    return g_RareInfoTable[static_cast<std::size_t>(kind.rareEntry)].HuntStateIn(g_GameRecord) == HuntState::kRunning;
 }
 
 // What a defeat counts for in the kind's information: its experience at the
@@ -153,6 +166,29 @@ void CEnemyObj::NotifyCondition(std::int32_t code, std::int32_t value) {
     if (dropCondition != nullptr) dropCondition->Notify(code, value);
 }
 
+void CEnemyObj::OnFused(CMapMode& map, std::int32_t power) {
+    if (enemy.jobRecord == nullptr || enemy.jobRecord->id != kFusingJob || power < kFusionsToChange) return;
+    if (map.IsBossBattle() || index < kFirstEnemyUnitSlot) return;
+    const CEnemyJobData* made = KindRecord(kFusedKind);
+    if (made != nullptr && HuntRuns(*made)) fusedFormDue = 1;
+}
+
+// The change waits for the unit's own step: a fusion lands while an action
+// resolves its hit on the unit, and the hit, the status's report and the
+// action go on with the unit as it was; the set-up would start its state
+// afresh under them.
+void CEnemyObj::TakeFusedForm(CMapMode& map) {
+    // What ties the old form to the others goes first: the support its action
+    // lends is given back, and a unit carrying it or carried by it lets go.
+    // What others lend it stays on it, as they will take it back from this slot.
+    EndSupportAction(map);
+    ReleaseUnitLinks(map, index, false);
+    const CModifierSet lent = received;
+    Setup(index - kFirstEnemyUnitSlot, kFusedKind, static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), &map,
+          false, false, true, true, true);
+    received = lent;
+}
+
 bool CEnemyObj::Setup(std::int32_t slot, std::int32_t kind, std::int32_t atX, std::int32_t atY, CMapMode* map,
                       bool refuseOnBlock, bool ignoreClass, bool appearAtOnce, bool forceAppearance,
                       bool loadSprite) {
@@ -162,6 +198,7 @@ bool CEnemyObj::Setup(std::int32_t slot, std::int32_t kind, std::int32_t atX, st
     // unit's character served earlier enemies: it stands on no ground until
     // its first frame finds one.
     enemy.terrainKind = -1;
+    fusedFormDue = 0;
     if (kind < 0 || kind >= kEnemyJobCount ||
         !enemy.SetEnemyJob(kind + kFirstEnemyId, map != nullptr ? map->mapOption : 0)) {
         Log(LogLevel::Warning, "enemy: no enemy kind %d in the table; the unit stays out", static_cast<int>(kind));
@@ -245,6 +282,11 @@ std::int32_t CEnemyObj::Update(double cameraX, double cameraY, double zoom, CMap
     // fade) holds the enemy whole: none of its steps runs, its down counter
     // among them, which would otherwise fell an enemy that stays down again.
     if (held != 0) return -1;
+    if (fusedFormDue != 0) {
+        fusedFormDue = 0;
+        // One that fell or left meanwhile stays as it was.
+        if (!IsAbsentOrDown(false)) TakeFusedForm(map);
+    }
     const CEnemyJobData* record = Record();
     // 1. A hidden enemy looks whether it may appear.
     if (active == 0) {
@@ -312,6 +354,7 @@ void CEnemyObj::LoadWings() {
 
 void CEnemyObj::Deactivate() {
     CBattleObj::Deactivate();
+    fusedFormDue = 0;
     targetSlot = -1;
     actingTarget = -1;
     enemy.enemyRecord = nullptr;

@@ -52,6 +52,10 @@ public:
     bool IsBoss() const override;
     std::int32_t GetKillCount() const override;
     void ResetCondition() override;
+    // An アカシオン (job 122) fused four times or more becomes an アカレギオン
+    // (kind 228) where it stands, outside a boss battle and while the hunt
+    // that names the アカレギオン runs. It changes at its next own step.
+    void OnFused(CMapMode& map, std::int32_t power) override;
     void NotifyCondition(std::int32_t code, std::int32_t value) override;
     // A map event: to the appearance condition, when the unit has one.
     void NotifyAppearanceCondition(std::int32_t code, std::int32_t value) {
@@ -101,8 +105,12 @@ public:
     std::uint8_t previousDecision = 0;
     // The view radius in tiles of a friend (the map sets it).
     std::int32_t viewValue = 32;
+    // Set when a fusion made the unit due to become the fused kind.
+    std::uint8_t fusedFormDue = 0;
 
 protected:
+    // Sets the unit up again as the fused kind where it stands.
+    void TakeFusedForm(CMapMode& map);
     // The conditions' answers: a missing condition is never satisfied.
     bool AppearConditionMet() const;
     bool DropConditionMet() const;
