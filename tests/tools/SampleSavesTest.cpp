@@ -2,12 +2,14 @@
 // the real load list: the seeded game in slot 0 with its village level,
 // date and five members; the older file in slot 1 showing the clock its head
 // keeps as a stored number; the damaged slot 2 showing its head and opening
-// the broken-save notice when loaded.
+// the broken-save notice when loaded. The seeded game goes on as loaded:
+// home from its first expedition whole, each member free to retire.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,9 +25,11 @@
 #include "game/modes/Mode.h"
 #include "game/catalogue/RareInfoData.h"
 #include "game/record/GameRecord.h"
+#include "game/record/Stock.h"
 #include "menus/ListMenuRig.h"
 #include "menus/events/ExplorerMenu.h"
 #include "menus/events/QuestMenus.h"
+#include "menus/results/ReturnTownMenu.h"
 #include "menus/save/SaveMenu.h"
 #include "menus/status/EnemyStatusMenu.h"
 #include "support/LogCapture.h"
@@ -55,6 +59,41 @@ protected:
         rig.Open(kLoadMenuId);
         LoadSlot(slot);
         for (int i = 0; i < 200 && (g_ModeChangeRequest.pending || g_MenuRoot.next != nullptr); ++i) rig.game.Frame();
+    }
+    // Clicks on an object of the map the party stands on, the view over it,
+    // as often as the party comes to rest short of what it is sent for:
+    // whether that came about.
+    template <typename Done>
+    bool SendThePartyTo(const CMapObj& target, Done done) {
+        for (int click = 0; click < 8 && !done(); ++click) {
+            g_MapMode.cameraX = target.x;
+            g_MapMode.cameraY = target.y;
+            // The view comes to rest over it.
+            double originX = -1.0, originY = -1.0;
+            for (int i = 0; i < 60; ++i) {
+                rig.game.Frame();
+                double x = 0.0, y = 0.0;
+                g_MapMode.GetViewOrigin(x, y);
+                if (x == originX && y == originY) break;
+                originX = x;
+                originY = y;
+            }
+            rig.ClickAt(static_cast<int>((target.x - originX) * g_MapMode.zoom),
+                        static_cast<int>((target.y - originY) * g_MapMode.zoom));
+            const CMoveObj& leader = g_MapMode.Unit(0);
+            double lastX = -1.0, lastY = -1.0;
+            for (int i = 0, still = 0; i < 900 && still < 30 && !done(); ++i) {
+                rig.game.Frame();
+                still = leader.x == lastX && leader.y == lastY ? still + 1 : 0;
+                lastX = leader.x;
+                lastY = leader.y;
+            }
+        }
+        return done();
+    }
+    // Along a road (a move point) into the area it leads to.
+    bool WalkTo(std::int32_t point, std::int32_t area) {
+        return SendThePartyTo(g_MapMode.MovePoint(point), [area] { return g_MapMode.areaNumber == area; });
     }
     // A new opener for the next menu, once a load has closed every menu.
     void NewOpener() {
@@ -192,17 +231,8 @@ TEST_F(SampleSavesTest, WalkingOutOfEitherGamesChurchShowsNoGreetingAndTheEastRo
         ASSERT_EQ(g_MapMode.areaNumber, kChurch) << "the load lands in the church";
         for (int i = 0; i < 120 && g_MapMode.entryTimer != 0; ++i) rig.game.Frame();
 
-        // The view over the door, the pointer on it, a click: the party walks out.
-        const CMapObj& door = g_MapMode.MovePoint(kChurchDoor);
-        g_MapMode.cameraX = door.x;
-        g_MapMode.cameraY = door.y;
-        rig.game.Frame();
-        double originX = 0.0, originY = 0.0;
-        g_MapMode.GetViewOrigin(originX, originY);
-        rig.ClickAt(static_cast<int>((door.x - originX) * g_MapMode.zoom),
-                    static_cast<int>((door.y - originY) * g_MapMode.zoom));
-        for (int i = 0; i < 600 && g_MapMode.areaNumber != kVillage; ++i) rig.game.Frame();
-        ASSERT_EQ(g_MapMode.areaNumber, kVillage) << "the church's door leads to the village";
+        // A click on the door: the party walks out.
+        ASSERT_TRUE(WalkTo(kChurchDoor, kVillage)) << "the church's door leads to the village";
 
         rig.game.device.ClearRecord();
         bool message = false, picture = false;
@@ -217,6 +247,104 @@ TEST_F(SampleSavesTest, WalkingOutOfEitherGamesChurchShowsNoGreetingAndTheEastRo
         EXPECT_EQ(g_MapMode.BlockAt(kEastRoadTileX, kEastRoadTileY), -1) << "the fence stands on the road east";
         NewOpener();
     }
+}
+
+// The log's lines about an item lost at the stock's count of 999.
+std::vector<std::string> LostItemLines(const test::LogCapture& log) {
+    std::vector<std::string> lines;
+    for (const test::LoggedLine& line : log.lines)
+        if (line.text.find("stock is full") != std::string::npos || line.text.find("lost:") != std::string::npos)
+            lines.push_back(line.text);
+    return lines;
+}
+
+// The seeded game goes on: loaded through the list, out of the church, down
+// the village's south road to the first field, the bag a fallen party left
+// there picked up, and back by the field's west road; the expedition's
+// results counted and clicked away. All five members come home and stay,
+// each with the weapon it set out with; the bag's two ores reach the stock
+// and nothing is lost at the stock's count. The thief and the farmer once
+// retired there, aged 25 and 30, and the bronze sword and the farmer's
+// weapon were lost to a stock that held 999 of each.
+TEST_F(SampleSavesTest, TheSeededGameComesHomeFromItsFirstExpeditionWhole) {
+    constexpr std::int32_t kVillage = 0, kChurch = 1, kChurchDoor = 0, kVillageSouthRoad = 4;
+    constexpr std::int32_t kFirstField = 5, kHomeRoad = 0;
+    constexpr std::int32_t kBagsOre = 686;
+    LoadGame(0);
+    ASSERT_EQ(g_MapMode.areaNumber, kChurch) << "the load lands in the church";
+    std::array<std::string, 5> names;
+    std::array<std::int32_t, 5> weapons{}, weaponsHeld{};
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+        names[slot] = g_GameRecord.party[slot].name;
+        weapons[slot] = g_GameRecord.party[slot].equipment.items[0];
+        weaponsHeld[slot] = GetStockCount(g_GameRecord, weapons[slot]);
+    }
+    ASSERT_EQ(GetStockCount(g_GameRecord, kBagsOre), 0);
+    const test::LogCapture log;
+    const auto settle = [&] {
+        for (int i = 0; i < 120 && g_MapMode.entryTimer != 0; ++i) rig.game.Frame();
+    };
+    settle();
+    ASSERT_TRUE(WalkTo(kChurchDoor, kVillage)) << "the church's door leads to the village";
+    settle();
+    ASSERT_TRUE(WalkTo(kVillageSouthRoad, kFirstField)) << "the village's south road leads to the first field";
+    settle();
+    ASSERT_NE(g_MapMode.lostProperty, nullptr) << "the lost bag lies on the first field";
+    ASSERT_TRUE(SendThePartyTo(*g_MapMode.lostProperty,
+                               [&] { return g_GameRecord.lostProperty.count(kFirstField) == 0; }))
+        << "the party picks up the lost bag";
+    ASSERT_TRUE(WalkTo(kHomeRoad, kVillage)) << "the first field's west road leads home";
+    const auto results = [] { return dynamic_cast<const CReturnTownMenu*>(test::ListMenuRig::Top()); };
+    for (int i = 0; i < 900 && (results() == nullptr || results()->phase() != CReturnTownMenu::kDone); ++i)
+        rig.game.Frame();
+    ASSERT_NE(results(), nullptr) << "the expedition's results";
+    rig.ClickAt(512, 384);
+    for (int i = 0; i < 120 && g_MenuRoot.next != nullptr; ++i) rig.game.Frame();
+    EXPECT_EQ(g_MenuRoot.next, nullptr) << "no farewell follows the results";
+
+    for (std::size_t slot = 0; slot < 5; ++slot) {
+        SCOPED_TRACE(slot);
+        const CPlayerCharacter& member = g_GameRecord.party[slot];
+        EXPECT_EQ(member.inUse, 1);
+        EXPECT_EQ(member.name, names[slot]);
+        EXPECT_EQ(member.equipment.items[0], weapons[slot]);
+        EXPECT_EQ(GetStockCount(g_GameRecord, weapons[slot]), weaponsHeld[slot]);
+    }
+    EXPECT_EQ(GetStockCount(g_GameRecord, kBagsOre), 2) << "the lost bag's ores";
+    EXPECT_EQ(LostItemLines(log), std::vector<std::string>{}) << log.Text();
+}
+
+// Every member of the seeded game may leave it with what it wears: the
+// church's retire menu lets each go in turn, and the stock takes back every
+// weapon. The bronze sword the leader, the thief and the second warrior wear
+// fills its count (996 held) and so does the farmer's weapon (998 held); each
+// was once held 999 times, so all four were refused.
+TEST_F(SampleSavesTest, EveryMemberOfTheSeededGameMayRetireAndTheStockTakesBackItsWeapon) {
+    constexpr std::int32_t kBronzeSword = 0, kFarmersWeapon = 161;
+    LoadGame(0);
+    ASSERT_EQ(g_MenuRoot.next, nullptr) << "the load closed every menu";
+    NewOpener();
+    const test::LogCapture log;
+    for (int slot = 4; slot >= 0; --slot) {
+        SCOPED_TRACE(slot);
+        CMenuData* retire = rig.Open(kRetireMenuId);
+        rig.ClickAt(150 + 240, 168 + 100 * slot + 50);  // the member's panel
+        rig.game.Frames(7);
+        rig.ClickAt(630 + 60, 168 + 100 * slot + 16 + 16);  // "はい"
+        EXPECT_EQ(g_GameRecord.party[static_cast<std::size_t>(slot)].inUse, 0) << "retired";
+        // The farewell, and any medal before it, closed with the cancel key.
+        for (int tap = 0; tap < 6 && rig.Top() != rig.opener; ++tap) {
+            rig.game.Frames(30);
+            rig.game.Tap(test::kCancelKey);
+        }
+        for (int i = 0; i < 30 && rig.OnChain(retire); ++i) rig.game.Frame();
+        if (slot > 0) {
+            ASSERT_EQ(rig.Top(), rig.opener) << "back at the church";
+        }
+    }
+    EXPECT_EQ(GetStockCount(g_GameRecord, kBronzeSword), 999);
+    EXPECT_EQ(GetStockCount(g_GameRecord, kFarmersWeapon), 999);
+    EXPECT_EQ(LostItemLines(log), std::vector<std::string>{}) << log.Text();
 }
 
 // The log's lines about missing pictures: each one named (at debug level,

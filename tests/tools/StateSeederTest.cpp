@@ -39,16 +39,20 @@ protected:
     test::GameHarness game;
 };
 
+// Each member below 25, the age whose levels' cost retires a member at the
+// return home: under 20 the age gives age - 15 levels, from 20 to 22 five.
 TEST_F(StateSeederTest, FiveMembersTwoOfOneJobAndTheLeaderOneLevelUpOnTheWay) {
     const struct {
-        std::int32_t job, level;
-    } expected[] = {{0, 11}, {1, 8}, {2, 9}, {0, 6}, {3, 12}};
+        std::int32_t job, level, age, ageLevels;
+    } expected[] = {{0, 11, 20, 5}, {1, 8, 18, 3}, {2, 9, 21, 5}, {0, 6, 16, 1}, {3, 12, 22, 5}};
     for (int slot = 0; slot < 5; ++slot) {
         SCOPED_TRACE(slot);
         const CPlayerCharacter& member = g_GameRecord.party[static_cast<std::size_t>(slot)];
         ASSERT_EQ(member.inUse, 1);
         EXPECT_EQ(member.JobNumber(), expected[slot].job);
         EXPECT_EQ(member.level.Get(), expected[slot].level);
+        EXPECT_EQ(member.GetAge(), expected[slot].age);
+        EXPECT_EQ(member.GetAgeLevelBonus(), expected[slot].ageLevels);
     }
     // Level 10 needs 400 x 10 + 3000 = 7000 for 11: 7500 leaves 500, and the
     // level the party set out with stays 10 for the results screen.
@@ -151,15 +155,18 @@ TEST_F(StateSeederTest, TheSmithHasAnItemToMakeOneToUpgradeAndASpentMaterial) {
 }
 
 // What the equipment screens show: a soul slot for everyone and a soul in
-// member 1's, the leader's sword worn and 999 more held, member 3 locked
-// for two minutes ("あと 120 秒").
-TEST_F(StateSeederTest, SoulSlotsAWornSwordHeld999TimesAndALockedMember) {
+// member 1's, the bronze sword worn by members 0, 2 and 3 and 996 more held
+// (so all three fit back into the stock), the farmer's weapon held 998
+// times besides the one worn, member 3 locked for two minutes ("あと 120 秒").
+TEST_F(StateSeederTest, SoulSlotsWornWeaponsWithRoomToGoBackAndALockedMember) {
     for (const CPlayerCharacter& member : g_GameRecord.party) EXPECT_EQ(member.slotCounts[2], 1);
     EXPECT_EQ(g_GameRecord.party[1].equipment.items[4], 530);
     EXPECT_EQ(g_GameRecord.stock[530].Get(), 0);
     EXPECT_EQ(g_GameRecord.party[1].equipmentChanged, 0);
-    EXPECT_EQ(g_GameRecord.party[0].equipment.items[0], 0);
-    EXPECT_EQ(g_GameRecord.stock[0].Get(), 999);
+    for (const std::size_t slot : {0, 2, 3}) EXPECT_EQ(g_GameRecord.party[slot].equipment.items[0], 0) << slot;
+    EXPECT_EQ(g_GameRecord.stock[0].Get(), 996);
+    EXPECT_EQ(g_GameRecord.party[4].equipment.items[0], 161);
+    EXPECT_EQ(g_GameRecord.stock[161].Get(), 998);
     EXPECT_EQ(g_GameRecord.party[3].GetEquipChangeBlock(), 120 << 16);
     EXPECT_EQ(g_GameRecord.party[0].GetEquipChangeBlock(), 0);
 }

@@ -105,13 +105,14 @@ void SeedBench(CGameRecord& record) {
 }
 
 // The first soul obtained opens the soul slots for everyone, and one member
-// wears it; the leader's worn sword is held 999 times more, so taking it
-// off is refused; a member under the equipment lock shows the banner.
+// wears it; the leader's worn sword is held as many times more as leave room
+// for every copy the members wear; a member under the equipment lock shows
+// the banner.
 void SeedEquipmentSamples(CGameRecord& record) {
     CPlayerCharacter& wearer = record.party[kSoulWearer];
     AddItem(record, kSoulItem, 1);
     wearer.SetEquipment(kFirstThirdGroupSlot, kSoulItem, true, true, true);
-    AddItem(record, kWornFullItem, kMaxStockCount - GetStockCount(record, kWornFullItem));
+    AddItem(record, kWornSword, kWornSwordsHeld - GetStockCount(record, kWornSword));
     for (CPlayerCharacter& member : record.party) {
         member.ComputeBaseParams(false);
         member.equipmentChanged = 0;
@@ -448,7 +449,7 @@ void SeedSampleState(CGameRecord& record) {
     record.spoilsBag.total.Set(kLootExp);
 
     SeedBench(record);
-    AddItem(record, kUnbenchableWeapon, 999);
+    AddItem(record, kFarmersWeapon, kFarmersWeaponsHeld);
     SeedEquipmentSamples(record);
     SeedLearnedSkills(record);
     SeedUnlockedClass(record);

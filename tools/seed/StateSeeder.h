@@ -37,7 +37,10 @@ inline constexpr std::uint32_t kRandomSeed = 1003;  // the members' names
 inline constexpr double kVillageExp = 539000;   // level 12 and 5000 towards 13
 inline constexpr std::array<int, 5> kJobs = {0, 1, 2, 0, 3};
 inline constexpr std::array<std::int32_t, 5> kLevels = {10, 8, 9, 6, 12};
-inline constexpr std::array<std::int32_t, 5> kAges = {20, 18, 25, 16, 30};
+// Every member has years to go: a member retires at the first return home
+// once it is 25 (its age then costs it levels), and a year passes in twelve
+// minutes of play. The youngest has nine years left, the farmer three.
+inline constexpr std::array<std::int32_t, 5> kAges = {20, 18, 21, 16, 22};
 inline constexpr double kLeaderExp = 7500;  // slot 0: level 10 to 11 with 500 over
 inline constexpr std::int32_t kFullItem = 573;  // 999 in stock
 inline constexpr std::int32_t kSpentItem = 1;   // obtained, all 3 sold: 0 in stock
@@ -72,13 +75,17 @@ inline constexpr std::int32_t kFormerAdventurers = 2;
 inline constexpr std::array<int, 2> kBenchJobs = {1, 2};
 inline constexpr std::array<std::int32_t, 2> kBenchLevels = {7, 5};
 inline constexpr std::array<std::int32_t, 2> kBenchAges = {19, 22};
-// Slot 4's weapon, which no other member wears, is also held 999 times: the
-// member cannot be benched.
-inline constexpr std::int32_t kUnbenchableWeapon = 161;
+// Slot 4's weapon, which no other member wears, is held 998 times: one
+// short of full, so the member may still be benched or retire, its weapon
+// filling the count as it goes back.
+inline constexpr std::int32_t kFarmersWeapon = 161;
+inline constexpr std::int32_t kFarmersWeaponsHeld = 998;
 // The equipment screens' samples: the soul slots open, a soul worn, the
-// leader's sword held 999 times besides the one worn, a member who cannot
-// change equipment for a while.
-inline constexpr std::int32_t kWornFullItem = 0;  // the leader's bronze sword
+// leader's sword held 996 times besides the three worn (the leader's, the
+// thief's and the second warrior's: all three fit back, and the count is
+// then full), a member who cannot change equipment for a while.
+inline constexpr std::int32_t kWornSword = 0;  // the bronze sword
+inline constexpr std::int32_t kWornSwordsHeld = 996;
 inline constexpr std::int32_t kSoulItem = 530;
 inline constexpr int kSoulWearer = 1;
 inline constexpr int kLockedMember = 3;
