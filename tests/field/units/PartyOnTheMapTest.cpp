@@ -66,6 +66,23 @@ protected:
         for (int frame = 0; frame < 20 && enemy.active == 0; ++frame) game_.Frame();
         return enemy;
     }
+    // Two warriors on the field, the first wearing the life orb, and a battle
+    // begun in which the wearer drops to 0 HP; five frames later. Gives the
+    // line the wearer's death would write.
+    std::string FellTheOrbsWearerInABattle() {
+        Join(kWarrior);
+        Join(kWarrior);
+        SetStockCount(g_GameRecord, kLifeOrb, 1);
+        EXPECT_TRUE(Member(0).SetEquipment(kFirstAccessorySlot, kLifeOrb, true, true, true));
+        EXPECT_TRUE(game_.EnterMap(kField));
+        EXPECT_TRUE(Member(0).HoldsAutoSkill(112));
+        g_MapMode.BeginBattle();
+        game_.Frame();
+        Member(0).hp.Set(0);
+        game_.Frames(5);
+        EXPECT_GT(g_MapMode.battleCounter, -32) << "still in the battle";
+        return Member(0).GetName() + " は死んでしまった . . .";
+    }
     static bool Logged(const std::string& line) {
         for (const CBattleLog& entry : g_MapMode.log)
             if (entry.message == line) return true;
@@ -80,19 +97,7 @@ protected:
 // member fights on with "不撓不屈" and is not dead. When the battle is over the
 // state goes, and the member falls for good with its line in the log.
 TEST_F(PartyOnTheMap, TheLifeOrbStandsItsWearerUpOnceInABattle) {
-    Join(kWarrior);
-    Join(kWarrior);
-    SetStockCount(g_GameRecord, kLifeOrb, 1);
-    ASSERT_TRUE(Member(0).SetEquipment(kFirstAccessorySlot, kLifeOrb, true, true, true));
-    ASSERT_TRUE(game_.EnterMap(kField));
-    ASSERT_TRUE(Member(0).HoldsAutoSkill(112));
-    const std::string died = Member(0).GetName() + " は死んでしまった . . .";
-
-    g_MapMode.BeginBattle();
-    game_.Frame();
-    Member(0).hp.Set(0);
-    game_.Frames(5);
-    ASSERT_GT(g_MapMode.battleCounter, -32) << "still in the battle";
+    const std::string died = FellTheOrbsWearerInABattle();
     EXPECT_TRUE(UnitOf(0).HasStatus(kUnyielding));
     EXPECT_FALSE(UnitOf(0).IsDown(false)) << "it stands at 0 HP";
     EXPECT_EQ(UnitOf(0).standUpReady, 0);
@@ -126,20 +131,8 @@ TEST_F(PartyOnTheMap, AWearerWardedAgainstEveryStatusRefusesTheStandUpAndFalls) 
         ~PutBack() { orb.attributes = attributes; }
     } putBack{orb, ownAttributes};
 
-    Join(kWarrior);
-    Join(kWarrior);
-    SetStockCount(g_GameRecord, kLifeOrb, 1);
-    ASSERT_TRUE(Member(0).SetEquipment(kFirstAccessorySlot, kLifeOrb, true, true, true));
-    ASSERT_TRUE(game_.EnterMap(kField));
-    ASSERT_TRUE(Member(0).HoldsAutoSkill(112));
+    const std::string died = FellTheOrbsWearerInABattle();
     ASSERT_TRUE(Member(0).HoldsAutoSkill(kFullWard));
-    const std::string died = Member(0).GetName() + " は死んでしまった . . .";
-
-    g_MapMode.BeginBattle();
-    game_.Frame();
-    Member(0).hp.Set(0);
-    game_.Frames(5);
-    ASSERT_GT(g_MapMode.battleCounter, -32) << "still in the battle";
     EXPECT_FALSE(UnitOf(0).HasStatus(kUnyielding));
     EXPECT_TRUE(UnitOf(0).IsDown(false));
     for (int frame = 0; frame < 60 && !Logged(died); ++frame) game_.Frame();
