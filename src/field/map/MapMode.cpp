@@ -13,6 +13,7 @@
 #include "field/units/BattleObjDraw.h"
 #include "game/catalogue/AreaData.h"
 #include "game/catalogue/EnemyJobData.h"
+#include "game/catalogue/RareInfoData.h"
 #include "game/record/Calendar.h"
 #include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
@@ -31,7 +32,6 @@ CMapMode g_MapMode;
 namespace {
 
 constexpr std::uint32_t kWindowColour = 0xb0ffffff;
-constexpr std::int32_t kRareGateItem = 928;    // + the enemy's hunt entry
 constexpr std::int32_t kPartyEffect = 0x18f00;
 constexpr std::array<std::int32_t, 5> kPartySkills = {36, 53, 54, 84, 209};
 
@@ -438,7 +438,7 @@ std::int32_t CMapMode::SpawnEnemy(std::int32_t enemyIndex, std::int32_t x, std::
     const std::int32_t spawnKind = enemy.appearance.type;
     if (!forced) {
         if (rare && (spawnKind < kAppearBoss || spawnKind > kAppearFinalBoss) &&
-            WholeOf(g_GameRecord.stock[static_cast<std::size_t>(kRareGateItem + enemy.rareEntry)]) != 1)
+            !HuntRuns(g_GameRecord, enemy.rareEntry))
             return startSlot;
         if (byChance && spawnKind == kAppearOrdinary && RandInt(100) >= enemy.appearance.first) return startSlot;
         if (!byChance && (enemyIndex == 239 || enemyIndex == 240)) rare = false;

@@ -112,13 +112,6 @@ const CEnemyJobData* KindRecord(std::int32_t number) {
     return &g_EnemyJobTable[static_cast<std::size_t>(number)];
 }
 
-// Whether the hunting request that names `kind` runs (its stock count is 1),
-// as the map asks before it lets a hunted kind appear.
-bool HuntRuns(const CEnemyJobData& kind) {
-    if (kind.rareEntry < 0 || kind.rareEntry >= kRareInfoCount) return false;
-    return g_RareInfoTable[static_cast<std::size_t>(kind.rareEntry)].HuntStateIn(g_GameRecord) == HuntState::kRunning;
-}
-
 // What a defeat counts for in the kind's information: its experience at the
 // party's progress against it.
 std::int32_t DefeatWorth(const CEnemyJobData& kind) { return kind.GetLevelColour(kind.Progress(g_GameRecord)).experience; }
@@ -170,7 +163,7 @@ void CEnemyObj::OnFused(CMapMode& map, std::int32_t power) {
     if (enemy.jobRecord == nullptr || enemy.jobRecord->id != kFusingJob || power < kFusionsToChange) return;
     if (map.IsBossBattle() || index < kFirstEnemyUnitSlot) return;
     const CEnemyJobData* made = KindRecord(kFusedKind);
-    if (made != nullptr && HuntRuns(*made)) fusedFormDue = 1;
+    if (made != nullptr && HuntRuns(g_GameRecord, made->rareEntry)) fusedFormDue = 1;
 }
 
 // The change waits for the unit's own step: a fusion lands while an action

@@ -184,6 +184,11 @@ void CRareInfoData::Draw(const CPlaneWindow& window, int x, int y, int width, st
                    kRowTextColour, TextFormat::Right);
 }
 
+bool HuntRuns(const CGameRecord& record, std::int32_t entry) {
+    if (entry < 0 || entry >= kRareInfoCount) return false;
+    return WholeOf(record.stock[static_cast<std::size_t>(kFirstHuntEntryId + entry)]) == HuntState::kRunning;
+}
+
 std::int32_t RareInfoSlotOfEnemy(std::int32_t enemy) {
     const auto found = std::ranges::find_if(g_RareInfoTable, [enemy](const CRareInfoData& request) {
         return request.IsWritten() && request.enemyIndex == enemy;

@@ -94,6 +94,10 @@ public:
 // Slot n holds item id 928 + n.
 extern std::array<CRareInfoData, kRareInfoCount> g_RareInfoTable;
 
+// Whether the hunt of request `entry` (0..95) runs in `record`: the stock
+// count of its item id is 1. A hunted kind appears only then.
+bool HuntRuns(const CGameRecord& record, std::int32_t entry);
+
 // The slot of the written request that targets enemy row `enemy`, or -1.
 // Empty slots carry enemy index 0 but target nothing, so they never match.
 std::int32_t RareInfoSlotOfEnemy(std::int32_t enemy);
