@@ -30,20 +30,7 @@ constexpr std::int32_t kActionStartCondition = 0x11;
 constexpr std::uint32_t kAttackBit = 0x100;
 constexpr std::int32_t kPartySlots = 5;
 
-std::vector<CreatedAction>& CreationLog() {
-    static std::vector<CreatedAction> log = [] {
-        std::vector<CreatedAction> out;
-        out.reserve(kCreationLogCapacity);
-        return out;
-    }();
-    return log;
-}
-
-void Remember(const CreatedAction& made) {
-    auto& log = CreationLog();
-    if (log.size() >= kCreationLogCapacity) log.erase(log.begin());
-    log.push_back(made);
-}
+ActionCreationListener g_creationListener = nullptr;
 
 constexpr std::array<FamilyActionMaker, 8> kFamilies = {
     MakeGenericAction, MakeParticleFamilyAction, MakeShotFamilyAction, MakeMagicAction,
@@ -54,9 +41,7 @@ constexpr std::array<FamilyActionMaker, 8> kFamilies = {
 
 std::span<const FamilyActionMaker> ActionFamilyMakers() { return kFamilies; }
 
-const std::vector<CreatedAction>& CreatedActions() { return CreationLog(); }
-
-void ClearCreatedActions() { CreationLog().clear(); }
+void SetActionCreationListener(ActionCreationListener listener) { g_creationListener = listener; }
 
 std::unique_ptr<CAction> MakeActionOfClass(ActionClass cls, const ActionLiterals& literals, const CAction& prototype,
                                            CMapMode& map) {
@@ -110,8 +95,11 @@ CAction* CreateAction(CMapMode& map, CBattleObj* actor, std::int32_t number, std
 
     std::unique_ptr<CAction> action = MakeActionOfClass(recipe.cls, recipe.literals, prototype, map);
     if (endsEarly) action->blockingEndsEarly = true;
-    const std::int32_t flags = (countsForRecord != 0 ? 1 : 0) | (showName != 0 ? 2 : 0) | (blocking != 0 ? 4 : 0);
-    Remember({map.mapFrameCounter, actor->index, number, level, targetSlot, flags, recipe.cls});
+    if (g_creationListener != nullptr) {
+        const std::int32_t flags =
+            (countsForRecord != 0 ? 1 : 0) | (showName != 0 ? 2 : 0) | (blocking != 0 ? 4 : 0);
+        g_creationListener({map.mapFrameCounter, actor->index, number, level, targetSlot, flags, recipe.cls});
+    }
 
     CAction* made = action.get();
     map.runningActions.push_back(std::move(action));

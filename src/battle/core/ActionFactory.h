@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <vector>
 
 #include "battle/actions/ActionMakers.h"
 #include "data/ActionRecipeTable.h"
@@ -20,7 +19,7 @@ class CMapMode;
 // no-effect action).
 inline constexpr std::int32_t kActionNumberCount = 512;
 
-// One action the factory made, oldest first in the creation log.
+// One action the factory made, as a creation listener is told of it.
 struct CreatedAction {
     std::int32_t frame = 0;  // the map's frame counter
     std::int32_t actorSlot = -1;
@@ -33,11 +32,11 @@ struct CreatedAction {
     bool operator==(const CreatedAction&) const = default;
 };
 
-inline constexpr std::size_t kCreationLogCapacity = 4096;
-
-// What the factory made, oldest first; the oldest go once the capacity is reached.
-const std::vector<CreatedAction>& CreatedActions();
-void ClearCreatedActions();
+// Told of every action the factory makes, once it is built. The game keeps no
+// record of what it made and installs none; a test that asks which actions a
+// rule started keeps its own list through it. Null removes the listener.
+using ActionCreationListener = void (*)(const CreatedAction&);
+void SetActionCreationListener(ActionCreationListener listener);
 
 // The family makers, in the order the factory asks them.
 std::span<const FamilyActionMaker> ActionFamilyMakers();

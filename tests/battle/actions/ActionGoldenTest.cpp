@@ -42,6 +42,7 @@
 #include "battle/core/Action.h"
 #include "battle/core/ActionFactory.h"
 #include "battle/core/ActionTargets.h"
+#include "battle/effects/ActionEffect.h"
 #include "battle/resolution/BattleMessage.h"
 #include "data/ActionRecipeTable.h"
 #include "data/DataTables.h"
@@ -54,12 +55,12 @@
 #include "platform/TextureCache.h"
 #include "sound/GameSound.h"
 #include "support/BattleUnitFixture.h"
+#include "support/CreatedActions.h"
 #include "support/ImageFixtures.h"
 #include "support/RecordingGraphicsDevice.h"
 #include "support/RunActions.h"
 #include "support/ScriptTestController.h"
 #include "support/SoundLibraryLog.h"
-#include "battle/effects/ActionEffect.h"
 
 namespace qm {
 namespace {
@@ -138,7 +139,7 @@ protected:
         DestroyTextureCache();
         ForgetBattleEffectImages();
         g_Framework.Reset();
-        ClearCreatedActions();
+        test::ClearCreatedActions();
         SetSoundSettings({});
     }
 
@@ -358,7 +359,7 @@ protected:
                 std::vector<std::string> seeds;
                 std::string body;
                 for (const std::uint32_t seed : kSeeds) {
-                    ClearCreatedActions();
+                    test::ClearCreatedActions();
                     log.Clear();
                     soundBytesSeen = 0;
                     const std::string run = Run(number, level, seed, true, withPlaces);
@@ -399,7 +400,7 @@ protected:
         startRecord.OptionWord(kSeVolumeWord) = 1;
         log.Clear();
         soundBytesSeen = 0;
-        ClearCreatedActions();
+        test::ClearCreatedActions();
         std::string run = Run(number, level, kSeeds[0], true, true);
         sounds = nullptr;
         return run;

@@ -18,6 +18,7 @@
 #include "game/catalogue/ComSkillData.h"
 #include "support/BattleUnitFixture.h"
 #include "support/CatalogueFixture.h"
+#include "support/CreatedActions.h"
 #include "support/FakeMapUnitSeam.h"
 #include "support/LogCapture.h"
 #include "support/RunActions.h"
@@ -74,10 +75,10 @@ TEST_F(ActionFactoryTest, PartyAndEnemyActionsSendTheirEventsByTargetSlotAndFlag
 
 TEST_F(ActionFactoryTest, TheFallChoosesByLevelAndSendsItsEventFirst) {
     GiveRecord(6, 0x8);
-    ClearCreatedActions();
+    test::ClearCreatedActions();
     ASSERT_NE(CreateAction(*map, &unit, 6, 1, kEnemySlot, 0, 0, 0), nullptr);
     EXPECT_EQ(Heard(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{6, kEnemySlot}, {0, 0x8}}));
-    EXPECT_EQ(CreatedActions().back().cls, ActionClass::ParticleAction);
+    EXPECT_EQ(test::CreatedActions().back().cls, ActionClass::ParticleAction);
 
     seam.notices.clear();
     CAction* third = CreateAction(*map, &unit, 6, 3, kEnemySlot, 0, 0, 0);
@@ -101,9 +102,9 @@ TEST_F(ActionFactoryTest, TheRisingLightIsBuiltAtItsFirstLevelOnly) {
     const std::array<ActionClass, 3> expected{ActionClass::UpParticleAction, ActionClass::NoEffectAction,
                                               ActionClass::NoEffectAction};
     for (std::int32_t level = 1; level <= 3; ++level) {
-        ClearCreatedActions();
+        test::ClearCreatedActions();
         ASSERT_NE(CreateAction(*map, &unit, 261, level, kEnemySlot, 0, 0, 0), nullptr);
-        EXPECT_EQ(CreatedActions().back().cls, expected[static_cast<std::size_t>(level - 1)]) << level;
+        EXPECT_EQ(test::CreatedActions().back().cls, expected[static_cast<std::size_t>(level - 1)]) << level;
     }
 }
 
@@ -209,7 +210,7 @@ TEST_F(ActionFactoryTest, EveryNumberAtEveryLevelBuildsItsClassOrNothing) {
     test::InitEnemyJobTableAndItsSources();
     for (std::int32_t number = 0; number < kActionNumberCount; ++number) {
         for (std::int32_t level = 0; level <= 4; ++level) {
-            ClearCreatedActions();
+            test::ClearCreatedActions();
             map->runningActions.clear();
             CAction* made = CreateAction(*map, &unit, number, level, kEnemySlot, 0, 0, 0);
             if (level < 1 || level > 3) {
@@ -220,7 +221,7 @@ TEST_F(ActionFactoryTest, EveryNumberAtEveryLevelBuildsItsClassOrNothing) {
             const ActionClass expected = number < kActionRecipeCount
                                              ? ActionRecipeFor(number).levels[static_cast<std::size_t>(level - 1)].cls
                                              : ActionClass::NoEffectAction;
-            EXPECT_EQ(CreatedActions().back().cls, expected) << number << " " << level;
+            EXPECT_EQ(test::CreatedActions().back().cls, expected) << number << " " << level;
             // Run it as the map does until it ends (the last boss's fall takes
             // 812 frames); the lasting field actions run until removed.
             for (int frame = 0; frame < 900 && !map->runningActions.empty(); ++frame) test::RunActionsOnce(*map);
@@ -274,7 +275,7 @@ TEST_F(ActionFactoryOrderTest, AnAnswerMadeWhileBuildingIsAppendedBeforeTheActio
     GiveStrike(kAttackNumber);
     GiveRecord(8, 0x101);  // the answer: a picture on the attacker, no effect kind
     AnswerWith(enemy.enemy, 8);
-    ClearCreatedActions();
+    test::ClearCreatedActions();
     CAction* made = CreateAction(*map, &unit, kAttackNumber, 1, kEnemySlot, 0, 0, 0);
     ASSERT_NE(made, nullptr);
     ASSERT_EQ(map->runningActions.size(), 2u);
@@ -282,9 +283,9 @@ TEST_F(ActionFactoryOrderTest, AnAnswerMadeWhileBuildingIsAppendedBeforeTheActio
     EXPECT_EQ(map->runningActions[0]->actionNumber, 8);
     EXPECT_TRUE(map->runningActions[0]->firstResolution) << "a reply to another's hit keeps its first-hit gamble";
     EXPECT_EQ(map->runningActions[1].get(), made);
-    ASSERT_EQ(CreatedActions().size(), 2u);
-    EXPECT_EQ(CreatedActions()[0].actorSlot, kEnemySlot);
-    EXPECT_EQ(CreatedActions()[1].actorSlot, kUnitSlot);
+    ASSERT_EQ(test::CreatedActions().size(), 2u);
+    EXPECT_EQ(test::CreatedActions()[0].actorSlot, kEnemySlot);
+    EXPECT_EQ(test::CreatedActions()[1].actorSlot, kUnitSlot);
 }
 
 TEST_F(ActionFactoryOrderTest, TwoUnitsAnsweringEachOtherStopAtTheNestingCap) {
@@ -292,13 +293,13 @@ TEST_F(ActionFactoryOrderTest, TwoUnitsAnsweringEachOtherStopAtTheNestingCap) {
     GiveStrike(1);
     AnswerWith(enemy.enemy, 1);
     AnswerWith(*unit.character, 1);
-    ClearCreatedActions();
+    test::ClearCreatedActions();
     ASSERT_NE(CreateAction(*map, &unit, 1, 1, kEnemySlot, 0, 0, 0), nullptr);
     // Each answer nests two resolutions (the hit's and its damage's): the
     // attack answered at depth 2, the answers made at 4 and 6 answered too,
     // the one at 8 was refused. The attack and three answers, each by the
     // other side.
-    const auto& made = CreatedActions();
+    const auto& made = test::CreatedActions();
     ASSERT_EQ(made.size(), 4u);
     EXPECT_EQ(map->runningActions.size(), made.size());
     EXPECT_EQ(ResolutionDepth(), 0);

@@ -19,6 +19,7 @@
 #include "game/record/Membership.h"
 #include "game/record/Stock.h"
 #include "support/CatalogueFixture.h"
+#include "support/CreatedActions.h"
 #include "support/GameHarness.h"
 #include "support/SampleMapFiles.h"
 
@@ -44,7 +45,7 @@ protected:
         ASSERT_EQ(AddPartyMember(g_GameRecord, 20, kWarrior, 20, false), 0);
     }
     void TearDown() override {
-        ClearCreatedActions();
+        test::ClearCreatedActions();
         test::ResetGlobals();
     }
 
@@ -62,7 +63,7 @@ protected:
     }
     static std::vector<CreatedAction> Made(std::int32_t number) {
         std::vector<CreatedAction> made;
-        for (const CreatedAction& action : CreatedActions())
+        for (const CreatedAction& action : test::CreatedActions())
             if (action.number == number) made.push_back(action);
         return made;
     }
@@ -79,7 +80,7 @@ TEST_F(AutoSkillActionsOnTheMap, TheLureActsItsDecoyOnTheHolderEverySixtyFrames)
     Wear(kFirstArmourSlot, kStarlight);
     ASSERT_TRUE(game_.EnterMap(kField));
     ASSERT_TRUE(Member().HoldsAutoSkill(136));
-    ClearCreatedActions();
+    test::ClearCreatedActions();
     const std::int32_t first = g_MapMode.mapFrameCounter;
     game_.Frames(150);
     const std::int32_t last = g_MapMode.mapFrameCounter;
@@ -118,7 +119,7 @@ TEST_F(AutoSkillActionsOnTheMap, TheFearsomeLookConfusesTheEnemiesAroundItsHolde
         CEnemyObj* enemy = SpawnBeside(5);
         ASSERT_NE(enemy, nullptr);
         ASSERT_FALSE(enemy->HasStatus(kConfusion));
-        ClearCreatedActions();
+        test::ClearCreatedActions();
         game_.Frames(64);
         ASSERT_EQ(Member().HeldAutoSkillLevel(203), level);
         ASSERT_FALSE(Made(433).empty());
@@ -136,7 +137,7 @@ TEST_F(AutoSkillActionsOnTheMap, ReactiveArmourAnswersAHitWithItsBlast) {
     ASSERT_TRUE(Member().HoldsAutoSkill(146));
     CEnemyObj* enemy = SpawnBeside(1);
     ASSERT_NE(enemy, nullptr);
-    ClearCreatedActions();
+    test::ClearCreatedActions();
     const double hp = Member().hp.Get();
     for (int tries = 0; tries < 20 && Member().hp.Get() >= hp; ++tries) {
         ASSERT_NE(CreateAction(g_MapMode, enemy, 0, 1, UnitOf().index, 0, 0, 0), nullptr);

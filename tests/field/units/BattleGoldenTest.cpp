@@ -39,9 +39,10 @@
 #include "platform/Random.h"
 #include "platform/TextureCache.h"
 #include "support/CatalogueFixture.h"
+#include "support/CreatedActions.h"
 #include "support/GameHarness.h"
-#include "support/SampleMapFiles.h"
 #include "support/RecordingGraphicsDevice.h"
+#include "support/SampleMapFiles.h"
 #include "support/ScriptTestController.h"
 #include "support/SoundLibraryLog.h"
 #include "support/TempGameFolder.h"
@@ -110,14 +111,14 @@ protected:
             row.tactics = tactics;
         }
         EXPECT_TRUE(test::WriteSampleMapFiles(kArea));
-        ClearCreatedActions();
+        test::ClearCreatedActions();
     }
     ~BattleGolden() override {
         map->ResetToStart();
         DestroyTextureCache();
         g_Framework.Reset();
         g_GameRecord = *std::make_unique<CGameRecord>();
-        ClearCreatedActions();
+        test::ClearCreatedActions();
         test::ResetGlobals();
     }
 
@@ -162,7 +163,7 @@ protected:
         // Seeded after the party joins: a joining member is also put on the
         // game's own map when the layers are linked, which may draw.
         SeedRandomState(g_GlobalInput.random, kSeed);
-        ClearCreatedActions();
+        test::ClearCreatedActions();
         map = std::make_unique<CMapMode>();
         if (draw) g_Framework.device = &device;
         map->Setup(false);
@@ -190,7 +191,7 @@ protected:
             std::int32_t state = 0, action = -1, target = -1, hp = 0;
         };
         std::array<Seen, kUnitSlotCount> seen{};
-        std::size_t started = CreatedActions().size();
+        std::size_t started = test::CreatedActions().size();
         int lastDraws = -1;
         int endedAt = -1;
         std::uint64_t popupsSeen = map->popups.Added();
@@ -224,7 +225,7 @@ protected:
                     text += line;
                 }
             }
-            const auto& actions = CreatedActions();
+            const auto& actions = test::CreatedActions();
             for (; started < actions.size(); ++started) {
                 const CreatedAction& a = actions[started];
                 const std::string cls(ActionClassName(a.cls));

@@ -5,6 +5,7 @@
 #include "game/catalogue/TacticsSet.h"
 #include "game/character/PlayerCharacter.h"
 #include "support/BattleUnitFixture.h"
+#include "support/CreatedActions.h"
 
 namespace qm {
 namespace {
@@ -110,7 +111,7 @@ TEST_F(GatesTest, CommitPaysLendsAndStartsThroughTheFactoryThenCancelGivesBack) 
     CTacticsSet set;
     set.SetFromList({{0, 0, 5, 1}});
     character.tactics = &set;
-    ClearCreatedActions();
+    test::ClearCreatedActions();
 
     ASSERT_TRUE(unit.CommitTacticsRule(*map, kEnemySlot, 0, false, true));
     EXPECT_EQ(unit.actionState, 1);
@@ -133,8 +134,8 @@ TEST_F(GatesTest, CommitPaysLendsAndStartsThroughTheFactoryThenCancelGivesBack) 
     EXPECT_EQ(unit.actionState, 2);
     EXPECT_EQ(unit.ruleUseCounts[0], 1);
     EXPECT_EQ(unit.poseFrame, 3);
-    ASSERT_EQ(CreatedActions().size(), 1u);
-    const CreatedAction& made = CreatedActions()[0];
+    ASSERT_EQ(test::CreatedActions().size(), 1u);
+    const CreatedAction& made = test::CreatedActions()[0];
     EXPECT_EQ(made.actorSlot, kUnitSlot);
     EXPECT_EQ(made.number, 5);
     EXPECT_EQ(made.level, 1);
@@ -154,12 +155,12 @@ TEST_F(GatesTest, AnItemOutOfStockEndsTheStartWithItsLine) {
     unit.actionNumber = 5;
     unit.targetSlot = kEnemySlot;
     unit.useItemIndex = 3;
-    ClearCreatedActions();
+    test::ClearCreatedActions();
     unit.StartAction(*map);
     EXPECT_EQ(NewestLog(), "　しかしアイテムが足りない！");
     EXPECT_EQ(unit.actionState, 0);
     EXPECT_EQ(unit.actionNumber, -1);
-    EXPECT_TRUE(CreatedActions().empty());
+    EXPECT_TRUE(test::CreatedActions().empty());
     unit.character = &character;
 }
 

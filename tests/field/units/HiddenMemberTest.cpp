@@ -13,6 +13,7 @@
 #include "field/units/PlayerObj.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
+#include "support/CreatedActions.h"
 #include "support/GameHarness.h"
 #include "support/SampleMapFiles.h"
 
@@ -41,7 +42,7 @@ TEST(HiddenMemberTest, AHiddenMemberBlinksIsNoEnemysCandidateAndGoesOnActing) {
     for (int frame = 0; frame < 120 && enemy.active == 0; ++frame) game.Frame();
     ASSERT_NE(enemy.active, 0);
 
-    ClearCreatedActions();
+    test::ClearCreatedActions();
     // The player sends the member at it with the job's first skill.
     ASSERT_TRUE(member.ComputeEquipmentAction(g_MapMode, kFirstSkill));
     bool charged = false, drawn = false, leftOut = false;
@@ -55,7 +56,7 @@ TEST(HiddenMemberTest, AHiddenMemberBlinksIsNoEnemysCandidateAndGoesOnActing) {
     }
     EXPECT_TRUE(charged) << "the hidden member charges";
     bool acted = false;
-    for (const CreatedAction& made : CreatedActions()) acted = acted || made.actorSlot == member.index;
+    for (const CreatedAction& made : test::CreatedActions()) acted = acted || made.actorSlot == member.index;
     EXPECT_TRUE(acted) << "and acts";
     EXPECT_LT(enemy.GetHP(), 50) << "and hits";
     EXPECT_TRUE(drawn && leftOut) << "it blinks: drawn on some frames, left out on others";

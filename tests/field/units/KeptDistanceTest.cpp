@@ -20,6 +20,7 @@
 #include "game/record/Membership.h"
 #include "game/record/Stock.h"
 #include "support/CatalogueFixture.h"
+#include "support/CreatedActions.h"
 #include "support/GameHarness.h"
 #include "support/SampleMapFiles.h"
 
@@ -41,7 +42,7 @@ protected:
         ASSERT_TRUE(test::WriteSampleMapFiles());
     }
     void TearDown() override {
-        ClearCreatedActions();
+        test::ClearCreatedActions();
         test::ResetGlobals();
     }
 
@@ -126,7 +127,7 @@ TEST_F(KeptDistance, AnArcherTooCloseToItsMarkStepsBackAndShoots) {
     CPlayerObj& archer = UnitOf(0);
     ClickOn(*slime);
     ASSERT_EQ(g_MapMode.selectedObject, slime);
-    ClearCreatedActions();
+    test::ClearCreatedActions();
     double farthest = 0.0;
     bool shot = false;
     bool rangeSeen = false;
@@ -140,7 +141,7 @@ TEST_F(KeptDistance, AnArcherTooCloseToItsMarkStepsBackAndShoots) {
             }
         }
         farthest = std::max(farthest, Apart(archer, *slime));
-        for (const CreatedAction& made : CreatedActions())
+        for (const CreatedAction& made : test::CreatedActions())
             if (made.actorSlot == archer.index && made.targetSlot == slime->index) shot = true;
     }
     EXPECT_TRUE(rangeSeen) << "the archer took the slime for its mark";

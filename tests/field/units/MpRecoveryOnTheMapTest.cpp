@@ -10,6 +10,7 @@
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "support/CatalogueFixture.h"
+#include "support/CreatedActions.h"
 #include "support/GameHarness.h"
 #include "support/SampleMapFiles.h"
 
@@ -36,7 +37,7 @@ protected:
         Member().maxMp.Set(100);
     }
     void TearDown() override {
-        ClearCreatedActions();
+        test::ClearCreatedActions();
         test::ResetGlobals();
     }
 

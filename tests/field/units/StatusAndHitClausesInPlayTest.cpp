@@ -26,6 +26,7 @@
 #include "game/record/Membership.h"
 #include "game/record/Stock.h"
 #include "support/CatalogueFixture.h"
+#include "support/CreatedActions.h"
 #include "support/GameHarness.h"
 #include "support/SampleMapFiles.h"
 
@@ -69,7 +70,7 @@ protected:
     void TearDown() override {
         g_DamageMedals = {};
         g_BattleTurnSwitches = {};
-        ClearCreatedActions();
+        test::ClearCreatedActions();
         test::ResetGlobals();
     }
 
@@ -104,7 +105,7 @@ protected:
     }
     static std::vector<std::int32_t> MadeBy(const CBattleObj& actor) {
         std::vector<std::int32_t> made;
-        for (const CreatedAction& action : CreatedActions())
+        for (const CreatedAction& action : test::CreatedActions())
             if (action.actorSlot == actor.index) made.push_back(action.number);
         return made;
     }
@@ -251,7 +252,7 @@ TEST_P(FirstHitGamble, OnlyAChainAfterTheMembersOwnHitHasSpentIt) {
     for (const auto& [status, power] : {std::pair{kProtect, 100}, {kGravity, 1}, {kUnyielding, 1}})
         ASSERT_NE(slime->InflictStatus(g_MapMode, status, 600, power, 0, false, true, false), nullptr) << status;
 
-    ClearCreatedActions();
+    test::ClearCreatedActions();
     const auto answered = [&] {
         const std::vector<std::int32_t> made = MadeBy(unit);
         return std::find(made.begin(), made.end(), c.action) != made.end();

@@ -25,6 +25,7 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "support/CatalogueFixture.h"
+#include "support/CreatedActions.h"
 #include "support/GameHarness.h"
 #include "support/SampleMapFiles.h"
 #include "support/TempGameFolder.h"
@@ -54,12 +55,12 @@ protected:
         EXPECT_TRUE(test::WriteSampleMapFiles(kField));
         g_GameRecord = *std::make_unique<CGameRecord>();
         g_GameRecord.clock = 1800;  // noon
-        ClearCreatedActions();
+        test::ClearCreatedActions();
     }
     ~UnitsOnTheField() override {
         map->ResetToStart();
         g_GameRecord = *std::make_unique<CGameRecord>();
-        ClearCreatedActions();
+        test::ClearCreatedActions();
         test::ResetGlobals();
     }
 

@@ -18,6 +18,7 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "support/CatalogueFixture.h"
+#include "support/CreatedActions.h"
 #include "support/ScriptedDraws.h"
 
 namespace qm::test {
@@ -395,10 +396,10 @@ TEST_F(SpecialResultTest, DrainingTakesTheLevelsCountOrTenButNeverFromAHostileUn
 
 TEST_F(SpecialResultTest, TheShrinkingPictureMakesTheTargetUse306OnItself) {
     auto action = Make(ActionClass::Action_337, 337);
-    ClearCreatedActions();
+    test::ClearCreatedActions();
     EXPECT_TRUE(action->ApplySpecialResult(*map, unit, enemy, 1));
-    ASSERT_FALSE(CreatedActions().empty());
-    const CreatedAction& made = CreatedActions().back();
+    ASSERT_FALSE(test::CreatedActions().empty());
+    const CreatedAction& made = test::CreatedActions().back();
     EXPECT_EQ(made.number, 306);
     EXPECT_EQ(made.level, 1);
     EXPECT_EQ(made.actorSlot, kEnemySlot);
