@@ -100,9 +100,12 @@ bool CAction_BM_Light2::Update(CMapMode& map) {
     constexpr std::int32_t kGatherImage = 9, kGatherLength = 16;
     FaceTarget(map);
     CBattleObj* target = GetActionTarget(*this, map);
-    if (frame < kColumn && frame % 8 == 0 && frame / 8 < 4 && target != nullptr) {
+    // Each wave sounds, target or not; its lights gather onto a unit, so an
+    // empty slot gets none.
+    const bool wave = frame < kColumn && frame % 8 == 0 && frame / 8 < 4;
+    if (wave) PlayActionSound(8);
+    if (wave && target != nullptr) {
         const std::int32_t k = frame / 8;
-        PlayActionSound(8);
         double tx = 0.0, ty = 0.0;
         TargetPosition(map, tx, ty);
         const double base = k % 2 == 1 ? std::numbers::pi / 4.0 : 0.0;

@@ -104,6 +104,18 @@ TEST_F(LightDarkActionsTest, TheColumnSwallowsEachPartyMemberItHitsButOnlyHurtsA
     map->unitTable[1] = saved[1];
 }
 
+TEST_F(LightDarkActionsTest, TheColumnAimedAtAnEmptySlotSoundsItsFourWavesWithoutLightsAndStillRises) {
+    DefineRecord(207, kFieldEffect | kSpecialResult, 3);
+    auto action = Make(207, unit, -1);
+    const auto frames = Run(*action);
+    EXPECT_EQ(SoundFrames(frames, 8), (std::vector<std::int32_t>{0, 8, 16, 24}));
+    for (std::size_t f = 0; f < 40; ++f)
+        EXPECT_EQ(frames.at(f).effects, 0u) << "no light gathers onto nothing, frame " << f;
+    EXPECT_EQ(HitFrames(frames), std::vector<std::int32_t>{40});
+    EXPECT_EQ(frames.at(40).effects, 16u) << "the column's sixteen trails";
+    EXPECT_FALSE(frames.back().running);
+}
+
 TEST_F(LightDarkActionsTest, PillarsBurstEveryEighthFrameSkipping48ThenADoubleOneOnTheTargetAt56) {
     DefineRecord(423);
     auto action = Make(423);
