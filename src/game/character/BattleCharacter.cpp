@@ -830,7 +830,9 @@ SkillRange CBattleCharacter::GetSkillRange(std::int32_t skill, std::int32_t leve
     if ((record->skillClass & static_cast<std::uint32_t>(bonus.second)) != 0) range.max += bonus.first;
     if (shortened) {
         const std::int64_t cut = HeldAutoSkillValues(SkillAuto::kShortReach).first;
-        range.max = static_cast<double>((100 - cut) * Whole(range.max) / 100);
+        // A cut of a tenth takes half a tile off five: the reach keeps its
+        // fraction, as the body's width added below does.
+        range.max = static_cast<double>(100 - cut) * range.max / 100.0;
     }
     if (byBodySize) {
         const double reach = GetBodySize() / 32.0;

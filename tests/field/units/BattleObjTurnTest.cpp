@@ -228,9 +228,10 @@ TEST_F(TurnTest, ChargeSpeedUpsReadTheClassWordAndTargetChecksTheTargetWord) {
 
 // The reach of an action toward the other side gains the body's width in
 // tiles (64 pixels: 2), toward the own side it does not; the abyss mist
-// (auto skill 210, 30 %) first cuts the action's own range to whole tiles.
-// Range 0..2 tiles; the party unit stands 120 pixels away: beyond 2 tiles and
-// the 16-pixel margin (80), within 4 (144), not within 1 + 2 (112).
+// (auto skill 210, 30 %) first cuts the action's own range, fraction kept.
+// Range 0..2 tiles with the 16-pixel margin: 80 pixels; with the body 4
+// tiles (144); with the mist as well 1.4 + 2 tiles (124.8), where whole
+// tiles would give 1 + 2 (112).
 TEST_F(TurnTest, TheReachTowardTheOtherSideGainsTheBodyAndLosesTheMist) {
     CAutoSkillData& mist = g_AutoSkillTable[210];
     mist.effectKey = 0x6400;
@@ -241,13 +242,15 @@ TEST_F(TurnTest, TheReachTowardTheOtherSideGainsTheBodyAndLosesTheMist) {
         bool body;
         bool friendly;  // the enemy fights on the party's side
         bool mist;
+        double away;    // pixels between the two units
         bool charges;
         const char* what;
     } cases[] = {
-        {false, false, false, false, "2 tiles: short"},
-        {true, false, false, true, "2 + 2 tiles toward the other side"},
-        {true, true, false, false, "the same side: no body"},
-        {true, false, true, false, "2 less 30 % is 1, + 2"},
+        {false, false, false, 120, false, "2 tiles: short"},
+        {true, false, false, 120, true, "2 + 2 tiles toward the other side"},
+        {true, true, false, 120, false, "the same side: no body"},
+        {true, false, true, 120, true, "2 less 30 % is 1.4, + 2: within 124.8"},
+        {true, false, true, 128, false, "2 less 30 % is 1.4, + 2: short of 128"},
     };
     enemy.enemy.speed.Set(100);
     for (const auto& c : cases) {
@@ -255,7 +258,7 @@ TEST_F(TurnTest, TheReachTowardTheOtherSideGainsTheBodyAndLosesTheMist) {
         enemy.notHostile = c.friendly ? 1 : 0;
         enemy.enemy.RemoveAutoSkill(210);
         if (c.mist) enemy.enemy.AddAutoSkill(210, 1);
-        enemy.x = unit.x + 120;
+        enemy.x = unit.x + c.away;
         enemy.y = unit.y;
         Charge(enemy, kUnitSlot);
         enemy.UpdateCharging(*map, map->cameraX, map->cameraY, map->zoom);

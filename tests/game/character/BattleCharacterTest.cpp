@@ -546,7 +546,7 @@ TEST_F(BattleCharacterTest, RangeAreaAndWaitOfASkill) {
     c.AddAutoSkill(14, 1);
     EXPECT_EQ(c.GetSkillRange(1, 1, false, false).max, 7);
     c.AddAutoSkill(210, 1);
-    EXPECT_EQ(c.GetSkillRange(1, 1, true, false).max, 3);  // 7 halved, truncated; still above 2
+    EXPECT_DOUBLE_EQ(c.GetSkillRange(1, 1, true, false).max, 3.5);  // 7 halved, the half tile kept
     c.maxRange.Set(1);
     c.RemoveAutoSkill(14);
     EXPECT_EQ(c.GetSkillRange(1, 1, false, false).max, 3);  // raised to the minimum + 1
