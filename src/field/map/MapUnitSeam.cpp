@@ -133,8 +133,6 @@ public:
         return (unit.abilityFlags & CBattleObj::kOwnView) != 0;
     }
     double WalkSpeed(const CMoveObj& unit, const CMapMode& map) const override { return unit.GetSpeed(&map); }
-    // The record keeps no byte that raises the least camera speed, so the
-    // camera keeps the plain floor.
     bool TutorialHoldsCamera() const override { return g_Tutorial != nullptr && !g_Tutorial->scrollFlag; }
     // In the background the pointer does not scroll the map.
     std::int32_t MouseStateWord() const override { return static_cast<std::int32_t>(g_Framework.inputFocusState); }

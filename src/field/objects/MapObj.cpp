@@ -48,11 +48,10 @@ void CMapObj::Deactivate() {
     lightRadius = 0.0;
 }
 
-// The sheet layout and the sprite drawing come with the map drawing; until
-// then a sprite is the 1-pixel cell at the sheet's corner and draws nothing.
 // A sheet holds a row of walking frames per facing (right is the left row
 // flipped) and larger pose cells below or beside them; the cell layout goes by
-// the cell size over the magnification.
+// the cell size over the magnification (32, 48 or 64); any other gives the
+// 1-pixel cell at the sheet's corner.
 std::int32_t CMapObj::GetSpriteRect(std::int32_t frame, std::uint32_t facing, std::int32_t& flip,
                                     std::int32_t& sourceX, std::int32_t& sourceY, std::int32_t& size) const {
     flip = 0;

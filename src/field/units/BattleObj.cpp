@@ -190,8 +190,7 @@ std::int32_t CBattleObj::GetBaseKind() const {
     return (bodyFlags & kBodyBaseKindOne) != 0 ? 1 : 0;
 }
 
-// The character's kind lock is not part of the character yet: the body
-// flags always speak.
+// Nothing sets a character's kind lock, so the body flags always speak.
 std::int32_t CBattleObj::GetKind(std::int32_t* out) const {
     const std::int32_t base = GetBaseKind();
     const std::uint32_t bodyKind = bodyFlags & kBodyKindMask;
