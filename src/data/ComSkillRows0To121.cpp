@@ -54,8 +54,13 @@
 //   blow or a spell, and 92's sleep, succeeds at 45,55,65 through operand 5,
 //   as the strikes do (a fixed 50 on the status arrows 22 to 25). What a
 //   status row does not set is the status table's default.
-// - Heals and MP recovery go through operand 5, as first aid does; 91 heals
-//   more in daytime.
+// - Heals by who heals: the healing magic (72 to 76) through operand 6, the
+//   healer's magic, as the designed magic heals do ("エンジェルフェザー",
+//   "深緑の輝き"), so a mage's heal grows with its magic; the techniques and
+//   specials of the body (53, 91) through operand 5, strength, as first aid
+//   does (91 heals more in daytime). MP recovery is flat (operand 0), as the
+//   designed MP recoveries are: 54 "精神統一" gives 10, 15, 20 MP, a third to
+//   two thirds of a fighter's 30.
 //
 // Skill 26 "アローレイン" is designed with four of the attack's five values;
 // the missing hit sound is the bow's plain shot, as "射抜く" plays.
@@ -87,6 +92,7 @@ constexpr PerLevel kSuccessGrow{45, 55, 65};
 constexpr PerLevel kDurationGrow{30, 45, 60};
 constexpr PerLevel kValueGrow{5, 10, 15};
 constexpr PerLevel kHealGrow{300, 400, 500};
+constexpr PerLevel kFocusMp{10, 15, 20};  // 54, on a fighter's MP of 30
 
 // The schools' attack magic: the second and third levels hit 1.25 and 1.5
 // times as hard as the first (94 to 105).
@@ -99,7 +105,9 @@ constexpr std::int32_t kMindStealFlags = 0x2a0200;     // 87
 constexpr std::int32_t kMagicShootFlags = 0x4a0200;    // 93
 
 
-constexpr std::int32_t kHealOperand = 5;           // first aid's amount operand
+constexpr std::int32_t kBodyHealOperand = 5;   // strength, as first aid heals
+constexpr std::int32_t kMagicHealOperand = 6;  // magic
+constexpr std::int32_t kFlatAmount = 0;
 constexpr std::int32_t kDaytimeHeal = 0x4000000;
 
 // Reaches that recur.
@@ -182,7 +190,7 @@ ComSkillRow HealingPrayer(std::int32_t id, const char* name, int tier) {
     const std::int32_t ct = 20 + 10 * tier;
     const std::int32_t amount = 300 << (tier - 1);
     return Row(id, kRecovery | kMagic | School(5), kNoSide, name, kHpRecovery, ThreeLevels([=](int lv) {
-                   return Level(mp[lv], ct, 10, kSpellReach, Recover(amount, kHealOperand));
+                   return Level(mp[lv], ct, 10, kSpellReach, Recover(amount, kMagicHealOperand));
                }));
 }
 
@@ -411,10 +419,10 @@ void AddSpecialsAndFists(std::vector<ComSkillRow>& rows) {
                            return TechniqueLevel(8, 45, 15, {0, 1, 3, kAroundUser}, kHeavyPower[lv], kHeavyBlowSound);
                        })));
     rows.push_back(Row(53, kRecovery | kTechnique, kUserOnly, "練気法", kHpRecovery, ThreeLevels([](int lv) {
-                           return Level(kMpFall5[lv], 45, 5, kSelf, Recover(kHealGrow[lv], kHealOperand));
+                           return Level(kMpFall5[lv], 45, 5, kSelf, Recover(kHealGrow[lv], kBodyHealOperand));
                        })));
     rows.push_back(Row(54, kSupportSpecial, kUserOnly, "精神統一", kMpRecovery, ThreeLevels([](int lv) {
-                           return Level(0, 45, 5, kSelf, Recover(kHealGrow[lv], kHealOperand));
+                           return Level(0, 45, 5, kSelf, Recover(kFocusMp[lv], kFlatAmount));
                        })));
     rows.push_back(Row(55, kSupport | kTechnique, kUserOnly, "明鏡止水", kMidStatuses, ThreeLevels([](int lv) {
                            return SelfBoostLevel(10, kDurationGrow[lv]);
@@ -478,11 +486,11 @@ void AddHealingAndCuring(std::vector<ComSkillRow>& rows) {
     rows.push_back(HealingPrayer(74, "救い", 3));
     // 75: the first tier's heal over an area, the amount growing.
     rows.push_back(Row(75, kHealing, kNoSide, "祝福", kHpRecovery, ThreeLevels([](int lv) {
-                           return Level(20, 55, 10, ReachTo(8, 2), Recover(kHealGrow[lv], kHealOperand));
+                           return Level(20, 55, 10, ReachTo(8, 2), Recover(kHealGrow[lv], kMagicHealOperand));
                        })));
     // 76: the third tier's heal, cheaper and reaching 4, 8, 16 by level.
     rows.push_back(Row(76, kHealing, kNoSide, "奇跡", kHpRecovery, ThreeLevels([](int lv) {
-                           return Level(kMpFall20[lv], 90, 10, ReachTo(kMiracleReach[lv]), Recover(1200, kHealOperand));
+                           return Level(kMpFall20[lv], 90, 10, ReachTo(kMiracleReach[lv]), Recover(1200, kMagicHealOperand));
                        })));
     rows.push_back(CuringMagic(77, "浄化の癒", 0x18));             // 毒, 麻痺
     rows.push_back(CuringMagic(78, "理知の癒", 0x7));              // 睡眠, 暴走, 混乱
@@ -535,7 +543,7 @@ void AddBitesAndCalls(std::vector<ComSkillRow>& rows) {
                        })));
     // 91: heals more in daytime.
     rows.push_back(Row(91, kRecovery | kSpecial, kUserOnly, "光合成", kHpRecovery, ThreeLevels([](int lv) {
-                           return Level(0, 40, 10, kSelf, Recover(kHealGrow[lv], kDaytimeHeal | kHealOperand));
+                           return Level(0, 40, 10, kSelf, Recover(kHealGrow[lv], kDaytimeHeal | kBodyHealOperand));
                        })));
     rows.push_back(Row(92, kSupport | kMagic | School(2), kEnemySide, "睡魔", kOneStatus, ThreeLevels([](int lv) {
                            return Level(6, 40, 15, ReachTo(6, 1), Status(0, kSuccessGrow[lv], kTechniqueKeys));

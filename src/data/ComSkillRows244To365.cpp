@@ -80,9 +80,11 @@ Effects BlownAway(PerLevel seconds) { return Status(kBlownAway, kSure, kPlainKey
 
 // Rule: recoveries carry the 0x20000000 that every designed heal of this range
 // carries; raising the fallen takes リザレクション's 0x22000000 (296); MP
-// recoveries go through first aid's operand 5 (331, 357).
+// recoveries give their amount flat (operand 0), as the designed MP
+// recoveries do: "激励" 4 MP whatever the cheerer's strength, "マインドバースト"
+// 16, 32, 64.
 constexpr std::int32_t kRaiseFlags = 0x22000000;
-constexpr std::int32_t kMpRecoveryFlags = 0x20000005;
+constexpr std::int32_t kMpRecoveryFlags = 0x20000000;
 
 // Rule: hit sounds, one per kind of blow (the sounds are named in
 // ComSkillTemplates.h): flames for 257; the rumble for eruptions, presses and

@@ -8,7 +8,17 @@
 //
 // * Skills: the job's own list of command skills (its "line", below) in order,
 //   then, for the entries past the line, the shared auto skills in order
-//   (HP, MP, strength, magic, hit, evasion, defence, speed, critical, ...).
+//   (HP, MP, strength, magic, hit, evasion, defence, speed, critical, ...)
+//   that the line does not name already.
+// * A line holds what a member can use: no summon (a summon calls enemies,
+//   hostile to the party that called them: the farmer's pruning "剪定" gave
+//   way to the sickle "必殺のカマ", the barbarian's howl "遠吠え" to the roar
+//   "咆哮"), no item use whose effect the item alone names (the thief's
+//   "アナライズ" gave way to "調査", which surveys without an item), and no
+//   skill the job's MP cannot pay, unless it sits below "MPアップ": the
+//   winged class (MP 80) casts "エンジェルフェザー" (MP 100), the black mage
+//   (MP 70) "メテオストライク" (MP 90), once MPアップ has raised its MP by 30
+//   percent, so each sits under it.
 // * Places: filled entry m (counted from the first filled entry) sits in
 //   column 3 * (m % 4) and row firstRow + m / 4; firstRow is 0, or 3 for
 //   戦士, whose designed entries take rows 0 to 2 and row 13. The learning
@@ -23,6 +33,7 @@
 //   c = 20 * (r + 1) + 2 * job level for level 1, 3c for level 2 and 8c for
 //   level 3, with -1 for the levels a skill does not have (the line marks
 //   the one-level skills).
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -42,6 +53,7 @@ constexpr std::int32_t kNone = -1;
 constexpr std::int32_t kUnbuyable = 99999;
 constexpr std::int32_t kAutoSkillBase = 2048;
 constexpr std::int32_t kBreedingAutoSkill = 17;
+constexpr std::int32_t kMpUp = kAutoSkillBase + 1;
 // The column rule of the places above.
 constexpr int kTreeColumns = 4;
 constexpr int kTreeColumnStep = 3;
@@ -78,12 +90,15 @@ JobSkillListing FilledEntry(const LineSkill& skill, std::int32_t column, std::in
 std::vector<JobSkillListing> FillTree(std::vector<JobSkillListing> before, Line line, std::size_t count,
                                       std::int32_t jobLevel, std::int32_t firstRow) {
     const std::vector<LineSkill> lineSkills(line);
+    std::vector<std::int32_t> shared;
+    for (const std::int32_t autoSkill : kSharedAutoSkills) {
+        const std::int32_t id = kAutoSkillBase + autoSkill;
+        if (std::ranges::none_of(lineSkills, [id](const LineSkill& s) { return s.id == id; })) shared.push_back(id);
+    }
     const std::size_t start = before.size();
     for (std::size_t m = 0; m < count; ++m) {
-        const LineSkill skill = m < lineSkills.size()
-                                    ? lineSkills[m]
-                                    : LineSkill(kAutoSkillBase + kSharedAutoSkills[(m - lineSkills.size()) %
-                                                                                   kSharedAutoSkills.size()]);
+        const LineSkill skill =
+            m < lineSkills.size() ? lineSkills[m] : LineSkill(shared[(m - lineSkills.size()) % shared.size()]);
         const bool first = before.empty();
         const std::int32_t above = m >= kTreeColumns ? before[start + m - kTreeColumns].skillId
                                    : first          ? -1
@@ -163,11 +178,11 @@ void WriteFirstJobs() {
     WriteFilled(1, Job(1, "弓使い", {0, 128, 0, 0x20}, 0x100, 0, {80, 18, 5}, {5700, 160, 70}, 30, 100, 4.0, 0x7d628),
                 18, {Once(3), 18, 19, 20, 21, 22, 23, 24, 25, 26, 17, 185});
     WriteFilled(2, Job(2, "盗賊", {1, 0, 0, 0x20}, 0x100, 0, {100, 14, 10}, {5800, 125, 160}, 30, 135, 4.5, 0x5f621),
-                24, {Once(0), 35, 36, 43, 37, 38, 39, 40, 42, 196, 197, 17, Once(31), 199, 198});
+                24, {Once(0), 35, 36, 43, 37, 38, 39, 40, 42, 196, 197, 17, 148, 199, 198});
     // The farmer's last entry is the breeding skill "品種改良": its level is
     // the farm's production level, which decides the crops the farm grows.
     std::vector<JobSkillListing> farmer =
-        FillTree({}, {Once(4), Once(28), Once(30), 90, 91, 45, 46, 267, 268, 17, Once(408), 92}, 24, 0, 0);
+        FillTree({}, {Once(4), Once(28), Once(30), 90, 91, 45, 46, 267, 268, 17, Once(163), 92}, 24, 0, 0);
     farmer.back().skillId = kAutoSkillBase + kBreedingAutoSkill;
     Write(3,
           Job(3, "農家", {1, 128, 0, 0x5000020}, 0x200, 0, {50, 10, 16}, {5500, 135, 180}, 100, 100, 4.0, 0x5d430),
@@ -188,9 +203,9 @@ void WriteVillageJobs() {
                 34, {Once(4), 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 83, 106, 112, 164, 153, 154, 172, 273});
     WriteFilled(8,
                 Job(8, "黒魔術師", {5, 0, 0, 0x20}, 0x101, 10, {500, 10, 25}, {5000, 90, 140}, 70, 100, 4.0, 0x5d430),
-                23, {Once(4), 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 105, 107});
+                23, {Once(4), 93, 94, 95, 96, 97, 98, kMpUp, 99, 100, 101, 105, 102, 107});
     WriteFilled(9, Job(9, "蛮族", {5, 128, 0, 0x20}, 0x106, 15, {1200, 45, 5}, {7000, 180, 40}, 30, 100, 4.0, 0x5f624),
-                22, {Once(2), Once(7), 9, 89, 113, 121, 122, 123, 126, 127, 8});
+                22, {Once(2), Once(7), 9, 89, 404, 121, 122, 123, 126, 127, 8});
     WriteFilled(10,
                 Job(10, "海賊", {6, 0, 0, 0x30}, 0x102, 20, {1700, 45, 25}, {7200, 160, 110}, 30, 100, 5.0, 0x4f724),
                 32, {Once(0), 121, 14, 37, 89, 124, 128, 238, 314, 16, 39, 43, 59, 15, 135, 324, 17});
@@ -235,7 +250,7 @@ void WriteLastJobs() {
     WriteFilled(21,
                 Job(21, "有翼人", {13, 0, 0, 0x20}, 0x304, 55, {4900, 130, 140}, {5400, 140, 150}, 80, 100, 5.0,
                     0x7d428),
-                32, {Once(3), Once(186), 252, 176, 19, 20, 21, 26, 104, 96, 100, 110, 369, 162});
+                32, {Once(3), Once(186), kMpUp, 176, 19, 20, 252, 21, 26, 104, 96, 100, 110, 369, 162});
     WriteFilled(22,
                 Job(22, "機動戦士", {14, 0, 0, 0x20}, 0x7, 55, {6500, 150, 5}, {6600, 160, 5}, 0, 100, 4.0, 0x80024),
                 16, {Once(4), 386, 387, 388, 389, 390, 391, Once(397), Once(393), Once(394), Once(395), Once(396)});

@@ -287,6 +287,41 @@ TEST_F(AutoSkillTable, PairedSoulsNameTwoWornItems) {
     EXPECT_EQ(pairs, (std::set<Pair>{{36, 350}, {75, 284}, {117, 510}, {382, 414}, {512, -1}}));
 }
 
+// The skills that keep a status on their holder keep the one their name
+// says, by the status table's own names, and only that one, at every level:
+// no berserker asleep, no last boss confused, no mirror coat fainting.
+TEST_F(AutoSkillTable, KeptStatusesAreTheOnesTheNamesSay) {
+    InitStatusTable();
+    const auto statusNamed = [](std::string_view name) {
+        for (std::size_t s = 0; s < g_StatusTable.size(); ++s)
+            if (name == g_StatusTable[s].GetText()) return static_cast<int>(s);
+        return -1;
+    };
+    const struct {
+        int skill;
+        std::string_view status;
+    } cases[] = {
+        {60, "暴走"}, {73, "毒"},     {74, "早口"}, {81, "障壁"},  {90, "反撃"},       {137, "隠遁"},
+        {142, "暗闇"}, {168, "反射"}, {196, "解呪"}, {197, "護り"}, {293, "魔力遮断"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Cp932ToUtf8(Name(c.skill)));
+        const int status = statusNamed(c.status);
+        ASSERT_GE(status, 0) << Cp932ToUtf8(std::string(c.status));
+        // 0x9f00 holds statuses 0..31 in its first value and 32..63 in its
+        // second; 0xa000 holds 64..95 in its first.
+        const bool special = Skill(c.skill).effectKey == 0xa000;
+        ASSERT_EQ(special, status >= 64);
+        const std::uint64_t want = std::uint64_t{1} << (status % 64);
+        for (int level = 1; level <= 3; ++level) {
+            const Pair pair = LevelPair(Skill(c.skill), level);
+            const std::uint64_t bits = static_cast<std::uint32_t>(pair.first) |
+                                       (std::uint64_t{static_cast<std::uint32_t>(pair.second)} << 32);
+            EXPECT_EQ(bits, want) << "level " << level;
+        }
+    }
+}
+
 // 216..290: 25 groups of advice, law and theorem, one pair at every level;
 // the order flags are numbered 0 to 58, each once.
 TEST_F(AutoSkillTable, OrderUpgradesComeInThreeTiers) {

@@ -475,6 +475,32 @@ TEST(ComSkillRows0To121, CuresAndStatusesNameTheListedStatuses) {
     EXPECT_EQ(Params(RowOf(66), 0, 0x400).at(0), 0x3);
 }
 
+// Heals go by who heals: the healing magic by the healer's magic (operand 6),
+// so a mage heals more as its magic grows and not by its arm; the body's own
+// heals by strength (operand 5), as first aid does; the fighter's focus gives
+// a flat 10, 15, 20 MP (operand 0), within a fighter's 30.
+TEST(ComSkillRows0To121, HealsGoByWhoHeals) {
+    const struct {
+        int id;
+        std::uint64_t kind;
+        Triple amounts;
+        std::int32_t operand;
+    } cases[] = {
+        {72, 0x8, {300, 300, 300}, 6},    {73, 0x8, {600, 600, 600}, 6},    {74, 0x8, {1200, 1200, 1200}, 6},
+        {75, 0x8, {300, 400, 500}, 6},    {76, 0x8, {1200, 1200, 1200}, 6}, {17, 0x8, {300, 400, 500}, 5},
+        {53, 0x8, {300, 400, 500}, 5},    {91, 0x8, {300, 400, 500}, 5},    {54, 0x10, {10, 15, 20}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Describe(RowOf(c.id)));
+        for (std::size_t lv = 0; lv < 3; ++lv) {
+            const std::vector<std::int32_t> heal = Params(RowOf(c.id), lv, c.kind);
+            ASSERT_EQ(heal.size(), 2u);
+            EXPECT_EQ(heal[0], c.amounts[lv]) << "level " << lv + 1;
+            EXPECT_EQ(heal[1] & 0xff, c.operand) << "level " << lv + 1;
+        }
+    }
+}
+
 TEST(ComSkillRows0To121, MostStatusesSucceedAtHundredWithNoOperand) {
     int plain = 0;
     int total = 0;

@@ -264,6 +264,10 @@ TEST(ComSkillRows244To365, StatedValuesByLevel) {
         {266, 0x8, 0, {50, 75, 100}},       {266, 0x10, 0, {15, 30, 50}},
         {273, 0x8, 0, {50, 75, 100}},       {357, 0x10, 0, {16, 32, 64}},
         {331, 0x10, 0, {4, 4, 4}},
+        // MP recoveries give their amount flat (operand 0), not by the
+        // giver's strength: a weak cheerer's 4 MP still come.
+        {331, 0x10, 1, {0x20000000, 0x20000000, 0x20000000}},
+        {357, 0x10, 1, {0x20000000, 0x20000000, 0x20000000}},
     };
     for (const ByLevel& c : cases) {
         const ComSkillRow& row = Row(c.id);

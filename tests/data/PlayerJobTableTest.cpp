@@ -219,6 +219,42 @@ TEST_F(PlayerJobTable, SkillTreesNameExistingSkillsInPlace) {
     }
 }
 
+// What a member learns works for it: no summon (a summon calls enemies,
+// hostile to the member's party), no item use whose statuses, cures or
+// amount only the used item names (learned as a command, it would do
+// nothing), and MP the job can pay at level 1: the job's own MP, or 30
+// percent more for a skill that sits below "MPアップ" (its first level).
+TEST_F(PlayerJobTable, EveryLearnedSkillWorksForItsMember) {
+    constexpr std::uint64_t kSummon = 0x100, kItemUse = 0x1000;
+    constexpr std::int32_t kMpUp = kFirstAutoSkill + 1;
+    for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
+        if (!IsJobRow(row)) continue;
+        const CPlayerJobData& job = Job(row);
+        SCOPED_TRACE(testing::Message() << "job " << Cp932ToUtf8(job.GetText()));
+        for (const JobSkillEntry& e : job.skills) {
+            if (e.skillId >= kFirstAutoSkill) continue;
+            const CComSkillData& skill = g_ComSkillTable[static_cast<std::size_t>(e.skillId)];
+            SCOPED_TRACE(testing::Message() << "skill " << e.skillId << " " << Cp932ToUtf8(skill.GetText()));
+            EXPECT_EQ(skill.effectMask & kSummon, 0u) << "calls enemies";
+            if ((skill.effectMask & kItemUse) != 0) {
+                bool acts = false;
+                for (const auto& [kind, effect] : skill.levels[0].effectParams) {
+                    if (kind == kItemUse) continue;
+                    const EffectParams params = GetSkillEffectParams(skill.levels[0], kind);
+                    acts = acts || (!params.empty() && params[0] != 0);
+                }
+                EXPECT_TRUE(acts) << "only an item says what it does";
+            }
+            const std::int32_t cost = skill.levels[0].mpCost;
+            if (cost >= CComSkillLevel::kUnlimitedMp) continue;
+            const bool belowMpUp = e.prerequisite >= 0 &&
+                                   job.skills[static_cast<std::size_t>(e.prerequisite)].skillId == kMpUp;
+            const std::int32_t mp = belowMpUp ? job.baseMp * 130 / 100 : job.baseMp;
+            EXPECT_LE(cost, mp) << "MP the job cannot pay";
+        }
+    }
+}
+
 // The learning menu draws node e as a 140 x 40 box at (column x 50, row x 50)
 // of its panel's interior, 598 pixels wide: in every tree each box stays
 // inside that width and no two boxes share a pixel, so no node hides its

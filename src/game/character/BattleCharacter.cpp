@@ -79,6 +79,9 @@ constexpr std::int32_t kUnchanging = 66;
 constexpr std::int32_t kIndomitable = 71;
 constexpr std::int32_t kSilenceBound = 61;
 }  // namespace Status
+// The raised states, the block a ward keeps off.
+constexpr int kFirstRaisedState = 32;
+constexpr int kLastRaisedState = 63;
 
 constexpr std::uint32_t kStatusKindMask = 0xF;
 constexpr std::uint32_t kPowerByStrength = 0x40000;
@@ -619,10 +622,19 @@ void CBattleCharacter::RefreshAutoStatuses() {
     std::bitset<kStatusCount> wanted;
     for (int status = 0; status < kStatusCount; ++status)
         wanted.set(static_cast<std::size_t>(status), ((words[static_cast<std::size_t>(status / 32)] >> (status % 32)) & 1u) != 0);
+    // A kept ward stands for the whole block of raised states: it keeps every
+    // one of them off, so none is kept beside it (none could take while it
+    // holds) and those the holder has go when it comes, as a dispel takes
+    // them.
+    const bool wardKept = wanted.test(static_cast<std::size_t>(Status::kWard));
+    if (wardKept)
+        for (int status = kFirstRaisedState; status <= kLastRaisedState; ++status)
+            wanted.reset(static_cast<std::size_t>(status));
 
     for (int status = 0; status < kStatusCount; ++status) {
         const auto bit = static_cast<std::size_t>(status);
         if (autoStatuses.test(bit) && !wanted.test(bit)) RemoveStatus(status);
+        if (wardKept && status >= kFirstRaisedState && status <= kLastRaisedState) RemoveStatus(status);
         if (wanted.test(bit) && !autoStatuses.test(bit)) {
             const CStatusData& record = g_StatusTable[bit];
             const std::int32_t seconds = record.duration > 0 ? record.duration : kDefaultAutoStatusSeconds;

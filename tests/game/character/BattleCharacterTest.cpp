@@ -459,6 +459,34 @@ TEST_F(BattleCharacterTest, AutoSkillsKeepTheirStatusesOnWhileHeld) {
     EXPECT_FALSE(c.HasAutoStatus(5));
 }
 
+// A kept ward (解呪, status 28) stands for the whole block of raised states
+// 32..63: those the holder has go when it comes, none is kept beside it, and
+// the other kept statuses stay.
+TEST_F(BattleCharacterTest, AKeptWardKeepsEveryRaisedStateOff) {
+    for (const int good : {32, 46, 63}) g_StatusTable[static_cast<std::size_t>(good)].statusFlags = 1;
+    ASSERT_NE(c.AddStatus(32, 60, 10, 0, false, true, false), nullptr);
+    ASSERT_NE(c.AddStatus(63, 60, 10, 0, false, true, false), nullptr);
+    SetAutoSkill(60, 0x9F00, {1 << 28 | 1 << 3, 1 << (46 - 32)});
+    c.AddAutoSkill(60, 1);
+    c.RefreshAutoStatuses();
+    EXPECT_TRUE(c.HasAutoStatus(28));
+    EXPECT_TRUE(c.HasAutoStatus(3));
+    EXPECT_TRUE(c.HasStatus(3));
+    for (const int good : {32, 46, 63}) {
+        EXPECT_FALSE(c.HasStatus(good)) << good;
+        EXPECT_FALSE(c.HasAutoStatus(good)) << good;
+    }
+
+    // Without the ward, the raised state the skill names is kept again.
+    SetAutoSkill(61, 0x9F00, {0, 1 << (46 - 32)});
+    c.RemoveAutoSkill(60);
+    c.AddAutoSkill(61, 1);
+    c.RefreshAutoStatuses();
+    EXPECT_FALSE(c.HasStatus(28));
+    EXPECT_TRUE(c.HasStatus(46));
+    EXPECT_TRUE(c.HasAutoStatus(46));
+}
+
 // Clearing every status (a purge, a new enemy in the slot, a member joining)
 // takes the kept ones too, and the next refresh puts them back, seen anew.
 TEST_F(BattleCharacterTest, ClearedStatusesThatAnAutoSkillKeepsComeBackOnTheNextRefresh) {
