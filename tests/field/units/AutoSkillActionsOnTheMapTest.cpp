@@ -4,7 +4,8 @@
 // confuses the enemies around its holder, reactive armour worn answers a hit
 // with its blast at the striker, and quick throw charges an item action
 // faster by its percentage. The horseshoe's "早馬の心得" walks the whole
-// party faster outside battle.
+// party faster outside battle. The lazy soul gives a far target up five times
+// as soon.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -35,6 +36,7 @@ constexpr std::int32_t kDecoy = 306;       // "デコイ"
 constexpr std::int32_t kImpulse = 455;     // "インパルス"
 constexpr std::int32_t kConfusion = 2;     // 混乱
 constexpr std::int32_t kHorseshoe = 514;   // "赤鋼の蹄鉄": grants "早馬の心得" (209)
+constexpr std::int32_t kLazySoul = 545;    // "根気無い怠け者の魂": grants "怠け者の魂" (80)
 
 class AutoSkillActionsOnTheMap : public ::testing::Test {
 protected:
@@ -202,6 +204,39 @@ TEST_F(AutoSkillActionsOnTheMap, TheHorseshoeWalksThePartyFasterOutsideBattle) {
             ASSERT_LT(movement + 8.0, CPlayerObj::kMaxSpeed);
             EXPECT_DOUBLE_EQ(unit.GetBaseSpeed(g_MapMode), movement + (worn ? 8.0 : 4.0)) << slot;
         }
+    }
+}
+
+// A member charging its plain attack at an enemy 12 tiles off, far out of its
+// reach, waits a frame at a time and gives the action up after 480 frames;
+// wearing the lazy soul it waits five at a time: 480 / 5 = 96 frames.
+TEST_F(AutoSkillActionsOnTheMap, TheLazySoulGivesAFarTargetUpAfterNinetySixFrames) {
+    for (const bool worn : {false, true}) {
+        SCOPED_TRACE(worn);
+        if (worn) {
+            AddItem(g_GameRecord, kLazySoul, 1);  // the first soul found opens the souls' slot
+            Wear(kFirstThirdGroupSlot, kLazySoul);
+        }
+        ASSERT_TRUE(game_.EnterMap(kField));
+        ASSERT_EQ(Member().HoldsAutoSkill(80), worn);
+        ASSERT_EQ(g_BattleTurnSwitches.chargeOutOfRange, 0);
+        CEnemyObj* enemy = SpawnBeside(12);
+        ASSERT_NE(enemy, nullptr);
+        CPlayerObj& unit = UnitOf();
+        unit.actionNumber = 0;
+        unit.levelBlock = 1;
+        unit.actionState = 1;
+        unit.targetSlot = enemy->index;
+        unit.chargeCounter = 0;
+        unit.waiting = 0;
+        int frames = 0;
+        while (unit.actionState == 1 && frames < 1000) {
+            unit.UpdateCharging(g_MapMode, g_MapMode.cameraX, g_MapMode.cameraY, g_MapMode.zoom);
+            ++frames;
+        }
+        EXPECT_EQ(frames, worn ? 96 : 480);
+        EXPECT_EQ(unit.actionNumber, -1) << "given up, not started";
+        enemy->Deactivate();
     }
 }
 
