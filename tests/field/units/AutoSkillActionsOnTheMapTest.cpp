@@ -5,7 +5,8 @@
 // with its blast at the striker, and quick throw charges an item action
 // faster by its percentage. The horseshoe's "早馬の心得" walks the whole
 // party faster outside battle. The lazy soul gives a far target up five times
-// as soon.
+// as soon. A flying enemy feels the ground under it where the map holds every
+// unit down.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -236,6 +237,58 @@ TEST_F(AutoSkillActionsOnTheMap, TheLazySoulGivesAFarTargetUpAfterNinetySixFrame
         }
         EXPECT_EQ(frames, worn ? 96 : 480);
         EXPECT_EQ(unit.actionNumber, -1) << "given up, not started";
+        enemy->Deactivate();
+    }
+}
+
+// The white-winged angel (kind 239, a flyer of level 55) holds "飛行" (18),
+// whose body keeps to a ground of its own. Over the field's river, on a map
+// that holds every unit to the ground (option 0x2), the water under it acts
+// on it every 8 map frames: the ground's action 6 at the water's value 1.
+// On the field as it is (no such option, and the river's block is not of a
+// flyer's kind) it feels nothing.
+TEST_F(AutoSkillActionsOnTheMap, AFlyingEnemyFeelsTheWaterUnderItWhereTheMapHoldsItDown) {
+    constexpr std::int32_t kWhiteAngel = 239;
+    constexpr std::int32_t kGroundAction = 6;
+    constexpr std::uint32_t kHeldDown = 0x2;
+    ASSERT_TRUE(game_.EnterMap(kField));
+    const struct {
+        const char* what;
+        std::int32_t kind;
+        std::uint32_t option;
+        bool feels;
+    } cases[] = {
+        {"the angel, held down", kWhiteAngel, kHeldDown, true},
+        {"the angel, the field as it is", kWhiteAngel, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // In the river, clear of the ford.
+        const std::int32_t slot = g_MapMode.SpawnEnemy(c.kind, 23, 8, 0, false, true, true);
+        ASSERT_GE(slot, 0);
+        ASSERT_LT(slot, kEnemyUnitCount);
+        auto* enemy = dynamic_cast<CEnemyObj*>(g_MapMode.unitTable[static_cast<std::size_t>(kFirstEnemySlot + slot)]);
+        ASSERT_NE(enemy, nullptr);
+        for (int frame = 0; frame < 20 && enemy->active == 0; ++frame) game_.Frame();
+        ASSERT_EQ(enemy->active, 1);
+        ASSERT_EQ(enemy->enemy.HoldsAutoSkill(18), c.kind == kWhiteAngel);
+        g_MapMode.mapOption = (g_MapMode.mapOption & ~kHeldDown) | c.option;
+        ClearCreatedActions();
+        const std::int32_t first = g_MapMode.mapFrameCounter + 1;
+        game_.Frames(33);
+        const std::int32_t last = g_MapMode.mapFrameCounter;
+        ASSERT_TRUE(enemy->x >= 22 * 32 && enemy->x < 26 * 32) << "still over the river";
+        int eighths = 0;
+        for (std::int32_t frame = first; frame <= last; ++frame) eighths += frame % 8 == 0 ? 1 : 0;
+        ASSERT_GE(eighths, 4);
+        std::vector<CreatedAction> felt;
+        for (const CreatedAction& made : Made(kGroundAction))
+            if (made.actorSlot == enemy->index) felt.push_back(made);
+        EXPECT_EQ(static_cast<int>(felt.size()), c.feels ? eighths : 0);
+        for (const CreatedAction& made : felt) {
+            EXPECT_EQ(made.frame % 8, 0);
+            EXPECT_EQ(made.level, 1) << "the water's value";
+        }
         enemy->Deactivate();
     }
 }
