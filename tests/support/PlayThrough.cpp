@@ -442,6 +442,7 @@ bool PlayThrough::AnotherRound() {
     if (!Until(MapSettled, 300)) return Fail("the first field takes commands before another round");
     if (!TakeTheRoad("the first field's south road", kFieldSouthRoad, kCoast, "the coast")) return false;
     if (!Until(MapSettled, 300)) return Fail("the coast takes commands on another round");
+    if (!MeetAnEnemy()) return Fail("the coast's fight on another round meets an enemy");
     if (!WinTheFight()) return Fail("the party wins the coast's fight on another round");
     if (!Until(MapSettled, 300)) return Fail("the coast takes commands after another round's fight");
     if (!TakeTheRoad("the coast's north road", kCoastNorthRoad, kFirstField, "the first field")) return false;

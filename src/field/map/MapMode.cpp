@@ -137,6 +137,19 @@ CMapMode::CMapMode(std::unique_ptr<CMapObjectFactory> factory)
 
 CMapMode::~CMapMode() { ReleaseMapAndPictures(); }
 
+std::int32_t CMapMode::StartEventByTrigger(std::int32_t kind, std::int32_t number, CMapObj* object,
+                                           std::int32_t paramB) {
+    const std::int32_t id = StartEventByTrigger(kind, number, object);
+    if (id < 0) return id;
+    for (CEventThread* thread = eventController.FirstThread(); thread != nullptr; thread = thread->next) {
+        if (!thread->free && thread->id == id) {
+            thread->paramB = paramB;
+            break;
+        }
+    }
+    return id;
+}
+
 // The map, its log and every picture the mode holds for it (the chip sheets,
 // the corner map, the demo sheet, an event's picture still shown, the tile
 // cache).

@@ -223,6 +223,9 @@ public:
     std::int32_t StartEventByTrigger(std::int32_t kind, std::int32_t number, CMapObj* object) {
         return startEventByTrigger ? startEventByTrigger(kind, number, object) : -1;
     }
+    // The same, with `paramB` handed to the new thread as its ParamB (a
+    // trigger's thread otherwise starts with 0 there).
+    std::int32_t StartEventByTrigger(std::int32_t kind, std::int32_t number, CMapObj* object, std::int32_t paramB);
 
     // --- camera and party goal (MapCamera.cpp) ---------------------------------
     // The frame's camera step: keys or the screen edges scroll, the wheel

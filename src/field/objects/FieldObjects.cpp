@@ -75,7 +75,7 @@ std::int32_t CPersonObj::Update(double cameraX, double cameraY, double zoom, CMa
             SetGoal(&map, toX, toY, 1.0, 0.0);
         } else if (walking != 0 && detourHeading != 0) {
             // Walking round a block, it gives the walk up where it stands.
-            SetGoal(&map, x, y, 1.0, 0.0);
+            GiveUpWalk(map);
         }
     } else {
         const CMoveObj* nearest = nullptr;
@@ -194,6 +194,9 @@ void CIceBlockObj::Place(std::int32_t code, std::int32_t tileX, std::int32_t til
         if (slot < kFirstHeapSlot || slot > kLastHeapSlot) continue;
         CMapObj*& entry = map_->objects[static_cast<std::size_t>(slot)];
         if (entry == nullptr) entry = plates_[static_cast<std::size_t>(side)].get();
+        if (entry != plates_[static_cast<std::size_t>(side)].get())
+            Log(LogLevel::Warning, "ice block %d: slot %d is held by another object; no plate on side %d", code, slot,
+                side);
         plates_[static_cast<std::size_t>(side)]->index = slot;
     }
     PlaceRecordAndPlates();
@@ -232,8 +235,11 @@ bool CIceBlockObj::BlockedAhead(std::int32_t dx, std::int32_t dy) const {
     return false;
 }
 
-void CIceBlockObj::RunEvent() {
-    if (index >= kFirstEventSlot) map_->StartEventByTrigger(kEventTrigger, index - kFirstEventSlot, this);
+// The block's own event learns the way it was pushed in its ParamB (0 right,
+// 1 down, 2 left, 3 up: the side of the plate touched), so that a puzzle can
+// tell the sides apart.
+void CIceBlockObj::RunEvent(std::int32_t side) {
+    if (index >= kFirstEventSlot) map_->StartEventByTrigger(kEventTrigger, index - kFirstEventSlot, this, side);
 }
 
 bool CIceBlockObj::Push(std::int32_t side) {
@@ -242,7 +248,7 @@ bool CIceBlockObj::Push(std::int32_t side) {
     DirectionStep(side, dx, dy);
     if (dx == 0 && dy == 0) return false;
     if (BlockedAhead(-dx, -dy)) {
-        RunEvent();
+        RunEvent(side);
         return false;
     }
     PlayObjectSound(kPushSound);
@@ -279,7 +285,7 @@ std::int32_t CIceBlockObj::Update(double cameraX, double cameraY, double zoom, C
     RunOverEnemies();
     if (pushStep % 3 == 0 && BlockedAhead(-dx, -dy)) {
         PlaceRecordAndPlates();
-        RunEvent();
+        RunEvent(pushDirection);
         pushDirection = -1;
     }
     return result;

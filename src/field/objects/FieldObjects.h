@@ -102,7 +102,7 @@ private:
     // Whether the row or column of tiles just ahead of the block, moving by
     // (dx, dy), holds a block above type 1 or lies off the map.
     bool BlockedAhead(std::int32_t dx, std::int32_t dy) const;
-    void RunEvent();
+    void RunEvent(std::int32_t side);
     void RunOverEnemies();
 
     CMapMode* map_;

@@ -133,6 +133,12 @@ void CMoveObj::SetGoal(const CMapMode* map, double toX, double toY, double outer
     innerRadius = inner;
 }
 
+void CMoveObj::GiveUpWalk(const CMapMode& map) {
+    SetGoal(&map, x, y, 1.0, 0.0);
+    walking = 0;
+    DropDetour();
+}
+
 void CMoveObj::HeadingToGoal(double toGoalX, double toGoalY, double& outHeading, double& outDistance) {
     const std::uint64_t bitsX = std::bit_cast<std::uint64_t>(toGoalX);
     const std::uint64_t bitsY = std::bit_cast<std::uint64_t>(toGoalY);

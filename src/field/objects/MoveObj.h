@@ -31,6 +31,11 @@ public:
     // at most a tile less. A new goal past the detour block from the old one
     // ends the detour.
     void SetGoal(const CMapMode* map, double toX, double toY, double outer, double inner);
+    // Gives the walk up where the object stands: the goal becomes its own
+    // place, it stops walking and forgets its detour, so that it stays put
+    // (rather than stepping off a goal it already stands on) until it is
+    // given a new goal.
+    void GiveUpWalk(const CMapMode& map);
 
     // One frame of walking; -1 while inactive or held.
     std::int32_t Update(double cameraX, double cameraY, double zoom, CMapMode& map, std::int32_t held) override;

@@ -183,7 +183,9 @@ std::int32_t CMapEventController::ExecuteObject(CEventThread& thread, CEventComm
         const std::int32_t failure = command.Argument(5);
         const std::int32_t option = command.Argument(6);
         if (!ScriptObjectInRange(n, kIceBlockSlots) || !TilesInRange(x, y)) return kObjectCommandDone;
-        RemoveScriptObject(slot);
+        // The block takes its own slot and the next four for its plates:
+        // whatever stood in any of them goes, as it would for a new object.
+        for (std::int32_t taken = 0; taken < kIceBlockSlots; ++taken) RemoveScriptObject(slot + taken);
         auto block = std::make_unique<CIceBlockObj>(map_, success, failure);
         LoadCharacterSprite(*block, static_cast<std::uint32_t>(CIceBlockObj::kTiles * 32), image, 0, 0);
         block->options = static_cast<std::uint32_t>(option);

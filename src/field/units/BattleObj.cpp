@@ -239,6 +239,7 @@ bool CBattleObj::IsAnchored(std::int32_t kind, const CMapMode& map) const {
 void CBattleObj::ResetBattleState(CMapMode& map) {
     if (actionState != 2) {
         EndSupportAction(map);
+        GiveUpWalk(map);
         targetSlot = -1;
         targetMarkCountdown = -1;
         poseFrame = -1;

@@ -53,6 +53,9 @@ constexpr std::uint32_t kKeepsMinimum = 0x1;
 constexpr std::uint32_t kKeepsMaximum = 0x2;
 constexpr std::uint32_t kRetargetsAsFriend = 0x4;
 constexpr std::uint32_t kRethinksBeforeStart = 0x8;
+// The lazy soul's bit: out of range the unit's patience runs out five times
+// as fast.
+constexpr std::uint32_t kShortPatience = 0x800;
 constexpr std::uint32_t kNoIdleSway = 0x1000;
 // Body flag bit: the unit walks above the ground and feels no terrain. It
 // also makes the unit give up five times as fast when out of range.
@@ -394,8 +397,10 @@ void CBattleObj::UpdateCharging(CMapMode& map, double cameraX, double cameraY, d
         }
         const std::int32_t needed = GetActionChargeTime();
         if (!inRange) {
-            // A unit that walks above the ground gives up five times as fast.
-            waiting += (bodyFlags & kBodyAboveGround) != 0 ? 5 : 1;
+            // The lazy soul gives up five times as fast; so does a body that
+            // walks above the ground.
+            const bool impatient = (abilityFlags & kShortPatience) != 0 || (bodyFlags & kBodyAboveGround) != 0;
+            waiting += impatient ? 5 : 1;
             if (waiting >= kGiveUpFrames) {
                 CancelAction(map, true);
                 return;

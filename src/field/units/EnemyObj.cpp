@@ -318,7 +318,8 @@ std::int32_t CEnemyObj::Update(double cameraX, double cameraY, double zoom, CMap
                     SetGoal(&map, toX, toY, 1.0, 0.0);
                 }
             } else if (actionState == 0 && detourHeading != 0) {
-                SetGoal(&map, x, y, 1.0, 0.0);
+                // Idle and walking round a block, it gives the walk up where it stands.
+                GiveUpWalk(map);
             }
         }
     }

@@ -266,7 +266,8 @@ bool CPlayerObj::OnDefeated(double viewX, double viewY, double viewZoom, CMapMod
 }
 
 bool CPlayerObj::GoDown(CMapMode& map) {
-    if (!CBattleObj::GoDown(map)) return true;
+    // A member that stood up again (the unyielding stand-up) did not go down.
+    if (!CBattleObj::GoDown(map)) return false;
     const std::int32_t weapon = member->equipment.items[kFirstWeaponSlot];
     const bool armed = member->slotCounts[static_cast<int>(EquipGroup::Weapon)] > 0 && weapon >= 0 &&
                        weapon < kFirstArmorId;

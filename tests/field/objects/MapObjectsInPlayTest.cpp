@@ -1,7 +1,9 @@
 // Map objects as the game itself runs and draws them on its own field: a
 // still object turned by its script shows another frame, an exit keeps
-// pulsing on a dark map, and a gathering point shows only while the map is
-// in view, over the upper tile layer.
+// pulsing on a dark map, a gathering point shows only while the map is in
+// view, over the upper tile layer, an ice block's plates hold their slots
+// and tell the block's event the side that was touched, and a person or an
+// idle enemy that gives its walk up at the river stands where it gave up.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +12,9 @@
 
 #include "event_asm/EventAssembler.h"
 #include "field/map/MapMode.h"
+#include "field/objects/FieldObjects.h"
 #include "field/objects/MapPoints.h"
+#include "field/units/EnemyObj.h"
 #include "field/objects/Pickups.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
@@ -60,6 +64,73 @@ protected:
     test::GameHarness game_;
     test::CatalogueSnapshot catalogue_;
 };
+
+// "SetIceBlock" takes the block's slot and the four after it for its plates,
+// whatever stood there: the still object set in the block's third slot goes
+// and the plate below the block is there to touch. Against the map's top
+// edge that plate's push is refused and the block's own event (label 30)
+// runs with the side touched, 1, in its ParamB; the plate's own event (label
+// 32) hears its trigger as usual, with 0 there.
+TEST_F(MapObjectsInPlay, AnIceBlocksPlatesHoldTheirSlotsAndItsEventLearnsTheSide) {
+    RunScript("label 2, 30, 0, block\n"
+              "label 2, 32, 0, plate\n"
+              "SetObj 32, 5, 5, 0, 0, 0\n"
+              "SetIceBlock 30, 10, 0, 0, 4, 5, 0\n"
+              "End\n"
+              "block:\n"
+              "Store Flag[1], ParamB + 100\n"
+              "End\n"
+              "plate:\n"
+              "Store Flag[2], ParamB + 100\n"
+              "End\n");
+    game_.Frame();
+    auto* block = dynamic_cast<CIceBlockObj*>(g_MapMode.objects[CMapObj::kFirstEventSlot + 30]);
+    ASSERT_NE(block, nullptr);
+    CMapObj* plate = g_MapMode.objects[CMapObj::kFirstEventSlot + 32];
+    ASSERT_EQ(plate, &block->Plate(1)) << "the plate below the block, not the still object";
+    EXPECT_FALSE(plate->Activate(g_MapMode, 0)) << "no push, but the plate's event started";
+    EXPECT_EQ(block->pushDirection, -1);
+    game_.Frames(2);
+    EXPECT_EQ(g_GameRecord.eventVariables[1], 101) << "the block's event knows the side";
+    EXPECT_EQ(g_GameRecord.eventVariables[2], 100);
+}
+
+// A wandering person and an idle slime, each sent east across the field's
+// river (its water a block from tile 22 on), meet the river's block and, once
+// walking round it, give their walk up: the goal becomes where they stand and
+// there they stay, frame after frame, until they choose a new goal.
+TEST_F(MapObjectsInPlay, AWalkGivenUpAtTheRiverStandsWhereItWasGivenUp) {
+    RunScript("SetPerson 3, 18, 8, 1, 0, 0\nEnd\n");
+    game_.Frame();
+    auto* person = dynamic_cast<CMoveObj*>(g_MapMode.objects[CMapObj::kFirstEventSlot + 3]);
+    ASSERT_NE(person, nullptr);
+    const std::int32_t slot = g_MapMode.SpawnEnemy(0, 18, 12, 0, false, true, true);
+    ASSERT_GE(slot, 0);
+    ASSERT_LT(slot, kEnemyUnitCount);
+    CMoveObj* slime = &g_MapMode.Unit(kFirstEnemySlot + slot);
+    for (int frame = 0; frame < 20 && slime->active == 0; ++frame) game_.Frame();
+    ASSERT_EQ(slime->active, 1);
+    for (CMoveObj* walker : {person, slime}) {
+        SCOPED_TRACE(walker == person ? "the person" : "the slime");
+        walker->SetGoal(&g_MapMode, 30 * 32, walker->y, 1.0, 0.0);
+        int frame = 0;
+        while (walker->detourHeading == 0 && frame < 600) {
+            game_.Frame();
+            ++frame;
+        }
+        ASSERT_NE(walker->detourHeading, 0) << "it met the river";
+        ASSERT_LT(walker->x, 22 * 32);
+        const double atX = walker->x, atY = walker->y;
+        game_.Frame();
+        ASSERT_EQ(walker->goalX, atX) << "it gave the walk up";
+        ASSERT_EQ(walker->goalY, atY);
+        for (int still = 0; still < 60 && walker->goalX == atX && walker->goalY == atY; ++still) {
+            EXPECT_EQ(walker->x, atX) << still;
+            EXPECT_EQ(walker->y, atY) << still;
+            game_.Frame();
+        }
+    }
+}
 
 // A still object's frame is its direction: "SetObj" places it showing frame
 // 2 of its 32-pixel sheet (column 0, row 2: y 64), and "SetObjDir" to 5 shows

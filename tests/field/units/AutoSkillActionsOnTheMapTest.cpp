@@ -4,7 +4,9 @@
 // confuses the enemies around its holder, reactive armour worn answers a hit
 // with its blast at the striker, and quick throw charges an item action
 // faster by its percentage. The horseshoe's "早馬の心得" walks the whole
-// party faster outside battle.
+// party faster outside battle. The lazy soul gives a far target up five times
+// as soon. A flying enemy feels the ground under it where the map holds every
+// unit down.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -36,6 +38,7 @@ constexpr std::int32_t kDecoy = 306;       // "デコイ"
 constexpr std::int32_t kImpulse = 455;     // "インパルス"
 constexpr std::int32_t kConfusion = 2;     // 混乱
 constexpr std::int32_t kHorseshoe = 514;   // "赤鋼の蹄鉄": grants "早馬の心得" (209)
+constexpr std::int32_t kLazySoul = 545;    // "根気無い怠け者の魂": grants "怠け者の魂" (80)
 
 class AutoSkillActionsOnTheMap : public ::testing::Test {
 protected:
@@ -203,6 +206,91 @@ TEST_F(AutoSkillActionsOnTheMap, TheHorseshoeWalksThePartyFasterOutsideBattle) {
             ASSERT_LT(movement + 8.0, CPlayerObj::kMaxSpeed);
             EXPECT_DOUBLE_EQ(unit.GetBaseSpeed(g_MapMode), movement + (worn ? 8.0 : 4.0)) << slot;
         }
+    }
+}
+
+// A member charging its plain attack at an enemy 12 tiles off, far out of its
+// reach, waits a frame at a time and gives the action up after 480 frames;
+// wearing the lazy soul it waits five at a time: 480 / 5 = 96 frames.
+TEST_F(AutoSkillActionsOnTheMap, TheLazySoulGivesAFarTargetUpAfterNinetySixFrames) {
+    for (const bool worn : {false, true}) {
+        SCOPED_TRACE(worn);
+        if (worn) {
+            AddItem(g_GameRecord, kLazySoul, 1);  // the first soul found opens the souls' slot
+            Wear(kFirstThirdGroupSlot, kLazySoul);
+        }
+        ASSERT_TRUE(game_.EnterMap(kField));
+        ASSERT_EQ(Member().HoldsAutoSkill(80), worn);
+        ASSERT_EQ(g_BattleTurnSwitches.chargeOutOfRange, 0);
+        CEnemyObj* enemy = SpawnBeside(12);
+        ASSERT_NE(enemy, nullptr);
+        CPlayerObj& unit = UnitOf();
+        unit.actionNumber = 0;
+        unit.levelBlock = 1;
+        unit.actionState = 1;
+        unit.targetSlot = enemy->index;
+        unit.chargeCounter = 0;
+        unit.waiting = 0;
+        int frames = 0;
+        while (unit.actionState == 1 && frames < 1000) {
+            unit.UpdateCharging(g_MapMode, g_MapMode.cameraX, g_MapMode.cameraY, g_MapMode.zoom);
+            ++frames;
+        }
+        EXPECT_EQ(frames, worn ? 96 : 480);
+        EXPECT_EQ(unit.actionNumber, -1) << "given up, not started";
+        enemy->Deactivate();
+    }
+}
+
+// The white-winged angel (kind 239, a flyer of level 55) holds "飛行" (18),
+// whose body keeps to a ground of its own. Over the field's river, on a map
+// that holds every unit to the ground (option 0x2), the water under it acts
+// on it every 8 map frames: the ground's action 6 at the water's value 1.
+// On the field as it is (no such option, and the river's block is not of a
+// flyer's kind) it feels nothing.
+TEST_F(AutoSkillActionsOnTheMap, AFlyingEnemyFeelsTheWaterUnderItWhereTheMapHoldsItDown) {
+    constexpr std::int32_t kWhiteAngel = 239;
+    constexpr std::int32_t kGroundAction = 6;
+    constexpr std::uint32_t kHeldDown = 0x2;
+    ASSERT_TRUE(game_.EnterMap(kField));
+    const struct {
+        const char* what;
+        std::int32_t kind;
+        std::uint32_t option;
+        bool feels;
+    } cases[] = {
+        {"the angel, held down", kWhiteAngel, kHeldDown, true},
+        {"the angel, the field as it is", kWhiteAngel, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // In the river, clear of the ford.
+        const std::int32_t slot = g_MapMode.SpawnEnemy(c.kind, 23, 8, 0, false, true, true);
+        ASSERT_GE(slot, 0);
+        ASSERT_LT(slot, kEnemyUnitCount);
+        auto* enemy = dynamic_cast<CEnemyObj*>(g_MapMode.unitTable[static_cast<std::size_t>(kFirstEnemySlot + slot)]);
+        ASSERT_NE(enemy, nullptr);
+        for (int frame = 0; frame < 20 && enemy->active == 0; ++frame) game_.Frame();
+        ASSERT_EQ(enemy->active, 1);
+        ASSERT_EQ(enemy->enemy.HoldsAutoSkill(18), c.kind == kWhiteAngel);
+        g_MapMode.mapOption = (g_MapMode.mapOption & ~kHeldDown) | c.option;
+        ClearCreatedActions();
+        const std::int32_t first = g_MapMode.mapFrameCounter + 1;
+        game_.Frames(33);
+        const std::int32_t last = g_MapMode.mapFrameCounter;
+        ASSERT_TRUE(enemy->x >= 22 * 32 && enemy->x < 26 * 32) << "still over the river";
+        int eighths = 0;
+        for (std::int32_t frame = first; frame <= last; ++frame) eighths += frame % 8 == 0 ? 1 : 0;
+        ASSERT_GE(eighths, 4);
+        std::vector<CreatedAction> felt;
+        for (const CreatedAction& made : Made(kGroundAction))
+            if (made.actorSlot == enemy->index) felt.push_back(made);
+        EXPECT_EQ(static_cast<int>(felt.size()), c.feels ? eighths : 0);
+        for (const CreatedAction& made : felt) {
+            EXPECT_EQ(made.frame % 8, 0);
+            EXPECT_EQ(made.level, 1) << "the water's value";
+        }
+        enemy->Deactivate();
     }
 }
 

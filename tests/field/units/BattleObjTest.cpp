@@ -210,7 +210,9 @@ TEST_F(BattleUnitOnMapTest, ResetWhileActingKeepsTheActionAndFadesOut) {
     EXPECT_EQ(unit.active, 0);
 }
 
-TEST_F(BattleUnitOnMapTest, ResetWhileChargingTakesTheLentSetBack) {
+// Reset while charging, the unit gives back what it lent its target and
+// drops its action and its walk.
+TEST_F(BattleUnitOnMapTest, ResetWhileChargingTakesTheLentSetBackAndStopsTheWalk) {
     CBattleObj target;
     CBattleCharacter targetCharacter;
     target.character = &targetCharacter;
@@ -226,6 +228,17 @@ TEST_F(BattleUnitOnMapTest, ResetWhileChargingTakesTheLentSetBack) {
     unit.actionNumber = 12;
     unit.chargeCounter = 77;
     unit.reservedMp = 9;
+    // Walking round a block to a goal 10 tiles off, stepping sideways.
+    map->width = 20;
+    map->height = 20;
+    unit.x = 100.0;
+    unit.y = 120.0;
+    unit.SetGoal(map.get(), 420.0, 120.0, 1.0, 0.0);
+    unit.walking = 1;
+    unit.detourBlock = 3;
+    unit.detourHeading = 2;
+    unit.radialStep = 1;
+    unit.sidewaysStep = -1;
     unit.ResetBattleState(*map);
     map->unitTable[30] = plain;
     EXPECT_EQ(target.received.value, 0);
@@ -238,6 +251,14 @@ TEST_F(BattleUnitOnMapTest, ResetWhileChargingTakesTheLentSetBack) {
     EXPECT_EQ(unit.reservedMp, 0);
     EXPECT_EQ(unit.actionState, 0);
     EXPECT_EQ(unit.ruleIndex, -2);
+    // The walk target is gone: no goal but where it stands, no detour, no step.
+    EXPECT_EQ(unit.goalX, 100.0);
+    EXPECT_EQ(unit.goalY, 120.0);
+    EXPECT_EQ(unit.walking, 0);
+    EXPECT_EQ(unit.detourBlock, -1);
+    EXPECT_EQ(unit.detourHeading, 0);
+    EXPECT_EQ(unit.radialStep, 0);
+    EXPECT_EQ(unit.sidewaysStep, 0);
 }
 
 TEST_F(BattleUnitOnMapTest, AppearsOnTheSeventeenthUpdateAndFadesOutOverSixteen) {

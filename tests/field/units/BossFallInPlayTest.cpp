@@ -137,33 +137,87 @@ TEST_F(BossInPlay, AGeneralThatStaysDownFallsAndPaysOnce) {
     }
 }
 
+// A general that stays down (kind 17, class 5) under "不死鳥" is felled: its
+// fall is staged, and at the scene's end the phoenix stands it up again
+// instead of its defeat. Standing, it may fall once more: felled again, its
+// fall is staged a second time and it is defeated and paid once, and the
+// battle, with no enemy left, ends.
+TEST_F(BossInPlay, AGeneralRevivedAtTheEndOfItsFallFallsAgain) {
+    constexpr std::int32_t kPhoenix = 55;
+    g_GameRecord.OptionWord(kWaitOption) = 0;
+    g_MapMode.log.Clear();
+    const std::int32_t kind = 17;
+    const std::int32_t killsBefore = g_GameRecord.enemyInfo[static_cast<std::size_t>(kind)].defeatCount;
+    CEnemyObj* general = Spawn(kind, 12, 12);
+    ASSERT_NE(general, nullptr);
+    ASSERT_TRUE(general->StaysDown());
+    const std::string defeated = general->GetName() + " を倒した！";
+    ASSERT_NE(general->InflictStatus(g_MapMode, kPhoenix, 600, 50, 0, true, true, false), nullptr);
+
+    g_MapMode.BeginBattle();
+    general->SetHP(0);
+    std::int32_t scenesBegun = 0;
+    bool running = false;
+    bool felledAgain = false;
+    for (int frame = 0; frame < 2400; ++frame) {
+        if (g_MenuRoot.next != nullptr && frame % 40 == 0) {
+            game_.Tap(kCancelKey);
+            continue;
+        }
+        game_.Frame();
+        const CAction* scene = StagedFall();
+        if (scene != nullptr && !running) ++scenesBegun;
+        running = scene != nullptr;
+        if (!running && scenesBegun == 1 && !felledAgain) {
+            ASSERT_EQ(general->active, 1) << "stood up by the phoenix";
+            ASSERT_GT(general->GetHP(), 0);
+            EXPECT_EQ(LinesReading("不死鳥の加護により蘇った！"), 1);
+            EXPECT_EQ(LinesReading(defeated), 0);
+            game_.Frames(10);
+            general->SetHP(0);
+            felledAgain = true;
+        }
+    }
+    EXPECT_TRUE(felledAgain);
+    EXPECT_EQ(scenesBegun, 2) << "its second fall is staged too";
+    EXPECT_EQ(LinesReading(defeated), 1);
+    EXPECT_EQ(LinesReading("の経験値を獲得！"), 1);
+    EXPECT_EQ(g_GameRecord.enemyInfo[static_cast<std::size_t>(kind)].defeatCount, killsBefore + 1);
+    EXPECT_EQ(general->active, 0) << "gone";
+    EXPECT_LE(g_MapMode.battleCounter, -32) << "the battle is over";
+}
+
 // A hunted monster (a hunt entry names the kind; class 8, shown by its own
 // condition) and a hidden boss (class 4) put into play each bring the boss
 // banner, whose first line names the kind of boss: "討伐モンスター" for the
-// hunted one, "ボスモンスター" for the hidden boss. With the hunt search on,
-// the map marks each from the screen's edge (0x60ff4080) while it stands out
-// of view.
+// hunted one, "ボスモンスター" for the hidden boss. The white-winged angel is
+// hunted without ever counting as a boss: the hunt entry alone announces it.
+// With the hunt search on, the map marks each from the screen's edge
+// (0x60ff4080) while it stands out of view.
 TEST_F(BossInPlay, AHuntedMonsterAndAHiddenBossAreAnnouncedAndMarked) {
     const struct {
         const char* what;
         std::int32_t kind;
         std::int32_t type;
+        bool boss;
         const char8_t* firstLine;
     } cases[] = {
-        {"hunted ジャイアントスライム", 4, 8, u8"討伐モンスター"},
-        {"hidden boss アカクロボー", 34, 4, u8"ボスモンスター"},
+        {"hunted ジャイアントスライム", 4, 8, true, u8"討伐モンスター"},
+        {"hunted 白翼の天使, never a boss", 239, 23, false, u8"討伐モンスター"},
+        {"hidden boss アカクロボー", 34, 4, true, u8"ボスモンスター"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const CEnemyJobData& record = g_EnemyJobTable[static_cast<std::size_t>(c.kind)];
         ASSERT_EQ(record.appearance.type, c.type);
-        ASSERT_TRUE(c.type != 8 || record.rareEntry >= 0) << "a hunt entry names it";
+        ASSERT_TRUE(c.type == 4 || record.rareEntry >= 0) << "a hunt entry names it";
         g_MapMode.bossBannerCounter = -1;
         g_MapMode.bossObject = nullptr;
         g_MapMode.partySkillFlags[2] = 1;  // the hunt search (auto skill 54)
         CEnemyObj* enemy = Spawn(c.kind, 12, 12);
         ASSERT_NE(enemy, nullptr);
         ASSERT_EQ(enemy->active, 1);
+        ASSERT_EQ(enemy->IsBoss(), c.boss);
         EXPECT_EQ(g_MapMode.bossObject, enemy) << "announced";
         game_.Frames(30);
         // Out of view, 2000 pixels right of the view's left edge.

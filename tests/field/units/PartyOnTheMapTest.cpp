@@ -1,7 +1,7 @@
 // The party's units as the game itself runs them, on its own tables and maps:
 // the stand-up of "不撓不屈" that an accessory grants, walking together under
 // "歩調合せ", a village, where the party takes no commands and a member
-// steps aside from the pointer, who stands while acting or asleep, the wings
+// steps aside from the pointer, who stands while acting or held, the wings
 // of the enemy that wears them, and what slows or seals the members.
 #include <gtest/gtest.h>
 
@@ -112,6 +112,24 @@ TEST_F(PartyOnTheMap, TheLifeOrbStandsItsWearerUpOnceInABattle) {
     EXPECT_FALSE(UnitOf(0).HasStatus(kUnyielding)) << "the battle's end takes the stand-up away";
     EXPECT_TRUE(UnitOf(0).IsDown(false));
     EXPECT_TRUE(Logged(died)) << "down again, it falls with its line";
+}
+
+// Felled in a battle, the orb's wearer stands up instead of going down: its
+// going down answers false, once; the next fall is a fall (true).
+TEST_F(PartyOnTheMap, TheOrbsWearerThatStandsUpHasNotGoneDown) {
+    Join(kWarrior);
+    Join(kWarrior);
+    SetStockCount(g_GameRecord, kLifeOrb, 1);
+    ASSERT_TRUE(Member(0).SetEquipment(kFirstAccessorySlot, kLifeOrb, true, true, true));
+    ASSERT_TRUE(game_.EnterMap(kField));
+    g_MapMode.BeginBattle();
+    game_.Frame();
+    ASSERT_EQ(UnitOf(0).standUpReady, 1);
+    Member(0).hp.Set(0);
+    EXPECT_FALSE(UnitOf(0).GoDown(g_MapMode)) << "it stood up";
+    EXPECT_TRUE(UnitOf(0).HasStatus(kUnyielding));
+    UnitOf(0).RemoveStatus(g_MapMode, kUnyielding);
+    EXPECT_TRUE(UnitOf(0).GoDown(g_MapMode)) << "the stand-up is spent";
 }
 
 // A wearer warded against every status ("完全ST防御", auto skill 169) cannot
@@ -246,28 +264,41 @@ TEST_F(PartyOnTheMap, InTheVillageAMemberStepsAsideFromThePointer) {
 // A member set three tiles off its place walks back, unless it stands: while
 // it waits out its action's recovery (an action of the game's own table, its
 // recovery far longer than the test's frames), unless it holds "パルティアン射術" (107)
-// or, outside battle, "自動追尾サービス" (295); and while asleep, whatever it
-// holds.
-TEST_F(PartyOnTheMap, AMemberStandsWhileActingOrAsleepUnlessItShootsOnTheMove) {
+// or, outside battle, "自動追尾サービス" (295); while asleep, fainted or burrowed,
+// whatever it holds; while stone, or carried by a unit that is no longer there;
+// and while down. A member that stands is not free to start anything either.
+TEST_F(PartyOnTheMap, AMemberStandsWhileActingOrHeldUnlessItShootsOnTheMove) {
     constexpr std::int32_t kPartingShot = 107;
     constexpr std::int32_t kFollowService = 295;
     constexpr std::int32_t kSleep = 0;
+    constexpr std::int32_t kFaint = 7;
+    constexpr std::int32_t kPetrified = 10;
+    constexpr std::int32_t kMole = 57;
+    constexpr std::int32_t kCarrying = 79;
+    constexpr std::int32_t kNoCarrier = -1;      // no unit's slot
     constexpr std::int32_t kLongRecovery = 105;  // "メテオストライク": the longest wait of the table
     const struct {
         const char* what;
         bool acting;
-        std::int32_t skill;  // -1 none
-        bool asleep;
+        std::int32_t skill;   // -1 none
+        std::int32_t status;  // -1 none
+        bool down;
         bool walks;
     } cases[] = {
-        {"idle", false, -1, false, true},
-        {"acting", true, -1, false, false},
-        {"acting with the parting shot", true, kPartingShot, false, true},
-        {"acting with the follow service outside battle", true, kFollowService, false, true},
-        {"asleep", false, -1, true, false},
-        {"asleep with the parting shot", false, kPartingShot, true, false},
+        {"idle", false, -1, -1, false, true},
+        {"acting", true, -1, -1, false, false},
+        {"acting with the parting shot", true, kPartingShot, -1, false, true},
+        {"acting with the follow service outside battle", true, kFollowService, -1, false, true},
+        {"asleep", false, -1, kSleep, false, false},
+        {"asleep with the parting shot", false, kPartingShot, kSleep, false, false},
+        {"fainted", false, -1, kFaint, false, false},
+        {"burrowed", false, -1, kMole, false, false},
+        {"stone", false, -1, kPetrified, false, false},
+        {"carried by nobody", false, -1, kCarrying, false, false},
+        {"down", false, -1, -1, true, false},
     };
     Join(kWarrior);
+    Join(kWarrior);  // the party goes on while the first member is down
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(game_.EnterMap(kField));
@@ -277,9 +308,11 @@ TEST_F(PartyOnTheMap, AMemberStandsWhileActingOrAsleepUnlessItShootsOnTheMove) {
         if (c.skill >= 0) {
             ASSERT_TRUE(Member(0).AddAutoSkill(c.skill, 1));
         }
-        if (c.asleep) {
-            ASSERT_NE(unit.InflictStatus(g_MapMode, kSleep, 60, 1, 0, true, true, false), nullptr);
+        if (c.status >= 0) {
+            const std::int32_t power = c.status == kCarrying ? kNoCarrier : 1;
+            ASSERT_NE(unit.InflictStatus(g_MapMode, c.status, 60, power, 0, true, true, false), nullptr);
         }
+        if (c.down) Member(0).hp.Set(0);
         if (c.acting) {
             unit.actionNumber = kLongRecovery;
             unit.levelBlock = 1;
@@ -297,12 +330,19 @@ TEST_F(PartyOnTheMap, AMemberStandsWhileActingOrAsleepUnlessItShootsOnTheMove) {
         if (c.skill >= 0) {
             ASSERT_TRUE(Member(0).HoldsAutoSkill(c.skill));
         }
+        if (c.status >= 0) {
+            ASSERT_TRUE(unit.HasStatus(c.status)) << "still held";
+        }
+        EXPECT_EQ(unit.IsAvailable(), c.walks);
         const double walked = std::hypot(unit.x - startX, unit.y - startY);
         if (c.walks) {
             EXPECT_GT(walked, 16.0);
         } else {
             EXPECT_EQ(walked, 0.0);
         }
+        // The next case begins from a member standing and unharmed.
+        if (c.status >= 0) unit.RemoveStatus(g_MapMode, c.status);
+        Member(0).hp.Set(Member(0).maxHp.Get());
     }
 }
 
