@@ -204,7 +204,9 @@ TEST_F(ResolutionInPlay, TheDecoyReachesOnlyTheUnitItIsAimedAtAndNeverItsUser) {
         SCOPED_TRACE(testing::Message() << "aimed at member " << aimed);
         Play(Member(0), 306, 1, Member(aimed).index);
         EXPECT_EQ(Member(1).HasStatus(kTaunt), aimed == 1);
-        if (aimed == 1) EXPECT_EQ(Member(1).StatusPower(kTaunt), Member(0).index);
+        if (aimed == 1) {
+            EXPECT_EQ(Member(1).StatusPower(kTaunt), Member(0).index);
+        }
         EXPECT_FALSE(Member(0).HasStatus(kTaunt));
         EXPECT_FALSE(slime->HasStatus(kTaunt));
         Member(1).RemoveStatus(g_MapMode, kTaunt);

@@ -212,7 +212,9 @@ TEST_F(AutoSkillActionsOnTheMap, TheHorseshoeWalksThePartyFasterOutsideBattle) {
             const double movement = g_GameRecord.party[static_cast<std::size_t>(slot)].CompareMovement();
             // The warrior walks below the cap of 15 either way; the knight,
             // mounted, meets it once the horseshoe is worn.
-            if (slot == 0) ASSERT_LT(movement + 8.0, CPlayerObj::kMaxSpeed);
+            if (slot == 0) {
+                ASSERT_LT(movement + 8.0, CPlayerObj::kMaxSpeed);
+            }
             EXPECT_DOUBLE_EQ(unit.GetBaseSpeed(g_MapMode), std::min(movement + (worn ? 8.0 : 4.0), 15.0)) << slot;
         }
     }
