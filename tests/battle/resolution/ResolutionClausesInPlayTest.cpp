@@ -3,16 +3,17 @@
 // grows with the party's experience of a kind, an MP hit capped at what a
 // unit holds, a victory's heal, the status transfer's line, the cost that
 // never takes the last HP point, the lure's reach, a heal's every clause,
-// and a member that cannot walk.
+// the judgement's ten picks, and a member that cannot walk.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "battle/actions/magic/HolyActions.h"
 #include "battle/core/Action.h"
 #include "battle/core/ActionFactory.h"
 #include "battle/resolution/DamageResolution.h"
@@ -27,6 +28,8 @@
 #include "game/character/PlayerCharacter.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
 #include "support/SampleMapFiles.h"
@@ -227,6 +230,34 @@ TEST_F(ResolutionInPlay, TheJudgementStrikesTenTimes) {
     for (const std::string& line : LinesOf(*slime))
         strikes += line.find("ダメージ") != std::string::npos || line == "ミス！" ? 1 : 0;
     EXPECT_EQ(strikes, 10);
+}
+
+// The judgement's ten picks are ten draws, made with the action, whoever it
+// caught: one slime, two, or none (the aimed slime gone: each draw still
+// comes, giving 0).
+TEST_F(ResolutionInPlay, TheJudgementDrawsTenPicksWhoeverItCaught) {
+    CEnemyObj* first = SpawnSlime(3);
+    CEnemyObj* second = SpawnSlime(4);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const struct {
+        const char* what;
+        bool secondThere, firstThere;
+    } cases[] = {{"one slime", false, true}, {"two slimes", true, true}, {"none", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        second->active = c.secondThere ? 1 : 0;
+        first->active = c.firstThere ? 1 : 0;
+        const CAction prototype(g_MapMode, &Member(0), 481, 1, first->index, false, false);
+        DsfmtState counted = g_GlobalInput.random;
+        const CAction_MultiPunish judgement(prototype, g_MapMode);
+        int draws = 0;
+        while (!(counted == g_GlobalInput.random) && draws <= 100) {
+            DsfmtNextDouble(counted);
+            ++draws;
+        }
+        EXPECT_EQ(draws, 10);
+    }
 }
 
 // A member that cannot walk has speed 0; the flag cleared, it walks again.
