@@ -356,7 +356,7 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
             const CEnemyJobData* kind = enemy != nullptr ? enemy->enemy.enemyRecord : nullptr;
             if (kind != nullptr)
                 d = d * ExperienceScaledPercent(kind->firstExperience, kind->floorExperience, kind->lowThreshold,
-                                                kind->highThreshold, target.GetKillCount()) * 0.01;
+                                                kind->highThreshold, kind->Progress(g_GameRecord)) * 0.01;
         }
         if (user != nullptr) {
             if ((flags & kFlagMagic) != 0 && Holds(*user, kSkillMagicDouble)) d *= 2;
@@ -390,7 +390,7 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
     bool defeated = false, mpShort = false;
     std::int32_t lost = 0;
     if (isMp) {
-        if ((options & kOptCapCurrent) != 0) amount = std::min(amount, target.GetMP() + target.reservedMp);
+        if ((options & kOptCapCurrent) != 0) amount = std::min(amount, target.GetTotalMP());
         mpShort = target.ConsumeMP(map, amount);
     } else {
         if ((options & (kOptCapCurrent | kOptNoFinish)) != 0) {

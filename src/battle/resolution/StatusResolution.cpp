@@ -286,7 +286,7 @@ bool ResolveStatus(CMapMode& map, CAction* action, CBattleObj* user, CBattleObj&
     ReportStatusApplied(map, target, status, values);
 
     if (status < 64 && target.character != nullptr && target.character->HoldsAutoSkill(kTransferSkill)) {
-        map.AddMapLog("ST異常を移し身！", target.IsHostile() ? 0xffff0000 : 0xff0000ff, kTransferCode, 0);
+        AddUnitLog(map, target, "ST異常を移し身！", 0xff0000ff, 0xffff0000, kTransferCode);
         const bool enemySide = target.IsHostile();
         const std::int32_t from = enemySide ? kFirstEnemySlot : 0;
         const std::int32_t to = enemySide ? kUnitSlotCount : kPartyUnitCount;

@@ -66,8 +66,8 @@ constexpr std::int32_t kBodyEffect = 0xc000;
 // Map option bit: the party walks anchored, as on the ship.
 constexpr std::uint32_t kAnchoredFormation = 0x2;
 constexpr std::int32_t kRecoveryEffect = 0x7000;
+constexpr int kCombineMax = 0;
 constexpr int kCombineOr = 3;
-constexpr int kCombineSum = 2;
 
 // The order state under which party units keep values above 255.
 constexpr int kOrderUncapped = 32;
@@ -413,7 +413,7 @@ std::int32_t CBattleObj::GetStatusResistance(std::int32_t status) const {
 double CBattleObj::GetRecoveryFactor() const {
     if (character == nullptr) return 0.0;
     const double silence = HasStatus(Status::kSilence) ? 0.5 : 1.0;
-    double factor = (100 - character->PeekAutoSkillEffect(kRecoveryEffect, kCombineSum).first) * 0.01 * silence;
+    double factor = (100 - character->PeekAutoSkillEffect(kRecoveryEffect, kCombineMax).first) * 0.01 * silence;
     if ((abilityFlags & kDoubleRecovery) != 0) factor *= 2.0;
     return factor;
 }

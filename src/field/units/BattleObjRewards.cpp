@@ -36,10 +36,14 @@ bool CBattleObj::GainExperience(std::int32_t amount) {
         const std::int32_t recovery = member.GetAutoSkillEffect(kVictoryRecoveryEffect, kCombineSum).first;
         const double mp = recovery * GetRecoveryFactor();
         if (mp > 0) {
+            // The HP follow the MP that went in, as the regeneration's do:
+            // nothing at full MP.
+            const double before = member.mp.Get();
             member.RecoverMP(mp, -1);
-            if (!IsOutOfAction(false) && GetHP() > 0) {
+            const double added = member.mp.Get() - before;
+            if (added > 0 && !IsOutOfAction(false) && GetHP() > 0) {
                 HpChange change;
-                member.RecoverHP(GetMaxHP() * mp / 100, -1, change);
+                member.RecoverHP(GetMaxHP() * added / 100, -1, change);
             }
         }
     }

@@ -296,6 +296,7 @@ double CPlayerObj::GetBaseSpeed(const CMapMode& map) const {
 }
 
 double CPlayerObj::GetSpeed(const CMapMode* map) const {
+    if (member != nullptr && member->immobile != 0) return 0.0;
     if (map == nullptr) return CBattleObj::GetSpeed(map);
     double value = GetBaseSpeed(*map);
     if (map->battleCounter <= -32) {

@@ -9,6 +9,7 @@
 // unit down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/core/ActionFactory.h"
@@ -16,6 +17,7 @@
 #include "field/units/BattleTurnSwitches.h"
 #include "field/units/EnemyObj.h"
 #include "field/units/PlayerObj.h"
+#include "game/catalogue/ItemData.h"
 #include "game/character/EquipSet.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
@@ -192,19 +194,32 @@ TEST_F(AutoSkillActionsOnTheMap, QuickThrowChargesAnItemFasterByItsPercentage) {
 
 // Outside battle a member walks at its movement + 4; while any member
 // wears the horseshoe, every member walks 4 faster again (the horseshoe's own
-// +20 % movement is in the movement the member shows).
+// +20 % movement is in the movement the member shows). Only a knight or a
+// mounted archer may wear it: a knight beside the warrior does.
 TEST_F(AutoSkillActionsOnTheMap, TheHorseshoeWalksThePartyFasterOutsideBattle) {
-    ASSERT_EQ(AddPartyMember(g_GameRecord, 20, kWarrior, 20, false), 1);
+    constexpr std::int32_t kKnight = 5;
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 20, kKnight, 20, false), 1);
+    const std::int32_t jobs = g_ItemTable[static_cast<std::size_t>(kHorseshoe)]->jobMask;
+    ASSERT_NE(jobs & (1 << kKnight), 0) << "the knight may wear it";
+    ASSERT_EQ(jobs & (1 << kWarrior), 0) << "the warrior may not";
+    CPlayerCharacter& knight = g_GameRecord.party[1];
     for (const bool worn : {false, true}) {
         SCOPED_TRACE(worn);
-        if (worn) Wear(kFirstAccessorySlot, kHorseshoe);
+        if (worn) {
+            SetStockCount(g_GameRecord, kHorseshoe, 1);
+            ASSERT_TRUE(knight.SetEquipment(kFirstAccessorySlot, kHorseshoe, true, true, true));
+        }
         ASSERT_TRUE(game_.EnterMap(kField));
         ASSERT_LE(g_MapMode.battleCounter, -32) << "no battle";
         for (std::int32_t slot = 0; slot < 2; ++slot) {
             const auto& unit = dynamic_cast<const CPlayerObj&>(g_MapMode.Unit(slot));
             const double movement = g_GameRecord.party[static_cast<std::size_t>(slot)].CompareMovement();
-            ASSERT_LT(movement + 8.0, CPlayerObj::kMaxSpeed);
-            EXPECT_DOUBLE_EQ(unit.GetBaseSpeed(g_MapMode), movement + (worn ? 8.0 : 4.0)) << slot;
+            // The warrior walks below the cap of 15 either way; the knight,
+            // mounted, meets it once the horseshoe is worn.
+            if (slot == 0) {
+                ASSERT_LT(movement + 8.0, CPlayerObj::kMaxSpeed);
+            }
+            EXPECT_DOUBLE_EQ(unit.GetBaseSpeed(g_MapMode), std::min(movement + (worn ? 8.0 : 4.0), 15.0)) << slot;
         }
     }
 }

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/ItemData.h"
+#include "game/catalogue/JobData.h"
 #include "game/record/BinaryIO.h"
 #include "game/record/Calendar.h"
 #include "game/record/GameRecord.h"
@@ -575,6 +577,39 @@ TEST_F(MemberInPlayTest, TheDoubleArrowLetsTwoArrowsBeWorn) {
         Wear(m, kFirstAccessorySlot + 1, c.second);
         EXPECT_EQ(m.equipment.items[kFirstAccessorySlot], c.first);
         EXPECT_EQ(m.equipment.items[kFirstAccessorySlot + 1], c.bothStay ? c.second : kNoItem);
+    }
+}
+
+// "前衛ファッション" (98) lets two shields be worn and "拡張スロット" (105)
+// two parts; no item or job grants either, so the warrior's job here lists
+// the one asked for as its first skill, learned. Without it the second of a
+// kind comes off.
+TEST_F(MemberInPlayTest, TheAccessoryLimitRowsLetTwoShieldsAndTwoPartsBeWorn) {
+    const struct {
+        std::int32_t row, first, second;
+        bool learned;
+    } cases[] = {
+        {98, 320, 346, true},   // "スライムシールド", "ガーディアンシールド"
+        {98, 320, 346, false},
+        {105, 520, 525, true},  // "強化装甲プレート", "廃品回収アーム"
+        {105, 520, 525, false},
+    };
+    CPlayerCharacter& m = Warrior();
+    std::vector<JobSkillEntry>& skills = g_PlayerJobTable[kWarrior].skills;
+    std::vector<CNumber>& learned = g_GameRecord.skillLevels[kWarrior];
+    ASSERT_FALSE(skills.empty());
+    ASSERT_FALSE(learned.empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << (c.learned ? " learned" : " not learned"));
+        skills[0].skillId = kFirstAutoSkillId + c.row;
+        learned[0].Set(c.learned ? 1 : 0);
+        ASSERT_TRUE(m.SetEquipment(kFirstAccessorySlot, kNoItem, true, false, true));
+        ASSERT_TRUE(m.SetEquipment(kFirstAccessorySlot + 1, kNoItem, true, false, true));
+        Wear(m, kFirstAccessorySlot, c.first);
+        Wear(m, kFirstAccessorySlot + 1, c.second);
+        EXPECT_EQ(m.HoldsAutoSkill(c.row), c.learned);
+        EXPECT_EQ(m.equipment.items[kFirstAccessorySlot], c.first);
+        EXPECT_EQ(m.equipment.items[kFirstAccessorySlot + 1], c.learned ? c.second : kNoItem);
     }
 }
 
