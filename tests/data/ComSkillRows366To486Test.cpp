@@ -551,7 +551,8 @@ TEST(ComSkillRows366To486, FieldEffects) {
     EXPECT_EQ(Params(Row(418), 0, 0x40000), std::vector<std::int32_t>{0});
 }
 
-TEST(ComSkillRows366To486, MachineSkillsPayExtraMp) {
+// The machines pay an extra cost in HP (bit 32), never their last point.
+TEST(ComSkillRows366To486, MachineSkillsPayExtraHp) {
     const std::map<std::int32_t, std::int32_t> extra = {{386, 100},  {387, 1500}, {388, 9999}, {389, 2000},
                                                         {390, 2000}, {391, 4000}, {392, 3000}, {393, 2000},
                                                         {394, 3000}, {395, 4000}, {396, 5000}};

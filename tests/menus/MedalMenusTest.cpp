@@ -326,8 +326,11 @@ TEST_F(OrderListMenuTest, TheGradeRowsShowTheLearnedSkillsAndTheCountsUpTo99) {
 
 // A class past the 25 with medal skills still earns medals: class 30
 // "小人", the only one unlocked and so shown first, counts its 3 bronze and
-// 1 gold.
+// 1 gold. It has no skill to switch off: each row shows "未習得", and no
+// check box is drawn or answers a click.
 TEST_F(OrderListMenuTest, AClassWithoutMedalSkillsShowsItsCounts) {
+    const TextureId sheet = rig.game.device.CreateTexture(256, 256, {});
+    AddTexture(g_SystemTexture, sheet, "system", 256, 256, false, 0);
     g_GameRecord.jobUnlocked.fill(0);
     g_GameRecord.jobUnlocked[30] = 1;
     Medals(30, 0) = 3;
@@ -340,6 +343,17 @@ TEST_F(OrderListMenuTest, AClassWithoutMedalSkillsShowsItsCounts) {
     for (const auto& text : device.Texts())
         if (text.x == left + 170) counts.emplace_back(text.utf8, text.y);
     EXPECT_EQ(counts, (std::vector<std::pair<std::string, int>>{{"3", top + 21}, {"0", top + 61}, {"1", top + 101}}));
+    EXPECT_EQ(device.FindTexts("未習得").size(), 3u);
+    // A box's mark is the system sheet's 16 x 16 cell at (208, 32) or (208, 48),
+    // 4 pixels into the box at (530, 21 + 40 x grade).
+    for (const test::RecordedQuad& quad : device.QuadsWith(sheet))
+        EXPECT_FALSE(quad.srcX == 208 && quad.srcW == 16 && static_cast<int>(quad.left) == left + 534)
+            << "a check box at y " << quad.top;
+    for (int grade = 0; grade < 3; ++grade) {
+        rig.ClickAt(left + 530 + 12, top + 21 + 40 * grade + 12);
+        EXPECT_TRUE(rig.MenuSounds().empty()) << grade;
+    }
+    for (int grade = 0; grade < 3; ++grade) EXPECT_EQ(g_GameRecord.orderFlags[static_cast<std::size_t>(90 + grade)], 0);
 }
 
 // Each grade row begins with its medal icon, bronze, silver and gold: the

@@ -88,15 +88,12 @@ struct CMapPicture {
     double scale = 1.0;
     double sourceX = 0.0;
     double sourceY = 0.0;
-    std::array<std::int32_t, 2> moveCounters{-1, -1};  // the arrow's two animation counters
-    std::int32_t stepLimit = 0;
-    double positionX = 0.0;
-    double positionY = 0.0;
-    double velocityX = 0.0;
-    double velocityY = 0.0;
-    // The world map's arrow and marker, from the start point to the end.
-    CMapArrow arrow;
-    CMapMarker marker;
+    // The world map's route: its arrow runs 64 frames from the start point
+    // towards the end (its counter and the marker's are the picture's two
+    // movement counters, which the map's update runs); both fade out in the
+    // picture's own 16 frames.
+    CMapArrow arrow{.duration = 64, .fadeLength = 16};
+    CMapMarker marker{.fadeLength = 16};
 };
 
 class CMapMode final : public CMode {

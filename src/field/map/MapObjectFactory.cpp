@@ -85,7 +85,8 @@ public:
         out.maxHp = player->GetMaxHP();
         out.mp = player->GetMP();
         out.maxMp = player->GetMaxMP();
-        out.pendingMp = 0;  // MP held back by a charging action comes with the turn logic
+        // The MP a charging action holds back shows ahead of the current MP.
+        out.pendingMp = player->actionState == 1 ? player->reservedMp : 0;
         return true;
     }
 

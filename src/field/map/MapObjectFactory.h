@@ -18,7 +18,7 @@ struct MapUnitGauges {
     const char* name = "";
     std::int32_t hp = 0, maxHp = 0;
     std::int32_t mp = 0, maxMp = 0;
-    std::int32_t pendingMp = 0;  // MP on its way back, shown ahead of the current MP
+    std::int32_t pendingMp = 0;  // MP a charging action holds back, shown ahead of the current MP
 };
 
 class CMapObjectFactory {

@@ -345,11 +345,14 @@ void CMapMode::Update() {
     if (picture.frameCounter != 0) {
         ++picture.frameCounter;
         if (picture.frameCounter > 16 || picture.frameCounter < 0) {
-            for (std::int32_t& counter : picture.moveCounters)
-                if (counter != -1) ++counter;
-            if (picture.moveCounters[1] > 0 && picture.moveCounters[1] < picture.stepLimit) {
-                picture.positionX += picture.velocityX;
-                picture.positionY += picture.velocityY;
+            // The route drawn on a map picture: its marker and its arrow,
+            // which travels for its duration.
+            CMapArrow& arrow = picture.arrow;
+            if (picture.marker.counter != -1) ++picture.marker.counter;
+            if (arrow.counter != -1) ++arrow.counter;
+            if (arrow.counter > 0 && arrow.counter < arrow.duration) {
+                arrow.x += arrow.stepX;
+                arrow.y += arrow.stepY;
             }
         }
         if (picture.frameCounter == 0) {

@@ -30,6 +30,12 @@ bool TileInRange(std::int32_t layer, std::int32_t x, std::int32_t y) {
     return layer >= 0 && layer <= 1 && x >= 0 && x < kMapSide && y >= 0 && y < kMapSide;
 }
 
+// A route's counter turned back as its picture goes: negated, at most the
+// fade's length back, so that it fades out with the picture.
+void FadeRouteCounter(std::int32_t& counter, std::int32_t fadeLength) {
+    if (counter >= 0) counter = -std::min(counter, std::max(fadeLength, 1));
+}
+
 }  // namespace
 
 std::int32_t CMapEventController::ExecuteWorld(CEventThread& thread, CEventCommand& command, bool& wait,
@@ -162,7 +168,10 @@ std::int32_t CMapEventController::ExecuteWorld(CEventThread& thread, CEventComma
     }
     case 137:  // DelMap
         map_.picture.frameCounter = std::max(-map_.picture.frameCounter, -16);
-        for (std::int32_t& counter : map_.picture.moveCounters) counter = -counter;
+        // The route fades with its picture: a shown counter turns back by
+        // at most the fade's length; a hidden one stays hidden.
+        FadeRouteCounter(map_.picture.marker.counter, map_.picture.marker.fadeLength);
+        FadeRouteCounter(map_.picture.arrow.counter, map_.picture.arrow.fadeLength);
         return kWorldCommandDone;
     case 450:  // StartEvent
         return StartEvent(thread, command, wait);
@@ -234,7 +243,6 @@ void CMapEventController::SetMapPicture(std::int32_t x1, std::int32_t y1, std::i
     // Points far outside any picture are held where the arrow's sums stay exact.
     const auto hold = [](std::int32_t v) { return std::clamp(v, -kPicturePointLimit, kPicturePointLimit); };
     StartMapArrow(picture.arrow, hold(x1), hold(y1), 0xffffff, hold(x2), hold(y2));
-    picture.moveCounters = {0, 0};
 }
 
 std::int32_t CMapEventController::StartEvent(CEventThread& thread, CEventCommand& command, bool& wait) {

@@ -186,9 +186,14 @@ std::int32_t CBattleObj::DrawSprite(double atX, double atY, double zoom, std::in
         offset = kWeaponOffsets[static_cast<std::size_t>(frame - 4 + static_cast<std::int32_t>(facing) * 2)];
         weaponInFront = frame == 5 && facing == 1;
     }
-    // The weapon cell's corner is the pose cell's corner.
-    const double cornerX = atX - cellSize / 2.0 * 1.5;
-    const double cornerY = atY - cellSize / 2.0 * 1.5;
+    // The offsets place the weapon cell from the top-left corner of the
+    // attack pose's own cell (half of it up and left of the given point),
+    // which is larger than the walking cells: 48 pixels for a 32-pixel unit.
+    std::int32_t poseFlip = 0, poseX = 0, poseY = 0, poseSize = 0;
+    if (weapon) GetSpriteRect(frame, facing, poseFlip, poseX, poseY, poseSize);
+    const double half = static_cast<double>(magnification) * poseSize / 2.0;
+    const double cornerX = atX - half;
+    const double cornerY = atY - half;
     if (weapon && !weaponInFront) DrawWeapon(cellX, cellY, offset[0], offset[1], mirror, cornerX, cornerY, zoom, flip);
 
     const bool wings = (spriteFlags & kSpriteWings) != 0;

@@ -63,7 +63,7 @@ Colour White(int alpha) { return static_cast<Colour>(alpha) << 24 | 0xffffff; }
 // showing once more as it fades out again.
 void FadeOut(CMapMarker& marker) { marker.counter = -marker.fadeLength; }
 
-void FadeOut(CMapArrow& arrow) { arrow.counter = -arrow.duration; }
+void FadeOut(CMapArrow& arrow) { arrow.counter = -arrow.fadeLength; }
 
 // Black at the outer edge of the map, clear towards its middle.
 void DrawEdgeBands() {
@@ -127,7 +127,10 @@ void SetMapArrow(CMapArrow& arrow, int toX, int toY) {
 
 void DrawMapArrow(const CMapArrow& arrow, TextureSlot sheet) {
     if (arrow.counter == -1) return;
-    const int alpha = arrow.counter >= 0 ? 255 : -arrow.counter * 255 / arrow.duration;
+    // A counter further back than the fade (or a fade of no length) shows
+    // the arrow whole rather than wrapping its alpha into the colour.
+    const int fade = std::max(arrow.fadeLength, 1);
+    const int alpha = arrow.counter >= 0 ? 255 : std::min(-arrow.counter, fade) * 255 / fade;
     const Colour colour = static_cast<Colour>(alpha) << 24 | arrow.colour;
     const CornerColours corners{colour, colour, colour, colour};
     constexpr int kDots = 5;

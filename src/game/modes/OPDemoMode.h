@@ -30,7 +30,8 @@ struct CMapArrow {
     double angle = 0;            // radians, from the start towards the target
     std::uint32_t colour = 0;    // RGB
     std::int32_t counter = -1;   // -1 hidden; below -1 fading out towards -1
-    std::int32_t duration = 32;  // frames of movement and of the fade-out
+    std::int32_t duration = 32;  // frames of movement
+    std::int32_t fadeLength = 32;  // frames of the fade-out
 };
 
 // The map markers and arrows are shared with the map mode's map display.

@@ -85,6 +85,8 @@ constexpr int kDefaultMemberSlots = 16;
 constexpr int kDefaultBookmarkSlots = 8;
 constexpr int kDefaultCounterCount = 9;
 constexpr int kMostEquipSlots = 16;
+// The battle actions' option word, which no save carries.
+constexpr int kLoadKeepsBattleWord = 13;
 
 // Bytes of the smallest entry of each counted list: a count the rest of the
 // file cannot hold is a damaged count.
@@ -913,6 +915,10 @@ std::unique_ptr<CGameRecord> ReadSaveFile(std::span<const std::uint8_t> file, st
 
 bool LoadGame(std::int32_t slot) {
     if (slot < 0 || slot >= kSaveSlotCount) return false;
+    // The frames since the last load and save restart before anything can
+    // fail: a missing or broken file leaves only them changed.
+    g_GameRecord.macroRunState.counter1 = 0;
+    g_GameRecord.macroRunState.counter2 = 0;
     const std::string name = SaveSlotName(slot);
     const auto bytes = ReadGameFile(name.c_str(), nullptr, kMaxSaveSlotBytes);
     if (!bytes) {
@@ -932,11 +938,18 @@ bool LoadGame(std::int32_t slot) {
     // over whole. The game being replaced is not taken apart first: its
     // members' equipment would go back to a stock that is about to be replaced
     // (and be reported lost where that stock is full).
+    // What a new game leaves alone stays as the running game had it: the
+    // souls' slot once a soul opened it, the current region's counters taken
+    // on entering it, and the battle word. No save carries them.
+    const std::uint8_t soulSlotOpen = g_GameRecord.soulSlotOpen;
+    std::vector<std::int32_t> regionList = std::move(g_GameRecord.regionList);
+    const std::int32_t battleWord = g_GameRecord.OptionWord(kLoadKeepsBattleWord);
     g_GameRecord.ResetOutsideState();
     g_GameRecord = std::move(*loaded);
+    g_GameRecord.soulSlotOpen = soulSlotOpen;
+    g_GameRecord.regionList = std::move(regionList);
+    g_GameRecord.OptionWord(kLoadKeepsBattleWord) = battleWord;
     g_GameRecord.OptionWord(kAutoSaveSlotWord) = slot;
-    g_GameRecord.macroRunState.counter1 = 0;
-    g_GameRecord.macroRunState.counter2 = 0;
     SettleLoadedGame(g_GameRecord);
     return true;
 }

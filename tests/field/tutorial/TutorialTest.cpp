@@ -3,12 +3,14 @@
 // frame driver on the sample data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SampleMaps.h"
@@ -345,9 +347,14 @@ TEST(TutorialRun, TheSampleLessonRunsThroughTheFrameDriver) {
         }
     }
     ASSERT_TRUE(game.Start());
+    // The player's pointer rests at (16, 32), 480 and 240 short of the door's
+    // middle: the lesson's cursor, taken from there, glides 20 right and 10
+    // down a frame for its 24 frames.
+    game.MoveMouse(16, 32);
     g_Tutorial = std::make_unique<CTutorial>();
     g_GameRecord.stock[5].Set(0);
     ChangeMap(545, 1, 0);
+    std::vector<std::pair<int, int>> glide;  // the lesson's cursor each frame, from the first taken one
 
     int tookControls = 0, flashPeak = 0, gaveBack = 0, demoAsked = 0, titleFrames = 0;
     int rightHeld = 0, rightMax = 0;
@@ -368,6 +375,7 @@ TEST(TutorialRun, TheSampleLessonRunsThroughTheFrameDriver) {
         const bool locked = (g_MapMode.inputLock & CTutorial::kLessonLock) != 0;
         if (tookControls == 0 && g_Tutorial->controller.FirstThread() != nullptr && locked) lockedOnStart = true;
         if (tookControls == 0 && g_Input == &g_Tutorial->input) tookControls = frame;
+        if (tookControls != 0 && glide.size() < 30) glide.emplace_back(g_Tutorial->input.mouseX, g_Tutorial->input.mouseY);
         if (tookControls != 0 && gaveBack == 0 && g_Input == &g_GlobalInput) gaveBack = frame;
         if (gaveBack != 0 && locked) lockedAfterGivingBack = true;
         if (g_Tutorial->flashBox.counter == 0) {
@@ -397,6 +405,12 @@ TEST(TutorialRun, TheSampleLessonRunsThroughTheFrameDriver) {
     // tile (15, 8) has its centre at (496, 272); the house's box is 6 x 4 tiles.
     EXPECT_EQ(cursorX, 496);
     EXPECT_EQ(cursorY, 272);
+    ASSERT_EQ(glide.size(), 30u);
+    EXPECT_EQ(glide[0], std::make_pair(16, 32)) << "taken where the player's pointer stands";
+    for (int k = 1; k < 30; ++k) {
+        const int steps = std::min(k, 24);
+        EXPECT_EQ(glide[static_cast<std::size_t>(k)], std::make_pair(16 + 20 * steps, 32 + 10 * steps)) << "frame " << k;
+    }
     EXPECT_EQ(flashX, 12);
     EXPECT_EQ(flashY, 4);
     EXPECT_EQ(flashWidth, 192);

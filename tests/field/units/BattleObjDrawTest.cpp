@@ -213,17 +213,18 @@ TEST_F(BattleUnitDrawTest, TheWeaponCellFlipAndLayerFollowTheKindPoseAndFacing) 
         bool drawn;
         int cellX, cellY, flip;  // flip: 2 across, 1 upside down
         bool inFront;
+        int left, top;  // the weapon cell's corner: the 48-pixel pose cell's (76, 76) + the pose's offset
     } cases[] = {
-        {1, 4, 1, 1, true, 0, 0, 0, false},
-        {1, 5, 2, 1, true, 42, 21, 1, true},   // swung down: the second column, over the body
-        {0, 4, 4, 1, true, 0, 21, 0, false},   // facing right the flip 2 is toggled off
-        {2, 4, 8, 1, true, 42, 42, 2, false},
-        {3, 5, 16, 1, true, 21, 42, 0, false},
-        {3, 4, 32, 4, true, 42, 42, 3, false},  // 32: the sprite's own kind, 1 << (4 - 1)
-        {0, 5, 32, 1, true, 0, 0, 2, false},
-        {1, 3, 1, 1, false, 0, 0, 0, false},    // not an attack pose
-        {1, 4, 3, 1, false, 0, 0, 0, false},    // no such weapon kind
-        {1, 4, 1, 0, false, 0, 0, 0, false},    // the sprite carries no weapon
+        {1, 4, 1, 1, true, 0, 0, 0, false, 72, 80},       // (-4, 4)
+        {1, 5, 2, 1, true, 42, 21, 1, true, 88, 103},     // swung down: the second column, over the body; (12, 27)
+        {0, 4, 4, 1, true, 0, 21, 0, false, 107, 81},     // facing right the flip 2 is toggled off; (31, 5)
+        {2, 4, 8, 1, true, 42, 42, 2, false, 107, 81},    // (31, 5)
+        {3, 5, 16, 1, true, 21, 42, 0, false, 92, 78},   // (16, 2)
+        {3, 4, 32, 4, true, 42, 42, 3, false, 109, 105},  // 32: the sprite's own kind, 1 << (4 - 1); (33, 29)
+        {0, 5, 32, 1, true, 0, 0, 2, false, 73, 86},      // (-3, 10)
+        {1, 3, 1, 1, false, 0, 0, 0, false, 0, 0},        // not an attack pose
+        {1, 4, 3, 1, false, 0, 0, 0, false, 0, 0},        // no such weapon kind
+        {1, 4, 1, 0, false, 0, 0, 0, false, 0, 0},        // the sprite carries no weapon
     };
     for (const auto& c : cases) {
         swinger.attribute = c.attribute;
@@ -246,7 +247,23 @@ TEST_F(BattleUnitDrawTest, TheWeaponCellFlipAndLayerFollowTheKindPoseAndFacing) 
         const int flip = (weapon.vertices[0].u > minU + 0.01f ? 2 : 0) | (weapon.vertices[0].v > minV + 0.01f ? 1 : 0);
         EXPECT_EQ(flip, c.flip) << label;
         EXPECT_EQ(weaponAt[0] == draws.size() - 1, c.inFront) << label;  // the body is the other draw
+        const auto quads = device.QuadsWith(weapons);
+        ASSERT_EQ(quads.size(), 1u) << label;
+        EXPECT_FLOAT_EQ(quads[0].left, static_cast<float>(c.left)) << label;
+        EXPECT_FLOAT_EQ(quads[0].top, static_cast<float>(c.top)) << label;
+        EXPECT_FLOAT_EQ(quads[0].Width(), 20.0f) << label;
     }
+    // A 48-pixel unit's pose cell is 64 pixels: its corner is (68, 68), the
+    // weapon winding up facing down at (64, 72).
+    swinger.cellSize = 48;
+    swinger.attribute = 1;
+    swinger.spriteFlags = 1u << 24;
+    device.ClearRecord();
+    swinger.DrawSprite(100.0, 100.0, 1.0, 4, 1, 0xffffffff, 1.0, 1.0);
+    const auto large = device.QuadsWith(weapons);
+    ASSERT_EQ(large.size(), 1u);
+    EXPECT_FLOAT_EQ(large[0].left, 64.0f);
+    EXPECT_FLOAT_EQ(large[0].top, 72.0f);
     ReleaseTexture(swinger.spriteSheet, nullptr);
     ReleaseTexture(g_WeaponSheet, nullptr);
 }
@@ -296,6 +313,14 @@ TEST_F(BattleUnitDrawTest, APartyUnitSwingsTheWeaponItsMemberWears) {
         for (const Vertex& v : swung[0]->vertices) minU = std::min(minU, v.u), minV = std::min(minV, v.v);
         EXPECT_EQ(std::lround(minU * 64), c.cellX);
         EXPECT_EQ(std::lround(minV * 64), c.cellY);
+        // Facing down, winding up: the weapon cell 4 left of and 4 below the
+        // corner of the pose's cell (48 pixels, drawn round the unit's point).
+        const auto weapon = device.QuadsWith(weapons);
+        const auto body = device.QuadsWith(sheet);
+        ASSERT_EQ(weapon.size(), 1u);
+        ASSERT_EQ(body.size(), 1u);
+        EXPECT_FLOAT_EQ(weapon[0].left - body[0].left, -4.0f);
+        EXPECT_FLOAT_EQ(weapon[0].top - body[0].top, 4.0f);
     }
     ReleaseTexture(member.spriteSheet, nullptr);
     ReleaseTexture(g_WeaponSheet, nullptr);

@@ -10,6 +10,7 @@
 #include "game/catalogue/JobData.h"
 #include "game/record/BinaryIO.h"
 #include "game/record/Calendar.h"
+#include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
 #include "field/map/MapMode.h"
 #include "field/units/BattleObj.h"
@@ -652,6 +653,29 @@ TEST_F(MemberInPlayTest, WhatTheComputationTakesOffCountsAsAChangeOfEquipment) {
         game_.Frame();
         EXPECT_TRUE(unit.HasStatus(kNoEquipmentChange));
     }
+}
+
+// Sending a member to the bench and bringing one back recounts what the
+// party gives: "大型バッグ" (auto skill 12, +1 slot at level 1) held by a
+// member makes 4 + 1 consumable slots; benched, its slot goes; brought back
+// (without the skill) while the warrior who stayed has since learnt it, the
+// count is 5 again.
+TEST_F(MemberInPlayTest, TheBenchRecountsTheSlotsThePartyGives) {
+    constexpr std::int32_t kLargeBag = 12;
+    Warrior();
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 10, kWarrior, 15, false), 1);
+    CPlayerCharacter& carrier = g_GameRecord.party[1];
+    ASSERT_TRUE(carrier.AddAutoSkill(kLargeBag, 1));
+    UpdateConsumableSlotCount(g_GameRecord);
+    ASSERT_EQ(g_GameRecord.consumableSlotsInUse, 5);
+
+    carrier.StoreToRecord(g_GameRecord.bench[0]);
+    EXPECT_EQ(g_GameRecord.consumableSlotsInUse, 4);
+
+    ASSERT_TRUE(g_GameRecord.party[0].AddAutoSkill(kLargeBag, 1));
+    ASSERT_TRUE(carrier.LoadFromRecord(g_GameRecord.bench[0]));
+    EXPECT_FALSE(carrier.HoldsAutoSkill(kLargeBag));
+    EXPECT_EQ(g_GameRecord.consumableSlotsInUse, 5);
 }
 
 // A member who leaves the party ends its card, and the years it served

@@ -185,6 +185,28 @@ TEST_F(LoadGameTest, TheStateAfterLoadingIsWorkedOutAgain) {
     EXPECT_EQ(record.bookmarkTactics[3].slots[0].enabled, record.jobTactics[0].slots[0].enabled);
 }
 
+// What a new game leaves alone is no part of a save, and a load leaves it
+// alone too: the souls' slot a soul opened (a game saved before any soul
+// keeps the third group and its heading), the current region's counters
+// taken on entering it, and the battle word.
+TEST_F(LoadGameTest, ALoadKeepsWhatANewGameLeavesAlone) {
+    PlayAWhile();
+    ASSERT_EQ(record.soulSlotOpen, 0);
+    SavedGame();
+
+    record.Reset();
+    AddItem(record, 530, 1);  // the first soul
+    ASSERT_EQ(record.soulSlotOpen, 1);
+    record.regionList = {4, 0, 17};
+    record.OptionWord(13) = 6;
+    ASSERT_TRUE(LoadGame(3));
+    EXPECT_EQ(record.obtainedFlags[530], 0) << "the file's own game, without the soul";
+    EXPECT_EQ(record.soulSlotOpen, 1);
+    EXPECT_EQ(record.party[0].slotCounts[static_cast<int>(EquipGroup::ThirdGroup)], 1);
+    EXPECT_EQ(record.regionList, (std::vector<std::int32_t>{4, 0, 17}));
+    EXPECT_EQ(record.OptionWord(13), 6);
+}
+
 // --- broken files -------------------------------------------------------------------
 
 std::vector<std::uint8_t> WithChecksum(std::vector<std::uint8_t> body) {
@@ -241,11 +263,22 @@ TEST_F(LoadGameTest, TheVersionsEarlierBuildsWroteStillLoad) {
             << log.Text();
         EXPECT_FALSE(log.Contains(LogLevel::Warning, "save file")) << log.Text();
     }
-    // Version 7 is none this game wrote.
+    // Version 7 is none this game wrote. The file is whole (all a version 6
+    // holds, sealed by its checksum), so only its version refuses it: were
+    // it read as the last version known, it would load.
     std::vector<std::uint8_t> body = written;
+    const std::vector<std::uint8_t> tail = cases[1].tail;
+    body.insert(body.end(), tail.begin(), tail.end());
     PutInt(body, 0, 7);
     PutSlot(3, WithChecksum(body));
+    record.Reset();
+    const RecordDump before = DumpGameRecord(record);
+    test::LogCapture log;
     EXPECT_FALSE(LoadGame(3));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "unknown save version 7")) << log.Text();
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "ends early")) << log.Text();
+    EXPECT_EQ(record.mineLevel.Get(), 0) << "nothing of the file was read";
+    EXPECT_EQ(WithoutUnsaved(DumpGameRecord(record)), WithoutUnsaved(before));
 }
 
 TEST_F(LoadGameTest, ABrokenFileFailsAndLeavesTheRunningGameUntouched) {
@@ -288,17 +321,25 @@ TEST_F(LoadGameTest, ABrokenFileFailsAndLeavesTheRunningGameUntouched) {
     }
     cases.push_back({"only a checksum", WithChecksum({})});
 
+    // The frames since the last load and save restart before the file is
+    // even opened: they are all a failed load changes.
+    record.macroRunState.counter1 = record.macroRunState.counter2 = 0;
     const RecordDump before = DumpGameRecord(record);
+    cases.push_back({"a missing slot", {}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PutSlot(3, c.file);
+        const int slot = c.file.empty() ? 8 : 3;  // nothing was ever saved in slot 8
+        if (slot == 3) PutSlot(3, c.file);
         std::string error;
         EXPECT_EQ(ReadSaveFile(c.file, error), nullptr);
         EXPECT_FALSE(error.empty());
-        EXPECT_FALSE(LoadGame(3));
+        record.macroRunState.counter1 = 4000;
+        record.macroRunState.counter2 = 5000;
+        EXPECT_FALSE(LoadGame(slot));
+        EXPECT_EQ(record.macroRunState.counter1, 0);
+        EXPECT_EQ(record.macroRunState.counter2, 0);
         EXPECT_EQ(DumpGameRecord(record), before) << test::DifferingFields(DumpGameRecord(record), before);
     }
-    EXPECT_FALSE(LoadGame(8)) << "a missing slot";
 }
 
 // A level below 1 would make the next experience climb a level (and pay its
