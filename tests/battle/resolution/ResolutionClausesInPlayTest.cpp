@@ -31,6 +31,7 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "support/CatalogueFixture.h"
+#include "support/CreatedActions.h"
 #include "support/GameHarness.h"
 #include "support/SampleMapFiles.h"
 
@@ -53,7 +54,7 @@ protected:
     void TearDown() override {
         g_ResolutionMedals = {};
         g_DamageMedals = {};
-        ClearCreatedActions();
+        test::ClearCreatedActions();
         test::ResetGlobals();
     }
 

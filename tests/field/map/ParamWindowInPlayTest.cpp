@@ -11,6 +11,7 @@
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "support/CatalogueFixture.h"
+#include "support/CreatedActions.h"
 #include "support/GameHarness.h"
 #include "support/SampleMapFiles.h"
 
@@ -32,7 +33,7 @@ protected:
         ASSERT_TRUE(game_.EnterMap(kField));
     }
     void TearDown() override {
-        ClearCreatedActions();
+        test::ClearCreatedActions();
         test::ResetGlobals();
     }
 

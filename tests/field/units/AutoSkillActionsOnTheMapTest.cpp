@@ -289,7 +289,7 @@ TEST_F(AutoSkillActionsOnTheMap, AFlyingEnemyFeelsTheWaterUnderItWhereTheMapHold
         ASSERT_EQ(enemy->active, 1);
         ASSERT_EQ(enemy->enemy.HoldsAutoSkill(18), c.kind == kWhiteAngel);
         g_MapMode.mapOption = (g_MapMode.mapOption & ~kHeldDown) | c.option;
-        ClearCreatedActions();
+        test::ClearCreatedActions();
         const std::int32_t first = g_MapMode.mapFrameCounter + 1;
         game_.Frames(33);
         const std::int32_t last = g_MapMode.mapFrameCounter;
