@@ -92,13 +92,20 @@
 // - Unique number: the id for unique kinds, else -1. Appearance: the tag's.
 //
 // Drops
-// - Crafting materials are the named material rows valued below the
-//   valuables, in id order. A row's window is the 40 of them centred on the
-//   place its level takes in the list (L / 60 of the way); its normal, rare
-//   and special material sit at (7 id + 11 step) mod 40 in that window.
-//   Equipment is a weapon or an armour, in (base level, id) order: the last
-//   one whose base level the row's level reaches, stepping back one place
-//   per equipment drop dealt so far, six places round. Then:
+// - Materials by the creature named: a kind first takes what its name points
+//   to (MaterialsByName: a wolf its fang and fur, a rat its tail, a tomato
+//   its seeds, a chicken its sauté, a moth its powder, each phantom what its
+//   job leaves behind), then the stone of each magic element it attacks
+//   with, then two of each of its families' materials (MaterialsByFamily,
+//   from the young to the great: the place its level takes in the family's
+//   list, a step or two down by id mod 3 so that kinds of one level differ),
+//   last the demon realm's own. Its normal, rare and special material are
+//   the first three of that list; every material a recipe asks for is on
+//   some kind's list.
+// - Equipment is a weapon or an armour of the base level that answers the
+//   kind's level, a fifth of the range each (levels 0-11 base level 0,
+//   12-23 1, 24-35 2, 36-47 3, 48 and up 4); the pieces of a base level,
+//   weapons and armour by turns in id order, are dealt in turn. Then:
 //   * the rows that drop nothing (the resting mushroom, the demon king, both
 //     decoy balloons, the auto bit, the recovery unit and the follower of
 //     nothing) carry 2048 in all three drops;
@@ -141,10 +148,14 @@
 //   the wolf chief 216, 359-365 the all-knowing machine 226, 351 and 354 the
 //   sea diva 255, 352 and 353 her producer 294, 356 the stray angel 270,
 //   the machine skills 386-396 and 399 the battleship 279); the phantoms
-//   353-377 in turn one of 440-448 each; the other unique kinds, in id
-//   order, one each, in turn, from the enemy skills of 244-358: every skill
-//   there that is neither an item's action, nor a player job's skill (the
-//   listed kPlayerOnlySkills), nor a single owner's.
+//   353-377 in turn one of 440-448 each; then each named enemy skill of
+//   244-358 (NamedSkills) to the kinds its name points to: the sprinkler and
+//   the launch of its fire-fighting units (at the first level, which sends
+//   them) to the sprinkler librarian, the ten legs to the kraken, the octopus
+//   legs to the octopuses, carrion picking to the scavenger, the iron ball
+//   to Jin, the snow veil and the cold wave to the snow woman, the magma
+//   field to the lava man, the petrifying eye to the basilisk, the gorgon
+//   and medusa, and so on. Kinds no name points to have no own skill.
 // - Pool: archers' shots 19, 22, 18; the three skills of each attack element
 //   (kAttackPools) and of each family (kFamilyPools), without repeats.
 //
@@ -164,8 +175,10 @@
 //   attack; 24 strong kinds and L >= 25; 25 strong kinds and L >= 25 when
 //   L >= 45 or undead, matter, machine or plant; 64 strong kinds and nimble
 //   (flying, beast, insect) kinds from 30; 32 casters from 40 and strong
-//   kinds from 45; 192 casters from 20; 57 hunt targets below 50; 18 fliers
-//   but insects from 55; 31 casters below 40.
+//   kinds from 45; 192 casters from 20; 57 hunt targets below 50; 18 (flight)
+//   every kind of the flying family, whatever its level: bats, birds, fairies,
+//   ghosts, winged insects, dragons and the launched units cross water and
+//   holes as the typed balloon does; 31 casters below 40.
 // - Bonuses: evasion + 5 + L / 10 for beasts and insects; critical + 5 for
 //   the blade masters. Last the plain attack's elements (kind 33).
 #include <algorithm>
@@ -585,30 +598,85 @@ constexpr std::int32_t kAutoBitId = 324, kRecoveryUnitId = 325, kLaunchedDecoyId
 constexpr std::int32_t kFirstTitledId = 216, kLastTitledId = 247, kFirstHuntId = 248, kLastHuntId = 290;
 constexpr std::int32_t kBattleshipId = 279, kWorldTreeId = 246;
 
-// Skills of 244-358 that only the player's jobs learn (the item actions
-// 277-288 are left out separately).
-constexpr std::int32_t kPlayerOnlySkills[] = {245, 247, 248, 249, 250, 251, 253, 254, 261, 266, 267, 268, 271,
-                                              272, 273, 274, 275, 293, 294, 296, 302, 303, 307, 340, 343};
-constexpr std::int32_t kFirstItemAction = 277, kLastItemAction = 288;
-constexpr std::int32_t kFirstSharedSkill = 244, kLastSharedSkill = 358;
-
-bool KeptBySingleOwner(std::int32_t skill) {
-    return std::ranges::any_of(SingleOwners(),
-                               [skill](const OwnSkills& owner) { return std::ranges::count(owner.skills, skill) != 0; });
-}
-
-// The skills the unique kinds without skills of their own share out.
-const std::vector<std::int32_t>& SharedSkills() {
-    static const std::vector<std::int32_t> shared = [] {
-        std::vector<std::int32_t> skills;
-        for (std::int32_t skill = kFirstSharedSkill; skill <= kLastSharedSkill; ++skill) {
-            const bool itemAction = skill >= kFirstItemAction && skill <= kLastItemAction;
-            if (itemAction || std::ranges::count(kPlayerOnlySkills, skill) != 0 || KeptBySingleOwner(skill)) continue;
-            skills.push_back(skill);
-        }
-        return skills;
-    }();
-    return shared;
+// The enemy skills that carry a creature's or a person's name in their own,
+// each with the kinds it points to (a level of 0 follows the kind's level).
+struct NamedSkill {
+    std::int32_t skill, level;
+    std::vector<std::int32_t> kinds;
+};
+const std::vector<NamedSkill>& NamedSkills() {
+    static const std::vector<NamedSkill> skills = {
+        {244, 0, {250, 252}},        // メタルスキン: the iron baron, the metal kurobo
+        {246, 0, {230}},             // レイ: the white leader's light
+        {252, 0, {244, 271}},        // エンジェルフェザー: the angels
+        {255, 0, {228}},             // 罵詈雑言: the bandit chief
+        {256, 0, {149}},             // 聖浄の炎: the silver priest
+        {257, 0, {197, 199}},        // 溶岩弾: the lava man, the volcano turtle
+        {258, 0, {199, 319}},        // 大噴火: the volcano turtle and saurus
+        {259, 0, {197}},             // マグマフィールド: the lava man
+        {260, 0, {218}},             // 狂乱の宴: the witches' sabbath
+        {262, 0, {238}},             // テトラシュート: the lord of the four gods
+        {263, 0, {206}},             // ロトンブレス: the dragon zombie
+        {264, 0, {150}},             // ブラックアウト: the black priest
+        {265, 0, {212}},             // ピッグプレス: the troll
+        {269, 0, {240}},             // 高笑い: the mad bomber
+        {270, 0, {255}},             // スポットライト: the sea diva
+        {276, 0, {242}},             // 魅了の邪眼: the temptress
+        {289, 0, {289}},             // 足がらめ: the shy eater's vines
+        {290, 0, {73, 120}},         // タコ足: the octopuses
+        {291, 0, {99, 174}},         // 炸薬: the bomb boys
+        {292, 0, {264}},             // リサイクル: the maker automaton
+        {295, 0, {221}},             // 驚天動地: the unsinkable Atlas
+        {297, 0, {231}},             // 闇の波動: the black leader
+        {298, 0, {247}},             // 神風の構え: the living god
+        {299, 0, {249}},             // 韋駄天: the swift red horse
+        {300, 0, {274}},             // スカイダイビング: the feathered serpent
+        {301, 0, {176}},             // ルーンの光: the mithril obelisk
+        {304, 0, {173}},             // 高貴なる義務: the mithril duke
+        {305, 0, {59}},              // 大暴れ: the berserk warrior
+        {306, 0, {262}},             // デコイ: the last defence machine
+        {308, 0, {138}},             // テレポート: the mirror magician
+        {309, 0, {152}},             // 武装解除: the runaway ninja
+        {310, 0, {258}},             // 食い荒らし: the rat general
+        {311, 0, {284}},             // 煙に巻く: the cat sith
+        {312, 0, {285}},             // 蝶々の加護: the butterfly
+        {313, 0, {251}},             // 屍肉あさり: the scavenger
+        {314, 0, {256}},             // 鉄球投げ: Jin of the iron ball
+        {315, 0, {254}},             // 十本足: the kraken
+        {316, 0, {330}},             // 鳴き声: the sun crow
+        {317, 0, {257}},             // 呪力の開放: Gorn of the curse
+        {318, 0, {280}},             // 絞め落とし: the wrestling king
+        {319, 0, {307}},             // 十字固め: the gladiator
+        {320, 0, {259}},             // 大寒波: the snow woman
+        {321, 0, {313}},             // 悪臭: the drowned body
+        {322, 1, {86}},              // オプション射出: the sprinkler librarian's fire units
+        {323, 0, {86}},              // スプリンクラー: the sprinkler librarian
+        {324, 0, {314}},             // ウォータージェット: the archerfish
+        {325, 0, {143}},             // 叩き割る: the second general
+        {326, 0, {290, 292, 340}},   // 石化の邪眼: basilisk, gorgon, medusa
+        {327, 0, {259}},             // 雪化粧の神隠し: the snow woman
+        {328, 0, {110, 130}},        // 抱擁: the bears
+        {329, 0, {266}},             // 呪いの殻: the black tortoise
+        {330, 0, {227}},             // トワイライト: the fallen archangel
+        {331, 0, {77, 164}},         // 激励: the pirate boss, the demon general
+        {332, 0, {145}},             // 完全物理防御: the defending automaton
+        {333, 0, {146}},             // 完全魔法防御: the supporting automaton
+        {334, 0, {222}},             // マインドクラッシュ: the crawling chaos
+        {335, 0, {246}},             // 木の葉乱舞: the world tree
+        {341, 0, {268}},             // カミカゼストライク: the vermilion bird
+        {342, 0, {341}},             // 石削の波動: the unicorn
+        {344, 0, {253}},             // 武器強奪: the great thief
+        {345, 0, {253}},             // 防具強奪: the great thief
+        {346, 0, {267}},             // 大嵐: the azure dragon
+        {347, 0, {316}},             // サンダーストーム: the thunderbird
+        {348, 0, {269}},             // ダークブレス: the black dragon
+        {349, 0, {272}},             // 漆黒のヴェール: the black-winged angel
+        {350, 0, {214}},             // 平和の歌: the siren
+        {355, 0, {245}},             // アンチヒール: the wailing goddess
+        {357, 0, {237}},             // マインドバースト: the god of nothing
+        {358, 0, {223}},             // 禁止令: the first emperor
+    };
+    return skills;
 }
 
 std::array<EnemyJobDefinition, kEnemyKindCount> g_arguments{};
@@ -1011,6 +1079,229 @@ constexpr std::int32_t kLootedPlacedIds[] = {107, 108};  // the obelisks
 constexpr std::int32_t kPlayerJobsDealt = 28;
 
 
+// Materials by the creature a kind's name points to (its fang, fur, feathers,
+// shell, seeds...), first for the kinds listed, before what its families give.
+struct NamedMaterials {
+    std::vector<std::int32_t> kinds, materials;
+};
+const std::vector<NamedMaterials>& MaterialsByName() {
+    static const std::vector<NamedMaterials> groups = {
+        {{34}, {689, 688}},                                  // the wild chicken: sauté and feathers
+        {{38}, {692, 847}},                                  // the wild horse: fodder, hooves
+        {{40, 67, 109, 167, 205, 258, 317}, {696, 753, 858}},  // rats: tails, cheese, rat crackers
+        {{41, 71}, {698, 699, 764}},                         // moths
+        {{113, 208, 285, 311}, {699, 764, 698}},             // butterflies
+        {{42, 43}, {700, 701}},                              // mud men
+        {{46}, {704, 701}},                                  // the rock man
+        {{65}, {739, 704}},                                  // the crimson rock man
+        {{47}, {708, 709}},                                  // the big bat
+        {{48, 105, 338}, {707, 706}},                        // snakes
+        {{50, 79}, {712, 713}},                              // tomatoes
+        {{124}, {758, 713, 712}},                            // the toasted tomato
+        {{182}, {691, 809, 713}},                            // the final tomato
+        {{51}, {714, 695}},                                  // the wood man
+        {{52, 63, 101, 154, 155, 156, 207}, {736, 770, 785}},  // mushrooms
+        {{53}, {717, 816}},                                  // the water fairy: wings, pure water
+        {{87}, {816, 769}},                                  // the fire-fighting unit
+        {{93, 136, 184, 196, 329}, {717}},                   // fairies
+        {{184}, {694}},                                      // the wind fairy
+        {{55}, {722, 723}},                                  // the fire fox
+        {{82}, {759, 728}},                                  // the glass turtle
+        {{57, 82, 153, 199, 321}, {728, 729, 837}},          // turtles
+        {{131}, {859, 818, 725}},                            // the desert tyrant: fossils
+        {{58, 171, 185, 319}, {724, 725}},                   // saurians
+        {{64, 141}, {734, 832}},                             // lizards
+        {{44, 159, 295, 296, 297, 298, 299, 300, 301, 302, 303}, {740, 842}},  // zombies
+        {{68}, {817, 742}},                                  // the skeleton knight: its stone sword
+        {{104}, {742, 792}},                                 // the dark skeleton
+        {{286}, {772, 817, 742}},                            // the ancient sword saint
+        {{69}, {744, 741}},                                  // the ghost wizard
+        {{72, 314}, {748, 749}},                             // fish
+        {{73, 120, 122, 254}, {750, 751}},                   // octopuses and squid
+        {{74}, {752}},                                       // the sea bird
+        {{75, 76, 77, 305}, {807, 774}},                     // pirates
+        {{78, 118}, {756, 757}},                             // roses
+        {{80}, {727, 735}},                                  // the bandit swordsman
+        {{81}, {846, 874}},                                  // the bandit archer
+        {{83}, {766, 716}},                                  // the flying book
+        {{84}, {767, 716}},                                  // the magic lamp
+        {{85, 88}, {769, 825, 766}},                         // the clockwork librarians
+        {{89}, {773, 748}},                                  // the mermaid
+        {{91}, {775, 790}},                                  // the coral beast
+        {{94}, {693, 735}},                                  // the mounted bandit
+        {{95}, {762, 686}},                                  // the grey wolf
+        {{97}, {781, 721}},                                  // the silver count
+        {{250}, {705, 721}},                                 // the iron baron
+        {{173}, {849, 861, 860}},                            // the mithril duke
+        {{98, 318}, {782, 704}},                             // gargoyle, red devil
+        {{99, 174, 240}, {784, 853, 858}},                   // the bombers
+        {{103, 170}, {795, 812}},                            // mantises
+        {{110, 130}, {726, 686}},                            // bears
+        {{116}, {797, 798}},                                 // the snowman
+        {{117}, {799, 687}},                                 // the snow rabbit
+        {{119}, {802, 803}},                                 // the freeze dragon
+        {{180}, {703, 710}},                                 // the red dragon
+        {{177}, {850, 851}},                                 // the grand dragon
+        {{213}, {779, 780}},                                 // the sky dragon
+        {{336}, {869, 848}},                                 // the gold dragon
+        {{186}, {702, 724}},                                 // the dragon puppy
+        {{206}, {792, 702}},                                 // the dragon zombie
+        {{121, 261}, {807, 744}},                            // ghost sailors
+        {{123}, {709, 708}},                                 // the blood sucker
+        {{125}, {810, 714}},                                 // the mangrove
+        {{126}, {813, 686}},                                 // the sand wolf
+        {{127}, {719, 813}},                                 // the desert eagle
+        {{128, 183, 312}, {815, 695}},                       // cactus, agave
+        {{129, 193}, {731, 812}},                            // scorpions
+        {{132, 133}, {761, 741}},                            // the buried and the dead priest
+        {{134, 310}, {789, 843}},                            // hellhounds
+        {{139}, {801, 829}},                                 // the crystal tree
+        {{142}, {829, 798}},                                 // the ice crystal golem
+        {{90}, {839, 777}},                                  // the yellow slime
+        {{140}, {685, 830}},                                 // the red slime
+        {{158}, {778, 838}},                                 // the green slime
+        {{315}, {804, 811}},                                 // the purple slime
+        {{61, 252}, {732, 684}},                             // kurobo
+        {{62, 66}, {738, 732}},                              // the big kurobo
+        {{151}, {834, 835}},                                 // the masterless samurai
+        {{152, 332}, {833, 834}},                            // the runaway ninja, the lurker
+        {{160, 161, 162, 163, 164, 165}, {840, 844, 782}},   // the demon realm
+        {{147}, {787, 747}},                                 // the devil worshipper
+        {{168, 192}, {847, 846}},                            // centaurs
+        {{169}, {754, 715}},                                 // the treant: old wood, charcoal
+        {{175}, {852, 763}},                                 // the soul stealer
+        {{176, 322, 347}, {855, 862}},                       // obelisks
+        {{178, 289}, {805, 800}},                            // eaters
+        {{187}, {871, 763}},                                 // the fallen one
+        {{188}, {711, 688}},                                 // the golden hawk
+        {{189}, {719, 720}},                                 // the roc
+        {{191}, {721, 861, 854}},                            // the golden emperor
+        {{195, 342, 270, 271, 272}, {737, 871}},             // angels
+        {{197}, {739, 745}},                                 // the lava man
+        {{135, 148, 198, 323}, {826, 860, 769}},             // war machines
+        {{144, 145, 146, 264}, {769, 825, 743}},             // automata
+        {{202, 262, 263}, {743, 755, 826}},                  // guard machines
+        {{200}, {793, 855}},                                 // the lich
+        {{203}, {867, 740}},                                 // the blood-bag bomb
+        {{204, 282, 335}, {709, 808}},                       // vampires
+        {{209}, {690, 754, 821}},                            // the world tree's branch
+        {{210}, {765, 800}},                                 // the carnation
+        {{211}, {768, 800}},                                 // the great bean pod
+        {{212}, {720, 726}},                                 // the troll
+        {{214}, {790, 773}},                                 // the siren
+        {{290, 292, 340}, {870, 706}},                       // basilisk, gorgon, medusa
+        {{316}, {857, 719}},                                 // the thunderbird
+        {{320}, {745, 704}},                                 // the obsidian man
+        {{327}, {730, 863}},                                 // the astrologer
+        {{328}, {760, 806}},                                 // the alchemist
+        {{330}, {864, 688}},                                 // the sun crow
+        {{331}, {854, 761}},                                 // the pharaoh's servant
+        {{333}, {866, 799}},                                 // the chaos rabbit
+        {{334}, {763, 708}},                                 // the wing of the abyss
+        {{337}, {832, 724}},                                 // the draco fencer
+        {{339}, {810, 702}},                                 // the dragon fruit
+        {{341}, {733, 836}},                                 // the unicorn
+        {{304}, {786, 693}},                                 // the conquistador
+        {{306}, {868, 834}},                                 // the manslayer
+        {{307, 348}, {727, 820}},                            // gladiators
+        {{309}, {812, 731}},                                 // libra
+        {{313}, {740, 856}},                                 // the drowned body
+        {{37, 215}, {735, 693}},                             // the instructors
+        {{349}, {786, 854}},                                 // Babylon's patrol
+        {{350}, {855, 854}},                                 // Babylon's magician
+        {{351}, {868, 854}},                                 // Babylon's assassin
+        {{138}, {828, 759}},                                 // the mirror magician
+        {{201}, {794, 833}},                                 // the dark stalker
+        {{216, 265}, {872, 843}},                            // the wolf chief, the white tiger
+        {{235}, {861, 743}},                                 // the prototype device
+        // The phantoms by the job each copies.
+        {{353}, {727, 735}},
+        {{354}, {874, 846}},
+        {{355}, {746, 873}},
+        {{356}, {768, 692}},
+        {{357}, {820, 856}},
+        {{358}, {735, 733}},
+        {{359}, {786, 846}},
+        {{360}, {736, 776}},
+        {{361}, {747, 766}},
+        {{362}, {856, 720}},
+        {{363}, {807, 774}},
+        {{364}, {751, 750}},
+        {{365}, {863, 855}},
+        {{366}, {826, 735}},
+        {{367}, {836, 862}},
+        {{368}, {796, 791}},
+        {{369}, {845, 820}},
+        {{370}, {834, 835}},
+        {{371}, {833, 868}},
+        {{372}, {733, 741}},
+        {{373}, {779, 702}},
+        {{374}, {737, 823}},
+        {{375}, {743, 769}},
+        {{376}, {828, 873}},
+        {{377}, {721, 787}},
+    };
+    return groups;
+}
+
+// What every kind of a family leaves, from the young and small to the old and
+// great; a kind takes two of each of its families', from the place its level
+// takes in the list.
+struct FamilyMaterials {
+    std::int32_t bit;
+    std::vector<std::int32_t> materials;
+};
+const std::vector<FamilyMaterials>& MaterialsByFamily() {
+    static const std::vector<FamilyMaterials> pools = {
+        {kDragon, {702, 724, 725, 703, 779, 802, 850, 848}},
+        {kDivine, {733, 737, 865, 871}},
+        {kUndead, {742, 740, 741, 744, 842, 792, 793, 841, 761}},
+        {kInsect, {698, 812, 731, 764, 795}},
+        {kReptile, {706, 734, 707, 728, 832, 837}},
+        {kAquatic, {748, 749, 750, 773, 775, 790}},
+        {kDesert, {701, 815, 813, 854, 818, 859}},
+        {kMachine, {769, 825, 826, 743, 755, 860, 861}},
+        {kMatter, {700, 704, 732, 739, 745, 738, 821, 866}},
+        {kSoftBody, {684, 777, 830, 838, 804, 685, 778, 831, 839, 811}},
+        {kPlant, {714, 695, 800, 810, 736, 754, 785, 836}},
+        {kMagical, {716, 766, 767, 824, 855, 863, 862}},
+        {kBeast, {686, 687, 762, 726, 771, 843, 872}},
+        {kFlying, {688, 708, 719, 814, 857, 864}},
+        {kMounted, {693, 692, 847, 786}},
+        {kHuman, {735, 727, 820, 846, 834, 845, 873, 772}},
+    };
+    return pools;
+}
+// The stone of each magic element a kind attacks with.
+constexpr std::pair<std::int32_t, std::int32_t> kElementStones[] = {
+    {kFire, 788}, {kIce, 718}, {kWind, 694}, {kEarth, 827}, {kLight, 776}, {kDark, 747}};
+// Kinds of no family (the demons' own folk) and the last resort of any kind.
+constexpr std::int32_t kDemonMaterials[] = {840, 844, 782, 787, 747, 866};
+
+// The materials of a kind, most telling first.
+std::vector<std::int32_t> MaterialsOf(std::int32_t id, const EnemyTags& tags) {
+    std::vector<std::int32_t> list;
+    const auto add = [&list](std::int32_t material) {
+        if (std::ranges::count(list, material) == 0) list.push_back(material);
+    };
+    for (const NamedMaterials& group : MaterialsByName())
+        if (std::ranges::count(group.kinds, id) != 0)
+            for (const std::int32_t material : group.materials) add(material);
+    for (const auto& [element, stone] : kElementStones)
+        if (AttacksWith(tags, element)) add(stone);
+    const std::int32_t level = std::clamp(tags.level, 0, 60);
+    for (const FamilyMaterials& family : MaterialsByFamily()) {
+        if (!IsFamily(tags, family.bit)) continue;
+        const auto size = static_cast<std::int32_t>(family.materials.size());
+        // Kinds of one level take neighbouring places, a step or two down by their id.
+        const std::int32_t start = std::clamp(std::min(level * size / 61, size - 2) - id % 3, 0, size - 2);
+        add(family.materials[static_cast<std::size_t>(start)]);
+        add(family.materials[static_cast<std::size_t>(start + 1)]);
+    }
+    for (const std::int32_t material : kDemonMaterials) add(material);
+    return list;
+}
+
 enum class DropStyle { ThreeMaterials, TwoMaterialsEquipment, MaterialTwoEquipment };
 
 // Deals drops and special-drop conditions to the rows written from tags, in
@@ -1018,12 +1309,16 @@ enum class DropStyle { ThreeMaterials, TwoMaterialsEquipment, MaterialTwoEquipme
 class DropDealer {
 public:
     DropDealer() {
-        for (const MaterialRow& row : MaterialRows())
-            if (row.orderValue > 0 && row.orderValue < kFirstValuableOrder && row.name[0] != '\0')
-                materials_.push_back(row.id);
-        for (const WeaponRow& row : WeaponRows()) equipment_.push_back({row.def.baseLevel, row.id});
-        for (const ArmorRow& row : ArmorRows()) equipment_.push_back({row.def.baseLevel, row.id});
-        std::ranges::sort(equipment_);
+        // Each tier lists its weapons and armour by turns, so that drops in a
+        // row alternate between the two.
+        std::array<std::vector<std::int32_t>, kTiers> weapons{}, armour{};
+        for (const WeaponRow& row : WeaponRows()) weapons[TierIndex(row.def.baseLevel)].push_back(row.id);
+        for (const ArmorRow& row : ArmorRows()) armour[TierIndex(row.def.baseLevel)].push_back(row.id);
+        for (std::size_t tier = 0; tier < kTiers; ++tier)
+            for (std::size_t k = 0; k < std::max(weapons[tier].size(), armour[tier].size()); ++k) {
+                if (k < weapons[tier].size()) equipment_[tier].push_back(weapons[tier][k]);
+                if (k < armour[tier].size()) equipment_[tier].push_back(armour[tier][k]);
+            }
         for (const DealtCondition& condition : kDealtConditions) deck_.push_back(condition);
         for (const std::int32_t type : kTypedRowConditions)
             for (DealtCondition& condition : deck_)
@@ -1039,9 +1334,9 @@ public:
     }
 
 private:
-    static constexpr std::int32_t kFirstValuableOrder = 8000;
     static constexpr int kOrdinaryWithEquipment = 74, kOrdinaryMixed = 175;
-    static constexpr std::int32_t kMaterialWindow = 40;
+    static constexpr std::size_t kTiers = 5;  // equipment base levels 0..4
+    static constexpr std::int32_t kLevelsPerTier = 12;
 
     static void NeverMet(EnemyJobDefinition& row, std::int32_t item) {
         row.normalDrop = row.rareDrop = row.specialDrop = item;
@@ -1065,28 +1360,26 @@ private:
         bool rareRepeatsNormal = false;
         const DropStyle style = StyleOf(tags, rareRepeatsNormal);
         const std::int32_t level = std::clamp(tags.level, 0, 60);
-        const auto count = static_cast<std::int32_t>(materials_.size());
-        // The materials of a level lie in a window of the list around the
-        // place the level takes in it; the row's three steps land in that
-        // window at places its id spreads.
-        const std::int32_t window = std::min(kMaterialWindow, count);
-        const std::int32_t first = std::clamp(level * count / 60 - window / 2, 0, count - window);
-        auto material = [&](std::int32_t step) {
-            const std::int32_t place = (id * 7 + step * 11) % window;
-            return materials_[static_cast<std::size_t>(first + place)];
-        };
-        row.normalDrop = material(0);
-        row.rareDrop = rareRepeatsNormal ? material(0) : material(1);
-        row.specialDrop = material(2);
+        const std::vector<std::int32_t> materials = MaterialsOf(id, tags);
+        row.normalDrop = materials[0];
+        row.rareDrop = rareRepeatsNormal ? materials[0] : materials[1];
+        row.specialDrop = materials[2];
         if (style != DropStyle::ThreeMaterials) row.specialDrop = Equipment(level);
         if (style == DropStyle::MaterialTwoEquipment) row.rareDrop = Equipment(level);
     }
 
+    static std::size_t TierIndex(std::int32_t baseLevel) {
+        return static_cast<std::size_t>(std::clamp(baseLevel, 0, static_cast<std::int32_t>(kTiers) - 1));
+    }
+
+    // Equipment of the base level that answers the kind's level (a fifth of
+    // the level range each: 0-11, 12-23, 24-35, 36-47, 48 and up), the
+    // tier's pieces dealt in turn.
     std::int32_t Equipment(std::int32_t level) {
-        const auto reached = std::ranges::upper_bound(equipment_, std::pair{level, kNoDrop});
-        const auto last = static_cast<std::int32_t>(std::max<std::ptrdiff_t>(reached - equipment_.begin(), 1)) - 1;
-        const std::int32_t back = equipmentTurn_++ % 6;
-        return equipment_[static_cast<std::size_t>(std::max(last - back, 0))].second;
+        const std::size_t tier = TierIndex(level / kLevelsPerTier);
+        const std::vector<std::int32_t>& pieces = equipment_[tier];
+        if (pieces.empty()) return kNoDrop;
+        return pieces[turns_[tier]++ % pieces.size()];
     }
 
     SpecialCondition NextCondition(const EnemyJobDefinition& row, const EnemyTags& tags) {
@@ -1113,16 +1406,13 @@ private:
         }
     }
 
-    std::vector<std::int32_t> materials_;
-    std::vector<std::pair<std::int32_t, std::int32_t>> equipment_;  // (base level, id)
+    std::array<std::vector<std::int32_t>, kTiers> equipment_{};
+    std::array<std::size_t, kTiers> turns_{};
     std::vector<DealtCondition> deck_;
     std::size_t next_ = 0;
     int ordinary_ = 0, mixed_ = 0;
-    std::int32_t equipmentTurn_ = 0, jobTurn_ = 0;
+    std::int32_t jobTurn_ = 0;
 };
-
-// The tactics of a row written from its tags; sharedTurn counts the unique
-// kinds that have taken a shared skill so far.
 
 // ---- Tactics ----
 
@@ -1213,29 +1503,29 @@ std::size_t RuleCount(std::int32_t id, const EnemyTags& tags, Rank rank) {
     return static_cast<std::size_t>(std::min(2 + (level + 5) / 15 + id % 3, 9));
 }
 
-// The tactics of a row written by rule; sharedTurn counts the unique kinds
-// that have taken a shared skill so far.
-std::vector<TacticsEntry> TacticsFor(std::int32_t id, const EnemyTags& tags, Rank rank, std::size_t& sharedTurn) {
+// The tactics of a row written by rule.
+std::vector<TacticsEntry> TacticsFor(std::int32_t id, const EnemyTags& tags, Rank rank) {
     if (id == kLaunchedDecoyId) return {};
     if (id == kAutoBitId) return {{kUnconditional, kOpposingSide, kIonShot, 1}};
     if (id == kRecoveryUnitId) return {{kAllyHpBelowHalf, kOwnSide, kRecovery, 1}};
     const std::int32_t level = std::max(tags.level, 0);
-    std::vector<std::int32_t> own;
+    // Own skills with the level each is used at (0: by the kind's level).
+    std::vector<std::pair<std::int32_t, std::int32_t>> own;
     const auto owner = std::ranges::find(SingleOwners(), id, &OwnSkills::id);
     if (owner != SingleOwners().end())
-        own = owner->skills;
-    else if (id >= kFirstPhantomId && id <= kLastPhantomId)
-        own = {kPhantomSkills[static_cast<std::size_t>(id - kFirstPhantomId) % std::size(kPhantomSkills)]};
-    else if (tags.unique)
-        own = {SharedSkills()[sharedTurn++ % SharedSkills().size()]};
+        for (const std::int32_t skill : owner->skills) own.push_back({skill, 0});
+    if (id >= kFirstPhantomId && id <= kLastPhantomId)
+        own.push_back({kPhantomSkills[static_cast<std::size_t>(id - kFirstPhantomId) % std::size(kPhantomSkills)], 0});
+    for (const NamedSkill& named : NamedSkills())
+        if (std::ranges::count(named.kinds, id) != 0) own.push_back({named.skill, named.level});
 
     const std::size_t count = std::max(RuleCount(id, tags, rank), std::min(own.size() + 1, kSlots));
     std::vector<TacticsEntry> tactics;
     std::size_t turn = static_cast<std::size_t>(id);
     const auto condition = [&turn] { return kSkillConditions[turn++ % std::size(kSkillConditions)]; };
-    for (const std::int32_t skill : own) {
+    for (const auto& [skill, fixedLevel] : own) {
         if (tactics.size() + 1 >= count) break;
-        tactics.push_back({condition(), SideOf(skill), skill, SkillLevel(skill, level)});
+        tactics.push_back({condition(), SideOf(skill), skill, fixedLevel != 0 ? fixedLevel : SkillLevel(skill, level)});
     }
     if (const auto care = CareRule(tags); care && tactics.size() + 1 < count) {
         TacticsEntry rule = *care;
@@ -1304,7 +1594,7 @@ std::vector<FieldAttribute> AttributesFor(std::int32_t id, const EnemyTags& tags
     if ((caster && level >= 40) || (strong && level >= 45)) skill(32);            // [MP] 戦闘中・強
     if (caster && level >= 20) skill(192);                                        // [MP] 非戦闘時
     if (tags.huntItem != 0 && level < 50) skill(57);                              // ドロップアップ
-    if (IsFamily(tags, kFlying) && !IsFamily(tags, kInsect) && level >= 55) skill(18);  // 飛行
+    if (IsFamily(tags, kFlying)) skill(18);                                        // 飛行
     if (caster && level < 40) skill(31);                                          // [MP] 戦闘中
 
     // Parameter bonuses: beasts and insects dodge, blade masters strike true.
@@ -1317,7 +1607,7 @@ std::vector<FieldAttribute> AttributesFor(std::int32_t id, const EnemyTags& tags
 }
 
 void WriteByRule(std::int32_t id, const EnemyTags& tags, const std::map<std::int32_t, std::int32_t>& ordinaryHp,
-                 std::size_t& sharedTurn, DropDealer& drops) {
+                 DropDealer& drops) {
     const Rank rank = RankOf(id, tags);
     const Cell cell = CellOf(id, tags, rank);
     const Parameters p = ParametersFor(id, tags, rank, cell);
@@ -1353,7 +1643,7 @@ void WriteByRule(std::int32_t id, const EnemyTags& tags, const std::map<std::int
                            .recommendedLevel = tags.level,
                            .appearance = tags.appearance};
     drops.Deal(id, tags, row);
-    Slot(id).Set(row, TacticsFor(id, tags, rank, sharedTurn), AttributesFor(id, tags, rank));
+    Slot(id).Set(row, TacticsFor(id, tags, rank), AttributesFor(id, tags, rank));
 }
 
 // The rows typed in full; each is checked against its tags by the tests.
@@ -1492,10 +1782,9 @@ void InitEnemyJobTable() {
     // The typed rows first: the ordinary kinds' HP bands count them.
     WriteFullRows();
     const std::map<std::int32_t, std::int32_t> ordinaryHp = OrdinaryHp(kFullRowIds);
-    std::size_t sharedTurn = 0;
     DropDealer drops;
     for (std::int32_t id = kFirstEnemyId; id < kFirstEnemyId + kEnemyKindCount; ++id)
-        if (!Contains(kFullRowIds, id)) WriteByRule(id, TagsOf(id), ordinaryHp, sharedTurn, drops);
+        if (!Contains(kFullRowIds, id)) WriteByRule(id, TagsOf(id), ordinaryHp, drops);
 }
 
 std::span<const EnemyTags> EnemyJobTags() { return kTags; }

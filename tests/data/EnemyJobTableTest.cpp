@@ -12,11 +12,13 @@
 #include <utility>
 #include <vector>
 #include <array>
-#include <string>
+#include <set>
+#include <span>
 
 #include "data/DataTables.h"
 #include "data/EnemyJobTags.h"
 #include "data/EnemyNames.h"
+#include "data/MaterialTable.h"
 #include "game/catalogue/AutoSkillData.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/catalogue/CatalogueTables.h"
@@ -562,15 +564,168 @@ TEST_F(EnemyJobTable, AttributeListsAndTheMostFrequentAutoSkills) {
     EXPECT_EQ(withAttack, kEnemyKindCount - 8);
     EXPECT_GT(severalRatings * 2, kEnemyKindCount);
     EXPECT_GT(withResistance * 2, kEnemyKindCount);
+    // The eight designed as the most frequent are the eight most frequent, each
+    // held by more rows than any other auto skill (flight, given to every
+    // flier, holds a higher place among them than the design's list order).
     std::vector<std::pair<int, std::int32_t>> ranked;
     for (const auto& [skill, rows] : autoSkills) ranked.push_back({-rows, skill});
     std::ranges::sort(ranked);
     ASSERT_GE(ranked.size(), 9u);
-    const std::int32_t designed[] = {24, 25, 64, 32, 192, 57, 18, 31};
-    for (std::size_t i = 0; i < std::size(designed); ++i) {
-        EXPECT_EQ(ranked[i].second, designed[i]) << "place " << i << " held by " << -ranked[i].first << " rows";
-        EXPECT_GT(-ranked[i].first, -ranked[i + 1].first) << "place " << i;  // strictly more than the next
+    std::vector<std::int32_t> topEight;
+    for (std::size_t i = 0; i < 8; ++i) topEight.push_back(ranked[i].second);
+    std::ranges::sort(topEight);
+    EXPECT_EQ(topEight, (std::vector<std::int32_t>{18, 24, 25, 31, 32, 57, 64, 192}));
+    EXPECT_GT(-ranked[7].first, -ranked[8].first) << "the ninth, " << ranked[8].second << ", ties the eighth";
+}
+
+bool HoldsAutoSkill(const CEnemyJobData& enemy, std::int32_t autoSkill) {
+    return std::ranges::any_of(enemy.attributes, [autoSkill](const FieldAttribute& attribute) {
+        return attribute.kind == 256 && attribute.value == autoSkill;
+    });
+}
+
+// Every kind of the flying family flies (auto skill 18), whatever its level,
+// and no other kind does: the bats, birds and fairies met first cross water
+// and holes as the balloon does, and the walkers stay on the ground.
+TEST_F(EnemyJobTable, FliersFlyAndWalkersWalk) {
+    constexpr std::int32_t kFlight = 18;
+    constexpr std::uint32_t kFlyingFamily = 0x1000;
+    // おおこうもり (6), 痺れ毒蛾 (4), 水の妖精 (8), ゴーストウィザード (14),
+    // シーバード (16), ガーゴイル (26), フリーズドラゴン (40), the launched three.
+    for (const std::int32_t id : {47, 41, 53, 69, 74, 98, 119, 324, 325, 326})
+        EXPECT_TRUE(HoldsAutoSkill(Enemy(id), kFlight)) << id;
+    // 暴れ馬, マッドマン, ポイズンスネイク, ドラゴンパピー (a dragon without wings).
+    for (const std::int32_t id : {38, 42, 48, 186}) EXPECT_FALSE(HoldsAutoSkill(Enemy(id), kFlight)) << id;
+    const std::span<const EnemyTags> tags = EnemyJobTags();
+    for (std::int32_t slot = 0; slot < kEnemyKindCount; ++slot) {
+        const CEnemyJobData& enemy = g_EnemyJobTable[static_cast<std::size_t>(slot)];
+        if (enemy.id == 248) continue;  // the golden cockscomb's row is typed without it, as designed
+        const bool flier = (tags[static_cast<std::size_t>(slot)].creature & kFlyingFamily) != 0;
+        EXPECT_EQ(HoldsAutoSkill(enemy, kFlight), flier) << enemy.id << " " << enemy.GetText();
     }
+}
+
+// The enemy skills named for a creature or a person are used by the kinds
+// their names point to, and by no other kind.
+TEST_F(EnemyJobTable, EachNamedSkillIsUsedByTheKindItNames) {
+    const struct {
+        std::int32_t skill;
+        std::vector<std::int32_t> kinds;
+    } named[] = {
+        {323, {86}},             // スプリンクラー: スプリンクラーの司書
+        {322, {86}},             // オプション射出: the librarian's fire units
+        {259, {197}},            // マグマフィールド: 溶岩魔人
+        {315, {254}},            // 十本足: クラーケン
+        {290, {73, 120}},        // タコ足: タコキング, オクトエンペラー
+        {313, {251}},            // 屍肉あさり: スカベンジャー
+        {314, {256}},            // 鉄球投げ: 鉄球のジン
+        {327, {259}},            // 雪化粧の神隠し: 雪女
+        {326, {290, 292, 340}},  // 石化の邪眼: バシリスク, ゴーゴン, メデューサ
+        {348, {269}},            // ダークブレス: 黒竜
+        {347, {316}},            // サンダーストーム: 雷鳥
+    };
+    for (const auto& [skill, kinds] : named) {
+        std::vector<std::int32_t> users;
+        for (const CEnemyJobData* enemy : Rows())
+            for (const TacticsSlot& rule : enemy->tactics.slots)
+                if (rule.enabled && rule.action == skill && std::ranges::count(users, enemy->id) == 0)
+                    users.push_back(enemy->id);
+        EXPECT_EQ(users, kinds) << "skill " << skill;
+    }
+    // The librarian launches its options at the first level, which sends out
+    // the fire-fighting units (87); the second would send decoy balloons.
+    for (const TacticsSlot& rule : Enemy(86).tactics.slots)
+        if (rule.enabled && rule.action == 322) {
+            EXPECT_EQ(rule.value, 1);
+        }
+}
+
+bool Drops(const CEnemyJobData& enemy, std::int32_t item) {
+    return enemy.normalDrop == item || enemy.rareDrop == item || enemy.specialDrop == item;
+}
+
+// Kinds drop what their creature is made of, not what another creature is.
+TEST_F(EnemyJobTable, MaterialsComeFromTheCreatureNamed) {
+    const struct {
+        std::int32_t kind;
+        std::vector<std::int32_t> drops, never;
+    } cases[] = {
+        {34, {689, 688}, {722}},       // ワイルドチキン: チキンソテー, 白い羽; no 燃える牙
+        {38, {692}, {710}},            // 暴れ馬: 飼い葉; no 火竜のツノ
+        {40, {696}, {}},               // 家ねずみ: ねずみの尻尾
+        {41, {698}, {}},               // 痺れ毒蛾: 毒蛾の粉
+        {42, {700}, {698, 709}},       // マッドマン: 泥; no 毒蛾の粉, 吸血の牙
+        {47, {708}, {}},               // おおこうもり: 蝙蝠の翼
+        {50, {712}, {}},               // 空飛ぶトマト: トマトの種
+        {55, {722, 723}, {}},          // ファイアフォックス: 燃える牙, 燃える毛皮
+        {74, {752}, {}},               // シーバード: 海鳥の羽
+        {116, {797}, {}},              // ユキダルマン: 雪だま
+        {204, {709}, {}},              // ヴァンパイア: 吸血の牙
+    };
+    for (const auto& c : cases) {
+        for (const std::int32_t item : c.drops) EXPECT_TRUE(Drops(Enemy(c.kind), item)) << c.kind << " " << item;
+        for (const std::int32_t item : c.never) EXPECT_FALSE(Drops(Enemy(c.kind), item)) << c.kind << " " << item;
+    }
+}
+
+// Every material that some recipe asks for can be won from some enemy.
+TEST_F(EnemyJobTable, EveryMaterialARecipeNeedsDropsSomewhere) {
+    std::set<std::int32_t> materials;
+    for (const MaterialRow& row : MaterialRows())
+        if (row.orderValue > 0 && row.orderValue < 8000) materials.insert(row.id);  // valuables lie from 8000
+    std::set<std::int32_t> needed;
+    const auto need = [&](const std::vector<ItemAmount>& recipe) {
+        for (const ItemAmount& pair : recipe)
+            if (materials.count(pair.itemId) != 0) needed.insert(pair.itemId);
+    };
+    for (const CWeaponData& weapon : g_WeaponTable)
+        for (const UpgradeStage& stage : weapon.stages) need(stage.recipe);
+    for (const CArmorData& armour : g_ArmorTable)
+        for (const UpgradeStage& stage : armour.stages) need(stage.recipe);
+    for (const CAccessoryData& accessory : g_AccessoryTable) need(accessory.recipe);
+    for (const CUseItemData& useItem : g_UseItemTable) need(useItem.recipe);
+    ASSERT_GT(needed.size(), 150u);
+    for (const std::int32_t item : {689, 696, 712}) EXPECT_EQ(needed.count(item), 1u) << item;
+    for (const std::int32_t item : needed) {
+        const bool dropped = std::ranges::any_of(Rows(), [item](const CEnemyJobData* enemy) { return Drops(*enemy, item); });
+        EXPECT_TRUE(dropped) << item << " " << FindItem(item)->GetText();
+    }
+}
+
+// Equipment drops follow the kind's level: early kinds drop early pieces, the
+// pieces' base level rises band by band, the top pieces wait for strong kinds,
+// and many different pieces can be won.
+TEST_F(EnemyJobTable, EquipmentDropsScaleWithTheLevel) {
+    std::map<std::int32_t, std::pair<int, int>> byBand;  // band: (drops, sum of base levels)
+    std::set<std::int32_t> pieces;
+    for (const CEnemyJobData* enemy : Rows())
+        for (const std::int32_t drop : {enemy->normalDrop, enemy->rareDrop, enemy->specialDrop}) {
+            if (drop < 0 || drop >= 320) continue;  // weapons and armour
+            const auto* piece = dynamic_cast<const CCreateItemData*>(FindItem(drop));
+            ASSERT_NE(piece, nullptr) << enemy->id;
+            pieces.insert(drop);
+            const std::int32_t level = std::max(enemy->recommendedLevel, 0);
+            if (piece->baseLevel == 4) {
+                EXPECT_GE(level, 36) << enemy->id << " drops the top piece " << drop;
+            }
+            auto& [drops, sum] = byBand[level / 10];
+            ++drops;
+            sum += piece->baseLevel;
+        }
+    // 暴れ馬 (level 2), 痺れ毒蛾 (4), 岩男 and ポイズンスネイク (6) and 教官 (5)
+    // drop a piece each, of the first base level.
+    for (const std::int32_t id : {38, 41, 46, 48, 215}) {
+        const auto* piece = dynamic_cast<const CCreateItemData*>(FindItem(Enemy(id).specialDrop));
+        ASSERT_NE(piece, nullptr) << id;
+        EXPECT_EQ(piece->baseLevel, 0) << id;
+    }
+    double previous = -1.0;
+    for (const auto& [band, totals] : byBand) {
+        const double mean = static_cast<double>(totals.second) / totals.first;
+        EXPECT_GT(mean, previous) << "band " << band;
+        previous = mean;
+    }
+    EXPECT_GE(pieces.size(), 100u);
 }
 
 TEST_F(EnemyJobTable, MaterialsVaryAmongKindsOfOneLevel) {

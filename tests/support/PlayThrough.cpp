@@ -504,8 +504,14 @@ bool PlayThrough::WinTheFight() {
     for (int sent = 0; sent < kMostEnemiesOnAMap; ++sent) {
         CEnemyObj* enemy = ToughestStandingEnemy();
         if (enemy == nullptr) return true;
-        if (g_MapMode.selectedObject != enemy && !ClickOn(*enemy)) return false;
-        if (!Until([&] { return !enemy->IsPresent() || enemy->IsDown(false); }, 1800)) return false;
+        // A member standing over the enemy can take the click meant for it: the
+        // party is sent again while the enemy is not the one selected.
+        bool down = false;
+        for (int waited = 0; waited < 1800 && !down; waited += 150) {
+            if (g_MapMode.selectedObject != enemy && !ClickOn(*enemy)) return false;
+            down = Until([&] { return !enemy->IsPresent() || enemy->IsDown(false); }, 150);
+        }
+        if (!down) return false;
     }
     return NearestStandingEnemy() == nullptr;
 }

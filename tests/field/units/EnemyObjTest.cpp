@@ -513,6 +513,32 @@ TEST_F(EnemyTest, ALevelSixtyDragonReadsAFortyEightPixelCellAndDrawsItAtOneHundr
     g_Framework.device = nullptr;
 }
 
+// Fliers of every level fly: set up from the filled table, the bat met at
+// level 6, the sea bird, the gargoyle, the freeze dragon and the launched
+// auto bit take the flying body of auto skill 18 (its first value, 24 at the
+// first level and 48 at the second, in the body's low byte), which the unit
+// reports as body kind 3; the wild horse and the mud man walk.
+TEST_F(EnemyTest, FliersOfEveryLevelTakeTheFlyingBodyAndWalkersDoNot) {
+    test::InitEnemyJobTableAndItsSources();
+    const struct {
+        std::int32_t id;
+        std::int32_t kind, bodyByte;
+    } cases[] = {{47, 3, 24}, {74, 3, 24}, {98, 3, 24}, {119, 3, 48}, {324, 3, 24}, {38, -1, 0}, {42, -1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(enemy.Setup(0, c.id - kFirstEnemyId, 1000, 1000, map.get(), false, true, true, false, true));
+        std::int32_t body = 0;
+        const std::int32_t kind = enemy.GetKind(&body);
+        EXPECT_EQ(static_cast<std::int32_t>(enemy.bodyFlags & CBattleObj::kBodyKindMask), c.bodyByte);
+        if (c.kind >= 0) {
+            EXPECT_EQ(kind, c.kind);
+            EXPECT_EQ(body, c.bodyByte);
+        } else {
+            EXPECT_NE(kind, 3);
+        }
+    }
+}
+
 std::vector<std::pair<std::int32_t, std::int32_t>>* g_openedMenus = nullptr;
 
 // A hunt target whose request reports its fall opens the report (menu 69,
