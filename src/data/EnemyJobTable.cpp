@@ -621,8 +621,8 @@ const std::vector<WaitingCondition>& WaitingConditions() {
         {86, kFire, kNoParameter},                            // スプリンクラーの司書: fire in the library
         {87, kFire, kNoParameter},                            // 補助消火ユニット: with it
         {131, kFire | kEarth, kNoParameter},                  // デザートタイラント: the hot, dry months
-        {149, kWhiteMage, kShrineMaiden},                     // 白銀の邪教神官: after the raising of the dead
-        {150, kBlackMage, kSage},                             // 黒鉄の邪教神官: after the strongest spell
+        {149, kWhiteMage, kShrineMaiden},                     // 白銀の邪教神官: drawn by those who raise the dead
+        {150, kBlackMage, kSage},                             // 黒鉄の邪教神官: drawn by those of the strongest spells
         {164, 0, kNoParameter},                               // デモンズジェネラル: called by a captain
         {216, Kind("おおかみ"), 30},                           // 草狼の長フェンリル: after thirty of its wolves
         {218, kWitch, 0},                                     // 魔女の祭典ワルプルギス: a witch comes
