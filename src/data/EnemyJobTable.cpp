@@ -89,7 +89,27 @@
 //   150, 120 by id mod 6, doubled at a 100 percent chance, 300 at 50, +250
 //   at level 60; floor base 3/10, 3/8 or 1/2 of it by id mod 3 (at least
 //   5); kills (10, 20), (20, 60), (10, 30), (20, 40) by id mod 4.
-// - Unique number: the id for unique kinds, else -1. Appearance: the tag's.
+// - Unique number: the id for unique kinds, else -1. Appearance: the tag's
+//   type; the kinds that wait on a condition take its parameters from
+//   WaitingConditions, chosen by the kind's name, home region and request
+//   title, so that every one can be met and its "出現条件" names real
+//   things: a month of the element its name or home calls for (fire for the
+//   berserker, ice for the sea monster, darkness for the black dragon and
+//   the vampire lord); the ordinary kin it leads, to be felled in its own
+//   region (ten mud men, thirty wolves, ten wild horses) or wiped out near it
+//   (the water fairies, the ice field's dragons, the palace's rabbits and
+//   angel knights); the job its title calls (a witch for the witches'
+//   festival and its imp, a white mage or shrine maiden for the raising of
+//   the dead); materials it would come for, which enemies drop (the four
+//   gods' furs, shells, scales and feathers, fish for the runaway cat);
+//   gear worn (desert garb for the mirage city); the fallen it avenges
+//   (the archangel's two kin, the two wings before their chief); the area it
+//   is entered from (the wreck's cabin for the ghost captain); and the event
+//   text that brings it (the captain's call, the army rats, the fused
+//   アカシオン, the white orbs and the woken seals of the two temples, the
+//   treasure island's reef, the dark nest's torches, the hundred floors, the
+//   halls of nothing). Conditions without parameters (wipe out the area,
+//   divine arms, a death, a song, every class) keep (0, 0).
 //
 // Drops
 // - Materials by the creature named: a kind first takes what its name points
@@ -119,10 +139,26 @@
 //     the 10th drops its normal material again as its rare drop;
 //   * unique kinds, generals and bosses a material and two pieces of
 //     equipment; every other row three materials.
-// - Special-drop conditions: the never-met ones above; every other row, in
-//   id order, is dealt the next type of kDealtConditions in turn (skipping
-//   types used up), with the type's parameters. The deck holds the designed
-//   count of each type less the typed rows' own conditions.
+// - Special-drop conditions: the never-met ones above; every other row is
+//   dealt one type of kDealtConditions, as many rows each as designed less
+//   the typed rows' own, and only to rows it suits (a theft never on a boss,
+//   petrifying or felling without damage never on the strong who resist it,
+//   a chain or a hundred kills on ordinary kinds met in numbers, one blow
+//   or half the HP in one on ordinary kinds below level 40, an MP share on
+//   kinds with MP, a month on kinds that attack with its element, night on
+//   the undead, the divine arms from level 50, burning ground on kinds of the
+//   desert and the volcano, ice blocks on the ice field's kinds, a fall on
+//   walkers of the sea and shore regions, the dragon knight's killer on
+//   dragons from level 50, the mimicry on a placed kind). The types that
+//   suit fewest rows are dealt first, each spread evenly over the rows still
+//   open in id order. Parameters: the killing elements are those it is weak
+//   to, else the first magic element it neither attacks with nor shrugs off;
+//   the job in the party is the first of kJobsForFamilies that fits one of
+//   its families and whose job level its level reaches (a warrior else); a
+//   skill to make it use or not is the first skill of its tactics before the
+//   plain attack; a chain is of its own kind, five long; a killing blow is
+//   half its HP; the month is its attack's element; the ground's effect is
+//   the HP loss.
 //
 // Tactics
 // - Length: 16 for generals, bosses and the titled level-60 kinds from 237
@@ -189,6 +225,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -570,6 +607,102 @@ constexpr EnemyTags kTags[kEnemyKindCount] = {
     {-1, Placed(), false, 0, kFlying | kDivine, kSlash | kPierce, 0},  // 380 人類の庇護者ルシファー
 };
 // clang-format on
+
+// The parameters of the conditions the waiting kinds appear on, chosen by
+// each kind's name, home region and request title (see the head of the
+// file). Enemy kinds are named, items and areas given by id with their names.
+struct WaitingCondition {
+    std::int32_t id;
+    std::int32_t first, second;
+};
+
+std::int32_t Kind(std::string_view name) { return EnemyIndexByName(name); }
+std::int32_t Kinds(std::string_view one, std::string_view two) { return Kind(one) | Kind(two) << 16; }
+constexpr std::int32_t kNoParameter = 0;
+// Job ids of the player's classes.
+constexpr std::int32_t kWhiteMage = 7, kBlackMage = 8, kPirate = 10, kOctopusMage = 11, kSage = 14, kWitch = 15,
+                       kFarmer = 3, kSamurai = 17, kNinja = 18, kShrineMaiden = 19, kMobileSoldier = 22;
+constexpr std::int32_t kMagicKind = 0x2;         // an action's kind: magic
+constexpr std::int32_t kLaunchedDecoyIndex = 294;  // the balloon a mobile soldier launches
+
+const std::vector<WaitingCondition>& WaitingConditions() {
+    static const std::vector<WaitingCondition> rows = {
+        {39, kMagicKind, kNoParameter},                       // マジックハンター: hunts those who cast
+        {43, Kind("マッドマン"), 10},                          // マッドキング: after ten of his mud men
+        {54, Kind("水の妖精"), kNoParameter},                  // オンディーナ: the water fairies' gathering
+        {59, kFire, kNoParameter},                            // バーサークウォーリア: the month of fire
+        {86, kFire, kNoParameter},                            // スプリンクラーの司書: fire in the library
+        {87, kFire, kNoParameter},                            // 補助消火ユニット: with it
+        {131, kFire | kEarth, kNoParameter},                  // デザートタイラント: the hot, dry months
+        {149, kWhiteMage, kShrineMaiden},                     // 白銀の邪教神官: drawn by those who raise the dead
+        {150, kBlackMage, kSage},                             // 黒鉄の邪教神官: drawn by those of the strongest spells
+        {164, 0, kNoParameter},                               // デモンズジェネラル: called by a captain
+        {216, Kind("おおかみ"), 30},                           // 草狼の長フェンリル: after thirty of its wolves
+        {218, kWitch, 0},                                     // 魔女の祭典ワルプルギス: a witch comes
+        {221, kEarth, kNoParameter},                          // 不沈魔獣アトラス: the month of earth
+        {222, 9, kNoParameter},                               // 這い寄る混沌ナイアーラ: torches in the dark nest
+        {223, Kind("第五魔将軍ルカイム"), 0},                   // 始皇帝ノクレーン: his castle's general fallen
+        {224, kIce, kNoParameter},                            // 大海魔リバイアサン: the month of ice (water)
+        {226, 1, 0},                                          // 全知たるレ・トゥルグ・エイ: a lone reader
+        {227, Kinds("堕天の眷属ベルゼビュート", "堕天の眷属アシュタロト"), 0},  // ルシファー: his two kin
+        {229, kLaunchedDecoyIndex, kNoParameter},             // 魅惑の芳香トリュフ: the decoys felled
+        {230, 3, kNoParameter},                               // 白の統率者アスクレピオス: the orbs made white
+        {231, 4, kNoParameter},                               // 黒の統率者アレイスター: the seals awoken
+        {232, Kind("フリーズドラゴン"), kNoParameter},         // 邪眼竜ファフニール: the ice field's dragons
+        {233, 5, kNoParameter},                               // 海賊王ドレイク: the treasure island's reef
+        {234, 395, kNoParameter},                             // 悠久の都バビロニア: wearing 砂塵のターバン
+        {237, 10, kNoParameter},                              // 無の邪神ヌル: the halls walked in order
+        {240, 209, kNoParameter},                             // 爆裂博士ノーベル: fire breathed by the mountain's dragons
+        {242, kWind, kNoParameter},                           // 誘惑者エヴァ: the month of wind (the garden in bloom)
+        {244, Kinds("白翼の天使", "黒翼の天使"), 0},           // 天使長サキ: after the two trials
+        {245, 10, kNoParameter},                              // 嘆きを叫ぶものイザナミ: ten members lost
+        {247, 8, kNoParameter},                               // 現人神ジンム: the hundred floors climbed
+        {249, Kind("暴れ馬"), 10},                             // セキト: after ten wild horses
+        {250, kEarth, kNoParameter},                          // アイアンバロン: the month of earth (ore)
+        {252, 30, kNoParameter},                              // メタルクロボー: thirty seconds in escape mode
+        {254, kPirate, kOctopusMage},                         // クラーケン: sailors aboard
+        {258, 1, kNoParameter},                               // ねずみ大将軍: thirty army rats
+        {259, 0, kNoParameter},                               // 雪女: only men
+        {260, 2, kNoParameter},                               // アカレギオン: five アカシオン fused
+        {261, 224, kNoParameter},                             // 亡霊船長: in from the wreck's cabin (廃船の一室)
+        {263, 248, kNoParameter},                             // 八十五式浄殺機兵: wearing 自動機鎧メカニカル
+        {265, 762, 10},                                       // 白虎: holding 灰色の毛皮 (the west's pale beast)
+        {266, 837, 5},                                        // 玄武: holding 千年甲羅 (the tortoise of the north)
+        {267, 779, 5},                                        // 青龍: holding 風竜の鱗 (the dragon of the east)
+        {268, 814, 5},                                        // 朱雀: holding 紅蓮の羽 (the crimson bird of the south)
+        {269, kDark, kNoParameter},                           // 黒竜: the month of darkness
+        {271, Kind("ホーリーラビット"), kNoParameter},         // 白翼の天使: the palace's white rabbits
+        {272, Kind("エンジェルナイト"), kNoParameter},         // 黒翼の天使: the palace's angel knights
+        {274, 711, 5},                                        // ケツアルコアトル: holding 黄金の羽
+        {275, 847, 5},                                        // アレクサンドロス: holding 馬脚 (a king's horse)
+        {276, kWind, kNoParameter},                           // ジンギスカン: the month of wind (the steppe)
+        {278, 1, kNoParameter},                               // ネロ: only women
+        {279, kMobileSoldier, kPirate},                       // ビスマルク: a warship's crew
+        {280, 785, 10},                                       // ギルガメシュ: holding 命の粉 (the herb of life)
+        {281, kFarmer, 0},                                    // パチャクティ: a farmer of the terraces
+        {282, kDark, kNoParameter},                           // ヴラド: the month of darkness
+        {283, 848, 5},                                        // ジギスムント: holding 古代竜の牙 (the dragon's order)
+        {284, 749, 3},                                        // ケットシー: holding 凍った魚 for the cat
+        {285, 636, kNoParameter},                             // アグリアス: the mine's deed (鉄鉱山の権利書) won
+        {286, 817, 1},                                        // 太古の剣聖: holding ぼろぼろの石剣 (a blade of old)
+        {287, kSamurai, kNinja},                              // プロトファスマ: a blade to duel
+        {288, 21, 2},                                         // 月下美人: blooms by night
+        {289, kFarmer, kNoParameter},                         // 臆病イーター: only farmers around
+        {290, kEarth, kNoParameter},                          // バシリスク: the month of earth
+        {352, kWitch, 0},                                     // 祭典の小悪魔: the witches' festival
+        {378, 10, kNoParameter},                              // 無に付き従うもの: with the god of nothing
+    };
+    return rows;
+}
+
+// The appearance condition of a row written by rule: its tags' type with the
+// parameters above; the other kinds need none.
+SpecialCondition AppearanceFor(std::int32_t id, const EnemyTags& tags) {
+    const auto& rows = WaitingConditions();
+    const auto found = std::ranges::find(rows, id, &WaitingCondition::id);
+    if (found == rows.end()) return tags.appearance;
+    return {tags.appearance.type, found->first, found->second};
+}
 
 // Skills a kind keeps to itself, by enemy id.
 struct OwnSkills {
@@ -1048,35 +1181,107 @@ ExperienceRule ExperienceFor(std::int32_t id, const EnemyTags& tags, Rank rank) 
     return {base, std::max(floorBase, 5), full, floor};
 }
 
-// A special-drop condition type with how many rows carry it and its
-// parameters; kFromRow marks a parameter the row decides (the elements it is
-// weak to for a killing element, a job in turn for a job in the party, half
-// its HP for a killing blow).
+// ---- Special-drop conditions ----
+
+// Who a condition suits: one a player can meet on that kind, which reads
+// sensibly for it.
+enum class Suits {
+    Any,
+    NotBoss,        // a theft: bosses and generals are no place for it
+    Ordinary,       // met in numbers, so a chain or a count makes sense
+    Frail,          // an ordinary kind below level 40: one blow, or half its HP in one, can fell it
+    NotStrong,      // petrified, felled without damage: the strong resist those outright
+    HasMp,          // an MP share: kinds with MP
+    MagicAttack,    // a month of the element it attacks with
+    Undead,         // felled by night
+    LateGame,       // the divine arms are found late
+    HeatedGround,   // lives where the ground burns (the desert, the volcano)
+    IceField,       // lives where ice blocks are pushed
+    Shore,          // walks where it can be knocked into the water
+    Dragon,         // felled by the dragon knight's killer skill, once the knight is about
+    Placed,         // stands on the party's side
+};
+
+// A special-drop condition type, how many rows carry it, whom it suits and
+// its parameters; kFromRow marks a parameter the row decides.
 struct DealtCondition {
     std::int32_t type;
     std::int32_t rows;
+    Suits suits = Suits::Any;
     std::int32_t first = 0;
     std::int32_t second = 0;
 };
 constexpr std::int32_t kFromRow = -1;
-constexpr std::int32_t kKillElement = 42, kJobInParty = 17, kKillDamage = 54;
+constexpr std::int32_t kKillElement = 42, kJobInParty = 17, kKillDamage = 54, kMonthCondition = 8,
+                       kChainCondition = 10, kUseSkill = 62, kAvoidSkill = 63;
+constexpr std::int32_t kDragonKiller = 183, kDragonKnightLevel = 50;  // the dragon knight's skill, job level
+constexpr std::int32_t kHpLossOptions = 0xff00;  // map options: the ground takes HP
+constexpr std::int32_t kChainCount = 5;
 
-// Every row's special-drop condition type but the never-met ones, most
-// frequent first, as designed (the typed rows included).
+// Every row's special-drop condition type but the never-met ones, as many
+// rows each as designed (the typed rows included).
 constexpr DealtCondition kDealtConditions[] = {
-    {kKillElement, 74, kFromRow}, {59, 58, 100}, {kJobInParty, 32, kFromRow}, {49, 27, 0x100}, {41, 24, 3},
-    {39, 11}, {46, 10, 2}, {kKillDamage, 10, kFromRow}, {56, 9}, {0, 9}, {63, 8, 0}, {61, 7, 50}, {57, 5},
-    {62, 5, 0}, {65, 5, 1}, {51, 4, 1}, {53, 4}, {8, 3, 32}, {43, 3, 2}, {70, 3, 1}, {29, 2}, {40, 2},
-    {55, 2, 100}, {60, 2, 100}, {66, 2, 50}, {67, 2}, {68, 2}, {10, 1}, {47, 1}, {52, 1, 8}, {58, 1}, {64, 1},
-    {69, 1, 24}};
+    {kKillElement, 74, Suits::Any, kFromRow},
+    {59, 58, Suits::Any, 100},
+    {kJobInParty, 32, Suits::Any, kFromRow},
+    {49, 27, Suits::Any, 0x100},
+    {41, 24, Suits::Any, 3},
+    {39, 11, Suits::NotBoss},
+    {46, 10, Suits::Any, 2},
+    {kKillDamage, 10, Suits::Frail, kFromRow},
+    {56, 9, Suits::Frail},
+    {0, 9},
+    {kAvoidSkill, 8, Suits::Any, kFromRow},
+    {61, 7, Suits::HasMp, 50},
+    {57, 5, Suits::NotStrong},
+    {kUseSkill, 5, Suits::Any, kFromRow},
+    {65, 5, Suits::HeatedGround, kHpLossOptions},
+    {51, 4, Suits::Any, 1},
+    {53, 4},
+    {kMonthCondition, 3, Suits::MagicAttack, kFromRow},
+    {43, 3, Suits::Any, 2},
+    {70, 3, Suits::Undead, 1},
+    {29, 2, Suits::LateGame},
+    {40, 2, Suits::NotStrong},
+    {55, 2, Suits::Any, 100},
+    {60, 2, Suits::Ordinary, 100},
+    {66, 2, Suits::Any, 50},
+    {67, 2, Suits::IceField},
+    {68, 2, Suits::Shore},
+    {kChainCondition, 1, Suits::Ordinary, kFromRow, kChainCount},
+    {47, 1, Suits::Dragon, kDragonKiller},
+    {52, 1, Suits::Any, 8},
+    {58, 1, Suits::NotStrong},
+    {64, 1, Suits::Placed},
+    {69, 1, Suits::Any, 24},
+};
 // The condition types of the typed rows (32, 33, 35, 36, 49, 166, 243, 248,
-// 293, 308, 380), which the deck leaves to them.
+// 293, 308, 380), which the deal leaves to them.
 constexpr std::int32_t kTypedRowConditions[] = {46, 41, 1, 46, 59, 1, 60, 56, 1, 49, 1};
+
+// Regions by what their ground does.
+constexpr std::int32_t kHeatedRegions[] = {29, 38};     // the great desert, the volcano
+constexpr std::int32_t kIceFieldRegions[] = {27};       // the ice field
+constexpr std::int32_t kShoreRegions[] = {18, 20, 22, 28};  // the sea, the coast, the sunken ruins, the isles
+
+// A job a kind's foes would bring: by its families, the first listed whose
+// job level the kind's level reaches.
+struct JobForFamily {
+    std::int32_t family;
+    std::int32_t job;
+    std::int32_t jobLevel;
+};
+constexpr JobForFamily kJobsForFamilies[] = {
+    {kDragon, 20, 50},  {kUndead, 19, 40},  {kUndead, 7, 10},   {kDivine, 8, 10},     {kMagical, 15, 30},
+    {kMagical, 8, 10},  {kMachine, 12, 25}, {kAquatic, 10, 20}, {kPlant, 3, 0},       {kBeast, 9, 15},
+    {kBeast, 1, 0},     {kInsect, 1, 0},    {kFlying, 6, 30},   {kFlying, 1, 0},      {kMounted, 5, 5},
+    {kHuman, 18, 40},   {kHuman, 17, 35},   {kHuman, 2, 0},     {kReptile, 16, 35},   {kMatter, 4, 2},
+    {kSoftBody, 8, 10}, {kDesert, 6, 30}};
+constexpr std::int32_t kWarrior = 0;
 
 constexpr std::int32_t kPlacedDrop = 684;
 constexpr std::int32_t kNoDropIds[] = {100, 166, 293, 324, 325, 326, 378};
 constexpr std::int32_t kLootedPlacedIds[] = {107, 108};  // the obelisks
-constexpr std::int32_t kPlayerJobsDealt = 28;
 
 
 // Materials by the creature a kind's name points to (its fang, fur, feathers,
@@ -1319,18 +1524,13 @@ public:
                 if (k < weapons[tier].size()) equipment_[tier].push_back(weapons[tier][k]);
                 if (k < armour[tier].size()) equipment_[tier].push_back(armour[tier][k]);
             }
-        for (const DealtCondition& condition : kDealtConditions) deck_.push_back(condition);
-        for (const std::int32_t type : kTypedRowConditions)
-            for (DealtCondition& condition : deck_)
-                if (condition.type == type) --condition.rows;
     }
 
     void Deal(std::int32_t id, const EnemyTags& tags, EnemyJobDefinition& row) {
         if (std::ranges::count(kNoDropIds, id) != 0) return NeverMet(row, kNoDrop);
         const bool placed = tags.appearance.type == kAppearPlaced;
         if (placed && std::ranges::count(kLootedPlacedIds, id) == 0) return NeverMet(row, kPlacedDrop);
-        DealDrops(id, tags, row);
-        row.specialDropCondition = NextCondition(row, tags);
+        DealDrops(id, tags, row);  // the special-drop condition is the SpecialDropDealer's
     }
 
 private:
@@ -1382,36 +1582,129 @@ private:
         return pieces[turns_[tier]++ % pieces.size()];
     }
 
-    SpecialCondition NextCondition(const EnemyJobDefinition& row, const EnemyTags& tags) {
-        for (std::size_t tried = 0; tried < deck_.size(); ++tried) {
-            DealtCondition& condition = deck_[next_++ % deck_.size()];
-            if (condition.rows <= 0) continue;
-            --condition.rows;
-            return {condition.type, FirstParameter(condition, row, tags), condition.second};
+    std::array<std::vector<std::int32_t>, kTiers> equipment_{};
+    std::array<std::size_t, kTiers> turns_{};
+    int ordinary_ = 0, mixed_ = 0;
+};
+
+// Deals the special-drop conditions of the rows written from tags: each type
+// goes to as many rows as designed, to rows it suits only, the types that
+// suit fewest rows first, spread evenly over the ids that are left; the
+// parameters a row decides are taken from the row as written.
+class SpecialDropDealer {
+public:
+    explicit SpecialDropDealer(std::span<const std::int32_t> typedIds) {
+        std::vector<std::int32_t> open;
+        for (std::int32_t id = kFirstEnemyId; id < kFirstEnemyId + kEnemyKindCount; ++id)
+            if (!Contains(typedIds, id) && Dealt(id, TagsOf(id))) open.push_back(id);
+        std::vector<DealtCondition> deck(std::begin(kDealtConditions), std::end(kDealtConditions));
+        for (const std::int32_t type : kTypedRowConditions)
+            for (DealtCondition& condition : deck)
+                if (condition.type == type) --condition.rows;
+        const auto suited = [&open](const DealtCondition& condition) {
+            return std::ranges::count_if(open, [&condition](std::int32_t id) { return Suited(condition.suits, id); });
+        };
+        std::ranges::stable_sort(deck, {}, suited);
+        for (const DealtCondition& condition : deck) {
+            std::vector<std::int32_t> fits;
+            for (const std::int32_t id : open)
+                if (!dealt_.contains(id) && Suited(condition.suits, id)) fits.push_back(id);
+            const auto wanted = static_cast<std::size_t>(std::max(condition.rows, 0));
+            for (std::size_t k = 0; k < wanted && k < fits.size(); ++k)
+                dealt_.emplace(fits[k * fits.size() / wanted], condition);
         }
-        return {kNeverMet, 0, 0};  // the deck is exactly as long as the rows dealt; never reached
     }
 
-    std::int32_t FirstParameter(const DealtCondition& condition, const EnemyJobDefinition& row,
-                                const EnemyTags& tags) {
-        if (condition.first != kFromRow) return condition.first;
-        switch (condition.type) {
-        case kKillElement: {
-            const std::uint32_t weak = tags.weak & kAttackElementBits;
-            return static_cast<std::int32_t>(weak != 0 ? weak : kFire);
+    // The condition of a row with drops to win, written by rule.
+    SpecialCondition For(std::int32_t id, const EnemyTags& tags, const EnemyJobDefinition& row,
+                         std::span<const TacticsEntry> tactics) const {
+        const auto found = dealt_.find(id);
+        if (found == dealt_.end()) return {kNeverMet, 0, 0};  // every such row is dealt one; never reached
+        const DealtCondition& condition = found->second;
+        if (condition.first != kFromRow) return {condition.type, condition.first, condition.second};
+        return {condition.type, FirstParameter(condition.type, id, tags, row, tactics), condition.second};
+    }
+
+    static bool Dealt(std::int32_t id, const EnemyTags& tags) {
+        if (std::ranges::count(kNoDropIds, id) != 0) return false;
+        return tags.appearance.type != kAppearPlaced || std::ranges::count(kLootedPlacedIds, id) != 0;
+    }
+
+private:
+    static bool ListedIn(std::span<const std::int32_t> regions, std::int32_t id) {
+        return std::ranges::any_of(regions, [id](std::int32_t region) {
+            return std::ranges::count(g_RegionTable[static_cast<std::size_t>(region)].enemies, id - kFirstEnemyId) != 0;
+        });
+    }
+
+    static bool Suited(Suits suits, std::int32_t id) {
+        const EnemyTags& tags = TagsOf(id);
+        const Rank rank = RankOf(id, tags);
+        const bool construct = IsFamily(tags, kMatter) || IsFamily(tags, kMachine);
+        switch (suits) {
+        case Suits::Any: return true;
+        case Suits::NotBoss: return !IsBossAppearance(tags.appearance.type);
+        case Suits::Ordinary: return rank == Rank::Ordinary && tags.appearance.first >= 70;
+        case Suits::Frail: return rank == Rank::Ordinary && tags.appearance.first >= 70 && tags.level < 40;
+        case Suits::NotStrong: return !IsStrong(rank);
+        case Suits::HasMp: return !construct || IsCaster(tags);
+        case Suits::MagicAttack: return (tags.attack & kMagicElementBits) != 0;
+        case Suits::Undead: return IsFamily(tags, kUndead);
+        case Suits::LateGame: return tags.level >= 50;
+        case Suits::HeatedGround: return ListedIn(kHeatedRegions, id);
+        case Suits::IceField: return ListedIn(kIceFieldRegions, id) && !IsStrong(rank);
+        case Suits::Shore:
+            return ListedIn(kShoreRegions, id) && !IsFamily(tags, kFlying) && !IsFamily(tags, kAquatic) &&
+                   !IsStrong(rank);
+        case Suits::Dragon: return IsFamily(tags, kDragon) && tags.level >= kDragonKnightLevel;
+        case Suits::Placed: return tags.appearance.type == kAppearPlaced;
         }
-        case kJobInParty: return jobTurn_++ % kPlayerJobsDealt;
+        return false;
+    }
+
+    static std::int32_t FirstParameter(std::int32_t type, std::int32_t id, const EnemyTags& tags,
+                                       const EnemyJobDefinition& row, std::span<const TacticsEntry> tactics) {
+        switch (type) {
+        case kKillElement: return KillingElements(tags);
+        case kJobInParty: return JobAgainst(tags);
         case kKillDamage: return row.maxHp / 2;
+        case kMonthCondition: return static_cast<std::int32_t>(tags.attack & kMagicElementBits);
+        case kChainCondition: return id - kFirstEnemyId;
+        case kUseSkill:
+        case kAvoidSkill: return SkillOf(tactics);
         default: return 0;
         }
     }
 
-    std::array<std::vector<std::int32_t>, kTiers> equipment_{};
-    std::array<std::size_t, kTiers> turns_{};
-    std::vector<DealtCondition> deck_;
-    std::size_t next_ = 0;
-    int ordinary_ = 0, mixed_ = 0;
-    std::int32_t jobTurn_ = 0;
+    // The elements it is weak to; else the first magic element it neither
+    // attacks with nor shrugs off (its own elements, dark for the undead).
+    static std::int32_t KillingElements(const EnemyTags& tags) {
+        const std::uint32_t weak = tags.weak & kAttackElementBits;
+        if (weak != 0) return static_cast<std::int32_t>(weak);
+        std::uint32_t shrugged = tags.attack & kMagicElementBits;
+        if (IsFamily(tags, kUndead)) shrugged |= static_cast<std::uint32_t>(kDark);
+        for (const std::int32_t element : {kFire, kIce, kWind, kEarth, kLight, kDark})
+            if ((shrugged & static_cast<std::uint32_t>(element)) == 0) return element;
+        return kSlash;
+    }
+
+    static std::int32_t JobAgainst(const EnemyTags& tags) {
+        const std::int32_t level = std::max(tags.level, 0);
+        for (const JobForFamily& entry : kJobsForFamilies)
+            if (IsFamily(tags, entry.family) && entry.jobLevel <= level) return entry.job;
+        return kWarrior;
+    }
+
+    // The first skill of its tactics that is no plain attack (a rule before
+    // the last), else its plain attack.
+    static std::int32_t SkillOf(std::span<const TacticsEntry> tactics) {
+        for (std::size_t i = 0; i + 1 < tactics.size(); ++i)
+            if (tactics[i].action >= 0 && tactics[i].action < kFirstUseItemAction) return tactics[i].action;
+        return tactics.empty() ? 0 : tactics.back().action;
+    }
+
+    static constexpr std::int32_t kFirstUseItemAction = 572;
+    std::map<std::int32_t, DealtCondition> dealt_;
 };
 
 // ---- Tactics ----
@@ -1607,7 +1900,7 @@ std::vector<FieldAttribute> AttributesFor(std::int32_t id, const EnemyTags& tags
 }
 
 void WriteByRule(std::int32_t id, const EnemyTags& tags, const std::map<std::int32_t, std::int32_t>& ordinaryHp,
-                 DropDealer& drops) {
+                 DropDealer& drops, const SpecialDropDealer& conditions) {
     const Rank rank = RankOf(id, tags);
     const Cell cell = CellOf(id, tags, rank);
     const Parameters p = ParametersFor(id, tags, rank, cell);
@@ -1641,9 +1934,11 @@ void WriteByRule(std::int32_t id, const EnemyTags& tags, const std::map<std::int
                            .floorKills = experience.floorKills,
                            .uniqueNumber = tags.unique ? id : -1,
                            .recommendedLevel = tags.level,
-                           .appearance = tags.appearance};
+                           .appearance = AppearanceFor(id, tags)};
     drops.Deal(id, tags, row);
-    Slot(id).Set(row, TacticsFor(id, tags, rank), AttributesFor(id, tags, rank));
+    const std::vector<TacticsEntry> tactics = TacticsFor(id, tags, rank);
+    if (SpecialDropDealer::Dealt(id, tags)) row.specialDropCondition = conditions.For(id, tags, row, tactics);
+    Slot(id).Set(row, tactics, AttributesFor(id, tags, rank));
 }
 
 // The rows typed in full; each is checked against its tags by the tests.
@@ -1783,8 +2078,9 @@ void InitEnemyJobTable() {
     WriteFullRows();
     const std::map<std::int32_t, std::int32_t> ordinaryHp = OrdinaryHp(kFullRowIds);
     DropDealer drops;
+    const SpecialDropDealer conditions(kFullRowIds);
     for (std::int32_t id = kFirstEnemyId; id < kFirstEnemyId + kEnemyKindCount; ++id)
-        if (!Contains(kFullRowIds, id)) WriteByRule(id, TagsOf(id), ordinaryHp, drops);
+        if (!Contains(kFullRowIds, id)) WriteByRule(id, TagsOf(id), ordinaryHp, drops, conditions);
 }
 
 std::span<const EnemyTags> EnemyJobTags() { return kTags; }

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string_view>
 #include <vector>
 
 #include "data/DataTables.h"
+#include "data/EnemyJobTags.h"
 #include "data/EnemyNames.h"
+#include "data/WeaponTable.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/RareInfoData.h"
 #include "support/CatalogueFixture.h"
@@ -161,6 +165,50 @@ TEST_F(RareInfoTable, RowsGivenInFull) {
             EXPECT_EQ(request.Rewards()[i].count, row.rewards[i].count);
         }
     }
+}
+
+// The plain hunts paid by rule: the stronger the target, the better the
+// prize weapon (never a lower base level than a weaker target's), base 3 or
+// more from level 55 and the base-4 finds for the level-60 targets, and
+// never a weapon of the plain bronze-to-world-tree series any smith makes.
+TEST_F(RareInfoTable, HuntPrizesGrowWithTheTarget) {
+    const std::set<std::int32_t> givenInFull = {928, 929, 932, 950, 951, 973, 988, 992, 1012};
+    const auto isPlain = [](std::int32_t weapon) {
+        return std::ranges::any_of(std::initializer_list<std::int32_t>{0, 40, 80, 121, 161},
+                                   [weapon](std::int32_t first) { return weapon >= first && weapon < first + 5; });
+    };
+    const auto baseLevel = [](std::int32_t weapon) {
+        const auto rows = WeaponRows();
+        const auto row = std::ranges::find(rows, weapon, &WeaponRow::id);
+        return row == rows.end() ? -1 : row->def.baseLevel;
+    };
+    struct Paid {
+        std::int32_t level, base, request;
+    };
+    std::vector<Paid> paid;
+    for (int slot = 0; slot < kWrittenCount; ++slot) {
+        const CRareInfoData& request = g_RareInfoTable[static_cast<std::size_t>(slot)];
+        if (givenInFull.contains(request.id) || request.Rewards().empty()) continue;
+        SCOPED_TRACE(request.id);
+        const std::int32_t weapon = request.Rewards()[0].itemId;
+        ASSERT_LT(weapon, 224) << "a prize weapon first";
+        EXPECT_FALSE(isPlain(weapon)) << weapon;
+        const std::int32_t level = EnemyJobTags()[static_cast<std::size_t>(request.enemyIndex)].level;
+        const std::int32_t base = baseLevel(weapon);
+        if (level >= 55) {
+            EXPECT_GE(base, 3) << weapon;
+        }
+        if (level >= 60) {
+            EXPECT_EQ(base, 4) << weapon;
+        }
+        paid.push_back({level, base, request.id});
+    }
+    EXPECT_EQ(paid.size(), 40u);
+    for (const Paid& weaker : paid)
+        for (const Paid& stronger : paid)
+            if (weaker.level < stronger.level) {
+                EXPECT_LE(weaker.base, stronger.base) << weaker.request << " pays better than " << stronger.request;
+            }
 }
 
 TEST_F(RareInfoTable, FlagBytesFromTheFlagWord) {
