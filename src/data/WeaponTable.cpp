@@ -11,8 +11,12 @@
 //   and the plain attack of their tier (kPlainAttack); bronze to mithril need
 //   no materials (the placeholder recipe), the world-tree weapon one sap (623).
 // - Attack: stage 0 takes its kind's attack at the base level (kKindAttack),
-//   a quarter more for the legendary finds; each upgrade adds 30 % of it,
-//   rounded to 5.
+//   a quarter more for the legendary finds and a fifth more for a
+//   two-handed sword, lance, axe or staff (kTwoHandedIds), which leaves its
+//   wearer no shield; each upgrade adds 30 % of it, rounded to 5.
+// - Breakable weapons: "硝子の斧" (93) grants "脆弱" (45, a chance that a
+//   critical breaks it) from its first stage, and "冷凍マグロ" (90)
+//   "冷凍食品" (44, it thaws in fire and heals its holder), each at level 1.
 // - Elements: the kind's own blows (sword slash, lance and bow pierce, axe
 //   slash and blunt, staff blunt) with the theme element. In the late-element
 //   weapons (kLateElementIds) the theme element joins at the last stage only.
@@ -92,6 +96,8 @@ constexpr std::int32_t kAddStatus = 65;
 constexpr std::int32_t kGrant = 256;
 
 constexpr std::int32_t kTwoHands = 21;
+constexpr std::int32_t kFrozenFood = 44;  // 冷凍食品: thaws in fire, healing its holder
+constexpr std::int32_t kFragile = 45;     // 脆弱: may break on a critical
 constexpr std::int32_t kWorldTreeSap = 623;
 constexpr std::int32_t kNoSkill = -1;
 
@@ -328,6 +334,10 @@ std::int32_t StageAttack(const OutlineRow& row, int stage) {
     const KindRule& rule = RuleOf(row.kind);
     std::int32_t first = rule.attack[static_cast<std::size_t>(row.baseLevel)];
     if (IsLegendary(row.id)) first = first * 5 / 4;
+    // Both hands on it, no shield beside it: a fifth more than the one-handed
+    // weapons of its kind and level. (Every bow takes two hands: its kind's
+    // attack already counts them.)
+    if (Contains(kTwoHandedIds, row.id)) first = first * 6 / 5;
     return RoundTo5(first * (100 + 30 * stage) / 100);
 }
 
@@ -454,10 +464,11 @@ const std::vector<OutlineRow>& OutlineRows() {
         {87, kAxe, "荒原のイエィガー", "ｺｳｹﾞﾝﾉｲｴｨｶﾞｰ", 1, 1, 185, 1, kBeast, 762, {{kHit, 10, 0}}},
         {88, kAxe, "木こりの斧", "ｷｺﾘﾉｵﾉ", 0, 1, 268, 1, kPlant, 714, {}},
         {89, kAxe, "バーニングアックス", "ﾊﾞｰﾆﾝｸﾞｱｯｸｽ", 2, 2, 388, 1, kFire, 788, {{kElementBoost, kFire, 15}}},
-        {90, kAxe, "冷凍マグロ", "ﾚｲﾄｳﾏｸﾞﾛ", 1, 1, kNoSkill, 0, kIce | kAquatic, 749, {}},
+        {90, kAxe, "冷凍マグロ", "ﾚｲﾄｳﾏｸﾞﾛ", 1, 1, kNoSkill, 0, kIce | kAquatic, 749, {{kGrant, kFrozenFood, 1}}},
         {91, kAxe, "ハンマー", "ﾊﾝﾏｰ", 0, 1, kNoSkill, 0, 0, 0, {}},
         {92, kAxe, "ハルベルト", "ﾊﾙﾍﾞﾙﾄ", 1, 2, 59, 2, 0, 807, {{kStrength, 5, 0}}},
-        {93, kAxe, "硝子の斧", "ｶﾞﾗｽﾉｵﾉ", 2, 2, kNoSkill, 0, 0, 759, {{kCritical, 20, 0}, {kDefence, -10, 0}}},
+        {93, kAxe, "硝子の斧", "ｶﾞﾗｽﾉｵﾉ", 2, 2, kNoSkill, 0, 0, 759,
+         {{kGrant, kFragile, 1}, {kCritical, 20, 0}, {kDefence, -10, 0}}},
         {95, kAxe, "山賊のフランキスカ", "ｻﾝｿﾞｸﾉﾌﾗﾝｷｽｶ", 1, 1, 121, 2, 0, 746, {{kHit, 5, 0}}},
         {97, kAxe, "冬将軍", "ﾌﾕｼｮｳｸﾞﾝ", 3, 2, 320, 1, kIce, 798, {{kElementBoost, kIce, 15}, {kDefence, 10, 0}}},
         {98, kAxe, "ドラゴンスレイヤー", "ﾄﾞﾗｺﾞﾝｽﾚｲﾔｰ", 3, 2, 183, 3, kDragon, 848, {{kStrength, 10, 0}}},
