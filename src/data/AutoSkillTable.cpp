@@ -59,7 +59,10 @@
 //   129 and 134 trade the second value against the first.
 // - Item kinds granted (0x7400) and refused (0x7900), one kind mask at every
 //   level: 94 parts, 95 every weapon, 99 amulets, 178 heavy armour; 26 hats,
-//   72 every weapon, 75 arrows, 148 heavy and light armour, 176 souls.
+//   72 every accessory kind (shields to parts: "持たざる者の矜持" wears
+//   nothing it could own; a refusal reaches only the third group and the
+//   accessories, so a mask of weapons refused nothing), 75 arrows, 148 heavy
+//   and light armour, 176 souls.
 //   Kinds worn twice (0x7700: how many of a kind, and the kinds so worn):
 //   98 "前衛ファッション" shields, 105 "拡張スロット" parts, 126 "ダブルアロー"
 //   arrows, (2, kind) at every level.
@@ -201,7 +204,7 @@ constexpr AutoSkillRow kRows[] = {
     { 69, "少年の魂",               0x1f400, Same(0x80, 0)},
     { 70, "龍脈",                   0x4600,  Levels(2, 2, 4, 2, 99, 2)},
     { 71, "不信心",                 0xa200,  Levels(90, 1, 80, 1, 70, 1)},
-    { 72, "持たざる者の矜持",       0x7900,  Same(0x3f, 0)},
+    { 72, "持たざる者の矜持",       0x7900,  Same(0xfe000, 0)},
     { 73, "猛毒の呪い",             0x9f00,  Same(0x2, 0)},
     { 74, "ルーンスペル",           0x9f00,  Same(0x4, 0)},
     { 75, "特別製の矢",             0x7900,  Same(0x20000, 0)},

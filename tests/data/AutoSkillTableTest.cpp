@@ -315,8 +315,9 @@ TEST_F(AutoSkillTable, OrderUpgradesComeInThreeTiers) {
 // below less than the half of maximum HP that holds without it and "貧弱"
 // above it, "脆弱" breaks the glass axe on a critical by a chance that
 // falls with the level and never always, "巻き込み" widens a blast by whole
-// cells, and the scout's order upgrade shows the enemies' statuses (order
-// state 52).
+// cells, the scout's order upgrade shows the enemies' statuses (order
+// state 52), and "持たざる者の矜持" refuses the kinds a refusal reaches, the
+// accessories (shields to parts), where weapons were refused by nothing.
 TEST_F(AutoSkillTable, OpenValuesPointTheWayTheirNamesSay) {
     struct Case {
         int id;
@@ -332,6 +333,7 @@ TEST_F(AutoSkillTable, OpenValuesPointTheWayTheirNamesSay) {
         {45, "脆弱", {{{30, 0}, {20, 0}, {10, 0}}}},
         {122, "巻き込み", {{{1, 0}, {1, 0}, {2, 0}}}},
         {231, "斥候の助言", {{{52, 0}, {52, 0}, {52, 0}}}},
+        {72, "持たざる者の矜持", {{{0xfe000, 0}, {0xfe000, 0}, {0xfe000, 0}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
