@@ -14,6 +14,11 @@
 //   a quarter more for the legendary finds and a fifth more for a
 //   two-handed sword, lance, axe or staff (kTwoHandedIds), which leaves its
 //   wearer no shield; each upgrade adds 30 % of it, rounded to 5.
+// - "ウィザードハンター" (146) hunts casters: its hits silence (status 5) one
+//   time in five, as its own skill "魔封じの矢" does more surely. (A lowered
+//   rate for the wizards' creature family did nothing: a hit takes the
+//   highest rate among its elements, and a wizard's blow carries its
+//   weapon's element beside its family.)
 // - Breakable weapons: "硝子の斧" (93) grants "脆弱" (45, a chance that a
 //   critical breaks it) from its first stage, and "冷凍マグロ" (90)
 //   "冷凍食品" (44, it thaws in fire and heals its holder), each at level 1.
@@ -96,6 +101,7 @@ constexpr std::int32_t kAddStatus = 65;
 constexpr std::int32_t kGrant = 256;
 
 constexpr std::int32_t kTwoHands = 21;
+constexpr std::int32_t kSilence = 1 << 5;  // status 5, 沈黙
 constexpr std::int32_t kFrozenFood = 44;  // 冷凍食品: thaws in fire, healing its holder
 constexpr std::int32_t kFragile = 45;     // 脆弱: may break on a critical
 constexpr std::int32_t kWorldTreeSap = 623;
@@ -510,7 +516,7 @@ const std::vector<OutlineRow>& OutlineRows() {
         {141, kBow, "那須与一", "ﾅｽﾉﾖｲﾁ", 2, 2, 21, 3, 0, 752, {{kHit, 20, 0}}},
         {142, kBow, "魔界石の大弓", "ﾏｶｲｾｷﾉﾀｲｷｭｳ", 3, 2, kNoSkill, 0, kDark, 840, {{kStrength, 10, 0}}},
         {145, kBow, "閃空の弓", "ｾﾝｸｳﾉﾕﾐ", 2, 2, 184, 2, kFlying, 857, {{kCritical, 10, 0}}},
-        {146, kBow, "ウィザードハンター", "ｳｨｻﾞｰﾄﾞﾊﾝﾀｰ", 2, 2, 236, 1, kMagical, 863, {{kElementRate, kMagical, 75}}},
+        {146, kBow, "ウィザードハンター", "ｳｨｻﾞｰﾄﾞﾊﾝﾀｰ", 2, 2, 236, 1, kMagical, 863, {{kAddStatus, kSilence, 20}}},
         {147, kBow, "マメ鉄砲", "ﾏﾒﾃｯﾎﾟｳ", 1, 1, kNoSkill, 0, kBlunt, 768, {{kHit, -10, 0}}},
         {148, kBow, "月影の弓", "ﾂｷｶｹﾞﾉﾕﾐ", 2, 2, 155, 1, kDark, 864, {{kEvasion, 10, 0}}},
         {149, kBow, "グレネードクロスボウ", "ｸﾞﾚﾈｰﾄﾞｸﾛｽﾎﾞｳ", 2, 2, 291, 1, kFire, 784, {{kAddElement, kFire, 0}}},

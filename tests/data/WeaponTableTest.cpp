@@ -349,6 +349,16 @@ TEST_F(WeaponTable, TheGlassAxeAndTheFrozenTunaGrantWhatBreaksThem) {
     }
 }
 
+// "ウィザードハンター" (146) hunts casters: from its upgrade its hits may
+// silence (status 5, a fifth of the time), where a lowered rate for the
+// wizards' own creature family never counted against a hit that also carries
+// a blow.
+TEST_F(WeaponTable, TheWizardHunterSilencesWhatItHits) {
+    const CWeaponData& bow = Weapon(146);
+    EXPECT_TRUE(std::ranges::find(bow.attributes, ItemAttribute{65, 1 << 5, 20}) != bow.attributes.end());
+    EXPECT_TRUE(std::ranges::none_of(bow.attributes, [](const ItemAttribute& a) { return a.key == 32; }));
+}
+
 bool MaterialTableFilled() {
     return std::ranges::any_of(g_MaterialTable, [](const CMaterialData& m) { return m.id != kNoItem; });
 }
