@@ -14,10 +14,10 @@
 //       base + 10 * L + growth * L * L + step * s
 //   with (base, growth, step) = (8, 5, 8) for heavy armour, (6, 1, 6) for
 //   light armour and (3, 1, 4) for clothes; defence never falls from one
-//   stage to the next. The square makes the late pieces worth their finding,
+//   stage to the next. The square makes the late armour worth its finding,
 //   as the design's own rows show: heavy armour of level 1 starts at 23 (the
 //   emperor's armour of that level at 24), light armour of level 2 at 30 (the
-//   Rosetta armour's 30), and the heaviest pieces of level 4 reach 128, the
+//   Rosetta armour's 30), and the heavy armour of level 4 reaches 128, the
 //   top of the design's range, where a rule linear in the level stopped at
 //   54.
 // - Making rule (stage 0): a crafted piece takes its main material

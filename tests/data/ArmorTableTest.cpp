@@ -304,7 +304,7 @@ TEST_F(ArmorTable, StageZeroGivesTheFirstStagesDefenceAndAttributes) {
 // The design's defences run up to 128: the late finds reach it, and a
 // level's worth grows with the level. Worked by hand from the defence rule:
 // heavy 8 + 10 L + 5 L², light 6 + 10 L + L², clothes 3 + 10 L + L².
-TEST_F(ArmorTable, TheLatePiecesReachTheTopOfTheDesignsDefences) {
+TEST_F(ArmorTable, TheLateArmourReachesTheTopOfTheDesignsDefences) {
     std::int32_t top = 0;
     for (const ArmorRow& row : ArmorRows())
         for (const UpgradeStage& stage : Armor(row.id).stages) top = std::max(top, stage.mainValue);
