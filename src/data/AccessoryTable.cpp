@@ -16,8 +16,12 @@
 // - Making rule: the main material 10 + 10 * L times and each other material
 //   5 + 5 * L times; a row without materials is a find, which cannot be made.
 // - Soul rule: a soul grants the auto skill of its own name ("…の魂") at level
-//   0 first, then its own parameter changes; no auto skill carries the name of
-//   "不惑なる強者の魂" (551), which grants the undying soul (160) instead.
+//   0 first, then its own parameter changes. No auto skill carries the name of
+//   "不惑なる強者の魂" (551), a find of level 4: the strong one is a fighter
+//   and grants the fighter's soul (37, as "猪突な闘士の魂" does), and "不惑",
+//   the unwavering, resists confusion in full besides its HP and strength.
+//   (The undying soul, 160, which keeps its holder standing at 0 HP, is no
+//   find's to give: a wearer who cannot fall would end every fight.)
 // - Job rule: no row is restricted to jobs but the two the design names (378
 //   and 514).
 #include "data/AccessoryTable.h"
@@ -364,6 +368,8 @@ struct SoulPlan {
     std::int32_t autoSkill;  // the soul of the same name
 };
 
+constexpr std::int32_t kFightersSoul = 37;
+
 std::vector<SoulPlan> Souls() {
     return {
         {{531, "遠謀な策士の魂", "ｴﾝﾎﾞｳﾅｻｸｼﾉﾀﾏｼｲ", 0, {744}, {Param(5, 10, 1), Param(4, -10, 1)}}, 38},
@@ -381,7 +387,8 @@ std::vector<SoulPlan> Souls() {
         {{548, "重ね合せな博士の魂", "ｶｻﾈｱﾜｾﾅﾊｶｾﾉﾀﾏｼｲ", 3, {}, {Param(5, 15, 1), Param(0, -15, 1)}}, 166},
         {{549, "気紛れな秘書の魂", "ｷﾏｸﾞﾚﾅﾋｼｮﾉﾀﾏｼｲ", 3, {}, {Param(6, 15, 1), Param(7, -10)}}, 167},
         {{550, "裏切る生贄の魂", "ｳﾗｷﾞﾙｲｹﾆｴﾉﾀﾏｼｲ", 3, {}, {Param(0, -30, 1), Param(5, 30, 1)}}, 183},
-        {{551, "不惑なる強者の魂", "ﾌﾜｸﾅﾙﾂﾜﾓﾉﾉﾀﾏｼｲ", 4, {}, {Param(0, 20, 1), Param(4, 20, 1)}}, 160},
+        {{551, "不惑なる強者の魂", "ﾌﾜｸﾅﾙﾂﾜﾓﾉﾉﾀﾏｼｲ", 4, {}, {Param(0, 20, 1), Param(4, 20, 1), Resist(kConfusion, 100)}},
+         kFightersSoul},
         {{552, "精緻な技師の魂", "ｾｲﾁﾅｷﾞｼﾉﾀﾏｼｲ", 3, {}, {Param(7, 20), Param(9, 10)}}, 184},
         {{553, "狂える科学者の魂", "ｸﾙｴﾙｶｶﾞｸｼｬﾉﾀﾏｼｲ", 4, {}, {Param(5, 25, 1), Param(3, -25, 1)}}, 185},
         {{554, "統べる執行者の魂", "ｽﾍﾞﾙｼｯｺｳｼｬﾉﾀﾏｼｲ", 4, {}, {Param(4, 25, 1), Param(8, -10)}}, 186},

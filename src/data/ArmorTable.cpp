@@ -11,15 +11,24 @@
 // stages follow these rules:
 //
 // - Defence rule: stage s of a piece of level L has
-//       base + 10 * L + step * s
-//   with (base, step) = (8, 8) for heavy armour, (6, 6) for light armour and
-//   (3, 4) for clothes; defence never falls from one stage to the next.
+//       base + 10 * L + growth * L * L + step * s
+//   with (base, growth, step) = (8, 5, 8) for heavy armour, (6, 1, 6) for
+//   light armour and (3, 1, 4) for clothes; defence never falls from one
+//   stage to the next. The square makes the late armour worth its finding,
+//   as the design's own rows show: heavy armour of level 1 starts at 23 (the
+//   emperor's armour of that level at 24), light armour of level 2 at 30 (the
+//   Rosetta armour's 30), and the heavy armour of level 4 reaches 128, the
+//   top of the design's range, where a rule linear in the level stopped at
+//   54.
 // - Making rule (stage 0): a crafted piece takes its main material
 //   10 + 10 * L times and each other material 5 + 5 * L times; a given piece
 //   (the plain starting sets) takes the free recipe of item 2048; a found
 //   piece has no recipe and cannot be made.
 // - Upgrade rule (stage s >= 1): the main material 20 * s + 10 * L times and
 //   each other material 10 * s + 5 * L times.
+// - Named grants: "冷凍食品" (44, thawing in fire) belongs to the frozen tuna
+//   that it thaws, not to "スノーアーマー"; "ホワイトミスト" grants "霧隠れ"
+//   (137) at its upgrade, so the design's count of 65 grants holds.
 // - Switch-on rule: with n attributes and k stages, stage s has the first
 //   n - (k - 1 - s) attributes in effect (at least none): each upgrade switches
 //   one more on, and the last stage has them all.
@@ -45,6 +54,7 @@ constexpr std::int32_t kFullArmour = 26;   // 全身鎧
 constexpr std::int32_t kCritGuard = 47;    // クリティカル回避
 constexpr std::int32_t kSeaGodVoice = 131; // 海神の声
 constexpr std::int32_t kDecoy = 136;       // おとり
+constexpr std::int32_t kMistHiding = 137;  // 霧隠れ
 
 // Element bits of the rate attributes, from the one vocabulary of the element table.
 using elements::kDark;
@@ -86,13 +96,14 @@ struct ArmorPlan {
 
 struct DefenceRule {
     std::int32_t base;
+    std::int32_t growth;
     std::int32_t step;
 };
 
 DefenceRule DefenceRuleOf(std::uint32_t kind) {
-    if (kind == kHeavy) return {8, 8};
-    if (kind == kLight) return {6, 6};
-    return {3, 4};
+    if (kind == kHeavy) return {8, 5, 8};
+    if (kind == kLight) return {6, 1, 6};
+    return {3, 1, 4};
 }
 
 std::vector<ItemAmount> Materials(const std::vector<std::int32_t>& materials, std::int32_t mainCount,
@@ -123,7 +134,8 @@ ArmorRow FromPlan(const ArmorPlan& plan) {
     const DefenceRule rule = DefenceRuleOf(plan.kind);
     ArmorDef def{plan.name, plan.reading, plan.kind, 0, plan.baseLevel, {}, plan.attributes};
     for (int stage = 0; stage < plan.stageCount; ++stage)
-        def.stages.push_back(Stage(rule.base + 10 * plan.baseLevel + rule.step * stage,
+        def.stages.push_back(Stage(rule.base + 10 * plan.baseLevel + rule.growth * plan.baseLevel * plan.baseLevel +
+                                       rule.step * stage,
                                    ActiveAttributes(plan, stage), StageRecipe(plan, stage)));
     return {plan.id, std::move(def)};
 }
@@ -223,7 +235,7 @@ std::vector<ArmorPlan> RuleRows() {
         {246, "タイタンの鎧", "ﾀｲﾀﾝﾉﾖﾛｲ", kHeavy, 3, 2, kCrafted, {720, 860},
          {Grant(kSturdy, 3), Param(4, 10, 1), Param(6, -10)}},
         {247, "ホワイトミスト", "ﾎﾜｲﾄﾐｽﾄ", kHeavy, 3, 2, kCrafted, {741, 797},
-         {Grant(kSturdy, 2), Param(8, 15), Rate(kIce, 50)}},
+         {Grant(kSturdy, 2), Param(8, 15), Rate(kIce, 50), Grant(kMistHiding, 1)}},
         {248, "自動機鎧メカニカル", "ｼﾞﾄﾞｳｷｶﾞｲﾒｶﾆｶﾙ", kHeavy, 4, 1, kCrafted, {743, 769, 825},
          {Grant(kFullArmour, 0), Grant(115, 1), Param(4, 15, 1)}},
         {249, "マクシミリアン", "ﾏｸｼﾐﾘｱﾝ", kHeavy, 3, 2, kCrafted, {735, 860},
@@ -243,7 +255,7 @@ std::vector<ArmorPlan> RuleRows() {
         {264, "スカルアーマー", "ｽｶﾙｱｰﾏｰ", kLight, 0, 2, kCrafted, {742, 720}, {Param(4, 5), Rate(kDark, 75), Grant(203, 1)}},
         {266, "バイキングメイル", "ﾊﾞｲｷﾝｸﾞﾒｲﾙ", kLight, 1, 2, kCrafted, {687, 807}, {Grant(kSturdy, 1), Param(4, 5)}},
         {270, "ハードスケイル", "ﾊｰﾄﾞｽｹｲﾙ", kLight, 2, 2, kCrafted, {724, 850}, {Grant(kSturdy, 2), Rate(1, 70)}},
-        {271, "スノーアーマー", "ｽﾉｰｱｰﾏｰ", kLight, 1, 2, kCrafted, {797, 798}, {Rate(kIce, 25), Rate(kFire, 125), Grant(44, 1)}},
+        {271, "スノーアーマー", "ｽﾉｰｱｰﾏｰ", kLight, 1, 2, kCrafted, {797, 798}, {Rate(kIce, 25), Rate(kFire, 125)}},
         {272, "バブルチェイン", "ﾊﾞﾌﾞﾙﾁｪｲﾝ", kLight, 1, 2, kCrafted, {816, 775}, {Param(8, 10), Rate(kFire, 75), Grant(20, 1)}},
         {273, "デフレチェイン", "ﾃﾞﾌﾚﾁｪｲﾝ", kLight, 2, 2, kCrafted, {835, 840}, {Grant(13, 1), Param(6, 5)}},
         {276, "フェザーメイル", "ﾌｪｻﾞｰﾒｲﾙ", kLight, 1, 2, kCrafted, {688, 752}, {Param(6, 10), Rate(kWind, 50), Grant(5, 1)}},

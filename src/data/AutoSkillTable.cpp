@@ -10,15 +10,18 @@
 // "by level" means the level-1 amount doubled and tripled at levels 2 and 3):
 // - Parameter ups: strength, magic and speed as percentages like the defence
 //   up, (5, 1) (10, 1) (15, 1); evasion flat like the hit up, 10 by level;
-//   critical 5 by level; range +1, +1, +2.
+//   critical 5 by level; range +1, +1, +2, and so the blast's radius of
+//   "巻き込み" (122, cells added to an attack's area), +1, +1, +2.
 // - MP gains (0x200 to 0x800): plain rows 1 by level; "・強" rows and the
 //   status row 35 2 by level; "・弱" rows 1, 1, 2; out of battle (area move,
 //   victory, 192) 5 by level. The weak status row 119 is the plain one.
 // - Strengths read as a percentage grow 10 by level: drain (22, 165),
-//   experience (48), magic blade (49), two-hand stance (59), agility (64),
+//   experience (48), magic blade (49; its second value 100 at every level:
+//   the blade meets the target's whole 魔力 in place of its defence, where 0
+//   would let every hit pass all defence), two-hand stance (59), agility (64),
 //   magic evasion (89), heal booster (93), saving (13), quick throw (15),
 //   breeding (17), fast horse (209) and the rule-changing skills whose
-//   strength is a chance (107, 108, 111, 112, 113, 114, 115, 122, 123, 151,
+//   strength is a chance (107, 108, 111, 112, 113, 114, 115, 123, 151,
 //   158, 161, 163, 179, 180, 182, 188, 193, 205, 210, 211).
 // - Command skills granted (0x1700 acted every second, 0x6500 the reply to a
 //   hit): the skill and its level, 1, 2, 3 by level (a skill of one level
@@ -35,20 +38,31 @@
 // - Regeneration and loss: 152 400, 600, 1000; 208 800, 1200, 2000 (after
 //   55's 200, 300, 500); 206 100 by level; MP recovery hindered (65) 25 by
 //   level.
-// - Mounts: riding and octopus riding (16, 212) (16, 20) (32, 30) (48, 50);
-//   dragon riding (76) flies like 18. The ground switches carry one bit at
-//   every level: amphibious and water walking 1, immobile 2, terrain
-//   ignored 4. First strike (173): 25 by level with the 256 bit beside it.
-// - Falling with the level (the weaker at higher levels): 45 150, 130, 120;
-//   46 50, 40, 30; 71 (90, 1) (80, 1) (70, 1) as a product like 9; 102
-//   50, 30, 10 (a minimum over the party).
+// - Body flags (0xc000, or'ed over the held skills): the low byte is a height
+//   that makes its holder airborne, so only what flies holds one: flight (18)
+//   and dragon riding (76, flying like 18). The ground switches take the bits
+//   that mean what they name, one at every level: amphibious (20) and water
+//   walking (181) 0x1000 (kind 1: across water, not over holes and blocks),
+//   immobile (56) 0x400 (it walks on the spot), terrain ignored (91) 0x800.
+//   A horse (16, riding) is ridden on the ground: no bit; an octopus (212)
+//   swims: 0x1000. The mounts keep the second values 20, 30, 50 that grow
+//   with the level, as flight's do; no rule reads a mount's.
+// - First strike (173): 25 by level with the 256 bit beside it.
+// - Falling with the level (the weaker at higher levels): 45 "脆弱" 30, 20,
+//   10 (the chance in percent that a critical breaks "硝子の斧"); 46 "頑強"
+//   40, 30, 20 (the share of maximum HP below which a hit wounds: half for
+//   one without, so level 1 is already sturdier); 71 (90, 1) (80, 1)
+//   (70, 1) as a product like 9; 102 50, 30, 10 (a minimum over the party).
 // - Level 1 only: 110 "炸薬弾" names the command skill 291 "炸薬", as 109
 //   names 290 "タコ足".
 // - Rows with no single order: 140 dice faces 6, 1, 4; 195 a cycle 1, 3, 2;
 //   129 and 134 trade the second value against the first.
 // - Item kinds granted (0x7400) and refused (0x7900), one kind mask at every
 //   level: 94 parts, 95 every weapon, 99 amulets, 178 heavy armour; 26 hats,
-//   72 every weapon, 75 arrows, 148 heavy and light armour, 176 souls.
+//   72 every accessory kind (shields to parts: "持たざる者の矜持" wears
+//   nothing it could own; a refusal reaches only the third group and the
+//   accessories, so a mask of weapons refused nothing), 75 arrows, 148 heavy
+//   and light armour, 176 souls.
 //   Kinds worn twice (0x7700: how many of a kind, and the kinds so worn):
 //   98 "前衛ファッション" shields, 105 "拡張スロット" parts, 126 "ダブルアロー"
 //   arrows, (2, kind) at every level.
@@ -60,9 +74,11 @@
 //   142 "盲目" 6 暗闇, 168 "ミラーコート" 47 反射, 196 "過剰抗呪作用" 28 解呪
 //   (the ribbon's ward turned on every spell: no raised state takes), 197
 //   "減衰" 43 護り (blows come damped), 293 "無の障壁" 85 魔力遮断.
-// - Products (0xa200): 10 (75, 1), 147 (50, 1) at every level, the second
-//   value 1 as in 9. Frailty (175) 20 and weakness (133) 30 at every level;
-//   the 1000-point guard (172) 1000.
+// - Products (0xa200, the time of good statuses): "前向き" (10) (125, 1),
+//   "前向き・強" (147) (150, 1) at every level, longer as the names ask, the
+//   second value 1 as in 9. Frailty (175) 20 at every level; weakness (133)
+//   70, a wounding point above the half of one without; the 1000-point guard
+//   (172) 1000.
 // - Souls (0x1f400): one bit each at every level; 37 bit 0, 199 and 207 bit
 //   20, 297 bit 23, the others bits 1 to 19 and 21 in id order.
 // - Paired souls (0x1f500), the two items worn: 184 (36, 350), then 185
@@ -75,8 +91,10 @@
 //   "疾風迅雷" 13, 220 "望遠" 15, 240 "殲滅" 16, 237 "救護" 17, 242
 //   "精霊魔術" 25, 274 "免疫不全" 28, 259 "不死鳥" 29, 286 "お色直し" 36,
 //   243 "荒野" 41, 226 "詰め込み" 45, 227 "携行栽培" 46, 282 "不朽" 55, 288
-//   "受勲" 56, 289 "名誉" 57, 290 "栄光" 58); the others take the numbers
-//   left, in id order, except that the two whose state stands for a map
+//   "受勲" 56, 289 "名誉" 57, 290 "栄光" 58, 231 "斥候" 52, the scout who
+//   shows the enemies' statuses); the others take the numbers left, in id
+//   order ("復活", 284, the 11 that the scout left), except that the two
+//   whose state stands for a map
 //   feature (225 "採集", more gathering points; 236 "炙り出し", more
 //   enemies) skip the numbers that a rule of the characters, the record or
 //   the units reads. Parameter keys give the key's base
@@ -129,17 +147,17 @@ constexpr AutoSkillRow kRows[] = {
     {  7, "採集",                   0x8700,  Levels(1, 0, 2, 0, 3, 0)},
     {  8, "格闘",                   0x1500,  Levels(9, 13, 10, 17, 11, 20)},
     {  9, "元気印",                 0xa100,  Levels(80, 1, 65, 1, 50, 1)},
-    { 10, "前向き",                 0xa200,  Same(75, 1)},
+    { 10, "前向き",                 0xa200,  Same(125, 1)},
     { 11, "タナボタの加護",         0x9400,  Levels(5, 1, 10, 2, 15, 3)},
     { 12, "大型バッグ",             0x8800,  Levels(1, 0, 2, 0, 3, 0)},
     { 13, "節約",                   0x8c00,  Levels(10, 0, 20, 0, 30, 0)},
     { 14, "強肩",                   0x4600,  Levels(2, 4, 4, 4, 8, 4)},
     { 15, "クイック投法",           0x8c00,  Levels(10, 0, 20, 0, 30, 0)},
-    { 16, "騎乗",                   0xc000,  Levels(16, 20, 32, 30, 48, 50)},
+    { 16, "騎乗",                   0xc000,  Levels(0, 20, 0, 30, 0, 50)},
     { 17, "品種改良",               0x12c00, Levels(10, 0, 20, 0, 30, 0)},
     { 18, "飛行",                   0xc000,  Levels(24, 30, 48, 50, 72, 100)},
     { 19, "",                       0xc000,  Same(0, 0)},
-    { 20, "水陸両用",               0xc000,  Same(1, 0)},
+    { 20, "水陸両用",               0xc000,  Same(0x1000, 0)},
     { 21, "両手持ち",               0x7900,  Same(0x2000, 0)},
     { 22, "吸収攻撃",               0x4800,  Levels(10, 0, 20, 0, 30, 0)},
     { 23, "根こそぎ採集",           0x19000, Same(1, 0)},
@@ -164,18 +182,18 @@ constexpr AutoSkillRow kRows[] = {
     { 42, "属性ペット",             0x5000,  Same(1, 0)},
     { 43, "追加効果ペット",         0x5000,  Levels(20, 0, 35, 0, 50, 0)},
     { 44, "冷凍食品",               0x8100,  Same(1, 0)},
-    { 45, "脆弱",                   0x8100,  Levels(150, 0, 130, 0, 120, 0)},
-    { 46, "頑強",                   0xa500,  Levels(50, 0, 40, 0, 30, 0)},
+    { 45, "脆弱",                   0x8100,  Levels(30, 0, 20, 0, 10, 0)},
+    { 46, "頑強",                   0xa500,  Levels(40, 0, 30, 0, 20, 0)},
     { 47, "クリティカル回避",       0x6400,  Levels(30, 0, 60, 0, 100, 0)},
     { 48, "知者の経験",             0x9600,  Levels(10, 0, 20, 0, 30, 0)},
-    { 49, "魔力の刃",               0x1600,  Levels(10, 0, 20, 0, 30, 0)},
+    { 49, "魔力の刃",               0x1600,  Levels(10, 100, 20, 100, 30, 100)},
     { 50, "レアハンター",           0x9500,  Levels(1, 0, 2, 0, 3, 0)},
     { 51, "擬態",                   0xc900,  Same(1, 0)},
     { 52, "手負い",                 0xc900,  Same(1, 0)},
     { 53, "ルートサーチ",           0x19000, Levels(1, 0, 2, 0, 3, 0)},
     { 54, "ハントサーチ",           0x19000, Levels(1, 0, 2, 0, 3, 0)},
     { 55, "HP自動回復",             0x6e00,  Levels(200, 0, 300, 0, 500, 0)},
-    { 56, "移動不能",               0xc000,  Same(2, 0)},
+    { 56, "移動不能",               0xc000,  Same(0x400, 0)},
     { 57, "ドロップアップ",         0x9400,  Levels(5, 0, 10, 0, 15, 0)},
     { 58, "射程アップ",             0xb,     Levels(1, 0, 1, 0, 2, 0)},
     { 59, "両手構え",               0x7a00,  Levels(10, 0, 20, 0, 30, 0)},
@@ -191,7 +209,7 @@ constexpr AutoSkillRow kRows[] = {
     { 69, "少年の魂",               0x1f400, Same(0x80, 0)},
     { 70, "龍脈",                   0x4600,  Levels(2, 2, 4, 2, 99, 2)},
     { 71, "不信心",                 0xa200,  Levels(90, 1, 80, 1, 70, 1)},
-    { 72, "持たざる者の矜持",       0x7900,  Same(0x3f, 0)},
+    { 72, "持たざる者の矜持",       0x7900,  Same(0xfe000, 0)},
     { 73, "猛毒の呪い",             0x9f00,  Same(0x8, 0)},
     { 74, "ルーンスペル",           0x9f00,  Same(0, 0x80000)},
     { 75, "特別製の矢",             0x7900,  Same(0x20000, 0)},
@@ -210,7 +228,7 @@ constexpr AutoSkillRow kRows[] = {
     { 88, "命器の崩壊",             0x6400,  Same(1, 0)},
     { 89, "魔法回避",               0x6400,  Levels(10, 0, 20, 0, 30, 0)},
     { 90, "反撃の体勢",             0x9f00,  Same(0, 0x100000)},
-    { 91, "地形効果無視",           0xc000,  Same(4, 0)},
+    { 91, "地形効果無視",           0xc000,  Same(0x800, 0)},
     { 92, "[MP] 攻撃・弱",          0x200,   Levels(1, 0, 1, 0, 2, 0)},
     { 93, "ヒールブースター",       0x6c00,  Levels(10, 0, 20, 0, 30, 0)},
     { 94, "開拓者の友",             0x7400,  Same(0x80000, 0)},
@@ -241,7 +259,7 @@ constexpr AutoSkillRow kRows[] = {
     {119, "[MP] ST異常・弱",        0x300,   Levels(1, 0, 2, 0, 3, 0)},
     {120, "フリースペース",         0x8400,  Same(1, 0)},
     {121, "征服者の大権",           0x1400,  Same(1, 0)},
-    {122, "巻き込み",               0x5000,  Levels(10, 0, 20, 0, 30, 0)},
+    {122, "巻き込み",               0x5000,  Levels(1, 0, 1, 0, 2, 0)},
     {123, "乱闘術",                 0x5000,  Levels(10, 0, 20, 0, 30, 0)},
     {124, "強制廃熱機構",           0x1e00,  Same(1, 0)},
     {125, "ダブルヒット",           0x5000,  Levels(20, 0, 35, 0, 50, 0)},
@@ -252,7 +270,7 @@ constexpr AutoSkillRow kRows[] = {
     {130, "移し身",                 0x1e00,  Same(1, 0)},
     {131, "海神の声",               0x5000,  Same(1, 0)},
     {132, "呪詛の増幅",             0x1e00,  Same(1, 0)},
-    {133, "貧弱",                   0xa500,  Same(30, 0)},
+    {133, "貧弱",                   0xa500,  Same(70, 0)},
     {134, "相反の加護",             0x6400,  Levels(10, 30, 20, 20, 30, 10)},
     {135, "ボツ",                   0x1e00,  Same(1, 0)},
     {136, "おとり",                 0x1700,  Levels(306, 1, 306, 2, 306, 3)},
@@ -266,7 +284,7 @@ constexpr AutoSkillRow kRows[] = {
     {144, "集合体",                 0xc900,  Same(1, 0)},
     {145, "オプションの魂",         0x1f400, Same(0x2000, 0)},
     {146, "リアクティブアーマー",   0x6500,  Levels(455, 1, 455, 2, 455, 3)},
-    {147, "前向き・強",             0xa200,  Same(50, 1)},
+    {147, "前向き・強",             0xa200,  Same(150, 1)},
     {148, "開放感",                 0x7900,  Same(0x300, 0)},
     {149, "強奪者",                 0xc900,  Same(1, 0)},
     {150, "教育者の魂",             0x1f400, Same(0x4000, 0)},
@@ -300,7 +318,7 @@ constexpr AutoSkillRow kRows[] = {
     {178, "重厚な備え",             0x7400,  Same(0x100, 0)},
     {179, "貫通魔術",               0x5000,  Levels(10, 0, 20, 0, 30, 0)},
     {180, "傷だらけの愛",           0x6400,  Levels(10, 0, 20, 0, 30, 0)},
-    {181, "水上移動",               0xc000,  Same(1, 0)},
+    {181, "水上移動",               0xc000,  Same(0x1000, 0)},
     {182, "友情パワー",             0x5000,  Levels(10, 0, 20, 0, 30, 0)},
     {183, "生贄の魂",               0x1f400, Same(0x40000, 0)},
     {184, "技師の魂",               0x1f500, Same(36, 350)},
@@ -331,7 +349,7 @@ constexpr AutoSkillRow kRows[] = {
     {209, "早馬の心得",             0x19000, Levels(10, 0, 20, 0, 30, 0)},
     {210, "深淵の霧",               0x6400,  Levels(10, 0, 20, 0, 30, 0)},
     {211, "属性防御無視",           0x5000,  Levels(10, 0, 20, 0, 30, 0)},
-    {212, "タコ騎乗",               0xc000,  Levels(16, 20, 32, 30, 48, 50)},
+    {212, "タコ騎乗",               0xc000,  Levels(0x1000, 20, 0x1000, 30, 0x1000, 50)},
     {213, "不幸",                   0x6400,  Same(1, 0)},
     {214, "魔剣の加護",             0x1e00,  Same(1, 0)},
     {215, "仮初めの栄光",           0xc900,  Same(1, 0)},
@@ -350,7 +368,7 @@ constexpr AutoSkillRow kRows[] = {
     {228, "徒手空拳の助言",         0x25800, Same(4, 0)},
     {229, "裸一貫の法則",           0x25800, Same(5, 0)},
     {230, "孤高の定理",             0x25800, Same(6, 0)},
-    {231, "斥候の助言",             0x25800, Same(11, 0)},
+    {231, "斥候の助言",             0x25800, Same(52, 0)},
     {232, "陣形の法則",             0x0,     Same(450, 0)},
     {233, "万端の定理",             0x25800, Same(14, 0)},
     {234, "狩猟の助言",             0xa,     Same(2, 0)},
@@ -403,7 +421,7 @@ constexpr AutoSkillRow kRows[] = {
     {281, "古代文字の定理",         0x25800, Same(50, 0)},
     {282, "不朽の助言",             0x25800, Same(55, 0)},
     {283, "耐久の法則",             0x25800, Same(51, 0)},
-    {284, "復活の定理",             0x25800, Same(52, 0)},
+    {284, "復活の定理",             0x25800, Same(11, 0)},
     {285, "身嗜みの助言",           0x25800, Same(53, 0)},
     {286, "お色直しの法則",         0x25800, Same(36, 0)},
     {287, "伝説の定理",             0x25800, Same(54, 0)},

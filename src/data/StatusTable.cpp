@@ -32,6 +32,10 @@
 //     (0x200);
 //   * 87 "禁止" forbids the target's current command, named as its source
 //     (bit 23);
+//   * 29 "盗み" is the thief's status (0x8000): a steal counts in the
+//     member's steal record (76, the one the thief's achievements read)
+//     rather than the record of statuses put on (74), and "ダブルスティール"
+//     doubles what it takes;
 //   * the counters 89 "永劫", 90 "幻創進度" and 91 "求道": their time does not
 //     run (0x80); 90 shows its count (0x10, unit "段階");
 //   * 71 "不撓不屈" does not run out either (0x80): it holds while the battle
@@ -42,8 +46,10 @@
 //   * survive going down (0x20000): 55 "不死鳥", 64 "装備変更×", 65 "作戦変更×",
 //     74, 75 and 89.
 // - Default values: 50 for the percentages of 42 "我慢", 43 "護り", 44 "怒り",
-//   58 "免疫" and 82 "呪力"; second values 50 for 45 "諸刃" (the recoil), 30 for
-//   51 "早口" (the cast-time cut), 3 for 53 "痛み分け" (the reach); otherwise 0.
+//   58 "免疫" and 82 "呪力"; 1 for 29 "盗み", how many of its prize a steal
+//   takes (none would be no steal; "ダブルスティール" makes it 2); second
+//   values 50 for 45 "諸刃" (the recoil), 30 for 51 "早口" (the cast-time
+//   cut), 3 for 53 "痛み分け" (the reach); otherwise 0.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -93,6 +99,7 @@ constexpr std::uint32_t kTimeStands = CStatusData::kHideTime;  // 0x80
 constexpr std::uint32_t kDirection = 0x100;
 constexpr std::uint32_t kThousandths = 0x200;
 constexpr std::uint32_t kMayBeOut = 0x800;
+constexpr std::uint32_t kCountsAsSteal = 0x8000;
 constexpr std::uint32_t kSurvivesDown = 0x20000;
 constexpr std::uint32_t kFromStrength = 0x40000;  // then magic, speed, defence, maximum HP
 constexpr std::uint32_t kCurrentCommand = CStatusData::kSourceIsSkillOrItem;
@@ -106,13 +113,13 @@ constexpr FlaggedStatus kFlags[] = {
     {21, kCarriesNumber},  {37, kCarriesNumber}, {38, kCarriesElement}, {39, kCarriesElement},
     {92, kCarriesElement}, {26, kUserSlot},      {48, kUserSlot},       {59, kUserSlot},
     {76, kUserSlot},       {79, kUserSlot},      {80, kUserSlot},       {25, kDirection | kThousandths},
-    {87, kCurrentCommand}, {89, kTimeStands},    {90, kTimeStands | kCarriesNumber},
+    {87, kCurrentCommand}, {29, kCountsAsSteal}, {89, kTimeStands},    {90, kTimeStands | kCarriesNumber},
     {91, kTimeStands},     {71, kMayBeOut | kTimeStands},      {74, kMayBeOut},       {75, kMayBeOut},
     {55, kSurvivesDown},   {64, kSurvivesDown},  {65, kSurvivesDown},   {74, kSurvivesDown},
     {75, kSurvivesDown},   {89, kSurvivesDown},
 };
 
-constexpr FlaggedStatus kFirstValues[] = {{42, 50}, {43, 50}, {44, 50}, {58, 50}, {82, 50}};
+constexpr FlaggedStatus kFirstValues[] = {{42, 50}, {43, 50}, {44, 50}, {58, 50}, {82, 50}, {29, 1}};
 constexpr FlaggedStatus kSecondValues[] = {{45, 50}, {51, 30}, {53, 3}};
 
 constexpr std::int32_t kParameterPercent = 30;

@@ -11,8 +11,17 @@
 //   and the plain attack of their tier (kPlainAttack); bronze to mithril need
 //   no materials (the placeholder recipe), the world-tree weapon one sap (623).
 // - Attack: stage 0 takes its kind's attack at the base level (kKindAttack),
-//   a quarter more for the legendary finds; each upgrade adds 30 % of it,
-//   rounded to 5.
+//   a quarter more for the legendary finds and a fifth more for a
+//   two-handed sword, lance, axe or staff (kTwoHandedIds), which leaves its
+//   wearer no shield; each upgrade adds 30 % of it, rounded to 5.
+// - "ウィザードハンター" (146) hunts casters: its hits silence (status 5) one
+//   time in five, as its own skill "魔封じの矢" does more surely. (A lowered
+//   rate for the wizards' creature family did nothing: a hit takes the
+//   highest rate among its elements, and a wizard's blow carries its
+//   weapon's element beside its family.)
+// - Breakable weapons: "硝子の斧" (93) grants "脆弱" (45, a chance that a
+//   critical breaks it) from its first stage, and "冷凍マグロ" (90)
+//   "冷凍食品" (44, it thaws in fire and heals its holder), each at level 1.
 // - Elements: the kind's own blows (sword slash, lance and bow pierce, axe
 //   slash and blunt, staff blunt) with the theme element. In the late-element
 //   weapons (kLateElementIds) the theme element joins at the last stage only.
@@ -92,6 +101,9 @@ constexpr std::int32_t kAddStatus = 65;
 constexpr std::int32_t kGrant = 256;
 
 constexpr std::int32_t kTwoHands = 21;
+constexpr std::int32_t kSilence = 1 << 5;  // status 5, 沈黙
+constexpr std::int32_t kFrozenFood = 44;  // 冷凍食品: thaws in fire, healing its holder
+constexpr std::int32_t kFragile = 45;     // 脆弱: may break on a critical
 constexpr std::int32_t kWorldTreeSap = 623;
 constexpr std::int32_t kNoSkill = -1;
 
@@ -328,6 +340,10 @@ std::int32_t StageAttack(const OutlineRow& row, int stage) {
     const KindRule& rule = RuleOf(row.kind);
     std::int32_t first = rule.attack[static_cast<std::size_t>(row.baseLevel)];
     if (IsLegendary(row.id)) first = first * 5 / 4;
+    // Both hands on it, no shield beside it: a fifth more than the one-handed
+    // weapons of its kind and level. (Every bow takes two hands: its kind's
+    // attack already counts them.)
+    if (Contains(kTwoHandedIds, row.id)) first = first * 6 / 5;
     return RoundTo5(first * (100 + 30 * stage) / 100);
 }
 
@@ -454,10 +470,11 @@ const std::vector<OutlineRow>& OutlineRows() {
         {87, kAxe, "荒原のイエィガー", "ｺｳｹﾞﾝﾉｲｴｨｶﾞｰ", 1, 1, 185, 1, kBeast, 762, {{kHit, 10, 0}}},
         {88, kAxe, "木こりの斧", "ｷｺﾘﾉｵﾉ", 0, 1, 268, 1, kPlant, 714, {}},
         {89, kAxe, "バーニングアックス", "ﾊﾞｰﾆﾝｸﾞｱｯｸｽ", 2, 2, 388, 1, kFire, 788, {{kElementBoost, kFire, 15}}},
-        {90, kAxe, "冷凍マグロ", "ﾚｲﾄｳﾏｸﾞﾛ", 1, 1, kNoSkill, 0, kIce | kAquatic, 749, {}},
+        {90, kAxe, "冷凍マグロ", "ﾚｲﾄｳﾏｸﾞﾛ", 1, 1, kNoSkill, 0, kIce | kAquatic, 749, {{kGrant, kFrozenFood, 1}}},
         {91, kAxe, "ハンマー", "ﾊﾝﾏｰ", 0, 1, kNoSkill, 0, 0, 0, {}},
         {92, kAxe, "ハルベルト", "ﾊﾙﾍﾞﾙﾄ", 1, 2, 59, 2, 0, 807, {{kStrength, 5, 0}}},
-        {93, kAxe, "硝子の斧", "ｶﾞﾗｽﾉｵﾉ", 2, 2, kNoSkill, 0, 0, 759, {{kCritical, 20, 0}, {kDefence, -10, 0}}},
+        {93, kAxe, "硝子の斧", "ｶﾞﾗｽﾉｵﾉ", 2, 2, kNoSkill, 0, 0, 759,
+         {{kGrant, kFragile, 1}, {kCritical, 20, 0}, {kDefence, -10, 0}}},
         {95, kAxe, "山賊のフランキスカ", "ｻﾝｿﾞｸﾉﾌﾗﾝｷｽｶ", 1, 1, 121, 2, 0, 746, {{kHit, 5, 0}}},
         {97, kAxe, "冬将軍", "ﾌﾕｼｮｳｸﾞﾝ", 3, 2, 320, 1, kIce, 798, {{kElementBoost, kIce, 15}, {kDefence, 10, 0}}},
         {98, kAxe, "ドラゴンスレイヤー", "ﾄﾞﾗｺﾞﾝｽﾚｲﾔｰ", 3, 2, 183, 3, kDragon, 848, {{kStrength, 10, 0}}},
@@ -499,7 +516,7 @@ const std::vector<OutlineRow>& OutlineRows() {
         {141, kBow, "那須与一", "ﾅｽﾉﾖｲﾁ", 2, 2, 21, 3, 0, 752, {{kHit, 20, 0}}},
         {142, kBow, "魔界石の大弓", "ﾏｶｲｾｷﾉﾀｲｷｭｳ", 3, 2, kNoSkill, 0, kDark, 840, {{kStrength, 10, 0}}},
         {145, kBow, "閃空の弓", "ｾﾝｸｳﾉﾕﾐ", 2, 2, 184, 2, kFlying, 857, {{kCritical, 10, 0}}},
-        {146, kBow, "ウィザードハンター", "ｳｨｻﾞｰﾄﾞﾊﾝﾀｰ", 2, 2, 236, 1, kMagical, 863, {{kElementRate, kMagical, 75}}},
+        {146, kBow, "ウィザードハンター", "ｳｨｻﾞｰﾄﾞﾊﾝﾀｰ", 2, 2, 236, 1, kMagical, 863, {{kAddStatus, kSilence, 20}}},
         {147, kBow, "マメ鉄砲", "ﾏﾒﾃｯﾎﾟｳ", 1, 1, kNoSkill, 0, kBlunt, 768, {{kHit, -10, 0}}},
         {148, kBow, "月影の弓", "ﾂｷｶｹﾞﾉﾕﾐ", 2, 2, 155, 1, kDark, 864, {{kEvasion, 10, 0}}},
         {149, kBow, "グレネードクロスボウ", "ｸﾞﾚﾈｰﾄﾞｸﾛｽﾎﾞｳ", 2, 2, 291, 1, kFire, 784, {{kAddElement, kFire, 0}}},

@@ -252,6 +252,20 @@ TEST_F(AccessoryTable, TellingRowsGrantTheNamedAutoSkills) {
     for (const auto& [id, name] : named) EXPECT_STREQ(g_AutoSkillTable[static_cast<std::size_t>(id)].GetText(), name) << id;
 }
 
+// "不惑なる強者の魂" (551), a find of level 4, has no skill of its own name:
+// the strong one grants the fighter's soul (37), the unwavering one resists
+// confusion (status 2) in full. Nothing worn grants "不滅の魂" (160), which
+// keeps its holder standing at 0 HP for good.
+TEST_F(AccessoryTable, TheUnwaveringSoulGrantsWhatItsNameSays) {
+    const std::vector<ItemAttribute>& attributes = Accessory(551).attributes;
+    ASSERT_FALSE(attributes.empty());
+    EXPECT_EQ(attributes.front(), (ItemAttribute{256, 37, 0}));
+    EXPECT_TRUE(std::ranges::find(attributes, ItemAttribute{64, 1 << 2, 100}) != attributes.end());
+    for (const AccessoryRow& row : AccessoryRows())
+        for (const ItemAttribute& attribute : Accessory(row.id).attributes)
+            EXPECT_FALSE(attribute.key == 256 && attribute.amount == 160) << row.id;
+}
+
 TEST_F(AccessoryTable, EachSoulGrantsTheAutoSkillOfItsName) {
     for (const AccessoryRow& row : AccessoryRows()) {
         // No auto skill carries the name of the steadfast strong one (551).

@@ -301,6 +301,25 @@ TEST_F(ArmorTable, StageZeroGivesTheFirstStagesDefenceAndAttributes) {
     EXPECT_EQ(Armor(229).Level(), 1);
 }
 
+// The design's defences run up to 128: the late finds reach it, and a
+// level's worth grows with the level. Worked by hand from the defence rule:
+// heavy 8 + 10 L + 5 L², light 6 + 10 L + L², clothes 3 + 10 L + L².
+TEST_F(ArmorTable, TheLateArmourReachesTheTopOfTheDesignsDefences) {
+    std::int32_t top = 0;
+    for (const ArmorRow& row : ArmorRows())
+        for (const UpgradeStage& stage : Armor(row.id).stages) top = std::max(top, stage.mainValue);
+    EXPECT_EQ(top, 128);
+    const std::pair<std::int32_t, std::int32_t> firstStages[] = {
+        {255, 128},  // 大鎧「不動」, heavy, level 4
+        {248, 128},  // 自動機鎧メカニカル, heavy, level 4
+        {227, 83},   // ミスリルアーマー, heavy, level 3
+        {226, 48},   // シルバーアーマー, heavy, level 2
+        {259, 45},   // ミスリルの胸当て, light, level 3
+        {290, 27},   // 銀糸のローブ, clothes, level 2
+    };
+    for (const auto& [id, defence] : firstStages) EXPECT_EQ(Armor(id).stages.front().mainValue, defence) << id;
+}
+
 TEST_F(ArmorTable, TellingRowsGrantTheNamedAutoSkills) {
     const std::vector<std::pair<std::int32_t, const char*>> named = {
         {46, "頑強"}, {47, "クリティカル回避"}, {131, "海神の声"}, {136, "おとり"}, {26, "全身鎧"}};

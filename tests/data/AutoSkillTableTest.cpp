@@ -343,6 +343,63 @@ TEST_F(AutoSkillTable, OrderUpgradesComeInThreeTiers) {
     EXPECT_EQ(flags, expected);
 }
 
+// Rows whose values the design leaves open point the way their names say,
+// level 1 to 3 as (first, second): the good statuses last longer with
+// "前向き", the blade of "魔力の刃" meets the target's whole magic in place of
+// its defence (a second value of 0 would pass every defence), "頑強" wounds
+// below less than the half of maximum HP that holds without it and "貧弱"
+// above it, "脆弱" breaks the glass axe on a critical by a chance that
+// falls with the level and never always, "巻き込み" widens a blast by whole
+// cells, the scout's order upgrade shows the enemies' statuses (order
+// state 52), and "持たざる者の矜持" refuses the kinds a refusal reaches, the
+// accessories (shields to parts), where weapons were refused by nothing.
+TEST_F(AutoSkillTable, OpenValuesPointTheWayTheirNamesSay) {
+    struct Case {
+        int id;
+        const char* name;
+        std::array<Pair, 3> levels;
+    };
+    const Case cases[] = {
+        {10, "前向き", {{{125, 1}, {125, 1}, {125, 1}}}},
+        {147, "前向き・強", {{{150, 1}, {150, 1}, {150, 1}}}},
+        {49, "魔力の刃", {{{10, 100}, {20, 100}, {30, 100}}}},
+        {46, "頑強", {{{40, 0}, {30, 0}, {20, 0}}}},
+        {133, "貧弱", {{{70, 0}, {70, 0}, {70, 0}}}},
+        {45, "脆弱", {{{30, 0}, {20, 0}, {10, 0}}}},
+        {122, "巻き込み", {{{1, 0}, {1, 0}, {2, 0}}}},
+        {231, "斥候の助言", {{{52, 0}, {52, 0}, {52, 0}}}},
+        {72, "持たざる者の矜持", {{{0xfe000, 0}, {0xfe000, 0}, {0xfe000, 0}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(Name(c.id), c.name);
+        for (int level = 1; level <= 3; ++level)
+            EXPECT_EQ(LevelPair(Skill(c.id), level), c.levels[static_cast<std::size_t>(level - 1)]) << level;
+    }
+}
+
+// The body flags' low byte is a height that makes its holder airborne: only
+// flight (18) and dragon riding (76) hold one. The ground switches carry the
+// bits that mean what they name: 0x1000 across water, 0x400 on the spot,
+// 0x800 terrain ignored; a horse is ridden on the ground.
+TEST_F(AutoSkillTable, OnlyFliersHoldAHeightInTheBodyFlags) {
+    const std::map<int, std::int32_t> bits = {
+        {16, 0},      {19, 0},      {20, 0x1000}, {56, 0x400},
+        {91, 0x800},  {181, 0x1000}, {212, 0x1000},
+    };
+    for (const int id : IdsWithKey(0xc000)) {
+        SCOPED_TRACE(id);
+        for (int level = 1; level <= 3; ++level) {
+            const std::int32_t first = LevelPair(Skill(id), level).first;
+            if (id == 18 || id == 76) {
+                EXPECT_NE(first & 0xff, 0) << level;
+            } else {
+                EXPECT_EQ(first, bits.at(id)) << level;
+            }
+        }
+    }
+}
+
 TEST_F(AutoSkillTable, FillingAgainStartsFromEmptyRecords) {
     g_AutoSkillTable[300].Set("stray", 300, 0, 0x200, {});
     g_AutoSkillTable[5].Set("changed", 5, 1, 0x300, {});

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -317,6 +318,45 @@ TEST_F(WeaponTable, CountsAcrossTheTable) {
             if (IsWeapon(id)) found.push_back(id);
     EXPECT_EQ(uncraftable, found);
     EXPECT_EQ(found.size(), 44u);
+}
+
+// A two-handed weapon leaves its wearer no shield: it strikes harder than
+// the one-handed ones of its kind and level. Worked by hand: swords of level
+// 1 start at 95, a two-handed one at a fifth more (114, rounded to 115);
+// axes of level 2 at 160 and 190 (192); lances of level 3 at 185 and 220
+// (222).
+TEST_F(WeaponTable, TwoHandedWeaponsStrikeHarderThanOneHandedOnesOfTheirLevel) {
+    const std::pair<std::int32_t, std::int32_t> firstStages[] = {
+        {5, 95},    // 牙の短剣, one-handed sword, level 1
+        {12, 115},  // 岩の大剣, two-handed sword, level 1
+        {99, 160},  // 暗闇の斧, one-handed axe, level 2
+        {101, 190},  // 坂田金時, two-handed axe, level 2
+        {61, 185},  // 宝蔵院, one-handed lance, level 3
+        {57, 220},  // ジェネラルランス, two-handed lance, level 3
+    };
+    for (const auto& [id, attack] : firstStages) EXPECT_EQ(Weapon(id).stages.front().mainValue, attack) << id;
+}
+
+// The two weapons that the battle breaks grant the skill that breaks them,
+// from their first stage: "硝子の斧" (93) "脆弱" (45), on a critical;
+// "冷凍マグロ" (90) "冷凍食品" (44), in fire. No armour grants 44.
+TEST_F(WeaponTable, TheGlassAxeAndTheFrozenTunaGrantWhatBreaksThem) {
+    for (const auto& [id, skill] : {std::pair{93, 45}, {90, 44}}) {
+        SCOPED_TRACE(id);
+        const CWeaponData& weapon = Weapon(id);
+        const auto active = std::span(weapon.attributes).first(static_cast<std::size_t>(weapon.stages[0].activeAttributes));
+        EXPECT_TRUE(std::ranges::any_of(active, [skill](const ItemAttribute& a) { return a.key == 256 && a.amount == skill; }));
+    }
+}
+
+// "ウィザードハンター" (146) hunts casters: from its upgrade its hits may
+// silence (status 5, a fifth of the time), where a lowered rate for the
+// wizards' own creature family never counted against a hit that also carries
+// a blow.
+TEST_F(WeaponTable, TheWizardHunterSilencesWhatItHits) {
+    const CWeaponData& bow = Weapon(146);
+    EXPECT_TRUE(std::ranges::find(bow.attributes, ItemAttribute{65, 1 << 5, 20}) != bow.attributes.end());
+    EXPECT_TRUE(std::ranges::none_of(bow.attributes, [](const ItemAttribute& a) { return a.key == 32; }));
 }
 
 bool MaterialTableFilled() {

@@ -89,8 +89,8 @@ protected:
         return lines;
     }
 
+    test::CatalogueSnapshot catalogue_;  // taken before the start fills the catalogue
     test::GameHarness game_;
-    test::CatalogueSnapshot catalogue_;
 };
 
 // "弱いものいじめ" (option 0x4) weighs the kind's progress value, the
