@@ -5,6 +5,7 @@
 #include "field/map/MapMode.h"
 #include "game/modes/Mode.h"
 #include "game/record/GameRecord.h"
+#include "game/record/Membership.h"
 #include "game/record/Number.h"
 #include "platform/Files.h"
 #include "platform/Framework.h"
@@ -12,6 +13,7 @@
 #include "platform/Random.h"
 #include "platform/TextureCache.h"
 #include "platform/sound/GGSound.h"
+#include "support/SampleMapFiles.h"
 
 namespace qm::test {
 
@@ -82,6 +84,14 @@ bool GameHarness::EnterMap(std::int32_t area) {
          ++i)
         Frame();
     return g_CurrentMode == &g_MapMode && g_MapMode.areaNumber == area && g_MapMode.entryTimer == 0;
+}
+
+bool GameHarness::StartOnMap(std::int32_t area, std::initializer_list<std::int32_t> jobs) {
+    if (!Start() || !WriteSampleMapFiles(area)) return false;
+    int slot = 0;
+    for (const std::int32_t job : jobs)
+        if (AddPartyMember(g_GameRecord, 20, job, 20, false) != slot++) return false;
+    return EnterMap(area);
 }
 
 void GameHarness::Frames(int count) {

@@ -9,6 +9,7 @@
 // sixtieth of a second, as the frame loop paces the game, so whatever the game
 // times by the clock (the ending) ends on the same frame every run.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 #include "platform/Application.h"
@@ -59,6 +60,10 @@ public:
     // mode runs it and its fade in has ended: the party takes commands.
     // Whether the map came (at most 120 frames).
     bool EnterMap(std::int32_t area);
+    // Start-up, then members of the jobs given (level 20, age 20) in party
+    // slots 0, 1, ... and map `area` entered from the sample's map files:
+    // the ground of the tests that play on a field. Whether all of it came.
+    bool StartOnMap(std::int32_t area, std::initializer_list<std::int32_t> jobs);
 
     // Frames run since the start; the clock stands at frames x 1000 / 60 ms past
     // where it started (plus any time a test moved it on itself).

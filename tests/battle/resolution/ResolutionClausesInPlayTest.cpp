@@ -45,11 +45,7 @@ constexpr std::int32_t kSlime = 0;
 class ResolutionInPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game_.Start());
-        ASSERT_TRUE(test::WriteSampleMapFiles(kField));
-        ASSERT_EQ(AddPartyMember(g_GameRecord, 20, kWarrior, 20, false), 0);
-        ASSERT_EQ(AddPartyMember(g_GameRecord, 20, kWarrior, 20, false), 1);
-        ASSERT_TRUE(game_.EnterMap(kField));
+        ASSERT_TRUE(game_.StartOnMap(kField, {kWarrior, kWarrior}));
     }
     void TearDown() override {
         g_ResolutionMedals = {};

@@ -27,10 +27,7 @@ constexpr Colour kMpColour = 0xff00b0ff;
 class ParamWindowInPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game_.Start());
-        ASSERT_TRUE(test::WriteSampleMapFiles(kField));
-        ASSERT_EQ(AddPartyMember(g_GameRecord, 20, kWarrior, 20, false), 0);
-        ASSERT_TRUE(game_.EnterMap(kField));
+        ASSERT_TRUE(game_.StartOnMap(kField, {kWarrior}));
     }
     void TearDown() override {
         test::ClearCreatedActions();

@@ -26,10 +26,7 @@ protected:
         // The world sheet the event loads, plain white.
         test::WriteGameImage("data_r\\otherimg\\op_demo",
                              test::RgbaPicture(1024, 1024, std::vector<Colour>(1024 * 1024, 0xffffffff)));
-        ASSERT_TRUE(game_.Start());
-        ASSERT_TRUE(test::WriteSampleMapFiles(kField));
-        ASSERT_EQ(AddPartyMember(g_GameRecord, 20, 0, 20, false), 0);
-        ASSERT_TRUE(game_.EnterMap(kField));
+        ASSERT_TRUE(game_.StartOnMap(kField, {0}));
     }
     void TearDown() override { test::ResetGlobals(); }
 

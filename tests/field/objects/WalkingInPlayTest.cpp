@@ -45,10 +45,7 @@ struct Wall {
 class WalkingInPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game_.Start());
-        ASSERT_TRUE(test::WriteSampleMapFiles(kField));
-        ASSERT_EQ(AddPartyMember(g_GameRecord, 20, kWarrior, 20, false), 0);
-        ASSERT_TRUE(game_.EnterMap(kField));
+        ASSERT_TRUE(game_.StartOnMap(kField, {kWarrior}));
     }
     void TearDown() override { test::ResetGlobals(); }
 

@@ -27,10 +27,7 @@ constexpr std::int32_t kMpWhenHit = 29;  // "[MP] 攻撃": 1 MP at level 1 when 
 class MpRecoveryOnTheMap : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game_.Start());
-        ASSERT_TRUE(test::WriteSampleMapFiles(kField));
-        ASSERT_EQ(AddPartyMember(g_GameRecord, 20, kWarrior, 20, false), 0);
-        ASSERT_TRUE(game_.EnterMap(kField));
+        ASSERT_TRUE(game_.StartOnMap(kField, {kWarrior}));
         // Room below both maximums, where a heal would show.
         Member().hp.Set(Member().hp.Get() / 2);
         Member().mp.Set(60);

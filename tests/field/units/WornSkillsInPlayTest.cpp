@@ -34,11 +34,7 @@ constexpr std::int32_t kSlime = 0;
 class WornSkillsInPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game_.Start());
-        ASSERT_TRUE(test::WriteSampleMapFiles(kField));
-        ASSERT_EQ(AddPartyMember(g_GameRecord, 20, kWarrior, 20, false), 0);
-        ASSERT_EQ(AddPartyMember(g_GameRecord, 20, kThief, 20, false), 1);
-        ASSERT_TRUE(game_.EnterMap(kField));
+        ASSERT_TRUE(game_.StartOnMap(kField, {kWarrior, kThief}));
     }
     void TearDown() override {
         test::ClearCreatedActions();
