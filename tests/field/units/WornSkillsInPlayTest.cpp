@@ -116,7 +116,8 @@ TEST_F(WornSkillsInPlay, TheGroundSwitchesWalkAndOnlyFliersFly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.item != kNoItem) g_GameRecord.upgradeLevels[static_cast<std::size_t>(c.item)].Set(c.stage);
+        // Only armour and weapons are upgraded: the accessories have no upgrade level.
+        if (c.stage != 0) g_GameRecord.upgradeLevels[static_cast<std::size_t>(c.item)].Set(c.stage);
         Wear(0, c.slot, c.item);
         EXPECT_EQ(Unit(0).GetKind(nullptr), c.kind);
         EXPECT_EQ(Unit(0).character->terrainKind >= 0, c.feelsTerrain) << Unit(0).character->terrainKind;
