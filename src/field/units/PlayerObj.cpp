@@ -33,6 +33,8 @@ constexpr double kTilePixels = 32.0;
 constexpr std::int32_t kNoEquipmentChange = 64;
 constexpr std::int32_t kNoTacticsChange = 65;
 constexpr std::int32_t kLightAutoSkill = 27;
+// "移動不能": its holder cannot walk.
+constexpr std::int32_t kImmobileAutoSkill = 56;
 // The sound of a member's weapon falling with it, by the weapon's sound
 // class (its record's flag bits 0x300): none, 0x100, 0x200, 0x300.
 constexpr std::uint32_t kWeaponSoundBits = 0x300;
@@ -296,7 +298,7 @@ double CPlayerObj::GetBaseSpeed(const CMapMode& map) const {
 }
 
 double CPlayerObj::GetSpeed(const CMapMode* map) const {
-    if (member != nullptr && member->immobile != 0) return 0.0;
+    if (member != nullptr && member->HoldsAutoSkill(kImmobileAutoSkill)) return 0.0;
     if (map == nullptr) return CBattleObj::GetSpeed(map);
     double value = GetBaseSpeed(*map);
     if (map->battleCounter <= -32) {

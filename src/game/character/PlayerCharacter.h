@@ -154,9 +154,6 @@ public:
     // The member's unit, when it falls, leaves the party as dead and turned
     // to ash instead of lying down. Nothing in the game sets it yet.
     std::uint8_t turnedToAsh = 0;
-    // The member's unit cannot walk: its speed is 0. Nothing in the game sets
-    // it yet.
-    std::uint8_t immobile = 0;
     // The member's light has a fixed radius, wide only while it holds the
     // light auto skill, instead of growing with its light value. Nothing in
     // the game sets it yet.

@@ -257,13 +257,14 @@ TEST_F(ResolutionInPlay, TheJudgementDrawsTenPicksWhoeverItCaught) {
     }
 }
 
-// A member that cannot walk has speed 0; the flag cleared, it walks again.
+// A member holding "移動不能" (56) cannot walk: speed 0; without it, it
+// walks again.
 TEST_F(ResolutionInPlay, AnImmobileMemberHasNoSpeed) {
     EXPECT_GT(Member(0).GetSpeed(&g_MapMode), 0.0);
-    Character(0).immobile = 1;
+    ASSERT_TRUE(Character(0).AddAutoSkill(56, 1));
     EXPECT_EQ(Member(0).GetSpeed(&g_MapMode), 0.0);
     EXPECT_EQ(Member(0).GetSpeed(nullptr), 0.0);
-    Character(0).immobile = 0;
+    ASSERT_TRUE(Character(0).RemoveAutoSkill(56));
     EXPECT_GT(Member(0).GetSpeed(&g_MapMode), 0.0);
 }
 
