@@ -42,6 +42,13 @@ constexpr std::int32_t kGoblinRow = 8;  // enemy id 40
 class CataloguePagesTest : public ::testing::Test {
 protected:
     CataloguePagesTest() {
+        // The rows set below are the whole catalogue: a test before this one
+        // may have left the game's own rows (a start-up fills them).
+        g_MaterialTable = {};
+        g_WeaponTable = {};
+        g_ArmorTable = {};
+        g_AccessoryTable = {};
+        g_UseItemTable = {};
         g_MaterialTable[96].Set(kIron, "ﾃﾂ", "鉄", 5);
         g_MaterialTable[97].Set(kCopper, "ﾄﾞｳ", "銅", 1);
         g_MaterialTable[46].Set(kStone, "ｲｼ", "石", 0);
