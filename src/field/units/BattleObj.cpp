@@ -97,6 +97,9 @@ CBattleObj::~CBattleObj() {
 }
 
 void CBattleObj::InitBattleState(std::int32_t slot, double pixelX, double pixelY) {
+    // The flags first: placing reads the body's kind for the unit's height,
+    // and the unit object may have served a flier (or a walker) before.
+    RefreshFlags();
     Place(slot, 0, static_cast<std::int32_t>(pixelX), static_cast<std::int32_t>(pixelY));
     appliedOption = 0;  // as for a new unit: the map's options are applied on its first frame
     appearCounter = -1;
@@ -130,7 +133,6 @@ void CBattleObj::InitBattleState(std::int32_t slot, double pixelX, double pixelY
     battleWord = 0;
     pendingElement = -1;
     largestRegeneration = -1;
-    RefreshFlags();
 }
 
 void CBattleObj::ClearPerBattleBlock() {
