@@ -1,10 +1,11 @@
 // Body armour, item ids 224..319: heavy armour, light armour, clothes and the
 // dwarf's clothes.
 //
-// Rows written in full: 224, 225, 229, 250, 282, 283, 291, 312, 313, the four
-// pieces whose upgrades switch an attribute off again (239, 252, 265, 267),
-// "Ｎ．Ｐ．Ｅ" (274, made from fifty grey masks) and "千枚単" (318, upgraded
-// with the three plain robes).
+// Rows written in full: 224, 225, 229, 250, 282, 283, 291, 312, 313. Written
+// stage by stage, with their defences from the defence rule below like every
+// other piece of their kind and level: the four pieces whose upgrades switch an
+// attribute off again (239, 252, 265, 267), "Ｎ．Ｐ．Ｅ" (274, made from fifty
+// grey masks) and "千枚単" (318, upgraded with the three plain robes).
 //
 // Every other row gives its name, reading, kind, base level, stage count, how
 // it is obtained, its materials (the main one first) and its attributes; the
@@ -27,8 +28,11 @@
 // - Upgrade rule (stage s >= 1): the main material 20 * s + 10 * L times and
 //   each other material 10 * s + 5 * L times.
 // - Named grants: "冷凍食品" (44, thawing in fire) belongs to the frozen tuna
-//   that it thaws, not to "スノーアーマー"; "ホワイトミスト" grants "霧隠れ"
-//   (137) at its upgrade, so the design's count of 65 grants holds.
+//   that it thaws, not to "スノーアーマー"; "ホワイトミスト" grants "魔法回避"
+//   (89) at its upgrade, so the design's count of 65 grants holds: the mist
+//   blurs its wearer to blows (its evasion) and to spells, where "霧隠れ"
+//   would keep the wearer hidden for good, never picked by an enemy nor by
+//   its own party's heals.
 // - Switch-on rule: with n attributes and k stages, stage s has the first
 //   n - (k - 1 - s) attributes in effect (at least none): each upgrade switches
 //   one more on, and the last stage has them all.
@@ -54,7 +58,7 @@ constexpr std::int32_t kFullArmour = 26;   // 全身鎧
 constexpr std::int32_t kCritGuard = 47;    // クリティカル回避
 constexpr std::int32_t kSeaGodVoice = 131; // 海神の声
 constexpr std::int32_t kDecoy = 136;       // おとり
-constexpr std::int32_t kMistHiding = 137;  // 霧隠れ
+constexpr std::int32_t kMagicEvasion = 89; // 魔法回避
 
 // Element bits of the rate attributes, from the one vocabulary of the element table.
 using elements::kDark;
@@ -106,6 +110,11 @@ DefenceRule DefenceRuleOf(std::uint32_t kind) {
     return {3, 1, 4};
 }
 
+std::int32_t RuleDefence(std::uint32_t kind, std::int32_t level, int stage) {
+    const DefenceRule rule = DefenceRuleOf(kind);
+    return rule.base + 10 * level + rule.growth * level * level + rule.step * stage;
+}
+
 std::vector<ItemAmount> Materials(const std::vector<std::int32_t>& materials, std::int32_t mainCount,
                                   std::int32_t otherCount) {
     std::vector<ItemAmount> recipe;
@@ -131,12 +140,10 @@ std::int32_t ActiveAttributes(const ArmorPlan& plan, int stage) {
 }
 
 ArmorRow FromPlan(const ArmorPlan& plan) {
-    const DefenceRule rule = DefenceRuleOf(plan.kind);
     ArmorDef def{plan.name, plan.reading, plan.kind, 0, plan.baseLevel, {}, plan.attributes};
     for (int stage = 0; stage < plan.stageCount; ++stage)
-        def.stages.push_back(Stage(rule.base + 10 * plan.baseLevel + rule.growth * plan.baseLevel * plan.baseLevel +
-                                       rule.step * stage,
-                                   ActiveAttributes(plan, stage), StageRecipe(plan, stage)));
+        def.stages.push_back(Stage(RuleDefence(plan.kind, plan.baseLevel, stage), ActiveAttributes(plan, stage),
+                                   StageRecipe(plan, stage)));
     return {plan.id, std::move(def)};
 }
 
@@ -153,8 +160,9 @@ std::vector<ArmorRow> FullRows() {
         // buys the speed back and drops the lucky find.
         {239,
          {"金満の鎧", "ｷﾝﾏﾝﾉﾖﾛｲ", kHeavy, 0, 3,
-          {Stage(38, 3, {{721, 40}, {854, 20}}), Stage(46, 3, {{721, 50}, {854, 25}}),
-           Stage(54, 2, {{721, 70}, {854, 35}})},
+          {Stage(RuleDefence(kHeavy, 3, 0), 3, {{721, 40}, {854, 20}}),
+           Stage(RuleDefence(kHeavy, 3, 1), 3, {{721, 50}, {854, 25}}),
+           Stage(RuleDefence(kHeavy, 3, 2), 2, {{721, 70}, {854, 35}})},
           {Param(3, 10, 1), Param(6, -20), Grant(11, 1)}}},
         {250,
          {"千年皇帝の鎧", "ｾﾝﾈﾝｺｳﾃｲﾉﾖﾛｲ", kHeavy, 0, 1,
@@ -165,19 +173,22 @@ std::vector<ArmorRow> FullRows() {
         // drop the borrowed strength.
         {252,
          {"移し身のドッペル", "ｳﾂｼﾐﾉﾄﾞｯﾍﾟﾙ", kHeavy, 0, 3,
-          {Stage(38, 2, kFoundOnly), Stage(46, 3, {{828, 50}, {823, 25}}), Stage(54, 1, {{828, 70}, {823, 35}})},
+          {Stage(RuleDefence(kHeavy, 3, 0), 2, kFoundOnly), Stage(RuleDefence(kHeavy, 3, 1), 3, {{828, 50}, {823, 25}}),
+           Stage(RuleDefence(kHeavy, 3, 2), 1, {{828, 70}, {823, 35}})},
           {Grant(130, 1), Param(4, 10, 1), Param(5, 10, 1)}}},
         {265,
          {"魔障の胸当て", "ﾏｼｮｳﾉﾑﾈｱﾃ", kLight, 0, 2,
-          {Stage(26, 2, {{716, 30}, {855, 15}}), Stage(32, 3, {{716, 40}, {855, 20}}),
-           Stage(38, 1, {{716, 60}, {855, 30}})},
+          {Stage(RuleDefence(kLight, 2, 0), 2, {{716, 30}, {855, 15}}),
+           Stage(RuleDefence(kLight, 2, 1), 3, {{716, 40}, {855, 20}}),
+           Stage(RuleDefence(kLight, 2, 2), 1, {{716, 60}, {855, 30}})},
           {Rate(kLightElement | kDark, 60), Param(1, -20, 1), Param(5, 8)}}},
         {267,
          {"鈍亀の甲羅", "ﾄﾞﾝｶﾞﾒﾉｺｳﾗ", kLight, 0, 0,
-          {Stage(6, 2, {{728, 10}}), Stage(12, 2, {{728, 20}}), Stage(18, 1, {{728, 40}, {837, 5}})},
+          {Stage(RuleDefence(kLight, 0, 0), 2, {{728, 10}}), Stage(RuleDefence(kLight, 0, 1), 2, {{728, 20}}),
+           Stage(RuleDefence(kLight, 0, 2), 1, {{728, 40}, {837, 5}})},
           {Param(3, 20, 1), Param(6, -30)}}},
         {274,
-         {"Ｎ．Ｐ．Ｅ", "ｴﾇﾋﾟｰｲｰ", kLight, 0, 3, {Stage(36, 2, {{399, 50}, {743, 20}})},
+         {"Ｎ．Ｐ．Ｅ", "ｴﾇﾋﾟｰｲｰ", kLight, 0, 3, {Stage(RuleDefence(kLight, 3, 0), 2, {{399, 50}, {743, 20}})},
           {Param(5, 15), Resist(896, 50)}}},
         {282,
          {"海神の藻屑鎧", "ﾜﾀﾞﾂﾐﾉﾓｸｽﾞﾖﾛｲ", kLight, 2048, 2,
@@ -202,7 +213,8 @@ std::vector<ArmorRow> FullRows() {
           {Grant(kDecoy, 0), Param(3, -100, 1), Rate(256, 25), Boost(256, 15), Boost(256, 15)}}},
         {318,
          {"千枚単", "ｾﾝﾏｲﾋﾄｴ", kClothes, 0, 3,
-          {Stage(33, 1, kFoundOnly), Stage(37, 2, {{288, 333}, {289, 333}, {290, 333}})},
+          {Stage(RuleDefence(kClothes, 3, 0), 1, kFoundOnly),
+           Stage(RuleDefence(kClothes, 3, 1), 2, {{288, 333}, {289, 333}, {290, 333}})},
           {Param(8, 15), Param(3, 10, 1)}}},
     };
 }
@@ -235,7 +247,7 @@ std::vector<ArmorPlan> RuleRows() {
         {246, "タイタンの鎧", "ﾀｲﾀﾝﾉﾖﾛｲ", kHeavy, 3, 2, kCrafted, {720, 860},
          {Grant(kSturdy, 3), Param(4, 10, 1), Param(6, -10)}},
         {247, "ホワイトミスト", "ﾎﾜｲﾄﾐｽﾄ", kHeavy, 3, 2, kCrafted, {741, 797},
-         {Grant(kSturdy, 2), Param(8, 15), Rate(kIce, 50), Grant(kMistHiding, 1)}},
+         {Grant(kSturdy, 2), Param(8, 15), Rate(kIce, 50), Grant(kMagicEvasion, 1)}},
         {248, "自動機鎧メカニカル", "ｼﾞﾄﾞｳｷｶﾞｲﾒｶﾆｶﾙ", kHeavy, 4, 1, kCrafted, {743, 769, 825},
          {Grant(kFullArmour, 0), Grant(115, 1), Param(4, 15, 1)}},
         {249, "マクシミリアン", "ﾏｸｼﾐﾘｱﾝ", kHeavy, 3, 2, kCrafted, {735, 860},

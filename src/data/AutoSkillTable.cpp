@@ -48,6 +48,12 @@
 //   swims: 0x1000. The mounts keep the second values 20, 30, 50 that grow
 //   with the level, as flight's do; no rule reads a mount's.
 // - First strike (173): 25 by level with the 256 bit beside it.
+// - "魔剣の加護" (214, its value the share of 魔力 added to 腕力): 30 at
+//   every level, the magic sword's strength; a switch's 1 added a
+//   hundredth of 魔力, nothing.
+// - "冷凍食品" (44): the frozen food thawed by a fire hit heals its holder
+//   a meal's worth, 30 percent of its maximum HP at every level (a
+//   switch's 1 gave a tuna of 2,421 HP back 24).
 // - Falling with the level (the weaker at higher levels): 45 "脆弱" 30, 20,
 //   10 (the chance in percent that a critical breaks "硝子の斧"); 46 "頑強"
 //   40, 30, 20 (the share of maximum HP below which a hit wounds: half for
@@ -73,7 +79,9 @@
 //   "臆病者の絶対障壁" 46 障壁, 90 "反撃の体勢" 52 反撃, 137 "霧隠れ" 49 隠遁,
 //   142 "盲目" 6 暗闇, 168 "ミラーコート" 47 反射, 196 "過剰抗呪作用" 28 解呪
 //   (the ribbon's ward turned on every spell: no raised state takes), 197
-//   "減衰" 43 護り (blows come damped), 293 "無の障壁" 85 魔力遮断.
+//   "減衰" 43 護り (blows come damped), 293 "無の障壁" 66 不変 (a barrier no
+//   status passes, good or bad; the magic ward 85 魔力遮断 kept for good
+//   would leave its holder untouched by every spell).
 // - Products (0xa200, the time of good statuses): "前向き" (10) (125, 1),
 //   "前向き・強" (147) (150, 1) at every level, longer as the names ask, the
 //   second value 1 as in 9. Frailty (175) 20 at every level; weakness (133)
@@ -84,20 +92,34 @@
 // - Paired souls (0x1f500), the two items worn: 184 (36, 350), then 185
 //   (75, 284), 186 (117, 510), 187 (382, 414); 294 (512, -1).
 // - Order-wide upgrades 216 to 290, tiers "の助言", "の法則", "の定理" in
-//   turn, one pair at every level: order flags (0x25800) number 217 as 31;
-//   an upgrade whose name says what an order state does sets that state
-//   (228 "徒手空拳" the unarmed bonus 4, 229 "裸一貫" the no-armour bonus 5,
-//   265 "両手武器" 1, 256 "重装" 2, 230 "孤高" 6, 260 "超回復" 12, 272
-//   "疾風迅雷" 13, 220 "望遠" 15, 240 "殲滅" 16, 237 "救護" 17, 242
-//   "精霊魔術" 25, 274 "免疫不全" 28, 259 "不死鳥" 29, 286 "お色直し" 36,
-//   243 "荒野" 41, 226 "詰め込み" 45, 227 "携行栽培" 46, 282 "不朽" 55, 288
-//   "受勲" 56, 289 "名誉" 57, 290 "栄光" 58, 231 "斥候" 52, the scout who
-//   shows the enemies' statuses); the others take the numbers left, in id
-//   order ("復活", 284, the 11 that the scout left), except that the two
-//   whose state stands for a map
-//   feature (225 "採集", more gathering points; 236 "炙り出し", more
-//   enemies) skip the numbers that a rule of the characters, the record or
-//   the units reads. Parameter keys give the key's base
+//   turn, one pair at every level: order flags (0x25800) number 217 as 31.
+//   Each state that a rule reads goes to the upgrade whose name says what
+//   the rule does: 218 "免疫強化" 0 (four element rates capped), 265
+//   "両手武器" 1, 256 "重装" 2, 223 "脱兎" 3 (+5 for each accessory kind left
+//   off: the rabbit runs unburdened), 228 "徒手空拳" 4 (unarmed), 229
+//   "裸一貫" 5 (no armour), 230 "孤高" 6 (guarded when the others are down),
+//   252 "教導" 7 (a job's best strength and magic taught to the rest), 225
+//   "採集" 10 (more gathering points), 260 "超回復" 12 (HP above its
+//   maximum), 272 "疾風迅雷" 13 (speed past its cap to hit and critical),
+//   220 "望遠" 15 (range), 240 "殲滅" 16 (wider attack spells), 237 "救護"
+//   17 (wider recovery spells), 281 "古代文字" 18 (attack spells cheaper:
+//   the old script says more in fewer words), 238 "活力" 19 (recovery spells
+//   cheaper), 236 "炙り出し" 20 (more enemies), 242 "精霊魔術" 25 (element
+//   boosts), 248 "雁字搦め" 26 (statuses laid stronger), 274 "免疫不全" 28
+//   (the enemies shake off ailments slower), 259 "不死鳥" 29 (status
+//   不死鳥 on setting out), 275 "八百万" 32 (numbers past 255 kept), 283
+//   "耐久" 35 (a death sentence lasts longer), 286 "お色直し" 36 (equipment
+//   locked for a shorter time), 233 "万端" 38 (half MP for support out of
+//   battle: ready for the next fight), 243 "荒野" 41 (rough ground slows
+//   less), 226 "詰め込み" 45 (fuller item slots), 227 "携行栽培" 46 (item
+//   slots grown back on each map), 253 "勉学" 49 (CP +30 %), 231 "斥候" 52
+//   (the enemies' statuses shown), 247 "秘宝" 54 (the mine's deepest level,
+//   where the treasures lie), 282 "不朽" 55 (a longer life), 288 "受勲" 56
+//   and 289 "名誉" 57 (cheaper orders), 290 "栄光" 58 (orders as
+//   parameters). The names that no rule answers yet (221 "撃墜", 222
+//   "収集", 224 "成金", 235 "先取り", 239 "神聖", ..., 284 "復活", 287
+//   "伝説") take the numbers no rule reads, in id order: none of them says
+//   what another's state does. Parameter keys give the key's base
 //   times 1, 3 and 5 by tier, flat (HP 150 as 216 and 232 give; defence,
 //   strength, magic 10; speed, hit, evasion 5; critical, movement 2).
 // - Every other row is a switch: (1, 0) at every level.
@@ -181,7 +203,7 @@ constexpr AutoSkillRow kRows[] = {
     { 41, "アクセサリアップ",       0xd,     Levels(1, 0, 2, 0, 3, 0)},
     { 42, "属性ペット",             0x5000,  Same(1, 0)},
     { 43, "追加効果ペット",         0x5000,  Levels(20, 0, 35, 0, 50, 0)},
-    { 44, "冷凍食品",               0x8100,  Same(1, 0)},
+    { 44, "冷凍食品",               0x8100,  Same(30, 0)},
     { 45, "脆弱",                   0x8100,  Levels(30, 0, 20, 0, 10, 0)},
     { 46, "頑強",                   0xa500,  Levels(40, 0, 30, 0, 20, 0)},
     { 47, "クリティカル回避",       0x6400,  Levels(30, 0, 60, 0, 100, 0)},
@@ -351,17 +373,17 @@ constexpr AutoSkillRow kRows[] = {
     {211, "属性防御無視",           0x5000,  Levels(10, 0, 20, 0, 30, 0)},
     {212, "タコ騎乗",               0xc000,  Levels(0x1000, 20, 0x1000, 30, 0x1000, 50)},
     {213, "不幸",                   0x6400,  Same(1, 0)},
-    {214, "魔剣の加護",             0x1e00,  Same(1, 0)},
+    {214, "魔剣の加護",             0x1e00,  Same(30, 0)},
     {215, "仮初めの栄光",           0xc900,  Same(1, 0)},
     {216, "護身術の助言",           0x0,     Same(150, 0)},
     {217, "誘導の法則",             0x25800, Same(31, 0)},
     {218, "免疫強化の定理",         0x25800, Same(0, 0)},
     {219, "観察眼の助言",           0x7,     Same(5, 0)},
     {220, "望遠の法則",             0x25800, Same(15, 0)},
-    {221, "撃墜の定理",             0x25800, Same(3, 0)},
-    {222, "収集の助言",             0x25800, Same(7, 0)},
-    {223, "脱兎の法則",             0x25800, Same(8, 0)},
-    {224, "成金の定理",             0x25800, Same(9, 0)},
+    {221, "撃墜の定理",             0x25800, Same(8, 0)},
+    {222, "収集の助言",             0x25800, Same(9, 0)},
+    {223, "脱兎の法則",             0x25800, Same(3, 0)},
+    {224, "成金の定理",             0x25800, Same(11, 0)},
     {225, "採集の助言",             0x25800, Same(10, 0)},
     {226, "詰め込みの法則",         0x25800, Same(45, 0)},
     {227, "携行栽培の定理",         0x25800, Same(46, 0)},
@@ -370,9 +392,9 @@ constexpr AutoSkillRow kRows[] = {
     {230, "孤高の定理",             0x25800, Same(6, 0)},
     {231, "斥候の助言",             0x25800, Same(52, 0)},
     {232, "陣形の法則",             0x0,     Same(450, 0)},
-    {233, "万端の定理",             0x25800, Same(14, 0)},
+    {233, "万端の定理",             0x25800, Same(38, 0)},
     {234, "狩猟の助言",             0xa,     Same(2, 0)},
-    {235, "先取りの法則",           0x25800, Same(18, 0)},
+    {235, "先取りの法則",           0x25800, Same(14, 0)},
     {236, "炙り出しの定理",         0x25800, Same(20, 0)},
     {237, "救護の助言",             0x25800, Same(17, 0)},
     {238, "活力の法則",             0x25800, Same(19, 0)},
@@ -384,22 +406,22 @@ constexpr AutoSkillRow kRows[] = {
     {244, "野生の法則",             0x4,     Same(30, 0)},
     {245, "森羅万象の定理",         0x25800, Same(22, 0)},
     {246, "船頭の助言",             0x25800, Same(23, 0)},
-    {247, "秘宝の法則",             0x25800, Same(24, 0)},
+    {247, "秘宝の法則",             0x25800, Same(54, 0)},
     {248, "雁字搦めの定理",         0x25800, Same(26, 0)},
-    {249, "水泳の助言",             0x25800, Same(27, 0)},
-    {250, "迷彩の法則",             0x25800, Same(30, 0)},
-    {251, "複製の定理",             0x25800, Same(32, 0)},
-    {252, "教導の助言",             0x25800, Same(33, 0)},
-    {253, "勉学の法則",             0x25800, Same(34, 0)},
-    {254, "大学の定理",             0x25800, Same(35, 0)},
+    {249, "水泳の助言",             0x25800, Same(24, 0)},
+    {250, "迷彩の法則",             0x25800, Same(27, 0)},
+    {251, "複製の定理",             0x25800, Same(30, 0)},
+    {252, "教導の助言",             0x25800, Same(7, 0)},
+    {253, "勉学の法則",             0x25800, Same(49, 0)},
+    {254, "大学の定理",             0x25800, Same(33, 0)},
     {255, "護衛の助言",             0x3,     Same(10, 0)},
     {256, "重装の法則",             0x25800, Same(2, 0)},
     {257, "鉄人の定理",             0x0,     Same(750, 0)},
     {258, "生命力の助言",           0x0,     Same(150, 0)},
     {259, "不死鳥の法則",           0x25800, Same(29, 0)},
     {260, "超回復の定理",           0x25800, Same(12, 0)},
-    {261, "背教の助言",             0x25800, Same(37, 0)},
-    {262, "堕落の法則",             0x25800, Same(38, 0)},
+    {261, "背教の助言",             0x25800, Same(34, 0)},
+    {262, "堕落の法則",             0x25800, Same(37, 0)},
     {263, "魔人の定理",             0x5,     Same(50, 0)},
     {264, "制心の助言",             0x25800, Same(39, 0)},
     {265, "両手武器の法則",         0x25800, Same(1, 0)},
@@ -412,25 +434,25 @@ constexpr AutoSkillRow kRows[] = {
     {272, "疾風迅雷の定理",         0x25800, Same(13, 0)},
     {273, "蠱毒の助言",             0x25800, Same(43, 0)},
     {274, "免疫不全の法則",         0x25800, Same(28, 0)},
-    {275, "八百万の定理",           0x25800, Same(44, 0)},
-    {276, "竜鱗の助言",             0x25800, Same(47, 0)},
-    {277, "調教の法則",             0x25800, Same(48, 0)},
+    {275, "八百万の定理",           0x25800, Same(32, 0)},
+    {276, "竜鱗の助言",             0x25800, Same(44, 0)},
+    {277, "調教の法則",             0x25800, Same(47, 0)},
     {278, "竜王の定理",             0x3,     Same(50, 0)},
     {279, "飛翔の助言",             0x8,     Same(5, 0)},
-    {280, "神啓の法則",             0x25800, Same(49, 0)},
-    {281, "古代文字の定理",         0x25800, Same(50, 0)},
+    {280, "神啓の法則",             0x25800, Same(48, 0)},
+    {281, "古代文字の定理",         0x25800, Same(18, 0)},
     {282, "不朽の助言",             0x25800, Same(55, 0)},
-    {283, "耐久の法則",             0x25800, Same(51, 0)},
-    {284, "復活の定理",             0x25800, Same(11, 0)},
-    {285, "身嗜みの助言",           0x25800, Same(53, 0)},
+    {283, "耐久の法則",             0x25800, Same(35, 0)},
+    {284, "復活の定理",             0x25800, Same(50, 0)},
+    {285, "身嗜みの助言",           0x25800, Same(51, 0)},
     {286, "お色直しの法則",         0x25800, Same(36, 0)},
-    {287, "伝説の定理",             0x25800, Same(54, 0)},
+    {287, "伝説の定理",             0x25800, Same(53, 0)},
     {288, "受勲の助言",             0x25800, Same(56, 0)},
     {289, "名誉の法則",             0x25800, Same(57, 0)},
     {290, "栄光の定理",             0x25800, Same(58, 0)},
     {291, "砂上の楼閣",             0x6400,  Same(1, 0)},
     {292, "記憶喪失",               0x9600,  Same(-10000, 0)},
-    {293, "無の障壁",               0xa000,  Same(0x200000, 0)},
+    {293, "無の障壁",               0xa000,  Same(0x4, 0)},
     {294, "聖女の魂",               0x1f500, Same(512, -1)},
     {295, "自動追尾サービス",       0x1e00,  Same(1, 0)},
     {296, "高重力フィールド",       0x1700,  Levels(486, 1, 486, 2, 486, 3)},

@@ -19,6 +19,11 @@
 //   rate for the wizards' creature family did nothing: a hit takes the
 //   highest rate among its elements, and a wizard's blow carries its
 //   weapon's element beside its family.)
+// - Added and resisted statuses follow the names: the aconite sickle (108)
+//   and the corroding spear (75) poison (the spear's wielder proof against
+//   it), the cactus mace (177) stuns, and the staff that cures all (194)
+//   halves every common ailment (statuses 0 to 6); none lays sleep for want
+//   of a status.
 // - Breakable weapons: "硝子の斧" (93) grants "脆弱" (45, a chance that a
 //   critical breaks it) from its first stage, and "冷凍マグロ" (90)
 //   "冷凍食品" (44, it thaws in fire and heals its holder), each at level 1.
@@ -102,6 +107,10 @@ constexpr std::int32_t kGrant = 256;
 
 constexpr std::int32_t kTwoHands = 21;
 constexpr std::int32_t kSilence = 1 << 5;  // status 5, 沈黙
+constexpr std::int32_t kPoison = 1 << 3;   // status 3, 毒
+constexpr std::int32_t kStun = 1 << 7;     // status 7, 気絶
+// Statuses 0 to 6: 睡眠, 暴走, 混乱, 毒, 麻痺, 沈黙, 暗闇.
+constexpr std::int32_t kCommonAilments = 0x7f;
 constexpr std::int32_t kFrozenFood = 44;  // 冷凍食品: thaws in fire, healing its holder
 constexpr std::int32_t kFragile = 45;     // 脆弱: may break on a critical
 constexpr std::int32_t kWorldTreeSap = 623;
@@ -459,7 +468,7 @@ const std::vector<OutlineRow>& OutlineRows() {
         {74, kLance, "竜槍アマカケル", "ﾘｭｳｿｳｱﾏｶｹﾙ", 3, 4, 300, 1, kWind | kDragon, 779,
          {{kMovement, 10, 0}, {kSpeed, 10, 0}, {kElementBoost, kWind, 20}}},
         {75, kLance, "レイデの蝕み槍", "ﾚｲﾃﾞﾉﾑｼﾊﾞﾐﾔﾘ", 3, 4, 419, 2, kDark, 808,
-         {{kStatusResist, 0x1, 100}, {kAddStatus, 0x1, 30}, {kStrength, 10, 0}}},
+         {{kStatusResist, kPoison, 100}, {kAddStatus, kPoison, 30}, {kStrength, 10, 0}}},
         {76, kLance, "怨恨のレクイエム", "ｴﾝｺﾝﾉﾚｸｲｴﾑ", 3, 4, 354, 1, kDark | kUndead, 841,
          {{kElementBoost, kDark, 20}, {kMagic, 10, 0}, {kMp, 50, 0}}},
         {77, kLance, "マセイオの突撃槍", "ﾏｾｲｵﾉﾄﾂｹﾞｷﾔﾘ", 3, 3, 338, 1, 0, 786, {{kSpeed, 10, 0}, {kStrength, 10, 0}}},
@@ -485,7 +494,7 @@ const std::vector<OutlineRow>& OutlineRows() {
         {105, kAxe, "乱獲者の大ナタ", "ﾗﾝｶｸｼｬﾉｵｵﾅﾀ", 1, 2, kNoSkill, 0, kBeast | kPlant, 843, {{kCritical, 5, 0}}},
         {106, kAxe, "独裁者の血斧", "ﾄﾞｸｻｲｼｬﾉｹｯﾌﾟ", 2, 2, 86, 2, kHuman, 867, {{kStrength, 10, 0}}},
         {107, kAxe, "命断の斧", "ﾒｲﾀﾞﾝﾉｵﾉ", 3, 2, 65, 3, 0, 794, {{kCritical, 15, 0}, {kStrength, 5, 0}}},
-        {108, kAxe, "烏頭の鎖鎌", "ｳｽﾞﾉｸｻﾘｶﾞﾏ", 2, 2, kNoSkill, 2, 0, 796, {{kAddStatus, 0x1, 20}}},
+        {108, kAxe, "烏頭の鎖鎌", "ｳｽﾞﾉｸｻﾘｶﾞﾏ", 2, 2, kNoSkill, 2, 0, 796, {{kAddStatus, kPoison, 20}}},
         {109, kAxe, "グレートアックス", "ｸﾞﾚｰﾄｱｯｸｽ", 1, 2, kNoSkill, 0, 0, 720, {{kStrength, 5, 0}}},
         {110, kAxe, "蒼黒の斧", "ｿｳｺｸﾉｵﾉ", 2, 2, kNoSkill, 0, kIce | kDark, 831, {{kDefence, 5, 0}}},
         {112, kAxe, "荒涼たるバルバロッサ", "ｺｳﾘｮｳﾀﾙﾊﾞﾙﾊﾞﾛｯｻ", 2, 2, kNoSkill, 0, kDesert, 813,
@@ -538,7 +547,7 @@ const std::vector<OutlineRow>& OutlineRows() {
         {173, kStaff, "振動式マッサージャー", "ｼﾝﾄﾞｳｼｷﾏｯｻｰｼﾞｬｰ", 2, 2, kNoSkill, 0, kMachine, 825, {{kHp, 5, 1}}},
         {174, kStaff, "メイス", "ﾒｲｽ ", 0, 1, kNoSkill, 0, 0, 0, {}},
         {176, kStaff, "ジュラシックメイス", "ｼﾞｭﾗｼｯｸﾒｲｽ", 1, 2, kNoSkill, 0, 0, 724, {{kStrength, 5, 0}}},
-        {177, kStaff, "サボテンメイス", "ｻﾎﾞﾃﾝﾒｲｽ", 1, 1, kNoSkill, 0, kDesert, 815, {{kAddStatus, 0x1, 10}}},
+        {177, kStaff, "サボテンメイス", "ｻﾎﾞﾃﾝﾒｲｽ", 1, 1, kNoSkill, 0, kDesert, 815, {{kAddStatus, kStun, 10}}},
         {178, kStaff, "モーニングスター", "ﾓｰﾆﾝｸﾞｽﾀｰ", 1, 1, kNoSkill, 0, 0, 822, {{kStrength, 5, 0}}},
         {179, kStaff, "精霊の杖", "ｾｲﾚｲﾉﾂｴ", 2, 2, kNoSkill, 0, 0, 736, {{kMagic, 10, 0}, {kMp, 20, 0}}},
         {180, kStaff, "解放者の旗", "ｶｲﾎｳｼｬﾉﾊﾀ", 2, 2, kNoSkill, 0, 0, 833, {{kDefence, 5, 0}, {kSpeed, 5, 0}}},
@@ -550,7 +559,7 @@ const std::vector<OutlineRow>& OutlineRows() {
         {189, kStaff, "翼もぎの戦棍", "ﾂﾊﾞｻﾓｷﾞﾉｾﾝｺﾝ", 2, 2, kNoSkill, 0, kFlying, 763, {{kStrength, 5, 0}}},
         {192, kStaff, "白金の星", "ｼﾛｶﾞﾈﾉﾎｼ", 2, 2, kNoSkill, 0, kLight, 873, {{kMagic, 10, 1}, {kMp, 30, 0}}},
         {193, kStaff, "破滅の書", "ﾊﾒﾂﾉｼｮ", 3, 3, kNoSkill, 0, kDark, 862, {{kMagic, 15, 1}, {kHp, -10, 1}}},
-        {194, kStaff, "万治の杖", "ﾊﾞﾝﾁﾉﾂｴ", 3, 3, kNoSkill, 0, kLight, 785, {{kMagic, 10, 1}, {kStatusResist, 0x1, 100}}},
+        {194, kStaff, "万治の杖", "ﾊﾞﾝﾁﾉﾂｴ", 3, 3, kNoSkill, 0, kLight, 785, {{kMagic, 10, 1}, {kStatusResist, kCommonAilments, 50}}},
         {195, kStaff, "幽闇の錫杖", "ﾕｳﾔﾐﾉｼｬｸｼﾞｮｳ", 3, 3, kNoSkill, 0, kDark, 841,
          {{kElementBoost, kDark, 25}, {kMagic, 10, 0}}},
         {196, kStaff, "穢れし大幣", "ｹｶﾞﾚｼｵｵﾇｻ", 2, 3, kNoSkill, 0, kDark | kUndead, 833,

@@ -28,6 +28,7 @@ constexpr std::array kFullArmourIds = {231, 235, 241, 248, 249, 251, 255, 311};
 constexpr std::array kGivenIds = {224, 225, 226, 227, 256, 257, 258, 259, 288, 289, 290, 291};
 constexpr std::array kFoundIds = {250, 251, 252, 253, 255, 282, 283, 284, 285, 287, 312, 313, 314, 315, 316, 317, 318};
 constexpr std::array kFallingIds = {239, 252, 265, 267};
+constexpr std::array kDesignRowIds = {224, 225, 229, 250, 282, 283, 291, 312, 313};
 constexpr std::int32_t kSturdy = 46;
 constexpr std::int32_t kFullArmour = 26;
 
@@ -65,6 +66,7 @@ protected:
         InitMaterialTable();
         InitAccessoryTable();
         InitArmorTable();
+        InitWeaponTable();
         FillItemTable();
     }
     void TearDown() override { g_GameRecord.upgradeLevels[229].Set(0); }
@@ -318,6 +320,76 @@ TEST_F(ArmorTable, TheLateArmourReachesTheTopOfTheDesignsDefences) {
         {290, 27},   // 銀糸のローブ, clothes, level 2
     };
     for (const auto& [id, defence] : firstStages) EXPECT_EQ(Armor(id).stages.front().mainValue, defence) << id;
+}
+
+// Every piece the design leaves to us starts where the other pieces of its
+// kind and level start and rises by its kind's one step, the pieces written
+// stage by stage as well: no level-3 heavy armour at 38 beside the others'
+// 83 and the level-2 silver armour's 48. Worked by hand for those pieces:
+// heavy level 3 8 + 30 + 45 = 83, then +8; light level 2 6 + 20 + 4 = 30,
+// then +6; light level 3 45; clothes level 3 3 + 30 + 9 = 42, then +4.
+TEST_F(ArmorTable, PiecesOfAKindAndLevelShareTheirDefences) {
+    std::map<std::pair<std::uint32_t, std::int32_t>, std::int32_t> firstByKindAndLevel;
+    std::map<std::uint32_t, std::int32_t> stepByKind;
+    for (const ArmorRow& row : ArmorRows()) {
+        if (Contains(kDesignRowIds, row.id)) continue;
+        SCOPED_TRACE(row.id);
+        const CArmorData& armor = Armor(row.id);
+        const auto [first, fresh] =
+            firstByKindAndLevel.try_emplace({armor.kindFlags, armor.baseLevel}, armor.stages.front().mainValue);
+        EXPECT_EQ(armor.stages.front().mainValue, first->second);
+        for (std::size_t s = 1; s < armor.stages.size(); ++s) {
+            const std::int32_t step = armor.stages[s].mainValue - armor.stages[s - 1].mainValue;
+            EXPECT_EQ(step, stepByKind.try_emplace(armor.kindFlags, step).first->second) << "stage " << s;
+        }
+    }
+    const std::pair<std::int32_t, std::vector<std::int32_t>> mended[] = {
+        {239, {83, 91, 99}},  // 金満の鎧
+        {252, {83, 91, 99}},  // 移し身のドッペル
+        {265, {30, 36, 42}},  // 魔障の胸当て
+        {274, {45}},          // Ｎ．Ｐ．Ｅ
+        {318, {42, 46}},      // 千枚単
+    };
+    for (const auto& [id, defences] : mended) {
+        std::vector<std::int32_t> got;
+        for (const UpgradeStage& stage : Armor(id).stages) got.push_back(stage.mainValue);
+        EXPECT_EQ(got, defences) << id;
+    }
+}
+
+// No worn item keeps on its wearer a status that takes it out of play for
+// good: hidden ("隠遁": no enemy picks it, nor its own party's heals) or
+// shut off from blows or spells ("物理遮断", "魔力遮断"). "ホワイトミスト"
+// once granted "霧隠れ" and "彩無" "無の障壁" with the magic ward.
+TEST_F(ArmorTable, NoWornItemKeepsAStatusThatTakesItsWearerOutOfPlay) {
+    InitStatusTable();
+    std::set<int> outOfPlay;
+    for (std::size_t s = 0; s < g_StatusTable.size(); ++s) {
+        const std::string name = g_StatusTable[s].GetText();  // CP932, as the literals
+        if (name == "隠遁" || name == "物理遮断" || name == "魔力遮断") outOfPlay.insert(static_cast<int>(s));
+    }
+    ASSERT_EQ(outOfPlay, (std::set<int>{49, 84, 85}));
+    int grantsSeen = 0;
+    for (std::int32_t id = 0; id < kFirstMaterialId; ++id) {
+        const auto* item = dynamic_cast<const CEquipmentData*>(FindItem(id));
+        if (item == nullptr) continue;
+        for (const ItemAttribute& attribute : item->attributes) {
+            if (attribute.key != 256) continue;
+            ++grantsSeen;
+            const CAutoSkillData& skill = g_AutoSkillTable[static_cast<std::size_t>(attribute.amount)];
+            const int level = std::max(attribute.value, 1);
+            const std::int32_t first = skill.QueryState(CAutoSkillData::kQueryFirst, level);
+            const std::int32_t second = skill.QueryState(CAutoSkillData::kQuerySecond, level);
+            for (const int status : outOfPlay) {
+                bool kept = false;
+                if (skill.effectKey == 0x9f00)
+                    kept = status < 32 ? ((first >> status) & 1) != 0 : ((second >> (status - 32)) & 1) != 0;
+                if (skill.effectKey == 0xa000) kept = status >= 64 && ((first >> (status - 64)) & 1) != 0;
+                EXPECT_FALSE(kept) << id << " " << Utf8(item->GetText()) << " keeps status " << status;
+            }
+        }
+    }
+    EXPECT_GT(grantsSeen, 65);  // the armour's own grants and more: the tables were read
 }
 
 TEST_F(ArmorTable, TellingRowsGrantTheNamedAutoSkills) {

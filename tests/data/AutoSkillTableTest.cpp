@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "data/DataTables.h"
+#include "field/units/UnitStatusIds.h"
 #include "game/catalogue/AutoSkillData.h"
+#include "game/character/OrderStatus.h"
 #include "platform/Cp932.h"
 #include "support/CatalogueFixture.h"
 
@@ -302,7 +304,7 @@ TEST_F(AutoSkillTable, KeptStatusesAreTheOnesTheNamesSay) {
         std::string_view status;
     } cases[] = {
         {60, "暴走"}, {73, "毒"},     {74, "早口"}, {81, "障壁"},  {90, "反撃"},       {137, "隠遁"},
-        {142, "暗闇"}, {168, "反射"}, {196, "解呪"}, {197, "護り"}, {293, "魔力遮断"},
+        {142, "暗闇"}, {168, "反射"}, {196, "解呪"}, {197, "護り"}, {293, "不変"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Cp932ToUtf8(Name(c.skill)));
@@ -343,6 +345,63 @@ TEST_F(AutoSkillTable, OrderUpgradesComeInThreeTiers) {
     EXPECT_EQ(flags, expected);
 }
 
+// Every order state that a rule reads is set by the upgrade whose name says
+// what the rule does: no "撃墜" that adds for accessories left off, no
+// "伝説" that deepens the mine, no "教導" that does nothing while the
+// sharing of a job's strength sits under "収集".
+TEST_F(AutoSkillTable, EachOrderStateARuleReadsComesFromTheUpgradeNamedForIt) {
+    using namespace OrderState;
+    using namespace unit_ids;
+    const struct {
+        int state;
+        std::string_view name;
+    } cases[] = {
+        {kFourElementRatesCapped, "免疫強化の定理"},
+        {kAttackRateBoost, "両手武器の法則"},
+        {kDefenceBoost, "重装の法則"},
+        {kMissingKindBonus, "脱兎の法則"},
+        {kUnarmedBonus, "徒手空拳の助言"},
+        {kNoArmourBonus, "裸一貫の法則"},
+        {kFallenProtection, "孤高の定理"},
+        {kSharedStrength, "教導の助言"},
+        {kMoreGatheringPoints, "採集の助言"},
+        {kHpAboveMaximum, "超回復の定理"},
+        {kSpeedOverflow, "疾風迅雷の定理"},
+        {kLongerRange, "望遠の法則"},
+        {kWiderAreas, "殲滅の助言"},
+        {kWiderAreasMore, "救護の助言"},
+        {kCheaperAttackMp, "古代文字の定理"},
+        {kCheaperRecoveryMp, "活力の法則"},
+        {kMoreEnemies, "炙り出しの定理"},
+        {kStrongerBoosts, "精霊魔術の定理"},
+        {kStrongerStatusAdds, "雁字搦めの定理"},
+        {kOrderHostileRegeneration, "免疫不全の法則"},
+        {29, "不死鳥の法則"},  // the phoenix status on setting out
+        {32, "八百万の定理"},  // numbers past 255 kept
+        {kOrderLongerDeathSentence, "耐久の法則"},
+        {kOrderShorterEquipLock, "お色直しの法則"},
+        {kHalfMpOutOfBattle, "万端の定理"},
+        {kGentlerTerrain, "荒野の助言"},
+        {45, "詰め込みの法則"},  // fuller item slots
+        {46, "携行栽培の定理"},  // item slots grown back on a map change
+        {49, "勉学の法則"},      // CP +30 % at a level-up
+        {52, "斥候の助言"},      // the enemies' statuses shown
+        {54, "秘宝の法則"},      // the mine's deepest level
+        {kLongerLife, "不朽の助言"},
+        {56, "受勲の助言"},      // cheaper orders
+        {57, "名誉の法則"},      // cheaper orders still
+        {kOrderCountParams, "栄光の定理"},
+    };
+    std::map<std::int32_t, int> holder;
+    for (int id = kFirstOrderUpgrade; id <= kLastOrderUpgrade; ++id)
+        if (Skill(id).effectKey == 0x25800) holder[Skill(id).QueryState(CAutoSkillData::kQueryFirst, 1)] = id;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        ASSERT_TRUE(holder.contains(c.state));
+        EXPECT_EQ(Cp932ToUtf8(Name(holder[c.state])), Cp932ToUtf8(std::string(c.name)));
+    }
+}
+
 // Rows whose values the design leaves open point the way their names say,
 // level 1 to 3 as (first, second): the good statuses last longer with
 // "前向き", the blade of "魔力の刃" meets the target's whole magic in place of
@@ -351,7 +410,9 @@ TEST_F(AutoSkillTable, OrderUpgradesComeInThreeTiers) {
 // above it, "脆弱" breaks the glass axe on a critical by a chance that
 // falls with the level and never always, "巻き込み" widens a blast by whole
 // cells, the scout's order upgrade shows the enemies' statuses (order
-// state 52), and "持たざる者の矜持" refuses the kinds a refusal reaches, the
+// state 52), "冷凍食品" thawed by fire heals a meal's worth, 30 % of maximum
+// HP (a switch's 1 gave a frozen tuna of 2,421 HP back 24), "魔剣の加護"
+// adds 30 % of 魔力 to 腕力 (1 added a hundredth), and "持たざる者の矜持" refuses the kinds a refusal reaches, the
 // accessories (shields to parts), where weapons were refused by nothing.
 TEST_F(AutoSkillTable, OpenValuesPointTheWayTheirNamesSay) {
     struct Case {
@@ -368,6 +429,8 @@ TEST_F(AutoSkillTable, OpenValuesPointTheWayTheirNamesSay) {
         {45, "脆弱", {{{30, 0}, {20, 0}, {10, 0}}}},
         {122, "巻き込み", {{{1, 0}, {1, 0}, {2, 0}}}},
         {231, "斥候の助言", {{{52, 0}, {52, 0}, {52, 0}}}},
+        {44, "冷凍食品", {{{30, 0}, {30, 0}, {30, 0}}}},
+        {214, "魔剣の加護", {{{30, 0}, {30, 0}, {30, 0}}}},
         {72, "持たざる者の矜持", {{{0xfe000, 0}, {0xfe000, 0}, {0xfe000, 0}}}},
     };
     for (const Case& c : cases) {

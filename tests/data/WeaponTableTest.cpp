@@ -359,6 +359,30 @@ TEST_F(WeaponTable, TheWizardHunterSilencesWhatItHits) {
     EXPECT_TRUE(std::ranges::none_of(bow.attributes, [](const ItemAttribute& a) { return a.key == 32; }));
 }
 
+// Every status a weapon the design leaves to us lays (key 65) or wards off
+// (key 64) is the one its name says, and no other weapon carries one: the
+// aconite sickle and the corroding spear poison, the cactus mace stuns, the
+// staff that cures all halves the common ailments (睡眠 to 暗闇, statuses 0
+// to 6). A mask of 0x1 laid sleep for want of a status.
+TEST_F(WeaponTable, StatusesLaidOrWardedOffAreTheOnesTheNamesSay) {
+    const std::set<std::int32_t> fixedIds = {0, 4, 7, 13, 15, 32, 79, 96, 113, 121, 131, 153, 169, 182, 191, 203, 205, 206};
+    constexpr std::int32_t kPoison = 0x8, kSilence = 0x20, kStun = 0x80;
+    const std::map<std::int32_t, std::vector<ItemAttribute>> expected = {
+        {75, {{64, kPoison, 100}, {65, kPoison, 30}}},  // レイデの蝕み槍
+        {108, {{65, kPoison, 20}}},                     // 烏頭の鎖鎌
+        {146, {{65, kSilence, 20}}},                    // ウィザードハンター
+        {177, {{65, kStun, 10}}},                       // サボテンメイス
+        {194, {{64, 0x7f, 50}}},                        // 万治の杖
+    };
+    std::map<std::int32_t, std::vector<ItemAttribute>> found;
+    for (const WeaponRow& row : WeaponRows()) {
+        if (fixedIds.contains(row.id)) continue;
+        for (const ItemAttribute& a : Weapon(row.id).attributes)
+            if (a.key == 64 || a.key == 65) found[row.id].push_back(a);
+    }
+    EXPECT_EQ(found, expected);
+}
+
 bool MaterialTableFilled() {
     return std::ranges::any_of(g_MaterialTable, [](const CMaterialData& m) { return m.id != kNoItem; });
 }

@@ -24,6 +24,8 @@ constexpr std::int32_t kWarrior = 0;
 constexpr std::int32_t kSlime = 0;
 constexpr std::int32_t kHidden = 49;  // 隠遁
 constexpr std::int32_t kFirstSkill = 0;
+constexpr std::int32_t kWhiteMist = 247;  // ホワイトミスト, heavy armour
+constexpr int kArmourSlot = 2;
 
 TEST(HiddenMemberTest, AHiddenMemberBlinksIsNoEnemysCandidateAndGoesOnActing) {
     test::GameHarness game;
@@ -60,6 +62,37 @@ TEST(HiddenMemberTest, AHiddenMemberBlinksIsNoEnemysCandidateAndGoesOnActing) {
     EXPECT_TRUE(acted) << "and acts";
     EXPECT_LT(enemy.GetHP(), 50) << "and hits";
     EXPECT_TRUE(drawn && leftOut) << "it blinks: drawn on some frames, left out on others";
+    test::ResetGlobals();
+}
+
+// "ホワイトミスト" at its upgrade blurs its wearer, it does not hide it for
+// good: a slime two tiles away takes the wearer as its target, and the
+// wearer never holds "隠遁" (when the armour kept it, the slime never aimed
+// at the wearer in 90 s).
+TEST(HiddenMemberTest, TheWhiteMistsWearerIsStillAnEnemysTarget) {
+    test::GameHarness game;
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(test::WriteSampleMapFiles(kField));
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 20, kWarrior, 20, false), 0);
+    g_GameRecord.upgradeLevels[kWhiteMist].Set(1);  // every attribute in effect
+    g_GameRecord.party[0].SetEquipment(kArmourSlot, kWhiteMist, false, false, false);
+    ASSERT_EQ(g_GameRecord.party[0].equipment.items[kArmourSlot], kWhiteMist);
+    ASSERT_TRUE(game.EnterMap(kField));
+    auto& member = dynamic_cast<CPlayerObj&>(g_MapMode.Unit(0));
+    game.Frames(150);
+    ASSERT_EQ(g_GameRecord.party[0].equipment.items[kArmourSlot], kWhiteMist) << "the warrior wears it";
+
+    const std::int32_t slot = g_MapMode.SpawnEnemy(kSlime, static_cast<std::int32_t>(member.x) / 32 + 2,
+                                                   static_cast<std::int32_t>(member.y) / 32, 0, false, true, true);
+    ASSERT_LT(slot, kEnemyUnitCount);
+    auto& enemy = dynamic_cast<CEnemyObj&>(g_MapMode.Unit(kFirstEnemySlot + slot));
+    bool targeted = false;
+    for (int frame = 0; frame < 1800 && !targeted; ++frame) {
+        game.Frame();
+        ASSERT_FALSE(member.HasStatus(kHidden)) << frame;
+        targeted = enemy.targetSlot == member.index;
+    }
+    EXPECT_TRUE(targeted) << "the slime aims at the wearer";
     test::ResetGlobals();
 }
 
