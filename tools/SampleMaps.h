@@ -84,7 +84,10 @@ inline void SampleHouse(MapDataWriter& map, std::int32_t left, std::int32_t top,
 inline constexpr std::int32_t kSampleHillChest = 3;
 // The coast's chest: the coast's script gives the sword it holds.
 inline constexpr std::int32_t kSampleCoastChest = 5;
-// The first field's geyser: its tile.
+// The first field's river: how many rows its blocks run on past the map's
+// top and bottom edges (rows 1 to 15 and 19 to 34 lie on the map: 16 rows
+// each way puts each block's middle on the edge); its geyser's tile.
+inline constexpr std::int32_t kSampleRiverBeyond = 16;
 inline constexpr std::int32_t kSampleGeyserX = 29, kSampleGeyserY = 8;
 
 inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
@@ -130,7 +133,14 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
 
     // 005 the first field: open ground, a river and a lava pool; the west
     // road back to the village (0), the east road to the hill (1), the south
-    // road to the coast (2) and a gathering point. West of the river
+    // road to the coast (2) and a gathering point. The river is two water
+    // blocks with the ford between them. A unit that meets a block goes
+    // round the end away from the block's middle, so each block runs on past
+    // the map's edge as far as it lies on the map (the river flows on beyond
+    // it): its middle is on the edge, and from anywhere beside the river the
+    // way round is by the ford, never to the edge, where a unit would stand
+    // for good. (One link for both blocks would put their one middle at the
+    // ford and send every unit away from it, to the edge.) West of the river
     // lie the roads the party takes and its first fights; east of it, off
     // the road from the ford to the east road (rows 15 to 20), the grounds
     // that do something to a unit: north a meadow with bushes, a thicket of
@@ -138,8 +148,8 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
     // burning water and the lava pool in its crust of cold lava.
     MapDataWriter field = SampleGround(48, 36, kField, kRock);
     field.Fill(0, 22, 1, 25, 35, kWater);
-    field.AddBlock(SampleBlock(22, 1, 25, 16, 0));
-    field.AddBlock(SampleBlock(22, 19, 25, 35, 0));
+    field.AddBlock(SampleBlock(22, -kSampleRiverBeyond, 25, 16, 0));
+    field.AddBlock(SampleBlock(22, 19, 25, 35 + kSampleRiverBeyond, 0));
     field.Fill(0, 22, 16, 25, 19, kPath);  // the ford
     field.Fill(0, 26, 2, 36, 15, kMeadow);
     field.Fill(0, 30, 3, 34, 7, kBushes);
