@@ -1,7 +1,8 @@
 #pragma once
 // The sample map-data files make_sample_data writes: plain maps drawn with the
 // sample chip sheets, enough to walk the village exterior and see the tile
-// layers, the roofs over the houses, water and a dark cave.
+// layers, the roofs over the houses, water and a dark cave, and to meet the
+// grounds that do something to the units on them.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -12,18 +13,27 @@ namespace qm::tools {
 
 namespace sample_chips {
 // Chip = sheet * 256 + row * 16 + column; kinds as the chip-to-terrain table reads them.
-inline constexpr std::int32_t kGrass = 0x11;             // sheet 0, floor
+inline constexpr std::int32_t kGround = 0x11;            // sheet 0, bare ground: floor
+inline constexpr std::int32_t kMeadow = 0x21;            // sheet 0, grass
+inline constexpr std::int32_t kSand = 0x51;              // sheet 0, sand
+inline constexpr std::int32_t kBushes = 0x71;            // sheet 0, bushes
 inline constexpr std::int32_t kPath = 256 + 0x22;        // sheet 1, floor
 inline constexpr std::int32_t kWallFace = 0xf2;          // sheet 0, wall side
 inline constexpr std::int32_t kRock = 0xfa;              // sheet 0, impassable
 inline constexpr std::int32_t kWater = 6 * 256 + 0x11;   // sheet 6, animated water
 inline constexpr std::int32_t kRoof = 2 * 256 + 0x35;    // sheet 2, drawn on the upper layer
 inline constexpr std::int32_t kTreeTop = 3 * 256 + 0x47; // sheet 3, upper layer
+inline constexpr std::int32_t kVines = 3 * 256 + 0xb1;   // sheet 3, vines
 inline constexpr std::int32_t kChurchFloor = 4 * 256 + 0x12;
 inline constexpr std::int32_t kField = 5 * 256 + 0x23;
+inline constexpr std::int32_t kBurningWater = 6 * 256 + 0xa0;  // sheet 6, burning water
+inline constexpr std::int32_t kGeyser = 6 * 256 + 0xc0;  // sheet 6, a geyser
 inline constexpr std::int32_t kLava = 7 * 256 + 0x10;    // sheet 7, animated lava
+inline constexpr std::int32_t kColdLava = 7 * 256 + 0x60;  // sheet 7, cold lava
 inline constexpr std::int32_t kCaveFloor = 8 * 256 + 0x31;
 inline constexpr std::int32_t kCaveRock = 8 * 256 + 0xf9;
+inline constexpr std::int32_t kSnow = 9 * 256 + 0x21;    // sheet 9, snow
+inline constexpr std::int32_t kIce = 9 * 256 + 0x71;     // sheet 9, ice
 }  // namespace sample_chips
 
 // A rectangle of tiles as a block of `type`, its target the rectangle's centre.
@@ -74,6 +84,11 @@ inline void SampleHouse(MapDataWriter& map, std::int32_t left, std::int32_t top,
 inline constexpr std::int32_t kSampleHillChest = 3;
 // The coast's chest: the coast's script gives the sword it holds.
 inline constexpr std::int32_t kSampleCoastChest = 5;
+// The first field's river: how many rows its blocks run on past the map's
+// top and bottom edges (rows 1 to 15 and 19 to 34 lie on the map: 16 rows
+// each way puts each block's middle on the edge); its geyser's tile.
+inline constexpr std::int32_t kSampleRiverBeyond = 16;
+inline constexpr std::int32_t kSampleGeyserX = 29, kSampleGeyserY = 8;
 
 inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
     using namespace sample_chips;
@@ -83,7 +98,7 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
     // and the seven points, numbered as the game's links join them: 0 to 3
     // the doors of the church, farm, workshop and record room, 4 the south
     // road to the first field, 5 and 6 the west and east roads.
-    MapDataWriter village = SampleGround(40, 30, kGrass, kRock);
+    MapDataWriter village = SampleGround(40, 30, kGround, kRock);
     village.Fill(0, 19, 1, 21, 29, kPath);
     village.Fill(0, 1, 14, 39, 16, kPath);
     SampleHouse(village, 4, 4, 6, 4);
@@ -118,12 +133,33 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
 
     // 005 the first field: open ground, a river and a lava pool; the west
     // road back to the village (0), the east road to the hill (1), the south
-    // road to the coast (2) and a gathering point.
+    // road to the coast (2) and a gathering point. The river is two water
+    // blocks with the ford between them. A unit that meets a block goes
+    // round the end away from the block's middle, so each block runs on past
+    // the map's edge as far as it lies on the map (the river flows on beyond
+    // it): its middle is on the edge, and from anywhere beside the river the
+    // way round is by the ford, never to the edge, where a unit would stand
+    // for good. (One link for both blocks would put their one middle at the
+    // ford and send every unit away from it, to the edge.) West of the river
+    // lie the roads the party takes and its first fights; east of it, off
+    // the road from the ford to the east road (rows 15 to 20), the grounds
+    // that do something to a unit: north a meadow with bushes, a thicket of
+    // vines and a geyser, sand and a snowfield with a sheet of ice; south
+    // burning water and the lava pool in its crust of cold lava.
     MapDataWriter field = SampleGround(48, 36, kField, kRock);
     field.Fill(0, 22, 1, 25, 35, kWater);
-    field.AddBlock(SampleBlock(22, 1, 25, 16, 0));
-    field.AddBlock(SampleBlock(22, 19, 25, 35, 0));
+    field.AddBlock(SampleBlock(22, -kSampleRiverBeyond, 25, 16, 0));
+    field.AddBlock(SampleBlock(22, 19, 25, 35 + kSampleRiverBeyond, 0));
     field.Fill(0, 22, 16, 25, 19, kPath);  // the ford
+    field.Fill(0, 26, 2, 36, 15, kMeadow);
+    field.Fill(0, 30, 3, 34, 7, kBushes);
+    field.Fill(0, 32, 9, 35, 13, kVines);
+    field.SetCell(0, kSampleGeyserX, kSampleGeyserY, kGeyser);
+    field.Fill(0, 36, 2, 47, 8, kSand);
+    field.Fill(0, 36, 8, 47, 15, kSnow);
+    field.Fill(0, 39, 10, 44, 14, kIce);
+    field.Fill(0, 27, 24, 33, 31, kBurningWater);
+    field.Fill(0, 35, 23, 44, 32, kColdLava);
     field.Fill(0, 36, 24, 42, 30, kLava);
     field.AddMovePoint(0, 2, 18);
     field.AddMovePoint(1, 46, 18);
@@ -138,7 +174,7 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
 
     // 006 the hill: rocks scattered over grass, two enemies and a chest; the
     // west road back to the first field (0), the east road on (1).
-    MapDataWriter hill = SampleGround(40, 40, kGrass, kRock);
+    MapDataWriter hill = SampleGround(40, 40, kMeadow, kRock);
     for (std::int32_t n = 0; n < 12; ++n) {
         const std::int32_t x = 4 + n * 7 % 32, y = 4 + n * 11 % 32;
         hill.Fill(0, x, y, x + 2, y + 2, kRock);
@@ -172,14 +208,14 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
     maps.emplace_back(74, cave);
 
     // 545 the first tutorial: a small yard.
-    MapDataWriter yard = SampleGround(32, 24, kGrass, kRock);
+    MapDataWriter yard = SampleGround(32, 24, kGround, kRock);
     yard.Fill(0, 1, 11, 31, 13, kPath);
     SampleHouse(yard, 12, 4, 6, 4);
     yard.AddMovePoint(0, 3, 12);
     maps.emplace_back(545, yard);
 
     // 559 where a new game gathers its party before setting out for the village.
-    MapDataWriter gathering = SampleGround(32, 24, kGrass, kRock);
+    MapDataWriter gathering = SampleGround(32, 24, kGround, kRock);
     gathering.Fill(0, 1, 11, 31, 13, kPath);
     gathering.AddMovePoint(0, 16, 12);
     maps.emplace_back(559, gathering);

@@ -18,7 +18,7 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleWorldMaps() {
 
     // 002 the farm: four beds of crops either side of a path from the door
     // (the farmer stands on it, between the beds).
-    MapDataWriter farm = SampleRoom(kGrass, kRock);
+    MapDataWriter farm = SampleRoom(kGround, kRock);
     farm.Fill(0, 15, 2, 18, 22, kPath);
     for (const std::int32_t top : {3, 13}) {
         farm.Fill(0, 4, top, 13, top + 6, kField);

@@ -1039,9 +1039,18 @@ Colour TerrainColour(int kind) {
         case 2: return 0xff585858;   // impassable: grey rock
         case 4: return 0xff7a5434;   // wall face: brown
         case 5: return 0xffc8b088;   // floor: pale sand
+        case 10: return 0xff58a040;  // grass
+        case 11: return 0xffe0c870;  // sand: yellower than the floor
+        case 18: return 0xff2c6c2c;  // bushes: dark green
+        case 19: return 0xffd07020;  // burning water: orange
         case 21: return 0xff2860b0;  // water
         case 23: return 0xff141010;  // pit
+        case 24: return 0xfff0f4f8;  // snow
+        case 25: return 0xffa0d8f0;  // ice: pale blue
         case 29: return 0xffc03818;  // hot lava
+        case 31: return 0xff683028;  // cold lava: dark crust
+        case 32: return 0xff90c8e8;  // geyser: spray over water
+        case 33: return 0xff4c6020;  // vines: olive
         default: return Hue(kind * 47);
     }
 }
@@ -2024,7 +2033,7 @@ std::vector<std::pair<std::int32_t, qm::tools::MapDataWriter>> AreaMapSampleMaps
     using namespace qm::tools::sample_chips;
     constexpr std::int32_t kSampleArenaChest = 4;  // one of the plains' chests
     std::vector<std::pair<std::int32_t, MapDataWriter>> maps;
-    MapDataWriter arena = SampleGround(32, 24, kGrass, kRock);
+    MapDataWriter arena = SampleGround(32, 24, kGround, kRock);
     arena.Fill(0, 4, 8, 7, 11, kWater);
     arena.AddBlock(SampleBlock(4, 8, 7, 11, 0));
     arena.AddBlock(SampleBlock(9, 8, 12, 11, 1));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "field/map/MapBlock.h"
@@ -146,6 +147,33 @@ TEST_F(WalkingInPlay, AWalkerInTheNarrowGapByTheFieldsEdgeGetsOut) {
     EXPECT_LE(WalkUntilStanding(walker, 400, clear), 400);
     EXPECT_TRUE(clear) << "never in the wall";
     EXPECT_NEAR(std::hypot(walker.x - 244, walker.y - 300), 25.6, kStep);
+}
+
+// The field's river is two water blocks with the ford between them. A member
+// standing east of the river, anywhere along it, and sent to a road across
+// it goes round by the ford and takes the road: beside the north block to
+// the south road (south-west), beside the south block to the west road
+// (north-west), within 30 s (the walk takes under 15).
+TEST_F(WalkingInPlay, AMemberEastOfTheRiverCrossesByTheFordToTheRoadBeyond) {
+    constexpr std::int32_t kWestRoad = 0, kSouthRoad = 2;
+    constexpr std::int32_t kVillage = 0, kCoast = 7;
+    struct Case {
+        std::int32_t row;
+        std::int32_t road, leadsTo;
+    };
+    constexpr Case kCases[] = {{2, kSouthRoad, kCoast},  {8, kSouthRoad, kCoast},  {14, kSouthRoad, kCoast},
+                               {20, kWestRoad, kVillage}, {27, kWestRoad, kVillage}, {33, kWestRoad, kVillage}};
+    ASSERT_TRUE(test::WriteSampleMapFiles());  // the roads' maps too
+    for (const Case& c : kCases) {
+        SCOPED_TRACE("from row " + std::to_string(c.row));
+        ASSERT_TRUE(game_.EnterMap(kField));
+        CMoveObj& member = g_MapMode.Unit(0);
+        member.x = member.goalX = 25 * 32 + 16;
+        member.y = member.goalY = c.row * 32 + 16;
+        g_MapMode.selectedObject = &g_MapMode.MovePoint(c.road);
+        for (int frame = 0; frame < 1800 && g_MapMode.areaNumber == kField; ++frame) game_.Frame();
+        EXPECT_EQ(g_MapMode.areaNumber, c.leadsTo) << "the member stands at " << member.x << ", " << member.y;
+    }
 }
 
 }  // namespace walking_in_play
