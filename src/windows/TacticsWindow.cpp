@@ -283,10 +283,11 @@ std::int32_t CTacticsWindowSet::BoundJob() const {
 void CTacticsWindowSet::Draw(Colour drawColour) {
     if (rules_ == nullptr) return;
     for (std::int32_t i = 0; i < kTacticsSlotCount; ++i) {
-        // The rules its unit never reads are dimmed, the fifth on: the colour
-        // a row would be drawn in (its own, for the default 0) less the tint.
+        // A unit that reads four rules stops at the fifth: that row, where its
+        // reading ends and its action is given up, is dimmed (the colour it
+        // would be drawn in, its own for the default 0, less the tint).
         CTacticsWindow& row = rows[static_cast<std::size_t>(i)];
-        const bool tinted = owner.fourRulesOnly && i >= kReadRulesOfFour;
+        const bool tinted = owner.fourRulesOnly && i == kReadRulesOfFour;
         const Colour shown = drawColour != 0 ? drawColour : row.colour;
         row.Draw(tinted ? shown & ~kUnreadRowTint : drawColour);
     }

@@ -328,7 +328,8 @@ TEST(EquipMenusTest, TheSelectionHasKindTabsItsOwnSortWindowAndThePanelBelowThem
 }
 
 // The warrior wears kinds 0x5f721: of the armour kinds 0xf00 that leaves
-// 0x700; the soul slot (open on this field) takes kind 0x1000 only.
+// 0x700, in both armour slots once "重ね着" gives it the second; the soul
+// slot (open on this field) takes kind 0x1000 only.
 TEST(EquipMenusTest, ArmourAndSoulSlotsTakeTheirOwnKinds) {
     const struct {
         int slotRow;  // weapons 0-1, armour 2-3, the soul 4
@@ -339,6 +340,7 @@ TEST(EquipMenusTest, ArmourAndSoulSlotsTakeTheirOwnKinds) {
         SCOPED_TRACE(c.slot);
         EquipRig rig;
         g_GameRecord.soulSlotOpen = 1;
+        TeachJob(kWarriorJob, 97, 1);  // "重ね着": a second armour slot
         Warrior().ComputeBaseParams();
         CSelectEquipMenu* choice = rig.ClickSlot(rig.OpenEquip(), c.slotRow);
         ASSERT_NE(choice, nullptr);
@@ -346,6 +348,51 @@ TEST(EquipMenusTest, ArmourAndSoulSlotsTakeTheirOwnKinds) {
         EXPECT_EQ(choice->kindMask(), c.kinds);
         g_GameRecord.soulSlotOpen = 0;
     }
+}
+
+// A farmer (job 3) has one armour slot, wearing its clothes (288) there; the
+// screen shows two armour rows all the same. The second row's list offers no
+// item, only the row that leaves it empty: "人魚の水着" (295), clothes the
+// farmer may wear, is offered for the first row only, and chosen there it is
+// worn (the farmer's clothes back in the stock).
+TEST(EquipMenusTest, AnArmourRowPastTheMembersSlotsOffersNoItem) {
+    constexpr int kFarmerJob = 3;
+    constexpr std::int32_t kFarmersClothes = 288, kMermaidSuit = 295;
+    ListMenuRig rig;
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 10, kFarmerJob, 20, false), 0);
+    CPlayerCharacter& farmer = g_GameRecord.party[0];
+    ASSERT_EQ(farmer.slotCounts[static_cast<int>(EquipGroup::Armour)], 1);
+    ASSERT_EQ(farmer.equipment.items[kFirstArmourSlot], kFarmersClothes);
+    Hold(kMermaidSuit, 1);
+    const int clothesHeld = Held(kFarmersClothes);
+    auto* screen = static_cast<CEquipMenu*>(rig.Open(kEquipMenuId, 0));
+    const auto openRow = [&](int row) {
+        rig.ClickAt(kSlotListX + 40, SlotRowY(row));
+        rig.game.Frames(6);
+        rig.MenuSounds();
+        return dynamic_cast<CSelectEquipMenu*>(screen->next.get());
+    };
+
+    CSelectEquipMenu* second = openRow(3);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->slot(), kFirstArmourSlot + 1);
+    ASSERT_EQ(second->itemList().RowCount(), 1);
+    EXPECT_EQ(second->itemList().rows[0]->id, kNoItem);
+    second->Close();
+    rig.game.Frames(8);
+    ASSERT_EQ(screen->next, nullptr);
+
+    CSelectEquipMenu* first = openRow(2);
+    ASSERT_NE(first, nullptr);
+    int suitRow = -1;
+    for (int row = 0; row < first->itemList().RowCount(); ++row)
+        if (first->itemList().rows[static_cast<std::size_t>(row)]->id == kMermaidSuit) suitRow = row;
+    ASSERT_GE(suitRow, 0) << "offered for the slot the farmer has";
+    rig.ClickAt(kChoiceListX + 40, ChoiceRowY(suitRow));
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
+    EXPECT_EQ(farmer.equipment.items[kFirstArmourSlot], kMermaidSuit);
+    EXPECT_EQ(Held(kMermaidSuit), 0);
+    EXPECT_EQ(Held(kFarmersClothes), clothesHeld + 1);
 }
 
 // Until a soul is first obtained no member has the soul slot and the list

@@ -13,6 +13,7 @@
 #include "game/record/BinaryIO.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
+#include "game/record/Stock.h"
 #include "game/save/SaveGame.h"
 #include "ListMenuRig.h"
 #include "menus/save/SaveMenu.h"
@@ -218,6 +219,66 @@ TEST_F(SaveLoadTest, SavingIntoSlotThreeAndLoadingItBackGivesTheSameRecord) {
     // Every menu closes, the one that opened the list too.
     EXPECT_GE(rig.opener->state, 1);
     EXPECT_GE(load->state, 1);
+}
+
+// A damaged slot refused, then a good one loaded, from the load list of the
+// running game. The refusal restarts only the frames since the last load and
+// save; the good load brings its own game and nothing of the refused one,
+// and keeps what a new game leaves alone: the souls' slot a soul opened (the
+// good game was saved before any soul), the region's counters taken on
+// entering it and the battle word.
+TEST_F(SaveLoadTest, ARefusedSlotThenAGoodOneLoadsOnlyTheGoodGame) {
+    // The two frame counters start again from 0 at the load: the few frames
+    // the click took since, not the 4000 and 5000 before.
+    const auto ExpectRestarted = [] {
+        EXPECT_LT(g_GameRecord.macroRunState.counter1, 60);
+        EXPECT_LT(g_GameRecord.macroRunState.counter2, 60);
+    };
+    ASSERT_EQ(AddPartyMember(g_GameRecord, 10, 4, 20, false), 0);
+    g_GameRecord.clock = 123456;
+    g_GameRecord.village.level.Set(7.0);
+    ASSERT_TRUE(SaveGame(g_GameRecord, 3));
+    g_GameRecord.clock = 654321;
+    g_GameRecord.village.level.Set(30.0);
+    std::vector<std::uint8_t> damaged = MakeSaveFile(g_GameRecord);
+    damaged[damaged.size() / 2] ^= 0x01;
+    WriteSlot(rig, 4, damaged);
+
+    g_GameRecord.clock = 5;
+    g_GameRecord.village.level.Set(2.0);
+    AddItem(g_GameRecord, 530, 1);  // the first soul
+    ASSERT_EQ(g_GameRecord.soulSlotOpen, 1);
+    g_GameRecord.regionList = {4, 0, 17};
+    g_GameRecord.OptionWord(13) = 6;
+    g_GameRecord.macroRunState.counter1 = 4000;
+    g_GameRecord.macroRunState.counter2 = 5000;
+
+    auto* load = static_cast<CSaveMenu*>(rig.Open(kLoadMenuId));
+    ClickRow(4);
+    ASSERT_NE(Above<CLoadYesNoMenu>(load), nullptr);
+    ClickYes(4);
+    EXPECT_EQ(rig.MenuSounds(), (std::vector<int>{11, 9}));
+    ExpectRestarted();
+    EXPECT_EQ(g_GameRecord.clock, 5) << "nothing of the refused slot";
+    EXPECT_EQ(g_GameRecord.village.level.Get(), 2.0);
+    g_GameRecord.macroRunState.counter1 = 4000;
+    g_GameRecord.macroRunState.counter2 = 5000;
+    // The notice and the question put away, the list is back.
+    for (CMenuData* above = load->next.get(); above != nullptr; above = above->next.get()) above->Close();
+    rig.game.Frames(8);
+    ASSERT_EQ(load->next, nullptr);
+
+    ClickRow(3);
+    ASSERT_NE(Above<CLoadYesNoMenu>(load), nullptr);
+    ClickYes(3);
+    EXPECT_EQ(rig.MenuSounds(), std::vector<int>{15});
+    EXPECT_EQ(g_GameRecord.clock, 123456);
+    EXPECT_EQ(g_GameRecord.village.level.Get(), 7.0);
+    ExpectRestarted();
+    EXPECT_EQ(g_GameRecord.obtainedFlags[530], 0) << "the file's own game, without the soul";
+    EXPECT_EQ(g_GameRecord.soulSlotOpen, 1);
+    EXPECT_EQ(g_GameRecord.regionList, (std::vector<std::int32_t>{4, 0, 17}));
+    EXPECT_EQ(g_GameRecord.OptionWord(13), 6);
 }
 
 // A load starts the music itself (a play of sound 0) only when the loaded

@@ -282,9 +282,10 @@ TEST(TacticsEditMenuTest, TheHelpOfThePieceUnderThePointerSlidesIn) {
 }
 
 // A member wearing "無思慮な闘争者の魂" (item 544, whose soul has its unit read
-// only its first four rules): rules 5 to 16 are drawn dimmed, their frames in
-// the rows' white less 0x80c0c0, 0xff7f3f3f; rules 1 to 4 as ever.
-TEST(TacticsEditMenuTest, AMemberReadingFourRulesHasTheOtherRowsDimmed) {
+// only its first four rules): rule 5, where its reading stops, is drawn
+// dimmed, its frame in the rows' white less 0x80c0c0, 0xff7f3f3f; every other
+// rule as ever.
+TEST(TacticsEditMenuTest, AMemberReadingFourRulesHasTheFifthRowDimmed) {
     constexpr std::int32_t kFourRuleSoul = 544;
     TacticsEditRig rig;
     CPlayerCharacter& member = g_GameRecord.party[0];
@@ -302,9 +303,7 @@ TEST(TacticsEditMenuTest, AMemberReadingFourRulesHasTheOtherRowsDimmed) {
         if (quad.colours.topLeft == 0xff7f3f3fu && quad.left < 5 + 640)
             dimmed.insert((static_cast<int>(quad.top) - 20) / 45);
     }
-    std::set<int> expected;
-    for (int row = 4; row < 16; ++row) expected.insert(row);
-    EXPECT_EQ(dimmed, expected);
+    EXPECT_EQ(dimmed, std::set<int>{4});
 }
 
 // Another member taken with the arrow keys under a shown help: the rows are

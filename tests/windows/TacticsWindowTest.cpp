@@ -341,7 +341,7 @@ TEST_F(TacticsWindowTest, OnlyTheNumberBoxPicksARowUp) {
     EXPECT_FALSE(set.IsDragging());
 }
 
-TEST_F(TacticsWindowTest, AnOffOrUnfinishedRuleHasAGreyFrameAndTheRulesPastTheFourReadAreTinted) {
+TEST_F(TacticsWindowTest, AnOffOrUnfinishedRuleHasAGreyFrameAndTheRuleWhereTheFourReadStopIsTinted) {
     CTacticsSet fresh = NumberedRules();
     fresh.slots[1].enabled = 0;
     fresh.slots[2].target = -1;
@@ -375,7 +375,7 @@ TEST_F(TacticsWindowTest, AnOffOrUnfinishedRuleHasAGreyFrameAndTheRulesPastTheFo
     std::vector<Colour> frames;
     for (const auto* draw : device.Draws())
         if (draw->vertices[0].colour == 0xff7f3f3fu) frames.push_back(draw->vertices[0].colour);
-    EXPECT_EQ(frames.size(), 12u * 9u);  // the nine tiles of each of rows 4 to 15, the rules never read
+    EXPECT_EQ(frames.size(), 9u);  // the nine tiles of row 4, where the reading stops
 }
 
 // A menu of one movable set, as the tactics menu embeds it.

@@ -139,7 +139,7 @@ std::string EffectText(std::uint64_t kind, const SkillEffect& effect) {
     case 0x20: return "治療 " + Hex(p[0]) + Format(" 成功%d%% operand %d", p[1], p[2]);
     case 0x2000: return "解除 " + Hex(p[0]) + Format(" 成功%d%% operand %d", p[1], p[2]);
     case 0x40: return Format("CT変更 %s%d％ 成功%d%% operand %d", p[3] != 0 ? "現在値の" : "", p[0], p[1], p[2]);
-    case 0x80: return Format("追加消費 HP %d operand %d", p[0], p[1]);
+    case 0x80: return Format("追加消費 MP %d operand %d", p[0], p[1]);
     case 0x100: return "召喚 " + EnemyName(p[0]) + Format(" × %d体 (%d)", p[1], p[2]);
     case 0x80000000: return "★オプション射出 " + EnemyName(p[0]) + Format(" × %d体 (%d)", p[1], p[2]);
     case 0x200: return "状態 0-31 " + Hex(p[0]) + StatusTail(p);
@@ -162,7 +162,7 @@ std::string EffectText(std::uint64_t kind, const SkillEffect& effect) {
     case 0x10000000: return "集める間は相手側の者として数える";
     case 0x20000000: return "★消耗品消滅";
     case 0x40000000: return "★フィールド効果 " + Hex(p[0]);
-    case std::uint64_t{1} << 32: return Format("追加消費 MP %d operand %d", p[0], p[1]);
+    case std::uint64_t{1} << 32: return Format("追加消費 HP %d operand %d", p[0], p[1]);
     case std::uint64_t{1} << 33: return "★反射無効";
     default: return named(Format("効果 bit %d", std::countr_zero(kind)).c_str());
     }

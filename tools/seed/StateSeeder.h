@@ -4,7 +4,8 @@
 // 1003, two former adventurers in the roster (one retired, one fallen), five
 // members (two of one job, one just risen a level on the way, the other kept
 // from changing tactics for a while), two more on the bench, an item at the
-// stock's top and one run out, spoils waiting to be brought home, skills
+// stock's top and one run out, spoils waiting to be brought home (for the
+// pictures of a field: no save carries them, so the sample slot has none), skills
 // learned to levels 1 to 3, one more class unlocked, a tactics favourites
 // file, the equipment samples and the farm's slots below; the village's
 // welcome long seen and the elder's gift taken. Every value comes

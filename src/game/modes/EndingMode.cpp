@@ -153,8 +153,10 @@ bool CEndingMode::UpdateMusicTime(int state, bool loop, std::uint32_t sectionSta
         PlayLoadedBgm(job, loop);
         SetBgmVolumePercent({.soundNumber = next, .currentTrack = nextTrack}, 100);
         ++musicState_;
-        GGSound_SetPlayingTimeByMSec(static_cast<unsigned>(next), position - sectionStartMs);
     }
+    // Every check inside the section sets the next track to where the old one
+    // stands, so the two stay together until the old one is let go.
+    GGSound_SetPlayingTimeByMSec(static_cast<unsigned>(next), position - sectionStartMs);
     if (position <= sectionEndMs) return false;
     ApplyBgmVolume(nextTrack, next);
     ChangeBgm(0, g_BgmState, 0);

@@ -66,6 +66,11 @@ ItemListSetup CSelectEquipMenu::SetupForSlot() const {
     } else {
         slotKinds = kAccessoryKinds & ~member.GetFullAccessoryKinds(slot_, false);
     }
+    // A row past the member's count of slots (the second armour row of a
+    // member with one armour slot) takes nothing: the list offers no item for
+    // it, only the row that leaves it empty. An item chosen there left the
+    // stock for a slot nothing reads, and the row still showed it empty.
+    if (!member.IsSlotUsable(slot_)) slotKinds = 0;
     return ItemListSetup{
         .kindMask = slotKinds & member.GetEquipKinds(),
         .jobMask = member.GetAutoSkillLevel(kAllJobsSkill) > 0 ? -1 : job < 0 ? kNoJobBit : 1 << job,

@@ -99,5 +99,35 @@ TEST_F(ParamWindowInPlay, AChargingMembersMpGaugeShowsTheMpItHoldsBack) {
     EXPECT_FLOAT_EQ(acting[2], 18.0f);
 }
 
+// The same gauge when the member's own rule chooses the skill: rule 1 of the
+// warrior's class, "（無条件の）" (condition 0) an enemy, "モーモーラッシュ"
+// at level 1. With an enemy two tiles off the member commits and pays 20 of
+// its 60 MP; while it charges the gauge shows 27 pixels pulsing under 18 blue.
+TEST_F(ParamWindowInPlay, AMemberChargingTheSkillItsRuleChoseShowsTheMpItHoldsBack) {
+    Member().mp.Set(60);
+    Member().maxMp.Set(100);
+    CTacticsSet& rules = g_GameRecord.jobTactics[static_cast<std::size_t>(kWarrior)];
+    rules = {};
+    rules.slots[0] = {.enabled = 1, .condition = 0, .target = 0, .action = kRush, .value = 1};
+    CPlayerObj& unit = UnitOf();
+    const std::int32_t slot = g_MapMode.SpawnEnemy(0, static_cast<std::int32_t>(unit.x) / 32 + 2,
+                                                   static_cast<std::int32_t>(unit.y) / 32, 0, false, true, true);
+    ASSERT_GE(slot, 0);
+    ASSERT_LT(slot, kEnemyUnitCount);
+    std::vector<float> charging;
+    for (int frame = 0; frame < 600 && charging.empty(); ++frame) {
+        const std::vector<float> fills = MpGaugeFills();
+        if (unit.actionState == 1 && unit.actionNumber == kRush) charging = fills;
+    }
+    ASSERT_FALSE(charging.empty()) << "the rule chose the skill";
+    EXPECT_EQ(unit.GetMP(), 40);
+    ASSERT_EQ(charging.size(), 3u);
+    EXPECT_FLOAT_EQ(charging[1], 27.0f) << "the pulse bar: the MP left and the MP held back";
+    EXPECT_FLOAT_EQ(charging[2], 18.0f) << "the MP left, in blue over it";
+    ASSERT_EQ(colours.size(), 2u);
+    EXPECT_NE(colours[0], kMpColour);
+    EXPECT_EQ(colours[1], kMpColour);
+}
+
 }  // namespace param_window_in_play
 }  // namespace qm

@@ -2,8 +2,9 @@
 // still object turned by its script shows another frame, an exit keeps
 // pulsing on a dark map, a gathering point shows only while the map is in
 // view, over the upper tile layer, an ice block's plates hold their slots
-// and tell the block's event the side that was touched, and a person or an
-// idle enemy that gives its walk up at the river stands where it gave up.
+// and tell the block's event the side that was touched, refused at once or
+// after a slide, and a person or an idle enemy that gives its walk up at the
+// river stands where it gave up.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -93,6 +94,35 @@ TEST_F(MapObjectsInPlay, AnIceBlocksPlatesHoldTheirSlotsAndItsEventLearnsTheSide
     game_.Frames(2);
     EXPECT_EQ(g_GameRecord.eventVariables[1], 101) << "the block's event knows the side";
     EXPECT_EQ(g_GameRecord.eventVariables[2], 100);
+}
+
+// Pushed from below, a block four tiles down the field slides up a tile every
+// three frames (10 pixels a frame) and stops against the field's border (a
+// block along its edge tiles) with its top on tile row 1, its middle 32 + 96
+// = 128 pixels down: three tiles in nine frames. Only then does its own event
+// run, and it too learns the side touched, 1, in its ParamB.
+TEST_F(MapObjectsInPlay, AnIceBlockThatSlidesAndStopsTellsItsEventTheSide) {
+    RunScript("label 2, 30, 0, block\n"
+              "SetIceBlock 30, 10, 4, 0, 4, 5, 0\n"
+              "End\n"
+              "block:\n"
+              "Store Flag[1], ParamB + 100\n"
+              "End\n");
+    game_.Frame();
+    auto* block = dynamic_cast<CIceBlockObj*>(g_MapMode.objects[CMapObj::kFirstEventSlot + 30]);
+    ASSERT_NE(block, nullptr);
+    ASSERT_EQ(block->y, 4 * 32 + 96);
+    EXPECT_TRUE(block->Plate(1).Activate(g_MapMode, 0)) << "the push is taken";
+    int frames = 0;
+    while (block->pushDirection >= 0 && frames < 60) {
+        EXPECT_EQ(g_GameRecord.eventVariables[1], 0) << "no event while it slides";
+        game_.Frame();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 9) << "three tiles, three frames each";
+    EXPECT_EQ(block->y, 128);
+    game_.Frames(2);
+    EXPECT_EQ(g_GameRecord.eventVariables[1], 101) << "the block's event knows the side";
 }
 
 // A wandering person and an idle slime, each sent east across the field's

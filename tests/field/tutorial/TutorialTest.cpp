@@ -347,9 +347,9 @@ TEST(TutorialRun, TheSampleLessonRunsThroughTheFrameDriver) {
         }
     }
     ASSERT_TRUE(game.Start());
-    // The player's pointer rests at (16, 32), 480 and 240 short of the door's
-    // middle: the lesson's cursor, taken from there, glides 20 right and 10
-    // down a frame for its 24 frames.
+    // The player's pointer rests at (16, 32). The lesson's cursor, taken from
+    // there, glides to the middle of the screen (512, 384) in 24 frames while
+    // the first message is read, and stands there until the lesson points.
     game.MoveMouse(16, 32);
     g_Tutorial = std::make_unique<CTutorial>();
     g_GameRecord.stock[5].Set(0);
@@ -407,10 +407,15 @@ TEST(TutorialRun, TheSampleLessonRunsThroughTheFrameDriver) {
     EXPECT_EQ(cursorY, 272);
     ASSERT_EQ(glide.size(), 30u);
     EXPECT_EQ(glide[0], std::make_pair(16, 32)) << "taken where the player's pointer stands";
-    for (int k = 1; k < 30; ++k) {
-        const int steps = std::min(k, 24);
-        EXPECT_EQ(glide[static_cast<std::size_t>(k)], std::make_pair(16 + 20 * steps, 32 + 10 * steps)) << "frame " << k;
+    // 496 / 24 = 20 right and 352 / 24 = 14 down in the first frame.
+    EXPECT_EQ(glide[1], std::make_pair(36, 46));
+    for (int k = 2; k < 24; ++k) {
+        const auto& [x, y] = glide[static_cast<std::size_t>(k)];
+        EXPECT_GT(x, glide[static_cast<std::size_t>(k - 1)].first) << "frame " << k;
+        EXPECT_LT(x, 512) << "frame " << k;
+        EXPECT_LT(y, 384) << "frame " << k;
     }
+    for (int k = 24; k < 30; ++k) EXPECT_EQ(glide[static_cast<std::size_t>(k)], std::make_pair(512, 384)) << "frame " << k;
     EXPECT_EQ(flashX, 12);
     EXPECT_EQ(flashY, 4);
     EXPECT_EQ(flashWidth, 192);

@@ -4,8 +4,9 @@
 // confuses the enemies around its holder, reactive armour worn answers a hit
 // with its blast at the striker, and quick throw charges an item action
 // faster by its percentage. The horseshoe's "早馬の心得" walks the whole
-// party faster outside battle. The lazy soul gives a far target up five times
-// as soon. A flying enemy feels the ground under it where the map holds every
+// party faster outside battle. The lazy soul and the abyss shoes give a far
+// target up five times as soon. The ribbon's kept ward keeps every raised
+// state off its wearer. A flying enemy feels the ground under it where the map holds every
 // unit down.
 #include <gtest/gtest.h>
 
@@ -224,22 +225,44 @@ TEST_F(AutoSkillActionsOnTheMap, TheHorseshoeWalksThePartyFasterOutsideBattle) {
     }
 }
 
-// A member charging its plain attack at an enemy 12 tiles off, far out of its
-// reach, waits a frame at a time and gives the action up after 480 frames;
-// wearing the lazy soul it waits five at a time: 480 / 5 = 96 frames.
-TEST_F(AutoSkillActionsOnTheMap, TheLazySoulGivesAFarTargetUpAfterNinetySixFrames) {
-    for (const bool worn : {false, true}) {
-        SCOPED_TRACE(worn);
-        if (worn) {
-            AddItem(g_GameRecord, kLazySoul, 1);  // the first soul found opens the souls' slot
-            Wear(kFirstThirdGroupSlot, kLazySoul);
+// A member charging its plain attack at a sleeping enemy 12 tiles off walks
+// at it and, a frame at a time out of its reach, would give the action up
+// only after 480 frames: it gets there first and strikes. Wearing the lazy
+// soul, or the shoes "アビスウォーカー" (418), whose "地形効果無視" (91) lifts
+// its body off the ground, it counts five a frame and gives the far target
+// up after 480 / 5 = 96 frames, on its way. The field runs its own frames;
+// the action was chosen by no rule, so none is read again meanwhile.
+TEST_F(AutoSkillActionsOnTheMap, TheLazySoulAndTheAbyssShoesGiveAFarTargetUpAfterNinetySixFrames) {
+    constexpr std::int32_t kAbyssWalker = 418;
+    constexpr std::int32_t kSleep = 0;
+    const struct {
+        const char* what;
+        int slot;
+        std::int32_t item;
+        std::int32_t grant;
+        bool givesUp;
+    } cases[] = {
+        {"nothing worn", 0, -1, -1, false},
+        {"the lazy soul", kFirstThirdGroupSlot, kLazySoul, 80, true},
+        {"the abyss shoes", kFirstAccessorySlot, kAbyssWalker, 91, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.item >= 0) {
+            AddItem(g_GameRecord, c.item, 1);  // found: the first soul opens the souls' slot
+            Wear(c.slot, c.item);
+            ASSERT_TRUE(Member().HoldsAutoSkill(c.grant));
         }
         ASSERT_TRUE(game_.EnterMap(kField));
-        ASSERT_EQ(Member().HoldsAutoSkill(80), worn);
         ASSERT_EQ(g_BattleTurnSwitches.chargeOutOfRange, 0);
+        game_.Frames(60);  // the party has come in and stands
         CEnemyObj* enemy = SpawnBeside(12);
         ASSERT_NE(enemy, nullptr);
+        for (int frame = 0; frame < 20 && enemy->active == 0; ++frame) game_.Frame();
+        ASSERT_EQ(enemy->active, 1);
+        enemy->InflictStatus(g_MapMode, kSleep, 99999, 1, 0, false, true, false);
         CPlayerObj& unit = UnitOf();
+        unit.ruleIndex = -1;  // chosen by no rule: no rule is read again while it charges
         unit.actionNumber = 0;
         unit.levelBlock = 1;
         unit.actionState = 1;
@@ -248,13 +271,55 @@ TEST_F(AutoSkillActionsOnTheMap, TheLazySoulGivesAFarTargetUpAfterNinetySixFrame
         unit.waiting = 0;
         int frames = 0;
         while (unit.actionState == 1 && frames < 1000) {
-            unit.UpdateCharging(g_MapMode, g_MapMode.cameraX, g_MapMode.cameraY, g_MapMode.zoom);
+            game_.Frame();
             ++frames;
         }
-        EXPECT_EQ(frames, worn ? 96 : 480);
-        EXPECT_EQ(unit.actionNumber, -1) << "given up, not started";
+        if (c.givesUp) {
+            EXPECT_EQ(frames, 96);
+            EXPECT_EQ(unit.actionNumber, -1) << "given up, not started";
+        } else {
+            EXPECT_GT(frames, 96);
+            EXPECT_LT(frames, 480);
+            EXPECT_EQ(unit.actionState, 2) << "it reached the enemy and strikes";
+            EXPECT_EQ(unit.actionNumber, 0);
+        }
         enemy->Deactivate();
+        if (c.item >= 0) {
+            ASSERT_TRUE(Member().SetEquipment(c.slot, kNoItem, true, true, true));
+        }
     }
+}
+
+// The ribbon ("リボン", 415) grants "過剰抗呪作用" (196), which keeps the ward
+// "解呪" (28) on its wearer: on the field the ward comes with the ribbon and
+// takes the raised state the member had (status 40), and no raised state
+// takes while it holds. The ribbon taken off, the ward goes and a raised
+// state takes again.
+TEST_F(AutoSkillActionsOnTheMap, TheRibbonsKeptWardKeepsTheRaisedStatesOff) {
+    constexpr std::int32_t kRibbon = 415;
+    constexpr std::int32_t kWardStatus = 28;
+    constexpr std::int32_t kRaised = 40;
+    ASSERT_TRUE(game_.EnterMap(kField));
+    CPlayerObj& unit = UnitOf();
+    ASSERT_NE(unit.InflictStatus(g_MapMode, kRaised, 60, 10, 0, false, true, false), nullptr);
+    game_.Frame();
+    ASSERT_TRUE(unit.HasStatus(kRaised));
+
+    Wear(kFirstAccessorySlot, kRibbon);
+    ASSERT_TRUE(Member().HoldsAutoSkill(196));
+    game_.Frames(2);
+    EXPECT_TRUE(unit.HasStatus(kWardStatus)) << "the ward the ribbon keeps";
+    EXPECT_FALSE(unit.HasStatus(kRaised)) << "taken as the ward came";
+    unit.InflictStatus(g_MapMode, kRaised, 60, 10, 0, false, true, false);
+    game_.Frame();
+    EXPECT_FALSE(unit.HasStatus(kRaised)) << "none takes while it holds";
+
+    ASSERT_TRUE(Member().SetEquipment(kFirstAccessorySlot, kNoItem, true, true, true));
+    game_.Frames(2);
+    EXPECT_FALSE(unit.HasStatus(kWardStatus));
+    ASSERT_NE(unit.InflictStatus(g_MapMode, kRaised, 60, 10, 0, false, true, false), nullptr);
+    game_.Frame();
+    EXPECT_TRUE(unit.HasStatus(kRaised));
 }
 
 // The white-winged angel (kind 239, a flyer of level 55) holds "飛行" (18),

@@ -4,8 +4,13 @@
 #include "game/modes/Mode.h"
 #include "game/modes/OPDemoMode.h"
 #include "game/record/GameRecord.h"
+#include "platform/Files.h"
+#include "platform/sound/GGSound.h"
 #include "sound/GameSound.h"
+#include "sound/SoundIds.h"
 #include "support/GameHarness.h"
+#include "support/ManualAudioDevice.h"
+#include "support/AudioFixtures.h"
 #include "ui/MenuData.h"
 
 namespace qm {
@@ -90,6 +95,53 @@ TEST_F(EndingModeTest, TheEndOpensTheSaveQuestionAboveTheFadeToTheOpeningDemo) {
     g_MenuRoot.next->Close();
     game_.Frames(30);
     EXPECT_NE(dynamic_cast<COPDemoMode*>(g_CurrentMode), nullptr);
+}
+
+// The normal ending's music, checked every 64 frames: the last boss's music
+// (sound 1) hands over to the ending theme (sound 2) once it reaches 86370 ms,
+// the theme starting where the boss music stands past that (87000 - 86370 =
+// 630 ms) and set there again at every check inside the section (88000 ->
+// 1630 ms); past 90000 ms the boss music is let go and the state moves on by
+// two, to 3. The theme hands over to the finale (sound 3) at 135710 ms in the
+// same way and is let go past 142999 ms. No sound is mixed here, so each
+// music stands where it was put.
+TEST(EndingMusicTest, TheNormalEndingHandsTheMusicOnSectionBySection) {
+    test::ManualSoundOutput output;
+    test::GameHarness game;
+    for (const char* name : {"data_r\\bgm\\36.ogg", "data_r\\bgm\\37.ogg", "data_r\\bgm\\38.ogg"})
+        ASSERT_TRUE(WriteGameFile(name, test::OggVorbisFile(1, 8000, std::vector<float>(8000 * 145, 0.0f))));
+    ASSERT_TRUE(game.Start());
+    LoadBgm(kBossMusicNumber, 36, true);  // the last fight's music, as its map left it
+    GGSound_Play(kBossMusicNumber, false);
+    ChangeMap(kTargetEnding, 0, 0);
+    game.Frames(20);
+    const auto* ending = dynamic_cast<const CEndingMode*>(g_CurrentMode);
+    ASSERT_NE(ending, nullptr);
+    const auto at = [](int number) { return GGSound_GetPlayingTimeByMSec(static_cast<unsigned>(number)); };
+    const struct {
+        const char* what;
+        int moved;              // the sound put at `position` before the check
+        std::uint32_t position;
+        int state;
+        int next;               // the sound that takes over, and where it stands
+        std::uint32_t nextAt;
+    } steps[] = {
+        {"before the section", kBossMusicNumber, 80000, 0, kEndingMusicNumber, 0},
+        {"into the section", kBossMusicNumber, 87000, 1, kEndingMusicNumber, 630},
+        {"further in", kBossMusicNumber, 88000, 1, kEndingMusicNumber, 1630},
+        {"past its end", kBossMusicNumber, 90500, 3, kEndingMusicNumber, 4130},
+        {"the theme before its section", kEndingMusicNumber, 130000, 3, kFinaleMusicNumber, 0},
+        {"into the theme's section", kEndingMusicNumber, 136000, 4, kFinaleMusicNumber, 290},
+        {"further in", kEndingMusicNumber, 137000, 4, kFinaleMusicNumber, 1290},
+        {"past the theme's end", kEndingMusicNumber, 143500, 6, kFinaleMusicNumber, 7790},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        GGSound_SetPlayingTimeByMSec(static_cast<unsigned>(step.moved), step.position);
+        game.Frames(64);
+        EXPECT_EQ(ending->MusicState(), step.state);
+        EXPECT_EQ(at(step.next), step.nextAt);
+    }
 }
 
 TEST_F(EndingModeTest, TheAlternateEndingKeepsTheTitleMusicAndNeverStepsTheSections) {

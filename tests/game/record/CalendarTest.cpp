@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "PartyRig.h"
 #include "game/catalogue/ElementData.h"
@@ -152,6 +153,32 @@ TEST_F(CalendarTest, LifespanEndsByAge) {
     ASSERT_EQ(endedCount(), 1);
     EXPECT_EQ(mapLog.back().text, hundred.name + " " + kEnded);
     EXPECT_EQ(mapLog.back().colour, 0xffff00ff);
+}
+
+// The draw r is one of 0..49 and the lifespan ends when r + 50 is below the
+// age: at 50 never, at 51 only on r = 0 (1 in 50), at 99 on all but r = 49
+// (49 in 50), at 100 always. A thousand new years for a member of each age,
+// each made whole again after each: 1 in 50 of a thousand is some 20 times.
+TEST_F(CalendarTest, LifespanEndsByTheAgeAboveFifty) {
+    const struct {
+        int age;
+        int fewestEnded, mostEnded;
+    } cases[] = {{50, 0, 0}, {51, 5, 40}, {99, 960, 995}, {100, 1000, 1000}};
+    std::vector<CPlayerCharacter*> members;
+    for (const auto& c : cases) members.push_back(&MemberAgedAtNewYear(test::kPlainJob, c.age));
+    std::array<int, std::size(cases)> ended{};
+    for (int year = 0; year < 1000; ++year) {
+        record.clock = 43199;
+        for (std::size_t i = 0; i < members.size(); ++i) members[i]->birthYear.Set(1001 - cases[i].age);
+        AdvanceClock(record);
+        for (std::size_t i = 0; i < members.size(); ++i)
+            ended[i] += members[i]->RemoveStatus(kLifespanEndedStatus) ? 1 : 0;
+    }
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        SCOPED_TRACE(cases[i].age);
+        EXPECT_GE(ended[i], cases[i].fewestEnded);
+        EXPECT_LE(ended[i], cases[i].mostEnded);
+    }
 }
 
 TEST_F(CalendarTest, LifespanSparesMachinesMembersOffTheMapAndTheFallen) {
