@@ -31,6 +31,10 @@
 //     26 "挑発", 48 (the scapegoat), 59 "かばう", 76 "支配", 79 "担ぐ", 80 "担ぎ中";
 //   * 25 "吹飛ばし" carries a direction (0x100) and a speed in thousandths
 //     (0x200);
+//   * 30 "見破る" and 31 "調査" count in no record of their user (0x4000):
+//     they open what the party knows of an enemy kind (its drops, its
+//     particulars) and harm nothing, so the record of ailments put on (74),
+//     which the strategist's achievements count, leaves them out;
 //   * 87 "禁止" forbids the target's current command, named as its source
 //     (bit 23);
 //   * 29 "盗み" is the thief's status (0x8000): a steal counts in the
@@ -123,18 +127,20 @@ struct FlaggedStatus {
 };
 
 constexpr FlaggedStatus kFlags[] = {
-    {21, kCarriesNumber},  {37, kCarriesNumber}, {38, kCarriesElement}, {39, kCarriesElement},
-    {92, kCarriesElement}, {26, kUserSlot},      {48, kUserSlot},       {59, kUserSlot},
-    {76, kUserSlot},       {79, kUserSlot},      {80, kUserSlot},       {25, kDirection | kThousandths},
-    {87, kCurrentCommand}, {29, kCountsAsSteal}, {30, kNoRecord},       {31, kNoRecord},        {89, kTimeStands},    {90, kTimeStands | kCarriesNumber},
-    {91, kTimeStands},     {71, kMayBeOut | kTimeStands},      {74, kMayBeOut},       {75, kMayBeOut},
-    {55, kSurvivesDown},   {64, kSurvivesDown},  {65, kSurvivesDown},   {74, kSurvivesDown},
+    {21, kCarriesNumber},  {37, kCarriesNumber},  {38, kCarriesElement}, {39, kCarriesElement},
+    {92, kCarriesElement}, {26, kUserSlot},       {48, kUserSlot},       {59, kUserSlot},
+    {76, kUserSlot},       {79, kUserSlot},       {80, kUserSlot},       {25, kDirection | kThousandths},
+    {87, kCurrentCommand}, {29, kCountsAsSteal},  {30, kNoRecord},       {31, kNoRecord},
+    {89, kTimeStands},     {90, kTimeStands | kCarriesNumber},           {91, kTimeStands},
+    {71, kMayBeOut | kTimeStands},                {74, kMayBeOut},       {75, kMayBeOut},
+    {55, kSurvivesDown},   {64, kSurvivesDown},   {65, kSurvivesDown},   {74, kSurvivesDown},
     {75, kSurvivesDown},   {89, kSurvivesDown},
 };
 
-constexpr FlaggedStatus kFirstValues[] = {{42, 50}, {43, 50}, {44, 50}, {58, 50},   {82, 50},  {29, 1},
-                                          {25, 10}, {45, 50}, {50, 50}, {51, 30}, {53, 50}, {55, 1000},
-                                          {56, 300}, {61, 3}};
+constexpr FlaggedStatus kFirstValues[] = {
+    {42, 50}, {43, 50}, {44, 50}, {58, 50}, {82, 50},  {29, 1},   {25, 10},
+    {45, 50}, {50, 50}, {51, 30}, {53, 50}, {55, 1000}, {56, 300}, {61, 3},
+};
 constexpr FlaggedStatus kSecondValues[] = {{45, 50}, {51, 30}, {53, 3}};
 
 constexpr std::int32_t kParameterPercent = 30;
