@@ -14,14 +14,37 @@
 // - Tower floor n (area 443 + n) stands at x = 872 + 4 x ((n - 1) mod 10),
 //   y = 686 - n: ten floors a row, climbing north.
 // - A few points are set as designed (kFixedPoints).
-// - Every other area takes the next cell, in id order, of a square grid
-//   around its region's own world-map point: as many columns as the square
-//   root of the number of such areas rounded up, rows filled left to right,
-//   the grid centred on the region's point, cells `spread` apart (4 for
-//   buildings, caves and dungeons, 8 for open country, 12 for the seas) and
-//   the whole grid moved by the layout's shift (only the castle ruins, whose
-//   rooms lie north-east of the point). Every cell lies well within 80 units
-//   of the region's point along x and along y.
+// - Every other area takes a cell of a grid around its region's own
+//   world-map point: as many columns as the square root of the number of
+//   such areas rounded up and as many rows as they fill, then a row (a
+//   column) more while the places named for one side (below) outnumber the
+//   cells of that half of the grid, the grid centred on
+//   the region's point, cells `spread` apart (4 for buildings, caves and
+//   dungeons, 8 for open country, 12 for the seas) and the whole grid moved
+//   by the layout's shift (only the castle ruins, whose rooms lie north-east
+//   of the point). Every cell lies well within 80 units of the region's
+//   point along x and along y. North is up (y falls northward, as the tower
+//   climbs). Which cell:
+//   * a place named for a side ("北", "南", "東", "西" in its name) takes a
+//     cell on that side of the grid's middle; a place named for none that
+//     leads into other regions (villages among them) takes the side where
+//     their points lie, summed over its links, an axis counting when it is
+//     at least half the other (the gate toward a region due north, north);
+//   * the areas are placed walking the links between the region's own
+//     areas from its first area, nearest first and lower ids first (an area
+//     no link reaches starts the walk again, from the next id on), each in the free cell on its
+//     side (any free cell when that side is full) beside the most of its
+//     placed linked rooms, then nearest them, then nearest the middle, then
+//     first in reading order;
+//   * then, first move first, an area moves to another cell (swapping with
+//     the area there) while that makes the layout cheaper: a place off its
+//     side costs most, then a room beside none of its linked rooms, then
+//     each step along a link; when no single move helps, a room beside none
+//     of its linked rooms tries moving with one of them to two neighbouring
+//     cells;
+//   * while some room still lies beside none of its linked rooms, the walk
+//     starts again from the region's next area, and the cheapest layout
+//     stands (the first of equals).
 //
 // Tower floors: "１階" to "１００階" (the number in full-width digits); no
 // floor is outdoors; floors 11-20, 61-70 and 91-100 are open to the sky,
@@ -34,11 +57,13 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/AreaLinkTable.h"
 #include "data/DataTables.h"
 #include "game/catalogue/AreaData.h"
+#include "platform/Cp932.h"
 
 namespace qm {
 namespace {
@@ -714,31 +739,315 @@ std::vector<std::int32_t> GridAreas(std::span<const std::int32_t> regionAreas) {
     return grid;
 }
 
-MapPoint GridPoint(const CRegionData& home, const RegionLayout& layout, std::size_t cell, std::size_t cells) {
-    const auto columns = static_cast<std::int32_t>(std::ceil(std::sqrt(static_cast<double>(cells))));
-    const std::int32_t rows = (static_cast<std::int32_t>(cells) + columns - 1) / columns;
-    const std::int32_t column = static_cast<std::int32_t>(cell) % columns;
-    const std::int32_t row = static_cast<std::int32_t>(cell) / columns;
-    return {home.view.x + layout.shiftX + column * layout.spread - (columns - 1) * layout.spread / 2,
-            home.view.y + layout.shiftY + row * layout.spread - (rows - 1) * layout.spread / 2};
+// A side of the region's point, in grid steps: x east, y south (north is up
+// on the world map, as the tower climbs it); 0 on an axis the place leaves
+// open.
+struct Side {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    bool Open() const { return x == 0 && y == 0; }
+};
+
+// Whether CP932 `text` holds the two-byte character `character`: compared a
+// character at a time, so a trail byte never starts a match.
+bool HoldsCharacter(std::string_view text, std::string_view character) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t width = IsCp932LeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+        if (text.substr(i, width) == character) return true;
+        i += width;
+    }
+    return false;
 }
 
-// Every area's world-map point by the rules at the head of the file.
-std::array<MapPoint, kPlaceCount> MapPoints(std::span<const AreaRow> rows) {
+// The side a name points to: "北" north, "南" south, "東" east, "西" west.
+Side NamedSide(std::string_view name) {
+    Side side;
+    if (HoldsCharacter(name, "北")) side.y = -1;
+    if (HoldsCharacter(name, "南")) side.y = 1;
+    if (HoldsCharacter(name, "東")) side.x = 1;
+    if (HoldsCharacter(name, "西")) side.x = -1;
+    return side;
+}
+
+std::int32_t Sign(std::int32_t value) { return (value > 0) - (value < 0); }
+
+// The side of the regions a place leads into (villages among them), summed
+// over its links to areas of other regions: an axis counts when its share is
+// at least half the other's, so a region due north sets only y.
+Side RoadSide(std::int32_t area, const CRegionData& home) {
+    std::int32_t dx = 0;
+    std::int32_t dy = 0;
+    for (std::int32_t id = 0; id < kAreaLinkCount; ++id) {
+        const AreaLink& link = g_AreaLinkTable[static_cast<std::size_t>(id)];
+        if (link.areaA != area && link.areaB != area) continue;
+        const std::int32_t other = link.areaA == area ? link.areaB : link.areaA;
+        const std::int32_t region = g_AreaTable[static_cast<std::size_t>(other)].region;
+        const CRegionData* there = FindRegion(region);
+        if (region == home.id || there == nullptr || (there->view.x == 0 && there->view.y == 0)) continue;
+        dx += there->view.x - home.view.x;
+        dy += there->view.y - home.view.y;
+    }
+    return {2 * std::abs(dx) >= std::abs(dy) ? Sign(dx) : 0, 2 * std::abs(dy) >= std::abs(dx) ? Sign(dy) : 0};
+}
+
+// One region's grid: `columns` x `rows` cells, each holding an area or -1.
+class RegionGrid {
+public:
+    // A grid for these sides, one an area: columns by the square root of
+    // their number, rows as they fill, then a row (a column) more while one
+    // half holds fewer cells than the areas that ask for it.
+    explicit RegionGrid(const std::vector<Side>& sides)
+        : columns_(static_cast<std::int32_t>(std::ceil(std::sqrt(static_cast<double>(sides.size()))))),
+          rows_((static_cast<std::int32_t>(sides.size()) + columns_ - 1) / std::max(columns_, 1)) {
+        const auto asking = [&sides](auto axis, std::int32_t way) {
+            return static_cast<std::int32_t>(std::ranges::count_if(sides, [&](const Side& s) { return axis(s) == way; }));
+        };
+        const auto x = [](const Side& s) { return s.x; };
+        const auto y = [](const Side& s) { return s.y; };
+        while (columns_ * (rows_ / 2) < std::max(asking(y, -1), asking(y, 1))) ++rows_;
+        while (rows_ * (columns_ / 2) < std::max(asking(x, -1), asking(x, 1))) ++columns_;
+        cells_.assign(static_cast<std::size_t>(columns_ * rows_), -1);
+    }
+
+    std::int32_t Columns() const { return columns_; }
+    std::int32_t Rows() const { return rows_; }
+
+    // Whether the cell lies on `side` of the grid's middle (an open axis
+    // takes any cell).
+    bool OnSide(std::int32_t cell, Side side) const {
+        const std::int32_t across = 2 * (cell % columns_) - (columns_ - 1);
+        const std::int32_t down = 2 * (cell / columns_) - (rows_ - 1);
+        return (side.x == 0 || Sign(across) == side.x) && (side.y == 0 || Sign(down) == side.y);
+    }
+
+    // Puts `area` in the free cell on its side (any free cell when that side
+    // is full) that lies next to the most of its placed linked rooms, then
+    // nearest them, then nearest the middle, then first in reading order.
+    std::int32_t Place(std::int32_t area, Side side, const std::vector<std::int32_t>& placedLinks) {
+        bool sideFree = false;
+        for (std::int32_t cell = 0; cell < Size(); ++cell)
+            sideFree = sideFree || (Free(cell) && OnSide(cell, side));
+        std::int32_t best = -1;
+        std::array<std::int32_t, 3> bestKey{};
+        for (std::int32_t cell = 0; cell < Size(); ++cell) {
+            if (!Free(cell) || (sideFree && !OnSide(cell, side))) continue;
+            std::array<std::int32_t, 3> key{0, 0, Middle(cell)};
+            for (std::int32_t linkedCell : placedLinks) {
+                const std::int32_t steps = Steps(cell, linkedCell);
+                key[0] += steps > 1 ? 1 : 0;
+                key[1] += steps;
+            }
+            if (best < 0 || key < bestKey) {
+                best = cell;
+                bestKey = key;
+            }
+        }
+        cells_[static_cast<std::size_t>(best)] = area;
+        return best;
+    }
+
+    std::int32_t Size() const { return static_cast<std::int32_t>(cells_.size()); }
+    // Cells between two, a diagonal step counting one.
+    std::int32_t Steps(std::int32_t a, std::int32_t b) const {
+        return std::max(std::abs(a % columns_ - b % columns_), std::abs(a / columns_ - b / columns_));
+    }
+
+private:
+    bool Free(std::int32_t cell) const { return cells_[static_cast<std::size_t>(cell)] < 0; }
+    // The squared distance from the grid's middle, in half cells.
+    std::int32_t Middle(std::int32_t cell) const {
+        const std::int32_t across = 2 * (cell % columns_) - (columns_ - 1);
+        const std::int32_t down = 2 * (cell / columns_) - (rows_ - 1);
+        return across * across + down * down;
+    }
+
+    std::int32_t columns_;
+    std::int32_t rows_;
+    std::vector<std::int32_t> cells_;
+};
+
+// The grid areas of one region in the order they are placed: from the
+// region's first area outward along the links between its own areas (a
+// linked room placed beside the one that leads to it), nearest first, lower
+// ids first; an area no link reaches starts the walk again.
+std::vector<std::int32_t> WalkOrder(const std::vector<std::int32_t>& grid,
+                                    const std::vector<std::vector<std::int32_t>>& neighbours, std::size_t first) {
+    std::vector<std::int32_t> order;
+    std::vector<bool> seen(grid.size(), false);
+    for (std::size_t step = 0; step < grid.size(); ++step) {
+        const std::size_t start = (first + step) % grid.size();
+        if (seen[start]) continue;
+        seen[start] = true;
+        std::vector<std::size_t> queue{start};
+        for (std::size_t next = 0; next < queue.size(); ++next) {
+            order.push_back(grid[queue[next]]);
+            for (std::int32_t index : neighbours[queue[next]]) {
+                const auto at = static_cast<std::size_t>(index);
+                if (seen[at]) continue;
+                seen[at] = true;
+                queue.push_back(at);
+            }
+        }
+    }
+    return order;
+}
+
+// What a layout costs: a place off its side most, then a room next to none
+// of its linked rooms, then the steps along every link.
+std::int64_t LayoutCost(const RegionGrid& cells, const std::vector<Side>& sides,
+                        const std::vector<std::vector<std::int32_t>>& neighbours,
+                        const std::vector<std::int32_t>& cellOf) {
+    std::int64_t cost = 0;
+    for (std::size_t index = 0; index < cellOf.size(); ++index) {
+        if (!cells.OnSide(cellOf[index], sides[index])) cost += 1000000;
+        std::int32_t nearest = -1;
+        for (std::int32_t other : neighbours[index]) {
+            const std::int32_t steps = cells.Steps(cellOf[index], cellOf[static_cast<std::size_t>(other)]);
+            nearest = nearest < 0 ? steps : std::min(nearest, steps);
+            if (static_cast<std::size_t>(other) > index) cost += steps;
+        }
+        if (nearest > 1) cost += 1000;
+    }
+    return cost;
+}
+
+// The rooms beside none of their linked rooms.
+std::int32_t Apart(const RegionGrid& cells, const std::vector<std::vector<std::int32_t>>& neighbours,
+                   const std::vector<std::int32_t>& cellOf) {
+    std::int32_t apart = 0;
+    for (std::size_t index = 0; index < cellOf.size(); ++index) {
+        bool beside = neighbours[index].empty();
+        for (std::int32_t other : neighbours[index])
+            beside = beside || cells.Steps(cellOf[index], cellOf[static_cast<std::size_t>(other)]) <= 1;
+        apart += beside ? 0 : 1;
+    }
+    return apart;
+}
+
+// Puts the area `index` in `cell`, the area there (if any) taking its old
+// cell.
+void MoveTo(std::vector<std::int32_t>& cellOf, std::size_t index, std::int32_t cell) {
+    const auto there = std::ranges::find(cellOf, cell);
+    if (there != cellOf.end()) *there = cellOf[index];
+    cellOf[index] = cell;
+}
+
+// Moves areas to other cells (swapping with the area there, if any) while a
+// move makes the layout cheaper, first move first: the walk's placing leaves
+// a room away from its linked rooms where the cells beside them were taken.
+// When no single move helps, a room beside none of its linked rooms tries
+// moving together with one of them, the two to neighbouring cells.
+void Settle(const RegionGrid& cells, const std::vector<Side>& sides,
+            const std::vector<std::vector<std::int32_t>>& neighbours, std::vector<std::int32_t>& cellOf) {
+    std::int64_t cost = LayoutCost(cells, sides, neighbours, cellOf);
+    const auto tryLayout = [&](const std::vector<std::int32_t>& tried) {
+        const std::int64_t triedCost = LayoutCost(cells, sides, neighbours, tried);
+        if (triedCost >= cost) return false;
+        cost = triedCost;
+        cellOf = tried;
+        return true;
+    };
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (std::size_t index = 0; index < cellOf.size(); ++index)
+            for (std::int32_t cell = 0; cell < cells.Size(); ++cell) {
+                if (cell == cellOf[index]) continue;
+                std::vector<std::int32_t> tried = cellOf;
+                MoveTo(tried, index, cell);
+                moved = tryLayout(tried) || moved;
+            }
+        if (moved) continue;
+        for (std::size_t index = 0; index < cellOf.size() && !moved; ++index) {
+            bool beside = neighbours[index].empty();
+            for (std::int32_t other : neighbours[index])
+                beside = beside || cells.Steps(cellOf[index], cellOf[static_cast<std::size_t>(other)]) <= 1;
+            if (beside) continue;
+            for (std::int32_t other : neighbours[index])
+                for (std::int32_t cell = 0; cell < cells.Size() && !moved; ++cell)
+                    for (std::int32_t next = 0; next < cells.Size() && !moved; ++next) {
+                        if (next == cell || cells.Steps(cell, next) > 1) continue;
+                        std::vector<std::int32_t> tried = cellOf;
+                        MoveTo(tried, index, cell);
+                        MoveTo(tried, static_cast<std::size_t>(other), next);
+                        if (tried[index] != cell) continue;  // the second move took the first one's cell
+                        moved = tryLayout(tried);
+                    }
+        }
+    }
+}
+
+// Grid points of one region's areas, by the rules at the head of the file.
+void PlaceRegion(const CRegionData& home, const std::vector<std::int32_t>& grid,
+                 std::array<MapPoint, kPlaceCount>& points) {
+    if (grid.empty()) return;
+    const auto indexOf = [&grid](std::int32_t area) {
+        const auto found = std::ranges::find(grid, area);
+        return found == grid.end() ? -1 : static_cast<std::int32_t>(found - grid.begin());
+    };
+    std::vector<std::vector<std::int32_t>> neighbours(grid.size());
+    for (std::int32_t id = 0; id < kAreaLinkCount; ++id) {
+        const AreaLink& link = g_AreaLinkTable[static_cast<std::size_t>(id)];
+        const std::int32_t a = indexOf(link.areaA);
+        const std::int32_t b = indexOf(link.areaB);
+        if (a < 0 || b < 0 || a == b) continue;
+        neighbours[static_cast<std::size_t>(a)].push_back(b);
+        neighbours[static_cast<std::size_t>(b)].push_back(a);
+    }
+    for (std::vector<std::int32_t>& list : neighbours) {
+        std::ranges::sort(list);
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+    }
+
+    std::vector<Side> sides(grid.size());
+    for (std::size_t index = 0; index < grid.size(); ++index) {
+        sides[index] = NamedSide(g_AreaTable[static_cast<std::size_t>(grid[index])].name);
+        if (sides[index].Open()) sides[index] = RoadSide(grid[index], home);
+    }
+    const RegionGrid shape(sides);
+    std::vector<std::int32_t> cellOf;
+    std::int64_t cost = 0;
+    for (std::size_t first = 0; first < grid.size(); ++first) {
+        RegionGrid cells = shape;
+        std::vector<std::int32_t> laid(grid.size(), -1);
+        for (std::int32_t area : WalkOrder(grid, neighbours, first)) {
+            const auto index = static_cast<std::size_t>(indexOf(area));
+            std::vector<std::int32_t> placedLinks;
+            for (std::int32_t other : neighbours[index])
+                if (laid[static_cast<std::size_t>(other)] >= 0) placedLinks.push_back(laid[static_cast<std::size_t>(other)]);
+            laid[index] = cells.Place(area, sides[index], placedLinks);
+        }
+        Settle(shape, sides, neighbours, laid);
+        const std::int64_t laidCost = LayoutCost(shape, sides, neighbours, laid);
+        if (cellOf.empty() || laidCost < cost) {
+            cellOf = laid;
+            cost = laidCost;
+        }
+        if (Apart(shape, neighbours, cellOf) == 0) break;
+    }
+    const RegionGrid& cells = shape;
+
+    const RegionLayout layout = LayoutOf(home.id);
+    for (std::size_t index = 0; index < grid.size(); ++index) {
+        const std::int32_t column = cellOf[index] % cells.Columns();
+        const std::int32_t row = cellOf[index] / cells.Columns();
+        points[static_cast<std::size_t>(grid[index])] = {
+            home.view.x + layout.shiftX + column * layout.spread - (cells.Columns() - 1) * layout.spread / 2,
+            home.view.y + layout.shiftY + row * layout.spread - (cells.Rows() - 1) * layout.spread / 2};
+    }
+}
+
+// Every area's world-map point by the rules at the head of the file; the
+// areas and their links are in the tables already.
+std::array<MapPoint, kPlaceCount> MapPoints() {
     std::array<MapPoint, kPlaceCount> points{};
     for (std::int32_t region = 0; region < kRegionCount; ++region) {
         if (HasNoMapPoint(region)) continue;
         std::vector<std::int32_t> regionAreas;
-        for (const AreaRow& row : rows)
-            if (row.region == region) regionAreas.push_back(row.id);
-        if (region == kTowerRegion)
-            for (std::int32_t floor = 1; floor <= kTowerFloors; ++floor) regionAreas.push_back(kTowerBase + floor);
-        std::ranges::sort(regionAreas);
-        const std::vector<std::int32_t> grid = GridAreas(regionAreas);
-        const RegionLayout layout = LayoutOf(region);
-        for (std::size_t cell = 0; cell < grid.size(); ++cell)
-            points[static_cast<std::size_t>(grid[cell])] =
-                GridPoint(g_RegionTable[static_cast<std::size_t>(region)], layout, cell, grid.size());
+        for (std::int32_t id = 0; id < kPlaceCount; ++id)
+            if (g_AreaTable[static_cast<std::size_t>(id)].id == id &&
+                g_AreaTable[static_cast<std::size_t>(id)].region == region)
+                regionAreas.push_back(id);
+        PlaceRegion(g_RegionTable[static_cast<std::size_t>(region)], GridAreas(regionAreas), points);
         for (std::int32_t area : regionAreas) {
             if (IsTowerFloor(area)) points[static_cast<std::size_t>(area)] = TowerFloorPoint(area);
             if (const FixedPoint* fixed = FindFixedPoint(area)) points[static_cast<std::size_t>(area)] = fixed->point;
@@ -794,14 +1103,21 @@ std::vector<AreaEntry> AreaEntries() {
     return entries;
 }
 
+// The areas' points wait for the links, which the points follow (SetMapPoints).
 void SetAreas() {
-    const std::array<MapPoint, kPlaceCount> points = MapPoints(kAreaRows);
-    for (const AreaEntry& entry : AreaEntries()) {
-        const MapPoint point = points[static_cast<std::size_t>(entry.id)];
+    for (const AreaEntry& entry : AreaEntries())
         g_AreaTable[static_cast<std::size_t>(entry.id)].Set(
             entry.name, entry.region, entry.id,
-            {.mapX = point.x, .mapY = point.y, .outdoor = entry.outdoor, .mapOptions = entry.mapOptions,
-             .huntTarget = entry.huntTarget});
+            {.outdoor = entry.outdoor, .mapOptions = entry.mapOptions, .huntTarget = entry.huntTarget});
+}
+
+void SetMapPoints() {
+    const std::array<MapPoint, kPlaceCount> points = MapPoints();
+    for (std::int32_t id = 0; id < kPlaceCount; ++id) {
+        CAreaData& area = g_AreaTable[static_cast<std::size_t>(id)];
+        if (area.id != id) continue;
+        area.mapX = points[static_cast<std::size_t>(id)].x;
+        area.mapY = points[static_cast<std::size_t>(id)].y;
     }
 }
 
@@ -820,6 +1136,7 @@ void InitAreaTable() {
     ClearRegionPlaces();
     SetAreas();
     LinkAllAreas();
+    SetMapPoints();
     SetWarpPoints();
 }
 

@@ -18,7 +18,8 @@
 // - Colour of the pop-up, by kind: bad 0xffff6060 (red), good 0xff60a0ff
 //   (blue), special 0xffffe060 (yellow).
 // - Default duration in seconds, by kind: bad 20, good 60, special 30; 11
-//   (instant death) 0, it acts at once; the counters 89, 90 and 91 99999.
+//   (instant death) 0, it acts at once; 25 "吹飛ばし" 1, a push as short as
+//   the designed blows (1 to 3 s); the counters 89, 90 and 91 99999.
 // - Flags:
 //   * the lowering statuses 16 to 20 and the raising ones 32 to 36 take their
 //     first value from the target's strength, magic, speed, defence and
@@ -30,6 +31,10 @@
 //     26 "挑発", 48 (the scapegoat), 59 "かばう", 76 "支配", 79 "担ぐ", 80 "担ぎ中";
 //   * 25 "吹飛ばし" carries a direction (0x100) and a speed in thousandths
 //     (0x200);
+//   * 30 "見破る" and 31 "調査" count in no record of their user (0x4000):
+//     they open what the party knows of an enemy kind (its drops, its
+//     particulars) and harm nothing, so the record of ailments put on (74),
+//     which the strategist's achievements count, leaves them out;
 //   * 87 "禁止" forbids the target's current command, named as its source
 //     (bit 23);
 //   * 29 "盗み" is the thief's status (0x8000): a steal counts in the
@@ -47,9 +52,20 @@
 //     74, 75 and 89.
 // - Default values: 50 for the percentages of 42 "我慢", 43 "護り", 44 "怒り",
 //   58 "免疫" and 82 "呪力"; 1 for 29 "盗み", how many of its prize a steal
-//   takes (none would be no steal; "ダブルスティール" makes it 2); second
-//   values 50 for 45 "諸刃" (the recoil), 30 for 51 "早口" (the cast-time
-//   cut), 3 for 53 "痛み分け" (the reach); otherwise 0.
+//   takes (none would be no steal; "ダブルスティール" makes it 2). A state
+//   that a skill lays with its defaults does what its name says:
+//   "諸刃" 50 (damage dealt +50 %, against its recoil), "高速移動" 50
+//   (movement +50 %), "早口" 30 (charge a third quicker, 100 / 70, against
+//   its cut of magic damage), "痛み分け" 50 (half the damage shared), "不死鳥"
+//   1000 (the HP it stands its holder up with, the middle of "安全確保"'s
+//   100 / 1000 / 100000), "慈愛" 300 (HP flowing back as "HP自動回復"'s
+//   middle level), "暗視" 3 (light as "照明"'s middle level); each 0 made
+//   the state empty (no speed, no revival) or all cost ("早口", "諸刃").
+//   "吹飛ばし" 10, the push (a speed falling to nothing over the second) of
+//   the designed blows' middle level and of the trap's form, so a skill
+//   that takes the default ("芭蕉の扇") pushes its target some five tiles.
+//   Second values 50 for 45 "諸刃" (the recoil), 30 for 51 "早口" (the
+//   magic damage given up), 3 for 53 "痛み分け" (the reach); otherwise 0.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -99,6 +115,7 @@ constexpr std::uint32_t kTimeStands = CStatusData::kHideTime;  // 0x80
 constexpr std::uint32_t kDirection = 0x100;
 constexpr std::uint32_t kThousandths = 0x200;
 constexpr std::uint32_t kMayBeOut = 0x800;
+constexpr std::uint32_t kNoRecord = 0x4000;
 constexpr std::uint32_t kCountsAsSteal = 0x8000;
 constexpr std::uint32_t kSurvivesDown = 0x20000;
 constexpr std::uint32_t kFromStrength = 0x40000;  // then magic, speed, defence, maximum HP
@@ -110,16 +127,20 @@ struct FlaggedStatus {
 };
 
 constexpr FlaggedStatus kFlags[] = {
-    {21, kCarriesNumber},  {37, kCarriesNumber}, {38, kCarriesElement}, {39, kCarriesElement},
-    {92, kCarriesElement}, {26, kUserSlot},      {48, kUserSlot},       {59, kUserSlot},
-    {76, kUserSlot},       {79, kUserSlot},      {80, kUserSlot},       {25, kDirection | kThousandths},
-    {87, kCurrentCommand}, {29, kCountsAsSteal}, {89, kTimeStands},    {90, kTimeStands | kCarriesNumber},
-    {91, kTimeStands},     {71, kMayBeOut | kTimeStands},      {74, kMayBeOut},       {75, kMayBeOut},
-    {55, kSurvivesDown},   {64, kSurvivesDown},  {65, kSurvivesDown},   {74, kSurvivesDown},
+    {21, kCarriesNumber},  {37, kCarriesNumber},  {38, kCarriesElement}, {39, kCarriesElement},
+    {92, kCarriesElement}, {26, kUserSlot},       {48, kUserSlot},       {59, kUserSlot},
+    {76, kUserSlot},       {79, kUserSlot},       {80, kUserSlot},       {25, kDirection | kThousandths},
+    {87, kCurrentCommand}, {29, kCountsAsSteal},  {30, kNoRecord},       {31, kNoRecord},
+    {89, kTimeStands},     {90, kTimeStands | kCarriesNumber},           {91, kTimeStands},
+    {71, kMayBeOut | kTimeStands},                {74, kMayBeOut},       {75, kMayBeOut},
+    {55, kSurvivesDown},   {64, kSurvivesDown},   {65, kSurvivesDown},   {74, kSurvivesDown},
     {75, kSurvivesDown},   {89, kSurvivesDown},
 };
 
-constexpr FlaggedStatus kFirstValues[] = {{42, 50}, {43, 50}, {44, 50}, {58, 50}, {82, 50}, {29, 1}};
+constexpr FlaggedStatus kFirstValues[] = {
+    {42, 50}, {43, 50}, {44, 50}, {58, 50}, {82, 50},  {29, 1},   {25, 10},
+    {45, 50}, {50, 50}, {51, 30}, {53, 50}, {55, 1000}, {56, 300}, {61, 3},
+};
 constexpr FlaggedStatus kSecondValues[] = {{45, 50}, {51, 30}, {53, 3}};
 
 constexpr std::int32_t kParameterPercent = 30;
@@ -165,6 +186,7 @@ void InitStatusTable() {
     for (const FlaggedStatus& value : kFirstValues) Row(value.id).power = static_cast<std::int32_t>(value.flags);
     for (const FlaggedStatus& value : kSecondValues) Row(value.id).thirdValue = static_cast<std::int32_t>(value.flags);
     Row(11).duration = 0;
+    Row(25).duration = 1;
     for (const std::int32_t id : {89, 90, 91}) Row(id).duration = kCounterSeconds;
     Row(90).valueUnits[0] = "段階";
 

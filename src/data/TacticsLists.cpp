@@ -78,7 +78,8 @@
 // Defeats: 386 "0≦撃破数の下2桁≦49 なら", 387..396 the ten bands of ten
 //   (type 43); 398, 399 "N回に限り" for N = 1, 2 (type 44).
 // Bosses' own conditions: 336..341 "「…天使の片鱗」を未使用なら" for the six
-//   shards in skill order (bits 1, 2 ... 32, type 48); 342..345 "「無の邪神
+//   shards named as the skills 461..466 are (bits 1, 2 ... 32, the bits of
+//   the angel powers those skills give, type 48); 342..345 "「無の邪神
 //   ヌル」のＨＰ＜X％ なら" for X = 80, 60, 40, 20 (type 47, record 237);
 //   346..348 "「バビロンのオベリスク」がN体以上" for N = 2, 3, 4 (type 46,
 //   record 347); 259 "「デモンズジェネラル」討伐中なら" (type 49, quest 84).
@@ -153,7 +154,7 @@ enum ConditionType : std::int32_t {
     kRandom = 45,
     kRecordsAround = 46,
     kRecordHpBelow = 47,
-    kItemUnused = 48,
+    kShardUnused = 48,
     kQuestRunning = 49,
     kOneEnemyKind = 50,
 };
@@ -506,9 +507,10 @@ void FillDefeatsAndBosses() {
     }
     Row(398, "1回に限り", kTimesPerBattle, 1);
     Row(399, "2回に限り", kTimesPerBattle, 2);
-    const char* shards[] = {"紅", "蒼", "翠", "黄", "暗", "輝"};
-    for (int k = 0; k < 6; ++k)
-        Row(336 + k, Quoted(std::string(shards[k]) + "き天使の片鱗", "を未使用なら"), kItemUnused, 1 << k);
+    // The shards as the skills name them (461 to 466); 466 reads "輝く".
+    const char* shards[] = {"紅き天使の片鱗", "蒼き天使の片鱗", "翠き天使の片鱗",
+                            "黄き天使の片鱗", "暗き天使の片鱗", "輝く天使の片鱗"};
+    for (int k = 0; k < 6; ++k) Row(336 + k, Quoted(shards[k], "を未使用なら"), kShardUnused, 1 << k);
     for (int k = 0; k < 4; ++k) {
         const int x = 80 - 20 * k;
         Row(342 + k, "「無の邪神ヌル」のＨＰ＜" + Number(x) + "％ なら", kRecordHpBelow, x, kNullRecord);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,123 @@ TEST_F(AreaTable, WorldMapPointsKeepTheirRules) {
         EXPECT_EQ(Area(443 + floor).mapX, 872 + 4 * ((floor - 1) % 10)) << floor;
         EXPECT_EQ(Area(443 + floor).mapY, 686 - floor) << floor;
     }
+}
+
+// North is up on the world map (the tower climbs it, y falling): every place
+// named for a side ("北", "南", "東", "西" anywhere in its name) lies on that
+// side of its region's own point, so "北大通り" lies above "南大通り".
+TEST_F(AreaTable, PlacesNamedForASideLieOnThatSideOfTheirRegion) {
+    int named = 0;
+    for (std::int32_t id = 0; id < kWrittenAreas; ++id) {
+        const CAreaData& area = Area(id);
+        if (IsVillageRegion(area.region) || area.region == kTutorialRegion) continue;
+        const std::string name = Cp932ToUtf8(area.name);
+        const CRegionData& home = Region(area.region);
+        SCOPED_TRACE(testing::Message() << id << " " << name);
+        // The literals are CP932 like the names; compared as UTF-8, no
+        // character's second byte can match the start of another.
+        const auto holds = [&name](const char* side) { return name.find(Cp932ToUtf8(side)) != std::string::npos; };
+        const bool north = holds("北");
+        const bool south = holds("南");
+        const bool east = holds("東");
+        const bool west = holds("西");
+        if (north) {
+            EXPECT_LT(area.mapY, home.view.y);
+        }
+        if (south) {
+            EXPECT_GT(area.mapY, home.view.y);
+        }
+        if (east) {
+            EXPECT_GT(area.mapX, home.view.x);
+        }
+        if (west) {
+            EXPECT_LT(area.mapX, home.view.x);
+        }
+        named += north || south || east || west ? 1 : 0;
+    }
+    EXPECT_EQ(named, 67);
+}
+
+// A place that leads into another region lies on the side where that
+// region's point is, read off the region table by hand.
+TEST_F(AreaTable, APlaceLeadingIntoAnotherRegionLiesOnItsSide) {
+    const struct {
+        std::int32_t area;
+        const char* into;
+        int x, y;  // -1 west / north, 1 east / south, 0 either
+    } cases[] = {
+        {316, "the castle (565, 125), due north of the demon city (565, 233)", 0, -1},
+        {309, "the first village (568, 330), due south of the demon city", 0, 1},
+        {37, "the marsh (426, 227), south of the iron mine (462, 115)", 0, 1},
+        {42, "the castle (565, 125), east of the iron mine", 1, 0},
+        {33, "the iron mine (462, 115), north of the marsh (426, 227)", 0, -1},
+        {34, "the castle ruins (496, 221), east of the marsh", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.into);
+        const CAreaData& area = Area(c.area);
+        const CRegionData& home = Region(area.region);
+        if (c.x != 0) {
+            EXPECT_EQ(area.mapX < home.view.x ? -1 : area.mapX > home.view.x ? 1 : 0, c.x);
+        }
+        if (c.y != 0) {
+            EXPECT_EQ(area.mapY < home.view.y ? -1 : area.mapY > home.view.y ? 1 : 0, c.y);
+        }
+    }
+}
+
+// Whether two CP932 names point to opposite sides (one "東", the other "西",
+// or one "北", the other "南").
+bool Opposite(const std::string& a, const std::string& b) {
+    const std::string ua = Cp932ToUtf8(a);
+    const std::string ub = Cp932ToUtf8(b);
+    const auto holds = [](const std::string& name, const char* side) {
+        return name.find(Cp932ToUtf8(side)) != std::string::npos;
+    };
+    return (holds(ua, "東") && holds(ub, "西")) || (holds(ua, "西") && holds(ub, "東")) ||
+           (holds(ua, "北") && holds(ub, "南")) || (holds(ua, "南") && holds(ub, "北"));
+}
+
+// Linked rooms lie next to each other: every place laid on its region's grid
+// (not a tower floor, not a point the design gives) that a link joins to
+// other such places of its region stands one grid step (or one diagonal)
+// from at least one of them. The step is the region's smallest distance
+// between two of its places. Left out: a link between places named for
+// opposite sides ("下水道・西部" and "下水道・東部"), which lie apart, and
+// "蛇の背登山道" (117), whose one room "新世界への玄関口" (116) leads north
+// to the sea while it leads south to the village of learning.
+TEST_F(AreaTable, LinkedRoomsLieNextToEachOther) {
+    const std::set<std::int32_t> given = {5, 38, 228, 231, 305, 576, 577, 578, 579};
+    const auto onGrid = [&given](std::int32_t id) {
+        const CAreaData& area = Area(id);
+        return id < kWrittenAreas && !IsVillageRegion(area.region) && area.region != kTutorialRegion && id != 235 &&
+               !(id > 443 && id <= 543) && !given.contains(id);
+    };
+    std::map<std::int32_t, std::int32_t> step;  // by region
+    for (std::int32_t a = 0; a < kWrittenAreas; ++a)
+        for (std::int32_t b = a + 1; b < kWrittenAreas; ++b) {
+            if (!onGrid(a) || !onGrid(b) || Area(a).region != Area(b).region) continue;
+            const std::int32_t d = std::max(std::abs(Area(a).mapX - Area(b).mapX), std::abs(Area(a).mapY - Area(b).mapY));
+            auto [it, added] = step.try_emplace(Area(a).region, d);
+            if (!added) it->second = std::min(it->second, d);
+        }
+    int checked = 0;
+    for (std::int32_t id = 0; id < kWrittenAreas; ++id) {
+        if (!onGrid(id) || id == 117) continue;
+        const CAreaData& area = Area(id);
+        std::int32_t nearest = -1;
+        for (const AreaLink* link : area.links) {
+            const std::int32_t other = link->areaA == id ? link->areaB : link->areaA;
+            if (other == id || !onGrid(other) || Area(other).region != area.region) continue;
+            if (Opposite(area.name, Area(other).name)) continue;
+            const std::int32_t d = std::max(std::abs(area.mapX - Area(other).mapX), std::abs(area.mapY - Area(other).mapY));
+            nearest = nearest < 0 ? d : std::min(nearest, d);
+        }
+        if (nearest < 0) continue;
+        ++checked;
+        EXPECT_LE(nearest, step[area.region]) << id << " " << Cp932ToUtf8(area.name);
+    }
+    EXPECT_GT(checked, 400);
 }
 
 TEST_F(AreaTable, ThirtyRegionsGetTheirWarpPoints) {

@@ -136,6 +136,62 @@ TEST_F(StatusTable, KindsFlagsAndPopupsAreReadable) {
     EXPECT_EQ(kinds, (std::set<std::uint32_t>{0, 1, 2}));
 }
 
+// The record of ailments put on (74) counts every bad status a member lays
+// but the steal, which has its own record (0x8000), and the two looks at an
+// enemy kind, "見破る" and "調査", which harm nothing (0x4000).
+TEST_F(StatusTable, OnlyTheHarmfulBadStatusesCountAsAilmentsLaid) {
+    std::set<int> uncounted;
+    for (int id = 0; id < 32; ++id)
+        if ((Status(id).statusFlags & (0x4000u | 0x8000u)) != 0) uncounted.insert(id);
+    EXPECT_EQ(uncounted, (std::set<int>{29, 30, 31}));
+    EXPECT_EQ(Status(29).statusFlags & 0x4000u, 0u) << "the steal counts in its own record";
+}
+
+// Every skill level that lays "吹飛ばし" (25), by id or by mask, pushes as
+// the designed blows do: 1 to 3 seconds at a speed of 5 to 200, the row's
+// defaults standing in for the values a skill leaves open.
+TEST_F(StatusTable, EveryBlowAwayPushesForOneToThreeSeconds) {
+    constexpr std::int32_t kDefault = 0x7fffffff;
+    int laid = 0;
+    for (const CComSkillData& skill : g_ComSkillTable)
+        for (const CComSkillLevel& level : skill.levels)
+            for (const auto& [kind, effect] : level.effectParams) {
+                const std::vector<std::int32_t>& p = effect.params;
+                if (p.size() < 5) continue;
+                const bool byId = kind == 0x4 && p[0] == 25;
+                const bool byMask = kind == 0x200 && (static_cast<std::uint32_t>(p[0]) >> 25 & 1u) != 0;
+                if (!byId && !byMask) continue;
+                ++laid;
+                const std::int32_t seconds = p[3] == kDefault ? Status(25).duration : p[3];
+                const std::int32_t push = p[4] == kDefault ? Status(25).power : p[4];
+                EXPECT_GE(seconds, 1) << skill.id;
+                EXPECT_LE(seconds, 3) << skill.id;
+                EXPECT_GE(push, 5) << skill.id;
+                EXPECT_LE(push, 200) << skill.id;
+            }
+    EXPECT_GT(laid, 0);
+}
+
+// The states whose effect is their first value (the battle reads it as an
+// amount: a share, a speed-up, a cut, a heal, a light): every skill level
+// that lays one with the row's default gives it a value that does
+// something, so "神行法" quickens, "不死鳥の炎" revives, "慈愛の雫" heals,
+// "早口" shortens the charge it pays for in damage.
+TEST_F(StatusTable, EveryValueStateASkillLaysWithItsDefaultDoesSomething) {
+    constexpr std::int32_t kDefault = 0x7fffffff;
+    const std::set<int> byValue = {25, 29, 42, 43, 44, 45, 50, 51, 53, 55, 56, 58, 61, 82};
+    std::set<int> checked;
+    for (const CComSkillData& skill : g_ComSkillTable)
+        for (const CComSkillLevel& level : skill.levels)
+            for (const auto& [kind, effect] : level.effectParams) {
+                const std::vector<std::int32_t>& p = effect.params;
+                if (kind != 0x4 || p.size() < 5 || !byValue.contains(p[0]) || p[4] != kDefault) continue;
+                checked.insert(p[0]);
+                EXPECT_GT(Status(p[0]).power, 0) << "status " << p[0] << " laid by skill " << skill.id;
+            }
+    EXPECT_EQ(checked, (std::set<int>{25, 29, 43, 44, 45, 50, 51, 53, 55, 56, 58, 61, 82}));
+}
+
 // Every status a skill row puts on (one by id, or by mask bits of its block)
 // is a filled row, with a name or its own pop-up text.
 TEST_F(StatusTable, EveryStatusASkillPutsOnIsFilled) {

@@ -9,6 +9,7 @@
 #include "data/DataTables.h"
 #include "data/EnemyNames.h"
 #include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/TacticsData.h"
 #include "game/macro/MacroParamInterface.h"
@@ -394,6 +395,20 @@ TEST_F(TacticsLists, TacticsSetsNameRowsThatEvaluate) {
         check(g_EnemyTacticsTable[set], "enemy tactics set", set);
     for (std::size_t enemy = 0; enemy < g_EnemyJobTable.size(); ++enemy)
         check(g_EnemyJobTable[enemy].tactics, "enemy", enemy);
+}
+
+// The angel's six shards: each "…を未使用なら" row names its skill (461 to 466)
+// as the skill table names it and gates on that skill's power bit.
+TEST_F(TacticsLists, TheShardRowsNameTheirSkills) {
+    InitComSkillTable();
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(336 + k);
+        const std::string skill = g_ComSkillTable[static_cast<std::size_t>(461 + k)].GetText();
+        EXPECT_EQ(Condition(336 + k).name, "「" + skill + "」を未使用なら") << Utf8(Condition(336 + k).name);
+        EXPECT_EQ(Condition(336 + k).conditionType, 48);
+        EXPECT_EQ(Condition(336 + k).parameters[0], 1 << k);
+    }
+    EXPECT_EQ(Condition(341).name, "「輝く天使の片鱗」を未使用なら") << Utf8(Condition(341).name);
 }
 
 TEST_F(TacticsLists, TargetsAndControls) {

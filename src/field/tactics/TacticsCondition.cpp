@@ -416,7 +416,9 @@ std::int32_t EvaluateTacticsCondition(const TacticsSlot& rule, TacticsCandidateL
     case 45: return MoveToFront(list, RandInt(count));
     case 46: return Gate(CountInView(map, unit, true, b) >= a, count);
     case 47: return Gate(FirstOfRecordBelow(map, b, a), count);
-    case 48: return Gate((unit.usedItemBits & mask) == 0, count);
+    // The angel's shards: the gate holds while the unit has received none of
+    // the powers named (the mask the angel power writes).
+    case 48: return Gate((unit.angelPowerMask & mask) == 0, count);
     case 49: return Gate(QuestUnderway(a), count);
     default: return count;
     }

@@ -293,12 +293,10 @@ public:
     bool IsRevealed(const CMapMode& map) const;
     virtual bool IsAllied() const { return false; }
     // What the unit's conditions remember of its last action while idle:
-    // the action, the frame it started and the element bits it used, and
-    // the use items it has used (bit per item).
+    // the action, the frame it started and the element bits it used.
     std::int32_t lastAction = -1;
     std::int32_t lastActionFrame = 0;
     std::uint32_t usedElements = 0;
-    std::uint32_t usedItemBits = 0;
 
     // --- turn: one frame of the unit's fight (BattleObjTurn.cpp) ----------------------
     // Action state 1: walks into range, gathers charge, starts the action, or

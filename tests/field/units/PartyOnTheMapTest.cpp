@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/actions/body/MovementSteps.h"
+#include "battle/resolution/StatusResolution.h"
 #include "field/map/MapMode.h"
 #include "field/units/EnemyObj.h"
 #include "field/units/PlayerObj.h"
@@ -456,6 +457,27 @@ TEST_F(PartyOnTheMap, AMembersWalkSlowsWithItsStatuses) {
         g_MapMode.battleCounter = c.battle ? 0 : -33;
         EXPECT_DOUBLE_EQ(unit.GetBaseSpeed(g_MapMode), c.speed);
     }
+}
+
+// "吹飛ばし" laid with its row's defaults (as "芭蕉の扇" and "ヘッドバット" lay
+// it) pushes its target away from the one who laid it and lets it go within
+// its second: a speed of 10 falling to nothing over 60 frames carries it
+// some 160 pixels (10 x 32 / 60 a frame at first); at least two tiles here.
+TEST_F(PartyOnTheMap, ABlowAwayWithItsDefaultsPushesTheTargetAndLetsItGo) {
+    Join(kWarrior);
+    ASSERT_TRUE(game_.EnterMap(kField));
+    CBattleObj& slime = SpawnBesideTheParty();
+    ASSERT_NE(slime.active, 0);
+    const double start = slime.x;
+    ASSERT_TRUE(ResolveStatus(g_MapMode, nullptr, &UnitOf(0), slime, 25, 100, kSureStatusCode, kDefaultCoefficient,
+                              kDefaultCoefficient, kDefaultCoefficient, 0));
+    double farthest = start;
+    for (int frame = 0; frame < 90; ++frame) {
+        game_.Frame();
+        farthest = std::max(farthest, slime.x);
+    }
+    EXPECT_GE(farthest - start, 64.0);
+    EXPECT_FALSE(slime.HasStatus(25)) << "the push is over";
 }
 
 // A selected exit sends the party to it, dropping what each member was

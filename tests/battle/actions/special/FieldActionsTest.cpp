@@ -3,12 +3,15 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "battle/actions/special/FieldActions.h"
 #include "battle/actions/special/PowerActions.h"
 #include "battle/actions/special/StagedActionFixture.h"
+#include "data/DataTables.h"
 #include "field/map/MapMode.h"
+#include "field/tactics/TacticsCondition.h"
 #include "platform/Random.h"
 #include "sound/GameSound.h"
 #include "support/ScriptedDraws.h"
@@ -249,6 +252,31 @@ TEST_F(FieldActionsTest, AngelPowerEndsTheFieldActionsInsideTheWalkAndKeepsItsOw
         EXPECT_EQ(enemy.GetHP(), 100);
     }
     map->runningActions.clear();
+}
+
+// The angel takes each shard once: the power a shard gives marks the unit it
+// empowers, and that unit's "「…天使の片鱗」を未使用なら" row (336 to 341, as
+// the game fills them) closes for that shard alone.
+TEST_F(FieldActionsTest, AnAngelPowerClosesTheRowOfItsOwnShardOnly) {
+    InitTacticsConditionTable();
+    const auto open = [&](std::int32_t condition) {
+        TacticsCandidateList list{};
+        list[0] = {.unit = &enemy, .word = 0, .key = 0.0, .distance = 0.0};
+        const TacticsSlot rule{.enabled = 1, .condition = condition, .target = 1, .action = 0, .value = 1};
+        return EvaluateTacticsCondition(rule, list, 1, enemy, *map, 0) == 1;
+    };
+    for (std::int32_t condition = 336; condition <= 341; ++condition) EXPECT_TRUE(open(condition)) << condition;
+    // "紅き天使の片鱗" (461) gives bit 1, "輝く天使の片鱗" (466) bit 32, as
+    // the action table writes them.
+    const std::pair<std::int32_t, AngelPowerParams> shards[] = {{461, {0xffff2020, 1, 2}}, {466, {0xff808080, 32, 2}}};
+    for (const auto& [number, params] : shards) {
+        auto prototype = Prototype(number, kSpecialResult);
+        CAction_AngelPower power(*prototype, *map, params);
+        EXPECT_TRUE(power.ApplySpecialResult(*map, enemy, enemy, 0));
+    }
+    EXPECT_FALSE(open(336)) << "紅";
+    for (std::int32_t condition = 337; condition <= 340; ++condition) EXPECT_TRUE(open(condition)) << condition;
+    EXPECT_FALSE(open(341)) << "輝く";
 }
 
 TEST_F(FieldActionsTest, ADiscardedDarkHourGivesTheTimeStopBackAtOnce) {
