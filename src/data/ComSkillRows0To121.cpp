@@ -54,7 +54,8 @@
 //   so does a status the spear breaks 60 to 63 and 65 lay for a time (30, 45,
 //   60 seconds, as the blessings and 71, 106, 107 do); a status riding on a
 //   blow succeeds at 45,55,65 through operand 5, as the strikes do (a fixed
-//   50 on the status arrows 22 to 25); a spell's status (92's sleep, 114's
+//   50 on the status arrows 22 to 25; death by 48's pressure point 20,30,40,
+//   as death by a blade lands in the next range, "首切り"); a spell's status (92's sleep, 114's
 //   silence, 118's darkness) at 45,55,65 through operand 6, as the designed
 //   spells with a status take it. What a status row does not set is the
 //   status table's default.
@@ -92,6 +93,7 @@ constexpr PerLevel kReachGrow{4, 6, 8};
 constexpr PerLevel kCureAreaGrow{0, 2, 4};   // curing magic 77 to 81, 112
 constexpr PerLevel kHeavyPower{200, 250, 300};
 constexpr PerLevel kSuccessGrow{45, 55, 65};
+constexpr PerLevel kDeathSuccess{20, 30, 40};  // 48: death lands as by a blade ("首切り")
 constexpr PerLevel kDurationGrow{30, 45, 60};
 constexpr PerLevel kValueGrow{5, 10, 15};
 constexpr PerLevel kHealGrow{300, 400, 500};
@@ -405,7 +407,7 @@ void AddSpecialsAndFists(std::vector<ComSkillRow>& rows) {
     rows.push_back(Row(48, kAttackTechnique, kNoSide, "秘孔突き", kHpAttack | kOneStatus, ThreeLevels([](int lv) {
                            return Level(10, 40, 10, kUsersReach,
                                         Params({Attack(100, kTechniqueFlags, kWeaponElement, 0, kStabSound),
-                                                Status(11, kSuccessGrow[lv], kTechniqueKeys)}));
+                                                Status(11, kDeathSuccess[lv], kTechniqueKeys)}));
                        })));
     rows.push_back(Row(49, kAttackTechnique, kNoSide, "波動撃", kHpAttack, ThreeLevels([](int lv) {
                            return TechniqueLevel(5, 35, 10, ReachTo(kReachGrow[lv]), 100, kHeavyBlowSound);

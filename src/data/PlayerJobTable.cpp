@@ -25,8 +25,11 @@
 //   ailment where the member's own party stands (the shrine maiden's
 //   "静寂の世界", on friend and foe, gave way to "解放の癒"), nor a blow on
 //   another scale than the job's other blows (the boss's "鉄球投げ", 2500 to
-//   7500, left the pirate's line). A line starts with the plain attack of a
-//   weapon the job wears: the pirate, who wears axes, "叩っ切る".
+//   7500, left the pirate's line), nor a creature's own blow on a person
+//   (the octopus's "締め付ける", a pet's blow at the breaths' scale, gave way
+//   on the pirate's line to the plunderer's "盗む"). A line starts with the
+//   plain attack of a weapon the job wears: the pirate, who wears axes,
+//   "叩っ切る".
 // * Places: filled entry m (counted from the first filled entry) sits in
 //   column 3 * (m % 4) and row firstRow + m / 4; firstRow is 0, or 3 for
 //   戦士, whose designed entries take rows 0 to 2 and row 13. The learning
@@ -222,7 +225,7 @@ void WriteVillageJobs() {
                 22, {Once(2), Once(7), 9, 89, 404, 121, 122, 123, 126, 127, 8});
     WriteFilled(10,
                 Job(10, "海賊", {6, 0, 0, 0x30}, 0x102, 20, {1700, 45, 25}, {7200, 160, 110}, 30, 100, 5.0, 0x4f724),
-                32, {Once(2), 121, 14, 37, 89, 124, 128, 238, 16, 39, 43, 59, 15, 135, 324, 17});
+                32, {Once(2), 121, 14, 37, 89, 124, 128, 238, 16, 39, 43, 59, 15, 35, 324, 17});
     WriteFilled(11,
                 Job(11, "タコ魔術師", {7, 0, 0, 0x30}, 0x202, 20, {1200, 40, 35}, {5900, 140, 140}, 70, 100, 5.0,
                     0x4f622),

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -336,6 +337,45 @@ TEST_F(PlayerJobTable, EveryLearnedBlowHitsOnTheJobsOwnScale) {
                 if (power == 0 || strongestOther == 0) continue;
                 EXPECT_LE(power, 4 * strongestOther)
                     << "skill " << skill->id << " " << Cp932ToUtf8(skill->GetText()) << " at level " << level + 1;
+            }
+        }
+    }
+}
+
+// A pet's blow (attack flag 0x20000000: a creature's own, at the breaths'
+// scale) is learned only by a job with creatures at its side: the farmer's
+// chicken and cattle, the octopus mage, the dragon knight's dragon. (The
+// pirate learned the octopus's "締め付ける".)
+TEST_F(PlayerJobTable, OnlyAJobWithCreaturesLearnsAPetsBlow) {
+    constexpr std::int32_t kPetsBlow = 0x20000000;
+    const std::set<std::string_view> withCreatures = {"農家", "タコ魔術師", "竜騎士"};
+    for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
+        if (!IsJobRow(row)) continue;
+        if (withCreatures.contains(Job(row).GetText())) continue;  // both in CP932
+        const std::string name = Cp932ToUtf8(Job(row).GetText());
+        for (const CComSkillData* skill : LearnedCommandSkills(Job(row))) {
+            const EffectParams attack = GetSkillEffectParams(skill->levels[0], 0x1);
+            EXPECT_FALSE(attack.size() > 1 && (attack[1] & kPetsBlow) != 0)
+                << name << " learns " << Cp932ToUtf8(skill->GetText());
+        }
+    }
+}
+
+// Death by a member's skill lands at most as often as by a blade's
+// "首切り": 20, 30 and 40 percent at levels 1 to 3 (the fist's "秘孔突き"
+// killed outright 45 to 65 percent of the time).
+TEST_F(PlayerJobTable, DeathByALearnedSkillLandsNoMoreOftenThanByABlade) {
+    constexpr std::int32_t kDeath = 11;
+    constexpr std::int32_t kBladeChance[] = {20, 30, 40};
+    for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
+        if (!IsJobRow(row)) continue;
+        SCOPED_TRACE(testing::Message() << "job " << Cp932ToUtf8(Job(row).GetText()));
+        for (const CComSkillData* skill : LearnedCommandSkills(Job(row))) {
+            for (std::int32_t level = 0; level < skill->levelCount; ++level) {
+                const EffectParams status = GetSkillEffectParams(skill->levels[static_cast<std::size_t>(level)], 0x4);
+                if (status.size() < 2 || status[0] != kDeath) continue;
+                EXPECT_LE(status[1], kBladeChance[level])
+                    << Cp932ToUtf8(skill->GetText()) << " level " << level + 1;
             }
         }
     }
