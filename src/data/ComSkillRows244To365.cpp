@@ -102,12 +102,24 @@ constexpr std::int32_t kStrikeMp = 4;     // strikes: 257, 258, 267, 268, 290, 2
 constexpr std::int32_t kFlurryMp = 10;    // flurries, as 302: 303, 315, 362
 constexpr std::int32_t kCreatureMp = 6;   // creatures' special attacks, as the holds: 265, 323, 335
 constexpr std::int32_t kSpellMp = 16;     // attack spells: 262, 330, 347
-constexpr std::int32_t kHexMp = 8;        // status magic on enemies and 308, as the weapons: 253, 260, 308, 355
+constexpr std::int32_t kHexMp = 8;        // statuses on enemies and 308, as the weapons: 253, 255, 260, 308, 321, 355
+// Statuses on every enemy of an area wider than 4, twice a hex, as the
+// attack spells: 264, 289, 329, 358 ("ブラックアウト" blinds every enemy
+// within 10 to 20 for 16, where "夜の帳" blinds radius 2 for 6).
+constexpr std::int32_t kAreaHexMp = 16;
+// Taunts over an area, as "大声" (2): 269, 270.
+constexpr std::int32_t kTauntMp = 2;
+// A status on an ally at a spell's reach, as its twin "カウンターニードル"
+// (210) at its first level: 245.
+constexpr std::int32_t kAllyStatusMp = 8;
 constexpr std::int32_t kBlessingMp = 12;  // blessings on allies, as 349: 254, 301, 312
 constexpr std::int32_t kRaiseMp = 20;     // 296, as 342
 constexpr std::int32_t kBossTrickMp = 8;  // the last boss's buttons, as 359: 363, 364
-// Support specials cost nothing, as 244 and the equipment thefts; so does
-// 341, performed at once on 338's order.
+// Nothing for what a special does to its user alone, as 244 (259, 292, 298,
+// 299, 311, 317, 356, 357), for a theft-like hand on one enemy at reach 1, as
+// the equipment thefts (309, 310), for the decoy an auto skill lays every
+// second (306), for a call of followers, as 351 (353), and for 341,
+// performed at once on 338's order.
 constexpr std::int32_t kFree = 0;
 
 // Rule: charge and action time (tenths of a second) by kind of skill.
@@ -222,7 +234,7 @@ void AddEnchantmentsAndEruptions(std::vector<ComSkillRow>& rows) {
     rows.push_back(Skill(244, kSupport | kSpecial, kUserOnly, "メタルスキン", kOneStatus, OnUser(0, 25, 10),
                          Status(kHpUp, kSure, 0x10000, 999, {50, 100, 200})));
     rows.push_back(Skill(245, kSupport | kSpecial, kAllySide, "ロングカウンター", kOneStatus,
-                         SpellReach(kFree, kSelfCt, kSelfAt), Status(kPainShare, kSure, kPlainKeys, {30, 45, 60})));
+                         SpellReach(kAllyStatusMp, kSelfCt, kSelfAt), Status(kPainShare, kSure, kPlainKeys, {30, 45, 60})));
     rows.push_back(Skill(246, 0x50102, kNoSide, "レイ", kHpAttack, SpellReach(50, 130, 40),
                          Attack({16000, 20000, 24000}, kMagicFlags, kLight, 0, kSlashSound)));
     rows.push_back(ElementalWeapon(247, 5, "シャインウェポン", 8));
@@ -241,7 +253,7 @@ void AddEnchantmentsAndEruptions(std::vector<ComSkillRow>& rows) {
     rows.push_back(Skill(254, 0x50402, kAllySide, "安全確保", kOneStatus, SpellReach(kBlessingMp, kBlessingCt, kBlessingAt),
                          Status(kPhoenix, kSure, kPlainKeys, 60, {100, 1000, 100000})));
     rows.push_back(Skill(255, kSupport | kSpecial, kEnemiesOnly, "罵詈雑言", kLowStatuses,
-                         Ranged(4, kFree, kCurseCt, kCurseAt),
+                         Ranged(4, kHexMp, kCurseCt, kCurseAt),
                          Status(LowStatuses({kBerserk, kTaunt}), kSure, kPlainKeys, {15, 20, 25})));
     rows.push_back(Skill(256, 0x10102, kNoSide, "聖浄の炎", kHpAttack, SpellReach(8, 60, 20, 6),
                          Attack(5000, kMagicFlags, kUndead, 0, kHeavyBlowSound), kOneLevel));
@@ -264,7 +276,7 @@ void AddEnchantmentsAndEruptions(std::vector<ComSkillRow>& rows) {
                          Attack({130, 140, 150}, kMagicFlags, kFire | kIce | kWind | kEarth, 0, kFlashSound)));
     rows.push_back(Breath(263, "ロトンブレス", kHpDown, kSure, 0x400006, 30));
     rows.push_back(Skill(264, kSupport | kSpecial, kEnemySide, "ブラックアウト", kOneStatus,
-                         OnUser(kFree, kCurseCt, kCurseAt, kAroundUser, {10, 15, 20}),
+                         OnUser(kAreaHexMp, kCurseCt, kCurseAt, kAroundUser, {10, 15, 20}),
                          Status(kBlind, 500, kPlainKeys)));
     rows.push_back(Skill(265, kAttack | kSpecial, kNoSide, "ピッグプレス", kHpAttack,
                          Ranged(1, kCreatureMp, kBeastCt, kBeastAt, 2),
@@ -284,10 +296,10 @@ void AddHarvestsSongsAndItems(std::vector<ComSkillRow>& rows) {
                          WeaponReach(kStrikeMp, kStrikeCt, kStrikeAt),
                          Attack({150, 175, 200}, kTechniqueFlags, kPlant, 0, kSlashSound) + SpecialResult(0)));
     rows.push_back(Skill(269, kSupport | kSpecial, kEnemiesOnly, "高笑い", kOneStatus,
-                         OnUser(kFree, {25, 20, 15}, kAtOnceAt, kAroundUser, 4),
+                         OnUser(kTauntMp, {25, 20, 15}, kAtOnceAt, kAroundUser, 4),
                          Status(kTaunt, {200, 400, 999}, kPlainKeys)));
     rows.push_back(Skill(270, kSupport | kSpecial, kEnemiesOnly, "スポットライト", kOneStatus,
-                         {.mp = kFree, .ct = kShoutCt, .at = kShoutAt, .minRange = 0, .maxRange = {3, 4, 5},
+                         {.mp = kTauntMp, .ct = kShoutCt, .at = kShoutAt, .minRange = 0, .maxRange = {3, 4, 5},
                           .area = {4, 6, 8}},
                          Status(kTaunt, kSure, kPlainKeys)));
     rows.push_back(Skill(271, 0x10101, kNoSide, "剣の舞", kHpAttack | kHits | kRandomUnit, Ranged(2, 4, 20, 30, 4),
@@ -323,7 +335,7 @@ void AddHarvestsSongsAndItems(std::vector<ComSkillRow>& rows) {
 
 void AddTentaclesToTeleport(std::vector<ComSkillRow>& rows) {
     rows.push_back(Skill(289, kSupport | kSpecial, kEnemySide, "足がらめ", kOneStatus,
-                         OnUser(kFree, kCurseCt, kCurseAt, kAroundUser, {6, 8, 10}),
+                         OnUser(kAreaHexMp, kCurseCt, kCurseAt, kAroundUser, {6, 8, 10}),
                          Status(kLegInjury, {60, 80, 100}, kPlainKeys)));
     rows.push_back(Skill(290, kAttack | kTechnique, kNoSide, "タコ足", kHpAttack,
                          Ranged(kUnlimitedRange, kStrikeMp, kStrikeCt, kStrikeAt),
@@ -417,7 +429,7 @@ void AddDisarmsToTwilight(std::vector<ComSkillRow>& rows) {
     rows.push_back(Hold(319, "十字固め", LowStatuses({kParalysis, kStrengthDown})));
     rows.push_back(FieldEffectRow(320, 0x20402, "大寒波", FieldLayout(24), {0x63200, 0x64B00, 0x66400}, kThreeLevels));
     rows.push_back(Skill(321, kSupport | kSpecial, kEnemySide, "悪臭", kOneStatus,
-                         OnUser(kFree, kCurseCt, kCurseAt, kAroundUser, 3), Status(kSilence, 50, kPlainKeys)));
+                         OnUser(kHexMp, kCurseCt, kCurseAt, kAroundUser, 3), Status(kSilence, 50, kPlainKeys)));
     // Launched units come by the summon kind; level 3 calls index 0.
     rows.push_back(Skill(322, kSupport | kSpecial, kUserOnly, "オプション射出", kSummon,
                          {.mp = 0, .ct = 30, .at = 10, .minRange = 0, .maxRange = {3, 2, 3}},
@@ -440,7 +452,7 @@ void AddDisarmsToTwilight(std::vector<ComSkillRow>& rows) {
                          Params({Attack(100, kTechniqueFlags, kWeaponElement, 0, kBluntSound),
                                  Status(kDeath, kSure, kTechniqueKeys)})));
     rows.push_back(Skill(329, kSupport | kSpecial, kEnemySide, "呪いの殻", kOneStatus,
-                         SpellReach(kFree, kCurseCt, kCurseAt, {4, 8, 16}),
+                         SpellReach(kAreaHexMp, kCurseCt, kCurseAt, {4, 8, 16}),
                          Status(kCurseShell, kSure, kPlainKeys, {30, 90, 240})));
     rows.push_back(Skill(330, 0x70102, kNoSide, "トワイライト", kHpAttack | kLowStatuses,
                          SpellReach(kSpellMp, kSpellCt, kSpellAt, 3),
@@ -517,7 +529,7 @@ void AddCheersOrdersAndBossTricks(std::vector<ComSkillRow>& rows) {
     rows.push_back(Skill(357, kSupport | kSpecial, kUserOnly, "マインドバースト", kMpRecovery,
                          OnUser(kFree, kQuickCt, kQuickAt), Recover({16, 32, 64}, kMpRecoveryFlags)));
     rows.push_back(Skill(358, kSupport | kSpecial, kEnemySide, "禁止令", kOneStatus,
-                         SpellReach(kFree, kCurseCt, kCurseAt, {2, 4, 8}),
+                         SpellReach(kAreaHexMp, kCurseCt, kCurseAt, {2, 4, 8}),
                          Status(kForbiddance, kSure, kPlainKeys, {30, 45, 60})));
     rows.push_back(FieldEffectRow(359, kSupport | kSpecial, "8ビットの記憶", OnUser(8, 5, 45), 0x8000000, kOneLevel));
     rows.push_back(Skill(360, kSupport | kSpecial, kEnemySide, "838861枚", kHpChange, SpellReach(12, 55, 55),

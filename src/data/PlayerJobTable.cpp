@@ -9,7 +9,10 @@
 // * Skills: the job's own list of command skills (its "line", below) in order,
 //   then, for the entries past the line, the shared auto skills in order
 //   (HP, MP, strength, magic, hit, evasion, defence, speed, critical, ...)
-//   that the line does not name already.
+//   that the line does not name already. A job without MP skips those that
+//   work through MP or 魔力 ("MPアップ", "魔力アップ", "魔力の刃"): the mobile
+//   suit (MP 0, 魔力 5) would gain nothing by them; its line ends with its
+//   own "強制廃熱機構", a third off the HP its techniques cost.
 // * A line holds what a member can use: no summon (a summon calls enemies,
 //   hostile to the party that called them: the farmer's pruning "剪定" gave
 //   way to the sickle "必殺のカマ", the barbarian's howl "遠吠え" to the roar
@@ -18,7 +21,15 @@
 //   skill the job's MP cannot pay, unless it sits below "MPアップ": the
 //   winged class (MP 80) casts "エンジェルフェザー" (MP 100), the black mage
 //   (MP 70) "メテオストライク" (MP 90), once MPアップ has raised its MP by 30
-//   percent, so each sits under it.
+//   percent, so each sits under it. Nor does it hold a skill that lays an
+//   ailment where the member's own party stands (the shrine maiden's
+//   "静寂の世界", on friend and foe, gave way to "解放の癒"), nor a blow on
+//   another scale than the job's other blows (the boss's "鉄球投げ", 2500 to
+//   7500, left the pirate's line), nor a creature's own blow on a person
+//   (the octopus's "締め付ける", a pet's blow at the breaths' scale, gave way
+//   on the pirate's line to the plunderer's "盗む"). A line starts with the
+//   plain attack of a weapon the job wears: the pirate, who wears axes,
+//   "叩っ切る".
 // * Places: filled entry m (counted from the first filled entry) sits in
 //   column 3 * (m % 4) and row firstRow + m / 4; firstRow is 0, or 3 for
 //   戦士, whose designed entries take rows 0 to 2 and row 13. The learning
@@ -54,6 +65,8 @@ constexpr std::int32_t kUnbuyable = 99999;
 constexpr std::int32_t kAutoSkillBase = 2048;
 constexpr std::int32_t kBreedingAutoSkill = 17;
 constexpr std::int32_t kMpUp = kAutoSkillBase + 1;
+// "強制廃熱機構": a third off the HP a skill costs.
+constexpr std::int32_t kForcedCooling = kAutoSkillBase + 124;
 // The column rule of the places above.
 constexpr int kTreeColumns = 4;
 constexpr int kTreeColumnStep = 3;
@@ -73,6 +86,9 @@ LineSkill Once(std::int32_t skill) { return {skill, 1}; }
 // Auto skills every job can learn once its own line is used up (all have
 // three levels).
 constexpr std::array kSharedAutoSkills = {0, 1, 2, 3, 4, 5, 6, 63, 61, 64, 89, 48, 111, 112, 49, 46, 57, 13, 22, 7};
+// Those that work through MP or 魔力: "MPアップ", "魔力アップ", "魔力の刃".
+// A job without MP has next to no 魔力 either, and learns none of them.
+constexpr std::array kMagicAutoSkills = {1, 3, 49};
 
 std::int32_t FilledCost(std::int32_t treeRow, std::int32_t jobLevel) { return 20 * (treeRow + 1) + 2 * jobLevel; }
 
@@ -88,10 +104,11 @@ JobSkillListing FilledEntry(const LineSkill& skill, std::int32_t column, std::in
 
 // `count` entries by the rule at the head of the file, after `before`.
 std::vector<JobSkillListing> FillTree(std::vector<JobSkillListing> before, Line line, std::size_t count,
-                                      std::int32_t jobLevel, std::int32_t firstRow) {
+                                      std::int32_t jobLevel, std::int32_t firstRow, bool hasMp) {
     const std::vector<LineSkill> lineSkills(line);
     std::vector<std::int32_t> shared;
     for (const std::int32_t autoSkill : kSharedAutoSkills) {
+        if (!hasMp && std::ranges::find(kMagicAutoSkills, autoSkill) != kMagicAutoSkills.end()) continue;
         const std::int32_t id = kAutoSkillBase + autoSkill;
         if (std::ranges::none_of(lineSkills, [id](const LineSkill& s) { return s.id == id; })) shared.push_back(id);
     }
@@ -116,7 +133,7 @@ void Write(std::size_t row, const PlayerJobDefinition& definition, std::span<con
 
 // A job whose whole tree follows the rule.
 void WriteFilled(std::size_t row, const PlayerJobDefinition& definition, std::size_t entries, Line line) {
-    Write(row, definition, FillTree({}, line, entries, definition.jobLevel, 0));
+    Write(row, definition, FillTree({}, line, entries, definition.jobLevel, 0, definition.baseMp > 0));
 }
 
 // Columns: id, name, picture (sheet, x, y, cell word), sex and class, job
@@ -147,7 +164,7 @@ void WriteWarrior() {
         {12, 0, 2, {20, 80, 160}, 11},
     };
     tree = FillTree(std::move(tree), {13, Once(5), 8, 9, 10, 14, 15, 16, 17, 42, 43, 56, 89}, 19, warrior.jobLevel,
-                    kWarriorFirstFilledRow);
+                    kWarriorFirstFilledRow, true);
     tree.push_back({156, 8, 13, {kUnbuyable, kNone, kNone}, -2});
     Write(0, warrior, tree);
 }
@@ -182,7 +199,7 @@ void WriteFirstJobs() {
     // The farmer's last entry is the breeding skill "品種改良": its level is
     // the farm's production level, which decides the crops the farm grows.
     std::vector<JobSkillListing> farmer =
-        FillTree({}, {Once(4), Once(28), Once(30), 90, 91, 45, 46, 267, 268, 17, Once(163), 92}, 24, 0, 0);
+        FillTree({}, {Once(4), Once(28), Once(30), 90, 91, 45, 46, 267, 268, 17, Once(163), 92}, 24, 0, 0, true);
     farmer.back().skillId = kAutoSkillBase + kBreedingAutoSkill;
     Write(3,
           Job(3, "農家", {1, 128, 0, 0x5000020}, 0x200, 0, {50, 10, 16}, {5500, 135, 180}, 100, 100, 4.0, 0x5d430),
@@ -208,7 +225,7 @@ void WriteVillageJobs() {
                 22, {Once(2), Once(7), 9, 89, 404, 121, 122, 123, 126, 127, 8});
     WriteFilled(10,
                 Job(10, "海賊", {6, 0, 0, 0x30}, 0x102, 20, {1700, 45, 25}, {7200, 160, 110}, 30, 100, 5.0, 0x4f724),
-                32, {Once(0), 121, 14, 37, 89, 124, 128, 238, 314, 16, 39, 43, 59, 15, 135, 324, 17});
+                32, {Once(2), 121, 14, 37, 89, 124, 128, 238, 16, 39, 43, 59, 15, 35, 324, 17});
     WriteFilled(11,
                 Job(11, "タコ魔術師", {7, 0, 0, 0x30}, 0x202, 20, {1200, 40, 35}, {5900, 140, 140}, 70, 100, 5.0,
                     0x4f622),
@@ -239,7 +256,7 @@ void WriteLaterJobs() {
     WriteFilled(19,
                 Job(19, "巫女", {11, 128, 0, 0x20}, 0x203, 40, {3300, 75, 75}, {5200, 135, 145}, 70, 100, 4.0,
                     0x5d430),
-                30, {Once(4), 72, 73, 222, 187, 403, 207, 215, 153, 154, 74, 75, 77, 170, 172});
+                30, {Once(4), 72, 73, 222, 187, 403, 207, 215, 153, 154, 74, 75, 77, 80, 172});
     WriteFilled(20,
                 Job(20, "竜騎士", {12, 0, 0, 0x30}, 0x102, 50, {5000, 150, 105}, {5700, 185, 125}, 40, 100, 7.0,
                     0x4d622),
@@ -253,7 +270,8 @@ void WriteLastJobs() {
                 32, {Once(3), Once(186), kMpUp, 176, 19, 20, 252, 21, 26, 104, 96, 100, 110, 369, 162});
     WriteFilled(22,
                 Job(22, "機動戦士", {14, 0, 0, 0x20}, 0x7, 55, {6500, 150, 5}, {6600, 160, 5}, 0, 100, 4.0, 0x80024),
-                16, {Once(4), 386, 387, 388, 389, 390, 391, Once(397), Once(393), Once(394), Once(395), Once(396)});
+                16, {Once(4), 386, 387, 388, 389, 390, 391, Once(397), Once(393), Once(394), Once(395), Once(396),
+                     Once(kForcedCooling)});
     WriteFilled(23,
                 Job(23, "着飾り家", {13, 128, 0, 0x1000020}, 0x200, 55, {3800, 75, 75}, {4000, 80, 80}, 50, 100, 4.0,
                     0x5f421),

@@ -416,7 +416,7 @@ TEST(ComSkillRows0To121, CostsWaitsAndReachMoveByTheStatedSteps) {
     const std::set<Triple> mpFalls = {{5, 4, 3}, {10, 8, 6}, {20, 16, 12}, {2, 1, 0}, {12, 9, 6}};
     // CT falls; 86's 55, 45, 35 and 88's 20, 20, 40 are given in full.
     const std::set<Triple> ctSteps = {{25, 20, 15}, {40, 30, 20}, {130, 90, 50}, {55, 45, 35}, {20, 20, 40}};
-    const std::set<Triple> reachSteps = {{4, 6, 8}, {4, 8, 16}};
+    const std::set<Triple> reachSteps = {{4, 6, 8}};
     const std::set<Triple> areaSteps = {{0, 2, 4}, {1, 1, 2}};  // 16's 1, 1, 2 is given in full
     for (const ComSkillRow& row : Rows()) {
         if (row.levels.size() != 3) continue;
@@ -443,9 +443,6 @@ TEST(ComSkillRows0To121, CostsWaitsAndReachMoveByTheStatedSteps) {
     EXPECT_EQ(Column(RowOf(82), &ComSkillLevelRow::chargeTime), (Triple{130, 90, 50}));
     for (int id : {77, 78, 79, 80, 81, 112})
         EXPECT_EQ(Column(RowOf(id), &ComSkillLevelRow::areaSize), (Triple{0, 2, 4})) << id;
-    const ComSkillRow& miracle = RowOf(76);
-    EXPECT_TRUE(Column(miracle, &ComSkillLevelRow::maxRange) == (Triple{4, 8, 16}) ||
-                Column(miracle, &ComSkillLevelRow::areaSize) == (Triple{4, 8, 16}));
 }
 
 TEST(ComSkillRows0To121, CuresAndStatusesNameTheListedStatuses) {
@@ -487,7 +484,7 @@ TEST(ComSkillRows0To121, HealsGoByWhoHeals) {
         std::int32_t operand;
     } cases[] = {
         {72, 0x8, {300, 300, 300}, 6},    {73, 0x8, {600, 600, 600}, 6},    {74, 0x8, {1200, 1200, 1200}, 6},
-        {75, 0x8, {300, 400, 500}, 6},    {76, 0x8, {1200, 1200, 1200}, 6}, {17, 0x8, {300, 400, 500}, 5},
+        {75, 0x8, {300, 400, 500}, 6},    {76, 0x8, {2400, 2400, 2400}, 6}, {17, 0x8, {300, 400, 500}, 5},
         {53, 0x8, {300, 400, 500}, 5},    {91, 0x8, {300, 400, 500}, 5},    {54, 0x10, {10, 15, 20}, 0},
     };
     for (const auto& c : cases) {
@@ -498,6 +495,40 @@ TEST(ComSkillRows0To121, HealsGoByWhoHeals) {
             EXPECT_EQ(heal[0], c.amounts[lv]) << "level " << lv + 1;
             EXPECT_EQ(heal[1] & 0xff, c.operand) << "level " << lv + 1;
         }
+    }
+}
+
+// "奇跡" is the strongest single heal: at every level it heals more than any
+// other heal of one target in these rows (救い's 1200 the next), at no less
+// reach than 救い.
+TEST(ComSkillRows0To121, AMiracleIsTheStrongestSingleHeal) {
+    const ComSkillRow& miracle = RowOf(76);
+    for (std::size_t lv = 0; lv < 3; ++lv) {
+        EXPECT_EQ(Params(miracle, lv, 0x8).at(0), 2400) << "level " << lv + 1;
+        EXPECT_GE(miracle.levels[lv].maxRange, RowOf(74).levels[lv].maxRange) << "level " << lv + 1;
+        for (const ComSkillRow& row : Rows()) {
+            if (row.id == 76 || !(row.effectMask & 0x8) || lv >= row.levels.size()) continue;
+            if (row.levels[lv].areaSize != 0) continue;
+            EXPECT_LT(Params(row, lv, 0x8).at(0), 2400) << Utf8(row.name) << " level " << lv + 1;
+        }
+    }
+}
+
+// A spell lays its status through the spell's chance code (6), as the
+// designed spells with a status do; a blow through the strikes' 5.
+TEST(ComSkillRows0To121, ASpellsStatusTakesTheSpellsChanceCode) {
+    const struct {
+        int id;
+        std::int32_t code;
+    } cases[] = {{92, 6}, {114, 6}, {118, 6}, {11, 5}, {12, 5}, {42, 5}, {70, 5}};
+    for (const auto& c : cases)
+        for (std::size_t lv = 0; lv < 3; ++lv)
+            EXPECT_EQ(Params(RowOf(c.id), lv, 0x4).at(2) & 0xff, c.code) << Utf8(RowOf(c.id).name);
+    for (const ComSkillRow& row : Rows()) {
+        if (ClassMedium(row) != 2 || !(row.effectMask & 0x4)) continue;
+        const auto status = Params(row, 0, 0x4);
+        if (status.at(1) == 100) continue;  // a sure status takes no contest
+        EXPECT_EQ(status.at(2) & 0xff, 6) << Utf8(row.name);
     }
 }
 

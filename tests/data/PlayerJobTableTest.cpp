@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -13,6 +15,7 @@
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/JobData.h"
+#include "game/catalogue/StatusData.h"
 #include "platform/Cp932.h"
 #include "support/CatalogueFixture.h"
 
@@ -29,6 +32,7 @@ constexpr int kLastTreeRow = 13;
 class PlayerJobTable : public ::testing::Test {
 protected:
     void SetUp() override {
+        InitStatusTable();
         InitAutoSkillTable();
         InitComSkillTable();
         InitPlayerJobTable();
@@ -252,6 +256,195 @@ TEST_F(PlayerJobTable, EveryLearnedSkillWorksForItsMember) {
             const std::int32_t mp = belowMpUp ? job.baseMp * 130 / 100 : job.baseMp;
             EXPECT_LE(cost, mp) << "MP the job cannot pay";
         }
+    }
+}
+
+// The statuses one level of a skill lays: the one status of kind 0x4 and
+// those of the three masks (statuses 0 to 31, 32 to 63, 64 to 95).
+std::vector<std::int32_t> LaidStatuses(const CComSkillLevel& level) {
+    std::vector<std::int32_t> laid;
+    const EffectParams one = GetSkillEffectParams(level, 0x4);
+    if (!one.empty()) laid.push_back(one[0]);
+    const std::pair<std::uint64_t, std::int32_t> masks[] = {{0x200, 0}, {0x400, 32}, {0x10000, 64}};
+    for (const auto& [kind, first] : masks) {
+        const EffectParams params = GetSkillEffectParams(level, kind);
+        if (params.empty()) continue;
+        for (std::int32_t bit = 0; bit < 32; ++bit)
+            if ((static_cast<std::uint32_t>(params[0]) >> bit & 1u) != 0) laid.push_back(first + bit);
+    }
+    return laid;
+}
+
+bool IsAilment(std::int32_t status) {
+    return status >= 0 && status < kStatusCount &&
+           g_StatusTable[static_cast<std::size_t>(status)].Kind() == CStatusData::kBadKind;
+}
+
+// The command skills of a job's tree, with their entries.
+std::vector<const CComSkillData*> LearnedCommandSkills(const CPlayerJobData& job) {
+    std::vector<const CComSkillData*> skills;
+    for (const JobSkillEntry& e : job.skills)
+        if (e.skillId < kFirstAutoSkill) skills.push_back(&g_ComSkillTable[static_cast<std::size_t>(e.skillId)]);
+    return skills;
+}
+
+// A member's skill lays no ailment where its own party stands: what lays one
+// aims at the enemies' side alone, never at friend and foe alike (a shrine
+// maiden's "静寂の世界" put her own party to sleep around her).
+TEST_F(PlayerJobTable, NoLearnedSkillLaysAnAilmentOnTheMembersOwnSide) {
+    constexpr std::uint64_t kFriendAndFoe = 0x80000;
+    for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
+        if (!IsJobRow(row)) continue;
+        SCOPED_TRACE(testing::Message() << "job " << Cp932ToUtf8(Job(row).GetText()));
+        for (const CComSkillData* skill : LearnedCommandSkills(Job(row))) {
+            const bool othersOnly = (skill->targetRule & CComSkillData::kSideBits) == CComSkillData::kSideEnemies &&
+                                    (skill->effectMask & kFriendAndFoe) == 0;
+            for (std::int32_t level = 0; level < skill->levelCount; ++level)
+                for (const std::int32_t status : LaidStatuses(skill->levels[static_cast<std::size_t>(level)]))
+                    EXPECT_TRUE(!IsAilment(status) || othersOnly)
+                        << "skill " << skill->id << " " << Cp932ToUtf8(skill->GetText()) << " lays "
+                        << Cp932ToUtf8(g_StatusTable[static_cast<std::size_t>(status)].GetText())
+                        << " on the member's own side";
+        }
+    }
+}
+
+// A blow that swings the member's weapon hits on the scale of the job's other
+// weapon blows: at each level its power (per hit) is at most four times the
+// strongest of the others ("鉄球投げ", a boss's throw of 2500 to 7500, beside
+// a pirate's 100 to 300). A blow paid in HP is left out: the mobile suit's
+// designed "オーバーヒート" (600 to 1000) costs 9999 HP and its user's arm.
+TEST_F(PlayerJobTable, EveryLearnedBlowHitsOnTheJobsOwnScale) {
+    constexpr std::uint64_t kHpAttack = 0x1;
+    constexpr std::int32_t kWeaponCounts = 0x1000;
+    constexpr std::uint64_t kHpCost = std::uint64_t{1} << 32;
+    for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
+        if (!IsJobRow(row)) continue;
+        SCOPED_TRACE(testing::Message() << "job " << Cp932ToUtf8(Job(row).GetText()));
+        const std::vector<const CComSkillData*> skills = LearnedCommandSkills(Job(row));
+        const auto weaponPower = [](const CComSkillData& skill, std::int32_t level) -> std::int32_t {
+            if ((skill.effectMask & kHpAttack) == 0 || (skill.effectMask & kHpCost) != 0 || level >= skill.levelCount)
+                return 0;
+            const EffectParams attack = GetSkillEffectParams(skill.levels[static_cast<std::size_t>(level)], kHpAttack);
+            return attack.size() > 1 && (attack[1] & kWeaponCounts) != 0 ? attack[0] : 0;
+        };
+        for (std::int32_t level = 0; level < 3; ++level) {
+            for (const CComSkillData* skill : skills) {
+                const std::int32_t power = weaponPower(*skill, level);
+                std::int32_t strongestOther = 0;
+                for (const CComSkillData* other : skills)
+                    if (other != skill) strongestOther = std::max(strongestOther, weaponPower(*other, level));
+                if (power == 0 || strongestOther == 0) continue;
+                EXPECT_LE(power, 4 * strongestOther)
+                    << "skill " << skill->id << " " << Cp932ToUtf8(skill->GetText()) << " at level " << level + 1;
+            }
+        }
+    }
+}
+
+// A pet's blow (attack flag 0x20000000: a creature's own, at the breaths'
+// scale) is learned only by a job with creatures at its side: the farmer's
+// chicken and cattle, the octopus mage, the dragon knight's dragon. (The
+// pirate learned the octopus's "締め付ける".)
+TEST_F(PlayerJobTable, OnlyAJobWithCreaturesLearnsAPetsBlow) {
+    constexpr std::int32_t kPetsBlow = 0x20000000;
+    const std::set<std::string_view> withCreatures = {"農家", "タコ魔術師", "竜騎士"};
+    for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
+        if (!IsJobRow(row)) continue;
+        if (withCreatures.contains(Job(row).GetText())) continue;  // both in CP932
+        const std::string name = Cp932ToUtf8(Job(row).GetText());
+        for (const CComSkillData* skill : LearnedCommandSkills(Job(row))) {
+            const EffectParams attack = GetSkillEffectParams(skill->levels[0], 0x1);
+            EXPECT_FALSE(attack.size() > 1 && (attack[1] & kPetsBlow) != 0)
+                << name << " learns " << Cp932ToUtf8(skill->GetText());
+        }
+    }
+}
+
+// Death by a member's skill lands at most as often as by a blade's
+// "首切り": 20, 30 and 40 percent at levels 1 to 3 (the fist's "秘孔突き"
+// killed outright 45 to 65 percent of the time).
+TEST_F(PlayerJobTable, DeathByALearnedSkillLandsNoMoreOftenThanByABlade) {
+    constexpr std::int32_t kDeath = 11;
+    constexpr std::int32_t kBladeChance[] = {20, 30, 40};
+    for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
+        if (!IsJobRow(row)) continue;
+        SCOPED_TRACE(testing::Message() << "job " << Cp932ToUtf8(Job(row).GetText()));
+        for (const CComSkillData* skill : LearnedCommandSkills(Job(row))) {
+            for (std::int32_t level = 0; level < skill->levelCount; ++level) {
+                const EffectParams status = GetSkillEffectParams(skill->levels[static_cast<std::size_t>(level)], 0x4);
+                if (status.size() < 2 || status[0] != kDeath) continue;
+                EXPECT_LE(status[1], kBladeChance[level])
+                    << Cp932ToUtf8(skill->GetText()) << " level " << level + 1;
+            }
+        }
+    }
+}
+
+// A skill costs by what it does: one that lays an ailment on the enemies of
+// an area costs MP at every level ("ブラックアウト", a sure blind on every
+// enemy within 10 to 20, cost nothing beside "夜の帳"'s 6 MP for radius 2;
+// "スポットライト" and "高笑い", taunts over an area, nothing beside
+// "大声"'s 2).
+TEST_F(PlayerJobTable, AnAilmentOverAnAreaIsNeverFree) {
+    for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
+        if (!IsJobRow(row)) continue;
+        SCOPED_TRACE(testing::Message() << "job " << Cp932ToUtf8(Job(row).GetText()));
+        for (const CComSkillData* skill : LearnedCommandSkills(Job(row))) {
+            for (std::int32_t level = 0; level < skill->levelCount; ++level) {
+                const CComSkillLevel& l = skill->levels[static_cast<std::size_t>(level)];
+                if (l.areaSize <= 0 || l.areaShape > 1 || !std::ranges::any_of(LaidStatuses(l), IsAilment))
+                    continue;
+                EXPECT_GT(l.mpCost, 0) << "skill " << skill->id << " " << Cp932ToUtf8(skill->GetText())
+                                       << " level " << level + 1;
+            }
+        }
+    }
+}
+
+// Every auto skill a member learns does something for its job: those that
+// work through MP or 魔力 ("MPアップ", "魔力アップ", "魔力の刃") only for a
+// job with MP, and a job whose techniques cost HP learns "強制廃熱機構", which
+// takes a third off those costs.
+TEST_F(PlayerJobTable, EveryLearnedAutoSkillDoesSomethingForTheJob) {
+    constexpr std::int32_t kMagicWorkers[] = {kFirstAutoSkill + 1, kFirstAutoSkill + 3, kFirstAutoSkill + 49};
+    constexpr std::int32_t kForcedCooling = kFirstAutoSkill + 124;
+    constexpr std::uint64_t kHpCost = std::uint64_t{1} << 32;
+    for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
+        if (!IsJobRow(row)) continue;
+        const CPlayerJobData& job = Job(row);
+        SCOPED_TRACE(testing::Message() << "job " << Cp932ToUtf8(job.GetText()));
+        const auto learns = [&job](std::int32_t id) {
+            return std::ranges::any_of(job.skills, [id](const JobSkillEntry& e) { return e.skillId == id; });
+        };
+        for (const std::int32_t id : kMagicWorkers) {
+            if (job.baseMp == 0) {
+                EXPECT_FALSE(learns(id)) << Cp932ToUtf8(SkillName(id)) << " without MP";
+            }
+        }
+        const std::vector<const CComSkillData*> skills = LearnedCommandSkills(job);
+        const auto costsHp = [](const CComSkillData* s) { return (s->effectMask & kHpCost) != 0; };
+        const std::size_t hpCosting = static_cast<std::size_t>(std::ranges::count_if(skills, costsHp));
+        EXPECT_EQ(learns(kForcedCooling), hpCosting * 2 > skills.size())
+            << hpCosting << " of " << skills.size() << " techniques cost HP";
+    }
+}
+
+// A job's first entry, its default tactics slot, strikes with a weapon the
+// job wears: the plain attacks of the sword, lance, axe and bow (schools 1
+// to 4) only for a job whose equipment holds that kind ("海賊" wears no
+// sword, and its first entry was "切り裂く").
+TEST_F(PlayerJobTable, TheFirstEntryStrikesWithAWeaponTheJobWears) {
+    for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
+        if (!IsJobRow(row)) continue;
+        const CPlayerJobData& job = Job(row);
+        const std::int32_t first = job.skills.front().skillId;
+        if (first >= kFirstAutoSkill) continue;
+        const CComSkillData& skill = g_ComSkillTable[static_cast<std::size_t>(first)];
+        const std::uint32_t school = skill.skillClass >> 16 & 0xff;
+        if (school < 1 || school > 4) continue;
+        EXPECT_NE(static_cast<std::uint32_t>(job.equipmentMask) & (1u << (school - 1)), 0u)
+            << Cp932ToUtf8(job.GetText()) << " starts with " << Cp932ToUtf8(skill.GetText());
     }
 }
 

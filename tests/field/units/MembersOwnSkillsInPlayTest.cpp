@@ -1,0 +1,108 @@
+// What a member's own learned skills do to its party on the running game's
+// field, with the game's own tables: a shrine maiden casting what she learns
+// beside her party lays no ailment on it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "battle/core/Action.h"
+#include "battle/core/ActionFactory.h"
+#include "field/map/MapMode.h"
+#include "field/units/EnemyObj.h"
+#include "field/units/PlayerObj.h"
+#include "game/catalogue/CatalogueTables.h"
+#include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/JobData.h"
+#include "game/catalogue/StatusData.h"
+#include "platform/Cp932.h"
+#include "support/CatalogueFixture.h"
+#include "support/CreatedActions.h"
+#include "support/GameHarness.h"
+
+namespace qm {
+namespace members_own_skills_in_play {
+
+constexpr std::int32_t kField = 5;
+constexpr std::int32_t kWarrior = 0;
+constexpr std::int32_t kShrineMaiden = 19;
+constexpr std::int32_t kSlime = 0;
+constexpr std::int32_t kFirstAutoSkill = 2048;
+constexpr int kPartySize = 3;
+// The effect kinds that lay statuses: one status, and the masks of 0 to 31,
+// 32 to 63 and 64 to 95.
+constexpr std::uint64_t kLaysStatuses = 0x4 | 0x200 | 0x400 | 0x10000;
+
+class MembersOwnSkillsInPlay : public ::testing::Test {
+protected:
+    void TearDown() override {
+        test::ClearCreatedActions();
+        test::ResetGlobals();
+    }
+    static CPlayerObj& Unit(int slot) { return dynamic_cast<CPlayerObj&>(g_MapMode.Unit(slot)); }
+    static bool Running(const CBattleObj& actor) {
+        for (const auto& action : g_MapMode.runningActions)
+            if (action != nullptr && action->actor == &actor) return true;
+        return false;
+    }
+    // A slime `tiles` tiles east of member 0, once it has appeared.
+    CEnemyObj* SpawnSlime(int tiles) {
+        const std::int32_t x = static_cast<std::int32_t>(Unit(0).x) / 32 + tiles;
+        const std::int32_t y = static_cast<std::int32_t>(Unit(0).y) / 32;
+        const std::int32_t slot = g_MapMode.SpawnEnemy(kSlime, x, y, 0, false, true, true);
+        if (slot < 0 || slot >= kEnemyUnitCount) return nullptr;
+        auto* slime = dynamic_cast<CEnemyObj*>(g_MapMode.unitTable[static_cast<std::size_t>(kFirstEnemySlot + slot)]);
+        for (int frame = 0; frame < 120 && slime != nullptr && slime->active == 0; ++frame) game_.Frame();
+        return slime != nullptr && slime->active != 0 ? slime : nullptr;
+    }
+    // The ailments (statuses of the bad kind) `unit` holds, by name.
+    static std::string Ailments(const CPlayerObj& unit) {
+        std::string names;
+        for (std::int32_t status = 0; status < kStatusCount; ++status) {
+            const CStatusData& record = g_StatusTable[static_cast<std::size_t>(status)];
+            if (record.Kind() == CStatusData::kBadKind && unit.HasStatus(status))
+                names += Cp932ToUtf8(record.GetText()) + " ";
+        }
+        return names;
+    }
+
+    test::GameHarness game_;
+    test::CatalogueSnapshot catalogue_;
+    CEnemyObj* slime_ = nullptr;
+};
+
+// The shrine maiden (member 0) casts every skill of her tree that lays a
+// status, at its highest level, three times as her tactics would aim it: at
+// a slime three tiles east for a skill of the enemies' side, else on
+// herself, with two warriors beside her. Afterwards no member of her party
+// holds an ailment. ("静寂の世界", which laid 睡眠, 麻痺 and 沈黙 on friend
+// and foe within 6 of her, put her own party to sleep.)
+TEST_F(MembersOwnSkillsInPlay, AShrineMaidensSkillsLayNoAilmentOnHerParty) {
+    ASSERT_TRUE(game_.StartOnMap(kField, {kShrineMaiden, kWarrior, kWarrior}));
+    CPlayerObj& maiden = Unit(0);
+    int cast = 0;
+    for (const JobSkillEntry& entry : g_PlayerJobTable[kShrineMaiden].skills) {
+        if (entry.skillId >= kFirstAutoSkill) continue;
+        const CComSkillData& skill = g_ComSkillTable[static_cast<std::size_t>(entry.skillId)];
+        if ((skill.effectMask & kLaysStatuses) == 0) continue;
+        SCOPED_TRACE(testing::Message() << "skill " << skill.id << " " << Cp932ToUtf8(skill.GetText()));
+        const bool atEnemies = (skill.targetRule & CComSkillData::kSideBits) == CComSkillData::kSideEnemies;
+        for (int time = 0; time < 3; ++time) {
+            std::int32_t target = maiden.index;
+            if (atEnemies) {
+                if (slime_ == nullptr || slime_->active == 0 || slime_->GetHP() <= 0) slime_ = SpawnSlime(3);
+                ASSERT_NE(slime_, nullptr);
+                target = slime_->index;
+            }
+            ASSERT_NE(CreateAction(g_MapMode, &maiden, skill.id, skill.levelCount, target, 0, 0, 0), nullptr);
+            for (int frame = 0; frame < 600 && Running(maiden); ++frame) game_.Frame();
+            ASSERT_FALSE(Running(maiden));
+        }
+        ++cast;
+        for (int slot = 0; slot < kPartySize; ++slot) EXPECT_EQ(Ailments(Unit(slot)), "") << "member " << slot;
+    }
+    EXPECT_GE(cast, 5) << "her tree lays statuses with several skills";
+}
+
+}  // namespace members_own_skills_in_play
+}  // namespace qm
