@@ -238,6 +238,7 @@
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ElementBits.h"
 #include "game/catalogue/EnemyJobData.h"
+#include "game/catalogue/RareInfoData.h"
 
 namespace qm {
 namespace {
@@ -1200,6 +1201,8 @@ enum class Suits {
     Shore,          // walks where it can be knocked into the water
     Dragon,         // felled by the dragon knight's killer skill, once the knight is about
     Placed,         // stands on the party's side
+    HasArms,        // an arm to wound: no plant, soft body, fish, nor a floating or carved thing of matter
+    Sung,           // met late enough that the party's singer is about to sing it into a state
 };
 
 // A special-drop condition type, how many rows carry it, whom it suits and
@@ -1217,6 +1220,12 @@ constexpr std::int32_t kKillElement = 42, kJobInParty = 17, kKillDamage = 54, kM
 constexpr std::int32_t kDragonKiller = 183, kDragonKnightLevel = 50;  // the dragon knight's skill, job level
 constexpr std::int32_t kHpLossOptions = 0xff00;  // map options: the ground takes HP
 constexpr std::int32_t kChainCount = 5;
+// Statuses a party lays on an enemy: "腕負傷" (status 8) by its techniques;
+// "我慢" and "怒り" (42 and 44, bits 10 and 12 of the statuses from 32) by the
+// songs of sorrow and passion, which the dresser (job level 55) sings.
+constexpr std::int32_t kArmWoundStatus = 8, kArmWound = 1 << kArmWoundStatus;
+constexpr std::int32_t kSungStates = 1 << (42 - 32) | 1 << (44 - 32);
+constexpr std::int32_t kSingerJobLevel = 55;
 
 // Every row's special-drop condition type but the never-met ones, as many
 // rows each as designed (the typed rows included).
@@ -1224,7 +1233,7 @@ constexpr DealtCondition kDealtConditions[] = {
     {kKillElement, 74, Suits::Any, kFromRow},
     {59, 58, Suits::Any, 100},
     {kJobInParty, 32, Suits::Any, kFromRow},
-    {49, 27, Suits::Any, 0x100},
+    {49, 27, Suits::HasArms, kArmWound},
     {41, 24, Suits::Any, 3},
     {39, 11, Suits::NotBoss},
     {46, 10, Suits::Any, 2},
@@ -1236,7 +1245,7 @@ constexpr DealtCondition kDealtConditions[] = {
     {57, 5, Suits::NotStrong},
     {kUseSkill, 5, Suits::Any, kFromRow},
     {65, 5, Suits::HeatedGround, kHpLossOptions},
-    {51, 4, Suits::Any, 1},
+    {51, 4, Suits::Sung, kSungStates},
     {53, 4},
     {kMonthCondition, 3, Suits::MagicAttack, kFromRow},
     {43, 3, Suits::Any, 2},
@@ -1250,7 +1259,7 @@ constexpr DealtCondition kDealtConditions[] = {
     {68, 2, Suits::Shore},
     {kChainCondition, 1, Suits::Ordinary, kFromRow, kChainCount},
     {47, 1, Suits::Dragon, kDragonKiller},
-    {52, 1, Suits::Any, 8},
+    {52, 1, Suits::HasArms, kArmWoundStatus},
     {58, 1, Suits::NotStrong},
     {64, 1, Suits::Placed},
     {69, 1, Suits::Any, 24},
@@ -1299,7 +1308,7 @@ const std::vector<NamedMaterials>& MaterialsByName() {
         {{42, 43}, {700, 701}},                              // mud men
         {{46}, {704, 701}},                                  // the rock man
         {{65}, {739, 704}},                                  // the crimson rock man
-        {{47}, {708, 709}},                                  // the big bat
+        {{47}, {708, 709, 697}},                             // the big bat: wings, fangs, the plague it carries
         {{48, 105, 338}, {707, 706}},                        // snakes
         {{50, 79}, {712, 713}},                              // tomatoes
         {{124}, {758, 713, 712}},                            // the toasted tomato
@@ -1312,8 +1321,10 @@ const std::vector<NamedMaterials>& MaterialsByName() {
         {{184}, {694}},                                      // the wind fairy
         {{55}, {722, 723}},                                  // the fire fox
         {{82}, {759, 728}},                                  // the glass turtle
+        {{153}, {837, 728}},                                 // the thousand-year turtle: its shell
         {{57, 82, 153, 199, 321}, {728, 729, 837}},          // turtles
         {{131}, {859, 818, 725}},                            // the desert tyrant: fossils
+        {{319}, {703, 739}},                                 // the volcano's saurus: fire scales, lava stone
         {{58, 171, 185, 319}, {724, 725}},                   // saurians
         {{64, 141}, {734, 832}},                             // lizards
         {{44, 159, 295, 296, 297, 298, 299, 300, 301, 302, 303}, {740, 842}},  // zombies
@@ -1324,7 +1335,7 @@ const std::vector<NamedMaterials>& MaterialsByName() {
         {{72, 314}, {748, 749}},                             // fish
         {{73, 120, 122, 254}, {750, 751}},                   // octopuses and squid
         {{74}, {752}},                                       // the sea bird
-        {{75, 76, 77, 305}, {807, 774}},                     // pirates
+        {{75, 76, 77, 233, 305}, {807, 774}},                // pirates and their king
         {{78, 118}, {756, 757}},                             // roses
         {{80}, {727, 735}},                                  // the bandit swordsman
         {{81}, {846, 874}},                                  // the bandit archer
@@ -1352,7 +1363,7 @@ const std::vector<NamedMaterials>& MaterialsByName() {
         {{186}, {702, 724}},                                 // the dragon puppy
         {{206}, {792, 702}},                                 // the dragon zombie
         {{121, 261}, {807, 744}},                            // ghost sailors
-        {{123}, {709, 708}},                                 // the blood sucker
+        {{123}, {709, 708, 697}},                            // the blood sucker
         {{125}, {810, 714}},                                 // the mangrove
         {{126}, {813, 686}},                                 // the sand wolf
         {{127}, {719, 813}},                                 // the desert eagle
@@ -1418,6 +1429,8 @@ const std::vector<NamedMaterials>& MaterialsByName() {
         {{138}, {828, 759}},                                 // the mirror magician
         {{201}, {794, 833}},                                 // the dark stalker
         {{216, 265}, {872, 843}},                            // the wolf chief, the white tiger
+        {{267}, {779, 780}},                                 // the azure dragon of the east wind
+        {{268}, {814, 719}},                                 // the crimson bird of the south
         {{235}, {861, 743}},                                 // the prototype device
         // The phantoms by the job each copies.
         {{353}, {727, 735}},
@@ -1458,7 +1471,7 @@ struct FamilyMaterials {
 };
 const std::vector<FamilyMaterials>& MaterialsByFamily() {
     static const std::vector<FamilyMaterials> pools = {
-        {kDragon, {702, 724, 725, 703, 779, 802, 850, 848}},
+        {kDragon, {702, 724, 725, 848}},
         {kDivine, {733, 737, 865, 871}},
         {kUndead, {742, 740, 741, 744, 842, 792, 793, 841, 761}},
         {kInsect, {698, 812, 731, 764, 795}},
@@ -1471,7 +1484,7 @@ const std::vector<FamilyMaterials>& MaterialsByFamily() {
         {kPlant, {714, 695, 800, 810, 736, 754, 785, 836}},
         {kMagical, {716, 766, 767, 824, 855, 863, 862}},
         {kBeast, {686, 687, 762, 726, 771, 843, 872}},
-        {kFlying, {688, 708, 719, 814, 857, 864}},
+        {kFlying, {688, 719, 864}},
         {kMounted, {693, 692, 847, 786}},
         {kHuman, {735, 727, 820, 846, 834, 845, 873, 772}},
     };
@@ -1483,6 +1496,38 @@ constexpr std::pair<std::int32_t, std::int32_t> kElementStones[] = {
 // Kinds of no family (the demons' own folk) and the last resort of any kind.
 constexpr std::int32_t kDemonMaterials[] = {840, 844, 782, 787, 747, 866};
 
+// The scale and horn of each elemental dragon, by the element it is of: the
+// one opposed to its only weakness (a fire dragon fears ice).
+struct DragonParts {
+    std::int32_t weakness;
+    std::array<std::int32_t, 2> materials;
+};
+constexpr DragonParts kDragonParts[] = {
+    {kIce, {703, 710}}, {kFire, {802, 803}}, {kEarth, {779, 780}}, {kWind, {850, 851}}};
+
+// A dragon of one element: a true dragon (no saurian, no dead one) weak to
+// exactly one of fire, ice, wind and earth.
+const DragonParts* ElementalDragon(const EnemyTags& tags) {
+    if (!IsFamily(tags, kDragon) || IsFamily(tags, kReptile) || IsFamily(tags, kUndead)) return nullptr;
+    const DragonParts* found = nullptr;
+    for (const DragonParts& parts : kDragonParts) {
+        if ((tags.weak & static_cast<std::uint32_t>(parts.weakness)) == 0) continue;
+        if (found != nullptr) return nullptr;
+        found = &parts;
+    }
+    return found;
+}
+
+// Birds are the feathered fliers (the flying beasts): they leave feathers,
+// not fangs and fur; other fliers (bats, books, fairies, insects) no feathers.
+bool IsBird(const EnemyTags& tags) { return IsFamily(tags, kFlying) && IsFamily(tags, kBeast); }
+
+bool LeavesFamilyMaterials(const EnemyTags& tags, std::int32_t family) {
+    if (family == kFlying) return IsBird(tags);
+    if (family == kBeast) return IsFamily(tags, kBeast) && !IsBird(tags);
+    return IsFamily(tags, family);
+}
+
 // The materials of a kind, most telling first.
 std::vector<std::int32_t> MaterialsOf(std::int32_t id, const EnemyTags& tags) {
     std::vector<std::int32_t> list;
@@ -1492,16 +1537,25 @@ std::vector<std::int32_t> MaterialsOf(std::int32_t id, const EnemyTags& tags) {
     for (const NamedMaterials& group : MaterialsByName())
         if (std::ranges::count(group.kinds, id) != 0)
             for (const std::int32_t material : group.materials) add(material);
+    if (const DragonParts* parts = ElementalDragon(tags))
+        for (const std::int32_t material : parts->materials) add(material);
     for (const auto& [element, stone] : kElementStones)
         if (AttacksWith(tags, element)) add(stone);
     const std::int32_t level = std::clamp(tags.level, 0, 60);
     for (const FamilyMaterials& family : MaterialsByFamily()) {
-        if (!IsFamily(tags, family.bit)) continue;
+        if (!LeavesFamilyMaterials(tags, family.bit)) continue;
         const auto size = static_cast<std::int32_t>(family.materials.size());
         // Kinds of one level take neighbouring places, a step or two down by their id.
         const std::int32_t start = std::clamp(std::min(level * size / 61, size - 2) - id % 3, 0, size - 2);
         add(family.materials[static_cast<std::size_t>(start)]);
         add(family.materials[static_cast<std::size_t>(start + 1)]);
+    }
+    // Short of three, a third of its families' before the demons' own.
+    for (const FamilyMaterials& family : MaterialsByFamily()) {
+        if (list.size() >= 3 || !LeavesFamilyMaterials(tags, family.bit)) continue;
+        const auto size = static_cast<std::int32_t>(family.materials.size());
+        const std::int32_t start = std::clamp(std::min(level * size / 61, size - 2) - id % 3, 0, size - 2);
+        add(family.materials[static_cast<std::size_t>(start + 2 < size ? start + 2 : start - 1)]);
     }
     for (const std::int32_t material : kDemonMaterials) add(material);
     return list;
@@ -1509,21 +1563,65 @@ std::vector<std::int32_t> MaterialsOf(std::int32_t id, const EnemyTags& tags) {
 
 enum class DropStyle { ThreeMaterials, TwoMaterialsEquipment, MaterialTwoEquipment };
 
-// Deals drops and special-drop conditions to the rows written from tags, in
-// id order, by the rules at the head of the file.
+// How much a kind looks like it carries gear: armed folk, riders, archers,
+// war machines and the sword-bearing lizards most; the divine, the demons'
+// own folk and armoured bodies of matter next; the dead who were no beasts
+// keep what they fell with, and a blade or a spear not of tooth and claw
+// counts; plants, soft bodies, insects and fish carry none.
+std::int32_t GearScore(const EnemyTags& tags) {
+    std::int32_t score = 0;
+    if (IsFamily(tags, kHuman) || IsFamily(tags, kMounted) || IsFamily(tags, kMachine) || IsArcher(tags) ||
+        (IsFamily(tags, kReptile) && AttacksWith(tags, kSlash)))
+        score += 4;
+    if (IsFamily(tags, kDivine) || tags.creature == 0) score += 2;
+    if (IsFamily(tags, kMatter) && !IsFamily(tags, kSoftBody)) score += 2;
+    const bool beast = IsFamily(tags, kBeast);
+    if (IsFamily(tags, kUndead) && !beast) score += 1;
+    if ((AttacksWith(tags, kSlash) || AttacksWith(tags, kPierce)) && !beast) score += 1;
+    if (IsFamily(tags, kPlant) || IsFamily(tags, kSoftBody) || IsFamily(tags, kInsect) ||
+        (IsFamily(tags, kAquatic) && !IsFamily(tags, kHuman)))
+        score -= 3;
+    return score;
+}
+
+// Whether a kind's first piece is a weapon (people, the divine, the undead,
+// the demons' folk, casters) rather than an armour (bodies of matter,
+// machines, beasts, reptiles and the rest).
+bool WieldsWeapons(const EnemyTags& tags) {
+    return IsFamily(tags, kHuman) || IsFamily(tags, kMounted) || IsFamily(tags, kDivine) || IsFamily(tags, kUndead) ||
+           IsFamily(tags, kMagical) || IsArcher(tags) || tags.creature == 0;
+}
+
+// Whether any hunting request pays `item`: a prize is won once, by the hunt.
+bool PaidByAHunt(std::int32_t item) {
+    return std::ranges::any_of(g_RareInfoTable, [item](const CRareInfoData& request) {
+        return std::ranges::any_of(request.Rewards(), [item](const ItemAmount& reward) { return reward.itemId == item; });
+    });
+}
+
+// Deals drops to the rows written from tags, by the rules at the head of the
+// file.
 class DropDealer {
 public:
-    DropDealer() {
-        // Each tier lists its weapons and armour by turns, so that drops in a
-        // row alternate between the two.
-        std::array<std::vector<std::int32_t>, kTiers> weapons{}, armour{};
-        for (const WeaponRow& row : WeaponRows()) weapons[TierIndex(row.def.baseLevel)].push_back(row.id);
-        for (const ArmorRow& row : ArmorRows()) armour[TierIndex(row.def.baseLevel)].push_back(row.id);
-        for (std::size_t tier = 0; tier < kTiers; ++tier)
-            for (std::size_t k = 0; k < std::max(weapons[tier].size(), armour[tier].size()); ++k) {
-                if (k < weapons[tier].size()) equipment_[tier].push_back(weapons[tier][k]);
-                if (k < armour[tier].size()) equipment_[tier].push_back(armour[tier][k]);
-            }
+    explicit DropDealer(std::span<const std::int32_t> typedIds) {
+        for (const WeaponRow& row : WeaponRows())
+            if (!PaidByAHunt(row.id)) weapons_[TierIndex(row.def.baseLevel)].push_back(row.id);
+        for (const ArmorRow& row : ArmorRows())
+            if (!PaidByAHunt(row.id)) armour_[TierIndex(row.def.baseLevel)].push_back(row.id);
+        // The ordinary kinds that carry gear: the highest gear scores, the
+        // stronger first within a score.
+        std::vector<std::int32_t> ordinary;
+        for (std::int32_t id = kFirstEnemyId; id < kFirstEnemyId + kEnemyKindCount; ++id)
+            if (!Contains(typedIds, id) && TagsOf(id).appearance.type == kAppearOrdinary) ordinary.push_back(id);
+        std::ranges::stable_sort(ordinary, [](std::int32_t a, std::int32_t b) {
+            const EnemyTags& x = TagsOf(a);
+            const EnemyTags& y = TagsOf(b);
+            return std::pair{GearScore(x), x.level} > std::pair{GearScore(y), y.level};
+        });
+        for (std::size_t k = 0; k < ordinary.size(); ++k)
+            gearStyles_[ordinary[k]] = k < kOrdinaryTwoPieces ? DropStyle::MaterialTwoEquipment
+                                       : k < kOrdinaryTwoPieces + kOrdinaryOnePiece ? DropStyle::TwoMaterialsEquipment
+                                                                                     : DropStyle::ThreeMaterials;
     }
 
     void Deal(std::int32_t id, const EnemyTags& tags, EnemyJobDefinition& row) {
@@ -1534,8 +1632,11 @@ public:
     }
 
 private:
-    static constexpr int kOrdinaryWithEquipment = 74, kOrdinaryMixed = 175;
+    // The design's counts of ordinary drop styles, less the typed rows' own
+    // (the first slime's material, material, piece).
+    static constexpr std::size_t kOrdinaryTwoPieces = 6, kOrdinaryOnePiece = 74;
     static constexpr std::size_t kTiers = 5;  // equipment base levels 0..4
+    static constexpr std::size_t kTopTier = kTiers - 1;
     static constexpr std::int32_t kLevelsPerTier = 12;
 
     static void NeverMet(EnemyJobDefinition& row, std::int32_t item) {
@@ -1543,48 +1644,61 @@ private:
         row.specialDropCondition = {kNeverMet, 0, 0};
     }
 
-    DropStyle StyleOf(const EnemyTags& tags, bool& rareRepeatsNormal) {
+    DropStyle StyleOf(std::int32_t id, const EnemyTags& tags, bool& rareRepeatsNormal) {
         rareRepeatsNormal = false;
         if (tags.appearance.type != kAppearOrdinary)
             return tags.unique || IsBossAppearance(tags.appearance.type) ? DropStyle::MaterialTwoEquipment
                                                                         : DropStyle::ThreeMaterials;
-        const int j = ordinary_++;
-        rareRepeatsNormal = j % 20 == 10;
-        if (j % 30 == 15) return DropStyle::MaterialTwoEquipment;
-        const int k = mixed_++;
-        const bool equipment = (k + 1) * kOrdinaryWithEquipment / kOrdinaryMixed > k * kOrdinaryWithEquipment / kOrdinaryMixed;
-        return equipment ? DropStyle::TwoMaterialsEquipment : DropStyle::ThreeMaterials;
+        const DropStyle style = gearStyles_.at(id);
+        if (style != DropStyle::MaterialTwoEquipment) rareRepeatsNormal = materialRare_++ % 20 == 2;
+        return style;
     }
 
     void DealDrops(std::int32_t id, const EnemyTags& tags, EnemyJobDefinition& row) {
         bool rareRepeatsNormal = false;
-        const DropStyle style = StyleOf(tags, rareRepeatsNormal);
-        const std::int32_t level = std::clamp(tags.level, 0, 60);
+        const DropStyle style = StyleOf(id, tags, rareRepeatsNormal);
         const std::vector<std::int32_t> materials = MaterialsOf(id, tags);
         row.normalDrop = materials[0];
         row.rareDrop = rareRepeatsNormal ? materials[0] : materials[1];
         row.specialDrop = materials[2];
-        if (style != DropStyle::ThreeMaterials) row.specialDrop = Equipment(level);
-        if (style == DropStyle::MaterialTwoEquipment) row.rareDrop = Equipment(level);
+        if (style == DropStyle::ThreeMaterials) return;
+        // The special drop is the kind's own kind of piece, of its tier; the
+        // top tier only for the strong met once, everyone else from level
+        // 48 taking the tier below, so the few top pieces are not spread
+        // over every late kind.
+        const bool weapon = WieldsWeapons(tags);
+        const std::size_t tier = TierOf(tags.level);
+        const bool strong = IsStrong(RankOf(id, tags));
+        const std::size_t top = tier == kTopTier && !strong ? kTopTier - 1 : tier;
+        row.specialDrop = Piece(top, weapon);
+        if (style == DropStyle::MaterialTwoEquipment) row.rareDrop = Piece(tier == kTopTier ? kTopTier - 1 : tier, !weapon);
     }
 
     static std::size_t TierIndex(std::int32_t baseLevel) {
         return static_cast<std::size_t>(std::clamp(baseLevel, 0, static_cast<std::int32_t>(kTiers) - 1));
     }
 
-    // Equipment of the base level that answers the kind's level (a fifth of
-    // the level range each: 0-11, 12-23, 24-35, 36-47, 48 and up), the
-    // tier's pieces dealt in turn.
-    std::int32_t Equipment(std::int32_t level) {
-        const std::size_t tier = TierIndex(level / kLevelsPerTier);
-        const std::vector<std::int32_t>& pieces = equipment_[tier];
-        if (pieces.empty()) return kNoDrop;
-        return pieces[turns_[tier]++ % pieces.size()];
+    // The base level that answers the kind's level: a fifth of the level
+    // range each (0-11, 12-23, 24-35, 36-47, 48 and up).
+    static std::size_t TierOf(std::int32_t level) { return TierIndex(std::clamp(level, 0, 60) / kLevelsPerTier); }
+
+    // The tier's weapons or armour dealt in turn; the other kind when the
+    // tier has none of the one asked for.
+    std::int32_t Piece(std::size_t tier, bool weapon) {
+        auto* pieces = weapon ? &weapons_[tier] : &armour_[tier];
+        auto* turn = weapon ? &weaponTurns_[tier] : &armourTurns_[tier];
+        if (pieces->empty()) {
+            pieces = weapon ? &armour_[tier] : &weapons_[tier];
+            turn = weapon ? &armourTurns_[tier] : &weaponTurns_[tier];
+        }
+        if (pieces->empty()) return kNoDrop;
+        return (*pieces)[(*turn)++ % pieces->size()];
     }
 
-    std::array<std::vector<std::int32_t>, kTiers> equipment_{};
-    std::array<std::size_t, kTiers> turns_{};
-    int ordinary_ = 0, mixed_ = 0;
+    std::array<std::vector<std::int32_t>, kTiers> weapons_{}, armour_{};
+    std::array<std::size_t, kTiers> weaponTurns_{}, armourTurns_{};
+    std::map<std::int32_t, DropStyle> gearStyles_;
+    int materialRare_ = 0;  // ordinary kinds so far whose rare drop is a material
 };
 
 // Deals the special-drop conditions of the rows written from tags: each type
@@ -1658,6 +1772,11 @@ private:
                    !IsStrong(rank);
         case Suits::Dragon: return IsFamily(tags, kDragon) && tags.level >= kDragonKnightLevel;
         case Suits::Placed: return tags.appearance.type == kAppearPlaced;
+        case Suits::HasArms:
+            return !IsFamily(tags, kPlant) && !IsFamily(tags, kSoftBody) &&
+                   !(IsFamily(tags, kAquatic) && !IsFamily(tags, kHuman)) &&
+                   !(IsFamily(tags, kMatter) && (IsFamily(tags, kMagical) || IsFamily(tags, kFlying)));
+        case Suits::Sung: return tags.level >= kSingerJobLevel;
         }
         return false;
     }
@@ -2077,7 +2196,7 @@ void InitEnemyJobTable() {
     // The typed rows first: the ordinary kinds' HP bands count them.
     WriteFullRows();
     const std::map<std::int32_t, std::int32_t> ordinaryHp = OrdinaryHp(kFullRowIds);
-    DropDealer drops;
+    DropDealer drops(kFullRowIds);
     const SpecialDropDealer conditions(kFullRowIds);
     for (std::int32_t id = kFirstEnemyId; id < kFirstEnemyId + kEnemyKindCount; ++id)
         if (!Contains(kFullRowIds, id)) WriteByRule(id, TagsOf(id), ordinaryHp, drops, conditions);
