@@ -815,12 +815,17 @@ TEST_F(EnemyJobTable, StatusConditionsAskForStatusesAPartyLays) {
             << enemy->id << " type " << d.type << " mask " << d.first;
     }
     EXPECT_EQ(conditions, 27 + 4 + 1);
-    // An arm to wound: no obelisk, slime, fish, tomato or mushroom is asked
-    // to have "腕負傷" (status 8).
-    for (const std::int32_t id : {107, 108, 176, 322, 347, 90, 140, 158, 315, 72, 314, 50, 79, 124, 182, 52, 63, 101,
-                                  154, 155, 156, 207}) {
-        const SpecialCondition& d = Enemy(id).specialDropCondition;
-        EXPECT_FALSE((d.type == 49 && (d.first & 0x100) != 0) || (d.type == 52 && d.first == 8)) << id;
+    // An arm to wound: no plant, soft body or fish, nor a floating or carved
+    // thing of matter (the obelisks, the lamp), is asked for "腕負傷" (status 8).
+    namespace e = qm::elements;
+    for (const CEnemyJobData* enemy : Rows()) {
+        const SpecialCondition& d = enemy->specialDropCondition;
+        if (!((d.type == 49 && (d.first & 0x100) != 0) || (d.type == 52 && d.first == 8))) continue;
+        const std::uint32_t c = EnemyJobTags()[static_cast<std::size_t>(enemy->id - kFirstEnemyId)].creature;
+        const bool armless = (c & (e::kPlant | e::kSoftBody)) != 0 ||
+                             ((c & e::kAquatic) != 0 && (c & e::kHuman) == 0) ||
+                             ((c & e::kMatter) != 0 && (c & (e::kMagical | e::kFlying)) != 0);
+        EXPECT_FALSE(armless) << enemy->id << " has no arm to wound";
     }
 }
 
