@@ -114,29 +114,46 @@
 // Drops
 // - Materials by the creature named: a kind first takes what its name points
 //   to (MaterialsByName: a wolf its fang and fur, a rat its tail, a tomato
-//   its seeds, a chicken its sauté, a moth its powder, each phantom what its
-//   job leaves behind), then the stone of each magic element it attacks
-//   with, then two of each of its families' materials (MaterialsByFamily,
-//   from the young to the great: the place its level takes in the family's
-//   list, a step or two down by id mod 3 so that kinds of one level differ),
-//   last the demon realm's own. Its normal, rare and special material are
-//   the first three of that list; every material a recipe asks for is on
-//   some kind's list.
+//   its seeds, a chicken its sauté, a moth its powder, the pirates and their
+//   king the wreck's anchor, the volcano's saurus fire scales and lava stone,
+//   each phantom what its job leaves behind); then a dragon of one element
+//   (a true dragon, no saurian nor dead one, weak to exactly one of fire,
+//   ice, wind and earth) the scale and horn of the element that weakness
+//   opposes (a fire dragon fears ice); then the stone of each magic element
+//   it attacks with; then two of each of its families' materials
+//   (MaterialsByFamily, from the young to the great: the place its level
+//   takes in the family's list, a step or two down by id mod 3 so that kinds
+//   of one level differ), where feathers (the flying list) come from birds
+//   only, the flying beasts, and fangs and fur (the beast list) from beasts
+//   that are no birds; short of three, a third of its families'; last the
+//   demon realm's own. Its normal, rare and special material are the first
+//   three of that list; every material a recipe asks for is on some kind's
+//   list.
 // - Equipment is a weapon or an armour of the base level that answers the
 //   kind's level, a fifth of the range each (levels 0-11 base level 0,
-//   12-23 1, 24-35 2, 36-47 3, 48 and up 4); the pieces of a base level,
-//   weapons and armour by turns in id order, are dealt in turn. Then:
+//   12-23 1, 24-35 2, 36-47 3, 48 and up 4), less every piece a hunting
+//   request pays (a prize is won by its hunt). A kind's special drop is a
+//   weapon when it wields one (people, riders, archers, the divine, the
+//   undead, casters, the demons' folk), else an armour; a second piece is
+//   of the other sort. The top base level goes only to the special drop of
+//   the strong (uniques, generals, bosses); their second piece, and every
+//   piece of other kinds from level 48, is of base level 3. The pieces of a
+//   base level and sort are dealt in turn, in id order. Then:
 //   * the rows that drop nothing (the resting mushroom, the demon king, both
 //     decoy balloons, the auto bit, the recovery unit and the follower of
 //     nothing) carry 2048 in all three drops;
 //   * placed units but the two obelisks carry 684 in all three drops;
 //   both with the never-met special condition (type 1);
-//   * ordinary kinds, counted in id order from 0 over the rows written here:
-//     every thirtieth from the 15th drops a material then two pieces of
-//     equipment; of the rest, 74 spread evenly (the k-th of them when
-//     (k + 1) x 74 / 175 passes a whole number) drop two materials and a
-//     piece of equipment, the others three materials; every twentieth from
-//     the 10th drops its normal material again as its rare drop;
+//   * ordinary kinds drop by how much they look like they carry gear
+//     (GearScore: armed folk, riders, archers, war machines and
+//     sword-bearing lizards 4; the divine and the demons' folk 2; bodies of
+//     matter that are no soft body 2; the dead that were no beasts 1; a
+//     blade or a spear not of a beast 1; plants, soft bodies, insects and
+//     fish -3): ranked by score, then by level, the first 6 drop a material
+//     then two pieces, the next 74 two materials and a piece, the rest three
+//     materials (with the typed rows, the design's 6, 75 and 102); of those
+//     whose rare drop is a material, every twentieth from the third in id
+//     order drops its normal material again as its rare drop;
 //   * unique kinds, generals and bosses a material and two pieces of
 //     equipment; every other row three materials.
 // - Special-drop conditions: the never-met ones above; every other row is
@@ -149,16 +166,20 @@
 //   the undead, the divine arms from level 50, burning ground on kinds of the
 //   desert and the volcano, ice blocks on the ice field's kinds, a fall on
 //   walkers of the sea and shore regions, the dragon knight's killer on
-//   dragons from level 50, the mimicry on a placed kind). The types that
-//   suit fewest rows are dealt first, each spread evenly over the rows still
-//   open in id order. Parameters: the killing elements are those it is weak
-//   to, else the first magic element it neither attacks with nor shrugs off;
-//   the job in the party is the first of kJobsForFamilies that fits one of
-//   its families and whose job level its level reaches (a warrior else); a
-//   skill to make it use or not is the first skill of its tactics before the
-//   plain attack; a chain is of its own kind, five long; a killing blow is
-//   half its HP; the month is its attack's element; the ground's effect is
-//   the HP loss.
+//   dragons from level 50, the mimicry on a placed kind, an arm wound on
+//   kinds with an arm (no plant, soft body or fish, nor a floating or carved
+//   thing of matter), and the states the dresser's songs lay on enemies
+//   ("我慢", "怒り") on kinds from her job level 55). Every status a condition
+//   asks for is one a party lays on an enemy. The types that suit fewest
+//   rows are dealt first, each spread evenly over the rows still open in id
+//   order. Parameters: the killing elements are those it is weak to, else
+//   the first magic element it neither attacks with nor shrugs off; the job
+//   in the party is the first of kJobsForFamilies that fits one of its
+//   families and whose job level its level reaches (a warrior else); a skill
+//   to make it use or not is the first skill of its tactics before the plain
+//   attack; a chain is of its own kind, five long; a killing blow is half its
+//   HP; the month is its attack's element; the ground's effect is the HP
+//   loss.
 //
 // Tactics
 // - Length: 16 for generals, bosses and the titled level-60 kinds from 237
