@@ -146,9 +146,11 @@
 //   both with the never-met special condition (type 1);
 //   * ordinary kinds drop by how much they look like they carry gear
 //     (GearScore: armed folk, riders, archers, war machines and
-//     sword-bearing lizards 4; the divine and the demons' folk 2; bodies of
-//     matter that are no soft body 2; the dead that were no beasts 1; a
-//     blade or a spear not of a beast 1; plants, soft bodies, insects and
+//     sword-bearing lizards 4; angels with a blade or a spear and the
+//     demons' folk, of no family or with an attack made for people, 2;
+//     bodies of matter that are no soft body nor a floating or carved thing
+//     2; the dead that were no beasts 1; a blade or a spear that is no
+//     beast's, reptile's or bat's tooth 1; plants, soft bodies, insects and
 //     fish -3): ranked by score, then by level, the first 6 drop a material
 //     then two pieces, the next 74 two materials and a piece, the rest three
 //     materials (with the typed rows, the design's 6, 75 and 102); of those
@@ -1329,6 +1331,7 @@ const std::vector<NamedMaterials>& MaterialsByName() {
         {{42, 43}, {700, 701}},                              // mud men
         {{46}, {704, 701}},                                  // the rock man
         {{65}, {739, 704}},                                  // the crimson rock man
+        {{39}, {716, 766}},                                  // the magic hunter: the essence and scraps of the casters it hunts
         {{47}, {708, 709, 697}},                             // the big bat: wings, fangs, the plague it carries
         {{48, 105, 338}, {707, 706}},                        // snakes
         {{50, 79}, {712, 713}},                              // tomatoes
@@ -1585,20 +1588,24 @@ std::vector<std::int32_t> MaterialsOf(std::int32_t id, const EnemyTags& tags) {
 enum class DropStyle { ThreeMaterials, TwoMaterialsEquipment, MaterialTwoEquipment };
 
 // How much a kind looks like it carries gear: armed folk, riders, archers,
-// war machines and the sword-bearing lizards most; the divine, the demons'
-// own folk and armoured bodies of matter next; the dead who were no beasts
-// keep what they fell with, and a blade or a spear not of tooth and claw
-// counts; plants, soft bodies, insects and fish carry none.
+// war machines and the sword-bearing lizards most; angels with a blade or a
+// spear, the demons' folk (no family, or an attack made for people) and
+// armoured bodies of matter (no soft body, nor a floating or carved thing)
+// next; the dead who were no beasts keep what they fell with, and a blade or
+// a spear counts when it is no beast's, reptile's or bat's tooth and claw;
+// plants, soft bodies, insects and fish carry none.
 std::int32_t GearScore(const EnemyTags& tags) {
     std::int32_t score = 0;
+    const bool beast = IsFamily(tags, kBeast);
+    const bool bladed = AttacksWith(tags, kSlash) || AttacksWith(tags, kPierce);
     if (IsFamily(tags, kHuman) || IsFamily(tags, kMounted) || IsFamily(tags, kMachine) || IsArcher(tags) ||
         (IsFamily(tags, kReptile) && AttacksWith(tags, kSlash)))
         score += 4;
-    if (IsFamily(tags, kDivine) || tags.creature == 0) score += 2;
-    if (IsFamily(tags, kMatter) && !IsFamily(tags, kSoftBody)) score += 2;
-    const bool beast = IsFamily(tags, kBeast);
+    if ((IsFamily(tags, kDivine) && !beast && bladed) || tags.creature == 0 || AttacksWith(tags, kHuman)) score += 2;
+    if (IsFamily(tags, kMatter) && !IsFamily(tags, kSoftBody) && !IsFamily(tags, kMagical) && !IsFamily(tags, kFlying))
+        score += 2;
     if (IsFamily(tags, kUndead) && !beast) score += 1;
-    if ((AttacksWith(tags, kSlash) || AttacksWith(tags, kPierce)) && !beast) score += 1;
+    if (bladed && !beast && !IsFamily(tags, kReptile) && tags.creature != static_cast<std::uint32_t>(kFlying)) score += 1;
     if (IsFamily(tags, kPlant) || IsFamily(tags, kSoftBody) || IsFamily(tags, kInsect) ||
         (IsFamily(tags, kAquatic) && !IsFamily(tags, kHuman)))
         score -= 3;
