@@ -114,29 +114,48 @@
 // Drops
 // - Materials by the creature named: a kind first takes what its name points
 //   to (MaterialsByName: a wolf its fang and fur, a rat its tail, a tomato
-//   its seeds, a chicken its sauté, a moth its powder, each phantom what its
-//   job leaves behind), then the stone of each magic element it attacks
-//   with, then two of each of its families' materials (MaterialsByFamily,
-//   from the young to the great: the place its level takes in the family's
-//   list, a step or two down by id mod 3 so that kinds of one level differ),
-//   last the demon realm's own. Its normal, rare and special material are
-//   the first three of that list; every material a recipe asks for is on
-//   some kind's list.
+//   its seeds, a chicken its sauté, a moth its powder, the pirates and their
+//   king the wreck's anchor, the volcano's saurus fire scales and lava stone,
+//   each phantom what its job leaves behind); then a dragon of one element
+//   (a true dragon, no saurian nor dead one, weak to exactly one of fire,
+//   ice, wind and earth) the scale and horn of the element that weakness
+//   opposes (a fire dragon fears ice); then the stone of each magic element
+//   it attacks with; then two of each of its families' materials
+//   (MaterialsByFamily, from the young to the great: the place its level
+//   takes in the family's list, a step or two down by id mod 3 so that kinds
+//   of one level differ), where feathers (the flying list) come from birds
+//   only, the flying beasts, and fangs and fur (the beast list) from beasts
+//   that are no birds; short of three, a third of its families'; last the
+//   demon realm's own. Its normal, rare and special material are the first
+//   three of that list; every material a recipe asks for is on some kind's
+//   list.
 // - Equipment is a weapon or an armour of the base level that answers the
 //   kind's level, a fifth of the range each (levels 0-11 base level 0,
-//   12-23 1, 24-35 2, 36-47 3, 48 and up 4); the pieces of a base level,
-//   weapons and armour by turns in id order, are dealt in turn. Then:
+//   12-23 1, 24-35 2, 36-47 3, 48 and up 4), less every piece a hunting
+//   request pays (a prize is won by its hunt). A kind's special drop is a
+//   weapon when it wields one (people, riders, archers, the divine, the
+//   undead, casters, the demons' folk), else an armour; a second piece is
+//   of the other sort. The top base level goes only to the special drop of
+//   the strong (uniques, generals, bosses); their second piece, and every
+//   piece of other kinds from level 48, is of base level 3. The pieces of a
+//   base level and sort are dealt in turn, in id order. Then:
 //   * the rows that drop nothing (the resting mushroom, the demon king, both
 //     decoy balloons, the auto bit, the recovery unit and the follower of
 //     nothing) carry 2048 in all three drops;
 //   * placed units but the two obelisks carry 684 in all three drops;
 //   both with the never-met special condition (type 1);
-//   * ordinary kinds, counted in id order from 0 over the rows written here:
-//     every thirtieth from the 15th drops a material then two pieces of
-//     equipment; of the rest, 74 spread evenly (the k-th of them when
-//     (k + 1) x 74 / 175 passes a whole number) drop two materials and a
-//     piece of equipment, the others three materials; every twentieth from
-//     the 10th drops its normal material again as its rare drop;
+//   * ordinary kinds drop by how much they look like they carry gear
+//     (GearScore: armed folk, riders, archers, war machines and
+//     sword-bearing lizards 4; angels with a blade or a spear and the
+//     demons' folk, of no family or with an attack made for people, 2;
+//     bodies of matter that are no soft body nor a floating or carved thing
+//     2; the dead that were no beasts 1; a blade or a spear that is no
+//     beast's, reptile's or bat's tooth 1; plants, soft bodies, insects and
+//     fish -3): ranked by score, then by level, the first 6 drop a material
+//     then two pieces, the next 74 two materials and a piece, the rest three
+//     materials (with the typed rows, the design's 6, 75 and 102); of those
+//     whose rare drop is a material, every twentieth from the third in id
+//     order drops its normal material again as its rare drop;
 //   * unique kinds, generals and bosses a material and two pieces of
 //     equipment; every other row three materials.
 // - Special-drop conditions: the never-met ones above; every other row is
@@ -149,16 +168,20 @@
 //   the undead, the divine arms from level 50, burning ground on kinds of the
 //   desert and the volcano, ice blocks on the ice field's kinds, a fall on
 //   walkers of the sea and shore regions, the dragon knight's killer on
-//   dragons from level 50, the mimicry on a placed kind). The types that
-//   suit fewest rows are dealt first, each spread evenly over the rows still
-//   open in id order. Parameters: the killing elements are those it is weak
-//   to, else the first magic element it neither attacks with nor shrugs off;
-//   the job in the party is the first of kJobsForFamilies that fits one of
-//   its families and whose job level its level reaches (a warrior else); a
-//   skill to make it use or not is the first skill of its tactics before the
-//   plain attack; a chain is of its own kind, five long; a killing blow is
-//   half its HP; the month is its attack's element; the ground's effect is
-//   the HP loss.
+//   dragons from level 50, the mimicry on a placed kind, an arm wound on
+//   kinds with an arm (no plant, soft body or fish, nor a floating or carved
+//   thing of matter), and the states the dresser's songs lay on enemies
+//   ("我慢", "怒り") on kinds from her job level 55). Every status a condition
+//   asks for is one a party lays on an enemy. The types that suit fewest
+//   rows are dealt first, each spread evenly over the rows still open in id
+//   order. Parameters: the killing elements are those it is weak to, else
+//   the first magic element it neither attacks with nor shrugs off; the job
+//   in the party is the first of kJobsForFamilies that fits one of its
+//   families and whose job level its level reaches (a warrior else); a skill
+//   to make it use or not is the first skill of its tactics before the plain
+//   attack; a chain is of its own kind, five long; a killing blow is half its
+//   HP; the month is its attack's element; the ground's effect is the HP
+//   loss.
 //
 // Tactics
 // - Length: 16 for generals, bosses and the titled level-60 kinds from 237
@@ -238,6 +261,7 @@
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ElementBits.h"
 #include "game/catalogue/EnemyJobData.h"
+#include "game/catalogue/RareInfoData.h"
 
 namespace qm {
 namespace {
@@ -1200,6 +1224,8 @@ enum class Suits {
     Shore,          // walks where it can be knocked into the water
     Dragon,         // felled by the dragon knight's killer skill, once the knight is about
     Placed,         // stands on the party's side
+    HasArms,        // an arm to wound: no plant, soft body, fish, nor a floating or carved thing of matter
+    Sung,           // met late enough that the party's singer is about to sing it into a state
 };
 
 // A special-drop condition type, how many rows carry it, whom it suits and
@@ -1217,6 +1243,12 @@ constexpr std::int32_t kKillElement = 42, kJobInParty = 17, kKillDamage = 54, kM
 constexpr std::int32_t kDragonKiller = 183, kDragonKnightLevel = 50;  // the dragon knight's skill, job level
 constexpr std::int32_t kHpLossOptions = 0xff00;  // map options: the ground takes HP
 constexpr std::int32_t kChainCount = 5;
+// Statuses a party lays on an enemy: "腕負傷" (status 8) by its techniques;
+// "我慢" and "怒り" (42 and 44, bits 10 and 12 of the statuses from 32) by the
+// songs of sorrow and passion, which the dresser (job level 55) sings.
+constexpr std::int32_t kArmWoundStatus = 8, kArmWound = 1 << kArmWoundStatus;
+constexpr std::int32_t kSungStates = 1 << (42 - 32) | 1 << (44 - 32);
+constexpr std::int32_t kSingerJobLevel = 55;
 
 // Every row's special-drop condition type but the never-met ones, as many
 // rows each as designed (the typed rows included).
@@ -1224,7 +1256,7 @@ constexpr DealtCondition kDealtConditions[] = {
     {kKillElement, 74, Suits::Any, kFromRow},
     {59, 58, Suits::Any, 100},
     {kJobInParty, 32, Suits::Any, kFromRow},
-    {49, 27, Suits::Any, 0x100},
+    {49, 27, Suits::HasArms, kArmWound},
     {41, 24, Suits::Any, 3},
     {39, 11, Suits::NotBoss},
     {46, 10, Suits::Any, 2},
@@ -1236,7 +1268,7 @@ constexpr DealtCondition kDealtConditions[] = {
     {57, 5, Suits::NotStrong},
     {kUseSkill, 5, Suits::Any, kFromRow},
     {65, 5, Suits::HeatedGround, kHpLossOptions},
-    {51, 4, Suits::Any, 1},
+    {51, 4, Suits::Sung, kSungStates},
     {53, 4},
     {kMonthCondition, 3, Suits::MagicAttack, kFromRow},
     {43, 3, Suits::Any, 2},
@@ -1250,7 +1282,7 @@ constexpr DealtCondition kDealtConditions[] = {
     {68, 2, Suits::Shore},
     {kChainCondition, 1, Suits::Ordinary, kFromRow, kChainCount},
     {47, 1, Suits::Dragon, kDragonKiller},
-    {52, 1, Suits::Any, 8},
+    {52, 1, Suits::HasArms, kArmWoundStatus},
     {58, 1, Suits::NotStrong},
     {64, 1, Suits::Placed},
     {69, 1, Suits::Any, 24},
@@ -1299,7 +1331,8 @@ const std::vector<NamedMaterials>& MaterialsByName() {
         {{42, 43}, {700, 701}},                              // mud men
         {{46}, {704, 701}},                                  // the rock man
         {{65}, {739, 704}},                                  // the crimson rock man
-        {{47}, {708, 709}},                                  // the big bat
+        {{39}, {716, 766}},                                  // the magic hunter: the essence and scraps of the casters it hunts
+        {{47}, {708, 709, 697}},                             // the big bat: wings, fangs, the plague it carries
         {{48, 105, 338}, {707, 706}},                        // snakes
         {{50, 79}, {712, 713}},                              // tomatoes
         {{124}, {758, 713, 712}},                            // the toasted tomato
@@ -1312,8 +1345,10 @@ const std::vector<NamedMaterials>& MaterialsByName() {
         {{184}, {694}},                                      // the wind fairy
         {{55}, {722, 723}},                                  // the fire fox
         {{82}, {759, 728}},                                  // the glass turtle
+        {{153}, {837, 728}},                                 // the thousand-year turtle: its shell
         {{57, 82, 153, 199, 321}, {728, 729, 837}},          // turtles
         {{131}, {859, 818, 725}},                            // the desert tyrant: fossils
+        {{319}, {703, 739}},                                 // the volcano's saurus: fire scales, lava stone
         {{58, 171, 185, 319}, {724, 725}},                   // saurians
         {{64, 141}, {734, 832}},                             // lizards
         {{44, 159, 295, 296, 297, 298, 299, 300, 301, 302, 303}, {740, 842}},  // zombies
@@ -1324,7 +1359,7 @@ const std::vector<NamedMaterials>& MaterialsByName() {
         {{72, 314}, {748, 749}},                             // fish
         {{73, 120, 122, 254}, {750, 751}},                   // octopuses and squid
         {{74}, {752}},                                       // the sea bird
-        {{75, 76, 77, 305}, {807, 774}},                     // pirates
+        {{75, 76, 77, 233, 305}, {807, 774}},                // pirates and their king
         {{78, 118}, {756, 757}},                             // roses
         {{80}, {727, 735}},                                  // the bandit swordsman
         {{81}, {846, 874}},                                  // the bandit archer
@@ -1352,7 +1387,7 @@ const std::vector<NamedMaterials>& MaterialsByName() {
         {{186}, {702, 724}},                                 // the dragon puppy
         {{206}, {792, 702}},                                 // the dragon zombie
         {{121, 261}, {807, 744}},                            // ghost sailors
-        {{123}, {709, 708}},                                 // the blood sucker
+        {{123}, {709, 708, 697}},                            // the blood sucker
         {{125}, {810, 714}},                                 // the mangrove
         {{126}, {813, 686}},                                 // the sand wolf
         {{127}, {719, 813}},                                 // the desert eagle
@@ -1418,6 +1453,8 @@ const std::vector<NamedMaterials>& MaterialsByName() {
         {{138}, {828, 759}},                                 // the mirror magician
         {{201}, {794, 833}},                                 // the dark stalker
         {{216, 265}, {872, 843}},                            // the wolf chief, the white tiger
+        {{267}, {779, 780}},                                 // the azure dragon of the east wind
+        {{268}, {814, 719}},                                 // the crimson bird of the south
         {{235}, {861, 743}},                                 // the prototype device
         // The phantoms by the job each copies.
         {{353}, {727, 735}},
@@ -1458,7 +1495,7 @@ struct FamilyMaterials {
 };
 const std::vector<FamilyMaterials>& MaterialsByFamily() {
     static const std::vector<FamilyMaterials> pools = {
-        {kDragon, {702, 724, 725, 703, 779, 802, 850, 848}},
+        {kDragon, {702, 724, 725, 848}},
         {kDivine, {733, 737, 865, 871}},
         {kUndead, {742, 740, 741, 744, 842, 792, 793, 841, 761}},
         {kInsect, {698, 812, 731, 764, 795}},
@@ -1471,7 +1508,7 @@ const std::vector<FamilyMaterials>& MaterialsByFamily() {
         {kPlant, {714, 695, 800, 810, 736, 754, 785, 836}},
         {kMagical, {716, 766, 767, 824, 855, 863, 862}},
         {kBeast, {686, 687, 762, 726, 771, 843, 872}},
-        {kFlying, {688, 708, 719, 814, 857, 864}},
+        {kFlying, {688, 719, 864}},
         {kMounted, {693, 692, 847, 786}},
         {kHuman, {735, 727, 820, 846, 834, 845, 873, 772}},
     };
@@ -1483,6 +1520,38 @@ constexpr std::pair<std::int32_t, std::int32_t> kElementStones[] = {
 // Kinds of no family (the demons' own folk) and the last resort of any kind.
 constexpr std::int32_t kDemonMaterials[] = {840, 844, 782, 787, 747, 866};
 
+// The scale and horn of each elemental dragon, by the element it is of: the
+// one opposed to its only weakness (a fire dragon fears ice).
+struct DragonParts {
+    std::int32_t weakness;
+    std::array<std::int32_t, 2> materials;
+};
+constexpr DragonParts kDragonParts[] = {
+    {kIce, {703, 710}}, {kFire, {802, 803}}, {kEarth, {779, 780}}, {kWind, {850, 851}}};
+
+// A dragon of one element: a true dragon (no saurian, no dead one) weak to
+// exactly one of fire, ice, wind and earth.
+const DragonParts* ElementalDragon(const EnemyTags& tags) {
+    if (!IsFamily(tags, kDragon) || IsFamily(tags, kReptile) || IsFamily(tags, kUndead)) return nullptr;
+    const DragonParts* found = nullptr;
+    for (const DragonParts& parts : kDragonParts) {
+        if ((tags.weak & static_cast<std::uint32_t>(parts.weakness)) == 0) continue;
+        if (found != nullptr) return nullptr;
+        found = &parts;
+    }
+    return found;
+}
+
+// Birds are the feathered fliers (the flying beasts): they leave feathers,
+// not fangs and fur; other fliers (bats, books, fairies, insects) no feathers.
+bool IsBird(const EnemyTags& tags) { return IsFamily(tags, kFlying) && IsFamily(tags, kBeast); }
+
+bool LeavesFamilyMaterials(const EnemyTags& tags, std::int32_t family) {
+    if (family == kFlying) return IsBird(tags);
+    if (family == kBeast) return IsFamily(tags, kBeast) && !IsBird(tags);
+    return IsFamily(tags, family);
+}
+
 // The materials of a kind, most telling first.
 std::vector<std::int32_t> MaterialsOf(std::int32_t id, const EnemyTags& tags) {
     std::vector<std::int32_t> list;
@@ -1492,16 +1561,25 @@ std::vector<std::int32_t> MaterialsOf(std::int32_t id, const EnemyTags& tags) {
     for (const NamedMaterials& group : MaterialsByName())
         if (std::ranges::count(group.kinds, id) != 0)
             for (const std::int32_t material : group.materials) add(material);
+    if (const DragonParts* parts = ElementalDragon(tags))
+        for (const std::int32_t material : parts->materials) add(material);
     for (const auto& [element, stone] : kElementStones)
         if (AttacksWith(tags, element)) add(stone);
     const std::int32_t level = std::clamp(tags.level, 0, 60);
     for (const FamilyMaterials& family : MaterialsByFamily()) {
-        if (!IsFamily(tags, family.bit)) continue;
+        if (!LeavesFamilyMaterials(tags, family.bit)) continue;
         const auto size = static_cast<std::int32_t>(family.materials.size());
         // Kinds of one level take neighbouring places, a step or two down by their id.
         const std::int32_t start = std::clamp(std::min(level * size / 61, size - 2) - id % 3, 0, size - 2);
         add(family.materials[static_cast<std::size_t>(start)]);
         add(family.materials[static_cast<std::size_t>(start + 1)]);
+    }
+    // Short of three, a third of its families' before the demons' own.
+    for (const FamilyMaterials& family : MaterialsByFamily()) {
+        if (list.size() >= 3 || !LeavesFamilyMaterials(tags, family.bit)) continue;
+        const auto size = static_cast<std::int32_t>(family.materials.size());
+        const std::int32_t start = std::clamp(std::min(level * size / 61, size - 2) - id % 3, 0, size - 2);
+        add(family.materials[static_cast<std::size_t>(start + 2 < size ? start + 2 : start - 1)]);
     }
     for (const std::int32_t material : kDemonMaterials) add(material);
     return list;
@@ -1509,21 +1587,69 @@ std::vector<std::int32_t> MaterialsOf(std::int32_t id, const EnemyTags& tags) {
 
 enum class DropStyle { ThreeMaterials, TwoMaterialsEquipment, MaterialTwoEquipment };
 
-// Deals drops and special-drop conditions to the rows written from tags, in
-// id order, by the rules at the head of the file.
+// How much a kind looks like it carries gear: armed folk, riders, archers,
+// war machines and the sword-bearing lizards most; angels with a blade or a
+// spear, the demons' folk (no family, or an attack made for people) and
+// armoured bodies of matter (no soft body, nor a floating or carved thing)
+// next; the dead who were no beasts keep what they fell with, and a blade or
+// a spear counts when it is no beast's, reptile's or bat's tooth and claw;
+// plants, soft bodies, insects and fish carry none.
+std::int32_t GearScore(const EnemyTags& tags) {
+    std::int32_t score = 0;
+    const bool beast = IsFamily(tags, kBeast);
+    const bool bladed = AttacksWith(tags, kSlash) || AttacksWith(tags, kPierce);
+    if (IsFamily(tags, kHuman) || IsFamily(tags, kMounted) || IsFamily(tags, kMachine) || IsArcher(tags) ||
+        (IsFamily(tags, kReptile) && AttacksWith(tags, kSlash)))
+        score += 4;
+    if ((IsFamily(tags, kDivine) && !beast && bladed) || tags.creature == 0 || AttacksWith(tags, kHuman)) score += 2;
+    if (IsFamily(tags, kMatter) && !IsFamily(tags, kSoftBody) && !IsFamily(tags, kMagical) && !IsFamily(tags, kFlying))
+        score += 2;
+    if (IsFamily(tags, kUndead) && !beast) score += 1;
+    if (bladed && !beast && !IsFamily(tags, kReptile) && tags.creature != static_cast<std::uint32_t>(kFlying)) score += 1;
+    if (IsFamily(tags, kPlant) || IsFamily(tags, kSoftBody) || IsFamily(tags, kInsect) ||
+        (IsFamily(tags, kAquatic) && !IsFamily(tags, kHuman)))
+        score -= 3;
+    return score;
+}
+
+// Whether a kind's first piece is a weapon (people, the divine, the undead,
+// the demons' folk, casters) rather than an armour (bodies of matter,
+// machines, beasts, reptiles and the rest).
+bool WieldsWeapons(const EnemyTags& tags) {
+    return IsFamily(tags, kHuman) || IsFamily(tags, kMounted) || IsFamily(tags, kDivine) || IsFamily(tags, kUndead) ||
+           IsFamily(tags, kMagical) || IsArcher(tags) || tags.creature == 0;
+}
+
+// Whether any hunting request pays `item`: a prize is won once, by the hunt.
+bool PaidByAHunt(std::int32_t item) {
+    return std::ranges::any_of(g_RareInfoTable, [item](const CRareInfoData& request) {
+        return std::ranges::any_of(request.Rewards(), [item](const ItemAmount& reward) { return reward.itemId == item; });
+    });
+}
+
+// Deals drops to the rows written from tags, by the rules at the head of the
+// file.
 class DropDealer {
 public:
-    DropDealer() {
-        // Each tier lists its weapons and armour by turns, so that drops in a
-        // row alternate between the two.
-        std::array<std::vector<std::int32_t>, kTiers> weapons{}, armour{};
-        for (const WeaponRow& row : WeaponRows()) weapons[TierIndex(row.def.baseLevel)].push_back(row.id);
-        for (const ArmorRow& row : ArmorRows()) armour[TierIndex(row.def.baseLevel)].push_back(row.id);
-        for (std::size_t tier = 0; tier < kTiers; ++tier)
-            for (std::size_t k = 0; k < std::max(weapons[tier].size(), armour[tier].size()); ++k) {
-                if (k < weapons[tier].size()) equipment_[tier].push_back(weapons[tier][k]);
-                if (k < armour[tier].size()) equipment_[tier].push_back(armour[tier][k]);
-            }
+    explicit DropDealer(std::span<const std::int32_t> typedIds) {
+        for (const WeaponRow& row : WeaponRows())
+            if (!PaidByAHunt(row.id)) weapons_[TierIndex(row.def.baseLevel)].push_back(row.id);
+        for (const ArmorRow& row : ArmorRows())
+            if (!PaidByAHunt(row.id)) armour_[TierIndex(row.def.baseLevel)].push_back(row.id);
+        // The ordinary kinds that carry gear: the highest gear scores, the
+        // stronger first within a score.
+        std::vector<std::int32_t> ordinary;
+        for (std::int32_t id = kFirstEnemyId; id < kFirstEnemyId + kEnemyKindCount; ++id)
+            if (!Contains(typedIds, id) && TagsOf(id).appearance.type == kAppearOrdinary) ordinary.push_back(id);
+        std::ranges::stable_sort(ordinary, [](std::int32_t a, std::int32_t b) {
+            const EnemyTags& x = TagsOf(a);
+            const EnemyTags& y = TagsOf(b);
+            return std::pair{GearScore(x), x.level} > std::pair{GearScore(y), y.level};
+        });
+        for (std::size_t k = 0; k < ordinary.size(); ++k)
+            gearStyles_[ordinary[k]] = k < kOrdinaryTwoPieces ? DropStyle::MaterialTwoEquipment
+                                       : k < kOrdinaryTwoPieces + kOrdinaryOnePiece ? DropStyle::TwoMaterialsEquipment
+                                                                                     : DropStyle::ThreeMaterials;
     }
 
     void Deal(std::int32_t id, const EnemyTags& tags, EnemyJobDefinition& row) {
@@ -1534,8 +1660,11 @@ public:
     }
 
 private:
-    static constexpr int kOrdinaryWithEquipment = 74, kOrdinaryMixed = 175;
+    // The design's counts of ordinary drop styles, less the typed rows' own
+    // (the first slime's material, material, piece).
+    static constexpr std::size_t kOrdinaryTwoPieces = 6, kOrdinaryOnePiece = 74;
     static constexpr std::size_t kTiers = 5;  // equipment base levels 0..4
+    static constexpr std::size_t kTopTier = kTiers - 1;
     static constexpr std::int32_t kLevelsPerTier = 12;
 
     static void NeverMet(EnemyJobDefinition& row, std::int32_t item) {
@@ -1543,48 +1672,61 @@ private:
         row.specialDropCondition = {kNeverMet, 0, 0};
     }
 
-    DropStyle StyleOf(const EnemyTags& tags, bool& rareRepeatsNormal) {
+    DropStyle StyleOf(std::int32_t id, const EnemyTags& tags, bool& rareRepeatsNormal) {
         rareRepeatsNormal = false;
         if (tags.appearance.type != kAppearOrdinary)
             return tags.unique || IsBossAppearance(tags.appearance.type) ? DropStyle::MaterialTwoEquipment
                                                                         : DropStyle::ThreeMaterials;
-        const int j = ordinary_++;
-        rareRepeatsNormal = j % 20 == 10;
-        if (j % 30 == 15) return DropStyle::MaterialTwoEquipment;
-        const int k = mixed_++;
-        const bool equipment = (k + 1) * kOrdinaryWithEquipment / kOrdinaryMixed > k * kOrdinaryWithEquipment / kOrdinaryMixed;
-        return equipment ? DropStyle::TwoMaterialsEquipment : DropStyle::ThreeMaterials;
+        const DropStyle style = gearStyles_.at(id);
+        if (style != DropStyle::MaterialTwoEquipment) rareRepeatsNormal = materialRare_++ % 20 == 2;
+        return style;
     }
 
     void DealDrops(std::int32_t id, const EnemyTags& tags, EnemyJobDefinition& row) {
         bool rareRepeatsNormal = false;
-        const DropStyle style = StyleOf(tags, rareRepeatsNormal);
-        const std::int32_t level = std::clamp(tags.level, 0, 60);
+        const DropStyle style = StyleOf(id, tags, rareRepeatsNormal);
         const std::vector<std::int32_t> materials = MaterialsOf(id, tags);
         row.normalDrop = materials[0];
         row.rareDrop = rareRepeatsNormal ? materials[0] : materials[1];
         row.specialDrop = materials[2];
-        if (style != DropStyle::ThreeMaterials) row.specialDrop = Equipment(level);
-        if (style == DropStyle::MaterialTwoEquipment) row.rareDrop = Equipment(level);
+        if (style == DropStyle::ThreeMaterials) return;
+        // The special drop is the kind's own kind of piece, of its tier; the
+        // top tier only for the strong met once, everyone else from level
+        // 48 taking the tier below, so the few top pieces are not spread
+        // over every late kind.
+        const bool weapon = WieldsWeapons(tags);
+        const std::size_t tier = TierOf(tags.level);
+        const bool strong = IsStrong(RankOf(id, tags));
+        const std::size_t top = tier == kTopTier && !strong ? kTopTier - 1 : tier;
+        row.specialDrop = Piece(top, weapon);
+        if (style == DropStyle::MaterialTwoEquipment) row.rareDrop = Piece(tier == kTopTier ? kTopTier - 1 : tier, !weapon);
     }
 
     static std::size_t TierIndex(std::int32_t baseLevel) {
         return static_cast<std::size_t>(std::clamp(baseLevel, 0, static_cast<std::int32_t>(kTiers) - 1));
     }
 
-    // Equipment of the base level that answers the kind's level (a fifth of
-    // the level range each: 0-11, 12-23, 24-35, 36-47, 48 and up), the
-    // tier's pieces dealt in turn.
-    std::int32_t Equipment(std::int32_t level) {
-        const std::size_t tier = TierIndex(level / kLevelsPerTier);
-        const std::vector<std::int32_t>& pieces = equipment_[tier];
-        if (pieces.empty()) return kNoDrop;
-        return pieces[turns_[tier]++ % pieces.size()];
+    // The base level that answers the kind's level: a fifth of the level
+    // range each (0-11, 12-23, 24-35, 36-47, 48 and up).
+    static std::size_t TierOf(std::int32_t level) { return TierIndex(std::clamp(level, 0, 60) / kLevelsPerTier); }
+
+    // The tier's weapons or armour dealt in turn; the other kind when the
+    // tier has none of the one asked for.
+    std::int32_t Piece(std::size_t tier, bool weapon) {
+        auto* pieces = weapon ? &weapons_[tier] : &armour_[tier];
+        auto* turn = weapon ? &weaponTurns_[tier] : &armourTurns_[tier];
+        if (pieces->empty()) {
+            pieces = weapon ? &armour_[tier] : &weapons_[tier];
+            turn = weapon ? &armourTurns_[tier] : &weaponTurns_[tier];
+        }
+        if (pieces->empty()) return kNoDrop;
+        return (*pieces)[(*turn)++ % pieces->size()];
     }
 
-    std::array<std::vector<std::int32_t>, kTiers> equipment_{};
-    std::array<std::size_t, kTiers> turns_{};
-    int ordinary_ = 0, mixed_ = 0;
+    std::array<std::vector<std::int32_t>, kTiers> weapons_{}, armour_{};
+    std::array<std::size_t, kTiers> weaponTurns_{}, armourTurns_{};
+    std::map<std::int32_t, DropStyle> gearStyles_;
+    int materialRare_ = 0;  // ordinary kinds so far whose rare drop is a material
 };
 
 // Deals the special-drop conditions of the rows written from tags: each type
@@ -1658,6 +1800,11 @@ private:
                    !IsStrong(rank);
         case Suits::Dragon: return IsFamily(tags, kDragon) && tags.level >= kDragonKnightLevel;
         case Suits::Placed: return tags.appearance.type == kAppearPlaced;
+        case Suits::HasArms:
+            return !IsFamily(tags, kPlant) && !IsFamily(tags, kSoftBody) &&
+                   !(IsFamily(tags, kAquatic) && !IsFamily(tags, kHuman)) &&
+                   !(IsFamily(tags, kMatter) && (IsFamily(tags, kMagical) || IsFamily(tags, kFlying)));
+        case Suits::Sung: return tags.level >= kSingerJobLevel;
         }
         return false;
     }
@@ -2077,7 +2224,7 @@ void InitEnemyJobTable() {
     // The typed rows first: the ordinary kinds' HP bands count them.
     WriteFullRows();
     const std::map<std::int32_t, std::int32_t> ordinaryHp = OrdinaryHp(kFullRowIds);
-    DropDealer drops;
+    DropDealer drops(kFullRowIds);
     const SpecialDropDealer conditions(kFullRowIds);
     for (std::int32_t id = kFirstEnemyId; id < kFirstEnemyId + kEnemyKindCount; ++id)
         if (!Contains(kFullRowIds, id)) WriteByRule(id, TagsOf(id), ordinaryHp, drops, conditions);

@@ -23,6 +23,7 @@
 #include "game/catalogue/Catalogue.h"
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/ElementBits.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/RareInfoData.h"
@@ -40,6 +41,7 @@ protected:
     static void SetUpTestSuite() {
         saved_ = std::make_unique<test::CatalogueSnapshot>();
         test::InitEnemyJobTableAndItsSources();
+        InitPlayerJobTable();
     }
     static void TearDownTestSuite() { saved_.reset(); }
 
@@ -661,10 +663,36 @@ TEST_F(EnemyJobTable, MaterialsComeFromTheCreatureNamed) {
         {74, {752}, {}},               // シーバード: 海鳥の羽
         {116, {797}, {}},              // ユキダルマン: 雪だま
         {204, {709}, {}},              // ヴァンパイア: 吸血の牙
+        {319, {703}, {802}},           // ボルカサウルス of the volcano: 火竜の鱗, no 氷竜の鱗
+        {177, {850}, {802}},           // グランドドラゴン: 地竜の鱗
+        {213, {779}, {802}},           // スカイドラゴン: 風竜の鱗
+        {267, {779}, {802}},           // 青龍, of the east wind: 風竜の鱗
+        {268, {814}, {771}},           // 朱雀: 紅蓮の羽, no 深緑の毛皮
+        {47, {}, {688}},               // おおこうもり: no 白い羽
+        {83, {}, {688}},               // 空飛ぶ魔本: no 白い羽
+        {34, {}, {686}},               // ワイルドチキン: no 獣の牙
+        {74, {}, {686}},               // シーバード: no 獣の牙
+        {233, {807}, {842}},           // 海賊王ドレイク: 難破船の錨, no 腐った内臓
+        {153, {837}, {}},              // 千年亀: 千年甲羅
     };
     for (const auto& c : cases) {
         for (const std::int32_t item : c.drops) EXPECT_TRUE(Drops(Enemy(c.kind), item)) << c.kind << " " << item;
         for (const std::int32_t item : c.never) EXPECT_FALSE(Drops(Enemy(c.kind), item)) << c.kind << " " << item;
+    }
+    // A dragon's scale or horn of an element drops from kinds of that
+    // element, weak to the one it opposes: fire fears ice, ice fire, wind
+    // earth, earth wind.
+    const struct {
+        std::int32_t scale, horn;
+        std::uint32_t weakness;
+    } parts[] = {{703, 710, qm::elements::kIce}, {802, 803, qm::elements::kFire}, {779, 780, qm::elements::kEarth},
+                 {850, 851, qm::elements::kWind}};
+    for (const CEnemyJobData* enemy : Rows()) {
+        const EnemyTags& tags = EnemyJobTags()[static_cast<std::size_t>(enemy->id - kFirstEnemyId)];
+        for (const auto& part : parts)
+            if (Drops(*enemy, part.scale) || Drops(*enemy, part.horn)) {
+                EXPECT_NE(tags.weak & part.weakness, 0u) << enemy->id << " drops " << part.scale;
+            }
     }
 }
 
@@ -712,9 +740,9 @@ TEST_F(EnemyJobTable, EquipmentDropsScaleWithTheLevel) {
             ++drops;
             sum += piece->baseLevel;
         }
-    // 暴れ馬 (level 2), 痺れ毒蛾 (4), 岩男 and ポイズンスネイク (6) and 教官 (5)
-    // drop a piece each, of the first base level.
-    for (const std::int32_t id : {38, 41, 46, 48, 215}) {
+    // 修練官 (level 4), 教官 (5), 岩男 (6) and 山亀 (10) drop a piece each, of
+    // the first base level.
+    for (const std::int32_t id : {37, 46, 57, 215}) {
         const auto* piece = dynamic_cast<const CCreateItemData*>(FindItem(Enemy(id).specialDrop));
         ASSERT_NE(piece, nullptr) << id;
         EXPECT_EQ(piece->baseLevel, 0) << id;
@@ -740,6 +768,205 @@ TEST_F(EnemyJobTable, MaterialsVaryAmongKindsOfOneLevel) {
     ASSERT_GE(kindsByLevel[55], 100);
     for (const auto& [material, kinds] : materialsByLevel[55]) EXPECT_LE(kinds * 10, kindsByLevel[55]) << material;
     EXPECT_GE(materialsByLevel[55].size(), 30u);
+}
+
+// Whether a skill some member's job learns, by a job open at `level`, lays
+// `status` on the enemy side.
+bool APartyLays(std::int32_t status, std::int32_t level) {
+    const auto lays = [status](const CComSkillData& skill) {
+        if ((skill.targetRule & CComSkillData::kSideBits) != CComSkillData::kSideEnemies) return false;
+        for (const CComSkillLevel& skillLevel : skill.levels)
+            for (const auto& [kind, effect] : skillLevel.effectParams) {
+                if (effect.params.empty()) continue;
+                const std::int32_t value = effect.params[0];
+                if (kind == 0x4 && value == status) return true;  // one status
+                if (kind == 0x200 && status < 32 && (value >> status & 1) != 0) return true;
+                if (kind == 0x400 && status >= 32 && status < 64 && (value >> (status - 32) & 1) != 0) return true;
+            }
+        return false;
+    };
+    for (const CPlayerJobData& job : g_PlayerJobTable) {
+        if (job.jobLevel > std::max(level, 5)) continue;
+        for (const JobSkillEntry& entry : job.skills)
+            if (entry.skillId >= 0 && entry.skillId < kComSkillCount &&
+                lays(g_ComSkillTable[static_cast<std::size_t>(entry.skillId)]))
+                return true;
+    }
+    return false;
+}
+
+// A special drop won by defeating a kind under a status, or by laying one on
+// it, asks for a status some party lays on an enemy by then: the strength the
+// allies' cheers raise is never one.
+TEST_F(EnemyJobTable, StatusConditionsAskForStatusesAPartyLays) {
+    int conditions = 0;
+    for (const CEnemyJobData* enemy : Rows()) {
+        const SpecialCondition& d = enemy->specialDropCondition;
+        std::vector<std::int32_t> statuses;
+        if (d.type == 49 || d.type == 51)
+            for (std::int32_t bit = 0; bit < 32; ++bit)
+                if ((d.first >> bit & 1) != 0) statuses.push_back((d.type == 51 ? 32 : 0) + bit);
+        if (d.type == 52) statuses.push_back(d.first);
+        if (d.type != 49 && d.type != 51 && d.type != 52) continue;
+        ++conditions;
+        ASSERT_FALSE(statuses.empty()) << enemy->id;
+        const std::int32_t level = enemy->recommendedLevel;
+        EXPECT_TRUE(std::ranges::any_of(statuses, [level](std::int32_t status) { return APartyLays(status, level); }))
+            << enemy->id << " type " << d.type << " mask " << d.first;
+    }
+    EXPECT_EQ(conditions, 27 + 4 + 1);
+    // An arm to wound: no plant, soft body or fish, nor a floating or carved
+    // thing of matter (the obelisks, the lamp), is asked for "腕負傷" (status 8).
+    namespace e = qm::elements;
+    for (const CEnemyJobData* enemy : Rows()) {
+        const SpecialCondition& d = enemy->specialDropCondition;
+        if (!((d.type == 49 && (d.first & 0x100) != 0) || (d.type == 52 && d.first == 8))) continue;
+        const std::uint32_t c = EnemyJobTags()[static_cast<std::size_t>(enemy->id - kFirstEnemyId)].creature;
+        const bool armless = (c & (e::kPlant | e::kSoftBody)) != 0 ||
+                             ((c & e::kAquatic) != 0 && (c & e::kHuman) == 0) ||
+                             ((c & e::kMatter) != 0 && (c & (e::kMagical | e::kFlying)) != 0);
+        EXPECT_FALSE(armless) << enemy->id << " has no arm to wound";
+    }
+}
+
+// Equipment a hunting request pays is won by the hunt only (the rows typed in
+// full keep their designed drops).
+TEST_F(EnemyJobTable, NoKindDropsAHuntPrize) {
+    std::set<std::int32_t> prizes;
+    for (const CRareInfoData& request : g_RareInfoTable)
+        for (const ItemAmount& reward : request.Rewards())
+            if (reward.itemId < 604) prizes.insert(reward.itemId);
+    ASSERT_GE(prizes.size(), 40u);
+    EXPECT_EQ(prizes.count(204), 1u) << "皇帝剣インペリアル, the emperor's hunt";
+    const std::set<std::int32_t> typed = {32, 33, 35, 36, 49, 166, 243, 248, 293, 308, 380};  // as designed
+    for (const CEnemyJobData* enemy : Rows())
+        for (const std::int32_t drop : {enemy->normalDrop, enemy->rareDrop, enemy->specialDrop})
+            if (typed.count(enemy->id) == 0) {
+                EXPECT_EQ(prizes.count(drop), 0u) << enemy->id << " drops the prize " << drop;
+            }
+}
+
+// Gear drops from those who carry it: the armed kinds drop a piece, the
+// plants, soft bodies and insects none; and the few pieces of the top base
+// level are each dropped by a handful of kinds, not by eight or nine.
+TEST_F(EnemyJobTable, GearDropsFromTheArmedAndTheTopPiecesAreSpread) {
+    const auto dropsGear = [](const CEnemyJobData& enemy) {
+        return std::ranges::any_of(std::array{enemy.rareDrop, enemy.specialDrop},
+                                   [](std::int32_t drop) { return drop >= 0 && drop < 320; });
+    };
+    // 野盗の弓使い, 浪人, 抜け忍, バッカニア, 人斬り, キラーマシン, サジタリウス, 野盗の剣士, 馬賊,
+    // リザードソルジャー, ドラコフェンサー
+    for (const std::int32_t id : {81, 151, 152, 305, 306, 198, 192, 80, 94, 64, 337}) EXPECT_TRUE(dropsGear(Enemy(id))) << id;
+    // アサルトフィッシュ, シーバード, ファイナルトマト, 地獄ねずみ, 火鼠, 暴れ馬, 家ねずみ, おおこうもり
+    for (const std::int32_t id : {72, 74, 182, 205, 317, 38, 40, 47}) EXPECT_FALSE(dropsGear(Enemy(id))) << id;
+    const std::uint32_t gearless = qm::elements::kPlant | qm::elements::kSoftBody | qm::elements::kInsect;
+    std::map<std::int32_t, int> topPieces;
+    for (const CEnemyJobData* enemy : Rows()) {
+        const EnemyTags& tags = EnemyJobTags()[static_cast<std::size_t>(enemy->id - kFirstEnemyId)];
+        if (enemy->appearance.type == kAppearOrdinary && (tags.creature & gearless) != 0) {
+            EXPECT_FALSE(dropsGear(*enemy)) << enemy->id;
+        }
+        for (const std::int32_t drop : {enemy->rareDrop, enemy->specialDrop}) {
+            const auto* piece = drop >= 0 && drop < 320 ? dynamic_cast<const CCreateItemData*>(FindItem(drop)) : nullptr;
+            if (piece != nullptr && piece->baseLevel == 4) ++topPieces[drop];
+        }
+    }
+    ASSERT_GE(topPieces.size(), 8u);
+    for (const auto& [piece, kinds] : topPieces) EXPECT_LE(kinds, 6) << piece;
+}
+
+// Every kind that waits on a condition, with the parameters that name what it
+// waits for; 0 names a real thing (the captain's call, a warrior, men), so
+// each is pinned.
+TEST_F(EnemyJobTable, WaitingKindsAndWhatTheyWaitFor) {
+    struct Waiting {
+        std::int32_t id, type, first, second;
+    };
+    const std::vector<Waiting> expected = {
+        {36, 8, 0x20, 0},          // ジャイアントスライム: the month of ice, as designed
+        {39, 13, 2, 0},            // マジックハンター: magic cast
+        {43, 18, 42 - 32, 10},     // マッドキング: ten マッドマン
+        {54, 23, 53 - 32, 0},      // オンディーナ: the 水の妖精 wiped out
+        {59, 8, 0x10, 0},          // バーサークウォーリア: fire
+        {86, 16, 0x10, 0},         // スプリンクラーの司書: fire used
+        {87, 16, 0x10, 0},         // 補助消火ユニット: with it
+        {131, 8, 0x10 | 0x80, 0},  // デザートタイラント: fire and earth
+        {149, 17, 7, 19},          // 白銀の邪教神官: 白魔術師 or 巫女
+        {150, 17, 8, 14},          // 黒鉄の邪教神官: 黒魔術師 or 賢者
+        {164, 38, 0, 0},           // デモンズジェネラル: the captain's call (event text 0)
+        {216, 18, 33 - 32, 30},    // フェンリル: thirty おおかみ
+        {217, 25, 0, 0},
+        {218, 17, 15, 0},  // ワルプルギス: a 魔女
+        {219, 29, 0, 0},
+        {220, 32, 0, 0},
+        {221, 8, 0x80, 0},                                    // アトラス: earth
+        {222, 38, 9, 0},                                      // ナイアーラ: the torches
+        {223, 26, 70 - 32, 0},                                // ノクレーン: ルカイム felled
+        {224, 8, 0x20, 0},                                    // リバイアサン: ice
+        {225, 25, 0, 0},
+        {226, 34, 1, 0},                                      // レ・トゥルグ・エイ: one member
+        {227, 26, (219 - 32) | (239 - 32) << 16, 0},          // ルシファー: his two kin
+        {229, 24, 326 - 32, 0},                               // トリュフ: the launched balloon
+        {230, 38, 3, 0},
+        {231, 38, 4, 0},
+        {232, 23, 119 - 32, 0},                               // ファフニール: フリーズドラゴン
+        {233, 38, 5, 0},
+        {234, 28, 395, 0},                                    // バビロニア: 砂塵のターバン worn
+        {235, 37, 0, 0},
+        {237, 38, 10, 0},
+        {239, 29, 0, 0},
+        {240, 14, 209, 0},
+        {242, 8, 0x40, 0},                                    // エヴァ: wind
+        {243, 25, 0, 0},
+        {244, 26, (271 - 32) | (272 - 32) << 16, 0},          // サキ: the two winged angels
+        {245, 36, 10, 0},
+        {246, 25, 0, 0},
+        {247, 38, 8, 0},
+        {248, 9, 5, 7},                                       // 黄金トサカ: 5 to 7 o'clock, as designed
+        {249, 18, 38 - 32, 10},                               // セキト: ten 暴れ馬
+        {250, 8, 0x80, 0},
+        {251, 22, 0, 0},
+        {252, 19, 30, 0},
+        {254, 17, 10, 11},                                    // クラーケン: 海賊 or タコ魔術師
+        {255, 15, 0, 0},
+        {258, 38, 1, 0},
+        {259, 27, 0, 0},                                      // 雪女: men only
+        {260, 38, 2, 0},
+        {261, 30, 224, 0},                                    // 亡霊船長: from 廃船の一室
+        {263, 28, 248, 0},                                    // 八十五式浄殺機兵: 自動機鎧メカニカル worn
+        {265, 12, 762, 10},  {266, 12, 837, 5}, {267, 12, 779, 5}, {268, 12, 814, 5},  // the four gods
+        {269, 8, 0x200, 0},                                   // 黒竜: darkness
+        {271, 23, 194 - 32, 0},                               // 白翼の天使: ホーリーラビット
+        {272, 23, 195 - 32, 0},                               // 黒翼の天使: エンジェルナイト
+        {274, 12, 711, 5},   {275, 12, 847, 5},
+        {276, 8, 0x40, 0},
+        {277, 25, 0, 0},
+        {278, 27, 1, 0},                                      // ネロ: women only
+        {279, 17, 22, 10},                                    // ビスマルク: 機動戦士 or 海賊
+        {280, 12, 785, 10},
+        {281, 17, 3, 0},                                      // パチャクティ: a 農家
+        {282, 8, 0x200, 0},
+        {283, 12, 848, 5},   {284, 12, 749, 3},
+        {285, 11, 636, 0},                                    // アグリアス: 鉄鉱山の権利書
+        {286, 12, 817, 1},
+        {287, 17, 17, 18},                                    // プロトファスマ: 侍 or 忍者
+        {288, 9, 21, 2},                                      // 月下美人: 21 to 2 o'clock
+        {289, 31, 3, 0},                                      // 臆病イーター: 農家 only
+        {290, 8, 0x80, 0},
+        {352, 17, 15, 0},                                     // 祭典の小悪魔: a 魔女
+        {378, 38, 10, 0},
+    };
+    std::vector<Waiting> actual;
+    for (const CEnemyJobData* enemy : Rows())
+        if (enemy->appearance.type >= 8)
+            actual.push_back({enemy->id, enemy->appearance.type, enemy->appearance.first, enemy->appearance.second});
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_EQ(actual[k].id, expected[k].id);
+        EXPECT_EQ(actual[k].type, expected[k].type) << expected[k].id;
+        EXPECT_EQ(actual[k].first, expected[k].first) << expected[k].id;
+        EXPECT_EQ(actual[k].second, expected[k].second) << expected[k].id;
+    }
 }
 
 }  // namespace enemy_job_table_test
