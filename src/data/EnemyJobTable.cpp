@@ -222,9 +222,10 @@
 //   own breathe against the element they fear (fire-fearing ice,
 //   ice-fearing fire, wind-fearing mud, earth-fearing storm, dark-fearing
 //   holy, else fire); birds (flying beasts) throw feathers; archers' shots
-//   19, 22, 18; each family's moves (kFamilyPools: soft bodies' acid, jelly
+//   19, 22, 18; a bite for bats (fliers of no other family) and shelled
+//   reptiles; each family's moves (kFamilyPools: soft bodies' acid, jelly
 //   and sludge, beasts' bite and leg gnawing, plants' poison mist, insects'
-//   stings, reptiles' fangs and squeeze, the undead's life steal, the divine
+//   stings, reptiles' fangs and squeeze (not the shelled ones), the undead's life steal, the divine
 //   light, magical dispelling, humans' strong blow); the techniques of each
 //   physical attack element (slash 43, 89, 191; thrust 58, 142; blow 7, 122,
 //   14), for kinds that do not cast; the three spells of each magic attack
@@ -1830,6 +1831,7 @@ struct Breath {
 constexpr Breath kBreaths[] = {{kFire, 188}, {kIce, 209}, {kWind, 237}, {kEarth, 115}, {kDark, 406}};
 constexpr std::int32_t kFireBreath = 209;
 constexpr std::int32_t kFeathers = 186;  // 羽根を飛ばす: birds only
+constexpr std::int32_t kBite = 84;       // 噛み付く
 constexpr std::int32_t kArcherSkills[] = {19, 22, 18};
 constexpr std::int32_t kHeal = 73, kPhotosynthesis = 91, kFirstAid = 17, kHowl = 113, kCallUndead = 129;
 constexpr std::int32_t kPlainSlash = 0, kPlainThrust = 1, kPlainShot = 3, kPlainBlow = 4, kDissolve = 67;
@@ -1917,8 +1919,12 @@ std::vector<std::int32_t> PoolOf(const EnemyTags& tags, std::span<const std::int
     if (IsBird(tags)) add(kFeathers);
     if (IsArcher(tags))
         for (const std::int32_t skill : kArcherSkills) add(skill);
+    // A bat (a flier of no other family) bites; a shelled reptile bites
+    // rather than poisons and squeezes.
+    const bool shelled = IsFamily(tags, kReptile) && IsFamily(tags, kMatter);
+    if (tags.creature == static_cast<std::uint32_t>(kFlying) || shelled) add(kBite);
     for (const SkillPool& family : kFamilyPools)
-        if (IsFamily(tags, family.bit))
+        if (IsFamily(tags, family.bit) && !(shelled && family.bit == kReptile))
             for (const std::int32_t skill : family.skills) add(skill);
     // A caster's blow is its plain attack: it casts rather than brawls.
     for (const SkillPool& attack : kAttackPools)

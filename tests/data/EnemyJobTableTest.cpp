@@ -809,6 +809,8 @@ TEST_F(EnemyJobTable, NoKillingStrikeBelowTheLevelItsNameFits) {
     // おおこうもり, 痺れ毒蛾, シーバード, 軍隊ねずみ, サボテン, おおサソリ,
     // ブルーローズ, フリーズドラゴン bite and sting instead.
     for (const std::int32_t id : {47, 41, 74, 109, 128, 129, 118, 119}) EXPECT_EQ(RuleWith(Enemy(id), 48), nullptr) << id;
+    // The bat, the rats, the wolf and the shelled turtles bite ("噛み付く").
+    for (const std::int32_t id : {47, 40, 109, 95, 57, 199}) EXPECT_NE(RuleWith(Enemy(id), 84), nullptr) << id;
 }
 
 // Dragons breathe against the element they fear; the undead dragon and the
