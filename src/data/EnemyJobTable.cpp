@@ -212,7 +212,8 @@
 //   alchemist's golden emperors, the
 //   necromancer's familiars, the world tree's branches, the phantom device's
 //   heroes); the eternal city's nine powers, the wailing goddess's voice, the
-//   petrifying breath to the evil-eyed dragon; the killing strike of the
+//   petrifying breath to the evil-eyed dragon, the mud breath to the mud
+//   king; the killing strike of the
 //   pressure points only to those who fight bare-handed or kill by trade (the
 //   bare-handed zombie, the assassin, the fighter's phantom, all of level
 //   55); each phantom what its class's name says. Kinds no name points to
@@ -220,8 +221,8 @@
 //   caller's side.
 // - Pool, in order: dragons that are no riders and have no breath of their
 //   own breathe against the element they fear (fire-fearing ice,
-//   ice-fearing fire, wind-fearing mud, earth-fearing storm, dark-fearing
-//   holy, else fire); birds (flying beasts) throw feathers; archers' shots
+//   ice-fearing fire, earth-fearing storm, dark-fearing holy, else fire); birds (flying beasts) from level 10 throw feathers
+//   (the first field's wild chicken bites); archers' shots
 //   19, 22, 18; a bite for bats (fliers of no other family) and shelled
 //   reptiles; each family's moves (kFamilyPools: soft bodies' acid, jelly
 //   and sludge, beasts' bite and leg gnawing, plants' poison mist, insects'
@@ -862,6 +863,7 @@ const std::vector<NamedSkill>& NamedSkills() {
         // The named powers of bosses.
         {415, 1, {245}},             // 嘆きの声: the wailing goddess
         {242, 0, {232}},             // ペトロブレス: the evil-eyed dragon
+        {237, 0, {43}},              // マッドブレス: the mud king
         {424, 1, {234}},             // バビロンの結界 .. バビロンの王笏: the eternal city
         {425, 1, {234}},
         {426, 1, {234}},
@@ -1823,14 +1825,18 @@ constexpr std::int32_t kUndeadSpells[] = {118, 86, 241};
 constexpr std::int32_t kDivineSpells[] = {139, 207, 187};
 constexpr std::int32_t kPlainSpells[] = {93, 177};
 // A dragon breathes the element opposite the one it fears (the first of fire,
-// ice, wind, earth and darkness it is weak to), fire when it fears none.
+// ice, earth and darkness it is weak to), else fire. The mud breath is the
+// mud king's, by its name.
 struct Breath {
     std::uint32_t weak;
     std::int32_t breath;
 };
-constexpr Breath kBreaths[] = {{kFire, 188}, {kIce, 209}, {kWind, 237}, {kEarth, 115}, {kDark, 406}};
+constexpr Breath kBreaths[] = {{kFire, 188}, {kIce, 209}, {kEarth, 115}, {kDark, 406}};
 constexpr std::int32_t kFireBreath = 209;
 constexpr std::int32_t kFeathers = 186;  // 羽根を飛ばす: birds only
+// A throw of feathers strikes at two and a half times a blow: the wild
+// chicken of the first field pecks and bites instead.
+constexpr std::int32_t kFeathersFrom = 10;
 constexpr std::int32_t kBite = 84;       // 噛み付く
 constexpr std::int32_t kArcherSkills[] = {19, 22, 18};
 constexpr std::int32_t kHeal = 73, kPhotosynthesis = 91, kFirstAid = 17, kHowl = 113, kCallUndead = 129;
@@ -1904,7 +1910,7 @@ std::int32_t BreathOf(const EnemyTags& tags) {
 }
 
 // Skills the kind owns by name that already are its breath.
-constexpr std::int32_t kOwnBreaths[] = {242, 263, 348};
+constexpr std::int32_t kOwnBreaths[] = {237, 242, 263, 348};
 
 std::vector<std::int32_t> PoolOf(const EnemyTags& tags, std::span<const std::int32_t> own) {
     std::vector<std::int32_t> pool;
@@ -1916,7 +1922,7 @@ std::vector<std::int32_t> PoolOf(const EnemyTags& tags, std::span<const std::int
     const bool caster = IsCaster(tags);
     const bool ownBreath = std::ranges::any_of(own, [](std::int32_t skill) { return Contains(kOwnBreaths, skill); });
     if (IsFamily(tags, kDragon) && !IsFamily(tags, kHuman) && !ownBreath) add(BreathOf(tags));
-    if (IsBird(tags)) add(kFeathers);
+    if (IsBird(tags) && tags.level >= kFeathersFrom) add(kFeathers);
     if (IsArcher(tags))
         for (const std::int32_t skill : kArcherSkills) add(skill);
     // A bat (a flier of no other family) bites; a shelled reptile bites

@@ -720,7 +720,7 @@ const NamedUse kNamedUses[] = {
     {424, {234}}, {425, {234}}, {426, {234}}, {427, {234}}, {428, {234}},
     {429, {234}}, {430, {234}}, {431, {234}}, {432, {234}},  // バビロン..: 悠久の都バビロニア
     {242, {232}},                 // ペトロブレス: 邪眼竜ファフニール
-    {237, {177}},                 // マッドブレス: グランドドラゴン, which fears the wind
+    {237, {43}},                  // マッドブレス: マッドキング
     {48, {303, 351, 357}},        // 秘孔突き: 徒手のゾンビ, バビロンの暗殺者, 格闘家の幻創
     // The phantoms, each with what its class's name says.
     {440, {356, 360, 372}},       // ワクチン: 農家, 白魔術師, 巫女
@@ -828,7 +828,7 @@ TEST_F(EnemyJobTable, BreathsByElementAndFeathersByBirds) {
         {213, {115}},  // スカイドラゴン, weak to earth: storm
         {267, {115}},  // 青龍, weak to earth: storm
         {336, {406}},  // ゴールドドラゴン, weak to dark: holy
-        {177, {237}},  // グランドドラゴン, weak to wind: mud
+        {177, {209}},  // グランドドラゴン, weak to wind only: fire
         {269, {348}},  // 黒竜: its dark breath only
     };
     for (const auto& c : cases) {
@@ -837,7 +837,9 @@ TEST_F(EnemyJobTable, BreathsByElementAndFeathersByBirds) {
             if (RuleWith(Enemy(c.kind), breath) != nullptr) held.push_back(breath);
         EXPECT_EQ(held, c.breaths) << c.kind << " " << Enemy(c.kind).GetText();
     }
-    EXPECT_EQ(UsersOf(186), (std::vector<std::int32_t>{34, 74, 127, 188, 189, 251, 268, 274, 281, 316, 330}));
+    // The first field's wild chicken (level 0) bites instead: the feathers
+    // strike at 250, a blow at 100.
+    EXPECT_EQ(UsersOf(186), (std::vector<std::int32_t>{74, 127, 188, 189, 251, 268, 274, 281, 316, 330}));
 }
 
 // Spells go to those who cast: a scorpion or a rat whose blow burns or
@@ -903,7 +905,9 @@ TEST_F(EnemyJobTable, EverySharedSetIsReachedOrDeclared) {
             if (rule.enabled && rule.action >= 3000 && rule.value < kEnemyTacticsCount) open.insert(rule.value);
     }
     EXPECT_EQ(reached, (std::set<std::int32_t>{0, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19}));
-    EXPECT_EQ(RuleWith(Enemy(244), 3002)->value, 17) << "the angels' chief, to the phase that calls her wings";
+    const TacticsSlot* wings = RuleWith(Enemy(244), 3002);
+    ASSERT_NE(wings, nullptr) << "the angels' chief turns to the phase that calls her wings";
+    EXPECT_EQ(wings->value, 17);
 }
 
 bool Drops(const CEnemyJobData& enemy, std::int32_t item) {
