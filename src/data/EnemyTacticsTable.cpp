@@ -34,7 +34,20 @@
 // The control cycle and the spreads give the table the totals the design
 // states: 636 rules, 484 skills, 9 usable items, 90 controls and 53 changes
 // of tactics; 356 rules aim at enemies, 193 at self, 71 at allies and 16 at
-// both sides. The skills are those of the designed sets, at their levels.
+// both sides. The skills are those of the designed sets, at their levels,
+// but in the phoenix's phases 7 to 15 (it moves through 6 to 15 by the count
+// of its kills): there each target takes from the phoenix's own pools (fire
+// breath, lava, feathers, fire spells at enemies; the phoenix flame and the
+// swift wings on itself and its side), the table's cursors standing still.
+//
+// Who reaches which set: the phoenix 6 to 15; the angels' chief switches to
+// 17 at two thirds of her HP, calls her two wings there and goes on to 18 and
+// 19; the god of nothing turns to 0, whose last word is its own
+// "マインドバースト", and returns to its own set. The other sets are reached
+// by no kind: they mix the moves of many (kendo strikes with sword arts, the
+// black tortoise's shell with the first emperor's ban, the chains built of
+// the table-wide pools) and no kind's name fits one whole; they stay as the
+// design fills them, for a rule that may switch to them.
 // The numbers shown for changes (action - 3000) are the phase a set is in a
 // chain: 3001 the first phase, 3002 to 3004 the later ones; the big bosses'
 // sets 40, 41, 45, 49 and 50 count 3008 to 3011.
@@ -142,6 +155,13 @@ const PooledSkill kEnemySkills[] = {
 const PooledSkill kSelfSkills[] = {{357, 1}, {252, 1}};
 const PooledSkill kAllySkills[] = {{145, 3}, {331, 3}};
 
+// The phoenix's phases, the sets it moves through by the count of its kills,
+// take what a phoenix does: fire breathed and poured, lava, its feathers, and
+// the phoenix flame and swift wings on itself and its side.
+constexpr int kFirstPhoenixRow = 7, kLastPhoenixRow = 15;
+const PooledSkill kPhoenixEnemySkills[] = {{209, 3}, {411, 3}, {186, 1}, {94, 3}, {98, 3}, {114, 3}};
+const PooledSkill kPhoenixOwnSkills[] = {{171, 3}, {176, 3}};
+
 const std::int32_t kSkillConditions[] = {291, 292, 293, 105, 100, 96, 15, 239, 360, 97};
 
 constexpr int kFilledSkills = 452;
@@ -162,6 +182,7 @@ class FilledSetWriter {
 public:
     void Write(const FilledRow& row, CTacticsSet& set) {
         entries_.clear();
+        phoenix_ = row.row >= kFirstPhoenixRow && row.row <= kLastPhoenixRow;
         AddChanges(row.changes);
         for (int i = 0; i < row.controls; ++i)
             entries_.push_back(kControlCycle[controls_++ % std::size(kControlCycle)]);
@@ -193,14 +214,19 @@ private:
     void AddSkill(std::int32_t condition) {
         const int k = skills_++;
         if (TakesSpreadPlace(k, kAllySkillShare, kFilledSkills)) {
-            Add(condition, kAllies, kAllySkills[allyCursor_++ % std::size(kAllySkills)]);
+            if (phoenix_) Add(condition, kAllies, kPhoenixOwnSkills[phoenixOwnCursor_++ % std::size(kPhoenixOwnSkills)]);
+            else Add(condition, kAllies, kAllySkills[allyCursor_++ % std::size(kAllySkills)]);
             return;
         }
         const int other = others_++;
-        if (TakesSpreadPlace(other, kSelfSkillShare, kFilledSkills - kAllySkillShare))
-            Add(condition, kSelf, kSelfSkills[selfCursor_++ % std::size(kSelfSkills)]);
-        else
+        if (TakesSpreadPlace(other, kSelfSkillShare, kFilledSkills - kAllySkillShare)) {
+            if (phoenix_) Add(condition, kSelf, kPhoenixOwnSkills[phoenixOwnCursor_++ % std::size(kPhoenixOwnSkills)]);
+            else Add(condition, kSelf, kSelfSkills[selfCursor_++ % std::size(kSelfSkills)]);
+        } else if (phoenix_) {
+            Add(condition, kEnemies, kPhoenixEnemySkills[phoenixEnemyCursor_++ % std::size(kPhoenixEnemySkills)]);
+        } else {
             Add(condition, kEnemies, kEnemySkills[enemyCursor_++ % std::size(kEnemySkills)]);
+        }
     }
 
     void Add(std::int32_t condition, std::int32_t target, const PooledSkill& skill) {
@@ -214,6 +240,9 @@ private:
     std::size_t allyCursor_ = 0;
     std::size_t selfCursor_ = 0;
     std::size_t enemyCursor_ = 0;
+    bool phoenix_ = false;
+    std::size_t phoenixOwnCursor_ = 0;
+    std::size_t phoenixEnemyCursor_ = 0;
 };
 
 CTacticsSet& Row(int row) { return g_EnemyTacticsTable[static_cast<std::size_t>(row)]; }

@@ -221,6 +221,26 @@ TEST_F(EnemyTacticsTable, SetsGivenInFull) {
                    {0, 1, 229, 2}});
 }
 
+// The phoenix moves through sets 6 to 15 by the count of its kills: each
+// phase uses what a phoenix does, never the kendo strikes, sword arts, the
+// black tortoise's shell or the first emperor's ban of the other sets.
+TEST_F(EnemyTacticsTable, ThePhoenixPhasesUseAPhoenixsMoves) {
+    // Fire breath, lava, feathers, the fire spells (the designed set 6 adds
+    // its shots and its frenzy), the phoenix flame, the swift wings.
+    const std::set<std::int32_t> phoenix = {209, 411, 186, 94, 98, 114, 171, 176, 24, 206, 19};
+    for (int row = 6; row <= 15; ++row)
+        for (const TacticsSlot& slot : Row(row).slots)
+            if (slot.enabled && IsSkill(slot.action)) {
+                EXPECT_TRUE(phoenix.contains(slot.action)) << "row " << row << " skill " << slot.action;
+            }
+    // Its phases heal and hasten its own side as well as strike.
+    std::set<std::int32_t> used;
+    for (int row = 7; row <= 15; ++row)
+        for (const TacticsSlot& slot : Row(row).slots)
+            if (slot.enabled && IsSkill(slot.action)) used.insert(slot.action);
+    for (const std::int32_t skill : {209, 411, 186, 171, 176}) EXPECT_TRUE(used.contains(skill)) << skill;
+}
+
 TEST_F(EnemyTacticsTable, FillingTwiceGivesTheSameTable) {
     const auto first = g_EnemyTacticsTable;
     InitEnemyTacticsTable();

@@ -5,6 +5,7 @@
 #include "DumpColumns.h"
 #include "TableDumps.h"
 #include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/TacticsData.h"
 
@@ -59,7 +60,44 @@ std::string TargetText(std::int32_t target) {
                                                        : Format("%d", target);
 }
 
+// The MP a rule's skill costs at the level it is used at ("全て" for a skill
+// that spends it all), and whether a kind with `maxMp` can pay it when full.
+std::string CostText(const TacticsSlot& slot, std::int32_t maxMp) {
+    if (slot.action < 0 || slot.action >= kComSkillCount || slot.value < 1 || slot.value > kComSkillLevelCount)
+        return "";
+    const std::int32_t cost =
+        g_ComSkillTable[static_cast<std::size_t>(slot.action)].levels[static_cast<std::size_t>(slot.value - 1)].mpCost;
+    const bool all = cost >= CComSkillLevel::kUnlimitedMp;
+    const bool payable = all ? maxMp > 0 : cost <= maxMp;
+    return (all ? std::string("  MP 全て") : Format("  MP %d", cost)) + (payable ? "" : "  払えない");
+}
+
+std::string ConditionText(std::int32_t condition) {
+    if (condition < 0 || condition >= kTacticsConditionCount) return Format("%d", condition);
+    return g_TacticsDataTable[static_cast<std::size_t>(condition)].GetText();
+}
+
 }  // namespace
+
+// Every enemy kind's own tactics, rule by rule, for reading against its name:
+// a heading with the id, name, level and maximum MP, then each rule with its
+// condition, target, action (a skill with its level) and the MP the skill
+// costs, marked "払えない" when the kind cannot pay it at full MP.
+void PrintKindTactics(std::ostream& out) {
+    for (const CEnemyJobData& enemy : g_EnemyJobTable) {
+        if (enemy.id < kFirstEnemyId) continue;
+        out << enemy.id << ' ' << Cp932ToUtf8(enemy.GetText()) << Format("  Lv%d  MP %d", enemy.recommendedLevel,
+                                                                          enemy.maxMp)
+            << '\n';
+        for (int i = 0; i < kTacticsSlotCount; ++i) {
+            const TacticsSlot& slot = enemy.tactics.slots[static_cast<std::size_t>(i)];
+            if (!slot.enabled) continue;
+            out << Format("  %2d  ", i + 1) << Column(ConditionText(slot.condition), 28)
+                << Column(TargetText(slot.target), 8) << Cp932ToUtf8(ActionText(slot))
+                << Cp932ToUtf8(CostText(slot, enemy.maxMp)) << '\n';
+        }
+    }
+}
 
 // The shared enemy tactics sets: a heading per set with its rule count, then
 // one rule a line with its condition row, target and action. Empty sets are

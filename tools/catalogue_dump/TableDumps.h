@@ -22,6 +22,7 @@ void PrintRareInfo(std::ostream& out);
 void PrintJobs(std::ostream& out);
 void PrintEnemies(std::ostream& out);
 void PrintEnemyTactics(std::ostream& out);
+void PrintKindTactics(std::ostream& out);
 void PrintAreas(std::ostream& out);
 void PrintLinks(std::ostream& out);
 void PrintRegionLinks(std::ostream& out);

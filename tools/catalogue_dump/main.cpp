@@ -32,6 +32,7 @@ constexpr Table kTables[] = {
     {"jobs", qm::dump::PrintJobs},
     {"enemies", qm::dump::PrintEnemies},
     {"enemy-tactics", qm::dump::PrintEnemyTactics},
+    {"kind-tactics", qm::dump::PrintKindTactics},
     {"areas", qm::dump::PrintAreas},
     {"links", qm::dump::PrintLinks},
     {"region-links", qm::dump::PrintRegionLinks},
