@@ -1619,9 +1619,12 @@ const DragonParts* ElementalDragon(const EnemyTags& tags) {
     return found;
 }
 
-// Birds are the feathered fliers (the flying beasts): they leave feathers,
-// not fangs and fur; other fliers (bats, books, fairies, insects) no feathers.
-bool IsBird(const EnemyTags& tags) { return IsFamily(tags, kFlying) && IsFamily(tags, kBeast); }
+// Birds are the feathered fliers (the flying beasts, not the scaled ones):
+// they leave feathers, not fangs and fur, and throw feathers in a fight;
+// other fliers (bats, books, fairies, insects) do neither.
+bool IsBird(const EnemyTags& tags) {
+    return IsFamily(tags, kFlying) && IsFamily(tags, kBeast) && !IsFamily(tags, kReptile);
+}
 
 bool LeavesFamilyMaterials(const EnemyTags& tags, std::int32_t family) {
     if (family == kFlying) return IsBird(tags);
@@ -2044,10 +2047,6 @@ std::int32_t PlainAttack(const EnemyTags& tags) {
     for (const SkillPool& pool : kAttackPools)
         if (AttacksWith(tags, pool.bit)) return pool.skills[0];
     return kDissolve;
-}
-
-bool IsBird(const EnemyTags& tags) {
-    return IsFamily(tags, kFlying) && IsFamily(tags, kBeast) && !IsFamily(tags, kReptile);
 }
 
 std::int32_t BreathOf(const EnemyTags& tags) {
