@@ -1,8 +1,13 @@
 #pragma once
 // The running game with one member on a field of the sample world, taking
 // commands: where the tests of the battle on the game's own tables begin.
+#include <cstddef>
 #include <cstdint>
 
+#include "field/map/MapMode.h"
+#include "field/units/EnemyObj.h"
+#include "game/catalogue/EnemyJobData.h"
+#include "game/catalogue/ItemIds.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Membership.h"
 #include "support/GameHarness.h"
@@ -16,6 +21,30 @@ namespace qm::test {
 inline bool StartWithAMemberOnAField(GameHarness& game, std::int32_t field, std::int32_t level, std::int32_t job) {
     return game.Start() && WriteSampleMapFiles(field) && AddPartyMember(g_GameRecord, level, job, 20, false) == 0 &&
            game.EnterMap(field);
+}
+
+// Places an enemy of `kind` `tiles` tiles east of `unit` on the running field
+// and runs frames until it has appeared (two seconds at most); null when it
+// could not be placed or never appeared.
+inline CEnemyObj* SpawnEnemyEastOf(GameHarness& game, const CBattleObj& unit, std::int32_t kind, std::int32_t tiles) {
+    const std::int32_t slot = g_MapMode.SpawnEnemy(kind, static_cast<std::int32_t>(unit.x) / 32 + tiles,
+                                                   static_cast<std::int32_t>(unit.y) / 32, 0, false, true, true);
+    if (slot < 0 || slot >= kEnemyUnitCount) return nullptr;
+    auto* enemy = dynamic_cast<CEnemyObj*>(g_MapMode.unitTable[static_cast<std::size_t>(kFirstEnemySlot + slot)]);
+    for (int frame = 0; frame < 120 && enemy != nullptr && enemy->active == 0; ++frame) game.Frame();
+    return enemy != nullptr && enemy->active != 0 ? enemy : nullptr;
+}
+
+// The first kind met in the open (no waiting condition) whose special drop is
+// an item won under condition `type`; -1 when the table has none.
+inline std::int32_t FirstOrdinaryKindWhoseSpecialDropAsks(std::int32_t type) {
+    for (std::int32_t kind = 0; kind < kEnemyJobCount; ++kind) {
+        const CEnemyJobData& row = g_EnemyJobTable[static_cast<std::size_t>(kind)];
+        if (row.specialDropCondition.type == type && IsItemId(row.specialDrop) &&
+            row.appearance.type == kAppearOrdinary)
+            return kind;
+    }
+    return -1;
 }
 
 }  // namespace qm::test

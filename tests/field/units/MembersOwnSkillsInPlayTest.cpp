@@ -18,6 +18,7 @@
 #include "platform/Cp932.h"
 #include "support/CatalogueFixture.h"
 #include "support/CreatedActions.h"
+#include "support/FieldStart.h"
 #include "support/GameHarness.h"
 
 namespace qm {
@@ -46,15 +47,7 @@ protected:
         return false;
     }
     // A slime `tiles` tiles east of member 0, once it has appeared.
-    CEnemyObj* SpawnSlime(int tiles) {
-        const std::int32_t x = static_cast<std::int32_t>(Unit(0).x) / 32 + tiles;
-        const std::int32_t y = static_cast<std::int32_t>(Unit(0).y) / 32;
-        const std::int32_t slot = g_MapMode.SpawnEnemy(kSlime, x, y, 0, false, true, true);
-        if (slot < 0 || slot >= kEnemyUnitCount) return nullptr;
-        auto* slime = dynamic_cast<CEnemyObj*>(g_MapMode.unitTable[static_cast<std::size_t>(kFirstEnemySlot + slot)]);
-        for (int frame = 0; frame < 120 && slime != nullptr && slime->active == 0; ++frame) game_.Frame();
-        return slime != nullptr && slime->active != 0 ? slime : nullptr;
-    }
+    CEnemyObj* SpawnSlime(int tiles) { return test::SpawnEnemyEastOf(game_, Unit(0), kSlime, tiles); }
     // The ailments (statuses of the bad kind) `unit` holds, by name.
     static std::string Ailments(const CPlayerObj& unit) {
         std::string names;

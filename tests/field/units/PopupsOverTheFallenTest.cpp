@@ -15,8 +15,6 @@
 #include "field/map/MapMode.h"
 #include "field/units/EnemyObj.h"
 #include "field/units/PlayerObj.h"
-#include "game/catalogue/EnemyJobData.h"
-#include "game/catalogue/ItemIds.h"
 #include "game/record/GameRecord.h"
 #include "support/FieldStart.h"
 
@@ -27,17 +25,6 @@ constexpr std::int32_t kFallField = 5;
 constexpr std::int32_t kFallWarrior = 0;
 constexpr std::int32_t kFallStrike = 0;  // the plain attack
 constexpr std::int32_t kFallNoCondition = 0;  // "無条件": the special drop comes with every defeat
-
-// The first kind whose special drop comes with every defeat, an item.
-std::int32_t AKindThatAlwaysDrops() {
-    for (std::int32_t kind = 0; kind < kEnemyJobCount; ++kind) {
-        const CEnemyJobData& row = g_EnemyJobTable[static_cast<std::size_t>(kind)];
-        if (row.specialDropCondition.type == kFallNoCondition && IsItemId(row.specialDrop) &&
-            row.appearance.type == kAppearOrdinary)
-            return kind;
-    }
-    return -1;
-}
 
 struct SeenPopup {
     std::string text;
@@ -80,16 +67,10 @@ bool PopupIsANumber(const std::string& text) {
 }
 
 TEST_F(PopupsOverTheFallen, TheFellingBlowsNumberAndTheSpecialDropPopUpOverTheEnemy) {
-    const std::int32_t kind = AKindThatAlwaysDrops();
+    const std::int32_t kind = test::FirstOrdinaryKindWhoseSpecialDropAsks(kFallNoCondition);
     ASSERT_GE(kind, 0) << "the table has a kind whose special drop needs no condition";
-    const CPlayerObj& member = UnitOf();
-    const std::int32_t slot = g_MapMode.SpawnEnemy(kind, static_cast<std::int32_t>(member.x) / 32 + 1,
-                                                   static_cast<std::int32_t>(member.y) / 32, 0, false, true, true);
-    ASSERT_LT(slot, kEnemyUnitCount);
-    auto* enemy = dynamic_cast<CEnemyObj*>(g_MapMode.unitTable[static_cast<std::size_t>(kFirstEnemySlot + slot)]);
+    CEnemyObj* enemy = test::SpawnEnemyEastOf(game_, UnitOf(), kind, 1);
     ASSERT_NE(enemy, nullptr);
-    for (int frame = 0; frame < 120 && enemy->active == 0; ++frame) game_.Frame();
-    ASSERT_NE(enemy->active, 0);
     enemy->enemy.hp.Set(1);  // any blow fells it
 
     // Strikes until one lands (a strike may miss), then the fall is counted.

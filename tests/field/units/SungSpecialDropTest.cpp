@@ -11,8 +11,6 @@
 #include "field/map/MapMode.h"
 #include "field/units/EnemyObj.h"
 #include "field/units/PlayerObj.h"
-#include "game/catalogue/EnemyJobData.h"
-#include "game/catalogue/ItemIds.h"
 #include "support/FieldStart.h"
 
 namespace qm {
@@ -24,17 +22,6 @@ constexpr std::int32_t kSongOfSorrow = 275;    // "悲哀の歌": lays "我慢" 
 constexpr std::int32_t kEndurance = 42;        // "我慢"
 constexpr std::int32_t kStatusFrom32 = 51;     // defeated under a status, the mask from status 32
 constexpr std::int32_t kPlainStrike = 0;
-
-// The first ordinary kind whose special drop asks for a status from 32.
-std::int32_t AKindThatAsksForAState() {
-    for (std::int32_t kind = 0; kind < kEnemyJobCount; ++kind) {
-        const CEnemyJobData& row = g_EnemyJobTable[static_cast<std::size_t>(kind)];
-        if (row.specialDropCondition.type == kStatusFrom32 && IsItemId(row.specialDrop) &&
-            row.appearance.type == kAppearOrdinary)
-            return kind;
-    }
-    return -1;
-}
 
 class SungSpecialDrop : public ::testing::Test {
 protected:
@@ -55,16 +42,10 @@ protected:
 };
 
 TEST_F(SungSpecialDrop, AKindSungIntoTheStateItsRowAsksForDropsItsSpecialDrop) {
-    const std::int32_t kind = AKindThatAsksForAState();
+    const std::int32_t kind = test::FirstOrdinaryKindWhoseSpecialDropAsks(kStatusFrom32);
     ASSERT_GE(kind, 0);
-    const CPlayerObj& member = Member();
-    const std::int32_t slot = g_MapMode.SpawnEnemy(kind, static_cast<std::int32_t>(member.x) / 32 + 2,
-                                                   static_cast<std::int32_t>(member.y) / 32, 0, false, true, true);
-    ASSERT_LT(slot, kEnemyUnitCount);
-    auto* enemy = dynamic_cast<CEnemyObj*>(g_MapMode.unitTable[static_cast<std::size_t>(kFirstEnemySlot + slot)]);
+    CEnemyObj* enemy = test::SpawnEnemyEastOf(game_, Member(), kind, 2);
     ASSERT_NE(enemy, nullptr);
-    for (int frame = 0; frame < 120 && enemy->active == 0; ++frame) game_.Frame();
-    ASSERT_NE(enemy->active, 0);
 
     ASSERT_NE(CreateAction(g_MapMode, &Member(), kSongOfSorrow, 1, enemy->index, 0, 0, 0), nullptr);
     for (int frame = 0; frame < 240 && !enemy->HasStatus(kEndurance); ++frame) game_.Frame();
