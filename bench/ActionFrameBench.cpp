@@ -265,13 +265,13 @@ void WorstFrame(benchmark::State& state, bool software, const std::vector<std::a
                 gl->Finish();
             }
         }
-        ClearCreatedActions();
+        bench::ResetStartedActions();
         drawn.Restart();
         for (auto _ : state) {
             state.PauseTiming();
             stage.StartActions(rows);
             stage.ShowPopups();
-            ClearCreatedActions();
+            bench::ResetStartedActions();
             state.ResumeTiming();
             ++runs;
             for (int frame = 0; frame < kFrameCap && stage.Running(); ++frame, ++frames) {
@@ -388,7 +388,7 @@ void BM_TerrainTurn256(benchmark::State& state, bool allPassed) {
             }
             state.PauseTiming();
             map.popups.clear();
-            ClearCreatedActions();
+            bench::ResetStartedActions();
             state.ResumeTiming();
         }
     }
@@ -427,7 +427,7 @@ void BM_GenericNumbersCreateAndDestroy(benchmark::State& state) {
             }
             state.PauseTiming();
             stage.Map().popups.clear();
-            ClearCreatedActions();
+            bench::ResetStartedActions();
             state.ResumeTiming();
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 // What the benchmarks share: the one hidden GL device of the program, the
-// count of its heap allocations, and a device that only counts what it is
-// handed (the drawing's own cost, without the renderer's).
+// count of its heap allocations, a device that only counts what it is
+// handed (the drawing's own cost, without the renderer's), and the count of
+// the actions the game starts.
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -9,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "battle/core/ActionFactory.h"
 #include "platform/Framework.h"
 #include "platform/GlGraphicsDevice.h"
 #include "platform/GraphicsDevice.h"
@@ -56,6 +58,19 @@ private:
     TextureId next_ = 1;
     TextureId bound_ = 0;
 };
+
+// The actions the game's factory made since the last reset, counted through
+// its creation listener (the game keeps no record of them). The listener
+// only counts: it allocates nothing, so a frame's allocations stay the game's.
+namespace detail {
+inline std::int64_t g_startedActions = 0;
+inline void CountStartedAction(const CreatedAction&) { ++g_startedActions; }
+}  // namespace detail
+inline void ResetStartedActions() {
+    SetActionCreationListener(detail::CountStartedAction);
+    detail::g_startedActions = 0;
+}
+inline std::int64_t StartedActions() { return detail::g_startedActions; }
 
 // What a benchmark borrows of the framework: its device. Made on entry, it
 // first makes the shared GL device (which installs itself as the framework's

@@ -171,7 +171,7 @@ public:
         return count;
     }
 
-    std::int32_t ActionsStarted() const { return static_cast<std::int32_t>(CreatedActions().size()); }
+    std::int64_t ActionsStarted() const { return bench::StartedActions(); }
 
 private:
     void PrepareTactics() {
@@ -185,7 +185,7 @@ private:
         strike.levels[0].maxRange = 2;
         g_TacticsDataTable[kNearestRow].conditionType = 2;  // nearest first
         tactics_.slots[0] = {.enabled = 1, .condition = kNearestRow, .target = 1, .action = kStrike, .value = 1};
-        ClearCreatedActions();
+        bench::ResetStartedActions();
     }
 
     // The draw list as the frame update sorts it, made once here while the
@@ -343,7 +343,7 @@ void RunMapFrame(benchmark::State& state, Part part, bool fighting = false) {
     state.counters["px_walked"] = scene.UnitTravel();
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    if (fighting) state.counters["starts"] = scene.ActionsStarted();
+    if (fighting) state.counters["starts"] = static_cast<double>(scene.ActionsStarted());
     if (draws) drawn.Require(state);
 }
 

@@ -68,7 +68,8 @@ struct LineNote {
 
 class IGraphicsDevice {
 public:
-    virtual ~IGraphicsDevice() = default;
+    // Lets go of what was made on the device and outlives it (the glyph atlas).
+    virtual ~IGraphicsDevice();
 
     // Logical size of the back buffer (1024 x 768 for the game).
     virtual int BackBufferWidth() const = 0;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -43,23 +44,58 @@ struct AtlasSpot {
     int y = 0;
 };
 
+class GlyphAtlas;
+
+// Every atlas alive, so that a device's end reaches the ones made on it.
+// Never destroyed: the framework's fonts (and a static device) may end after
+// this file's statics at the program's exit.
+struct LiveAtlases {
+    std::mutex guard;
+    std::vector<GlyphAtlas*> atlases;
+};
+LiveAtlases& Live() {
+    static LiveAtlases* const live = new LiveAtlases;
+    return *live;
+}
+
 // Pages of white texels whose alpha is glyph coverage, packed in shelves.
-// One atlas serves every font on a device and goes with the last of them; the
-// fonts are released before their device (ReleaseDevices).
+// One atlas serves every font on a device and goes with the last of them. The
+// game releases its fonts before their device (ReleaseDevices), but fonts
+// made on a device can outlive it (a reset of the application disposes of
+// them later): the device's end leaves the atlas without it, its pages gone
+// with the device's textures, and nothing is asked of that device again.
 class GlyphAtlas {
 public:
     static constexpr int kPageSize = 1024;
 
-    explicit GlyphAtlas(IGraphicsDevice& device) : device_(device) {}
+    explicit GlyphAtlas(IGraphicsDevice& device) : device_(&device) {
+        const std::lock_guard lock(Live().guard);
+        Live().atlases.push_back(this);
+    }
     ~GlyphAtlas() {
-        for (const TextureId page : pages_) device_.DestroyTexture(page);
+        {
+            const std::lock_guard lock(Live().guard);
+            std::erase(Live().atlases, this);
+        }
+        if (device_ != nullptr)
+            for (const TextureId page : pages_) device_->DestroyTexture(page);
     }
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-    const IGraphicsDevice& Device() const { return device_; }
+    // Its device, or null once that device has ended.
+    const IGraphicsDevice* Device() const { return device_; }
+
+    // Its device has ended: the pages went with it.
+    void LoseDevice() {
+        device_ = nullptr;
+        pages_.clear();
+        shelves_.clear();
+        nextShelfY_ = 0;
+    }
 
     AtlasSpot Add(const GlyphImage& image) {
+        if (device_ == nullptr) return {};
         const AtlasSpot spot = Reserve(image.width, image.height);
         if (spot.texture != 0) Upload(spot, image);
         return spot;
@@ -102,7 +138,7 @@ private:
 
     bool OpenShelf(int height) {
         if (pages_.empty() || nextShelfY_ + height > kPageSize) {
-            const TextureId page = device_.CreateTexture(kPageSize, kPageSize, {});
+            const TextureId page = device_->CreateTexture(kPageSize, kPageSize, {});
             if (page == 0) {
                 Log(LogLevel::Error, "cannot create a glyph atlas page; some text will not show");
                 return false;
@@ -119,10 +155,10 @@ private:
         texels_.resize(image.coverage.size());
         std::transform(image.coverage.begin(), image.coverage.end(), texels_.begin(),
                        [](std::uint8_t alpha) { return Colour{alpha} << 24 | 0x00ffffff; });
-        device_.UpdateTexture(spot.texture, spot.x, spot.y, image.width, image.height, texels_);
+        device_->UpdateTexture(spot.texture, spot.x, spot.y, image.width, image.height, texels_);
     }
 
-    IGraphicsDevice& device_;
+    IGraphicsDevice* device_;
     std::vector<TextureId> pages_;
     std::vector<Shelf> shelves_;
     int nextShelfY_ = 0;  // first free row of the newest page
@@ -134,7 +170,7 @@ std::shared_ptr<GlyphAtlas> AtlasFor(IGraphicsDevice* device) {
     static std::weak_ptr<GlyphAtlas> current;
     if (device == nullptr) return nullptr;
     std::shared_ptr<GlyphAtlas> atlas = current.lock();
-    if (!atlas || &atlas->Device() != device) {
+    if (!atlas || atlas->Device() != device) {
         atlas = std::make_shared<GlyphAtlas>(*device);
         current = atlas;
     }
@@ -171,8 +207,11 @@ public:
 
     int Advance(char32_t c) { return GlyphOf(c).image.advance; }
 
-    // The glyph's place in the atlas, copied there when it is first drawn.
+    // The glyph's place in the atlas, copied there when it is first drawn;
+    // none once the atlas's device has ended (its places are gone with it).
     const AtlasSpot& PictureOf(Glyph& glyph) {
+        static const AtlasSpot kNone{};
+        if (atlas_ && atlas_->Device() == nullptr) return kNone;
         if (!glyph.placed && atlas_) {
             glyph.spot = atlas_->Add(glyph.image);
             glyph.image.coverage = {};
@@ -189,6 +228,12 @@ private:
     std::shared_ptr<GlyphAtlas> atlas_;
     std::unordered_map<char32_t, Glyph> glyphs_;
 };
+
+void ForgetGlyphPicturesOn(const IGraphicsDevice& device) {
+    const std::lock_guard lock(Live().guard);
+    for (GlyphAtlas* atlas : Live().atlases)
+        if (atlas->Device() == &device) atlas->LoseDevice();
+}
 
 void ReleaseFontSlots() {
     EndTextBatch();

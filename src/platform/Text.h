@@ -35,6 +35,10 @@ bool DrawString(int slot, int x, int y, int w, int h, const char* text, std::uin
 // Drops every slot's font and its glyph pictures; the slots keep the
 // parameters they were created with.
 void ReleaseFontSlots();
+// Told by a device as it ends: the glyph pictures made on it are gone with
+// its textures, and the fonts that held them draw nothing until their slots
+// are made again (they still measure).
+void ForgetGlyphPicturesOn(const IGraphicsDevice& device);
 // Width and height of the text as DrawString lays it out from (0, 0).
 bool MeasureString(int slot, const char* text, int& width, int& height);
 

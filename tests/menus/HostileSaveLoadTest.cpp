@@ -131,6 +131,8 @@ struct HostileCase {
     // The effects the load plays, when not the usual ones (15 loaded; 11
     // refused, then 9 as the broken-save notice opens).
     std::optional<std::vector<int>> sounds{};
+    // The lines naming the field: one, or none for a number a game reaches.
+    std::size_t lines = 1;
 };
 
 CPersonalHistory FinishedCard(std::int32_t start, std::int32_t end) {
@@ -219,6 +221,14 @@ std::function<void(test::ListMenuRig&)> ShowTheBagDates(std::vector<const char*>
         rig.game.device.ClearRecord();
         rig.game.Frame();
         for (const char* date : dates) EXPECT_NE(rig.game.device.FindText(date), nullptr) << rig.game.device.TextList();
+    };
+}
+
+// A "機動戦士" joins the party: the name serial is then `serial`.
+std::function<void(test::ListMenuRig&)> MachineJoins(std::int32_t serial) {
+    return [serial](test::ListMenuRig&) {
+        EXPECT_GE(AddPartyMember(g_GameRecord, 1, 22, 20, false), 0);
+        EXPECT_EQ(g_GameRecord.nameSerial, serial);
     };
 }
 
@@ -413,6 +423,20 @@ const std::vector<HostileCase>& HostileCases() {
              },
          .held = [](CGameRecord& r) { r.enemyInfo[0].defeatCount = 0; },
          .shown = {{"enemy.html", "<a name='32'></a>", "撃破数</th><td class='num'>", "0"}}},
+        // The name serial counts from 1, one a "機動戦士" (class 22) that
+        // joins, and stops at the largest int: one saved below 1 is read as 1,
+        // one at the largest int stays there as a machine joins.
+        {.name = "a name serial of the lowest int",
+         .logged = "name serial",
+         .hostile = [](CGameRecord& r) { r.nameSerial = kLowestInt; },
+         .held = [](CGameRecord& r) { r.nameSerial = 1; },
+         .then = MachineJoins(2)},
+        {.name = "a name serial of the largest int",
+         .logged = "name serial",
+         .hostile = [](CGameRecord& r) { r.nameSerial = 2147483647; },
+         .held = [](CGameRecord&) {},
+         .then = MachineJoins(2147483647),
+         .lines = 0},
         // A macro's command names a function of the table, 0..9. One naming
         // none (10, the largest int, -1) is read as " - - - " with no
         // parameters, as choosing that type leaves it; the macro keeps its
@@ -889,7 +913,7 @@ TEST(HostileSaveLoadTest, EachHostileNumberIsHeldOrRefusedAndNothingIsLost) {
         std::size_t naming = 0;
         for (const test::LoggedLine& line : log.lines)
             if (line.level >= LogLevel::Warning && line.text.find(c.logged) != std::string::npos) ++naming;
-        EXPECT_EQ(naming, 1u) << log.Text();
+        EXPECT_EQ(naming, c.lines) << log.Text();
         const std::vector<int> sounds = c.sounds.value_or(c.held ? std::vector<int>{15} : std::vector<int>{11, 9});
         EXPECT_EQ(rig.MenuSounds(), sounds);
         if (c.held) {

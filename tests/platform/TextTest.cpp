@@ -8,9 +8,11 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <vector>
 
+#include "platform/Application.h"
 #include "platform/Framework.h"
 #include "platform/Text.h"
 #include "support/FakeFont.h"
@@ -358,6 +360,48 @@ TEST_F(TextTest, WithoutAnAtlasTextIsNotDrawnButNothingFails) {
     device_.failTextureCreation = true;
     EXPECT_TRUE(Draw(0, 0, -1, -1, "ab", Format::Left).empty());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "glyph atlas"));
+}
+
+// Fonts can outlive the device they were made on, and the next device may be
+// made where the old one was: each device below lives in the same place.
+TEST_F(TextTest, AResetAfterTheFontsDeviceEndedAsksNothingOfTheDeviceInItsPlace) {
+    std::optional<test::RecordingGraphicsDevice> device(std::in_place);
+    g_Framework.device = &*device;
+    ASSERT_TRUE(CreateFontSlot(1, 16, 0, false, nullptr));
+    DrawString(1, 0, 0, -1, -1, "ab", Format::Left, 0);
+    EndTextBatch();
+    ASSERT_EQ(device->CountOf(test::RecordedCall::Kind::CreateTexture), 1);  // the atlas's page
+
+    device.emplace();
+    g_Framework.device = &*device;
+    ResetApplication();  // disposes of the font and its atlas
+    EXPECT_TRUE(device->calls.empty());
+}
+
+TEST_F(TextTest, AFontOutlivingItsDeviceDrawsNothingAndTheNextDeviceGetsAnAtlasOfItsOwn) {
+    std::optional<test::RecordingGraphicsDevice> device(std::in_place);
+    g_Framework.device = &*device;
+    ASSERT_TRUE(CreateFontSlot(1, 16, 0, false, nullptr));
+    DrawString(1, 0, 0, -1, -1, "ab", Format::Left, 0);
+    EndTextBatch();
+
+    device.emplace();
+    g_Framework.device = &*device;
+    DrawString(1, 0, 0, -1, -1, "ab", Format::Left, 0);
+    EndTextBatch();
+    EXPECT_TRUE(device->Draws().empty());  // its glyphs' places were on the device that ended
+    int width = 0, height = 0;
+    ASSERT_TRUE(MeasureString(1, "ab", width, height));
+    EXPECT_EQ(width, 16);
+
+    ASSERT_TRUE(CreateFontSlot(2, 16, 0, false, nullptr));
+    DrawString(2, 0, 0, -1, -1, "ab", Format::Left, 0);
+    EndTextBatch();
+    EXPECT_EQ(device->CountOf(test::RecordedCall::Kind::CreateTexture), 1);
+    EXPECT_EQ(device->CountOf(test::RecordedCall::Kind::UpdateTexture), 2);
+    ASSERT_EQ(device->Draws().size(), 1u);
+    EXPECT_EQ(QuadsOf(*device->Draws()[0]).size(), 2u);
+    g_Framework.Reset();  // the fonts go while this device still exists
 }
 
 TEST_F(TextTest, RefusesSlotsThatDoNotExistOrHaveNoFont) {

@@ -469,7 +469,9 @@ bool PlayThrough::EquipTheSword() {
     ChooseRow(kWeaponSlotRow);
     if (!Until(OpenOnTop<CSelectEquipMenu>, 30)) return Fail("the weapon slot opens the list of what it takes");
     Frames(8);
-    const CListWindow& list = OpenOnTop<CSelectEquipMenu>()->itemList();
+    const CSelectEquipMenu* select = OpenOnTop<CSelectEquipMenu>();
+    if (select == nullptr) return Fail("the list of what the weapon slot takes stays open");
+    const CListWindow& list = select->itemList();
     const auto sword = std::find(list.rows.begin(), list.rows.end(), FindItem(kSword));
     if (sword == list.rows.end()) return Fail("the weapon list offers the coast's sword");
     const auto row = static_cast<std::int32_t>(sword - list.rows.begin());

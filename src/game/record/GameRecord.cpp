@@ -80,7 +80,7 @@ void ClearFlagsAndCounters(CGameRecord& record) {
     record.orderFlags.fill(0);
     record.enemyStatusMark = 0;
     for (int status : kStartingStatusesSeen) record.statusesSeen[static_cast<std::size_t>(status)] = 1;
-    record.nameSerial = 1;
+    record.nameSerial = kFirstNameSerial;
     record.fallenCount = 0;
     record.pendingOrderChecks.fill(-1);
     record.orderCounts.fill(0);

@@ -41,6 +41,10 @@ inline constexpr int kSeVolumeWord = 2;
 inline constexpr int kPlaceFlagCount = 512;
 inline constexpr int kItemSortListCount = 8;
 inline constexpr int kCounterCount = 10;
+// The name serial counts from 1, one a machine that joins, and stops at the
+// largest int (the machine-name draw reads it as an int).
+inline constexpr std::int32_t kFirstNameSerial = 1;
+inline constexpr std::int32_t kLastNameSerial = std::numeric_limits<std::int32_t>::max();
 inline constexpr int kBookmarksPerJob = 4;
 inline constexpr int kBookmarkCount = kPlayerJobCount * kBookmarksPerJob;
 inline constexpr int kHelpFlagCount = 512;

@@ -99,7 +99,7 @@ void CountJobKind(CGameRecord& record, std::int32_t jobWord) {
     if (kind <= kLastCountedKind) {
         std::int32_t& counter = record.counters[static_cast<std::size_t>(kind)];
         if (counter < 1) counter = 1;
-    } else if (kind == kMachineKind) {
+    } else if (kind == kMachineKind && record.nameSerial < kLastNameSerial) {
         ++record.nameSerial;
     }
 }

@@ -336,6 +336,12 @@ void HoldStatistics(CGameRecord& record) {
     holdCount(statistics.partiesWipedOut, "the parties wiped out");
 }
 
+// The name serial counts up from 1 and stops at the largest int.
+void HoldNameSerial(CGameRecord& record) {
+    FieldHold serial("the name serial");
+    record.nameSerial = serial.Hold(record.nameSerial, kFirstNameSerial, kLastNameSerial);
+}
+
 void HoldToReach(CGameRecord& record) {
     HoldClock(record);  // first: the ages and years count from its year, the achievements' clocks stop at it
     HoldMembers(record);
@@ -348,6 +354,7 @@ void HoldToReach(CGameRecord& record) {
     HoldMacros(record);
     HoldSchedules(record);
     HoldStatistics(record);
+    HoldNameSerial(record);
     NoteNamesNotCp932(record);
 }
 
