@@ -382,8 +382,10 @@ TEST_F(ArmorTable, NoWornItemKeepsAStatusThatTakesItsWearerOutOfPlay) {
             const std::int32_t second = skill.QueryState(CAutoSkillData::kQuerySecond, level);
             for (const int status : outOfPlay) {
                 bool kept = false;
-                if (skill.effectKey == 0x9f00)
-                    kept = status < 32 ? ((first >> status) & 1) != 0 : ((second >> (status - 32)) & 1) != 0;
+                // 0x9f00 keeps statuses 0 to 63 in its two words, 0xa000 64 to 95 in its first.
+                if (skill.effectKey == 0x9f00 && status < 32) kept = ((first >> status) & 1) != 0;
+                if (skill.effectKey == 0x9f00 && status >= 32 && status < 64)
+                    kept = ((second >> (status - 32)) & 1) != 0;
                 if (skill.effectKey == 0xa000) kept = status >= 64 && ((first >> (status - 64)) & 1) != 0;
                 EXPECT_FALSE(kept) << id << " " << Utf8(item->GetText()) << " keeps status " << status;
             }
