@@ -307,11 +307,15 @@ TEST(ComSkillRows0To121, SummonsNameTheirEnemiesByName) {
 
 TEST(ComSkillRows0To121, TellingRowsKeepTheirGivenColumns) {
     // 26 is given with four attack values a level; the fifth, the hit sound,
-    // must be one of the bow shots' sounds.
+    // must be one of the bow shots' sounds. Its level fields are given whole:
+    // MP 10, CT 55, AT 10, the user's reach, area 4 around the target.
     const ComSkillRow& rain = RowOf(26);
     EXPECT_EQ(std::string_view(rain.name), "アローレイン");
     const std::int32_t rainPowers[] = {100, 120, 140};
     for (int lv = 0; lv < 3; ++lv) {
+        EXPECT_EQ(Fields(rain.levels.at(static_cast<std::size_t>(lv))),
+                  (std::vector<std::int32_t>{10, 55, 10, -1, -1, 4, 0}))
+            << "level " << lv + 1;
         const auto& values = rain.levels.at(static_cast<std::size_t>(lv)).values;
         ASSERT_EQ(values.size(), 5u);
         EXPECT_EQ((std::vector<std::int32_t>(values.begin(), values.begin() + 4)),
