@@ -14,21 +14,22 @@
 //   and keeps the rest. The changing column takes one of these triples: MP
 //   falling (5,4,3 / 10,8,6 / 20,16,12 / 2,1,0), CT falling (25,20,15; 40,30,20
 //   on the bow shots 20 and 22 to 25; 130,90,50 on 82), reach growing
-//   (4,6,8), area growing (0,2,4 on the curing magic 77 to 81 and 112),
-//   power growing (200,250,300 on the heavier techniques 18, 45, 47, 50, 52,
-//   69, 89; 1, 1.25 and 1.5 times the first level on the schools' attack magic
-//   94 to 104), status success (45,55,65), duration (30,45,60) or recovery
-//   amount (300,400,500).
+//   (4,6,8; 4,8,16 on 76), area growing (0,2,4 on the curing magic 77 to 81
+//   and 112), power growing (200,250,300 on the heavier techniques 18, 45,
+//   47, 50, 52, 69, 89; 1, 1.25 and 1.5 times the first level on the schools'
+//   attack magic 94 to 104), status success (45,55,65), duration (30,45,60),
+//   value 1 (5,10,15) or recovery amount (300,400,500).
 // - Costs and times by group: the schools' attack magic by tier (tier 1 MP 8,
 //   CT 60, AT 10, one target, first power 12000; tier 2 MP 20, CT 120, AT 20,
 //   area 1, 30000; tier 3 MP 45, CT 240, AT 30, area 2, 60000); the prayers 72
 //   to 74 by tier (the tier's MP fall, CT 30, 40, 50, heal 300, 600, 1200)
 //   and 76 "奇跡", the strongest single heal, a tier above them (救い's MP,
-//   CT 90, heal 2400);
+//   CT 90, heal 2400, reaching 4, 8, 16 as it grows);
 //   the blessings 108 to 111 MP 8, CT 30, AT 10; the curing magic MP 4, CT 15,
 //   AT 10; the other rows' costs and times are typed with the row. Spells
-//   reach 0 to 8 unless the row sets a shorter reach (71, 92); techniques strike at the user's own reach unless the row
-//   sets one; rows acting on the user reach 0 to 1 around the user.
+//   reach 0 to 8 unless the row sets a shorter reach (71, 92) or a growing
+//   one (76); techniques strike at the user's own reach unless the row sets
+//   one; rows acting on the user reach 0 to 1 around the user.
 // - Attack flags by kind of attack: weapon techniques 0x9f100 (0x9b100 on
 //   21, whose hit is not checked); thrown things and specials 0x9e100
 //   (0x2009e100 where a creature or pet does it, 45); magic 0xa0200, and the
@@ -54,10 +55,13 @@
 //   so does a status the spear breaks 60 to 63 and 65 lay for a time (30, 45,
 //   60 seconds, as the blessings and 71, 106, 107 do); a status riding on a
 //   blow succeeds at 45,55,65 through operand 5, as the strikes do (a fixed
-//   50 on the status arrows 22 to 25; death by 48's pressure point 20,30,40,
-//   as death by a blade lands in the next range, "首切り"); a spell's status (92's sleep, 114's
-//   silence, 118's darkness) at 45,55,65 through operand 6, as the designed
-//   spells with a status take it. What a status row does not set is the
+//   50 on the status arrows 22 to 25); death by 48's pressure point takes
+//   the same 45,55,65 through operand 7, the user's spent MP, as a blade's
+//   "首切り" rolls in the next range: half the success at full MP (22.5 to
+//   32.5 percent), the whole of it at half MP, where a contest of speed
+//   would kill a slow foe nearly every time. A spell's status (92's sleep,
+//   114's silence, 118's darkness) takes 45,55,65 through operand 6, as the
+//   designed spells with a status take it. What a status row does not set is the
 //   status table's default.
 // - Heals by who heals: the healing magic (72 to 76) through operand 6, the
 //   healer's magic, as the designed magic heals do ("エンジェルフェザー",
@@ -90,10 +94,10 @@ constexpr PerLevel kCtFall25{25, 20, 15};
 constexpr PerLevel kCtFall40{40, 30, 20};   // the bow shots 20, 22 to 25
 constexpr PerLevel kCtFall130{130, 90, 50};  // 82, the slow stone cure
 constexpr PerLevel kReachGrow{4, 6, 8};
+constexpr PerLevel kMiracleReach{4, 8, 16};  // 76 only
 constexpr PerLevel kCureAreaGrow{0, 2, 4};   // curing magic 77 to 81, 112
 constexpr PerLevel kHeavyPower{200, 250, 300};
 constexpr PerLevel kSuccessGrow{45, 55, 65};
-constexpr PerLevel kDeathSuccess{20, 30, 40};  // 48: death lands as by a blade ("首切り")
 constexpr PerLevel kDurationGrow{30, 45, 60};
 constexpr PerLevel kValueGrow{5, 10, 15};
 constexpr PerLevel kHealGrow{300, 400, 500};
@@ -108,6 +112,9 @@ constexpr std::int32_t kCounterFlags = 0x109f100;     // 5: a plain attack count
 constexpr std::int32_t kNeutralThrownFlags = 0x8e100;  // 30, 90: thrown, neither physical nor magic
 constexpr std::int32_t kMindStealFlags = 0x2a0200;     // 87
 constexpr std::int32_t kMagicShootFlags = 0x4a0200;    // 93
+// 48's death: the chance grows as the user's MP runs down (half the success
+// at full MP), as a blade's "首切り" rolls.
+constexpr std::int32_t kSpentMpKeys = kToolKeys;
 
 
 constexpr std::int32_t kBodyHealOperand = 5;   // strength, as first aid heals
@@ -407,7 +414,7 @@ void AddSpecialsAndFists(std::vector<ComSkillRow>& rows) {
     rows.push_back(Row(48, kAttackTechnique, kNoSide, "秘孔突き", kHpAttack | kOneStatus, ThreeLevels([](int lv) {
                            return Level(10, 40, 10, kUsersReach,
                                         Params({Attack(100, kTechniqueFlags, kWeaponElement, 0, kStabSound),
-                                                Status(11, kDeathSuccess[lv], kTechniqueKeys)}));
+                                                Status(11, kSuccessGrow[lv], kSpentMpKeys)}));
                        })));
     rows.push_back(Row(49, kAttackTechnique, kNoSide, "波動撃", kHpAttack, ThreeLevels([](int lv) {
                            return TechniqueLevel(5, 35, 10, ReachTo(kReachGrow[lv]), 100, kHeavyBlowSound);
@@ -495,9 +502,11 @@ void AddHealingAndCuring(std::vector<ComSkillRow>& rows) {
                            return Level(20, 55, 10, ReachTo(8, 2), Recover(kHealGrow[lv], kMagicHealOperand));
                        })));
     // 76: the strongest single heal, the prayers' doubling carried a tier on
-    // (2400, twice 救い's 1200) for 救い's MP and a charge of 9 seconds.
+    // (2400, twice 救い's 1200) for 救い's MP and a charge of 9 seconds; its
+    // reach grows 4, 8, 16 with the level, the one row whose reach doubles.
     rows.push_back(Row(76, kHealing, kNoSide, "奇跡", kHpRecovery, ThreeLevels([](int lv) {
-                           return Level(kMpFall20[lv], 90, 10, kSpellReach, Recover(kMiracleHeal, kMagicHealOperand));
+                           return Level(kMpFall20[lv], 90, 10, ReachTo(kMiracleReach[lv]),
+                                        Recover(kMiracleHeal, kMagicHealOperand));
                        })));
     rows.push_back(CuringMagic(77, "浄化の癒", 0x18));             // 毒, 麻痺
     rows.push_back(CuringMagic(78, "理知の癒", 0x7));              // 睡眠, 暴走, 混乱

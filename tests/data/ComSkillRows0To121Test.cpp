@@ -307,11 +307,15 @@ TEST(ComSkillRows0To121, SummonsNameTheirEnemiesByName) {
 
 TEST(ComSkillRows0To121, TellingRowsKeepTheirGivenColumns) {
     // 26 is given with four attack values a level; the fifth, the hit sound,
-    // must be one of the bow shots' sounds.
+    // must be one of the bow shots' sounds. Its level fields are given whole:
+    // MP 10, CT 55, AT 10, the user's reach, area 4 around the target.
     const ComSkillRow& rain = RowOf(26);
     EXPECT_EQ(std::string_view(rain.name), "アローレイン");
     const std::int32_t rainPowers[] = {100, 120, 140};
     for (int lv = 0; lv < 3; ++lv) {
+        EXPECT_EQ(Fields(rain.levels.at(static_cast<std::size_t>(lv))),
+                  (std::vector<std::int32_t>{10, 55, 10, -1, -1, 4, 0}))
+            << "level " << lv + 1;
         const auto& values = rain.levels.at(static_cast<std::size_t>(lv)).values;
         ASSERT_EQ(values.size(), 5u);
         EXPECT_EQ((std::vector<std::int32_t>(values.begin(), values.begin() + 4)),
@@ -416,7 +420,7 @@ TEST(ComSkillRows0To121, CostsWaitsAndReachMoveByTheStatedSteps) {
     const std::set<Triple> mpFalls = {{5, 4, 3}, {10, 8, 6}, {20, 16, 12}, {2, 1, 0}, {12, 9, 6}};
     // CT falls; 86's 55, 45, 35 and 88's 20, 20, 40 are given in full.
     const std::set<Triple> ctSteps = {{25, 20, 15}, {40, 30, 20}, {130, 90, 50}, {55, 45, 35}, {20, 20, 40}};
-    const std::set<Triple> reachSteps = {{4, 6, 8}};
+    const std::set<Triple> reachSteps = {{4, 6, 8}, {4, 8, 16}};
     const std::set<Triple> areaSteps = {{0, 2, 4}, {1, 1, 2}};  // 16's 1, 1, 2 is given in full
     for (const ComSkillRow& row : Rows()) {
         if (row.levels.size() != 3) continue;
@@ -443,6 +447,55 @@ TEST(ComSkillRows0To121, CostsWaitsAndReachMoveByTheStatedSteps) {
     EXPECT_EQ(Column(RowOf(82), &ComSkillLevelRow::chargeTime), (Triple{130, 90, 50}));
     for (int id : {77, 78, 79, 80, 81, 112})
         EXPECT_EQ(Column(RowOf(id), &ComSkillLevelRow::areaSize), (Triple{0, 2, 4})) << id;
+    const ComSkillRow& miracle = RowOf(76);
+    EXPECT_TRUE(Column(miracle, &ComSkillLevelRow::maxRange) == (Triple{4, 8, 16}) ||
+                Column(miracle, &ComSkillLevelRow::areaSize) == (Triple{4, 8, 16}));
+}
+
+// A parameter that grows with the level takes the step the design states
+// for it: power 200, 250, 300 (the schools' magic by its own quarter and
+// half, checked below), status success 45, 55, 65, duration 30, 45, 60,
+// value 1 5, 10, 15, recovery 300, 400, 500. Beside them only the rows the
+// design gives in full, and 54's MP focus of 10, 15, 20 (a flat MP
+// recovery on a fighter's pool, where 300 to 500 would fill any pool).
+TEST(ComSkillRows0To121, ParametersGrowByTheStatedSteps) {
+    const std::set<Triple> powers = {{200, 250, 300},
+                                     // given in full: 6, 26, 46, 59, 64, 86, 105, 115, 117, 121
+                                     {20, 50, 100},     {100, 120, 140},  {5000, 7500, 10000},
+                                     {80, 100, 120},    {16, 20, 24},     {600, 900, 1200},
+                                     {80000, 100000, 120000}, {4000, 7000, 10000}, {100, 150, 200},
+                                     {100, 115, 130}};
+    const std::set<Triple> successes = {{45, 55, 65}};
+    const std::set<Triple> durations = {{30, 45, 60}, {20, 30, 40}};  // 44's 20, 30, 40 is given in full
+    const std::set<Triple> firstValues = {{5, 10, 15}, {1, 2, 3}};    // 117's 1, 2, 3 is given in full
+    const std::set<Triple> amounts = {{300, 400, 500}, {10, 15, 20}};
+    const auto column = [](const ComSkillRow& row, std::uint64_t kind, std::size_t index) {
+        return Triple{Params(row, 0, kind).at(index), Params(row, 1, kind).at(index), Params(row, 2, kind).at(index)};
+    };
+    // A column that changes with the level must be one of the stated steps.
+    const auto expectStep = [](const std::set<Triple>& steps, const Triple& t, const char* what) {
+        if (t[0] == t[1] && t[0] == t[2]) return;
+        EXPECT_TRUE(steps.contains(t)) << what << " " << t[0] << ", " << t[1] << ", " << t[2];
+    };
+    for (const ComSkillRow& row : Rows()) {
+        if (row.levels.size() != 3) continue;
+        SCOPED_TRACE(Describe(row));
+        for (std::uint64_t kind : {0x1ull, 0x2ull}) {
+            if (!(row.effectMask & kind) || (row.id >= 94 && row.id <= 104)) continue;
+            expectStep(powers, column(row, kind, 0), "power");
+        }
+        for (std::uint64_t kind : {0x4ull, 0x200ull, 0x400ull}) {
+            if (!(row.effectMask & kind)) continue;
+            expectStep(successes, column(row, kind, 1), "success");
+            expectStep(durations, column(row, kind, 3), "duration");
+            expectStep(firstValues, column(row, kind, 4), "value 1");
+        }
+        for (std::uint64_t kind : {0x8ull, 0x10ull}) {
+            if (!(row.effectMask & kind)) continue;
+            expectStep(amounts, column(row, kind, 0), "recovery");
+        }
+    }
+    EXPECT_EQ(column(RowOf(54), 0x10, 0), (Triple{10, 15, 20}));
 }
 
 TEST(ComSkillRows0To121, CuresAndStatusesNameTheListedStatuses) {
@@ -499,13 +552,15 @@ TEST(ComSkillRows0To121, HealsGoByWhoHeals) {
 }
 
 // "奇跡" is the strongest single heal: at every level it heals more than any
-// other heal of one target in these rows (救い's 1200 the next), at no less
-// reach than 救い.
+// other heal of one target in these rows (救い's 1200 the next), one target
+// at a time, its reach growing 4, 8, 16 as the design gives it.
 TEST(ComSkillRows0To121, AMiracleIsTheStrongestSingleHeal) {
     const ComSkillRow& miracle = RowOf(76);
+    const Triple reach = {4, 8, 16};
     for (std::size_t lv = 0; lv < 3; ++lv) {
         EXPECT_EQ(Params(miracle, lv, 0x8).at(0), 2400) << "level " << lv + 1;
-        EXPECT_GE(miracle.levels[lv].maxRange, RowOf(74).levels[lv].maxRange) << "level " << lv + 1;
+        EXPECT_EQ(miracle.levels[lv].areaSize, 0) << "level " << lv + 1;
+        EXPECT_EQ(miracle.levels[lv].maxRange, reach[lv]) << "level " << lv + 1;
         for (const ComSkillRow& row : Rows()) {
             if (row.id == 76 || !(row.effectMask & 0x8) || lv >= row.levels.size()) continue;
             if (row.levels[lv].areaSize != 0) continue;
@@ -529,6 +584,21 @@ TEST(ComSkillRows0To121, ASpellsStatusTakesTheSpellsChanceCode) {
         const auto status = Params(row, 0, 0x4);
         if (status.at(1) == 100) continue;  // a sure status takes no contest
         EXPECT_EQ(status.at(2) & 0xff, 6) << Utf8(row.name);
+    }
+}
+
+// 48 "秘孔突き" lays death at the design's 45, 55, 65 through the chance code
+// of the user's spent MP (7), as a blade's "首切り" rolls: half the success
+// at full MP. Through the strikes' contest of speed (5) it would kill a slow
+// foe up to 97.5 percent of the time.
+TEST(ComSkillRows0To121, APressurePointKillsByTheUsersSpentMp) {
+    const Triple success = {45, 55, 65};
+    for (std::size_t lv = 0; lv < 3; ++lv) {
+        const std::vector<std::int32_t> death = Params(RowOf(48), lv, 0x4);
+        ASSERT_EQ(death.size(), 6u);
+        EXPECT_EQ(death[0], 11) << "level " << lv + 1;
+        EXPECT_EQ(death[1], success[lv]) << "level " << lv + 1;
+        EXPECT_EQ(death[2], 7) << "level " << lv + 1;
     }
 }
 

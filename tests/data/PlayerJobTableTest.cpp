@@ -361,24 +361,30 @@ TEST_F(PlayerJobTable, OnlyAJobWithCreaturesLearnsAPetsBlow) {
     }
 }
 
-// Death by a member's skill lands at most as often as by a blade's
-// "首切り": 20, 30 and 40 percent at levels 1 to 3 (the fist's "秘孔突き"
-// killed outright 45 to 65 percent of the time).
-TEST_F(PlayerJobTable, DeathByALearnedSkillLandsNoMoreOftenThanByABlade) {
+// Death by a member's skill rolls on the user's spent MP (chance code 7), as
+// a blade's "首切り" does: at full MP it lands half its success, so with the
+// design's 45, 55, 65 at most a third of the time, rising as the member
+// spends MP. Never through a contest of speed (code 5), which kills a slow
+// foe up to one and a half times the success, nearly every time at level 3.
+TEST_F(PlayerJobTable, DeathByALearnedSkillRollsOnTheUsersSpentMp) {
     constexpr std::int32_t kDeath = 11;
-    constexpr std::int32_t kBladeChance[] = {20, 30, 40};
+    constexpr std::int32_t kUsersSpentMp = 7;
+    constexpr std::int32_t kThirdAtFullMp = 66;  // 66 / 2 = 33 percent at full MP
+    int deaths = 0;
     for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
         if (!IsJobRow(row)) continue;
         SCOPED_TRACE(testing::Message() << "job " << Cp932ToUtf8(Job(row).GetText()));
         for (const CComSkillData* skill : LearnedCommandSkills(Job(row))) {
             for (std::int32_t level = 0; level < skill->levelCount; ++level) {
                 const EffectParams status = GetSkillEffectParams(skill->levels[static_cast<std::size_t>(level)], 0x4);
-                if (status.size() < 2 || status[0] != kDeath) continue;
-                EXPECT_LE(status[1], kBladeChance[level])
-                    << Cp932ToUtf8(skill->GetText()) << " level " << level + 1;
+                if (status.size() < 3 || status[0] != kDeath) continue;
+                ++deaths;
+                EXPECT_EQ(status[2] & 0xff, kUsersSpentMp) << Cp932ToUtf8(skill->GetText()) << " level " << level + 1;
+                EXPECT_LE(status[1], kThirdAtFullMp) << Cp932ToUtf8(skill->GetText()) << " level " << level + 1;
             }
         }
     }
+    EXPECT_GT(deaths, 0) << "the fist learns \"秘孔突き\"";
 }
 
 // A skill costs by what it does: one that lays an ailment on the enemies of

@@ -63,6 +63,26 @@ TEST_F(StatusResolutionTest, ChanceComparesTheTwoUnitsOrScalesByWhatIsMissing) {
     }
 }
 
+// Code 7 scales the chance by the user's spent MP, as a pressure point's or
+// a beheading's death rolls: half the success at full MP, the whole of it at
+// half MP, twice it at a quarter (tenths of a percent: success x max / now x 5).
+TEST_F(StatusResolutionTest, ChanceOnTheUsersSpentMpGrowsAsTheMpRunsDown) {
+    const struct {
+        std::int32_t mp, success, chance;
+    } cases[] = {
+        {40, 45, 225},  // full: 45 x 40 / 40 x 5
+        {20, 45, 450},  // half
+        {10, 45, 900},  // a quarter
+        {40, 65, 325},  // full, at level 3
+        {0, 45, 9000},  // none left counts as 1: 45 x 40 x 5
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "MP " << c.mp << " of 40, success " << c.success);
+        character.mp.Set(c.mp);
+        EXPECT_EQ(ComputeStatusChance(7, c.success, &unit, &enemy, nullptr), c.chance);
+    }
+}
+
 TEST_F(StatusResolutionTest, FirstValueFromTheTargetsStrengthAndItsReport) {
     CStatusData& row = Row(kStrengthDown);
     row.statusFlags = 0x40000 | 0x10;  // 腕力 x default / 100, shown in the pop-up
