@@ -18,33 +18,42 @@
 //   world-map point: as many columns as the square root of the number of
 //   such areas rounded up and as many rows as they fill, then a row (a
 //   column) more while the places named for one side (below) outnumber the
-//   cells of that half of the grid, the grid centred on
-//   the region's point, cells `spread` apart (4 for buildings, caves and
-//   dungeons, 8 for open country, 12 for the seas) and the whole grid moved
-//   by the layout's shift (only the castle ruins, whose rooms lie north-east
-//   of the point). Every cell lies well within 80 units of the region's
-//   point along x and along y. North is up (y falls northward, as the tower
-//   climbs). Which cell:
-//   * a place named for a side ("北", "南", "東", "西" in its name) takes a
-//     cell on that side of the grid's middle; a place named for none that
-//     leads into other regions (villages among them) takes the side where
-//     their points lie, summed over its links, an axis counting when it is
-//     at least half the other (the gate toward a region due north, north);
+//   cells of that half of the grid; the grid centred on the region's point,
+//   cells `spread` apart (4 for buildings, caves and dungeons, 8 for open
+//   country, 12 for the seas) and the whole grid moved by the layout's
+//   shift (only the castle ruins, whose rooms lie north-east of the point).
+//   Every cell lies well within 80 units of the region's point along x and
+//   along y. North is up (y falls northward, as the tower climbs). Which
+//   cell:
+//   * a place named for a side ("北", "南", "東", "西" in its name, but not
+//     before "国": "南国の楽園" is a paradise of the southern lands) takes a
+//     cell on that side of the grid's middle, and the places named for sides
+//     keep a compass's order among themselves: one named for a side another
+//     does not name lies further that way, each axis on its own ("北" above
+//     "東", "西" and "南", "東" right of "北", "西" and "南"); a place named
+//     for none that leads into other regions (villages among them) takes the
+//     side where their points lie, summed over its links, an axis counting
+//     when it is at least half the other (the gate toward a region due
+//     north, north);
 //   * the areas are placed walking the links between the region's own
 //     areas from its first area, nearest first and lower ids first (an area
-//     no link reaches starts the walk again, from the next id on), each in the free cell on its
-//     side (any free cell when that side is full) beside the most of its
-//     placed linked rooms, then nearest them, then nearest the middle, then
-//     first in reading order;
+//     no link reaches starts the walk again, from the next id on), each in
+//     the free cell on its side (any free cell when that side is full)
+//     beside the most of its placed linked rooms, then nearest them, then
+//     nearest the middle, then first in reading order;
 //   * then, first move first, an area moves to another cell (swapping with
 //     the area there) while that makes the layout cheaper: a place off its
-//     side costs most, then a room beside none of its linked rooms, then
-//     each step along a link; when no single move helps, a room beside none
-//     of its linked rooms tries moving with one of them to two neighbouring
-//     cells;
+//     side, and each pair of named places out of order, costs most, then a
+//     room beside none of its linked rooms, then each step along a link;
+//     when no single move helps, a room beside none of its linked rooms
+//     tries moving with one of them to two neighbouring cells;
 //   * while some room still lies beside none of its linked rooms, the walk
 //     starts again from the region's next area, and the cheapest layout
-//     stands (the first of equals).
+//     stands (the first of equals);
+//   * while that layout leaves named places out of order, the grid takes a
+//     row and a column more and is laid again, at most three times (the
+//     iron mine's three places named north need a row of their own above
+//     its east and west).
 //
 // Tower floors: "１階" to "１００階" (the number in full-width digits); no
 // floor is outdoors; floors 11-20, 61-70 and 91-100 are open to the sky,
@@ -748,13 +757,16 @@ struct Side {
     bool Open() const { return x == 0 && y == 0; }
 };
 
-// Whether CP932 `text` holds the two-byte character `character`: compared a
-// character at a time, so a trail byte never starts a match.
-bool HoldsCharacter(std::string_view text, std::string_view character) {
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t width = IsCp932LeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
-        if (text.substr(i, width) == character) return true;
-        i += width;
+// Whether CP932 `name` names the side `character`: the character anywhere in
+// it (compared a character at a time, so a trail byte never starts a match)
+// but before "国", which makes a land of it ("南国の楽園", a paradise of
+// the southern lands, lies on no side).
+bool NamesSide(std::string_view name, std::string_view character) {
+    std::string_view rest = name;
+    while (!rest.empty()) {
+        const std::size_t width = IsCp932LeadByte(static_cast<unsigned char>(rest[0])) ? 2 : 1;
+        if (rest.substr(0, width) == character && !rest.substr(width).starts_with("国")) return true;
+        rest.remove_prefix(std::min(width, rest.size()));
     }
     return false;
 }
@@ -762,10 +774,10 @@ bool HoldsCharacter(std::string_view text, std::string_view character) {
 // The side a name points to: "北" north, "南" south, "東" east, "西" west.
 Side NamedSide(std::string_view name) {
     Side side;
-    if (HoldsCharacter(name, "北")) side.y = -1;
-    if (HoldsCharacter(name, "南")) side.y = 1;
-    if (HoldsCharacter(name, "東")) side.x = 1;
-    if (HoldsCharacter(name, "西")) side.x = -1;
+    if (NamesSide(name, "北")) side.y = -1;
+    if (NamesSide(name, "南")) side.y = 1;
+    if (NamesSide(name, "東")) side.x = 1;
+    if (NamesSide(name, "西")) side.x = -1;
     return side;
 }
 
@@ -808,6 +820,9 @@ public:
         while (rows_ * (columns_ / 2) < std::max(asking(x, -1), asking(x, 1))) ++columns_;
         cells_.assign(static_cast<std::size_t>(columns_ * rows_), -1);
     }
+
+    // The same grid with a row and a column more, empty.
+    RegionGrid Grown() const { return RegionGrid(columns_ + 1, rows_ + 1); }
 
     std::int32_t Columns() const { return columns_; }
     std::int32_t Rows() const { return rows_; }
@@ -852,7 +867,16 @@ public:
         return std::max(std::abs(a % columns_ - b % columns_), std::abs(a / columns_ - b / columns_));
     }
 
+    // How far the cell lies toward `side` from the other cell, in cells (an
+    // open axis counting nothing).
+    std::int32_t Toward(std::int32_t cell, std::int32_t other, Side side) const {
+        return side.x * (cell % columns_ - other % columns_) + side.y * (cell / columns_ - other / columns_);
+    }
+
 private:
+    RegionGrid(std::int32_t columns, std::int32_t rows)
+        : columns_(columns), rows_(rows), cells_(static_cast<std::size_t>(columns * rows), -1) {}
+
     bool Free(std::int32_t cell) const { return cells_[static_cast<std::size_t>(cell)] < 0; }
     // The squared distance from the grid's middle, in half cells.
     std::int32_t Middle(std::int32_t cell) const {
@@ -892,14 +916,47 @@ std::vector<std::int32_t> WalkOrder(const std::vector<std::int32_t>& grid,
     return order;
 }
 
-// What a layout costs: a place off its side most, then a room next to none
-// of its linked rooms, then the steps along every link.
-std::int64_t LayoutCost(const RegionGrid& cells, const std::vector<Side>& sides,
+constexpr std::int64_t kOutOfPlace = 1000000;
+// A grid grows by a row and a column at a time, at most this often, while
+// the layout leaves named places out of order.
+constexpr std::int32_t kMostGrowth = 3;
+
+// The sides each area takes: the one its name points to, else the one its
+// roads lead to; and which areas are named for a side, which the layout
+// keeps in order among themselves.
+struct RegionSides {
+    std::vector<Side> taken;
+    std::vector<Side> named;
+};
+
+// Named places out of order with each other: a place named for a side that
+// another does not name lies further that way than it, each axis counted on
+// its own ("北" above "南" and above "東", "東" right of "北").
+std::int64_t PlacesOutOfOrder(const RegionGrid& cells, const std::vector<Side>& named,
+                              const std::vector<std::int32_t>& cellOf) {
+    std::int64_t wrong = 0;
+    for (std::size_t a = 0; a < cellOf.size(); ++a)
+        for (std::size_t b = 0; b < cellOf.size(); ++b) {
+            if (a == b || named[a].Open() || named[b].Open()) continue;
+            if (named[a].x != 0 && named[b].x != named[a].x &&
+                cells.Toward(cellOf[a], cellOf[b], {named[a].x, 0}) <= 0)
+                ++wrong;
+            if (named[a].y != 0 && named[b].y != named[a].y &&
+                cells.Toward(cellOf[a], cellOf[b], {0, named[a].y}) <= 0)
+                ++wrong;
+        }
+    return wrong;
+}
+
+// What a layout costs: a place off its side or out of order with another
+// named place most, then a room next to none of its linked rooms, then the
+// steps along every link.
+std::int64_t LayoutCost(const RegionGrid& cells, const RegionSides& sides,
                         const std::vector<std::vector<std::int32_t>>& neighbours,
                         const std::vector<std::int32_t>& cellOf) {
-    std::int64_t cost = 0;
+    std::int64_t cost = kOutOfPlace * PlacesOutOfOrder(cells, sides.named, cellOf);
     for (std::size_t index = 0; index < cellOf.size(); ++index) {
-        if (!cells.OnSide(cellOf[index], sides[index])) cost += 1000000;
+        if (!cells.OnSide(cellOf[index], sides.taken[index])) cost += kOutOfPlace;
         std::int32_t nearest = -1;
         for (std::int32_t other : neighbours[index]) {
             const std::int32_t steps = cells.Steps(cellOf[index], cellOf[static_cast<std::size_t>(other)]);
@@ -937,7 +994,7 @@ void MoveTo(std::vector<std::int32_t>& cellOf, std::size_t index, std::int32_t c
 // a room away from its linked rooms where the cells beside them were taken.
 // When no single move helps, a room beside none of its linked rooms tries
 // moving together with one of them, the two to neighbouring cells.
-void Settle(const RegionGrid& cells, const std::vector<Side>& sides,
+void Settle(const RegionGrid& cells, const RegionSides& sides,
             const std::vector<std::vector<std::int32_t>>& neighbours, std::vector<std::int32_t>& cellOf) {
     std::int64_t cost = LayoutCost(cells, sides, neighbours, cellOf);
     const auto tryLayout = [&](const std::vector<std::int32_t>& tried) {
@@ -998,31 +1055,37 @@ void PlaceRegion(const CRegionData& home, const std::vector<std::int32_t>& grid,
         list.erase(std::unique(list.begin(), list.end()), list.end());
     }
 
-    std::vector<Side> sides(grid.size());
+    RegionSides sides;
     for (std::size_t index = 0; index < grid.size(); ++index) {
-        sides[index] = NamedSide(g_AreaTable[static_cast<std::size_t>(grid[index])].name);
-        if (sides[index].Open()) sides[index] = RoadSide(grid[index], home);
+        sides.named.push_back(NamedSide(g_AreaTable[static_cast<std::size_t>(grid[index])].name));
+        sides.taken.push_back(sides.named.back().Open() ? RoadSide(grid[index], home) : sides.named.back());
     }
-    const RegionGrid shape(sides);
+    RegionGrid shape(sides.taken);
     std::vector<std::int32_t> cellOf;
-    std::int64_t cost = 0;
-    for (std::size_t first = 0; first < grid.size(); ++first) {
-        RegionGrid cells = shape;
-        std::vector<std::int32_t> laid(grid.size(), -1);
-        for (std::int32_t area : WalkOrder(grid, neighbours, first)) {
-            const auto index = static_cast<std::size_t>(indexOf(area));
-            std::vector<std::int32_t> placedLinks;
-            for (std::int32_t other : neighbours[index])
-                if (laid[static_cast<std::size_t>(other)] >= 0) placedLinks.push_back(laid[static_cast<std::size_t>(other)]);
-            laid[index] = cells.Place(area, sides[index], placedLinks);
+    for (std::int32_t growth = 0;; ++growth) {
+        std::int64_t cost = 0;
+        cellOf.clear();
+        for (std::size_t first = 0; first < grid.size(); ++first) {
+            RegionGrid cells = shape;
+            std::vector<std::int32_t> laid(grid.size(), -1);
+            for (std::int32_t area : WalkOrder(grid, neighbours, first)) {
+                const auto index = static_cast<std::size_t>(indexOf(area));
+                std::vector<std::int32_t> placedLinks;
+                for (std::int32_t other : neighbours[index])
+                    if (laid[static_cast<std::size_t>(other)] >= 0)
+                        placedLinks.push_back(laid[static_cast<std::size_t>(other)]);
+                laid[index] = cells.Place(area, sides.taken[index], placedLinks);
+            }
+            Settle(shape, sides, neighbours, laid);
+            const std::int64_t laidCost = LayoutCost(shape, sides, neighbours, laid);
+            if (cellOf.empty() || laidCost < cost) {
+                cellOf = laid;
+                cost = laidCost;
+            }
+            if (Apart(shape, neighbours, cellOf) == 0) break;
         }
-        Settle(shape, sides, neighbours, laid);
-        const std::int64_t laidCost = LayoutCost(shape, sides, neighbours, laid);
-        if (cellOf.empty() || laidCost < cost) {
-            cellOf = laid;
-            cost = laidCost;
-        }
-        if (Apart(shape, neighbours, cellOf) == 0) break;
+        if (PlacesOutOfOrder(shape, sides.named, cellOf) == 0 || growth == kMostGrowth) break;
+        shape = shape.Grown();
     }
     const RegionGrid& cells = shape;
 

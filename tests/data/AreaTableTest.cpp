@@ -234,24 +234,47 @@ TEST_F(AreaTable, WorldMapPointsKeepTheirRules) {
     }
 }
 
+// The sides a place's name points to: "北", "南", "東" or "西" anywhere in it,
+// but not before "国" ("南国の楽園" is a paradise of the southern lands, on no
+// side). x: -1 west, 1 east; y: -1 north, 1 south; 0 none.
+struct NamedSides {
+    int x = 0, y = 0;
+    bool Any() const { return x != 0 || y != 0; }
+};
+NamedSides SidesOf(const std::string& cp932Name) {
+    // Compared as UTF-8, no character's second byte can match the start of
+    // another; the literals are CP932 like the names.
+    const std::string name = Cp932ToUtf8(cp932Name);
+    const auto holds = [&name](const char* side) {
+        const std::string character = Cp932ToUtf8(side);
+        const std::string land = Cp932ToUtf8("国");
+        for (std::size_t at = name.find(character); at != std::string::npos; at = name.find(character, at + 1))
+            if (name.compare(at + character.size(), land.size(), land) != 0) return true;
+        return false;
+    };
+    NamedSides sides;
+    if (holds("北")) sides.y = -1;
+    if (holds("南")) sides.y = 1;
+    if (holds("東")) sides.x = 1;
+    if (holds("西")) sides.x = -1;
+    return sides;
+}
+
 // North is up on the world map (the tower climbs it, y falling): every place
-// named for a side ("北", "南", "東", "西" anywhere in its name) lies on that
-// side of its region's own point, so "北大通り" lies above "南大通り".
+// named for a side lies on that side of its region's own point, so "北大通り"
+// lies above "南大通り".
 TEST_F(AreaTable, PlacesNamedForASideLieOnThatSideOfTheirRegion) {
     int named = 0;
     for (std::int32_t id = 0; id < kWrittenAreas; ++id) {
         const CAreaData& area = Area(id);
         if (IsVillageRegion(area.region) || area.region == kTutorialRegion) continue;
-        const std::string name = Cp932ToUtf8(area.name);
         const CRegionData& home = Region(area.region);
-        SCOPED_TRACE(testing::Message() << id << " " << name);
-        // The literals are CP932 like the names; compared as UTF-8, no
-        // character's second byte can match the start of another.
-        const auto holds = [&name](const char* side) { return name.find(Cp932ToUtf8(side)) != std::string::npos; };
-        const bool north = holds("北");
-        const bool south = holds("南");
-        const bool east = holds("東");
-        const bool west = holds("西");
+        SCOPED_TRACE(testing::Message() << id << " " << Cp932ToUtf8(area.name));
+        const NamedSides sides = SidesOf(area.name);
+        const bool north = sides.y < 0;
+        const bool south = sides.y > 0;
+        const bool east = sides.x > 0;
+        const bool west = sides.x < 0;
         if (north) {
             EXPECT_LT(area.mapY, home.view.y);
         }
@@ -264,9 +287,40 @@ TEST_F(AreaTable, PlacesNamedForASideLieOnThatSideOfTheirRegion) {
         if (west) {
             EXPECT_LT(area.mapX, home.view.x);
         }
-        named += north || south || east || west ? 1 : 0;
+        named += sides.Any() ? 1 : 0;
     }
-    EXPECT_EQ(named, 67);
+    EXPECT_EQ(named, 66);
+}
+
+// Places named for sides agree with each other, as a compass does: a place
+// named for a side that another place of its region does not name lies
+// further that way than it, each axis on its own. "北の行き止まり" lies above
+// "東の行き止まり", "西の行き止まり" and "南の行き止まり", and "東の行き止まり"
+// right of the other three; "下層・北東部" lies right of "下層・北部" and
+// above "上層・南東部", while the two "北" places of one mine may stand level.
+TEST_F(AreaTable, PlacesNamedForSidesLieInOrderWithEachOther) {
+    int pairs = 0;
+    for (std::int32_t a = 0; a < kWrittenAreas; ++a)
+        for (std::int32_t b = 0; b < kWrittenAreas; ++b) {
+            const CAreaData& one = Area(a);
+            const CAreaData& other = Area(b);
+            if (a == b || one.region != other.region || IsVillageRegion(one.region)) continue;
+            const NamedSides sides = SidesOf(one.name);
+            const NamedSides otherSides = SidesOf(other.name);
+            if (!sides.Any() || !otherSides.Any()) continue;
+            SCOPED_TRACE(testing::Message() << a << " " << Cp932ToUtf8(one.name) << " (" << one.mapX << ", "
+                                            << one.mapY << ") against " << b << " " << Cp932ToUtf8(other.name)
+                                            << " (" << other.mapX << ", " << other.mapY << ")");
+            if (sides.x != 0 && otherSides.x != sides.x) {
+                EXPECT_GT(sides.x * (one.mapX - other.mapX), 0) << (sides.x > 0 ? "east" : "west");
+                ++pairs;
+            }
+            if (sides.y != 0 && otherSides.y != sides.y) {
+                EXPECT_GT(sides.y * (one.mapY - other.mapY), 0) << (sides.y > 0 ? "south" : "north");
+                ++pairs;
+            }
+        }
+    EXPECT_GT(pairs, 100);
 }
 
 // A place that leads into another region lies on the side where that
@@ -283,6 +337,7 @@ TEST_F(AreaTable, APlaceLeadingIntoAnotherRegionLiesOnItsSide) {
         {42, "the castle (565, 125), east of the iron mine", 1, 0},
         {33, "the iron mine (462, 115), north of the marsh (426, 227)", 0, -1},
         {34, "the castle ruins (496, 221), east of the marsh", 1, 0},
+        {209, "the hills (627, 563), north-west of the islands (745, 626)", -1, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.into);

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "menus/results/ReturnTownMenu.h"
 #include "menus/save/SaveMenu.h"
 #include "menus/status/EnemyStatusMenu.h"
+#include "platform/Cp932.h"
 #include "support/LogCapture.h"
 #include "support/TempGameFolder.h"
 #include "ui/InformationWindow.h"
@@ -312,6 +314,40 @@ TEST_F(SampleSavesTest, TheSeededGameComesHomeFromItsFirstExpeditionWhole) {
     }
     EXPECT_EQ(GetStockCount(g_GameRecord, kBagsOre), 2) << "the lost bag's ores";
     EXPECT_EQ(LostItemLines(log), std::vector<std::string>{}) << log.Text();
+}
+
+// The results screen of the loaded seeded game lists its open classes, each
+// row a class's name beside "CP": every row names one of the twenty-six
+// classes a player can be (not an empty row, the placeholder "けつばん" or
+// the picture test "画像テスト"), each class once.
+TEST_F(SampleSavesTest, TheSeededGamesResultsScreenNamesARealClassOnEveryRow) {
+    const std::set<std::string> classes = {
+        "戦士", "弓使い", "盗賊", "農家", "格闘家", "騎士", "弓騎兵", "白魔術師", "黒魔術師", "蛮族", "海賊",
+        "タコ魔術師", "学者", "守護", "賢者", "魔女", "狂戦士", "侍", "忍者", "巫女", "竜騎士", "有翼人",
+        "機動戦士", "着飾り家", "覇者", "小人"};
+    ASSERT_EQ(classes.size(), 26u);
+    LoadGame(0);
+    NewOpener();
+    rig.Open(kReturnToTownMenuId);
+    rig.game.device.ClearRecord();
+    rig.game.Frame();
+    const std::vector<const test::RecordedText*> labels = rig.game.device.FindTexts("CP");
+    ASSERT_FALSE(labels.empty()) << rig.game.device.TextList();
+    std::multiset<std::string> shown;
+    for (const test::RecordedText* label : labels) {
+        SCOPED_TRACE(testing::Message() << "the row at (" << label->x << ", " << label->y << ")");
+        // The row's name: the leftmost text on the label's line within the
+        // row's 195 pixels left of it.
+        const test::RecordedText* name = nullptr;
+        for (const test::RecordedText& text : rig.game.device.Texts())
+            if (text.y == label->y && text.x < label->x && text.x > label->x - 195 && !text.bytes.empty() &&
+                (name == nullptr || text.x < name->x))
+                name = &text;
+        ASSERT_NE(name, nullptr) << "a row with no name";
+        EXPECT_TRUE(classes.contains(name->bytes)) << name->utf8;
+        shown.insert(name->bytes);
+    }
+    for (const std::string& name : shown) EXPECT_EQ(shown.count(name), 1u) << Cp932ToUtf8(name);
 }
 
 // Every member of the seeded game may leave it with what it wears: the

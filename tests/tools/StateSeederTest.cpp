@@ -192,14 +192,19 @@ TEST_F(StateSeederTest, ThreeBossesAreBeatenOnceForTheRematchList) {
     EXPECT_EQ(beaten, 3);
 }
 
-// The adventure record's sample: every class open, most items known (the
+// The adventure record's sample: every class a player can open open (not
+// the empty rows 25 to 28, the placeholder 29 or the picture test 31), most
+// items known (the
 // ids ending in 3 or 8 not), enemies found in several regions with every
 // degree of knowledge, the rows of a shared tactics set in part revealed,
 // requests settled on beaten targets, and the record's three switches.
 TEST_F(StateSeederTest, TheAdventureRecordSampleKnowsMuchButNotAll) {
     tools::SeedAdventureRecord(g_GameRecord);
     const CGameRecord& record = g_GameRecord;
-    for (int job = 0; job < kPlayerJobCount; ++job) EXPECT_EQ(record.jobUnlocked[job], 1) << job;
+    for (int job = 0; job < kPlayerJobCount; ++job) {
+        const bool openable = job <= 24 || job == 30;
+        EXPECT_EQ(record.jobUnlocked[job], openable ? 1 : 0) << job;
+    }
     EXPECT_EQ(record.soulCraftOpen, 1);
     EXPECT_EQ(record.partsCraftOpen, 1);
     EXPECT_EQ(record.rareDropsShown, 1);

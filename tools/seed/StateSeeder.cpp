@@ -473,9 +473,19 @@ namespace {
 
 // --- the adventure record's samples ------------------------------------------------
 
+// A class a player can open: a row the job table fills under its own number,
+// but the placeholder. The empty rows have no name, the picture test's row
+// holds job 0's number, and the placeholder (9999 in every value) only ever
+// joins as a stray member; a flag on any of them would show the results
+// screen and the record's pages a class nobody can be.
+bool IsOpenableClass(int job) {
+    const CPlayerJobData& row = g_PlayerJobTable[static_cast<std::size_t>(job)];
+    return job != kPlaceholderJob && row.id == job && !row.name.empty();
+}
+
 void OpenEveryClass(CGameRecord& record) {
     for (int job = 0; job < kPlayerJobCount; ++job) {
-        if (record.jobUnlocked[static_cast<std::size_t>(job)] != 0) continue;
+        if (!IsOpenableClass(job) || record.jobUnlocked[static_cast<std::size_t>(job)] != 0) continue;
         record.jobUnlocked[static_cast<std::size_t>(job)] = 1;
         record.helpFlags[static_cast<std::size_t>(kJobHelpFlag + job)] = 1;
         UpdateJobSkills(record, job);

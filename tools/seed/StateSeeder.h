@@ -190,7 +190,10 @@ void SeedSampleState(CGameRecord& record);
 // sample folder's seeded save holds it; the menus' samples do not, so their
 // lists stay as the screenshots show them).
 namespace seeded {
-// Every class opened. Items: every equipment and material known but each
+// The job table's placeholder row, which no event opens.
+inline constexpr int kPlaceholderJob = 29;
+// Every class a player can open opened (not the empty rows, the placeholder
+// or the picture test). Items: every equipment and material known but each
 // one whose id ends in 3 or 8 (the smith's never-had two-hander among
 // them); none of them added to the stock.
 inline constexpr std::int32_t kUnknownItemStep = 5;

@@ -31,7 +31,25 @@ constexpr int kLogFont = 2;
 constexpr int kLogLineHeight = 16;
 constexpr int kFieldFont = 0;
 constexpr HelpPen kEffectsPen{200, -5};  // a column right of the terrain's lines
+constexpr std::int32_t kTerrainNameY = -5;
+constexpr std::int32_t kAttributeGap = 10;  // between the name and its attributes, while they fit
 constexpr Colour kEffectColour = 0xffb00000;
+
+// Where a ground's attribute lines stand below its name: a line of text
+// (font height + 8) apart and 10 more below the name, while the last ends
+// inside the interior; else closed up evenly from the name, no gap, so that
+// it does (a ground with four attributes would lose two lines to the
+// window's edge).
+struct AttributeLines {
+    std::int32_t gap, step;
+};
+AttributeLines AttributeSpacing(std::int32_t windowHeight, std::int32_t count) {
+    const std::int32_t font = HelpFontHeight(kFieldFont);
+    const std::int32_t bottom = windowHeight - kWindowInteriorInset;
+    const std::int32_t line = font + kHelpLineGap;
+    if (count <= 0 || kTerrainNameY + kAttributeGap + count * line + font <= bottom) return {kAttributeGap, line};
+    return {0, (bottom - kTerrainNameY - font) / count};
+}
 
 }  // namespace
 
@@ -90,15 +108,19 @@ void CMapLogWindow::DrawContents(const CMapMode& map) const {
 void CMapFieldWindow::SetTerrainKind(std::int32_t kind) {
     if (kind == shownKind) return;
     shownKind = kind;
-    terrainText.Reset(0, 0);
-    HelpPen pen{0, -5};
+    terrainText.Reset(kFieldFont, 0);
+    HelpPen pen{0, kTerrainNameY};
     if (kind >= 0 && kind < kFieldKindCount) {
         const CFieldData& field = g_FieldTable[static_cast<std::size_t>(kind)];
         terrainText.Layout(-1, pen, field.GetText(), false, true);
-        pen.y += 10;
-        for (const FieldAttribute& attribute : field.attributes)
+        const AttributeLines spacing = AttributeSpacing(height, static_cast<std::int32_t>(field.attributes.size()));
+        std::int32_t top = kTerrainNameY + spacing.gap;
+        for (const FieldAttribute& attribute : field.attributes) {
+            top += spacing.step;
+            pen = {0, top};
             terrainText.Layout(-1, pen, FormatSpecialEffect({attribute.kind, attribute.value, attribute.flag}), false,
                                true);
+        }
     }
     terrainText.ClearPending();
 }

@@ -4,13 +4,16 @@
 // origin (its corner + 16) plus the offsets the windows pass.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/catalogue/AreaData.h"
 #include "field/map/MapLog.h"
 #include "field/map/MapMode.h"
 #include "game/record/GameRecord.h"
+#include "platform/Cp932.h"
 #include "platform/Framework.h"
 #include "platform/Text.h"
 #include "support/FakeFont.h"
@@ -218,6 +221,57 @@ TEST_F(MapWindowsDrawTest, TheFieldWindowShowsTheTerrainAndBesideItTheMapsEffect
     EXPECT_EQ(magic->y, 13 + kFontHeight + 8);
     EXPECT_EQ(magic->colour, 0xffb00000u);
     EXPECT_EQ(g_Framework.textColours[0], 0xff000000u) << "the slot's own colour comes back";
+}
+
+// Every ground shows its name and each of its attributes inside the field
+// window (642, 2, 380 x 100), the lines apart from one another, at the
+// game's font height (15) and a pixel taller. A ground's lines once stood
+// 23 apart from 10 below the name, so a third attribute fell below the
+// window: the ten grounds with three or four, named by hand, close their lines
+// up. With the game's font, from the name at 13: three attributes 22 apart
+// (35, 57, 79, the last ending at 94), four 16 apart (29, 45, 61, 77); one
+// or two keep the wide spacing (46, 69).
+TEST_F(MapWindowsDrawTest, EveryGroundShowsEachOfItsAttributesInsideTheFieldWindow) {
+    std::map<std::string, std::size_t> crowded;  // by UTF-8 name, as a failure prints it
+    for (const auto& [name, count] : std::map<std::string, std::size_t>{
+             {"砂地", 3}, {"茂み", 3}, {"燃える水", 3}, {"階段", 3}, {"雪", 3}, {"氷", 3},
+             {"段差", 3}, {"つり橋", 3}, {"低温の溶岩", 3}, {"ツタ", 4}})
+        crowded[Cp932ToUtf8(name)] = count;
+    std::map<std::string, std::size_t> found;
+    for (std::int32_t k = 0; k < kFieldKindCount; ++k) {
+        const CFieldData& field = g_FieldTable[static_cast<std::size_t>(k)];
+        if (field.attributes.size() > 2) found[Cp932ToUtf8(field.GetText())] = field.attributes.size();
+    }
+    EXPECT_EQ(found, crowded);
+    const std::map<std::size_t, std::vector<int>> gameFontLines = {
+        {0, {13}}, {1, {13, 46}}, {2, {13, 46, 69}}, {3, {13, 35, 57, 79}}, {4, {13, 29, 45, 61, 77}}};
+
+    for (const int fontHeight : {15, 16}) {
+        ASSERT_TRUE(CreateFontSlot(0, fontHeight, 400, false, nullptr));
+        for (std::int32_t k = 0; k < kFieldKindCount; ++k) {
+            const CFieldData& field = g_FieldTable[static_cast<std::size_t>(k)];
+            if (field.GetText()[0] == '\0') continue;
+            SCOPED_TRACE(testing::Message() << "font " << fontHeight << ", " << Cp932ToUtf8(field.GetText()));
+            map->fieldWindow.shownKind = -1;
+            map->fieldWindow.SetTerrainKind(k);
+            Draw();
+            std::vector<int> tops;  // the terrain's column, at the interior's left
+            for (const RecordedText& text : device.Texts())
+                if (text.x == 658 && text.y < 130) tops.push_back(text.y);
+            ASSERT_EQ(tops.size(), 1 + field.attributes.size()) << device.TextList();
+            for (std::size_t i = 0; i < tops.size(); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_GE(tops[i], 2);
+                EXPECT_LE(tops[i] + fontHeight, 102) << "below the window";
+                if (i > 0) {
+                    EXPECT_GE(tops[i], tops[i - 1] + fontHeight) << "over the line above";
+                }
+            }
+            if (fontHeight == 15) {
+                EXPECT_EQ(tops, gameFontLines.at(field.attributes.size()));
+            }
+        }
+    }
 }
 
 TEST_F(MapWindowsDrawTest, TheMessageWindowRevealsItsTextAtTheTextSpeedOnceInView) {
