@@ -27,7 +27,11 @@
 //   another scale than the job's other blows (the boss's "鉄球投げ", 2500 to
 //   7500, left the pirate's line), nor a creature's own blow on a person
 //   (the octopus's "締め付ける", a pet's blow at the breaths' scale, gave way
-//   on the pirate's line to the plunderer's "盗む"). A line starts with the
+//   on the pirate's line to the plunderer's "盗む"), nor a skill that does
+//   nothing in a member's hands (the dresser's "服飾の啓蒙" laid 装備変更×,
+//   which only the party reads, and "お色直し" dressed only an enemy standing
+//   for a job: the dresser charms, "チャーム", and cheers an ally, "鼓舞").
+//   A line starts with the
 //   plain attack of a weapon the job wears: the pirate, who wears axes,
 //   "叩っ切る".
 // * Places: filled entry m (counted from the first filled entry) sits in
@@ -275,7 +279,7 @@ void WriteLastJobs() {
     WriteFilled(23,
                 Job(23, "着飾り家", {13, 128, 0, 0x1000020}, 0x200, 55, {3800, 75, 75}, {4000, 80, 80}, 50, 100, 4.0,
                     0x5f421),
-                25, {Once(0), 270, 271, 272, 273, 274, 275, 402, Once(448), 269, 350});
+                25, {Once(0), 270, 271, 272, 273, 274, 275, 159, 66, 269, 350});
     WriteFilled(29,
                 Job(29, "けつばん", {16, 0, 0, 0x200020}, 0x1009, 55, {9999, 99, 99}, {9999, 99, 99}, 99, 99, 9.9,
                     0x40840),

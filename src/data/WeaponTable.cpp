@@ -41,6 +41,16 @@
 //   (or their only one) also needs one sap of the world tree (623).
 // - Ranges: 0..1, and for bows 4..5, except the rows of kRanges.
 // - Job masks: every job, except the rows of kJobMasks.
+// - Weapon skills: a skill the weapon's name suggests that works in a
+//   member's hands, as a learned skill must: no call of enemies, no blow on
+//   friend and foe, no ailment or field effect on the wielder's own side,
+//   nothing that kills or drains its user, and a cost a wearer can pay.
+//   General Winter (97) casts the freezing blade "フローズンソード" (no cold
+//   wave over the wielder's own party), the charging lance (77) charges,
+//   "アサルトチャージ" (no last order that sends the allies to die), the
+//   necromancer's staff (197) steals souls, "ソウルスティール" (no risen
+//   dead around the party), and the berserker's axe (114) swings round at
+//   the enemies about it, "振り回し" (no rampage on friend and foe).
 #include "data/WeaponTable.h"
 
 #include <algorithm>
@@ -471,7 +481,7 @@ const std::vector<OutlineRow>& OutlineRows() {
          {{kStatusResist, kPoison, 100}, {kAddStatus, kPoison, 30}, {kStrength, 10, 0}}},
         {76, kLance, "怨恨のレクイエム", "ｴﾝｺﾝﾉﾚｸｲｴﾑ", 3, 4, 354, 1, kDark | kUndead, 841,
          {{kElementBoost, kDark, 20}, {kMagic, 10, 0}, {kMp, 50, 0}}},
-        {77, kLance, "マセイオの突撃槍", "ﾏｾｲｵﾉﾄﾂｹﾞｷﾔﾘ", 3, 3, 338, 1, 0, 786, {{kSpeed, 10, 0}, {kStrength, 10, 0}}},
+        {77, kLance, "マセイオの突撃槍", "ﾏｾｲｵﾉﾄﾂｹﾞｷﾔﾘ", 3, 3, 219, 1, 0, 786, {{kSpeed, 10, 0}, {kStrength, 10, 0}}},
         {78, kLance, "自由人の凱歌", "ｼﾞﾕｳﾆﾝﾉｶﾞｲｶ", 4, 4, 274, 3, kWind, 865,
          {{kSpeed, 15, 0}, {kHp, 15, 1}, {kStrength, 10, 1}}},
         // Axes
@@ -485,7 +495,7 @@ const std::vector<OutlineRow>& OutlineRows() {
         {93, kAxe, "硝子の斧", "ｶﾞﾗｽﾉｵﾉ", 2, 2, kNoSkill, 0, 0, 759,
          {{kGrant, kFragile, 1}, {kCritical, 20, 0}, {kDefence, -10, 0}}},
         {95, kAxe, "山賊のフランキスカ", "ｻﾝｿﾞｸﾉﾌﾗﾝｷｽｶ", 1, 1, 121, 2, 0, 746, {{kHit, 5, 0}}},
-        {97, kAxe, "冬将軍", "ﾌﾕｼｮｳｸﾞﾝ", 3, 2, 320, 1, kIce, 798, {{kElementBoost, kIce, 15}, {kDefence, 10, 0}}},
+        {97, kAxe, "冬将軍", "ﾌﾕｼｮｳｸﾞﾝ", 3, 2, 99, 1, kIce, 798, {{kElementBoost, kIce, 15}, {kDefence, 10, 0}}},
         {98, kAxe, "ドラゴンスレイヤー", "ﾄﾞﾗｺﾞﾝｽﾚｲﾔｰ", 3, 2, 183, 3, kDragon, 848, {{kStrength, 10, 0}}},
         {99, kAxe, "暗闇の斧", "ｸﾗﾔﾐﾉｵﾉ", 2, 2, kNoSkill, 0, kDark, 747, {{kElementBoost, kDark, 10}}},
         {100, kAxe, "ディアボロの斧", "ﾃﾞｨｱﾎﾞﾛﾉｵﾉ", 3, 2, 297, 1, kDark, 844, {{kStrength, 10, 0}, {kMagic, 10, 0}}},
@@ -499,7 +509,7 @@ const std::vector<OutlineRow>& OutlineRows() {
         {110, kAxe, "蒼黒の斧", "ｿｳｺｸﾉｵﾉ", 2, 2, kNoSkill, 0, kIce | kDark, 831, {{kDefence, 5, 0}}},
         {112, kAxe, "荒涼たるバルバロッサ", "ｺｳﾘｮｳﾀﾙﾊﾞﾙﾊﾞﾛｯｻ", 2, 2, kNoSkill, 0, kDesert, 813,
          {{kStrength, 10, 0}, {kHp, 10, 1}}},
-        {114, kAxe, "皆殺しのベルセルク", "ﾐﾅｺﾞﾛｼﾉﾍﾞﾙｾﾙｸ", 3, 3, 305, 2, kHuman, 867,
+        {114, kAxe, "皆殺しのベルセルク", "ﾐﾅｺﾞﾛｼﾉﾍﾞﾙｾﾙｸ", 3, 3, 59, 2, kHuman, 867,
          {{kStrength, 15, 1}, {kDefence, -20, 0}}},
         {115, kAxe, "マジンスラッガー", "ﾏｼﾞﾝｽﾗｯｶﾞｰ", 3, 3, 387, 1, kMachine, 743, {{kStrength, 10, 0}, {kHit, 10, 0}}},
         {116, kAxe, "迫り来る斧ラーヴァ", "ｾﾏﾘｸﾙｵﾉﾗｰｳﾞｧ", 3, 4, 411, 1, kFire | kEarth, 739,
@@ -564,7 +574,7 @@ const std::vector<OutlineRow>& OutlineRows() {
          {{kElementBoost, kDark, 25}, {kMagic, 10, 0}}},
         {196, kStaff, "穢れし大幣", "ｹｶﾞﾚｼｵｵﾇｻ", 2, 3, kNoSkill, 0, kDark | kUndead, 833,
          {{kMagic, 10, 1}, {kElementRate, kLight, 150}}},
-        {197, kStaff, "死霊術師の魔杖", "ｼﾘｮｳｼﾞｭﾂｼﾉﾏｼﾞｮｳ", 3, 4, 372, 1, kUndead, 744,
+        {197, kStaff, "死霊術師の魔杖", "ｼﾘｮｳｼﾞｭﾂｼﾉﾏｼﾞｮｳ", 3, 4, 241, 1, kUndead, 744,
          {{kMagic, 10, 1}, {kMp, 50, 0}, {kElementBoost, kDark, 20}}},
         {198, kStaff, "デルタ・メイガス", "ﾃﾞﾙﾀﾒｲｶﾞｽ", 3, 3, kNoSkill, 0, kFire | kIce | kWind, 811,
          {{kElementBoost, kFire | kIce | kWind, 15}, {kMagic, 10, 1}}},

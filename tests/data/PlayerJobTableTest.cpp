@@ -15,6 +15,8 @@
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/JobData.h"
+#include "game/catalogue/ItemData.h"
+#include "game/catalogue/ItemIds.h"
 #include "game/catalogue/StatusData.h"
 #include "platform/Cp932.h"
 #include "support/CatalogueFixture.h"
@@ -26,6 +28,7 @@ constexpr std::int32_t kFirstAutoSkill = 2048;
 constexpr std::int32_t kLastComSkill = 486;
 constexpr int kLastColumn = 9;
 constexpr int kLastTreeRow = 13;
+constexpr std::int32_t kWeaponSkillItem = 572;  // stands for the weapon's own skill in a tactics list
 
 // The jobs with the command and auto skills their trees name (the command
 // skills are filled after construction, so the test fills them itself).
@@ -36,6 +39,8 @@ protected:
         InitAutoSkillTable();
         InitComSkillTable();
         InitPlayerJobTable();
+        InitWeaponTable();
+        InitUseItemTable();
     }
 
     static const CPlayerJobData& Job(std::size_t row) { return g_PlayerJobTable[row]; }
@@ -288,23 +293,101 @@ std::vector<const CComSkillData*> LearnedCommandSkills(const CPlayerJobData& job
     return skills;
 }
 
+// Whether job `row` may wear weapon `weapon`: a kind its equipment holds, and
+// a job mask of every job or one whose bit for the job is set (a positive
+// mask names the jobs that may; a negative one clears those that may not).
+bool Wears(std::size_t row, const CWeaponData& weapon) {
+    const auto equipment = static_cast<std::uint32_t>(g_PlayerJobTable[row].equipmentMask);
+    const auto jobBit = std::uint32_t{1} << row;
+    return (weapon.kindFlags & equipment) != 0 &&
+           (weapon.jobMask == 0 || (static_cast<std::uint32_t>(weapon.jobMask) & jobBit) != 0);
+}
+
+// A command skill a member can start, and what gives it the skill.
+struct Startable {
+    const CComSkillData* skill;
+    std::string from;
+};
+
+// Every command skill a member of job `row` can start: the job's own tree,
+// the skill of every weapon the job wears, and every usable item's action
+// (572 stands for the weapon's skill, not an action of its own).
+std::vector<Startable> StartableSkills(std::size_t row) {
+    std::vector<Startable> startable;
+    for (const CComSkillData* skill : LearnedCommandSkills(g_PlayerJobTable[row])) startable.push_back({skill, "learned"});
+    for (const CWeaponData& weapon : g_WeaponTable) {
+        if (weapon.id == kNoItem || weapon.weaponSkill < 0 || !Wears(row, weapon)) continue;
+        startable.push_back({&g_ComSkillTable[static_cast<std::size_t>(weapon.weaponSkill)],
+                             "weapon " + std::to_string(weapon.id) + " " + Cp932ToUtf8(weapon.GetText())});
+    }
+    for (const CUseItemData& item : g_UseItemTable) {
+        if (item.id == kNoItem || item.id == kWeaponSkillItem) continue;
+        startable.push_back({&g_ComSkillTable[static_cast<std::size_t>(item.action)],
+                             "item " + std::to_string(item.id) + " " + Cp932ToUtf8(item.GetText())});
+    }
+    return startable;
+}
+
+std::string Named(const Startable& s) {
+    return "skill " + std::to_string(s.skill->id) + " " + Cp932ToUtf8(s.skill->GetText()) + " (" + s.from + ")";
+}
+
 // A member's skill lays no ailment where its own party stands: what lays one
 // aims at the enemies' side alone, never at friend and foe alike (a shrine
-// maiden's "静寂の世界" put her own party to sleep around her).
-TEST_F(PlayerJobTable, NoLearnedSkillLaysAnAilmentOnTheMembersOwnSide) {
+// maiden's "静寂の世界" put her own party to sleep around her). This holds for
+// whatever a member starts: its job's skills, its weapon's and its items'.
+TEST_F(PlayerJobTable, NoSkillAMemberStartsLaysAnAilmentOnItsOwnSide) {
     constexpr std::uint64_t kFriendAndFoe = 0x80000;
     for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
         if (!IsJobRow(row)) continue;
         SCOPED_TRACE(testing::Message() << "job " << Cp932ToUtf8(Job(row).GetText()));
-        for (const CComSkillData* skill : LearnedCommandSkills(Job(row))) {
+        for (const Startable& s : StartableSkills(row)) {
+            const CComSkillData* skill = s.skill;
             const bool othersOnly = (skill->targetRule & CComSkillData::kSideBits) == CComSkillData::kSideEnemies &&
                                     (skill->effectMask & kFriendAndFoe) == 0;
             for (std::int32_t level = 0; level < skill->levelCount; ++level)
                 for (const std::int32_t status : LaidStatuses(skill->levels[static_cast<std::size_t>(level)]))
                     EXPECT_TRUE(!IsAilment(status) || othersOnly)
-                        << "skill " << skill->id << " " << Cp932ToUtf8(skill->GetText()) << " lays "
-                        << Cp932ToUtf8(g_StatusTable[static_cast<std::size_t>(status)].GetText())
+                        << Named(s) << " lays " << Cp932ToUtf8(g_StatusTable[static_cast<std::size_t>(status)].GetText())
                         << " on the member's own side";
+        }
+    }
+}
+
+// Nothing a member starts turns on its own party or on itself: no call of
+// enemies (hostile to the party that called them), no blow on friend and foe
+// unless its attack spares allies ("エンジェルフェザー"), no death of the
+// user, no field effect (the cold wave "大寒波" drained every unit not
+// hostile: the wielder's party), and no special result on the member's own
+// side aimed beyond the user (the last order "最終突撃命令" sent every ally
+// around to die; "お色直し" dressed an enemy that stood for a job and did
+// nothing for a member), nor, from a weapon, even on its user alone (the
+// necromancy "死霊操術" raised hostile dead around its wielder's party and
+// emptied the wielder's MP).
+TEST_F(PlayerJobTable, NothingAMemberStartsTurnsOnItsOwnParty) {
+    constexpr std::uint64_t kSummon = 0x100, kSpecialResult = 0x40000, kFriendAndFoe = 0x80000;
+    constexpr std::uint64_t kUserDies = 0x100000, kFieldEffect = 0x40000000;
+    constexpr std::int32_t kSparesAllies = 0x100;
+    constexpr std::uint32_t kChooserBits = 0xf, kUserOnly = 0x7;
+    for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
+        // The placeholder job (29) and the picture test (31) are no member's.
+        if (!IsJobRow(row) || row == 29 || row == 31) continue;
+        SCOPED_TRACE(testing::Message() << "job " << Cp932ToUtf8(Job(row).GetText()));
+        for (const Startable& s : StartableSkills(row)) {
+            const CComSkillData& skill = *s.skill;
+            EXPECT_EQ(skill.effectMask & kSummon, 0u) << Named(s) << " calls enemies";
+            EXPECT_EQ(skill.effectMask & kUserDies, 0u) << Named(s) << " kills its user";
+            EXPECT_EQ(skill.effectMask & kFieldEffect, 0u) << Named(s) << " lays a field effect";
+            const bool ownSide = (skill.targetRule & CComSkillData::kSideBits) == CComSkillData::kSideAllies;
+            const bool userOnly = (skill.targetRule & kChooserBits) == kUserOnly;
+            const bool weapons = s.from.starts_with("weapon");
+            EXPECT_FALSE(ownSide && (!userOnly || weapons) && (skill.effectMask & kSpecialResult) != 0)
+                << Named(s) << " has a special result on the member's own side";
+            if ((skill.effectMask & kFriendAndFoe) != 0) {
+                const EffectParams attack = GetSkillEffectParams(skill.levels[0], 0x1);
+                EXPECT_TRUE(attack.size() > 3 && (attack[3] & kSparesAllies) != 0)
+                    << Named(s) << " strikes friend and foe";
+            }
         }
     }
 }

@@ -52,6 +52,7 @@ constexpr std::int32_t kSeeker = 91;      // 求道
 
 namespace AutoSkill {
 constexpr std::int32_t kLight = 27;
+constexpr std::int32_t kNightSight = 174;  // 夜目
 constexpr std::int32_t kStrengthUncapped = 113;
 constexpr std::int32_t kShootsOnTheMove = 107;  // パルティアン射術
 constexpr std::int32_t kIncapacitated = 138;
@@ -446,7 +447,9 @@ std::int32_t CBattleObj::GetTotalMP() const { return GetMP() + (actionState == 1
 
 std::int32_t CBattleObj::GetLightValue() const {
     if (character == nullptr) return 0;
-    return character->HeldAutoSkillValues(AutoSkill::kLight).first + StatusPower(Status::kLight);
+    // Night sight sees as far into the dark as the lamp of the same cells.
+    return character->HeldAutoSkillValues(AutoSkill::kLight).first +
+           character->HeldAutoSkillValues(AutoSkill::kNightSight).first + StatusPower(Status::kLight);
 }
 
 AutoSkillEffect CBattleObj::GetSkillLevelValue(std::int32_t autoSkill) const {

@@ -173,6 +173,22 @@ TEST_F(PlayerUnitTest, PartyLightIsFiveAboveTheLightValue) {
     EXPECT_EQ(unit.GetLightColour(), 0xff000000u);
 }
 
+// Night sight ("夜目", the ranger's leather's grant) sees into the dark as far
+// as a lamp ("照明") of the same cells: 2, 3, 4 by level, five more for a member.
+TEST_F(PlayerUnitTest, NightSightWidensAMembersLightAsALampDoes) {
+    constexpr std::int32_t kLamp = 27, kNightSight = 174;
+    const struct {
+        std::int32_t skill, level, radius;
+    } cases[] = {{kNightSight, 1, (2 + 5) * 64}, {kNightSight, 3, (4 + 5) * 64}, {kLamp, 2, (3 + 5) * 64}};
+    const test::CatalogueSnapshot keptTables;
+    InitAutoSkillTable();
+    for (const auto& c : cases) {
+        unit.member->Reset();
+        ASSERT_TRUE(unit.member->AddAutoSkill(c.skill, c.level));
+        EXPECT_EQ(unit.GetLightRadius(), c.radius) << c.skill << " at level " << c.level;
+    }
+}
+
 TEST_F(PlayerUnitTest, AMemberTurnedToAshLeavesThePartyWithItsOwnLine) {
     unit.member->inUse = 1;
     unit.member->turnedToAsh = 1;
