@@ -30,6 +30,9 @@
 //   reach 0 to 8 unless the row sets a shorter reach (71, 92) or a growing
 //   one (76); techniques strike at the user's own reach unless the row sets
 //   one; rows acting on the user reach 0 to 1 around the user.
+// - The acid 67, the soft bodies' magic blow, strikes at power 400, a
+//   thirtieth of a first spell: the first field's slimes spit it at new
+//   members, whose little magic a spell's power would fell at one stroke.
 // - Attack flags by kind of attack: weapon techniques 0x9f100 (0x9b100 on
 //   21, whose hit is not checked); thrown things and specials 0x9e100
 //   (0x2009e100 where a creature or pet does it, 45); magic 0xa0200, and the
@@ -121,6 +124,7 @@ constexpr std::int32_t kBodyHealOperand = 5;   // strength, as first aid heals
 constexpr std::int32_t kMagicHealOperand = 6;  // magic
 constexpr std::int32_t kFlatAmount = 0;
 constexpr std::int32_t kDaytimeHeal = 0x4000000;
+constexpr std::int32_t kAcidPower = 400;  // a slime's spit, not a spell
 constexpr std::int32_t kMiracleHeal = 2400;  // 76: the prayers' 300, 600, 1200 doubled once more
 
 // Reaches that recur.
@@ -473,7 +477,7 @@ void AddSpearsAndCreatures(std::vector<ComSkillRow>& rows) {
                        })));
     rows.push_back(Row(67, kAttack | kSpecial, kNoSide, "溶解液", kHpAttack | kOneStatus, ThreeLevels([](int lv) {
                            return Level(6, 30, 15, ReachTo(3),
-                                        Params({Attack(4000, kMagicFlags, 0, 0, kSplashSound),
+                                        Params({Attack(kAcidPower, kMagicFlags, 0, 0, kSplashSound),
                                                 Status(19, kSuccessGrow[lv], kTechniqueKeys)}));
                        })));
     rows.push_back(Row(68, kAttackTechnique, kNoSide, "ゼリーボム", kHpAttack, ThreeLevels([](int lv) {
