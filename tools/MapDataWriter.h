@@ -34,6 +34,8 @@ public:
     void AddGatheringPoint(std::int32_t x, std::int32_t y) { AddPoint(0x10000, x, y); }
     void AddChest(std::int32_t chest, std::int32_t x, std::int32_t y) { AddPoint(0x20000 | (chest & 0xffff), x, y); }
     const std::vector<MapFileEnemy>& Enemies() const { return enemies_; }
+    const std::vector<MapFileBlock>& Blocks() const { return blocks_; }
+    void SetBlockLink(std::size_t block, std::int32_t link) { blocks_[block].link = link; }
 
     std::vector<std::uint8_t> Bytes() const {
         std::vector<std::uint8_t> out;

@@ -3,7 +3,9 @@
 // sample chip sheets, enough to walk the village exterior and see the tile
 // layers, the roofs over the houses, water and a dark cave, and to meet the
 // grounds that do something to the units on them.
+#include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,53 @@ inline constexpr std::int32_t kIce = 9 * 256 + 0x71;     // sheet 9, ice
 inline MapFileBlock SampleBlock(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
                                 std::int32_t type) {
     return {left, right, top, bottom, 0, 0, 0, 0, (left + right) * 16, (top + bottom) * 16, -1, type};
+}
+
+// A walker is stopped by a block on any of the nine tiles round its own, so
+// it keeps a tile clear of every block and cannot pass between two blocks
+// with fewer free tiles than this between them.
+inline constexpr std::int32_t kSampleWalkerGap = 3;
+
+// The free tiles between two blocks' rectangles: the larger of the gaps
+// across and down (0 when they touch or overlap).
+inline std::int32_t SampleTilesBetween(const MapFileBlock& a, const MapFileBlock& b) {
+    const std::int32_t across = std::max({0, b.left - a.right, a.left - b.right});
+    const std::int32_t down = std::max({0, b.top - a.bottom, a.top - b.bottom});
+    return std::max(across, down);
+}
+
+// Blocks of one type that stand closer than a walker can pass between share
+// a link (numbered from 0 in the order of each group's first block; a block
+// with no such neighbour keeps none). A unit that meets one of them then goes
+// round the whole group, away from its middle, instead of sliding along one
+// into the other and standing for good in the gap between them.
+inline void LinkNeighbouringBlocks(MapDataWriter& map) {
+    const std::vector<MapFileBlock>& blocks = map.Blocks();
+    std::vector<std::size_t> group(blocks.size());
+    std::iota(group.begin(), group.end(), std::size_t{0});
+    const auto root = [&group](std::size_t n) {
+        while (group[n] != n) n = group[n] = group[group[n]];
+        return n;
+    };
+    for (std::size_t a = 0; a < blocks.size(); ++a)
+        for (std::size_t b = a + 1; b < blocks.size(); ++b)
+            if (blocks[a].type == blocks[b].type && SampleTilesBetween(blocks[a], blocks[b]) < kSampleWalkerGap)
+                group[root(b)] = root(a);
+    std::vector<std::int32_t> linkOf(blocks.size(), -1);
+    std::int32_t next = 0;
+    for (std::size_t n = 0; n < blocks.size(); ++n) {
+        const std::size_t r = root(n);
+        bool shared = false;
+        for (std::size_t m = 0; m < blocks.size() && !shared; ++m) shared = m != n && root(m) == r;
+        if (!shared) continue;
+        if (linkOf[r] < 0) linkOf[r] = next++;
+        map.SetBlockLink(n, linkOf[r]);
+    }
+}
+
+// Links the neighbouring blocks of every map in a list of sample maps.
+inline void LinkNeighbouringBlocks(std::vector<std::pair<std::int32_t, MapDataWriter>>& maps) {
+    for (auto& [number, map] : maps) LinkNeighbouringBlocks(map);
 }
 
 // A map ringed by a border of `border` chips on layer 0 with its edge blocked.
@@ -145,7 +194,9 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
     // the road from the ford to the east road (rows 15 to 20), the grounds
     // that do something to a unit: north a meadow with bushes, a thicket of
     // vines and a geyser, sand and a snowfield with a sheet of ice; south
-    // burning water and the lava pool in its crust of cold lava.
+    // burning water and the lava pool in its crust of cold lava, the crust
+    // and the pool one block, so that walking goes round them (hot and cold
+    // lava kill a party that only follows the view and strays in).
     MapDataWriter field = SampleGround(48, 36, kField, kRock);
     field.Fill(0, 22, 1, 25, 35, kWater);
     field.AddBlock(SampleBlock(22, -kSampleRiverBeyond, 25, 16, 0));
@@ -161,6 +212,7 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
     field.Fill(0, 27, 24, 33, 31, kBurningWater);
     field.Fill(0, 35, 23, 44, 32, kColdLava);
     field.Fill(0, 36, 24, 42, 30, kLava);
+    field.AddBlock(SampleBlock(35, 23, 44, 32, 0));
     field.AddMovePoint(0, 2, 18);
     field.AddMovePoint(1, 46, 18);
     field.AddMovePoint(2, 10, 34);
@@ -173,7 +225,8 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
     maps.emplace_back(5, field);
 
     // 006 the hill: rocks scattered over grass, two enemies and a chest; the
-    // west road back to the first field (0), the east road on (1).
+    // west road back to the first field (0), the east road on (1). Two pairs
+    // of rocks stand a row apart: each pair shares a link (below).
     MapDataWriter hill = SampleGround(40, 40, kMeadow, kRock);
     for (std::int32_t n = 0; n < 12; ++n) {
         const std::int32_t x = 4 + n * 7 % 32, y = 4 + n * 11 % 32;
@@ -219,6 +272,7 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
     gathering.Fill(0, 1, 11, 31, 13, kPath);
     gathering.AddMovePoint(0, 16, 12);
     maps.emplace_back(559, gathering);
+    LinkNeighbouringBlocks(maps);
     return maps;
 }
 

@@ -64,6 +64,7 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleWorldMaps() {
     harbour.AddBlock(SampleBlock(21, 1, 31, 23, 3));
     harbour.AddMovePoint(0, 19, 12);
     maps.emplace_back(101, harbour);
+    LinkNeighbouringBlocks(maps);
     return maps;
 }
 

@@ -68,6 +68,7 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleBossRoadMaps() 
     for (const BossRoadStep& step : kBossRoad)
         maps.emplace_back(step.area, step.area == kBossArea ? SampleThroneRoom(step)
                                                             : SampleRoadArea(step, step.area >= kFirstCastleArea));
+    LinkNeighbouringBlocks(maps);
     return maps;
 }
 

@@ -2058,6 +2058,7 @@ std::vector<std::pair<std::int32_t, qm::tools::MapDataWriter>> AreaMapSampleMaps
     plain.AddMovePoint(0, 2, 24);
     plain.AddMovePoint(1, 254, 24);
     maps.emplace_back(10, plain);
+    LinkNeighbouringBlocks(maps);
     return maps;
 }
 

@@ -63,6 +63,14 @@ std::int32_t BlockRunInto(const CMapMode& map, std::int32_t number, double atX, 
     return number;
 }
 
+// Whether two blocks stand for one obstacle: the same block, or blocks of
+// one link.
+bool OneObstacle(const CMapMode& map, std::int32_t first, std::int32_t second) {
+    if (first == second) return true;
+    const std::int32_t link = map.blocks[static_cast<std::size_t>(first)].link;
+    return link >= 0 && link == map.blocks[static_cast<std::size_t>(second)].link;
+}
+
 std::int32_t LinkUnder(const CMapMode& map, double atX, double atY) {
     if (!(atX >= 0.0 && atY >= 0.0 && atX < kMapSide * 32.0 && atY < kMapSide * 32.0)) return -2;
     const std::int32_t number = map.BlockAt(static_cast<std::int32_t>(atX / 32), static_cast<std::int32_t>(atY / 32));
@@ -163,6 +171,12 @@ void CMoveObj::HeadingStep(double heading, double& outCos, double& outSin) {
     }
     outCos = stepCos_;
     outSin = stepSin_;
+}
+
+void CMoveObj::GiveUpDetour(bool turnBack, double& heading) {
+    walking = 0;
+    DropDetour();
+    if (turnBack) heading += kPi;
 }
 
 void CMoveObj::DropDetour() {
@@ -306,6 +320,10 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
     slideFromX_ = startX;
     slideFromY_ = startY;
     slideStep_ = moving && !drifting && radialStep == 0 && sidewaysStep == 0 ? step : 0.0;
+    // The first block slid along this frame, and whether a later try met
+    // another obstacle: the object is then caught between two blocks.
+    std::int32_t firstSlid = -1;
+    bool metTwo = false;
     if (moving || testOnly) {
         if (moving) {
             double c = 0.0, s = 0.0;
@@ -343,8 +361,20 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
                 break;
             }
             detourBlock = block;
-            if (SlideAlong(map, BlockRunInto(map, block, x, y), drifting, heading)) break;
+            const std::int32_t runInto = BlockRunInto(map, block, x, y);
+            if (firstSlid < 0) firstSlid = runInto;
+            else if (!OneObstacle(map, firstSlid, runInto)) metTwo = true;
+            if (SlideAlong(map, runInto, drifting, heading)) break;
         }
+    }
+    // Caught between two blocks, each slide pushing it back along the other,
+    // the tries brought the object back to where it stood: it would stand
+    // there for good, walking. It gives the detour up instead, and a heading
+    // turned away from the goal turns back to it.
+    if (metTwo && !drifting && std::hypot(x - startX, y - startY) < step / 2.0) {
+        x = startX;
+        y = startY;
+        GiveUpDetour(awayFromGoal, heading);
     }
 
     // Whatever the blocks did, the object stays on the map.

@@ -98,6 +98,9 @@ private:
     // along the first one in the way. True when the tries may end.
     bool FollowDetour(const CMapMode& map, bool drifting, double wayX, double wayY, double& heading);
     void DropDetour();
+    // The slide's other way out: the object stops, forgets its detour and
+    // side-steps, its heading turned back by a half turn when `turnBack`.
+    void GiveUpDetour(bool turnBack, double& heading);
     // The heading and distance to the goal as last worked out, and the
     // vector they came from (compared bit for bit: atan2 tells -0 from +0).
     // A unit that stands, or waits at its goal, asks for them again every

@@ -481,6 +481,47 @@ TEST(MoveObjTest, AWalkerSlidesAlongTheArmOfAnLShapedWallItMeets) {
     EXPECT_LE(largest, 1.6 + 1.0 + 1e-9);
 }
 
+// Two rocks a tile apart, the upper one pixels 576..640 by 832..896, the
+// lower one 544..608 by 928..992: no walker passes the one row between them,
+// since it keeps a tile clear of every block. A walker below and right of
+// them, its goal far up and to the left, slides along the upper rock's
+// underside into the gap, meets the lower rock, and each slide pushes it back
+// along the other. Where the rocks are two obstacles, the tries bring it back
+// to where it stood, and it gives the detour up (it stops, its detour
+// forgotten) instead of standing there for good, walking. Where they share a
+// link they are one obstacle: it goes round both and reaches its goal.
+TEST(MoveObjTest, AWalkerCaughtBetweenTwoBlocksGivesTheDetourUpAndGoesRoundThemWhenLinked) {
+    struct Case {
+        const char* name;
+        std::int32_t link;
+        bool reaches;
+    };
+    const Case cases[] = {{"two rocks", -1, false}, {"one linked pair", 1, true}};
+    for (const Case& c : cases) {
+        auto map = EmptyMap(40);
+        map->AddBlock(18, 20, 26, 28, 0, 0, 0, 0, 0, 0, kBlockImpassable, c.link);
+        map->AddBlock(17, 19, 29, 31, 0, 0, 0, 0, 0, 0, kBlockImpassable, c.link);
+        if (c.link >= 0) map->linkCentres[c.link] = {592, 912};
+        CMoveObj walker;
+        walker.Init(0, 0, 700, 940);
+        walker.SetGoal(map.get(), 64, 640, 2.0, 0.0);
+        bool gaveUp = false;
+        bool reached = false;
+        for (int frame = 0; frame < 1200 && !reached; ++frame) {
+            const bool wasOnDetour = walker.detourBlock >= 0;
+            walker.Update(0, 0, 1, *map, 0);
+            const bool held = walker.x >= 512 && walker.x < 672 && walker.y >= 896 && walker.y < 960;
+            // A walker that stops short of its goal after a detour gave it up.
+            if (wasOnDetour && walker.walking == 0 && walker.detourBlock == -1 && held) gaveUp = true;
+            reached = std::hypot(walker.x - 64, walker.y - 640) <= 64.0;
+            EXPECT_FALSE(walker.x >= 576 && walker.x < 640 && walker.y >= 832 && walker.y < 896) << c.name;
+            EXPECT_FALSE(walker.x >= 544 && walker.x < 608 && walker.y >= 928 && walker.y < 992) << c.name;
+        }
+        EXPECT_EQ(reached, c.reaches) << c.name << ": stands at " << walker.x << ", " << walker.y;
+        EXPECT_EQ(gaveUp, !c.reaches) << c.name;
+    }
+}
+
 TEST(MoveObjTest, KeepAwayCarriesTheWalkerRoundTheGoalAwayFromTheSecondPoint) {
     SeedRandomState(g_Input->random, 7);
     auto map = EmptyMap(30);

@@ -2,7 +2,8 @@
 // are blocks), with walls of blocks put up beside them: backing away from a
 // goal round the corner of a wall, a drift along a wall's underside, a way
 // down through the gap between two walls, and a way out of the narrow gap
-// between the field's edge and a wall.
+// between the field's edge and a wall; and a member on the hill going round
+// two rocks too close to pass between.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -173,6 +174,33 @@ TEST_F(WalkingInPlay, AMemberEastOfTheRiverCrossesByTheFordToTheRoadBeyond) {
         g_MapMode.selectedObject = &g_MapMode.MovePoint(c.road);
         for (int frame = 0; frame < 1800 && g_MapMode.areaNumber == kField; ++frame) game_.Frame();
         EXPECT_EQ(g_MapMode.areaNumber, c.leadsTo) << "the member stands at " << member.x << ", " << member.y;
+    }
+}
+
+// The hill's two rocks by its west road stand a row apart (pixels 576..640
+// by 832..896 and 544..608 by 928..992), too close for a walker to pass
+// between. A member south and east of them, sent to the west exit, goes
+// round the pair and takes the road back to the first field, within 15 s (the
+// walk takes under 5), rather than standing in the gap between them, at
+// (641, 929), for good: from where a party stood that was held there, and from where
+// the way to the exit runs into the gap.
+TEST_F(WalkingInPlay, AMemberOnTheHillGoesRoundItsCloseRocksToTheWestRoad) {
+    constexpr std::int32_t kHill = 6;
+    constexpr std::int32_t kWestRoad = 0;
+    struct Start {
+        std::int32_t x, y;
+    };
+    constexpr Start kStarts[] = {{700, 900}, {680, 900}, {620, 940}, {640, 960}, {700, 980}, {660, 1000}};
+    ASSERT_TRUE(test::WriteSampleMapFiles());  // the field the road leads to too
+    for (const Start& start : kStarts) {
+        SCOPED_TRACE("from " + std::to_string(start.x) + ", " + std::to_string(start.y));
+        ASSERT_TRUE(game_.EnterMap(kHill));
+        CMoveObj& member = g_MapMode.Unit(0);
+        member.x = member.goalX = start.x;
+        member.y = member.goalY = start.y;
+        g_MapMode.selectedObject = &g_MapMode.MovePoint(kWestRoad);
+        for (int frame = 0; frame < 900 && g_MapMode.areaNumber == kHill; ++frame) game_.Frame();
+        EXPECT_EQ(g_MapMode.areaNumber, kField) << "the member stands at " << member.x << ", " << member.y;
     }
 }
 

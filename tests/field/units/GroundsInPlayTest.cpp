@@ -57,7 +57,9 @@ protected:
 // few tiles from a ground, with the view (where the party goes) a tile past
 // the one it is sent to, it walks there and stops on it (a first member
 // stops 25.6 pixels short of its goal): its movement is the ground's share
-// of the floor's, 100 + m against 110. Cold lava burns it (its HP falls
+// of the floor's, 100 + m against 110. The lava pool's crust of cold lava
+// is a block that walking goes round, so the member is put on it (as one
+// blown there is) with the view on its tile: cold lava burns it (its HP falls
 // while it stands there), in vines it faces up (direction 3) once it has
 // moved, though it walked sideways; the geyser starts its action under it
 // as it steps on, a jet that burns it and throws it off.
@@ -73,20 +75,25 @@ TEST_F(GroundsInPlay, AMemberWalkingOntoEachGroundFeelsIt) {
         {"雪", 34, 37, 14, 70, Extra::None},
         {"氷", 42, 39, 11, 150, Extra::None},
         {"燃える水", 25, 28, 27, 50, Extra::None},
-        {"低温の溶岩", 34, 37, 23, 100, Extra::Burns},
+        {"低温の溶岩", 37, 37, 23, 100, Extra::Burns},
     };
     for (const Ground& ground : grounds) {
         SCOPED_TRACE(ground.name);
         CPlayerObj& unit = Unit();
         unit.x = unit.goalX = ground.fromX * 32 + 16;
         unit.y = unit.goalY = ground.y * 32 + 16;
+        const bool put = ground.fromX == ground.toX;
+        if (put) {
+            g_MapMode.cameraX = unit.x;
+            g_MapMode.cameraY = unit.y;
+        }
         game_.Frames(2);
         test::ClearCreatedActions();
         const double hp = unit.GetHP();
-        const std::int32_t past = ground.toX + (ground.toX > ground.fromX ? 1 : -1);
+        const std::int32_t past = put ? ground.toX : ground.toX + (ground.toX > ground.fromX ? 1 : -1);
         g_MapMode.cameraX = past * 32 + 16;
         g_MapMode.cameraY = ground.y * 32 + 16;
-        for (int frame = 0; frame < 600 && (unit.walking != 0 || unit.x == ground.fromX * 32 + 16); ++frame)
+        for (int frame = 0; frame < 600 && !put && (unit.walking != 0 || unit.x == ground.fromX * 32 + 16); ++frame)
             game_.Frame();
         game_.Frames(30);
         bool geyser = false;
