@@ -39,6 +39,13 @@
 //   acid of 67 too (0x2a0200 on 87, 0x4a0200 on 93); a throw that is neither
 //   physical nor magic drops the physical bit (0x8e100: the bomb 30 and the
 //   tomato 90).
+// - Powers on the member's scale: a blow the weapon's performance does not
+//   multiply (thrown things and specials) takes several times a plain
+//   attack's 100, since a weapon's rate (its attack over ten) multiplies a
+//   plain attack: the fire bottle 37 300, the tomato 90 200, the chicken 45
+//   its heavier-technique triple. 93's power is an exponent of 魔力: 150 at
+//   every level (魔力 to the power 1.5), a blow's worth where power 100
+//   would deal 魔力 itself.
 // - Elements: every technique attack takes the weapon's, thrown or struck
 //   (90's tomato too); the strikes 11 to 14 add blunt; items and specials
 //   their own (the fire bottle 37 and the bomb 30 fire; the stone 28 blunt;
@@ -115,6 +122,11 @@ constexpr std::int32_t kCounterFlags = 0x109f100;     // 5: a plain attack count
 constexpr std::int32_t kNeutralThrownFlags = 0x8e100;  // 30, 90: thrown, neither physical nor magic
 constexpr std::int32_t kMindStealFlags = 0x2a0200;     // 87
 constexpr std::int32_t kMagicShootFlags = 0x4a0200;    // 93
+// 93 raises 魔力 to the power 1.5 (the power is an exponent).
+constexpr std::int32_t kMagicShootPower = 150;
+// Thrown things the weapon does not multiply hit at a few times a plain
+// attack's power: 37's fire bottle 300, 90's tomato 200.
+constexpr std::int32_t kFireBottlePower = 300, kTomatoPower = 200;
 // 48's death: the chance grows as the user's MP runs down (half the success
 // at full MP), as a blade's "首切り" rolls.
 constexpr std::int32_t kSpentMpKeys = kToolKeys;
@@ -378,7 +390,7 @@ void AddSpecialsAndFists(std::vector<ComSkillRow>& rows) {
                        })));
     rows.push_back(Row(37, kAttack | kSpecial, kNoSide, "火炎ビン", kHpAttack, ThreeLevels([](int lv) {
                            return Level(kMpFall5[lv], 30, 15, ReachTo(5, 1),
-                                        Attack(100, kWeaponlessFlags, kFire, 0, kFireSound));
+                                        Attack(kFireBottlePower, kWeaponlessFlags, kFire, 0, kFireSound));
                        })));
     rows.push_back(ThrownBall(38, "粘着ダマ", 18, 1));
     rows.push_back(ThrownBall(39, "煙ダマ", 6, 2));
@@ -559,7 +571,7 @@ void AddBitesAndCalls(std::vector<ComSkillRow>& rows) {
                        })));
     rows.push_back(Row(90, kAttackTechnique, kNoSide, "トマト投げ", kHpAttack, ThreeLevels([](int lv) {
                            return Level(0, 20, 15, ReachTo(kReachGrow[lv]),
-                                        Attack(100, kNeutralThrownFlags, kWeaponElement, 0, kSplashSound));
+                                        Attack(kTomatoPower, kNeutralThrownFlags, kWeaponElement, 0, kSplashSound));
                        })));
     // 91: heals more in daytime.
     rows.push_back(Row(91, kRecovery | kSpecial, kUserOnly, "光合成", kHpRecovery, ThreeLevels([](int lv) {
@@ -573,7 +585,7 @@ void AddBitesAndCalls(std::vector<ComSkillRow>& rows) {
 void AddAttackMagic(std::vector<ComSkillRow>& rows) {
     // 93: the schoolless bolt, no element; its cost falls.
     rows.push_back(Row(93, kAttack | kMagic, kNoSide, "マジックシュート", kHpAttack, ThreeLevels([](int lv) {
-                           return Level(kMpFall5[lv], 30, 10, kSpellReach, Attack(100, kMagicShootFlags, 0, 0, kStabSound));
+                           return Level(kMpFall5[lv], 30, 10, kSpellReach, Attack(kMagicShootPower, kMagicShootFlags, 0, 0, kStabSound));
                        })));
     rows.push_back(AttackMagic(94, "フレイムガイザー", 1, 1));
     rows.push_back(AttackMagic(95, "アイスニードル", 2, 1));

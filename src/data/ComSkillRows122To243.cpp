@@ -67,8 +67,13 @@ constexpr std::int32_t kCrushFlags = 0x9d100;  // 123: defence ignored
 // ---- Level-value rules ---------------------------------------------------
 
 // Weapon techniques raise their power by 50 a level: 123, 124, 128, 158, 184,
-// 185, 189, 192-194, 199-201, 219, 231, 235, 236, 238 (and the killer shots).
+// 185, 189, 192-194, 199, 200, 219, 231, 236, 238 (and the killer shots).
 const PerLevel kTechniquePower{150, 200, 250};
+// The thrown star 201 and the head-butt 235 leave the weapon's performance
+// out (their flags are given), so nothing multiplies them by the weapon's
+// rate as it does a technique: they take twice a technique's power, by 100 a
+// level, to hit about as hard as the job's plain attack.
+const PerLevel kWeaponlessTechniquePower{300, 400, 500};
 // A one-level strike hits as hard as a technique's third level: 155, 163, 186.
 constexpr std::int32_t kOneLevelStrikePower = 250;
 // Spell attacks: 1000 / 1400 / 1800 (139, 157, 204, 205).
@@ -335,7 +340,7 @@ void AddBowsAndBlades(std::vector<ComSkillRow>& rows) {
 
 void AddArtsAndSpecials(std::vector<ComSkillRow>& rows) {
     rows.push_back(Skill(201, 0x101, kNoSide, "手裏剣", kHpAttack, Ranged(5, 2, 25, 15),
-                         Attack(kTechniquePower, kWeaponlessFlags, kSlash | kPierce, 0, kShotSound)));
+                         Attack(kWeaponlessTechniquePower, kWeaponlessFlags, kSlash | kPierce, 0, kShotSound)));
     rows.push_back(OnSelf(202, 0x408, "神行法", OnUser(kMpFalls, 25, 10), SureStatus(kFastMove)));
     rows.push_back(Skill(203, 0x408, kUserOnly, "雲隠れ", kSpecialResult,
                          OnUser(8, kChargeFallsLong, 10, kAroundTarget, {0, 0, 3}), SpecialResult(1)));
@@ -406,7 +411,7 @@ void AddStatusSpellsToRetreat(std::vector<ComSkillRow>& rows) {
     rows.push_back(CurseWord(234, "絶望の呪言", kHpChange | kMpChange, 0,
                              Change(1, {50, 75, 100}, 0) + Change(0, {50, 75, 100}, 0)));
     rows.push_back(Skill(235, 0x101, kNoSide, "ヘッドバット", kHpAttack | kLowStatuses, Ranged(1, 4, 35, 15),
-                         Attack(kTechniquePower, kWeaponlessFlags, kBlunt, 0, kRumbleSound) +
+                         Attack(kWeaponlessTechniquePower, kWeaponlessFlags, kBlunt, 0, kRumbleSound) +
                              Status(LowStatuses({kStun, kBlownAway}), kStatusSuccess, kTechniqueKeys)));
     rows.push_back(Skill(236, 0x40101, kNoSide, "魔封じの矢", kHpAttack | kOneStatus, WeaponReach(4, 35, 15),
                          Attack(kTechniquePower, kTechniqueFlags, kWeaponElement, 0, kHeavyBlowSound) +

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -10,7 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "battle/resolution/DamageResolution.h"
 #include "data/DataTables.h"
+#include "field/units/PlayerObj.h"
+#include "game/character/EquipSet.h"
+#include "game/character/PlayerCharacter.h"
+#include "game/record/Calendar.h"
+#include "game/record/GameRecord.h"
 #include "game/catalogue/AutoSkillData.h"
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/ComSkillData.h"
@@ -19,6 +26,7 @@
 #include "game/catalogue/ItemIds.h"
 #include "game/catalogue/StatusData.h"
 #include "platform/Cp932.h"
+#include "support/BattleUnitFixture.h"
 #include "support/CatalogueFixture.h"
 
 namespace qm {
@@ -423,6 +431,128 @@ TEST_F(PlayerJobTable, EveryLearnedBlowHitsOnTheJobsOwnScale) {
             }
         }
     }
+}
+
+// --- Damage on the member's own scale -------------------------------------
+//
+// What a member's damaging skills deal, worked out by the battle's own damage
+// routine for a member of the job at the level it takes the job at, wearing
+// the job's own weapon (or, for a weapon's skill, that weapon), on a target
+// with neither defence nor 魔力 and with no element, spread, hit roll or
+// critical: a plain attack of the design (power 100, flags 0x89f100) with the
+// same weapon is the measure.
+
+constexpr std::uint64_t kHpAttack = 0x1, kItemUseKind = 0x1000;
+constexpr std::uint64_t kHpCostKind = std::uint64_t{1} << 32;
+constexpr std::uint32_t kEvadable = 0x4000, kCriticalRoll = 0x8000, kNoSpread = 0x40000;
+constexpr std::uint32_t kPlainAttackFlags = 0x89f100;
+
+struct ScaleUser {
+    CPlayerCharacter member;
+    CPlayerObj unit;
+};
+
+class MemberSkillScale : public test::BattleUnitFixture {
+protected:
+    void SetUp() override {
+        InitStatusTable();
+        InitAutoSkillTable();
+        InitComSkillTable();
+        InitPlayerJobTable();
+        InitWeaponTable();
+        InitArmorTable();
+        InitAccessoryTable();
+        InitUseItemTable();
+        enemy.enemy.maxHp.Set(1e8);
+    }
+    // A member of job `row` at `level`, its first weapon `weapon` (kNoItem:
+    // the job's own), standing in the party's unit slot.
+    void Become(std::size_t row, std::int32_t level, std::int32_t weapon) {
+        user_.member = CPlayerCharacter();
+        ASSERT_TRUE(user_.member.CreateUnnamed(static_cast<int>(row), level, CurrentYear(g_GameRecord) - 20));
+        if (weapon != kNoItem) user_.member.SetEquipment(kFirstWeaponSlot, weapon, false, false, false);
+        user_.member.ComputeBaseParams();
+        user_.unit.member = &user_.member;
+        user_.unit.character = &user_.member;
+        user_.unit.InitBattleState(kUnitSlot, 64, 96);
+        user_.unit.active = 1;
+        map->unitTable[kUnitSlot] = &user_.unit;
+    }
+    // What one hit of `params` deals the target: no roll, no spread, no element.
+    std::int32_t Hit(const EffectParams& params) {
+        enemy.enemy.hp.Set(1e8);
+        const DamageParams p = ReadDamageParams(params);
+        const std::uint32_t flags = (p.flags & ~(kEvadable | kCriticalRoll)) | kNoSpread;
+        const std::int32_t dealt = ResolveDamage(*map, nullptr, &user_.unit, &enemy, p.power, flags, 0, 0, -1, false, 1);
+        return dealt < 0 ? 0 : dealt & ~kDamageDefeatedBit;
+    }
+    std::int32_t PlainAttack() { return Hit({100, static_cast<std::int32_t>(kPlainAttackFlags), 0, 0, -1}); }
+
+    ScaleUser user_;
+};
+
+// The level at which a member takes job `row` (1 for a starting job).
+std::int32_t EntryLevel(std::size_t row) { return std::max(g_PlayerJobTable[row].jobLevel, 1); }
+
+// Whether a member of the job can pay for `level` at all.
+bool Payable(const CComSkillLevel& level, const CPlayerCharacter& member) {
+    return level.mpCost <= 0 || (member.maxMp.Get() > 0 && (level.mpCost >= CComSkillLevel::kUnlimitedMp ||
+                                                            level.mpCost <= member.maxMp.Get()));
+}
+
+// Every damaging skill a member starts (its job's tree, the skill of every
+// weapon the job wears, every usable item's action) deals, over the time it
+// takes (CT and AT), at least half of what a plain attack (CT 4.0, AT 1.0)
+// deals over the same time with the same weapon, counting every hit of a
+// flurry. So no blow or spell is a hundredth of its peers: "マジックシュート"
+// (power 100 as an exponent: 魔力 to the power 1), or a thrown blow that the
+// weapon's performance does not multiply at a power of 100 to 250
+// ("火炎ビン", "手裏剣", "ヘッドバット", "ニワトリストライク"). Left out: what
+// the member cannot pay, blows whose base is not the member's own (the
+// revenge of the last damage taken, a formula, a consumable's charge), blows
+// paid in HP, and the item uses (the usable items' powers are the design's
+// own; learned as a command, an item use has no item behind it). The spells
+// four weapons still offer a wielder who is no caster are listed apart until
+// each weapon gets a skill of its own: their damage is not yet on scale.
+TEST_F(MemberSkillScale, EveryDamagingSkillAMemberStartsHitsOnItsOwnScale) {
+    constexpr std::uint64_t kHits = 0x20000;
+    constexpr std::uint32_t kBaseSelector = 0xf00, kRevenge = 0x400, kFormula = 0xf00, kCharge = 0x10000000;
+    constexpr double kPlainTime = 40 + 10;
+    // "ディアボロの斧", "独裁者の血斧", "黄昏を告げるもの", "ツインヘッドドラゴン".
+    const std::set<std::int32_t> kSpellsOffScaleStill = {100, 106, 39, 159};
+    int measured = 0;
+    for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
+        if (!IsJobRow(row) || row == 29 || row == 31) continue;
+        SCOPED_TRACE(testing::Message() << "job " << Cp932ToUtf8(g_PlayerJobTable[row].GetText()) << " at level "
+                                        << EntryLevel(row));
+        for (const Startable& s : StartableSkills(row)) {
+            const CComSkillData& skill = *s.skill;
+            if ((skill.effectMask & kHpAttack) == 0 || (skill.effectMask & kHpCostKind) != 0) continue;
+            const bool fromWeapon = s.from.starts_with("weapon"), fromItem = s.from.starts_with("item");
+            if (fromItem || (skill.effectMask & kItemUseKind) != 0) continue;
+            const std::int32_t weapon = fromWeapon ? std::stoi(s.from.substr(7)) : kNoItem;
+            if (kSpellsOffScaleStill.contains(weapon)) continue;
+            const int useItem = 0;
+            Become(row, EntryLevel(row), weapon);
+            const double plainRate = PlainAttack() / kPlainTime;
+            for (std::int32_t level = 0; level < skill.levelCount; ++level) {
+                const CComSkillLevel& l = skill.levels[static_cast<std::size_t>(level)];
+                const EffectParams attack = GetSkillEffectParams(l, kHpAttack, useItem);
+                if (attack.size() < 2 || !Payable(l, user_.member)) continue;
+                const auto flags = static_cast<std::uint32_t>(attack[1]);
+                if ((flags & kBaseSelector) == kRevenge || (flags & kBaseSelector) == kFormula || (flags & kCharge) != 0)
+                    continue;
+                const EffectParams hits = GetSkillEffectParams(l, kHits);
+                const std::int32_t count = hits.empty() ? 1 : std::max(hits[0] & 0xff, 1);
+                const double rate = static_cast<double>(Hit(attack)) * count / std::max(l.chargeTime + l.actionTime, 1);
+                ++measured;
+                EXPECT_GE(rate, plainRate / 2)
+                    << Named(s) << " level " << level + 1 << ": " << rate * kPlainTime << " over a plain attack's time, "
+                    << "a plain attack " << plainRate * kPlainTime;
+            }
+        }
+    }
+    EXPECT_GT(measured, 500) << "the jobs' blows and spells, the weapons' skills and the items were measured";
 }
 
 // A pet's blow (attack flag 0x20000000: a creature's own, at the breaths'
