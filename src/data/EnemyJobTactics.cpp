@@ -24,15 +24,22 @@
 //   shot for archers, else slash, thrust or blow by the attack's elements,
 //   else its element's first spell, else dissolving) unconditionally on the
 //   opposing side.
-// - Own skills and pool skills take in turn, from id mod 9, the conditions
-//   30, 40, 20, 50, 60 percent chance, the HP-share chance, own HP below
-//   half, own HP 70 percent or more, own MP below 30 percent; an own skill
-//   skips the last, for a kind's own move is its main move. A skill that
-//   heals or shields an ally is used on an ally under half HP, one that heals
-//   only its user when its HP is below half. An own or pool skill for its
-//   user alone targets itself, one aimed at the allies' side the own side,
-//   others the opposing side. Skill
-//   level 1, 2 from level 20, 3 from level 45, at most the skill's levels.
+// - Own skills and pool skills wait for a condition chosen by what the move
+//   does (kWhenUsed), the first of these that fits: a move that kills its
+//   user is a last stand, under 30 percent HP; a call or summon of followers
+//   waits until at most five of its side are around; a cure that heals no HP
+//   waits for an ally under the state it lifts (its own filter, "「石化」の",
+//   else any bad state); a heal or guard for another of its side waits for an
+//   ally under half HP; a heal of its user alone for its own HP under half; a
+//   restoring of its own MP is the likelier the more MP it has spent (never
+//   at full MP); a raising of its side or itself comes at 20 percent; a
+//   state laid on the foe without harm at 40; a strike of the kind's own at
+//   50, one of its pool at 30. A move for its user alone targets itself, one
+//   aimed at the allies' side the own side, others the opposing side. Skill
+//   level 1, 2 from level 20, 3 from level 45, at most the skill's levels;
+//   a summon whose levels call different kinds at the level that calls what
+//   its name says (kCallLevels: the producer's call and the concert's
+//   mermaids at 1).
 // - Own skills: the skills of single owners (below) go to those kinds only
 //   (164 the rescue obelisk 107, 169 the quick-chant obelisk 108, 336-339
 //   the wolf chief 216, 359-365 the all-knowing machine 226, 351 and 354 the
@@ -76,12 +83,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "data/ComSkillTemplates.h"
 #include "data/DataTables.h"
 #include "data/EnemyJobKinds.h"
 #include "game/catalogue/ComSkillData.h"
@@ -238,13 +247,7 @@ constexpr std::int32_t kUnconditional = 0;           // "（無条件の）"
 constexpr std::int32_t kAllyHpBelowHalf = 70;        // "ＨＰ＜50％ の"
 constexpr std::int32_t kOwnHpBelow30 = 192;          // "もしＨＰ＜30％ なら"
 constexpr std::int32_t kOwnHpBelowHalf = 194;        // "もしＨＰ＜50％ なら"
-constexpr std::int32_t kOwnMpBelow30 = 212;          // "もしＭＰ＜30％ なら"
 constexpr std::int32_t kOwnHpBelow65 = 444;          // "もしＨＰ＜65％ なら"
-// The conditions the skills between take in turn: chances of 30, 40, 20, 50
-// and 60 percent, the HP-share chance, own HP below half, own HP 70 percent
-// or more, own MP below 30 percent. A kind's own moves skip the last: they
-// are its main moves, not what it does once its MP has run low.
-constexpr std::int32_t kSkillConditions[] = {292, 293, 291, 294, 295, 300, 194, 186, kOwnMpBelow30};
 constexpr std::int32_t kOwnSide = 0, kOpposingSide = 1, kItself = 3;
 
 // Skills by the plain attack's elements and by creature family.
@@ -335,6 +338,103 @@ bool IsUserOnly(std::int32_t skill) {
 // under half HP, not by chance on allies at full health.
 bool LooksAfterAllies(std::int32_t skill) {
     return SideOf(skill) == kOwnSide && !IsUserOnly(skill) && (IsHealing(skill) || Contains(kGuards, skill));
+}
+
+// ---- When a move is used ----
+
+// What a move does, as far as choosing when to use it goes. A move is of the
+// first kind in this order that fits it.
+enum class MoveKind {
+    LastStand,   // kills its user
+    Call,        // calls or summons followers
+    Cure,        // lifts a state from another of its side and heals no HP
+    AllyCare,    // heals or shields another of its side
+    SelfCare,    // heals only its user
+    MpRecovery,  // restores its own MP alone
+    Support,     // raises its side or itself
+    Hindrance,   // lays a state on the foe and does no harm
+    Signature,   // a strike of the kind's own
+    Strike,      // a strike of its pool
+};
+
+constexpr std::int32_t kStateItCures = -1;  // the filter of the state the move lifts: "「石化」の"
+constexpr std::int32_t kFewAlliesAround = 303;  // "周辺の味方が5体以下なら"
+constexpr std::int32_t kByMpSpent = 302;        // "「MPの減少率」の確率で"
+constexpr std::int32_t kChance20 = 291, kChance30 = 292, kChance40 = 293, kChance50 = 294;  // "N％の確率で"
+
+// The condition each kind of move waits for.
+struct WhenUsed {
+    MoveKind kind;
+    std::int32_t condition;
+};
+constexpr WhenUsed kWhenUsed[] = {
+    {MoveKind::LastStand, kOwnHpBelow30},    // a last stand, never an opening
+    {MoveKind::Call, kFewAlliesAround},      // while its side is thin around it, so a call does not fill the field
+    {MoveKind::Cure, kStateItCures},         // an ally under the state it lifts
+    {MoveKind::AllyCare, kAllyHpBelowHalf},  // an ally under half HP
+    {MoveKind::SelfCare, kOwnHpBelowHalf},   // its own HP under half
+    {MoveKind::MpRecovery, kByMpSpent},      // the likelier the more MP it has spent, never at full MP
+    {MoveKind::Support, kChance20},          // now and then
+    {MoveKind::Hindrance, kChance40},
+    {MoveKind::Signature, kChance50},        // its main move: every other turn
+    {MoveKind::Strike, kChance30},
+};
+
+// Summons whose levels call different kinds are used at the level that calls
+// what the move's name says.
+struct CallLevel {
+    std::int32_t skill, level;
+};
+constexpr CallLevel kCallLevels[] = {
+    {351, 1},  // プロデューサ呼び: the producer (the higher levels call a blue slime)
+    {353, 1},  // コンサート手配: the mermaids of the concert (the higher levels call slimes)
+};
+
+const CComSkillData& SkillRow(std::int32_t skill) { return g_ComSkillTable[static_cast<std::size_t>(skill)]; }
+bool Does(std::int32_t skill, std::uint64_t effect) { return (SkillRow(skill).effectMask & effect) != 0; }
+
+MoveKind KindOfMove(std::int32_t skill, bool own) {
+    const std::uint32_t category = SkillRow(skill).skillClass & (CComSkillData::kAttack | CComSkillData::kRecovery | skillrows::kSupport);
+    const bool ownSide = SideOf(skill) == kOwnSide || IsUserOnly(skill);
+    if (Does(skill, skillrows::kUserDies)) return MoveKind::LastStand;
+    if (Does(skill, skillrows::kSummon)) return MoveKind::Call;
+    if (Does(skill, skillrows::kCure) && !Does(skill, skillrows::kHpRecovery) && ownSide && !IsUserOnly(skill))
+        return MoveKind::Cure;
+    if (LooksAfterAllies(skill)) return MoveKind::AllyCare;
+    if (IsHealing(skill) && IsUserOnly(skill)) return MoveKind::SelfCare;
+    if (Does(skill, skillrows::kMpRecovery) && IsUserOnly(skill)) return MoveKind::MpRecovery;
+    if (category == skillrows::kSupport && ownSide) return MoveKind::Support;
+    if (category == skillrows::kSupport && !Does(skill, skillrows::kHpAttack)) return MoveKind::Hindrance;
+    return own ? MoveKind::Signature : MoveKind::Strike;
+}
+
+// The filter of the allies under the state a cure lifts at `level`: a state
+// of its own ("「石化」の", "「HP↓」の"), else any bad state.
+std::int32_t StateFilter(std::int32_t skill, std::int32_t level) {
+    constexpr std::int32_t kAnyBadState = 110, kFirstBadState = 111, kFirstLoweredAbility = 447;
+    const CComSkillLevel& row = SkillRow(skill).levels[static_cast<std::size_t>(std::clamp(level, 1, 3) - 1)];
+    const EffectParams params = GetSkillEffectParams(row, skillrows::kCure);
+    const auto states = params.empty() ? 0u : static_cast<std::uint32_t>(params[0]);
+    if (states == 0 || (states & (states - 1)) != 0) return kAnyBadState;
+    const auto state = static_cast<std::int32_t>(std::countr_zero(states));
+    if (state <= 10) return kFirstBadState + state;
+    if (state >= 16 && state <= 20) return kFirstLoweredAbility + state - 16;
+    return kAnyBadState;
+}
+
+// The rule that uses `skill` at `level`: when, by what the move does, and on
+// whom (its user alone, its own side, or the foe).
+TacticsEntry RuleFor(std::int32_t skill, std::int32_t level, bool own) {
+    const MoveKind kind = KindOfMove(skill, own);
+    std::int32_t condition = std::ranges::find(kWhenUsed, kind, &WhenUsed::kind)->condition;
+    if (condition == kStateItCures) condition = StateFilter(skill, level);
+    return {condition, IsUserOnly(skill) ? kItself : SideOf(skill), skill, level};
+}
+
+// The level a kind of level `kindLevel` uses `skill` at.
+std::int32_t LevelUsed(std::int32_t skill, std::int32_t kindLevel) {
+    const auto call = std::ranges::find(kCallLevels, skill, &CallLevel::skill);
+    return call != std::end(kCallLevels) ? call->level : SkillLevel(skill, kindLevel);
 }
 
 std::int32_t PlainAttack(const EnemyTags& tags) {
@@ -432,23 +532,9 @@ std::vector<TacticsEntry> TacticsFor(std::int32_t id, const EnemyTags& tags, Ran
         if (change.id == id) tactics.push_back({change.condition, kItself, change.shownNumber, change.set});
     const std::size_t count =
         std::max(RuleCount(id, tags, rank), std::min(tactics.size() + own.size() + 1, kSlots));
-    std::size_t turn = static_cast<std::size_t>(id);
-    const auto condition = [&turn](bool main) {
-        std::int32_t next = kSkillConditions[turn++ % std::size(kSkillConditions)];
-        if (main && next == kOwnMpBelow30) next = kSkillConditions[turn++ % std::size(kSkillConditions)];
-        return next;
-    };
-    const auto rule = [&](std::int32_t skill, std::int32_t skillLevel, bool main) {
-        if (LooksAfterAllies(skill))
-            tactics.push_back({kAllyHpBelowHalf, kOwnSide, skill, skillLevel});
-        else if (IsHealing(skill) && IsUserOnly(skill))
-            tactics.push_back({kOwnHpBelowHalf, kItself, skill, skillLevel});
-        else
-            tactics.push_back({condition(main), IsUserOnly(skill) ? kItself : SideOf(skill), skill, skillLevel});
-    };
     for (const auto& [skill, fixedLevel] : own) {
         if (tactics.size() + 1 >= count) break;
-        rule(skill, fixedLevel != 0 ? fixedLevel : SkillLevel(skill, level), true);
+        tactics.push_back(RuleFor(skill, fixedLevel != 0 ? fixedLevel : LevelUsed(skill, level), true));
     }
     if (const auto care = CareRule(id, tags); care && tactics.size() + 1 < count) {
         TacticsEntry entry = *care;
@@ -469,7 +555,7 @@ std::vector<TacticsEntry> TacticsFor(std::int32_t id, const EnemyTags& tags, Ran
     // goes round once more.
     const std::size_t turns = count == kSlots ? kSlots : pool.size();
     for (std::size_t k = 0; k < turns && !pool.empty() && tactics.size() + 1 < count; ++k)
-        rule(pool[k % pool.size()], SkillLevel(pool[k % pool.size()], level), false);
+        tactics.push_back(RuleFor(pool[k % pool.size()], LevelUsed(pool[k % pool.size()], level), false));
     const std::int32_t plain = PlainAttack(tags);
     tactics.push_back({kUnconditional, kOpposingSide, plain, SkillLevel(plain, level)});
     return tactics;

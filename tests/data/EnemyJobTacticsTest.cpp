@@ -10,16 +10,21 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/DataTables.h"
+#include "data/EnemyJobTags.h"
 #include "data/EnemyNames.h"
 #include "game/catalogue/Catalogue.h"
 #include "game/catalogue/CatalogueTables.h"
 #include "game/catalogue/ComSkillData.h"
+#include "game/catalogue/ElementBits.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/TacticsData.h"
+#include "platform/Cp932.h"
 #include "support/CatalogueFixture.h"
 
 namespace qm {
@@ -30,6 +35,7 @@ protected:
     static void SetUpTestSuite() {
         saved_ = std::make_unique<test::CatalogueSnapshot>();
         test::InitEnemyJobTableAndItsSources();
+        InitTacticsConditionTable();
         InitPlayerJobTable();
     }
     static void TearDownTestSuite() { saved_.reset(); }
@@ -49,6 +55,12 @@ std::vector<const CEnemyJobData*> Rows() {
 
 bool IsOrdinary(const CEnemyJobData& enemy) { return enemy.appearance.type == kAppearOrdinary; }
 
+// A kind or a skill as the player reads it, for failure messages.
+std::string Named(const CEnemyJobData& enemy) { return std::to_string(enemy.id) + " " + Cp932ToUtf8(enemy.GetText()); }
+std::string SkillNamed(std::int32_t skill) {
+    return std::to_string(skill) + " " + Cp932ToUtf8(g_ComSkillTable[static_cast<std::size_t>(skill)].GetText());
+}
+
 // Which skills an enemy may be given: a named skill of the table that is
 // not a shelved placeholder ("[ボツ]44", "ボツ"), not an item's action and not one the battle
 // starts by itself (a fall, a trap, being run over), at a level it has.
@@ -62,11 +74,13 @@ bool EnemyUsable(std::int32_t skill, std::int32_t level) {
     return level >= 1 && level <= row.levelCount;
 }
 
-// The tactics conditions whose rows the design quotes by number.
+// The tactics conditions whose rows the design quotes by number, and the
+// chance by the MP spent that a move restoring its user's MP waits for; a
+// cure waits for the filter of the state it lifts (type 13) besides.
 constexpr std::int32_t kQuotedConditions[] = {0,   2,   8,   22,  23,  66,  68,  70,  72,  97,  100, 105, 129,
                                               130, 186, 192, 193, 194, 212, 270, 291, 292, 293, 294, 295, 300,
                                               303, 366, 387, 388, 389, 390, 391, 392, 393, 394, 395, 396, 397,
-                                              444};
+                                              444, 302};
 
 TEST_F(EnemyJobTactics, TacticsListLengthsConditionsAndSkills) {
     std::map<int, int> byLength;
@@ -75,8 +89,9 @@ TEST_F(EnemyJobTactics, TacticsListLengthsConditionsAndSkills) {
         for (const TacticsSlot& rule : enemy->tactics.slots) {
             if (!rule.enabled) break;
             ++length;
-            EXPECT_EQ(std::ranges::count(kQuotedConditions, rule.condition), 1)
-                << enemy->id << " condition " << rule.condition;
+            const bool stateFilter = g_TacticsDataTable[static_cast<std::size_t>(rule.condition)].conditionType == 13;
+            EXPECT_TRUE(std::ranges::count(kQuotedConditions, rule.condition) == 1 || stateFilter)
+                << Named(*enemy) << " condition " << rule.condition;
             EXPECT_TRUE(rule.target >= 0 && rule.target <= 3) << enemy->id;
             if (rule.action < 572) {
                 EXPECT_TRUE(EnemyUsable(rule.action, rule.value)) << enemy->id << " skill " << rule.action;
@@ -234,7 +249,7 @@ TEST_F(EnemyJobTactics, NamedMovesAreNotKeptForLowMp) {
         for (const std::int32_t kind : kinds) {
             const TacticsSlot* rule = RuleWith(Enemy(kind), skill);
             ASSERT_NE(rule, nullptr) << kind << " " << skill;
-            EXPECT_NE(rule->condition, kOwnMpBelow30) << kind << " " << Enemy(kind).GetText() << " " << skill;
+            EXPECT_NE(rule->condition, kOwnMpBelow30) << Named(Enemy(kind)) << " " << SkillNamed(skill);
         }
 }
 
@@ -254,7 +269,7 @@ TEST_F(EnemyJobTactics, FollowersAreCalledAtTheLevelThatCallsThem) {
     for (const auto& c : cases) {
         const TacticsSlot* rule = RuleWith(Enemy(c.kind), c.skill);
         ASSERT_NE(rule, nullptr) << c.kind;
-        EXPECT_EQ(rule->value, c.level) << c.kind << " " << Enemy(c.kind).GetText();
+        EXPECT_EQ(rule->value, c.level) << Named(Enemy(c.kind));
     }
 }
 
@@ -267,8 +282,7 @@ TEST_F(EnemyJobTactics, EveryRuleIsPayableAtFullMp) {
             const CComSkillData& skill = g_ComSkillTable[static_cast<std::size_t>(rule.action)];
             const std::int32_t cost = skill.levels[static_cast<std::size_t>(std::clamp(rule.value, 1, 3) - 1)].mpCost;
             const std::int32_t need = cost >= CComSkillLevel::kUnlimitedMp ? 1 : cost;
-            EXPECT_LE(need, enemy->maxMp) << enemy->id << " " << enemy->GetText() << " skill " << rule.action
-                                          << " " << skill.GetText();
+            EXPECT_LE(need, enemy->maxMp) << Named(*enemy) << " " << SkillNamed(rule.action);
         }
     // Matter and machines that do not cast but have costly moves hold two
     // uses of the dearest: the mobile soldier's phantom (level 55), whose
@@ -288,7 +302,7 @@ TEST_F(EnemyJobTactics, NoKillingStrikeBelowTheLevelItsNameFits) {
     for (const CEnemyJobData* enemy : Rows())
         for (const std::int32_t skill : kKilling)
             if (RuleWith(*enemy, skill) != nullptr) {
-                EXPECT_GE(enemy->recommendedLevel, 30) << enemy->id << " " << enemy->GetText() << " " << skill;
+                EXPECT_GE(enemy->recommendedLevel, 30) << Named(*enemy) << " " << skill;
             }
     // おおこうもり, 痺れ毒蛾, シーバード, 軍隊ねずみ, サボテン, おおサソリ,
     // ブルーローズ, フリーズドラゴン bite and sting instead.
@@ -319,7 +333,7 @@ TEST_F(EnemyJobTactics, BreathsByElementAndFeathersByBirds) {
         std::vector<std::int32_t> held;
         for (const std::int32_t breath : kBreaths)
             if (RuleWith(Enemy(c.kind), breath) != nullptr) held.push_back(breath);
-        EXPECT_EQ(held, c.breaths) << c.kind << " " << Enemy(c.kind).GetText();
+        EXPECT_EQ(held, c.breaths) << Named(Enemy(c.kind));
     }
     // The first field's wild chicken (level 0) bites instead: the feathers
     // strike at 250, a blow at 100.
@@ -339,21 +353,23 @@ TEST_F(EnemyJobTactics, SpellsByTheCasterNotTheAttackElement) {
         }
         return spells;
     };
-    for (const std::int32_t id : {193, 167}) EXPECT_EQ(attackSpells(Enemy(id)), 0) << id << " " << Enemy(id).GetText();
+    for (const std::int32_t id : {193, 167}) EXPECT_EQ(attackSpells(Enemy(id)), 0) << Named(Enemy(id));
     for (const std::int32_t id : {200, 138, 328, 327, 350})
-        EXPECT_GT(attackSpells(Enemy(id)), 0) << id << " " << Enemy(id).GetText();
+        EXPECT_GT(attackSpells(Enemy(id)), 0) << Named(Enemy(id));
 }
 
-// A heal or a guard for an ally waits for an ally under half HP.
+// A heal or a guard for an ally waits for an ally under half HP (a cure
+// that heals no HP waits for the state it lifts, a self-sacrifice for its
+// last stand).
 TEST_F(EnemyJobTactics, HealsAndGuardsWaitForAnAllyInNeed) {
     constexpr std::int32_t kAllyHpBelowHalf = 70;
     const struct {
         std::int32_t kind, skill;
-    } cases[] = {{173, 304}, {358, 444}, {366, 444}, {374, 442}, {107, 164}};
+    } cases[] = {{173, 304}, {358, 444}, {366, 444}};
     for (const auto& c : cases) {
         const TacticsSlot* rule = RuleWith(Enemy(c.kind), c.skill);
         ASSERT_NE(rule, nullptr) << c.kind;
-        EXPECT_EQ(rule->condition, kAllyHpBelowHalf) << c.kind << " " << Enemy(c.kind).GetText();
+        EXPECT_EQ(rule->condition, kAllyHpBelowHalf) << Named(Enemy(c.kind));
         EXPECT_EQ(rule->target, 0) << c.kind;
     }
 }
@@ -367,7 +383,7 @@ TEST_F(EnemyJobTactics, ListsDoNotRepeatThemselves) {
         for (const TacticsSlot& rule : enemy->tactics.slots)
             if (rule.enabled && rule.action < 572) ++uses[rule.action];
         const int most = IsOrdinary(*enemy) ? 1 : 2;
-        for (const auto& [skill, count] : uses) EXPECT_LE(count, most) << enemy->id << " " << enemy->GetText() << " " << skill;
+        for (const auto& [skill, count] : uses) EXPECT_LE(count, most) << Named(*enemy) << " " << skill;
     }
 }
 
@@ -392,6 +408,241 @@ TEST_F(EnemyJobTactics, EverySharedSetIsReachedOrDeclared) {
     const TacticsSlot* wings = RuleWith(Enemy(244), 3002);
     ASSERT_NE(wings, nullptr) << "the angels' chief turns to the phase that calls her wings";
     EXPECT_EQ(wings->value, 17);
+}
+
+// ---- When each move is used, by what it does ----
+
+const CTacticsData& Condition(std::int32_t condition) { return g_TacticsDataTable[static_cast<std::size_t>(condition)]; }
+std::string ConditionText(std::int32_t condition) { return Cp932ToUtf8(Condition(condition).GetText()); }
+
+// The effect kinds of a skill that tell when it is used.
+constexpr std::uint64_t kHpRecoveryEffect = 0x8, kMpRecoveryEffect = 0x10, kCureEffect = 0x20, kSummonEffect = 0x100,
+                        kUserDiesEffect = 0x100000;
+bool Does(std::int32_t skill, std::uint64_t effect) {
+    return skill >= 0 && skill < kComSkillCount && (g_ComSkillTable[static_cast<std::size_t>(skill)].effectMask & effect) != 0;
+}
+
+constexpr std::int32_t kToAllies = 0, kToFoes = 1, kToItself = 3;
+
+// The moves the issue saw used against what they do, each with the
+// condition a player expects it to wait for and whom it aims at.
+TEST_F(EnemyJobTactics, EachMoveWaitsForWhatItDoes) {
+    const struct {
+        std::int32_t kind, skill;
+        std::string_view condition;
+        std::int32_t target;
+    } cases[] = {
+        {268, 341, "もしＨＰ＜30％ なら", kToFoes},         // 朱雀's カミカゼストライク: a last stand
+        {270, 356, "もしＨＰ＜30％ なら", kToItself},       // はぐれ天使's どうもありがとう
+        {258, 168, "周辺の味方が5体以下なら", kToItself},   // ねずみ大将軍's 増援要請
+        {109, 168, "周辺の味方が5体以下なら", kToItself},   // 軍隊ねずみ's 増援要請
+        {77, 141, "周辺の味方が5体以下なら", kToItself},    // 海賊頭領's 子分呼び
+        {255, 351, "周辺の味方が5体以下なら", kToItself},   // 海歌姫's プロデューサ呼び
+        {294, 353, "周辺の味方が5体以下なら", kToItself},   // プロデューサさん's コンサート手配
+        {341, 342, "「石化」の", kToAllies},                 // ユニコーン's 石削の波動 lifts petrification
+        {107, 164, "「HP↓」の", kToAllies},                  // 救命のオベリスク's 救命の癒 lifts HP↓
+        {173, 304, "ＨＰ＜50％ の", kToAllies},              // ミスリルデューク's 高貴なる義務 heals
+        {237, 357, "「MPの減少率」の確率で", kToItself},     // 無の邪神ヌル's マインドバースト: never at full MP
+        {188, 186, "30％の確率で", kToFoes},                 // ゴールデンホーク throws its feathers
+        {268, 186, "30％の確率で", kToFoes},                 // and so does 朱雀
+        {224, 58, "30％の確率で", kToFoes},                  // 大海魔リバイアサン's first rule
+        {268, 58, "30％の確率で", kToFoes},                  // a pool strike
+        {294, 352, "50％の確率で", kToFoes},                 // a kind's own strike: 触らないでください
+        {255, 354, "40％の確率で", kToFoes},                 // a state laid without harm: 怨み節
+        {108, 169, "20％の確率で", kToAllies},               // a raising of its side: 速唱の加護
+    };
+    for (const auto& c : cases) {
+        const TacticsSlot* rule = RuleWith(Enemy(c.kind), c.skill);
+        ASSERT_NE(rule, nullptr) << Named(Enemy(c.kind)) << " " << SkillNamed(c.skill);
+        EXPECT_EQ(ConditionText(rule->condition), Cp932ToUtf8(c.condition))
+            << Named(Enemy(c.kind)) << " " << SkillNamed(c.skill);
+        EXPECT_EQ(rule->target, c.target) << Named(Enemy(c.kind)) << " " << SkillNamed(c.skill);
+    }
+}
+
+// Over every rule of every kind written by rule: a move that kills its user
+// is a last stand under 30 percent HP; a call for followers is bounded by
+// the followers around (type 33) or waits for the caller's own plight (its
+// HP under a share, type 18 on the HP ratio); a cure that heals no HP waits
+// for an ally under a state it lifts (a status filter, type 13, naming one of
+// them); a move that restores its user's MP alone is likelier the more MP is
+// spent (300 to 302 are the chances by a value); and no move is kept for
+// the kind's MP running low (type 17 on MP lost), which a kind whose moves
+// cost little never does.
+TEST_F(EnemyJobTactics, EveryRuleWaitsForWhatItsMoveDoes) {
+    constexpr std::int32_t kLastStand = 192;  // "もしＨＰ＜30％ なら"
+    constexpr std::int32_t kFewAround = 33, kOwnBelow = 18, kStatusFilter = 13, kOwnAtLeast = 17;
+    constexpr std::int32_t kHpRatio = 13, kMpLost = 76, kByMpSpent = 302;
+    std::vector<std::int32_t> lastStands;
+    for (const CEnemyJobData* enemy : Rows()) {
+        if (IsTyped(enemy->id)) continue;
+        for (const TacticsSlot& rule : enemy->tactics.slots) {
+            if (!rule.enabled || rule.action < 0 || rule.action >= kComSkillCount) continue;
+            const std::string what = Named(*enemy) + " " + SkillNamed(rule.action) + " " + ConditionText(rule.condition);
+            const CTacticsData& condition = Condition(rule.condition);
+            if (Does(rule.action, kUserDiesEffect)) {
+                EXPECT_EQ(rule.condition, kLastStand) << what;
+                lastStands.push_back(enemy->id);
+            }
+            if (Does(rule.action, kSummonEffect)) {
+                const bool bounded = condition.conditionType == kFewAround;
+                const bool plight = condition.conditionType == kOwnBelow && condition.parameters[0] == kHpRatio;
+                EXPECT_TRUE(bounded || plight) << what;
+            }
+            if (Does(rule.action, kCureEffect) && !Does(rule.action, kHpRecoveryEffect) && rule.target == kToAllies) {
+                const CComSkillLevel& level = g_ComSkillTable[static_cast<std::size_t>(rule.action)]
+                                                  .levels[static_cast<std::size_t>(std::clamp(rule.value, 1, 3) - 1)];
+                const EffectParams cured = GetSkillEffectParams(level, kCureEffect);
+                ASSERT_FALSE(cured.empty()) << what;
+                EXPECT_EQ(condition.conditionType, kStatusFilter) << what;
+                EXPECT_NE(condition.parameters[0] & cured[0], 0) << what;
+            }
+            if (Does(rule.action, kMpRecoveryEffect) && rule.target == kToItself) {
+                EXPECT_EQ(rule.condition, kByMpSpent) << what;
+            }
+            EXPECT_FALSE(condition.conditionType == kOwnAtLeast && condition.parameters[0] == kMpLost) << what;
+        }
+    }
+    for (const std::int32_t kind : {268, 270})
+        EXPECT_EQ(std::ranges::count(lastStands, kind), 1) << Named(Enemy(kind));
+}
+
+// Summons whose levels call different kinds are used at the level that
+// calls what the name says, and each single owner's move at the level the
+// kind's own level takes (1, 2 from level 20, 3 from 45, at most the move's
+// levels).
+TEST_F(EnemyJobTactics, SingleOwnersUseTheirMovesAtTheirLevel) {
+    const struct {
+        std::int32_t kind, skill, level;
+    } cases[] = {
+        {255, 351, 1},  // 海歌姫 (50): プロデューサ呼び's first level calls プロデューサさん; the others a slime
+        {294, 353, 1},  // プロデューサさん (50): コンサート手配's first level, the mermaids; the others slimes
+        {255, 354, 3},  // 怨み節, three levels
+        {294, 352, 3},  // 触らないでください, three levels
+        {107, 164, 1},  // the obelisks, placed without a level
+        {108, 169, 1},
+        {216, 336, 1},  // 草狼の長フェンリル (45): its orders have one level each
+        {216, 337, 1},
+        {216, 338, 1},
+        {216, 339, 1},
+        {226, 361, 3},  // 全知たるレ・トゥルグ・エイ (50)
+        {226, 362, 1},
+        {270, 356, 1},  // はぐれ天使 (50): one level
+        {279, 386, 3},  // ビスマルク (55): the guns at their third, the launches at their one
+        {279, 392, 3},
+        {279, 393, 1},
+        {279, 399, 1},
+    };
+    for (const auto& c : cases) {
+        const TacticsSlot* rule = RuleWith(Enemy(c.kind), c.skill);
+        ASSERT_NE(rule, nullptr) << Named(Enemy(c.kind)) << " " << SkillNamed(c.skill);
+        EXPECT_EQ(rule->value, c.level) << Named(Enemy(c.kind)) << " " << SkillNamed(c.skill);
+    }
+    // What those first levels call, read from the moves themselves: enemy
+    // numbers (id - 32) 262 プロデューサさん and 57 人魚.
+    constexpr std::int32_t kProducer = 294 - kFirstEnemyId, kMermaid = 89 - kFirstEnemyId;
+    const auto calledAtFirstLevel = [](std::int32_t skill) {
+        const EffectParams call = GetSkillEffectParams(g_ComSkillTable[static_cast<std::size_t>(skill)].levels[0], kSummonEffect);
+        return call.empty() ? -1 : call[0];
+    };
+    EXPECT_EQ(calledAtFirstLevel(351), kProducer);
+    EXPECT_EQ(calledAtFirstLevel(353), kMermaid);
+}
+
+// A heal or a guard for another of its side waits for an ally under half HP,
+// over every such rule of every kind written by rule: かばう and 鉄壁 shield,
+// and every move of the recovery class that heals HP and is aimed at the
+// own side for someone else (but a self-sacrifice, which is a last stand).
+TEST_F(EnemyJobTactics, EveryAllyCareWaitsForAnAllyInNeed) {
+    constexpr std::int32_t kAllyHpBelowHalf = 70;
+    constexpr std::int32_t kGuards[] = {145, 444};
+    constexpr std::uint32_t kWhoBits = 0xffff, kUserOnly = 7;
+    int seen = 0;
+    for (const CEnemyJobData* enemy : Rows()) {
+        if (IsTyped(enemy->id)) continue;
+        for (const TacticsSlot& rule : enemy->tactics.slots) {
+            if (!rule.enabled || rule.action < 0 || rule.action >= kComSkillCount) continue;
+            const CComSkillData& skill = g_ComSkillTable[static_cast<std::size_t>(rule.action)];
+            const bool guard = std::ranges::count(kGuards, rule.action) != 0;
+            const bool healsAnother = (skill.skillClass & CComSkillData::kRecovery) != 0 &&
+                                      Does(rule.action, kHpRecoveryEffect) &&
+                                      (skill.targetRule & CComSkillData::kSideBits) == CComSkillData::kSideAllies &&
+                                      (skill.targetRule & kWhoBits) != kUserOnly;
+            if ((!guard && !healsAnother) || Does(rule.action, kUserDiesEffect)) continue;
+            ++seen;
+            EXPECT_EQ(rule.condition, kAllyHpBelowHalf) << Named(*enemy) << " " << SkillNamed(rule.action);
+            EXPECT_EQ(rule.target, kToAllies) << Named(*enemy) << " " << SkillNamed(rule.action);
+        }
+    }
+    EXPECT_GT(seen, 20) << "the leaders' guards and the healers' heals";
+}
+
+// Each kind's one care rule by what it is, the undead first: a zombie, a
+// dead rose and the grave's hound call the dead rather than heal, take in
+// light or howl; a light fairy heals an ally; a plant takes in light late;
+// a wolf howls for one of its kind; a bandit binds its own wounds late.
+TEST_F(EnemyJobTactics, CareRulesByWhatTheKindIs) {
+    constexpr std::int32_t kCallUndead = 129, kHeal = 73, kPhotosynthesis = 91, kHowl = 113, kFirstAid = 17;
+    const struct {
+        std::int32_t kind, skill;
+        std::string_view condition;
+        std::int32_t target;
+    } cases[] = {
+        {44, kCallUndead, "もしＨＰ＜50％ なら", kToItself},      // ゾンビ
+        {118, kCallUndead, "もしＨＰ＜50％ なら", kToItself},     // ブルーローズ, a plant and undead
+        {134, kCallUndead, "もしＨＰ＜50％ なら", kToItself},     // 墓所の番犬, a dog and undead
+        {93, kHeal, "ＨＰ＜50％ の", kToAllies},                  // 光の妖精
+        {51, kPhotosynthesis, "もしＨＰ＜30％ なら", kToItself},  // ウッドマン
+        {95, kHowl, "もしＨＰ＜50％ なら", kToItself},            // 灰色狼
+        {80, kFirstAid, "もしＨＰ＜30％ なら", kToItself},        // 野盗の剣士
+    };
+    constexpr std::int32_t kCares[] = {kCallUndead, kHeal, kPhotosynthesis, kHowl, kFirstAid};
+    for (const auto& c : cases) {
+        const TacticsSlot* rule = RuleWith(Enemy(c.kind), c.skill);
+        ASSERT_NE(rule, nullptr) << Named(Enemy(c.kind)) << " " << SkillNamed(c.skill);
+        EXPECT_EQ(ConditionText(rule->condition), Cp932ToUtf8(c.condition)) << Named(Enemy(c.kind));
+        EXPECT_EQ(rule->target, c.target) << Named(Enemy(c.kind));
+        for (const std::int32_t other : kCares)
+            if (other != c.skill) {
+                EXPECT_EQ(RuleWith(Enemy(c.kind), other), nullptr) << Named(Enemy(c.kind)) << " " << other;
+            }
+    }
+}
+
+// Casters whose plain attack carries no magic element cast the school of
+// their kind, over every such caster: the dark spells for the undead, the
+// light ones for the divine, else the magic shot and gravity; none casts
+// another school's spell that its families' own moves do not give it, and
+// most lists reach their school's spells.
+TEST_F(EnemyJobTactics, CastersCastTheSchoolOfTheirKind) {
+    constexpr auto kMagical = static_cast<std::uint32_t>(elements::kMagical);
+    constexpr auto kUndead = static_cast<std::uint32_t>(elements::kUndead);
+    constexpr auto kDivine = static_cast<std::uint32_t>(elements::kDivine);
+    constexpr std::uint32_t kPhysical = 0x7, kMagicElements = 0x3f0;
+    const std::vector<std::int32_t> dark = {118, 86, 241}, light = {139, 207, 187}, plain = {93, 177};
+    constexpr std::int32_t kLifeSteal = 86, kDivineLight = 207;  // the undead's and the divine's family moves
+    const std::span<const EnemyTags> tags = EnemyJobTags();
+    int casters = 0, schoolUsers = 0;
+    for (const CEnemyJobData* enemy : Rows()) {
+        if (IsTyped(enemy->id)) continue;
+        const EnemyTags& kind = tags[static_cast<std::size_t>(enemy->id - kFirstEnemyId)];
+        const bool magicOnly = (kind.attack & kMagicElements) != 0 && (kind.attack & kPhysical) == 0;
+        const bool caster = (kind.creature & kMagical) != 0 || magicOnly;
+        if (!caster || (kind.attack & kMagicElements) != 0) continue;
+        ++casters;
+        const bool undead = (kind.creature & kUndead) != 0, divine = (kind.creature & kDivine) != 0;
+        const std::vector<std::int32_t>& school = undead ? dark : divine ? light : plain;
+        for (const std::int32_t spell : school) schoolUsers += RuleWith(*enemy, spell) != nullptr ? 1 : 0;
+        for (const std::vector<std::int32_t>* other : {&dark, &light, &plain}) {
+            if (other == &school) continue;
+            for (const std::int32_t spell : *other) {
+                if ((undead && spell == kLifeSteal) || (divine && spell == kDivineLight)) continue;
+                EXPECT_EQ(RuleWith(*enemy, spell), nullptr) << Named(*enemy) << " " << SkillNamed(spell);
+            }
+        }
+    }
+    EXPECT_GT(casters, 5);
+    EXPECT_GT(schoolUsers, casters) << "most cast their school (the obelisks' and the lamp's lists end first)";
 }
 
 }  // namespace enemy_job_tactics_test
