@@ -227,6 +227,28 @@ const std::vector<NamedSkill>& NamedSkills() {
         {430, 1, {234}},
         {431, 1, {234}},
         {432, 1, {234}},
+        // The calls of the enemies' own range, each by the one its name speaks
+        // of, at the level that calls what the name says.
+        {372, 0, {273}},             // 死霊操術: the necromancer's wraith raises the party's dead
+        {378, 1, {240}},             // 爆薬準備: the mad bomber readies three bomb dandies
+        {380, 0, {219, 227, 239}},   // 堕天の呼び声: the fallen archangel and the fallen heaven's kin call the fallen
+        {375, 1, {275, 276}},        // 覇王の伝令: the conqueror kings' heralds bring conquistadors
+        {459, 0, {149, 150}},        // 信仰の呼び声: the cult's priests call a devil worshipper
+        // The bombs blow themselves up, a last stand.
+        {161, 0, {99, 174, 203}},    // 自爆: the bomb boy, the bomb dandy, the blood-bag bomb
+        // The god of nothing and its follower unmake what they touch: the god
+        // strikes and banishes, the follower strips the party bare.
+        {452, 0, {237}},             // 無の一撃
+        {456, 0, {237}},             // マインドバニシュ
+        {457, 0, {237}},             // エナジーバニシュ
+        {458, 0, {237}},             // 虚無への追放
+        {451, 0, {378}},             // アイテムバニシュ
+        {453, 0, {378}},             // ウェポンバニシュ
+        {454, 0, {378}},             // アーマーバニシュ
+        {460, 0, {378}},             // 無の領域の誘い
+        // The zeroth demon general fights with the demon king's dark arts.
+        {231, 0, {379}},             // 邪動撃
+        {234, 0, {379}},             // 絶望の呪言
         // The killing strike of a fighter's pressure points, by the bare hand.
         {48, 0, {303, 351, 357}},    // 秘孔突き: the bare-handed zombie, the assassin, the fighter's phantom
         // The phantoms, each with what its class's name says.
@@ -285,6 +307,9 @@ struct Breath {
 constexpr Breath kBreaths[] = {{kFire, 188}, {kIce, 209}, {kEarth, 115}, {kDark, 406}};
 constexpr std::int32_t kFireBreath = 209;
 constexpr std::int32_t kFeathers = 186;  // 羽根を飛ばす: birds only
+// A bird pecks, tears with its talons and dives on its prey, where a beast
+// bites and gnaws at legs.
+constexpr std::int32_t kBirdMoves[] = {45, 0, 58};  // ニワトリストライク, 切り裂く, 突撃
 // A throw of feathers strikes at two and a half times a blow: the wild
 // chicken of the first field pecks and bites instead.
 constexpr std::int32_t kFeathersFrom = 10;
@@ -294,12 +319,54 @@ constexpr std::int32_t kHeal = 73, kPhotosynthesis = 91, kFirstAid = 17, kHowl =
 constexpr std::int32_t kPlainSlash = 0, kPlainThrust = 1, kPlainShot = 3, kPlainBlow = 4, kDissolve = 67;
 constexpr std::int32_t kIonShot = 397, kRecovery = 398;
 constexpr std::int32_t kGuards[] = {145, 444};  // かばう, 鉄壁: shield an ally
-// What a leader does besides its own moves: shielding a fallen-back ally,
-// the cheer that lifts its side, its anger, its patience, the stance to
-// strike back, the shout that draws the foe, its guard, the gathering of its
-// spirit, the calm mind, the breath that mends its wounds and the all-out
-// strike.
-constexpr std::int32_t kLeaderSkills[] = {145, 66, 9, 8, 56, 16, 143, 54, 55, 53, 126};
+// The phantoms of the casting classes cast what their class casts, whatever
+// their body's families: the white mage heals, the black mage casts the four
+// elements, the octopus mage ink and ice, the scholar gravity, dispelling
+// and shields, the sage the great spells and the healing, the witch
+// darkness, sleep and charm, the shrine maiden purification, holy light and
+// healing.
+struct ClassSchool {
+    std::int32_t id;
+    std::array<std::int32_t, 4> spells;  // 0 ends a shorter school
+};
+constexpr ClassSchool kClassSchools[] = {
+    {360, {73, 74, 83, 0}},    // 白魔術師: 癒し, 救い, 万能の癒
+    {361, {94, 95, 96, 97}},   // 黒魔術師: フレイムガイザー, アイスニードル, ウインドカッター, ダートランス
+    {364, {134, 95, 157, 0}},  // タコ魔術師: 墨, アイスニードル, 氷結
+    {365, {177, 112, 111, 0}}, // 学者: グラビティー, ディスペル, ストーンシールド
+    {367, {102, 104, 207, 74}},// 賢者: スターフレア, トルネード, ホーリーライト, 救い
+    {368, {118, 92, 159, 0}},  // 魔女: 漆黒, 睡魔, チャーム
+    {372, {187, 207, 73, 0}},  // 巫女: 浄葬, ホーリーライト, 癒し
+};
+// What a leader does besides its own moves and its pool, by what the kind
+// is (the first that fits): the dead goddess opens the underworld, raises
+// the fallen as undead, shelters her dead and enslaves the party's; an
+// angel wakes the angels' powers; a great plant breathes life into the
+// fallen, shines with the deep green, hardens its bark and fans its leaves;
+// a great slime devours and splits. Each of these then braces itself as
+// any body can (patience, the guard, the gathering of spirit, the calm
+// mind). Every other leader gives its orders and braces itself as a
+// fighter: shielding a fallen-back ally, the cheer, anger, patience, the
+// stance to strike back, the shout, the guard, the gathering of spirit, the
+// calm mind, the mending breath, the all-out strike.
+bool IsDeadGoddess(const EnemyTags& tags) { return IsFamily(tags, kUndead) && IsFamily(tags, kDivine); }
+bool IsAngel(const EnemyTags& tags) { return IsFamily(tags, kFlying) && IsFamily(tags, kDivine); }
+bool IsPlant(const EnemyTags& tags) { return IsFamily(tags, kPlant); }
+bool IsSlime(const EnemyTags& tags) { return IsFamily(tags, kSoftBody); }
+bool AnyKind(const EnemyTags&) { return true; }
+constexpr std::int32_t kBracing[] = {8, 143, 54, 55};  // がまん, まもる, 精神統一, 明鏡止水
+struct LeaderOrders {
+    bool (*fits)(const EnemyTags&);
+    std::array<std::int32_t, 11> skills;  // 0 ends a shorter list
+    bool bracesToo;                       // then kBracing
+};
+constexpr LeaderOrders kLeaderOrders[] = {
+    {IsDeadGoddess, {166, 132, 212, 131}, true},              // 黄泉, ネクロマンシー, 死者たちの楽園, 永遠なる隷属
+    {IsAngel, {461, 462, 463, 464, 465, 466, 467}, true},     // the seven angel powers
+    {IsPlant, {296, 409, 111, 173}, true},                    // 生命の息吹, 深緑の輝き, ストーンシールド, 芭蕉の扇
+    {IsSlime, {117, 116}, true},                              // 捕食, 分裂
+    {AnyKind, {145, 66, 9, 8, 56, 16, 143, 54, 55, 53, 126}, false},
+};
 // The wolves and dogs, which howl for their kin: the level of the howl is
 // the call each makes (1 its own kind, 3 a pack of wolves).
 struct Howler {
@@ -390,6 +457,10 @@ constexpr CallLevel kCallLevels[] = {
     {353, 1},  // コンサート手配: the mermaids of the concert (the higher levels call slimes)
 };
 
+// Calls whose followers come by the move's own action rather than by a
+// summon of the skill's row: the necromancer's raising of the party's dead.
+constexpr std::int32_t kCallsByAction[] = {372};
+
 const CComSkillData& SkillRow(std::int32_t skill) { return g_ComSkillTable[static_cast<std::size_t>(skill)]; }
 bool Does(std::int32_t skill, std::uint64_t effect) { return (SkillRow(skill).effectMask & effect) != 0; }
 
@@ -397,7 +468,7 @@ MoveKind KindOfMove(std::int32_t skill, bool own) {
     const std::uint32_t category = SkillRow(skill).skillClass & (CComSkillData::kAttack | CComSkillData::kRecovery | skillrows::kSupport);
     const bool ownSide = SideOf(skill) == kOwnSide || IsUserOnly(skill);
     if (Does(skill, skillrows::kUserDies)) return MoveKind::LastStand;
-    if (Does(skill, skillrows::kSummon)) return MoveKind::Call;
+    if (Does(skill, skillrows::kSummon) || Contains(kCallsByAction, skill)) return MoveKind::Call;
     if (Does(skill, skillrows::kCure) && !Does(skill, skillrows::kHpRecovery) && ownSide && !IsUserOnly(skill))
         return MoveKind::Cure;
     if (LooksAfterAllies(skill)) return MoveKind::AllyCare;
@@ -456,7 +527,7 @@ std::int32_t BreathOf(const EnemyTags& tags) {
 // Skills the kind owns by name that already are its breath.
 constexpr std::int32_t kOwnBreaths[] = {237, 242, 263, 348};
 
-std::vector<std::int32_t> PoolOf(const EnemyTags& tags, std::span<const std::int32_t> own) {
+std::vector<std::int32_t> PoolOf(std::int32_t id, const EnemyTags& tags, std::span<const std::int32_t> own) {
     std::vector<std::int32_t> pool;
     const std::int32_t plain = PlainAttack(tags);
     const auto add = [&pool, own, plain](std::int32_t skill) {
@@ -466,7 +537,14 @@ std::vector<std::int32_t> PoolOf(const EnemyTags& tags, std::span<const std::int
     const bool caster = IsCaster(tags);
     const bool ownBreath = std::ranges::any_of(own, [](std::int32_t skill) { return Contains(kOwnBreaths, skill); });
     if (IsFamily(tags, kDragon) && !IsFamily(tags, kHuman) && !ownBreath) add(BreathOf(tags));
+    const auto classSchool = std::ranges::find(kClassSchools, id, &ClassSchool::id);
+    if (classSchool != std::end(kClassSchools)) {
+        for (const std::int32_t skill : classSchool->spells) add(skill);
+        return pool;
+    }
     if (IsBird(tags) && tags.level >= kFeathersFrom) add(kFeathers);
+    if (IsBird(tags))
+        for (const std::int32_t skill : kBirdMoves) add(skill);
     if (IsArcher(tags))
         for (const std::int32_t skill : kArcherSkills) add(skill);
     // A bat (a flier of no other family) bites; a shelled reptile bites
@@ -474,7 +552,7 @@ std::vector<std::int32_t> PoolOf(const EnemyTags& tags, std::span<const std::int
     const bool shelled = IsFamily(tags, kReptile) && IsFamily(tags, kMatter);
     if (tags.creature == static_cast<std::uint32_t>(kFlying) || shelled) add(kBite);
     for (const SkillPool& family : kFamilyPools)
-        if (IsFamily(tags, family.bit) && !(shelled && family.bit == kReptile))
+        if (IsFamily(tags, family.bit) && !(shelled && family.bit == kReptile) && !(IsBird(tags) && family.bit == kBeast))
             for (const std::int32_t skill : family.skills) add(skill);
     // A caster's blow is its plain attack: it casts rather than brawls.
     for (const SkillPool& attack : kAttackPools)
@@ -544,11 +622,16 @@ std::vector<TacticsEntry> TacticsFor(std::int32_t id, const EnemyTags& tags, Ran
     // The pool is gone through once; a leader whose list is longer then
     // gives its orders and braces itself, and only then goes through its
     // pool a second time, so no skill stands in the list more than twice.
-    std::vector<std::int32_t> pool = PoolOf(tags, ownIds);
+    std::vector<std::int32_t> pool = PoolOf(id, tags, ownIds);
     if (count == kSlots) {
         const std::size_t once = pool.size();
-        for (const std::int32_t skill : kLeaderSkills)
-            if (!Contains(ownIds, skill) && std::ranges::count(pool, skill) == 0) pool.push_back(skill);
+        const auto orders = std::ranges::find_if(kLeaderOrders, [&tags](const LeaderOrders& o) { return o.fits(tags); });
+        const auto order = [&pool, &ownIds](std::int32_t skill) {
+            if (skill != 0 && !Contains(ownIds, skill) && std::ranges::count(pool, skill) == 0) pool.push_back(skill);
+        };
+        for (const std::int32_t skill : orders->skills) order(skill);
+        if (orders->bracesToo)
+            for (const std::int32_t skill : kBracing) order(skill);
         for (std::size_t k = 0; k < once; ++k) pool.push_back(pool[k]);
     }
     // A leader's list is always full: should its pool still fall short, it

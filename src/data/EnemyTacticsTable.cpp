@@ -72,7 +72,10 @@ constexpr std::int32_t kOwnSetChange = 3000;
 struct Change {
     std::int32_t action = kOwnSetChange;
     std::int32_t set = kOwnSet;
+    std::int32_t condition = 0;  // 0: the rule's own (below)
 };
+
+constexpr std::int32_t kLastPhaseHp = 192;  // "もしＨＰ＜30％ なら": a chain's last phase
 
 struct FilledRow {
     int row;
@@ -100,7 +103,7 @@ const std::vector<FilledRow>& FilledRows() {
         {14, 4, 0, {}, {}},
         {15, 14, 2, {}, {}},
         {16, 15, 2, {{3002, 17}}, {594}},
-        {18, 16, 2, {{3004, 19}}, {}},
+        {18, 16, 2, {{3004, 19, kLastPhaseHp}}, {}},
         {19, 16, 2, {}, {593, 594}},
         {20, 15, 2, {{3002, 21}, {3003, 22}}, {}},
         {21, 14, 2, {{3001, 20}, {3003, 22}}, {}},
@@ -162,6 +165,15 @@ constexpr int kFirstPhoenixRow = 7, kLastPhoenixRow = 15;
 const PooledSkill kPhoenixEnemySkills[] = {{209, 3}, {411, 3}, {186, 1}, {94, 3}, {98, 3}, {114, 3}};
 const PooledSkill kPhoenixOwnSkills[] = {{171, 3}, {176, 3}};
 
+// The angels' chief's last phases, 18 and 19, take her own moves: light
+// struck, shot and cast at her foes, the essence of the angels and her
+// feathers on herself, shelter and rescue for her side. The table's
+// cursors run on under them, so the sets after hers stay as they were.
+constexpr int kFirstAngelRow = 18, kLastAngelRow = 19;
+const PooledSkill kAngelEnemySkills[] = {{368, 3}, {369, 3}, {207, 3}, {167, 1}, {423, 1}};
+const PooledSkill kAngelOwnSkills[] = {{467, 1}, {252, 1}};
+const PooledSkill kAngelAllySkills[] = {{254, 3}, {74, 3}};
+
 const std::int32_t kSkillConditions[] = {291, 292, 293, 105, 100, 96, 15, 239, 360, 97};
 
 constexpr int kFilledSkills = 452;
@@ -183,6 +195,7 @@ public:
     void Write(const FilledRow& row, CTacticsSet& set) {
         entries_.clear();
         phoenix_ = row.row >= kFirstPhoenixRow && row.row <= kLastPhoenixRow;
+        angel_ = row.row >= kFirstAngelRow && row.row <= kLastAngelRow;
         AddChanges(row.changes);
         for (int i = 0; i < row.controls; ++i)
             entries_.push_back(kControlCycle[controls_++ % std::size(kControlCycle)]);
@@ -206,7 +219,8 @@ private:
         for (std::size_t i = 0; i < changes.size(); ++i) {
             const Change& change = changes[i];
             const std::int32_t first = change.set == kOwnSet ? 209 : 444;
-            const std::int32_t condition = i == 0 ? first : kLaterConditions[(i - 1) % 2];
+            const std::int32_t condition =
+                change.condition != 0 ? change.condition : i == 0 ? first : kLaterConditions[(i - 1) % 2];
             entries_.push_back({condition, kSelf, change.action, change.set});
         }
     }
@@ -230,7 +244,14 @@ private:
     }
 
     void Add(std::int32_t condition, std::int32_t target, const PooledSkill& skill) {
-        entries_.push_back({condition, target, skill.skill, skill.level});
+        const PooledSkill used = angel_ ? AngelSkill(target) : skill;
+        entries_.push_back({condition, target, used.skill, used.level});
+    }
+
+    PooledSkill AngelSkill(std::int32_t target) {
+        if (target == kAllies) return kAngelAllySkills[angelAllyCursor_++ % std::size(kAngelAllySkills)];
+        if (target == kSelf) return kAngelOwnSkills[angelOwnCursor_++ % std::size(kAngelOwnSkills)];
+        return kAngelEnemySkills[angelEnemyCursor_++ % std::size(kAngelEnemySkills)];
     }
 
     std::vector<TacticsEntry> entries_;
@@ -243,6 +264,10 @@ private:
     bool phoenix_ = false;
     std::size_t phoenixOwnCursor_ = 0;
     std::size_t phoenixEnemyCursor_ = 0;
+    bool angel_ = false;
+    std::size_t angelAllyCursor_ = 0;
+    std::size_t angelOwnCursor_ = 0;
+    std::size_t angelEnemyCursor_ = 0;
 };
 
 CTacticsSet& Row(int row) { return g_EnemyTacticsTable[static_cast<std::size_t>(row)]; }
