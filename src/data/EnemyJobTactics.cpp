@@ -16,11 +16,17 @@
 //   undead hound calls the dead instead) howl under half HP,
 //   at the level that calls what they would call: their own kind, the wolf
 //   chief a pack of wolves; humans give first aid under 30 percent); skills
-//   of the kind's pool, once; leaders (the 16-rule kinds) then give their
-//   orders and brace themselves (shielding an ally, the cheer, anger,
-//   patience, the stance to strike back, the shout, the guard, the gathering
-//   of spirit, the calm mind, the mending breath, the all-out strike) and go
-//   through their pool once more; last the plain attack (a
+//   of the kind's pool, once; leaders (the 16-rule kinds) then do what their
+//   kind does (kLeaderOrders: the dead goddess the underworld, the raising
+//   and sheltering of the dead and the enslaving of the fallen; an angel the
+//   seven angel powers; a great plant the breath of life, the deep green,
+//   the bark shield and the leaf fan; a great slime devouring and
+//   splitting; each of these then patience, the guard, the gathering of
+//   spirit and the calm mind; every other leader its orders and bracing:
+//   shielding an ally, the cheer, anger, patience, the stance to strike
+//   back, the shout, the guard, the gathering of spirit, the calm mind, the
+//   mending breath, the all-out strike) and go through their pool once
+//   more; last the plain attack (a
 //   shot for archers, else slash, thrust or blow by the attack's elements,
 //   else its element's first spell, else dissolving) unconditionally on the
 //   opposing side.
@@ -58,16 +64,32 @@
 //   necromancer's familiars, the world tree's branches, the phantom device's
 //   heroes); the eternal city's nine powers, the wailing goddess's voice, the
 //   petrifying breath to the evil-eyed dragon, the mud breath to the mud
-//   king; the killing strike of the
+//   king; the calls of the enemies' own range to the one each name speaks
+//   of (the necromancer's wraith raises the party's dead, the mad bomber
+//   readies three bomb dandies, the fallen archangel and the fallen
+//   heaven's two kin call the fallen, the conqueror kings' herald brings
+//   conquistadors, the cult's priests call a worshipper, each at the level
+//   that calls what the name says); the bombs' self-destruction (a last
+//   stand); the god of nothing's strike, mind and energy banishing and
+//   banishment to the void, its follower's item, weapon and armour
+//   banishing and its invitation to the void; the demon king's dark blow and
+//   curse of despair to the zeroth general; the killing strike of the
 //   pressure points only to those who fight bare-handed or kill by trade (the
 //   bare-handed zombie, the assassin, the fighter's phantom, all of level
 //   55); each phantom what its class's name says. Kinds no name points to
 //   have no own skill. A summoned follower is an enemy kind and fights on its
 //   caller's side.
-// - Pool, in order: dragons that are no riders and have no breath of their
+// - Pool: a phantom of a casting class casts its class's spells and nothing
+//   else (kClassSchools: the white mage heals, the black mage the four
+//   elements, the octopus mage ink and ice, the scholar gravity, dispelling
+//   and shields, the sage the great spells and healing, the witch darkness,
+//   sleep and charm, the shrine maiden purification, holy light and
+//   healing). Any other kind, in order: dragons that are no riders and have no breath of their
 //   own breathe against the element they fear (fire-fearing ice,
 //   ice-fearing fire, earth-fearing storm, dark-fearing holy, else fire); birds (flying beasts) from level 10 throw feathers
-//   (the first field's wild chicken bites); archers' shots
+//   (not the first field's wild chicken), and every bird pecks, tears with
+//   its talons and dives (kBirdMoves), taking nothing of the beasts' pool;
+//   archers' shots
 //   19, 22, 18; a bite for bats (fliers of no other family) and shelled
 //   reptiles; each family's moves (kFamilyPools: soft bodies' acid, jelly
 //   and sludge, beasts' bite and leg gnawing, plants' poison mist, insects'

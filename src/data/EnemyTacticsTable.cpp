@@ -8,7 +8,10 @@
 //
 //  1. Changes of tactics, each on self: a change to the enemy's own set
 //     (action 3000, value 64) under "もしＭＰ＝100％ なら" (209), a change to a
-//     numbered phase set under "もしＨＰ＜65％ なら" (444); a second and third
+//     numbered phase set under "もしＨＰ＜65％ なら" (444), or under the
+//     row's own condition where it names one (the angels' chief leaves 18,
+//     entered at 65 percent, for her last phase 19 under "もしＨＰ＜30％ なら",
+//     192); a second and third
 //     change of the same row fall to "20％の確率で" (291) and "30％の確率で"
 //     (292).
 //  2. Controls. The controls of the whole table, counted across the filled
@@ -38,7 +41,12 @@
 // but in the phoenix's phases 7 to 15 (it moves through 6 to 15 by the count
 // of its kills): there each target takes from the phoenix's own pools (fire
 // breath, lava, feathers, fire spells at enemies; the phoenix flame and the
-// swift wings on itself and its side), the table's cursors standing still.
+// swift wings on itself and its side), the table's cursors standing still;
+// and in the angels' chief's phases 18 and 19, where each target takes her
+// own moves (light struck, shot and cast at her foes: 閃空斬, ディバインアロー,
+// ホーリーライト, 天罰, ジャッジメント; the angels' essence and her feathers on
+// herself; shelter and rescue, 安全確保 and 救い, for her side), the table's
+// cursors running on beneath them.
 //
 // Who reaches which set: the phoenix 6 to 15; the angels' chief switches to
 // 17 at two thirds of her HP, calls her two wings there and goes on to 18 and
