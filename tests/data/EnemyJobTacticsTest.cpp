@@ -645,5 +645,176 @@ TEST_F(EnemyJobTactics, CastersCastTheSchoolOfTheirKind) {
     EXPECT_GT(schoolUsers, casters) << "most cast their school (the obelisks' and the lamp's lists end first)";
 }
 
+// ---- Kinds that fight as their names say ----
+
+bool Holds(const CEnemyJobData& enemy, std::int32_t skill) { return RuleWith(enemy, skill) != nullptr; }
+
+// Every bird (a flier of the beasts that is no reptile) pecks
+// (ニワトリストライク) and none bites or gnaws at legs, which are a beast's.
+TEST_F(EnemyJobTactics, EveryBirdPecksAndNoneBites) {
+    constexpr auto kFlying = static_cast<std::uint32_t>(elements::kFlying);
+    constexpr auto kBeast = static_cast<std::uint32_t>(elements::kBeast);
+    constexpr auto kReptile = static_cast<std::uint32_t>(elements::kReptile);
+    constexpr std::int32_t kPeck = 45, kBite = 84, kGnawLegs = 70;
+    const std::span<const EnemyTags> tags = EnemyJobTags();
+    std::vector<std::int32_t> birds;
+    for (const CEnemyJobData* enemy : Rows()) {
+        if (IsTyped(enemy->id)) continue;
+        const std::uint32_t body = tags[static_cast<std::size_t>(enemy->id - kFirstEnemyId)].creature;
+        if ((body & kFlying) == 0 || (body & kBeast) == 0 || (body & kReptile) != 0) continue;
+        birds.push_back(enemy->id);
+        EXPECT_TRUE(Holds(*enemy, kPeck)) << Named(*enemy);
+        EXPECT_FALSE(Holds(*enemy, kBite)) << Named(*enemy);
+        EXPECT_FALSE(Holds(*enemy, kGnawLegs)) << Named(*enemy);
+    }
+    // The birds the issue saw biting are among them.
+    for (const std::int32_t id : {34, 188, 189, 268, 330}) EXPECT_EQ(std::ranges::count(birds, id), 1) << id;
+}
+
+// The phantoms of the casting classes cast their class's spells, read from
+// each class's skill line, and never brawl (暴れる, ボディプレス, 強撃).
+TEST_F(EnemyJobTactics, CastingPhantomsCastTheirClass) {
+    const struct {
+        std::int32_t kind;
+        std::vector<std::int32_t> spells;
+    } cases[] = {
+        {360, {73, 74}},          // 白魔術師の幻創: 癒し, 救い
+        {361, {94, 95, 96, 97}},  // 黒魔術師の幻創: the four elements
+        {364, {134, 95}},         // タコ魔術師の幻創: 墨, アイスニードル
+        {365, {177, 112}},        // 学者の幻創: グラビティー, ディスペル
+        {367, {102, 207}},        // 賢者の幻創: スターフレア, ホーリーライト
+        {368, {118, 92}},         // 魔女の幻創: 漆黒, 睡魔
+        {372, {187, 207}},        // 巫女の幻創: 浄葬, ホーリーライト
+    };
+    constexpr std::int32_t kBrawls[] = {7, 122, 89};
+    for (const auto& c : cases) {
+        for (const std::int32_t spell : c.spells) EXPECT_TRUE(Holds(Enemy(c.kind), spell)) << Named(Enemy(c.kind)) << " " << SkillNamed(spell);
+        for (const std::int32_t brawl : kBrawls)
+            EXPECT_FALSE(Holds(Enemy(c.kind), brawl)) << Named(Enemy(c.kind)) << " " << SkillNamed(brawl);
+    }
+    // The white mage heals an ally in need.
+    ASSERT_TRUE(Holds(Enemy(360), 73));
+    EXPECT_EQ(ConditionText(RuleWith(Enemy(360), 73)->condition), Cp932ToUtf8("ＨＰ＜50％ の"));
+}
+
+// A leader that is no fighter (the dead goddess, an angel, a great plant, a
+// great slime) gives no fighter's orders; over every leader of those
+// bodies, and each does what its kind does.
+TEST_F(EnemyJobTactics, LeadersActByWhatTheyAre) {
+    constexpr auto kFlying = static_cast<std::uint32_t>(elements::kFlying);
+    constexpr auto kUndead = static_cast<std::uint32_t>(elements::kUndead);
+    constexpr auto kDivine = static_cast<std::uint32_t>(elements::kDivine);
+    constexpr auto kPlant = static_cast<std::uint32_t>(elements::kPlant);
+    constexpr auto kSoftBody = static_cast<std::uint32_t>(elements::kSoftBody);
+    // かばう, 鼓舞, いかり, 反撃の構え, 大声, 練気法, すてみ
+    constexpr std::int32_t kFightersOrders[] = {145, 66, 9, 56, 16, 53, 126};
+    const std::span<const EnemyTags> tags = EnemyJobTags();
+    std::vector<std::int32_t> others;
+    for (const CEnemyJobData* enemy : Rows()) {
+        if (IsTyped(enemy->id) || !enemy->tactics.slots.back().enabled) continue;
+        const std::uint32_t body = tags[static_cast<std::size_t>(enemy->id - kFirstEnemyId)].creature;
+        const bool goddess = (body & kUndead) != 0 && (body & kDivine) != 0;
+        const bool angel = (body & kFlying) != 0 && (body & kDivine) != 0;
+        if (!goddess && !angel && (body & (kPlant | kSoftBody)) == 0) continue;
+        others.push_back(enemy->id);
+        for (const std::int32_t order : kFightersOrders)
+            EXPECT_FALSE(Holds(*enemy, order)) << Named(*enemy) << " " << SkillNamed(order);
+    }
+    EXPECT_EQ(others, (std::vector<std::int32_t>{66, 179, 244, 245, 246}));
+    const struct {
+        std::int32_t kind;
+        std::vector<std::int32_t> moves;
+    } cases[] = {
+        {66, {117, 116}},                                // アカクロボー: 捕食, 分裂
+        {246, {296, 409}},                               // ユグドラシル: 生命の息吹, 深緑の輝き
+        {245, {166, 132}},                               // イザナミ: 黄泉, ネクロマンシー
+        {244, {461, 462, 463, 464, 465, 466, 467}},      // 天使長サキ: the seven angel powers
+    };
+    for (const auto& c : cases)
+        for (const std::int32_t move : c.moves) EXPECT_TRUE(Holds(Enemy(c.kind), move)) << Named(Enemy(c.kind)) << " " << SkillNamed(move);
+    // The zeroth general has dark arts of its own and rampages once.
+    EXPECT_TRUE(Holds(Enemy(379), 231));
+    EXPECT_TRUE(Holds(Enemy(379), 234));
+    int rampages = 0;
+    for (const TacticsSlot& rule : Enemy(379).tactics.slots) rampages += rule.enabled && rule.action == 7 ? 1 : 0;
+    EXPECT_EQ(rampages, 1);
+}
+
+// The named skills of the enemies' own range that no kind held, each with
+// the kinds its name points to, used by those and no other, at the level
+// that calls what its name says, under the condition its deed waits for.
+TEST_F(EnemyJobTactics, TheEnemiesOwnSkillsGoToTheKindsTheyName) {
+    const struct {
+        std::int32_t skill;
+        std::vector<std::int32_t> kinds;
+    } owners[] = {
+        {372, {273}},            // 死霊操術: 死霊術士の怨霊
+        {378, {240}},            // 爆薬準備: 爆裂博士ノーベル
+        {380, {219, 227, 239}},  // 堕天の呼び声: ベルゼビュート, 堕ちた大天使, アシュタロト
+        {375, {275, 276}},       // 覇王の伝令: アレクサンドロス, ジンギスカン
+        {459, {149, 150}},       // 信仰の呼び声: the cult's two priests
+        {161, {99, 174, 203}},   // 自爆: ボムボムボーイ, ボムボムダンディ, 血袋爆弾
+        {452, {237}}, {456, {237}}, {457, {237}}, {458, {237}},  // 無の邪神ヌル
+        {451, {378}}, {453, {378}}, {454, {378}}, {460, {378}},  // 無に付き従うもの
+        {231, {379}}, {234, {379}},  // 第零魔将軍レクダウェル
+    };
+    for (const auto& [skill, kinds] : owners) EXPECT_EQ(UsersOf(skill), kinds) << SkillNamed(skill);
+
+    const struct {
+        std::int32_t kind, skill, level;
+        std::string_view condition;
+    } uses[] = {
+        {240, 378, 1, "周辺の味方が5体以下なら"},  // level 1 readies three bomb dandies; 3 would call a slime
+        {275, 375, 1, "周辺の味方が5体以下なら"},  // level 1 brings conquistadors; 2 fire fairies, 3 a slime
+        {276, 375, 1, "周辺の味方が5体以下なら"},
+        {273, 372, 1, "周辺の味方が5体以下なら"},  // raises five zombies: a call, bounded
+        {149, 459, 1, "周辺の味方が5体以下なら"},
+        {227, 380, 3, "周辺の味方が5体以下なら"},  // (level 60) every level calls two fallen
+        {99, 161, 2, "もしＨＰ＜30％ なら"},       // (level 26) a last stand
+        {174, 161, 3, "もしＨＰ＜30％ なら"},      // (level 48)
+        {203, 161, 3, "もしＨＰ＜30％ なら"},
+    };
+    for (const auto& u : uses) {
+        const TacticsSlot* rule = RuleWith(Enemy(u.kind), u.skill);
+        ASSERT_NE(rule, nullptr) << Named(Enemy(u.kind)) << " " << SkillNamed(u.skill);
+        EXPECT_EQ(rule->value, u.level) << Named(Enemy(u.kind)) << " " << SkillNamed(u.skill);
+        EXPECT_EQ(ConditionText(rule->condition), Cp932ToUtf8(u.condition)) << Named(Enemy(u.kind)) << " " << SkillNamed(u.skill);
+    }
+    // What those first levels call, read from the moves: enemy numbers
+    // (id - 32) 142 ボムボムダンディ and 272 コンクエスタ.
+    const auto calledAtFirstLevel = [](std::int32_t skill) {
+        const EffectParams call = GetSkillEffectParams(g_ComSkillTable[static_cast<std::size_t>(skill)].levels[0], kSummonEffect);
+        return call.empty() ? -1 : call[0];
+    };
+    EXPECT_EQ(calledAtFirstLevel(378), 174 - kFirstEnemyId);
+    EXPECT_EQ(calledAtFirstLevel(375), 304 - kFirstEnemyId);
+}
+
+// The angels' chief enters her third phase (set 18) at 65 percent HP and
+// leaves it for her last (19) only under 30, so the third is fought; the
+// two phases use her own moves and none of another kind's.
+TEST_F(EnemyJobTactics, TheAngelsChiefFightsHerLastPhasesWithHerOwnMoves) {
+    InitEnemyTacticsTable();
+    const auto changeTo = [](std::int32_t from, std::int32_t to) -> const TacticsSlot* {
+        for (const TacticsSlot& rule : g_EnemyTacticsTable[static_cast<std::size_t>(from)].slots)
+            if (rule.enabled && rule.action >= 3000 && rule.value == to) return &rule;
+        return nullptr;
+    };
+    const TacticsSlot* into18 = changeTo(17, 18);
+    const TacticsSlot* into19 = changeTo(18, 19);
+    ASSERT_NE(into18, nullptr);
+    ASSERT_NE(into19, nullptr);
+    EXPECT_EQ(ConditionText(into18->condition), Cp932ToUtf8("もしＨＰ＜65％ なら"));
+    EXPECT_EQ(ConditionText(into19->condition), Cp932ToUtf8("もしＨＰ＜30％ なら"));
+    // 閃空斬, ディバインアロー, ホーリーライト, 天罰, ジャッジメント at her foes;
+    // 尊き天使の真髄 and エンジェルフェザー on herself; 安全確保 and 救い for her side.
+    const std::set<std::int32_t> hers = {368, 369, 207, 167, 423, 467, 252, 254, 74};
+    for (const std::int32_t set : {18, 19})
+        for (const TacticsSlot& rule : g_EnemyTacticsTable[static_cast<std::size_t>(set)].slots)
+            if (rule.enabled && rule.action < 512) {
+                EXPECT_EQ(hers.count(rule.action), 1u) << "set " << set << " " << SkillNamed(rule.action);
+            }
+}
+
 }  // namespace enemy_job_tactics_test
 }  // namespace qm
