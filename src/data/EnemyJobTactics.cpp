@@ -19,7 +19,7 @@
 //   of the kind's pool, once; leaders (the 16-rule kinds) then do what their
 //   kind does (kLeaderOrders: the dead goddess the underworld, the raising
 //   and sheltering of the dead and the enslaving of the fallen; an angel the
-//   seven angel powers; a great plant the breath of life, the deep green,
+//   seven angel powers; a great plant the mending of its side, the deep green,
 //   the bark shield and the leaf fan; a great slime devouring and
 //   splitting; each of these then patience, the guard, the gathering of
 //   spirit and the calm mind; every other leader its orders and bracing:
@@ -363,8 +363,8 @@ constexpr ClassSchool kClassSchools[] = {
 // What a leader does besides its own moves and its pool, by what the kind
 // is (the first that fits): the dead goddess opens the underworld, raises
 // the fallen as undead, shelters her dead and enslaves the party's; an
-// angel wakes the angels' powers; a great plant breathes life into the
-// fallen, shines with the deep green, hardens its bark and fans its leaves;
+// angel wakes the angels' powers; a great plant mends its side, shines
+// with the deep green, hardens its bark and fans its leaves;
 // a great slime devours and splits. Each of these then braces itself as
 // any body can (patience, the guard, the gathering of spirit, the calm
 // mind). Every other leader gives its orders and braces itself as a
@@ -385,7 +385,7 @@ struct LeaderOrders {
 constexpr LeaderOrders kLeaderOrders[] = {
     {IsDeadGoddess, {166, 132, 212, 131}, true},              // 黄泉, ネクロマンシー, 死者たちの楽園, 永遠なる隷属
     {IsAngel, {461, 462, 463, 464, 465, 466, 467}, true},     // the seven angel powers
-    {IsPlant, {296, 409, 111, 173}, true},                    // 生命の息吹, 深緑の輝き, ストーンシールド, 芭蕉の扇
+    {IsPlant, {72, 409, 111, 173}, true},                     // 祈り, 深緑の輝き, ストーンシールド, 芭蕉の扇
     {IsSlime, {117, 116}, true},                              // 捕食, 分裂
     {AnyKind, {145, 66, 9, 8, 56, 16, 143, 54, 55, 53, 126}, false},
 };

@@ -45,7 +45,7 @@
 // and in the angels' chief's phases 18 and 19, where each target takes her
 // own moves (light struck, shot and cast at her foes: 閃空斬, ディバインアロー,
 // ホーリーライト, 天罰, ジャッジメント; the angels' essence and her feathers on
-// herself; shelter and rescue, 安全確保 and 救い, for her side), the table's
+// herself; rescue and healing, 救い and 癒し, for her side), the table's
 // cursors running on beneath them.
 //
 // Who reaches which set: the phoenix 6 to 15; the angels' chief switches to
@@ -175,12 +175,12 @@ const PooledSkill kPhoenixOwnSkills[] = {{171, 3}, {176, 3}};
 
 // The angels' chief's last phases, 18 and 19, take her own moves: light
 // struck, shot and cast at her foes, the essence of the angels and her
-// feathers on herself, shelter and rescue for her side. The table's
+// feathers on herself, rescue and healing for her side. The table's
 // cursors run on under them, so the sets after hers stay as they were.
 constexpr int kFirstAngelRow = 18, kLastAngelRow = 19;
 const PooledSkill kAngelEnemySkills[] = {{368, 3}, {369, 3}, {207, 3}, {167, 1}, {423, 1}};
 const PooledSkill kAngelOwnSkills[] = {{467, 1}, {252, 1}};
-const PooledSkill kAngelAllySkills[] = {{254, 3}, {74, 3}};
+const PooledSkill kAngelAllySkills[] = {{74, 3}, {73, 3}};
 
 const std::int32_t kSkillConditions[] = {291, 292, 293, 105, 100, 96, 15, 239, 360, 97};
 

@@ -726,7 +726,7 @@ TEST_F(EnemyJobTactics, LeadersActByWhatTheyAre) {
         std::vector<std::int32_t> moves;
     } cases[] = {
         {66, {117, 116}},                                // アカクロボー: 捕食, 分裂
-        {246, {296, 409}},                               // ユグドラシル: 生命の息吹, 深緑の輝き
+        {246, {72, 409}},                                // ユグドラシル: 祈り, 深緑の輝き
         {245, {166, 132}},                               // イザナミ: 黄泉, ネクロマンシー
         {244, {461, 462, 463, 464, 465, 466, 467}},      // 天使長サキ: the seven angel powers
     };
@@ -807,8 +807,8 @@ TEST_F(EnemyJobTactics, TheAngelsChiefFightsHerLastPhasesWithHerOwnMoves) {
     EXPECT_EQ(ConditionText(into18->condition), Cp932ToUtf8("もしＨＰ＜65％ なら"));
     EXPECT_EQ(ConditionText(into19->condition), Cp932ToUtf8("もしＨＰ＜30％ なら"));
     // 閃空斬, ディバインアロー, ホーリーライト, 天罰, ジャッジメント at her foes;
-    // 尊き天使の真髄 and エンジェルフェザー on herself; 安全確保 and 救い for her side.
-    const std::set<std::int32_t> hers = {368, 369, 207, 167, 423, 467, 252, 254, 74};
+    // 尊き天使の真髄 and エンジェルフェザー on herself; 救い and 癒し for her side.
+    const std::set<std::int32_t> hers = {368, 369, 207, 167, 423, 467, 252, 74, 73};
     for (const std::int32_t set : {18, 19})
         for (const TacticsSlot& rule : g_EnemyTacticsTable[static_cast<std::size_t>(set)].slots)
             if (rule.enabled && rule.action < 512) {
