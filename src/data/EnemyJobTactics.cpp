@@ -87,8 +87,9 @@
 //   healing). Any other kind, in order: dragons that are no riders and have no breath of their
 //   own breathe against the element they fear (fire-fearing ice,
 //   ice-fearing fire, earth-fearing storm, dark-fearing holy, else fire); birds (flying beasts) from level 10 throw feathers
-//   (not the first field's wild chicken), and every bird pecks, tears with
-//   its talons and dives (kBirdMoves), taking nothing of the beasts' pool;
+//   (not the first field's wild chicken) and peck, and every bird tears
+//   with its talons and dives (kBirdMoves), taking nothing of the beasts'
+//   pool;
 //   archers' shots
 //   19, 22, 18; a bite for bats (fliers of no other family) and shelled
 //   reptiles; each family's moves (kFamilyPools: soft bodies' acid, jelly
@@ -330,8 +331,11 @@ constexpr Breath kBreaths[] = {{kFire, 188}, {kIce, 209}, {kEarth, 115}, {kDark,
 constexpr std::int32_t kFireBreath = 209;
 constexpr std::int32_t kFeathers = 186;  // 羽根を飛ばす: birds only
 // A bird pecks, tears with its talons and dives on its prey, where a beast
-// bites and gnaws at legs.
-constexpr std::int32_t kBirdMoves[] = {45, 0, 58};  // ニワトリストライク, 切り裂く, 突撃
+// bites and gnaws at legs. The peck strikes at twice a blow, from afar: like
+// the feathers it waits for level 10, and the first field's wild chicken
+// tears and dives.
+constexpr std::int32_t kPeck = 45;  // ニワトリストライク
+constexpr std::int32_t kBirdMoves[] = {kPeck, 0, 58};  // the peck, 切り裂く, 突撃
 // A throw of feathers strikes at two and a half times a blow: the wild
 // chicken of the first field pecks and bites instead.
 constexpr std::int32_t kFeathersFrom = 10;
@@ -565,8 +569,12 @@ std::vector<std::int32_t> PoolOf(std::int32_t id, const EnemyTags& tags, std::sp
         return pool;
     }
     if (IsBird(tags) && tags.level >= kFeathersFrom) add(kFeathers);
+    // 切り裂く is skill 0, which the pools' padding also reads as none.
     if (IsBird(tags))
-        for (const std::int32_t skill : kBirdMoves) add(skill);
+        for (const std::int32_t skill : kBirdMoves)
+            if ((skill != kPeck || tags.level >= kFeathersFrom) && skill != plain && std::ranges::count(pool, skill) == 0 &&
+                std::ranges::count(own, skill) == 0)
+                pool.push_back(skill);
     if (IsArcher(tags))
         for (const std::int32_t skill : kArcherSkills) add(skill);
     // A bat (a flier of no other family) bites; a shelled reptile bites

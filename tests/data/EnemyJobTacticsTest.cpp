@@ -649,8 +649,9 @@ TEST_F(EnemyJobTactics, CastersCastTheSchoolOfTheirKind) {
 
 bool Holds(const CEnemyJobData& enemy, std::int32_t skill) { return RuleWith(enemy, skill) != nullptr; }
 
-// Every bird (a flier of the beasts that is no reptile) pecks
-// (ニワトリストライク) and none bites or gnaws at legs, which are a beast's.
+// Every bird (a flier of the beasts that is no reptile) of level 10 or more
+// pecks (ニワトリストライク, twice a blow); none bites or gnaws at legs, which
+// are a beast's; the first field's wild chicken (level 0) tears instead.
 TEST_F(EnemyJobTactics, EveryBirdPecksAndNoneBites) {
     constexpr auto kFlying = static_cast<std::uint32_t>(elements::kFlying);
     constexpr auto kBeast = static_cast<std::uint32_t>(elements::kBeast);
@@ -663,10 +664,11 @@ TEST_F(EnemyJobTactics, EveryBirdPecksAndNoneBites) {
         const std::uint32_t body = tags[static_cast<std::size_t>(enemy->id - kFirstEnemyId)].creature;
         if ((body & kFlying) == 0 || (body & kBeast) == 0 || (body & kReptile) != 0) continue;
         birds.push_back(enemy->id);
-        EXPECT_TRUE(Holds(*enemy, kPeck)) << Named(*enemy);
+        EXPECT_EQ(Holds(*enemy, kPeck), enemy->recommendedLevel >= 10) << Named(*enemy);
         EXPECT_FALSE(Holds(*enemy, kBite)) << Named(*enemy);
         EXPECT_FALSE(Holds(*enemy, kGnawLegs)) << Named(*enemy);
     }
+    EXPECT_TRUE(Holds(Enemy(34), 0)) << "the wild chicken tears with its talons";
     // The birds the issue saw biting are among them.
     for (const std::int32_t id : {34, 188, 189, 268, 330}) EXPECT_EQ(std::ranges::count(birds, id), 1) << id;
 }
