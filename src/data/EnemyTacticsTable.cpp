@@ -8,7 +8,10 @@
 //
 //  1. Changes of tactics, each on self: a change to the enemy's own set
 //     (action 3000, value 64) under "もしＭＰ＝100％ なら" (209), a change to a
-//     numbered phase set under "もしＨＰ＜65％ なら" (444); a second and third
+//     numbered phase set under "もしＨＰ＜65％ なら" (444), or under the
+//     row's own condition where it names one (the angels' chief leaves 18,
+//     entered at 65 percent, for her last phase 19 under "もしＨＰ＜30％ なら",
+//     192); a second and third
 //     change of the same row fall to "20％の確率で" (291) and "30％の確率で"
 //     (292).
 //  2. Controls. The controls of the whole table, counted across the filled
@@ -38,7 +41,12 @@
 // but in the phoenix's phases 7 to 15 (it moves through 6 to 15 by the count
 // of its kills): there each target takes from the phoenix's own pools (fire
 // breath, lava, feathers, fire spells at enemies; the phoenix flame and the
-// swift wings on itself and its side), the table's cursors standing still.
+// swift wings on itself and its side), the table's cursors standing still;
+// and in the angels' chief's phases 18 and 19, where each target takes her
+// own moves (light struck, shot and cast at her foes: 閃空斬, ディバインアロー,
+// ホーリーライト, 天罰, ジャッジメント; the angels' essence and her feathers on
+// herself; rescue and healing, 救い and 癒し, for her side), the table's
+// cursors running on beneath them.
 //
 // Who reaches which set: the phoenix 6 to 15; the angels' chief switches to
 // 17 at two thirds of her HP, calls her two wings there and goes on to 18 and
@@ -72,7 +80,10 @@ constexpr std::int32_t kOwnSetChange = 3000;
 struct Change {
     std::int32_t action = kOwnSetChange;
     std::int32_t set = kOwnSet;
+    std::int32_t condition = 0;  // 0: the rule's own (below)
 };
+
+constexpr std::int32_t kLastPhaseHp = 192;  // "もしＨＰ＜30％ なら": a chain's last phase
 
 struct FilledRow {
     int row;
@@ -100,7 +111,7 @@ const std::vector<FilledRow>& FilledRows() {
         {14, 4, 0, {}, {}},
         {15, 14, 2, {}, {}},
         {16, 15, 2, {{3002, 17}}, {594}},
-        {18, 16, 2, {{3004, 19}}, {}},
+        {18, 16, 2, {{3004, 19, kLastPhaseHp}}, {}},
         {19, 16, 2, {}, {593, 594}},
         {20, 15, 2, {{3002, 21}, {3003, 22}}, {}},
         {21, 14, 2, {{3001, 20}, {3003, 22}}, {}},
@@ -162,6 +173,15 @@ constexpr int kFirstPhoenixRow = 7, kLastPhoenixRow = 15;
 const PooledSkill kPhoenixEnemySkills[] = {{209, 3}, {411, 3}, {186, 1}, {94, 3}, {98, 3}, {114, 3}};
 const PooledSkill kPhoenixOwnSkills[] = {{171, 3}, {176, 3}};
 
+// The angels' chief's last phases, 18 and 19, take her own moves: light
+// struck, shot and cast at her foes, the essence of the angels and her
+// feathers on herself, rescue and healing for her side. The table's
+// cursors run on under them, so the sets after hers stay as they were.
+constexpr int kFirstAngelRow = 18, kLastAngelRow = 19;
+const PooledSkill kAngelEnemySkills[] = {{368, 3}, {369, 3}, {207, 3}, {167, 1}, {423, 1}};
+const PooledSkill kAngelOwnSkills[] = {{467, 1}, {252, 1}};
+const PooledSkill kAngelAllySkills[] = {{74, 3}, {73, 3}};
+
 const std::int32_t kSkillConditions[] = {291, 292, 293, 105, 100, 96, 15, 239, 360, 97};
 
 constexpr int kFilledSkills = 452;
@@ -183,6 +203,7 @@ public:
     void Write(const FilledRow& row, CTacticsSet& set) {
         entries_.clear();
         phoenix_ = row.row >= kFirstPhoenixRow && row.row <= kLastPhoenixRow;
+        angel_ = row.row >= kFirstAngelRow && row.row <= kLastAngelRow;
         AddChanges(row.changes);
         for (int i = 0; i < row.controls; ++i)
             entries_.push_back(kControlCycle[controls_++ % std::size(kControlCycle)]);
@@ -206,7 +227,8 @@ private:
         for (std::size_t i = 0; i < changes.size(); ++i) {
             const Change& change = changes[i];
             const std::int32_t first = change.set == kOwnSet ? 209 : 444;
-            const std::int32_t condition = i == 0 ? first : kLaterConditions[(i - 1) % 2];
+            const std::int32_t condition =
+                change.condition != 0 ? change.condition : i == 0 ? first : kLaterConditions[(i - 1) % 2];
             entries_.push_back({condition, kSelf, change.action, change.set});
         }
     }
@@ -230,7 +252,14 @@ private:
     }
 
     void Add(std::int32_t condition, std::int32_t target, const PooledSkill& skill) {
-        entries_.push_back({condition, target, skill.skill, skill.level});
+        const PooledSkill used = angel_ ? AngelSkill(target) : skill;
+        entries_.push_back({condition, target, used.skill, used.level});
+    }
+
+    PooledSkill AngelSkill(std::int32_t target) {
+        if (target == kAllies) return kAngelAllySkills[angelAllyCursor_++ % std::size(kAngelAllySkills)];
+        if (target == kSelf) return kAngelOwnSkills[angelOwnCursor_++ % std::size(kAngelOwnSkills)];
+        return kAngelEnemySkills[angelEnemyCursor_++ % std::size(kAngelEnemySkills)];
     }
 
     std::vector<TacticsEntry> entries_;
@@ -243,6 +272,10 @@ private:
     bool phoenix_ = false;
     std::size_t phoenixOwnCursor_ = 0;
     std::size_t phoenixEnemyCursor_ = 0;
+    bool angel_ = false;
+    std::size_t angelAllyCursor_ = 0;
+    std::size_t angelOwnCursor_ = 0;
+    std::size_t angelEnemyCursor_ = 0;
 };
 
 CTacticsSet& Row(int row) { return g_EnemyTacticsTable[static_cast<std::size_t>(row)]; }

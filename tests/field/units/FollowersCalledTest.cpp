@@ -1,7 +1,8 @@
 // A boss that calls its followers on the running game with its own tables:
 // the pirate boss "海賊頭領" uses its "子分呼び" at the level of its own rule,
 // an underling "下っ端海賊" comes out beside it, and the underling fights on
-// its caller's side, against the party.
+// its caller's side, against the party; and the boss takes up the call by
+// itself on the started field.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -82,6 +83,23 @@ TEST_F(FollowersCalled, ThePirateBossCallsAnUnderlingWhoFightsAtItsSide) {
     }
     EXPECT_TRUE(struckTheMember) << "the underling turned on the party";
     EXPECT_EQ(g_MapMode.areaNumber, kField);
+}
+
+// On the started field the boss chooses its call by itself, from its own
+// list: its side thin around it, an underling comes out within half a
+// minute without anyone starting the call for it.
+TEST_F(FollowersCalled, ThePirateBossChoosesItsOwnCall) {
+    CEnemyObj* boss = test::SpawnEnemyEastOf(game, Member(), kPirateBoss, 4);
+    ASSERT_NE(boss, nullptr);
+    ASSERT_EQ(boss->GetName(), "海賊頭領");
+    ASSERT_TRUE(OfKind(kUnderling).empty());
+    bool chose = false;
+    for (int frame = 0; frame < 1800 && OfKind(kUnderling).empty(); ++frame) {
+        ASSERT_TRUE(game.Frame());
+        chose = chose || boss->actionNumber == kCallUnderlings;
+    }
+    EXPECT_TRUE(chose) << "the boss took up its call";
+    EXPECT_FALSE(OfKind(kUnderling).empty()) << "an underling came at its call";
 }
 
 }  // namespace followers_called
