@@ -143,19 +143,20 @@
 //   12-23 1, 24-35 2, 36-47 3, 48 and up 4), less every piece a hunting
 //   request pays (a prize is won by its hunt). A kind's special drop is a
 //   weapon when it wields one (people, riders, archers, the divine, the
-//   undead, casters, the demons' folk), else an armour; a second piece is
-//   of the other sort. The top base level goes only to the special drop of
-//   the strong (uniques, generals, bosses); their second piece, and every
-//   piece of other kinds from level 48, is of base level 3. A weapon fits
-//   the kind's attack (a bow for archers; else a staff for casters, and a
-//   sword, lance, axe or mace whose blows its attack carries; not made to slay a
-//   family its own attack is not made for); an armour fits its body (heavy
-//   for machines, riders and hard bodies of matter, clothes for casters and
-//   the divine, light for the rest). Of the fitting pieces of a base level
-//   and sort, a kind takes the one that went to the fewest kinds so far, the
-//   first in id order among those; a top piece goes to six kinds at most,
-//   and when every fitting one has, the kind takes a fitting piece of the
-//   other sort; with nothing fitting, any piece of the sort. Then:
+//   undead, the demons' folk; not casters, whose robe it is), else an
+//   armour; a second piece is of the other sort. The top base level goes
+//   only to the special drop of the strong (uniques, generals, bosses); their
+//   second piece, and every piece of other kinds from level 48, is of base
+//   level 3. A weapon fits the kind's attack (a bow for archers; else a
+//   staff for casters, and a sword, lance, axe or mace whose blows its attack
+//   carries; never one made to slay a family its own attack is not made
+//   for); an armour fits its body (heavy for machines, riders and hard
+//   bodies of matter, clothes for casters and the divine that are no beasts,
+//   light for the rest). Of the fitting pieces of a base level and sort, a
+//   kind takes the one that went to the fewest kinds so far, the first in id
+//   order among those; a top piece goes to six kinds at most, and when every
+//   fitting one has, the kind takes a fitting piece of base level 3; with
+//   nothing fitting, any piece of the sort. Then:
 //   * the rows that drop nothing (the resting mushroom, the demon king, both
 //     decoy balloons, the auto bit, the recovery unit and the follower of
 //     nothing) carry 2048 in all three drops;
@@ -1752,11 +1753,12 @@ bool CarriesNoGear(const EnemyTags& tags) {
 }
 
 // Whether a kind's first piece is a weapon (people, the divine, the undead,
-// the demons' folk, casters) rather than an armour (bodies of matter,
-// machines, beasts, reptiles and the rest).
+// the demons' folk) rather than an armour (a caster's robe, bodies of
+// matter, machines, beasts, reptiles and the rest).
 bool WieldsWeapons(const EnemyTags& tags) {
+    if (IsCaster(tags)) return false;
     return IsFamily(tags, kHuman) || IsFamily(tags, kMounted) || IsFamily(tags, kDivine) || IsFamily(tags, kUndead) ||
-           IsFamily(tags, kMagical) || IsArcher(tags) || tags.creature == 0;
+           IsArcher(tags) || tags.creature == 0;
 }
 
 // Kinds of weapons and body armour, as their tables mark them.
@@ -1792,12 +1794,12 @@ bool WeaponFits(std::int32_t item, const EnemyTags& tags) {
 
 // The body armour for a kind's body: heavy armour for machines, riders and
 // hard bodies of matter (shelled reptiles too); clothes for casters and the
-// divine; light armour for the rest (beasts, reptiles, dragons, insects,
+// divine that are no beasts; light armour for the rest (beasts, reptiles, dragons, insects,
 // fighters, the dead).
 std::uint32_t ArmourKindFor(const EnemyTags& tags) {
     const bool hardBody = IsFamily(tags, kMatter) && !IsFamily(tags, kSoftBody) && !IsFamily(tags, kMagical);
     if (IsFamily(tags, kMachine) || IsFamily(tags, kMounted) || hardBody) return kHeavyArmour;
-    if (IsCaster(tags) || IsFamily(tags, kDivine)) return kClothes;
+    if (IsCaster(tags) || (IsFamily(tags, kDivine) && !IsFamily(tags, kBeast))) return kClothes;
     return kLightArmour;
 }
 bool ArmourFits(std::int32_t item, const EnemyTags& tags) {
@@ -1907,13 +1909,13 @@ private:
 
     // The tier's weapon or armour that fits the kind and went to the fewest
     // kinds so far (the first in id order among those). A top piece goes to
-    // a handful of kinds at most: when every fitting one has, the fitting
-    // pieces of the other sort. Failing all that, the sort asked for (the
-    // other when the tier has none), fitting or not.
+    // a handful of kinds at most: when every fitting one has, a fitting piece
+    // of the tier below. Failing all that, the sort asked for (the other
+    // when the tier has none), fitting or not.
     std::int32_t Piece(std::size_t tier, bool weapon, const EnemyTags& tags) {
         const auto open = [this, tier](std::int32_t id) { return tier != kTopTier || dealt_[id] < kTopPieceKinds; };
         std::vector<std::int32_t> fits = Fitting(tier, weapon, tags, open);
-        if (fits.empty()) fits = Fitting(tier, !weapon, tags, open);
+        if (fits.empty() && tier == kTopTier) fits = Fitting(tier - 1, weapon, tags, [](std::int32_t) { return true; });
         const bool weapons = weapon ? !weapons_[tier].empty() : armour_[tier].empty();
         if (fits.empty()) fits = weapons ? weapons_[tier] : armour_[tier];
         if (fits.empty()) return kNoDrop;

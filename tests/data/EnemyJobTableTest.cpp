@@ -1311,7 +1311,7 @@ TEST_F(EnemyJobTable, NoKindDropsAHuntPrize) {
 }
 
 // Gear drops from those who carry it: the armed kinds drop a piece, the
-// plants, soft bodies and insects none; and the few pieces of the top base
+// plants, soft bodies, insects and fish none; and the few pieces of the top base
 // level are each dropped by a handful of kinds, not by eight or nine.
 TEST_F(EnemyJobTable, GearDropsFromTheArmedAndTheTopPiecesAreSpread) {
     const auto dropsGear = [](const CEnemyJobData& enemy) {
@@ -1323,12 +1323,19 @@ TEST_F(EnemyJobTable, GearDropsFromTheArmedAndTheTopPiecesAreSpread) {
     for (const std::int32_t id : {81, 151, 152, 305, 306, 198, 192, 80, 94, 64, 337}) EXPECT_TRUE(dropsGear(Enemy(id))) << id;
     // アサルトフィッシュ, シーバード, ファイナルトマト, 地獄ねずみ, 火鼠, 暴れ馬, 家ねずみ, おおこうもり
     for (const std::int32_t id : {72, 74, 182, 205, 317, 38, 40, 47}) EXPECT_FALSE(dropsGear(Enemy(id))) << id;
-    const std::uint32_t gearless = qm::elements::kPlant | qm::elements::kSoftBody | qm::elements::kInsect;
+    // Plants, soft bodies, insects and fish (water creatures that are no
+    // people) have nothing to carry gear in, whatever their rank.
+    namespace e = qm::elements;
+    const auto gearless = [](std::uint32_t creature) {
+        return (creature & (e::kPlant | e::kSoftBody | e::kInsect)) != 0 ||
+               ((creature & e::kAquatic) != 0 && (creature & e::kHuman) == 0);
+    };
+    const std::set<std::int32_t> typed = {32, 33, 35, 36, 49, 166, 243, 248, 293, 308, 380};  // as designed
     std::map<std::int32_t, int> topPieces;
     for (const CEnemyJobData* enemy : Rows()) {
         const EnemyTags& tags = EnemyJobTags()[static_cast<std::size_t>(enemy->id - kFirstEnemyId)];
-        if (enemy->appearance.type == kAppearOrdinary && (tags.creature & gearless) != 0) {
-            EXPECT_FALSE(dropsGear(*enemy)) << enemy->id;
+        if (gearless(tags.creature) && typed.count(enemy->id) == 0) {
+            EXPECT_FALSE(dropsGear(*enemy)) << enemy->id << " " << Cp932ToUtf8(enemy->GetText());
         }
         for (const std::int32_t drop : {enemy->rareDrop, enemy->specialDrop}) {
             const auto* piece = drop >= 0 && drop < 320 ? dynamic_cast<const CCreateItemData*>(FindItem(drop)) : nullptr;
@@ -1337,6 +1344,68 @@ TEST_F(EnemyJobTable, GearDropsFromTheArmedAndTheTopPiecesAreSpread) {
     }
     ASSERT_GE(topPieces.size(), 8u);
     for (const auto& [piece, kinds] : topPieces) EXPECT_LE(kinds, 6) << piece;
+}
+
+// The piece a kind drops fits it: a weapon of the blows its attack carries
+// (a bow for an archer), never one made to slay a family its own blows are
+// not made for; an armour for its body, so no machine, rider, dragon, beast
+// or hard body of matter leaves a dress or a robe, and no caster a suit of
+// plate. Named cases: the machines drop no furisode, the dragons no
+// showgirl's dress, the drowned body no dragon-slayer.
+TEST_F(EnemyJobTable, PiecesFitTheKindsAttackAndBody) {
+    namespace e = qm::elements;
+    constexpr std::uint32_t kBow = 0x8, kStaff = 0x10, kHeavy = 0x100, kClothes = 0x400;
+    constexpr std::uint32_t kBlows = e::kSlash | e::kPierce | e::kBlunt;
+    constexpr std::uint32_t kFamilies = 0x0ffff000;
+    const std::set<std::int32_t> typed = {32, 33, 35, 36, 49, 166, 243, 248, 293, 308, 380};  // as designed
+    int weapons = 0, armour = 0;
+    for (const CEnemyJobData* enemy : Rows()) {
+        if (typed.count(enemy->id) != 0) continue;
+        const EnemyTags& tags = EnemyJobTags()[static_cast<std::size_t>(enemy->id - kFirstEnemyId)];
+        const std::uint32_t c = tags.creature;
+        SCOPED_TRACE(testing::Message() << enemy->id << " " << Cp932ToUtf8(enemy->GetText()));
+        for (const std::int32_t drop : {enemy->rareDrop, enemy->specialDrop}) {
+            if (const auto* weapon = dynamic_cast<const CWeaponData*>(FindItem(drop)); weapon != nullptr && drop < 224) {
+                ++weapons;
+                const std::uint32_t elements = weapon->stageElements[0];
+                EXPECT_EQ(elements & kFamilies & ~tags.attack, 0u) << "slays a family: " << ItemName(drop);
+                const bool archer = (tags.attack & e::kFlying) != 0;
+                EXPECT_EQ((weapon->kindFlags & kBow) != 0, archer) << ItemName(drop);
+                if ((weapon->kindFlags & kStaff) == 0) {
+                    EXPECT_NE(elements & kBlows & tags.attack, 0u) << "strikes otherwise: " << ItemName(drop);
+                }
+            }
+            if (const auto* piece = dynamic_cast<const CArmorData*>(FindItem(drop)); piece != nullptr) {
+                ++armour;
+                const bool hard = (c & (e::kMachine | e::kMounted | e::kDragon | e::kBeast)) != 0 ||
+                                  ((c & e::kMatter) != 0 && (c & (e::kSoftBody | e::kMagical)) == 0);
+                if (hard) {
+                    EXPECT_EQ(piece->kindFlags & kClothes, 0u) << "a dress: " << ItemName(drop);
+                }
+                if ((c & (e::kMagical | e::kDivine)) != 0 && (c & (e::kMachine | e::kMounted | e::kMatter)) == 0) {
+                    EXPECT_EQ(piece->kindFlags & kHeavy, 0u) << "plate for a caster: " << ItemName(drop);
+                }
+            }
+        }
+    }
+    EXPECT_GE(weapons, 60);
+    EXPECT_GE(armour, 60);
+}
+
+// The strong leave the great end of their family's materials: the black
+// dragon (a unique of level 50) leaves no young dragon's scale.
+TEST_F(EnemyJobTable, TheStrongLeaveNoYoungMaterials) {
+    constexpr std::int32_t kYoungDragonScale = 702;  // 幼竜の鱗
+    const struct {
+        std::int32_t id;
+        bool young;
+    } cases[] = {
+        {269, false},  // 黒竜: a unique dragon of level 50
+        {232, false},  // 邪眼竜ファフニール: a unique dragon of level 50
+        {186, true},   // ドラゴンパピー: a pup, by its name
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Drops(Enemy(c.id), kYoungDragonScale), c.young) << c.id << " " << Cp932ToUtf8(Enemy(c.id).GetText());
 }
 
 // Every kind that waits on a condition, with the parameters that name what it
