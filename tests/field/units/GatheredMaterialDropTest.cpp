@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "battle/core/ActionFactory.h"
@@ -25,6 +26,8 @@ struct Gathered {
     std::int32_t kindId;    // an ordinary kind met again and again
     std::int32_t material;  // the material it drops every time it falls
 };
+
+void PrintTo(const Gathered& c, std::ostream* os) { *os << "kind " << c.kindId << " drops " << c.material; }
 
 class GatheredMaterialDrop : public ::testing::TestWithParam<Gathered> {
 protected:
