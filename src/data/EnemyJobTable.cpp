@@ -151,11 +151,10 @@
 //   staff for casters, and a sword, lance, axe or mace whose blows its attack
 //   carries; never one made to slay a family its own attack is not made
 //   for); an armour fits its body (heavy for machines, riders and hard
-//   bodies of matter, clothes for casters and the divine that are no beasts,
+//   bodies of matter, clothes for casters and the divine but no beast,
 //   light for the rest). Of the fitting pieces of a base level and sort, a
 //   kind takes the one that went to the fewest kinds so far, the first in id
-//   order among those; a top piece goes to six kinds at most, and when every
-//   fitting one has, the kind takes a fitting piece of base level 3; with
+//   order among those, so the pieces spread over the kinds they fit; with
 //   nothing fitting, any piece of the sort. Then:
 //   * the rows that drop nothing (the resting mushroom, the demon king, both
 //     decoy balloons, the auto bit, the recovery unit and the follower of
@@ -1793,13 +1792,14 @@ bool WeaponFits(std::int32_t item, const EnemyTags& tags) {
 }
 
 // The body armour for a kind's body: heavy armour for machines, riders and
-// hard bodies of matter (shelled reptiles too); clothes for casters and the
-// divine that are no beasts; light armour for the rest (beasts, reptiles, dragons, insects,
-// fighters, the dead).
+// hard bodies of matter (shelled reptiles too); light armour for beasts;
+// clothes for casters and the divine; light armour for the rest (reptiles,
+// dragons, insects, fighters, the dead).
 std::uint32_t ArmourKindFor(const EnemyTags& tags) {
     const bool hardBody = IsFamily(tags, kMatter) && !IsFamily(tags, kSoftBody) && !IsFamily(tags, kMagical);
     if (IsFamily(tags, kMachine) || IsFamily(tags, kMounted) || hardBody) return kHeavyArmour;
-    if (IsCaster(tags) || (IsFamily(tags, kDivine) && !IsFamily(tags, kBeast))) return kClothes;
+    if (IsFamily(tags, kBeast)) return kLightArmour;  // a magical or holy beast wears no robe either
+    if (IsCaster(tags) || IsFamily(tags, kDivine)) return kClothes;
     return kLightArmour;
 }
 bool ArmourFits(std::int32_t item, const EnemyTags& tags) {
@@ -1860,7 +1860,6 @@ private:
     static constexpr std::size_t kTiers = 5;  // equipment base levels 0..4
     static constexpr std::size_t kTopTier = kTiers - 1;
     static constexpr std::int32_t kLevelsPerTier = 12;
-    static constexpr int kTopPieceKinds = 6;  // "a handful" of kinds per top piece
 
     static void NeverMet(EnemyJobDefinition& row, std::int32_t item) {
         row.normalDrop = row.rareDrop = row.specialDrop = item;
@@ -1908,28 +1907,20 @@ private:
     static std::size_t TierOf(std::int32_t level) { return TierIndex(std::clamp(level, 0, 60) / kLevelsPerTier); }
 
     // The tier's weapon or armour that fits the kind and went to the fewest
-    // kinds so far (the first in id order among those). A top piece goes to
-    // a handful of kinds at most: when every fitting one has, a fitting piece
-    // of the tier below. Failing all that, the sort asked for (the other
-    // when the tier has none), fitting or not.
+    // kinds so far (the first in id order among those), so that the pieces
+    // of a tier spread over the kinds they fit; with none fitting, any of the
+    // sort asked for (the other when the tier has none).
     std::int32_t Piece(std::size_t tier, bool weapon, const EnemyTags& tags) {
-        const auto open = [this, tier](std::int32_t id) { return tier != kTopTier || dealt_[id] < kTopPieceKinds; };
-        std::vector<std::int32_t> fits = Fitting(tier, weapon, tags, open);
-        if (fits.empty() && tier == kTopTier) fits = Fitting(tier - 1, weapon, tags, [](std::int32_t) { return true; });
-        const bool weapons = weapon ? !weapons_[tier].empty() : armour_[tier].empty();
-        if (fits.empty()) fits = weapons ? weapons_[tier] : armour_[tier];
+        if ((weapon ? weapons_[tier] : armour_[tier]).empty()) weapon = !weapon;
+        const std::vector<std::int32_t>& pieces = weapon ? weapons_[tier] : armour_[tier];
+        std::vector<std::int32_t> fits;
+        for (const std::int32_t id : pieces)
+            if (weapon ? WeaponFits(id, tags) : ArmourFits(id, tags)) fits.push_back(id);
+        if (fits.empty()) fits = pieces;
         if (fits.empty()) return kNoDrop;
         const auto least = std::ranges::min_element(fits, {}, [this](std::int32_t id) { return dealt_[id]; });
         ++dealt_[*least];
         return *least;
-    }
-
-    template <typename Open>
-    std::vector<std::int32_t> Fitting(std::size_t tier, bool weapon, const EnemyTags& tags, const Open& open) const {
-        std::vector<std::int32_t> fits;
-        for (const std::int32_t id : weapon ? weapons_[tier] : armour_[tier])
-            if ((weapon ? WeaponFits(id, tags) : ArmourFits(id, tags)) && open(id)) fits.push_back(id);
-        return fits;
     }
 
     std::array<std::vector<std::int32_t>, kTiers> weapons_{}, armour_{};
