@@ -118,29 +118,44 @@
 //   to (MaterialsByName: a wolf its fang and fur, a rat its tail, a tomato
 //   its seeds, a chicken its sauté, a moth its powder, the pirates and their
 //   king the wreck's anchor, the volcano's saurus fire scales and lava stone,
-//   each phantom what its job leaves behind); then a dragon of one element
+//   each phantom what its job leaves behind; and every material a recipe
+//   asks for that only a kind met once would leave, from an ordinary kind
+//   its name points to: the demon patrol's chains, the skeletons' mossy
+//   swords, the saurians' fossils, the desert eagle's crimson feathers, the
+//   silver count's crest, the snow rabbit's silver fur, the sun crow's
+//   guiding feather); then a dragon of one element
 //   (a true dragon, no saurian nor dead one, weak to exactly one of fire,
 //   ice, wind and earth) the scale and horn of the element that weakness
 //   opposes (a fire dragon fears ice); then the stone of each magic element
 //   it attacks with; then two of each of its families' materials
 //   (MaterialsByFamily, from the young to the great: the place its level
-//   takes in the family's list, a step or two down by id mod 3 so that kinds
-//   of one level differ), where feathers (the flying list) come from birds
+//   takes in the family's list, for ordinary kinds a step or two down by id
+//   mod 3 so that kinds of one level differ, for the strong a step up), where
+//   feathers (the flying list) come from birds
 //   only, the flying beasts, and fangs and fur (the beast list) from beasts
 //   that are no birds; short of three, a third of its families'; last the
 //   demon realm's own. Its normal, rare and special material are the first
-//   three of that list; every material a recipe asks for is on some kind's
-//   list.
+//   three of that list; every material a recipe asks for is dropped by a
+//   kind a party meets again and again (no unique, no debug row), so no
+//   kind waiting for a material held needs what only it gives.
 // - Equipment is a weapon or an armour of the base level that answers the
 //   kind's level, a fifth of the range each (levels 0-11 base level 0,
 //   12-23 1, 24-35 2, 36-47 3, 48 and up 4), less every piece a hunting
 //   request pays (a prize is won by its hunt). A kind's special drop is a
 //   weapon when it wields one (people, riders, archers, the divine, the
-//   undead, casters, the demons' folk), else an armour; a second piece is
-//   of the other sort. The top base level goes only to the special drop of
-//   the strong (uniques, generals, bosses); their second piece, and every
-//   piece of other kinds from level 48, is of base level 3. The pieces of a
-//   base level and sort are dealt in turn, in id order. Then:
+//   undead, the demons' folk; not casters, whose robe it is), else an
+//   armour; a second piece is of the other sort. The top base level goes
+//   only to the special drop of the strong (uniques, generals, bosses); their
+//   second piece, and every piece of other kinds from level 48, is of base
+//   level 3. A weapon fits the kind's attack (a bow for archers; else a
+//   staff for casters, and a sword, lance, axe or mace whose blows its attack
+//   carries; never one made to slay a family its own attack is not made
+//   for); an armour fits its body (heavy for machines, riders and hard
+//   bodies of matter, clothes for casters and the divine but no beast,
+//   light for the rest). Of the fitting pieces of a base level and sort, a
+//   kind takes the one that went to the fewest kinds so far, the first in id
+//   order among those, so the pieces spread over the kinds they fit; with
+//   nothing fitting, any piece of the sort. Then:
 //   * the rows that drop nothing (the resting mushroom, the demon king, both
 //     decoy balloons, the auto bit, the recovery unit and the follower of
 //     nothing) carry 2048 in all three drops;
@@ -153,13 +168,15 @@
 //     bodies of matter that are no soft body nor a floating or carved thing
 //     2; the dead that were no beasts 1; a blade or a spear that is no
 //     beast's, reptile's or bat's tooth 1; plants, soft bodies, insects and
-//     fish -3): ranked by score, then by level, the first 6 drop a material
+//     fish -3): ranked by score, then by level, the first 6 that carry gear
+//     (CarriesNoGear: plants, soft bodies, insects and fish, water creatures
+//     that are no people, never do, whatever their rank) drop a material
 //     then two pieces, the next 74 two materials and a piece, the rest three
 //     materials (with the typed rows, the design's 6, 75 and 102); of those
 //     whose rare drop is a material, every twentieth from the third in id
 //     order drops its normal material again as its rare drop;
-//   * unique kinds, generals and bosses a material and two pieces of
-//     equipment; every other row three materials.
+//   * unique kinds, generals and bosses that carry gear a material and two
+//     pieces of equipment; every other row three materials.
 // - Special-drop conditions: the never-met ones above; every other row is
 //   dealt one type of kDealtConditions, as many rows each as designed less
 //   the typed rows' own, and only to rows it suits (a theft never on a boss,
@@ -171,10 +188,14 @@
 //   desert and the volcano, ice blocks on the ice field's kinds, a fall on
 //   walkers of the sea and shore regions, the dragon knight's killer on
 //   dragons from level 50, the mimicry on a placed kind, an arm wound on
-//   kinds with an arm (no plant, soft body or fish, nor a floating or carved
-//   thing of matter), and the states the dresser's songs lay on enemies
-//   ("我慢", "怒り") on kinds from her job level 55). Every status a condition
-//   asks for is one a party lays on an enemy. The types that suit fewest
+//   bodies with arms (HasArms: people, riders, the demons' folk, angels,
+//   machines, lizards with blades and walking bodies of matter; no beast,
+//   bird, bat, snake, turtle, dragon, insect, fish, plant or soft body), a
+//   member holding "不撓不屈" (which a party learns), and the states the
+//   dresser's songs lay on enemies ("我慢", "怒り") on kinds from her job
+//   level 55). Every condition names what some party has or does: a status
+//   it lays on an enemy, a job, a skill or an auto skill a member learns or
+//   wears. The types that suit fewest
 //   rows are dealt first, each spread evenly over the rows still open in id
 //   order. Parameters: the killing elements are those it is weak to, else
 //   the first magic element it neither attacks with nor shrugs off; the job
@@ -1055,9 +1076,23 @@ enum class Suits {
     Shore,          // walks where it can be knocked into the water
     Dragon,         // felled by the dragon knight's killer skill, once the knight is about
     Placed,         // stands on the party's side
-    HasArms,        // an arm to wound: no plant, soft body, fish, nor a floating or carved thing of matter
+    HasArms,        // an arm to wound: a body that has arms (HasArms)
     Sung,           // met late enough that the party's singer is about to sing it into a state
 };
+
+// A body with arms to wound: people and riders, the demons' own folk (no
+// family), the angels (the divine that are no beasts), machines, the
+// sword-bearing lizards, and the walking bodies of matter (the rock men and
+// golems, no soft body nor a floating or carved thing). Beasts, birds, bats,
+// snakes and turtles, dragons, insects, fish, plants and soft bodies have
+// paws, wings, fins or nothing of the kind.
+bool HasArms(const EnemyTags& tags) {
+    if (IsFamily(tags, kHuman) || IsFamily(tags, kMounted) || tags.creature == 0 || IsFamily(tags, kMachine)) return true;
+    if (IsFamily(tags, kDivine) && !IsFamily(tags, kBeast)) return true;
+    if (IsFamily(tags, kReptile) && AttacksWith(tags, kSlash)) return true;
+    return IsFamily(tags, kMatter) && !IsFamily(tags, kSoftBody) && !IsFamily(tags, kMagical) &&
+           !IsFamily(tags, kFlying) && !IsFamily(tags, kReptile);
+}
 
 // A special-drop condition type, how many rows carry it, whom it suits and
 // its parameters; kFromRow marks a parameter the row decides.
@@ -1080,6 +1115,9 @@ constexpr std::int32_t kChainCount = 5;
 constexpr std::int32_t kArmWoundStatus = 8, kArmWound = 1 << kArmWoundStatus;
 constexpr std::int32_t kSungStates = 1 << (42 - 32) | 1 << (44 - 32);
 constexpr std::int32_t kSingerJobLevel = 55;
+// The auto skill a member must hold to win a drop from the last generals:
+// "不撓不屈" (112), which a party learns.
+constexpr std::int32_t kUnyielding = 112;
 
 // Every row's special-drop condition type but the never-met ones, as many
 // rows each as designed (the typed rows included).
@@ -1116,7 +1154,7 @@ constexpr DealtCondition kDealtConditions[] = {
     {52, 1, Suits::HasArms, kArmWoundStatus},
     {58, 1, Suits::NotStrong},
     {64, 1, Suits::Placed},
-    {69, 1, Suits::Any, 24},
+    {69, 1, Suits::Any, kUnyielding},
 };
 // The condition types of the typed rows (32, 33, 35, 36, 49, 166, 243, 248,
 // 293, 308, 380), which the deal leaves to them.
@@ -1180,11 +1218,11 @@ const std::vector<NamedMaterials>& MaterialsByName() {
         {{57, 82, 153, 199, 321}, {728, 729, 837}},          // turtles
         {{131}, {859, 818, 725}},                            // the desert tyrant: fossils
         {{319}, {703, 739}},                                 // the volcano's saurus: fire scales, lava stone
-        {{58, 171, 185, 319}, {724, 725}},                   // saurians
+        {{58, 171, 185, 319}, {724, 859, 725}},              // saurians: scales, their fossils
         {{64, 141}, {734, 832}},                             // lizards
         {{44, 159, 295, 296, 297, 298, 299, 300, 301, 302, 303}, {740, 842}},  // zombies
-        {{68}, {817, 742}},                                  // the skeleton knight: its stone sword
-        {{104}, {742, 792}},                                 // the dark skeleton
+        {{68}, {817, 772, 742}},                             // the skeleton knight: its stone sword, its mossy one
+        {{104}, {742, 772, 792}},                            // the dark skeleton: bones, a mossy sword
         {{286}, {772, 817, 742}},                            // the ancient sword saint
         {{69}, {744, 741}},                                  // the ghost wizard
         {{72, 314}, {748, 749}},                             // fish
@@ -1201,7 +1239,7 @@ const std::vector<NamedMaterials>& MaterialsByName() {
         {{91}, {775, 790}},                                  // the coral beast
         {{94}, {693, 735}},                                  // the mounted bandit
         {{95}, {762, 686}},                                  // the grey wolf
-        {{97}, {781, 721}},                                  // the silver count
+        {{97}, {781, 705, 721}},                             // the silver count: silver, a noble's crest
         {{250}, {705, 721}},                                 // the iron baron
         {{173}, {849, 861, 860}},                            // the mithril duke
         {{98, 318}, {782, 704}},                             // gargoyle, red devil
@@ -1209,7 +1247,7 @@ const std::vector<NamedMaterials>& MaterialsByName() {
         {{103, 170}, {795, 812}},                            // mantises
         {{110, 130}, {726, 686}},                            // bears
         {{116}, {797, 798}},                                 // the snowman
-        {{117}, {799, 687}},                                 // the snow rabbit
+        {{117}, {799, 872, 687}},                            // the snow rabbit: its silver-white fur
         {{119}, {802, 803}},                                 // the freeze dragon
         {{180}, {703, 710}},                                 // the red dragon
         {{177}, {850, 851}},                                 // the grand dragon
@@ -1221,7 +1259,7 @@ const std::vector<NamedMaterials>& MaterialsByName() {
         {{123}, {709, 708, 697}},                            // the blood sucker
         {{125}, {810, 714}},                                 // the mangrove
         {{126}, {813, 686}},                                 // the sand wolf
-        {{127}, {719, 813}},                                 // the desert eagle
+        {{127}, {814, 719, 813}},                            // the desert eagle, a bird of fire: crimson feathers
         {{128, 183, 312}, {815, 695}},                       // cactus, agave
         {{129, 193}, {731, 812}},                            // scorpions
         {{132, 133}, {761, 741}},                            // the buried and the dead priest
@@ -1236,6 +1274,7 @@ const std::vector<NamedMaterials>& MaterialsByName() {
         {{62, 66}, {738, 732}},                              // the big kurobo
         {{151}, {834, 835}},                                 // the masterless samurai
         {{152, 332}, {833, 834}},                            // the runaway ninja, the lurker
+        {{162}, {822}},                                      // the demon patrol: the chains it binds captives with
         {{160, 161, 162, 163, 164, 165}, {840, 844, 782}},   // the demon realm
         {{147}, {787, 747}},                                 // the devil worshipper
         {{168, 192}, {847, 846}},                            // centaurs
@@ -1265,7 +1304,7 @@ const std::vector<NamedMaterials>& MaterialsByName() {
         {{320}, {745, 704}},                                 // the obsidian man
         {{327}, {730, 863}},                                 // the astrologer
         {{328}, {760, 806}},                                 // the alchemist
-        {{330}, {864, 688}},                                 // the sun crow
+        {{330}, {865, 864, 688}},                            // the sun crow, the guide of old: its guiding feather
         {{331}, {854, 761}},                                 // the pharaoh's servant
         {{333}, {866, 799}},                                 // the chaos rabbit
         {{334}, {763, 708}},                                 // the wing of the abyss
@@ -1379,6 +1418,20 @@ bool LeavesFamilyMaterials(const EnemyTags& tags, std::int32_t family) {
     return IsFamily(tags, family);
 }
 
+// Where a kind starts in a family's list, young and small to old and great:
+// the place its level takes; ordinary kinds of one level a step or two down
+// by their id, so that they differ; the strong (uniques, generals, bosses) a
+// step up, for they are the old and great of their kind.
+std::int32_t FamilyStart(std::int32_t id, const EnemyTags& tags, std::int32_t size) {
+    const std::int32_t level = std::clamp(tags.level, 0, 60);
+    std::int32_t start = std::min(level * size / 61, size - 2);
+    if (IsStrong(RankOf(id, tags)))
+        ++start;
+    else
+        start -= id % 3;
+    return std::clamp(start, 0, size - 2);
+}
+
 // The materials of a kind, most telling first.
 std::vector<std::int32_t> MaterialsOf(std::int32_t id, const EnemyTags& tags) {
     std::vector<std::int32_t> list;
@@ -1392,12 +1445,10 @@ std::vector<std::int32_t> MaterialsOf(std::int32_t id, const EnemyTags& tags) {
         for (const std::int32_t material : parts->materials) add(material);
     for (const auto& [element, stone] : kElementStones)
         if (AttacksWith(tags, element)) add(stone);
-    const std::int32_t level = std::clamp(tags.level, 0, 60);
     for (const FamilyMaterials& family : MaterialsByFamily()) {
         if (!LeavesFamilyMaterials(tags, family.bit)) continue;
         const auto size = static_cast<std::int32_t>(family.materials.size());
-        // Kinds of one level take neighbouring places, a step or two down by their id.
-        const std::int32_t start = std::clamp(std::min(level * size / 61, size - 2) - id % 3, 0, size - 2);
+        const std::int32_t start = FamilyStart(id, tags, size);
         add(family.materials[static_cast<std::size_t>(start)]);
         add(family.materials[static_cast<std::size_t>(start + 1)]);
     }
@@ -1405,7 +1456,7 @@ std::vector<std::int32_t> MaterialsOf(std::int32_t id, const EnemyTags& tags) {
     for (const FamilyMaterials& family : MaterialsByFamily()) {
         if (list.size() >= 3 || !LeavesFamilyMaterials(tags, family.bit)) continue;
         const auto size = static_cast<std::int32_t>(family.materials.size());
-        const std::int32_t start = std::clamp(std::min(level * size / 61, size - 2) - id % 3, 0, size - 2);
+        const std::int32_t start = FamilyStart(id, tags, size);
         add(family.materials[static_cast<std::size_t>(start + 2 < size ? start + 2 : start - 1)]);
     }
     for (const std::int32_t material : kDemonMaterials) add(material);
@@ -1439,12 +1490,67 @@ std::int32_t GearScore(const EnemyTags& tags) {
     return score;
 }
 
+// Bodies with nothing to carry gear in or on: plants, soft bodies, insects
+// and fish (water creatures that are no people). Whatever their rank, they
+// leave materials only.
+bool CarriesNoGear(const EnemyTags& tags) {
+    return IsFamily(tags, kPlant) || IsFamily(tags, kSoftBody) || IsFamily(tags, kInsect) ||
+           (IsFamily(tags, kAquatic) && !IsFamily(tags, kHuman));
+}
+
 // Whether a kind's first piece is a weapon (people, the divine, the undead,
-// the demons' folk, casters) rather than an armour (bodies of matter,
-// machines, beasts, reptiles and the rest).
+// the demons' folk) rather than an armour (a caster's robe, bodies of
+// matter, machines, beasts, reptiles and the rest).
 bool WieldsWeapons(const EnemyTags& tags) {
+    if (IsCaster(tags)) return false;
     return IsFamily(tags, kHuman) || IsFamily(tags, kMounted) || IsFamily(tags, kDivine) || IsFamily(tags, kUndead) ||
-           IsFamily(tags, kMagical) || IsArcher(tags) || tags.creature == 0;
+           IsArcher(tags) || tags.creature == 0;
+}
+
+// Kinds of weapons and body armour, as their tables mark them.
+constexpr std::uint32_t kBowKind = 0x8, kStaffKind = 0x10;
+constexpr std::uint32_t kHeavyArmour = 0x100, kLightArmour = 0x200, kClothes = 0x400;
+
+const WeaponDef& WeaponDefOf(std::int32_t item) {
+    const auto rows = WeaponRows();
+    return std::ranges::find(rows, item, &WeaponRow::id)->def;
+}
+const ArmorDef& ArmourDefOf(std::int32_t item) {
+    const auto rows = ArmorRows();
+    return std::ranges::find(rows, item, &ArmorRow::id)->def;
+}
+
+// A weapon fits a kind that strikes as it does: a bow for archers; else any
+// staff for casters, and a sword, lance, axe, or staff or mace, whose blows
+// (slash, thrust, blunt) the kind's own attack carries. A blade made to slay a creature
+// family (a dragon-slayer) is no kind's but one whose attack is made for that
+// family too (the demons' blows made for people).
+bool WeaponFits(std::int32_t item, const EnemyTags& tags) {
+    const WeaponDef& def = WeaponDefOf(item);
+    if (def.stages.empty()) return false;
+    const std::uint32_t elements = def.stages.back().elements;
+    const std::uint32_t blows = elements & kPhysicalBits;
+    const std::uint32_t slays = elements & ~kAttackElementBits;  // the families it is made to slay
+    if ((slays & ~tags.attack) != 0) return false;
+    if (IsArcher(tags)) return (def.kindFlags & kBowKind) != 0;
+    if ((def.kindFlags & kBowKind) != 0) return false;
+    if (IsCaster(tags) && (def.kindFlags & kStaffKind) != 0) return true;
+    return (blows & tags.attack) != 0;
+}
+
+// The body armour for a kind's body: heavy armour for machines, riders and
+// hard bodies of matter (shelled reptiles too); light armour for beasts;
+// clothes for casters and the divine; light armour for the rest (reptiles,
+// dragons, insects, fighters, the dead).
+std::uint32_t ArmourKindFor(const EnemyTags& tags) {
+    const bool hardBody = IsFamily(tags, kMatter) && !IsFamily(tags, kSoftBody) && !IsFamily(tags, kMagical);
+    if (IsFamily(tags, kMachine) || IsFamily(tags, kMounted) || hardBody) return kHeavyArmour;
+    if (IsFamily(tags, kBeast)) return kLightArmour;  // a magical or holy beast wears no robe either
+    if (IsCaster(tags) || IsFamily(tags, kDivine)) return kClothes;
+    return kLightArmour;
+}
+bool ArmourFits(std::int32_t item, const EnemyTags& tags) {
+    return (ArmourDefOf(item).kindFlags & ArmourKindFor(tags)) != 0;
 }
 
 // Whether any hunting request pays `item`: a prize is won once, by the hunt.
@@ -1473,10 +1579,18 @@ public:
             const EnemyTags& y = TagsOf(b);
             return std::pair{GearScore(x), x.level} > std::pair{GearScore(y), y.level};
         });
-        for (std::size_t k = 0; k < ordinary.size(); ++k)
-            gearStyles_[ordinary[k]] = k < kOrdinaryTwoPieces ? DropStyle::MaterialTwoEquipment
-                                       : k < kOrdinaryTwoPieces + kOrdinaryOnePiece ? DropStyle::TwoMaterialsEquipment
-                                                                                     : DropStyle::ThreeMaterials;
+        std::size_t carriers = 0;  // kinds so far that carry gear
+        for (const std::int32_t id : ordinary) {
+            DropStyle style = DropStyle::ThreeMaterials;
+            if (!CarriesNoGear(TagsOf(id))) {
+                if (carriers < kOrdinaryTwoPieces)
+                    style = DropStyle::MaterialTwoEquipment;
+                else if (carriers < kOrdinaryTwoPieces + kOrdinaryOnePiece)
+                    style = DropStyle::TwoMaterialsEquipment;
+                ++carriers;
+            }
+            gearStyles_[id] = style;
+        }
     }
 
     void Deal(std::int32_t id, const EnemyTags& tags, EnemyJobDefinition& row) {
@@ -1502,8 +1616,9 @@ private:
     DropStyle StyleOf(std::int32_t id, const EnemyTags& tags, bool& rareRepeatsNormal) {
         rareRepeatsNormal = false;
         if (tags.appearance.type != kAppearOrdinary)
-            return tags.unique || IsBossAppearance(tags.appearance.type) ? DropStyle::MaterialTwoEquipment
-                                                                        : DropStyle::ThreeMaterials;
+            return (tags.unique || IsBossAppearance(tags.appearance.type)) && !CarriesNoGear(tags)
+                       ? DropStyle::MaterialTwoEquipment
+                       : DropStyle::ThreeMaterials;
         const DropStyle style = gearStyles_.at(id);
         if (style != DropStyle::MaterialTwoEquipment) rareRepeatsNormal = materialRare_++ % 20 == 2;
         return style;
@@ -1525,8 +1640,9 @@ private:
         const std::size_t tier = TierOf(tags.level);
         const bool strong = IsStrong(RankOf(id, tags));
         const std::size_t top = tier == kTopTier && !strong ? kTopTier - 1 : tier;
-        row.specialDrop = Piece(top, weapon);
-        if (style == DropStyle::MaterialTwoEquipment) row.rareDrop = Piece(tier == kTopTier ? kTopTier - 1 : tier, !weapon);
+        row.specialDrop = Piece(top, weapon, tags);
+        if (style == DropStyle::MaterialTwoEquipment)
+            row.rareDrop = Piece(tier == kTopTier ? kTopTier - 1 : tier, !weapon, tags);
     }
 
     static std::size_t TierIndex(std::int32_t baseLevel) {
@@ -1537,21 +1653,25 @@ private:
     // range each (0-11, 12-23, 24-35, 36-47, 48 and up).
     static std::size_t TierOf(std::int32_t level) { return TierIndex(std::clamp(level, 0, 60) / kLevelsPerTier); }
 
-    // The tier's weapons or armour dealt in turn; the other kind when the
-    // tier has none of the one asked for.
-    std::int32_t Piece(std::size_t tier, bool weapon) {
-        auto* pieces = weapon ? &weapons_[tier] : &armour_[tier];
-        auto* turn = weapon ? &weaponTurns_[tier] : &armourTurns_[tier];
-        if (pieces->empty()) {
-            pieces = weapon ? &armour_[tier] : &weapons_[tier];
-            turn = weapon ? &armourTurns_[tier] : &weaponTurns_[tier];
-        }
-        if (pieces->empty()) return kNoDrop;
-        return (*pieces)[(*turn)++ % pieces->size()];
+    // The tier's weapon or armour that fits the kind and went to the fewest
+    // kinds so far (the first in id order among those), so that the pieces
+    // of a tier spread over the kinds they fit; with none fitting, any of the
+    // sort asked for (the other when the tier has none).
+    std::int32_t Piece(std::size_t tier, bool weapon, const EnemyTags& tags) {
+        if ((weapon ? weapons_[tier] : armour_[tier]).empty()) weapon = !weapon;
+        const std::vector<std::int32_t>& pieces = weapon ? weapons_[tier] : armour_[tier];
+        std::vector<std::int32_t> fits;
+        for (const std::int32_t id : pieces)
+            if (weapon ? WeaponFits(id, tags) : ArmourFits(id, tags)) fits.push_back(id);
+        if (fits.empty()) fits = pieces;
+        if (fits.empty()) return kNoDrop;
+        const auto least = std::ranges::min_element(fits, {}, [this](std::int32_t id) { return dealt_[id]; });
+        ++dealt_[*least];
+        return *least;
     }
 
     std::array<std::vector<std::int32_t>, kTiers> weapons_{}, armour_{};
-    std::array<std::size_t, kTiers> weaponTurns_{}, armourTurns_{};
+    std::map<std::int32_t, int> dealt_;  // how many kinds each piece went to so far
     std::map<std::int32_t, DropStyle> gearStyles_;
     int materialRare_ = 0;  // ordinary kinds so far whose rare drop is a material
 };
@@ -1627,10 +1747,7 @@ private:
                    !IsStrong(rank);
         case Suits::Dragon: return IsFamily(tags, kDragon) && tags.level >= kDragonKnightLevel;
         case Suits::Placed: return tags.appearance.type == kAppearPlaced;
-        case Suits::HasArms:
-            return !IsFamily(tags, kPlant) && !IsFamily(tags, kSoftBody) &&
-                   !(IsFamily(tags, kAquatic) && !IsFamily(tags, kHuman)) &&
-                   !(IsFamily(tags, kMatter) && (IsFamily(tags, kMagical) || IsFamily(tags, kFlying)));
+        case Suits::HasArms: return HasArms(tags);
         case Suits::Sung: return tags.level >= kSingerJobLevel;
         }
         return false;

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 #include <array>
+#include <functional>
+#include <string_view>
 #include <set>
 #include <span>
 
@@ -28,6 +30,7 @@
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/RareInfoData.h"
 #include "game/catalogue/TacticsData.h"
+#include "platform/Cp932.h"
 #include "support/CatalogueFixture.h"
 
 namespace qm {
@@ -621,7 +624,31 @@ TEST_F(EnemyJobTable, MaterialsComeFromTheCreatureNamed) {
     }
 }
 
-// Every material that some recipe asks for can be won from some enemy.
+// A kind a party meets again and again: no unique (a hunt target, a boss or
+// a general falls once), met where regions list it, on no condition of its
+// own (the debug scarecrow waits on one that never holds).
+bool MetAgainAndAgain(const CEnemyJobData& enemy) {
+    const std::int32_t type = enemy.appearance.type;
+    return enemy.uniqueNumber < 0 && !enemy.regions.empty() &&
+           (type == kAppearOrdinary || type == kAppearAlways || type == kAppearPlaced);
+}
+
+// The kinds met again and again that drop `item`.
+std::vector<std::int32_t> RepeatableDroppers(std::int32_t item) {
+    std::vector<std::int32_t> kinds;
+    for (const CEnemyJobData* enemy : Rows())
+        if (MetAgainAndAgain(*enemy) && Drops(*enemy, item)) kinds.push_back(enemy->id);
+    return kinds;
+}
+
+std::string ItemName(std::int32_t item) {
+    const CItemData* found = FindItem(item);
+    return found != nullptr ? Cp932ToUtf8(found->GetText()) : std::string("?");
+}
+
+// Every material that some recipe asks for can be gathered: some kind a
+// party meets again and again drops it, for a recipe asks for tens of one
+// material over its stages.
 TEST_F(EnemyJobTable, EveryMaterialARecipeNeedsDropsSomewhere) {
     std::set<std::int32_t> materials;
     for (const MaterialRow& row : MaterialRows())
@@ -639,10 +666,71 @@ TEST_F(EnemyJobTable, EveryMaterialARecipeNeedsDropsSomewhere) {
     for (const CUseItemData& useItem : g_UseItemTable) need(useItem.recipe);
     ASSERT_GT(needed.size(), 150u);
     for (const std::int32_t item : {689, 696, 712}) EXPECT_EQ(needed.count(item), 1u) << item;
-    for (const std::int32_t item : needed) {
-        const bool dropped = std::ranges::any_of(Rows(), [item](const CEnemyJobData* enemy) { return Drops(*enemy, item); });
-        EXPECT_TRUE(dropped) << item << " " << FindItem(item)->GetText();
+    for (const std::int32_t item : needed)
+        EXPECT_FALSE(RepeatableDroppers(item).empty()) << item << " " << ItemName(item) << " drops from no kind met again";
+}
+
+// What the kinds met again and again stand for: the scarecrow of the debug
+// map, a hunt target, a general and the demon king are no such kind; the
+// first field's slime and the demon patrol are.
+TEST_F(EnemyJobTable, KindsMetAgainAndAgain) {
+    const struct {
+        std::int32_t id;
+        bool again;
+    } cases[] = {
+        {308, false},  // ■デバッグかかし: waits on a condition that never holds
+        {286, false},  // 太古の剣聖: a hunt target
+        {49, false},   // 第六魔将軍マーモムンド: a general
+        {166, false},  // 魔王
+        {32, true},    // ブルースライム
+        {162, true},   // デモンズパトロール
+    };
+    for (const auto& c : cases) EXPECT_EQ(MetAgainAndAgain(Enemy(c.id)), c.again) << c.id;
+}
+
+// The materials a recipe asks for whose only droppers were met once (or
+// never), each from the ordinary kind its name points to.
+TEST_F(EnemyJobTable, MaterialsOfOneTimeKindsAlsoDropFromKindsMetAgain) {
+    const struct {
+        std::int32_t material, kind;
+    } cases[] = {
+        {822, 162},  // 束縛の鎖 from デモンズパトロール, who takes captives
+        {772, 68},   // 苔むした剣 from スケルトンナイト
+        {772, 104},  // and from ダークスケルトン
+        {872, 117},  // 白銀の毛皮 from 雪うさぎ
+        {865, 330},  // 導きの羽 from ヤタガラス, the guiding crow
+        {705, 97},   // 男爵の紋章 from 銀の伯爵, a noble
+        {859, 58},   // 赤茶けた化石 from グリーンサウルス, a saurian
+        {814, 127},  // 紅蓮の羽 from デザートイーグル, a bird of fire
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(Drops(Enemy(c.kind), c.material)) << c.kind << " " << ItemName(c.material);
+        EXPECT_TRUE(MetAgainAndAgain(Enemy(c.kind))) << c.kind;
     }
+}
+
+// Whether a party can come by `item` without the kind `waiting`: some other
+// kind met again and again drops it, or the smith makes it.
+bool HadWithout(std::int32_t item, std::int32_t waiting) {
+    const std::vector<std::int32_t> droppers = RepeatableDroppers(item);
+    if (std::ranges::any_of(droppers, [waiting](std::int32_t id) { return id != waiting; })) return true;
+    const auto* made = dynamic_cast<const CCreateItemData*>(FindItem(item));
+    return made != nullptr && made->uncraftable == 0 && !made->recipe.empty();
+}
+
+// No kind that waits for an item held or worn needs what only it gives: 朱雀
+// waits for five 紅蓮の羽, which only it dropped, so its hunt never opened.
+TEST_F(EnemyJobTable, NoWaitingKindNeedsWhatOnlyItGives) {
+    constexpr std::int32_t kHolding = 12, kWearing = 28;
+    int waiting = 0;
+    for (const CEnemyJobData* enemy : Rows()) {
+        const SpecialCondition& a = enemy->appearance;
+        if (a.type != kHolding && a.type != kWearing) continue;
+        ++waiting;
+        EXPECT_TRUE(HadWithout(a.first, enemy->id))
+            << enemy->id << " " << Cp932ToUtf8(enemy->GetText()) << " waits for " << ItemName(a.first);
+    }
+    EXPECT_EQ(waiting, 10 + 2);  // the design's ten holders, and two who wait for gear worn
 }
 
 // Equipment drops follow the kind's level: early kinds drop early pieces, the
@@ -695,8 +783,8 @@ TEST_F(EnemyJobTable, MaterialsVaryAmongKindsOfOneLevel) {
     EXPECT_GE(materialsByLevel[55].size(), 30u);
 }
 
-// Whether a skill some member's job learns, by a job open at `level`, lays
-// `status` on the enemy side.
+// Whether a skill some member's job learns, by a job open at `level`, or a
+// usable item's action lays `status` on the enemy side.
 bool APartyLays(std::int32_t status, std::int32_t level) {
     const auto lays = [status](const CComSkillData& skill) {
         if ((skill.targetRule & CComSkillData::kSideBits) != CComSkillData::kSideEnemies) return false;
@@ -717,7 +805,10 @@ bool APartyLays(std::int32_t status, std::int32_t level) {
                 lays(g_ComSkillTable[static_cast<std::size_t>(entry.skillId)]))
                 return true;
     }
-    return false;
+    return std::ranges::any_of(g_UseItemTable, [&lays](const CUseItemData& item) {
+        return item.action >= 0 && item.action < kComSkillCount &&
+               lays(g_ComSkillTable[static_cast<std::size_t>(item.action)]);
+    });
 }
 
 // A special drop won by defeating a kind under a status, or by laying one on
@@ -740,17 +831,120 @@ TEST_F(EnemyJobTable, StatusConditionsAskForStatusesAPartyLays) {
             << enemy->id << " type " << d.type << " mask " << d.first;
     }
     EXPECT_EQ(conditions, 27 + 4 + 1);
-    // An arm to wound: no plant, soft body or fish, nor a floating or carved
-    // thing of matter (the obelisks, the lamp), is asked for "腕負傷" (status 8).
-    namespace e = qm::elements;
+}
+
+// "腕負傷" (status 8) is asked for only on a body with arms: no wolf, hawk,
+// 麒麟, turtle or bat among them. The kinds asked for it, read one by one by
+// name against their bodies: fighters, knights and riders, the dead who were
+// people, angels, machines, lizards with blades and golems.
+TEST_F(EnemyJobTable, AnArmWoundIsAskedOnlyOfABodyWithArms) {
+    const std::set<std::int32_t> armed = {46, 65, 85, 99, 133, 143, 149, 159, 168, 191, 202, 226, 237, 247,
+                                          259, 270, 277, 291, 298, 304, 308, 323, 340, 351, 358, 363, 368, 373};
+    std::set<std::int32_t> asked;
     for (const CEnemyJobData* enemy : Rows()) {
         const SpecialCondition& d = enemy->specialDropCondition;
-        if (!((d.type == 49 && (d.first & 0x100) != 0) || (d.type == 52 && d.first == 8))) continue;
-        const std::uint32_t c = EnemyJobTags()[static_cast<std::size_t>(enemy->id - kFirstEnemyId)].creature;
-        const bool armless = (c & (e::kPlant | e::kSoftBody)) != 0 ||
-                             ((c & e::kAquatic) != 0 && (c & e::kHuman) == 0) ||
-                             ((c & e::kMatter) != 0 && (c & (e::kMagical | e::kFlying)) != 0);
-        EXPECT_FALSE(armless) << enemy->id << " has no arm to wound";
+        if ((d.type == 49 && (d.first & 0x100) != 0) || (d.type == 52 && d.first == 8)) asked.insert(enemy->id);
+    }
+    for (const std::int32_t id : asked)
+        EXPECT_EQ(armed.count(id), 1u) << id << " " << Cp932ToUtf8(Enemy(id).GetText()) << " has no arm to wound";
+    // おおかみ, ゴールデンホーク, 麒麟, 山亀, おおこうもり, 灰色狼, 千年亀, ロック鳥
+    for (const std::int32_t id : {33, 188, 238, 57, 47, 95, 153, 189}) EXPECT_EQ(asked.count(id), 0u) << id;
+}
+
+// Whether some job learns a command skill `fits` accepts, or (auto skills)
+// learns or wears auto skill `autoSkill`.
+bool AJobLearns(const std::function<bool(std::int32_t)>& fits) {
+    return std::ranges::any_of(g_PlayerJobTable, [&fits](const CPlayerJobData& job) {
+        return std::ranges::any_of(job.skills, [&fits](const JobSkillEntry& entry) { return fits(entry.skillId); });
+    });
+}
+bool APartyHoldsAutoSkill(std::int32_t autoSkill) {
+    if (AJobLearns([autoSkill](std::int32_t id) { return id == kFirstAutoSkillId + autoSkill; })) return true;
+    const auto grants = [autoSkill](const CEquipmentData& item) {
+        return std::ranges::any_of(item.attributes, [autoSkill](const ItemAttribute& a) {
+            return a.key == 256 && a.amount == autoSkill;
+        });
+    };
+    return std::ranges::any_of(g_WeaponTable, grants) || std::ranges::any_of(g_ArmorTable, grants) ||
+           std::ranges::any_of(g_AccessoryTable, grants);
+}
+bool AJobLearnsSkillNamed(std::string_view part) {
+    return AJobLearns([part](std::int32_t id) {
+        return id >= 0 && id < kComSkillCount &&
+               std::string_view(g_ComSkillTable[static_cast<std::size_t>(id)].GetText()).find(part) !=
+                   std::string_view::npos;
+    });
+}
+// A weapon a member can wield strikes with one of `elements`.
+bool AWeaponStrikesWith(std::uint32_t elements) {
+    return std::ranges::any_of(g_WeaponTable, [elements](const CWeaponData& weapon) {
+        return std::ranges::any_of(weapon.stageElements, [elements](std::uint32_t e) { return (e & elements) != 0; });
+    });
+}
+
+// Every special drop a kind offers can be won by some party: what a
+// condition names (a job, a skill, an auto skill, a status, an element, the
+// kind's own moves, its MP, its numbers) is something a party has or a kind
+// does; the conditions that name nothing (a first kill, a month, the night,
+// a chance, a blow's size) hold for any party. A type not listed fails, so a
+// new one is looked at.
+TEST_F(EnemyJobTable, EverySpecialDropConditionIsOneAPartyCanMeet) {
+    constexpr std::int32_t kStone = 10;
+    constexpr std::int32_t kEndlessRebirth = 195;
+    constexpr std::int32_t kMagicKind = 0x2;
+    for (const CEnemyJobData* enemy : Rows()) {
+        const SpecialCondition& d = enemy->specialDropCondition;
+        if (d.type == 1 || enemy->specialDrop == kNoDrop) continue;  // nothing to win
+        SCOPED_TRACE(testing::Message() << enemy->id << " " << Cp932ToUtf8(enemy->GetText()) << " type " << d.type
+                                        << " (" << d.first << ", " << d.second << ")");
+        const std::int32_t level = enemy->recommendedLevel;
+        switch (d.type) {
+        case 17: {  // a job in the party: a job a member can hold
+            for (const std::int32_t job : {d.first, d.second})
+                if (job != 0 || d.first == 0) {
+                    ASSERT_GE(job, 0);
+                    ASSERT_LT(static_cast<std::size_t>(job), g_PlayerJobTable.size());
+                    EXPECT_FALSE(std::string_view(g_PlayerJobTable[static_cast<std::size_t>(job)].GetText()).empty());
+                }
+            break;
+        }
+        case 39: EXPECT_TRUE(AJobLearnsSkillNamed("盗")); break;  // felled by a theft
+        case 40: EXPECT_TRUE(APartyLays(kStone, level)); break;   // petrified
+        case 42: EXPECT_TRUE(AWeaponStrikesWith(static_cast<std::uint32_t>(d.first))); break;  // the finishing element
+        case 46:  // the finishing kind of action: magic is cast by some job
+            EXPECT_EQ(d.first, kMagicKind);
+            EXPECT_TRUE(AJobLearns([](std::int32_t id) {
+                return id >= 0 && id < kComSkillCount &&
+                       (g_ComSkillTable[static_cast<std::size_t>(id)].skillClass & kMagicKind) != 0;
+            }));
+            break;
+        case 47: EXPECT_TRUE(AJobLearns([&d](std::int32_t id) { return id == d.first; })); break;  // the killing skill
+        case 49:
+        case 51: {  // defeated under a status
+            bool some = false;
+            for (std::int32_t bit = 0; bit < 32; ++bit)
+                if ((d.first >> bit & 1) != 0) some = some || APartyLays((d.type == 51 ? 32 : 0) + bit, level);
+            EXPECT_TRUE(some);
+            break;
+        }
+        case 52: EXPECT_TRUE(APartyLays(d.first, level)); break;  // a status laid once
+        case 10:  // a chain of its own kind, and the hundredth of its kind: met again and
+        case 60:  // again, or reborn where it falls ("永遠の輪廻", the phoenix as designed)
+            EXPECT_TRUE(MetAgainAndAgain(*enemy) || HoldsAutoSkill(*enemy, kEndlessRebirth));
+            break;
+        case 61: EXPECT_GT(enemy->maxMp, 0); break;  // an MP share: it has MP
+        case 62:
+        case 63: {  // a move it makes, or is kept from making: one of its tactics
+            const CTacticsSet& set = enemy->tactics;
+            EXPECT_TRUE(std::ranges::any_of(set.slots, [&d](const auto& slot) { return slot.enabled && slot.action == d.first; }));
+            break;
+        }
+        case 69: EXPECT_TRUE(APartyHoldsAutoSkill(d.first)); break;  // an auto skill a member holds
+        case 0: case 8: case 29: case 41: case 43: case 53: case 54: case 55: case 56: case 57: case 58:
+        case 59: case 64: case 65: case 66: case 67: case 68: case 70:
+            break;  // name nothing a party must have
+        default: ADD_FAILURE() << "a condition type no party was checked against";
+        }
     }
 }
 
@@ -772,7 +966,7 @@ TEST_F(EnemyJobTable, NoKindDropsAHuntPrize) {
 }
 
 // Gear drops from those who carry it: the armed kinds drop a piece, the
-// plants, soft bodies and insects none; and the few pieces of the top base
+// plants, soft bodies, insects and fish none; and the few pieces of the top base
 // level are each dropped by a handful of kinds, not by eight or nine.
 TEST_F(EnemyJobTable, GearDropsFromTheArmedAndTheTopPiecesAreSpread) {
     const auto dropsGear = [](const CEnemyJobData& enemy) {
@@ -784,12 +978,19 @@ TEST_F(EnemyJobTable, GearDropsFromTheArmedAndTheTopPiecesAreSpread) {
     for (const std::int32_t id : {81, 151, 152, 305, 306, 198, 192, 80, 94, 64, 337}) EXPECT_TRUE(dropsGear(Enemy(id))) << id;
     // アサルトフィッシュ, シーバード, ファイナルトマト, 地獄ねずみ, 火鼠, 暴れ馬, 家ねずみ, おおこうもり
     for (const std::int32_t id : {72, 74, 182, 205, 317, 38, 40, 47}) EXPECT_FALSE(dropsGear(Enemy(id))) << id;
-    const std::uint32_t gearless = qm::elements::kPlant | qm::elements::kSoftBody | qm::elements::kInsect;
+    // Plants, soft bodies, insects and fish (water creatures that are no
+    // people) have nothing to carry gear in, whatever their rank.
+    namespace e = qm::elements;
+    const auto gearless = [](std::uint32_t creature) {
+        return (creature & (e::kPlant | e::kSoftBody | e::kInsect)) != 0 ||
+               ((creature & e::kAquatic) != 0 && (creature & e::kHuman) == 0);
+    };
+    const std::set<std::int32_t> typed = {32, 33, 35, 36, 49, 166, 243, 248, 293, 308, 380};  // as designed
     std::map<std::int32_t, int> topPieces;
     for (const CEnemyJobData* enemy : Rows()) {
         const EnemyTags& tags = EnemyJobTags()[static_cast<std::size_t>(enemy->id - kFirstEnemyId)];
-        if (enemy->appearance.type == kAppearOrdinary && (tags.creature & gearless) != 0) {
-            EXPECT_FALSE(dropsGear(*enemy)) << enemy->id;
+        if (gearless(tags.creature) && typed.count(enemy->id) == 0) {
+            EXPECT_FALSE(dropsGear(*enemy)) << enemy->id << " " << Cp932ToUtf8(enemy->GetText());
         }
         for (const std::int32_t drop : {enemy->rareDrop, enemy->specialDrop}) {
             const auto* piece = drop >= 0 && drop < 320 ? dynamic_cast<const CCreateItemData*>(FindItem(drop)) : nullptr;
@@ -798,6 +999,68 @@ TEST_F(EnemyJobTable, GearDropsFromTheArmedAndTheTopPiecesAreSpread) {
     }
     ASSERT_GE(topPieces.size(), 8u);
     for (const auto& [piece, kinds] : topPieces) EXPECT_LE(kinds, 6) << piece;
+}
+
+// The piece a kind drops fits it: a weapon of the blows its attack carries
+// (a bow for an archer), never one made to slay a family its own blows are
+// not made for; an armour for its body, so no machine, rider, dragon, beast
+// or hard body of matter leaves a dress or a robe, and no caster a suit of
+// plate. Named cases: the machines drop no furisode, the dragons no
+// showgirl's dress, the drowned body no dragon-slayer.
+TEST_F(EnemyJobTable, PiecesFitTheKindsAttackAndBody) {
+    namespace e = qm::elements;
+    constexpr std::uint32_t kBow = 0x8, kStaff = 0x10, kHeavy = 0x100, kClothes = 0x400;
+    constexpr std::uint32_t kBlows = e::kSlash | e::kPierce | e::kBlunt;
+    constexpr std::uint32_t kFamilies = 0x0ffff000;
+    const std::set<std::int32_t> typed = {32, 33, 35, 36, 49, 166, 243, 248, 293, 308, 380};  // as designed
+    int weapons = 0, armour = 0;
+    for (const CEnemyJobData* enemy : Rows()) {
+        if (typed.count(enemy->id) != 0) continue;
+        const EnemyTags& tags = EnemyJobTags()[static_cast<std::size_t>(enemy->id - kFirstEnemyId)];
+        const std::uint32_t c = tags.creature;
+        SCOPED_TRACE(testing::Message() << enemy->id << " " << Cp932ToUtf8(enemy->GetText()));
+        for (const std::int32_t drop : {enemy->rareDrop, enemy->specialDrop}) {
+            if (const auto* weapon = dynamic_cast<const CWeaponData*>(FindItem(drop)); weapon != nullptr && drop < 224) {
+                ++weapons;
+                const std::uint32_t elements = weapon->stageElements[0];
+                EXPECT_EQ(elements & kFamilies & ~tags.attack, 0u) << "slays a family: " << ItemName(drop);
+                const bool archer = (tags.attack & e::kFlying) != 0;
+                EXPECT_EQ((weapon->kindFlags & kBow) != 0, archer) << ItemName(drop);
+                if ((weapon->kindFlags & kStaff) == 0) {
+                    EXPECT_NE(elements & kBlows & tags.attack, 0u) << "strikes otherwise: " << ItemName(drop);
+                }
+            }
+            if (const auto* piece = dynamic_cast<const CArmorData*>(FindItem(drop)); piece != nullptr) {
+                ++armour;
+                const bool hard = (c & (e::kMachine | e::kMounted | e::kDragon | e::kBeast)) != 0 ||
+                                  ((c & e::kMatter) != 0 && (c & (e::kSoftBody | e::kMagical)) == 0);
+                if (hard) {
+                    EXPECT_EQ(piece->kindFlags & kClothes, 0u) << "a dress: " << ItemName(drop);
+                }
+                if ((c & (e::kMagical | e::kDivine)) != 0 && (c & (e::kMachine | e::kMounted | e::kMatter)) == 0) {
+                    EXPECT_EQ(piece->kindFlags & kHeavy, 0u) << "plate for a caster: " << ItemName(drop);
+                }
+            }
+        }
+    }
+    EXPECT_GE(weapons, 60);
+    EXPECT_GE(armour, 60);
+}
+
+// The strong leave the great end of their family's materials: the black
+// dragon (a unique of level 50) leaves no young dragon's scale.
+TEST_F(EnemyJobTable, TheStrongLeaveNoYoungMaterials) {
+    constexpr std::int32_t kYoungDragonScale = 702;  // 幼竜の鱗
+    const struct {
+        std::int32_t id;
+        bool young;
+    } cases[] = {
+        {269, false},  // 黒竜: a unique dragon of level 50
+        {232, false},  // 邪眼竜ファフニール: a unique dragon of level 50
+        {186, true},   // ドラゴンパピー: a pup, by its name
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Drops(Enemy(c.id), kYoungDragonScale), c.young) << c.id << " " << Cp932ToUtf8(Enemy(c.id).GetText());
 }
 
 // Every kind that waits on a condition, with the parameters that name what it

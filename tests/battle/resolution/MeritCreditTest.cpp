@@ -18,6 +18,7 @@
 #include "support/CatalogueFixture.h"
 #include "support/GameHarness.h"
 #include "support/SampleMapFiles.h"
+#include "ui/MenuData.h"
 
 namespace qm {
 namespace {
@@ -131,6 +132,7 @@ TEST_F(MeritCreditTest, ABossKindFallingAgainCreditsAMemberWhoJoinedSince) {
     constexpr std::int32_t kBoss = 184;
     constexpr std::int32_t kBossAchievement = 201;
     constexpr std::int32_t kBossPoints = 30000;
+    constexpr int kCancelKey = 0x2C;  // Z
     ASSERT_TRUE(test::WriteSampleMapFiles(5));
     ASSERT_GE(g_EnemyJobTable[kBoss].uniqueNumber, 0) << "a boss";
     // Past the level achievements the fall's experience could reach (but 99).
@@ -147,6 +149,13 @@ TEST_F(MeritCreditTest, ABossKindFallingAgainCreditsAMemberWhoJoinedSince) {
         boss->enemy.hp.Set(0);
         for (int i = 0; i < 120 && boss->IsPresent(); ++i) game.Frame();
         ASSERT_FALSE(boss->IsPresent()) << "it fell";
+        // A find won on the first fall brings its notice, which the player
+        // closes (the cancel key) before the game goes on.
+        for (int i = 0; i < 10 && g_MenuRoot.next != nullptr; ++i) {
+            game.Tap(kCancelKey);
+            game.Frames(40);
+        }
+        ASSERT_EQ(g_MenuRoot.next, nullptr) << "the notice closed";
     };
     defeat();
     ASSERT_TRUE(g_GameRecord.achievements.contains(kBossAchievement));
