@@ -474,8 +474,10 @@ TEST_F(PlayerJobTable, DeathByALearnedSkillRollsOnTheUsersSpentMp) {
 // an area costs MP at every level ("ブラックアウト", a sure blind on every
 // enemy within 10 to 20, cost nothing beside "夜の帳"'s 6 MP for radius 2;
 // "スポットライト" and "高笑い", taunts over an area, nothing beside
-// "大声"'s 2).
+// "大声"'s 2). "大声", the cheapest area ailment the design gives, sets the
+// floor: 2 MP, never less.
 TEST_F(PlayerJobTable, AnAilmentOverAnAreaIsNeverFree) {
+    constexpr std::int32_t kShoutMp = 2;
     for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
         if (!IsJobRow(row)) continue;
         SCOPED_TRACE(testing::Message() << "job " << Cp932ToUtf8(Job(row).GetText()));
@@ -484,7 +486,7 @@ TEST_F(PlayerJobTable, AnAilmentOverAnAreaIsNeverFree) {
                 const CComSkillLevel& l = skill->levels[static_cast<std::size_t>(level)];
                 if (l.areaSize <= 0 || l.areaShape > 1 || !std::ranges::any_of(LaidStatuses(l), IsAilment))
                     continue;
-                EXPECT_GT(l.mpCost, 0) << "skill " << skill->id << " " << Cp932ToUtf8(skill->GetText())
+                EXPECT_GE(l.mpCost, kShoutMp) << "skill " << skill->id << " " << Cp932ToUtf8(skill->GetText())
                                        << " level " << level + 1;
             }
         }
