@@ -496,9 +496,15 @@ TEST_F(PlayerJobTable, AnAilmentOverAnAreaIsNeverFree) {
 // Every auto skill a member learns does something for its job: those that
 // work through MP or 魔力 ("MPアップ", "魔力アップ", "魔力の刃") only for a
 // job with MP, and a job whose techniques cost HP learns "強制廃熱機構", which
-// takes a third off those costs.
+// takes a third off those costs. Those that work on a pet, "属性ペット" (the
+// pet strikes with its keeper's element) and "追加効果ペット" (the pet's blows
+// lay their status more often), only for a job with creatures at its side:
+// the farmer's chicken and cattle, the octopus mage, the dragon knight's
+// dragon (on an archer they did nothing).
 TEST_F(PlayerJobTable, EveryLearnedAutoSkillDoesSomethingForTheJob) {
     constexpr std::int32_t kMagicWorkers[] = {kFirstAutoSkill + 1, kFirstAutoSkill + 3, kFirstAutoSkill + 49};
+    constexpr std::int32_t kPetWorkers[] = {kFirstAutoSkill + 42, kFirstAutoSkill + 43};
+    const std::set<std::string_view> withCreatures = {"農家", "タコ魔術師", "竜騎士"};
     constexpr std::int32_t kForcedCooling = kFirstAutoSkill + 124;
     constexpr std::uint64_t kHpCost = std::uint64_t{1} << 32;
     for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
@@ -511,6 +517,11 @@ TEST_F(PlayerJobTable, EveryLearnedAutoSkillDoesSomethingForTheJob) {
         for (const std::int32_t id : kMagicWorkers) {
             if (job.baseMp == 0) {
                 EXPECT_FALSE(learns(id)) << Cp932ToUtf8(SkillName(id)) << " without MP";
+            }
+        }
+        for (const std::int32_t id : kPetWorkers) {
+            if (!withCreatures.contains(job.GetText())) {  // both in CP932
+                EXPECT_FALSE(learns(id)) << Cp932ToUtf8(SkillName(id)) << " without a creature";
             }
         }
         const std::vector<const CComSkillData*> skills = LearnedCommandSkills(job);
