@@ -587,5 +587,34 @@ TEST_F(PlayerJobTable, WhoMayHoldAJob) {
     }
 }
 
+// ---- What a member starts works where it lands --------------------------------
+
+// The statuses only the party's units read: "装備変更×" bars a member's
+// equipment menu and "作戦変更×" its tactics editor; an enemy has neither,
+// so on an enemy they do nothing.
+constexpr std::int32_t kReadOnlyByTheParty[] = {64, 65};
+
+// Nothing a member starts lays on the enemies' side a status only the party
+// reads (the dresser's "服飾の啓蒙" barred enemies from changing equipment
+// they never change).
+TEST_F(PlayerJobTable, NothingAMemberStartsLaysOnEnemiesAStatusOnlyThePartyReads) {
+    constexpr std::uint64_t kFriendAndFoe = 0x80000;
+    for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
+        if (!IsJobRow(row)) continue;
+        SCOPED_TRACE(testing::Message() << "job " << Cp932ToUtf8(Job(row).GetText()));
+        for (const Startable& s : StartableSkills(row)) {
+            const CComSkillData& skill = *s.skill;
+            const bool onEnemies = (skill.targetRule & CComSkillData::kSideBits) == CComSkillData::kSideEnemies ||
+                                   (skill.effectMask & kFriendAndFoe) != 0;
+            if (!onEnemies) continue;
+            for (std::int32_t level = 0; level < skill.levelCount; ++level)
+                for (const std::int32_t status : LaidStatuses(skill.levels[static_cast<std::size_t>(level)]))
+                    EXPECT_FALSE(std::ranges::find(kReadOnlyByTheParty, status) != std::end(kReadOnlyByTheParty))
+                        << Named(s) << " lays "
+                        << Cp932ToUtf8(g_StatusTable[static_cast<std::size_t>(status)].GetText()) << " on enemies";
+        }
+    }
+}
+
 }  // namespace player_job_table_test
 }  // namespace qm
