@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -612,6 +613,63 @@ TEST_F(PlayerJobTable, NothingAMemberStartsLaysOnEnemiesAStatusOnlyThePartyReads
                     EXPECT_FALSE(std::ranges::find(kReadOnlyByTheParty, status) != std::end(kReadOnlyByTheParty))
                         << Named(s) << " lays "
                         << Cp932ToUtf8(g_StatusTable[static_cast<std::size_t>(status)].GetText()) << " on enemies";
+        }
+    }
+}
+
+// Each job's HP at level 60, as the design gives them (rows 25 to 31 unused).
+constexpr std::array<std::int32_t, 25> kHpAtLevel60 = {7500, 5700, 5800, 5500, 7000, 8400, 5800, 6800, 5000,
+                                                       7000, 7200, 5900, 4500, 11000, 5600, 4800, 8500, 4200,
+                                                       5900, 5200, 5700, 5400, 6600, 4000, 5000};
+
+// The level a weapon's skill is started at, for a startable skill given by
+// weapon `from` ("weapon ID NAME").
+std::int32_t WeaponSkillLevel(const std::string& from) {
+    const auto id = static_cast<std::size_t>(std::stoi(from.substr(std::string_view("weapon ").size())));
+    return g_WeaponTable[id].weaponSkillLevel;
+}
+
+// Whatever a member starts costs what a member of its job can pay, at the
+// level it is started at (a weapon's skill at the weapon's level, an item's
+// action at its one level, a learned skill at each level): MP within the
+// job's MP (30 percent more below "MPアップ", as the learned spells that sit
+// there; a job without MP starts no skill that costs MP, and its weapon's
+// skill simply waits), and a flat HP cost below the job's HP at level 60, the
+// most a member of the job ever has (the burning axe offered "オーバーヒート",
+// 9999 HP, to every job that wears axes: the cost takes all but the last
+// point and the blow hits for the share paid). Only a job's own line may hold such
+// a last resort: the mobile suit's designed "オーバーヒート" is its own.
+TEST_F(PlayerJobTable, WhatAMemberStartsCostsWhatItsJobCanPay) {
+    constexpr std::uint64_t kHpCost = std::uint64_t{1} << 32;
+    constexpr std::int32_t kFlat = 0;
+    for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
+        // The placeholder job (29) and the picture test (31) are no member's.
+        if (row >= kHpAtLevel60.size()) continue;
+        const CPlayerJobData& job = Job(row);
+        SCOPED_TRACE(testing::Message() << "job " << Cp932ToUtf8(job.GetText()));
+        const std::int32_t mostMp = job.baseMp * 130 / 100;
+        const std::int32_t mostHp = kHpAtLevel60[row];
+        for (const Startable& s : StartableSkills(row)) {
+            const CComSkillData& skill = *s.skill;
+            std::vector<std::int32_t> levels;
+            if (s.from.starts_with("weapon")) {
+                levels.push_back(WeaponSkillLevel(s.from) - 1);
+            } else if (s.from.starts_with("item")) {
+                levels.push_back(0);
+            } else {
+                for (std::int32_t level = 0; level < skill.levelCount; ++level) levels.push_back(level);
+            }
+            for (const std::int32_t level : levels) {
+                ASSERT_GE(level, 0) << Named(s);
+                const CComSkillLevel& l = skill.levels[static_cast<std::size_t>(level)];
+                if (job.baseMp > 0 && l.mpCost < CComSkillLevel::kUnlimitedMp) {
+                    EXPECT_LE(l.mpCost, mostMp) << Named(s) << " level " << level + 1 << " MP";
+                }
+                if ((skill.effectMask & kHpCost) == 0 || s.from == "learned") continue;
+                const EffectParams cost = GetSkillEffectParams(l, kHpCost);
+                if (cost.size() < 2 || cost[1] != kFlat) continue;
+                EXPECT_LT(cost[0], mostHp) << Named(s) << " level " << level + 1 << " HP";
+            }
         }
     }
 }
