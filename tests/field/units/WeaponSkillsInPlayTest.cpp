@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ const WieldedCase kCases[] = {
     {114, "皆殺しのベルセルク", 16, 1},  // the berserker's axe: "振り回し" (was the rampage)
     {116, "迫り来る斧ラーヴァ", 9, 2},   // the barbarian's axe: "発火" (was a 40-MP spell)
 };
+
+void PrintTo(const WieldedCase& c, std::ostream* out) {
+    *out << "weapon " << c.weapon << " " << Cp932ToUtf8(c.name) << " on job " << c.job;
+}
 
 class WeaponSkillsInPlay : public ::testing::TestWithParam<WieldedCase> {
 protected:
