@@ -50,7 +50,13 @@
 //   "アサルトチャージ" (no last order that sends the allies to die), the
 //   necromancer's staff (197) steals souls, "ソウルスティール" (no risen
 //   dead around the party), and the berserker's axe (114) swings round at
-//   the enemies about it, "振り回し" (no rampage on friend and foe).
+//   the enemies about it, "振り回し" (no rampage on friend and foe). A cost
+//   a wearer can pay is MP within the MP of every job with MP that wears
+//   the weapon, and HP below its HP at level 60: the burning axe (89) sets
+//   its blade aflame, "フレイムウェポン" (not the 9999-HP "オーバーヒート"),
+//   the silver flare (35) makes it shine, "シャインウェポン" (not the 45-MP
+//   "スターフレア"), and the lava axe (116) kindles, "発火" (not the 40-MP
+//   "メルトラーヴァ"), each within a warrior's, thief's or barbarian's 30 MP.
 #include "data/WeaponTable.h"
 
 #include <algorithm>
@@ -441,7 +447,7 @@ const std::vector<OutlineRow>& OutlineRows() {
         {29, kSword, "麝香撫子", "ｼﾞｬｺｳﾅﾃﾞｼｺ", 2, 2, kNoSkill, 0, 0, 757, {{kEvasion, 10, 0}, {kSpeed, 5, 0}}},
         {33, kSword, "舞姫", "ﾏｲﾋﾒ", 2, 2, 271, 3, 0, 765, {{kEvasion, 15, 0}, {kSpeed, 10, 0}}},
         {34, kSword, "隠刀・鳳仙花", "ｲﾝﾄｳﾎｳｾﾝｶ", 3, 3, 189, 3, 0, 868, {{kCritical, 15, 0}, {kEvasion, 10, 0}, {kSpeed, 10, 0}}},
-        {35, kSword, "神剣シルバーフレア", "ｼﾝｹﾝｼﾙﾊﾞｰﾌﾚｱ", 3, 4, 102, 2, kLight, 730,
+        {35, kSword, "神剣シルバーフレア", "ｼﾝｹﾝｼﾙﾊﾞｰﾌﾚｱ", 3, 4, 247, 2, kLight, 730,
          {{kElementBoost, kLight, 20}, {kMagic, 10, 1}, {kHp, 10, 1}}},
         {36, kSword, "メリア大時計の長針", "ﾒﾘｱｵｵﾄﾞｹｲﾉﾁｮｳｼﾝ", 3, 4, 303, 1, 0, 769,
          {{kSpeed, 10, 0}, {kHit, 15, 0}, {kCritical, 10, 0}}},
@@ -488,7 +494,7 @@ const std::vector<OutlineRow>& OutlineRows() {
         {85, kAxe, "スライム殺し", "ｽﾗｲﾑｺﾞﾛｼ", 0, 1, kNoSkill, 0, kSoft, 684, {}},
         {87, kAxe, "荒原のイエィガー", "ｺｳｹﾞﾝﾉｲｴｨｶﾞｰ", 1, 1, 185, 1, kBeast, 762, {{kHit, 10, 0}}},
         {88, kAxe, "木こりの斧", "ｷｺﾘﾉｵﾉ", 0, 1, 268, 1, kPlant, 714, {}},
-        {89, kAxe, "バーニングアックス", "ﾊﾞｰﾆﾝｸﾞｱｯｸｽ", 2, 2, 388, 1, kFire, 788, {{kElementBoost, kFire, 15}}},
+        {89, kAxe, "バーニングアックス", "ﾊﾞｰﾆﾝｸﾞｱｯｸｽ", 2, 2, 248, 1, kFire, 788, {{kElementBoost, kFire, 15}}},
         {90, kAxe, "冷凍マグロ", "ﾚｲﾄｳﾏｸﾞﾛ", 1, 1, kNoSkill, 0, kIce | kAquatic, 749, {{kGrant, kFrozenFood, 1}}},
         {91, kAxe, "ハンマー", "ﾊﾝﾏｰ", 0, 1, kNoSkill, 0, 0, 0, {}},
         {92, kAxe, "ハルベルト", "ﾊﾙﾍﾞﾙﾄ", 1, 2, 59, 2, 0, 807, {{kStrength, 5, 0}}},
@@ -512,7 +518,7 @@ const std::vector<OutlineRow>& OutlineRows() {
         {114, kAxe, "皆殺しのベルセルク", "ﾐﾅｺﾞﾛｼﾉﾍﾞﾙｾﾙｸ", 3, 3, 59, 2, kHuman, 867,
          {{kStrength, 15, 1}, {kDefence, -20, 0}}},
         {115, kAxe, "マジンスラッガー", "ﾏｼﾞﾝｽﾗｯｶﾞｰ", 3, 3, 387, 1, kMachine, 743, {{kStrength, 10, 0}, {kHit, 10, 0}}},
-        {116, kAxe, "迫り来る斧ラーヴァ", "ｾﾏﾘｸﾙｵﾉﾗｰｳﾞｧ", 3, 4, 411, 1, kFire | kEarth, 739,
+        {116, kAxe, "迫り来る斧ラーヴァ", "ｾﾏﾘｸﾙｵﾉﾗｰｳﾞｧ", 3, 4, 114, 1, kFire | kEarth, 739,
          {{kElementBoost, kFire | kEarth, 20}, {kStrength, 10, 0}, {kDefence, 10, 0}}},
         {117, kAxe, "サティオの統べる斧", "ｻﾃｨｵﾉｽﾍﾞﾙｵﾉ", 3, 3, kNoSkill, 0, 0, 849, {{kHp, 10, 1}, {kStrength, 10, 1}}},
         {118, kAxe, "デバンドンの戦斧", "ﾃﾞﾊﾞﾝﾄﾞﾝﾉｾﾝﾌﾟ", 3, 4, 386, 2, 0, 807,

@@ -670,6 +670,82 @@ TEST(ComSkillRows244To365, ItemActionsUsedThroughTheirItems) {
     EXPECT_EQ(GetSkillEffectParams(poison.levels[0], 0x4), (Ints{3, 200, 0, 0, kD, kD})) << "no item: 0 s";
 }
 
+// ---- What a special costs ------------------------------------------------------
+
+// The rows typed as designed (their costs the design's), and those whose MP
+// the design changes by level.
+const Ids kDesignedCosts = {244, 246, 252, 256, 261, 263, 266, 271, 277, 278, 291, 297, 302, 304, 307, 313, 316,
+                            322, 331, 336, 340, 342, 351, 359, 360, 361, 365, 247, 248, 249, 250, 251, 272, 273,
+                            274, 275, 350, 354, 279, 280, 281, 282, 283, 284, 285, 286, 287, 288, 293, 294, 348,
+                            318, 319, 276, 326, 332, 333, 344, 345, 320, 327, 346, 349, 337, 338, 339};
+
+// The statuses a level lays: the one status of kind 0x4 and those of the
+// three masks (statuses 0 to 31, 32 to 63, 64 to 95).
+Ints StatusesLaid(const ComSkillRow& row, std::size_t level) {
+    Ints laid;
+    const Ints one = Params(row, level, 0x4);
+    if (!one.empty()) laid.push_back(one[0]);
+    const std::pair<std::uint64_t, std::int32_t> masks[] = {{0x200, 0}, {0x400, 32}, {0x10000, 64}};
+    for (const auto& [kind, first] : masks) {
+        const Ints params = Params(row, level, kind);
+        if (params.empty()) continue;
+        for (std::int32_t bit = 0; bit < 32; ++bit)
+            if ((static_cast<std::uint32_t>(params[0]) >> bit & 1u) != 0) laid.push_back(first + bit);
+    }
+    return laid;
+}
+
+// A special of this range that lays statuses and does nothing else costs by
+// what it does: nothing on its user alone (as "メタルスキン"), MP on anyone
+// else. A status on an ally at a spell's reach costs what its twin
+// "カウンターニードル" costs at its first level, 8; a taunt over an area what
+// "大声" costs, 2; any other status on enemies 8 on one enemy or within
+// radius 4, and 16 where some level spreads wider than 4, as the attack
+// spells ("ブラックアウト" blinds every enemy within 10 to 20, where "夜の帳"
+// blinds radius 2 for 6). The rows each rule covers, by hand, pin the
+// selection: a row that stopped being a status special would leave it.
+TEST(ComSkillRows244To365, AStatusSpecialCostsByWhatItDoes) {
+    constexpr std::uint64_t kStatusKinds = 0x4 | 0x200 | 0x400 | 0x10000;
+    constexpr std::uint64_t kNoReflect = kBit33;
+    constexpr std::uint32_t kSpecialMedium = 0x8;
+    constexpr std::int32_t kTaunt = 26;
+    constexpr std::int32_t kUserAlone = 0, kTauntMp = 2, kAllyStatusMp = 8, kHexMp = 8, kAreaHexMp = 16;
+    std::map<std::int32_t, Ids> checked;  // by expected cost
+    Ids onTheUser;
+    for (const ComSkillRow& row : Rows()) {
+        const std::uint64_t kinds = row.effectMask & ~kNoReflect;
+        if ((row.classWord & 0xff) != kSpecialMedium || (kinds & kStatusKinds) == 0 || (kinds & ~kStatusKinds) != 0 ||
+            kDesignedCosts.contains(row.id))
+            continue;
+        const CComSkillData skill = Written(row.id);
+        const bool enemies = (skill.targetRule & CComSkillData::kSideBits) == CComSkillData::kSideEnemies;
+        const bool userAlone = (skill.targetRule & 0xf) == 0x7;
+        bool tauntOnly = true;
+        std::int32_t widest = 0;
+        for (std::size_t level = 0; level < row.levels.size(); ++level) {
+            widest = std::max(widest, row.levels[level].areaSize);
+            for (const std::int32_t status : StatusesLaid(row, level)) tauntOnly = tauntOnly && status == kTaunt;
+        }
+        std::int32_t expected = kAllyStatusMp;
+        if (userAlone && !enemies) {
+            expected = kUserAlone;
+            onTheUser.insert(row.id);
+        } else if (enemies && tauntOnly) {
+            expected = kTauntMp;
+        } else if (enemies) {
+            expected = widest > 4 ? kAreaHexMp : kHexMp;
+        }
+        if (!userAlone || enemies) checked[expected].insert(row.id);
+        for (const ComSkillLevelRow& level : row.levels)
+            EXPECT_EQ(level.mpCost, expected) << Describe(row) << (enemies ? " on enemies" : " on its own side")
+                                              << ", widest area " << widest;
+    }
+    EXPECT_EQ(onTheUser, (Ids{292, 298, 299, 311, 317}));
+    EXPECT_EQ(checked[kTauntMp], (Ids{269, 270}));
+    EXPECT_EQ(checked[kHexMp], (Ids{245, 255, 321, 363, 364})) << "one enemy, radius 4 or less, or an ally";
+    EXPECT_EQ(checked[kAreaHexMp], (Ids{264, 289, 329, 358}));
+}
+
 // ---- Facts about other tables ----------------------------------------------------
 
 TEST(ComSkillRows244To365, SummonsNameEnemiesThatExist) {

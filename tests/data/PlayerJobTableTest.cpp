@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
@@ -604,8 +605,10 @@ TEST_F(PlayerJobTable, DeathByALearnedSkillRollsOnTheUsersSpentMp) {
 // an area costs MP at every level ("ブラックアウト", a sure blind on every
 // enemy within 10 to 20, cost nothing beside "夜の帳"'s 6 MP for radius 2;
 // "スポットライト" and "高笑い", taunts over an area, nothing beside
-// "大声"'s 2).
+// "大声"'s 2). "大声", the cheapest area ailment the design gives, sets the
+// floor: 2 MP, never less.
 TEST_F(PlayerJobTable, AnAilmentOverAnAreaIsNeverFree) {
+    constexpr std::int32_t kShoutMp = 2;
     for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
         if (!IsJobRow(row)) continue;
         SCOPED_TRACE(testing::Message() << "job " << Cp932ToUtf8(Job(row).GetText()));
@@ -614,7 +617,7 @@ TEST_F(PlayerJobTable, AnAilmentOverAnAreaIsNeverFree) {
                 const CComSkillLevel& l = skill->levels[static_cast<std::size_t>(level)];
                 if (l.areaSize <= 0 || l.areaShape > 1 || !std::ranges::any_of(LaidStatuses(l), IsAilment))
                     continue;
-                EXPECT_GT(l.mpCost, 0) << "skill " << skill->id << " " << Cp932ToUtf8(skill->GetText())
+                EXPECT_GE(l.mpCost, kShoutMp) << "skill " << skill->id << " " << Cp932ToUtf8(skill->GetText())
                                        << " level " << level + 1;
             }
         }
@@ -624,9 +627,15 @@ TEST_F(PlayerJobTable, AnAilmentOverAnAreaIsNeverFree) {
 // Every auto skill a member learns does something for its job: those that
 // work through MP or 魔力 ("MPアップ", "魔力アップ", "魔力の刃") only for a
 // job with MP, and a job whose techniques cost HP learns "強制廃熱機構", which
-// takes a third off those costs.
+// takes a third off those costs. Those that work on a pet, "属性ペット" (the
+// pet strikes with its keeper's element) and "追加効果ペット" (the pet's blows
+// lay their status more often), only for a job with creatures at its side:
+// the farmer's chicken and cattle, the octopus mage, the dragon knight's
+// dragon (on an archer they did nothing).
 TEST_F(PlayerJobTable, EveryLearnedAutoSkillDoesSomethingForTheJob) {
     constexpr std::int32_t kMagicWorkers[] = {kFirstAutoSkill + 1, kFirstAutoSkill + 3, kFirstAutoSkill + 49};
+    constexpr std::int32_t kPetWorkers[] = {kFirstAutoSkill + 42, kFirstAutoSkill + 43};
+    const std::set<std::string_view> withCreatures = {"農家", "タコ魔術師", "竜騎士"};
     constexpr std::int32_t kForcedCooling = kFirstAutoSkill + 124;
     constexpr std::uint64_t kHpCost = std::uint64_t{1} << 32;
     for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
@@ -639,6 +648,11 @@ TEST_F(PlayerJobTable, EveryLearnedAutoSkillDoesSomethingForTheJob) {
         for (const std::int32_t id : kMagicWorkers) {
             if (job.baseMp == 0) {
                 EXPECT_FALSE(learns(id)) << Cp932ToUtf8(SkillName(id)) << " without MP";
+            }
+        }
+        for (const std::int32_t id : kPetWorkers) {
+            if (!withCreatures.contains(job.GetText())) {  // both in CP932
+                EXPECT_FALSE(learns(id)) << Cp932ToUtf8(SkillName(id)) << " without a creature";
             }
         }
         const std::vector<const CComSkillData*> skills = LearnedCommandSkills(job);
@@ -701,6 +715,92 @@ TEST_F(PlayerJobTable, WhoMayHoldAJob) {
     for (const auto& c : cases) {
         EXPECT_EQ((Job(c.row).sexAndClass & CPlayerJobData::kMaleMayHold) != 0, c.men) << c.row;
         EXPECT_EQ((Job(c.row).sexAndClass & CPlayerJobData::kFemaleMayHold) != 0, c.women) << c.row;
+    }
+}
+
+// ---- What a member starts works where it lands --------------------------------
+
+// The statuses only the party's units read: "装備変更×" bars a member's
+// equipment menu and "作戦変更×" its tactics editor; an enemy has neither,
+// so on an enemy they do nothing.
+constexpr std::int32_t kReadOnlyByTheParty[] = {64, 65};
+
+// Nothing a member starts lays on the enemies' side a status only the party
+// reads (the dresser's "服飾の啓蒙" barred enemies from changing equipment
+// they never change).
+TEST_F(PlayerJobTable, NothingAMemberStartsLaysOnEnemiesAStatusOnlyThePartyReads) {
+    constexpr std::uint64_t kFriendAndFoe = 0x80000;
+    for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
+        if (!IsJobRow(row)) continue;
+        SCOPED_TRACE(testing::Message() << "job " << Cp932ToUtf8(Job(row).GetText()));
+        for (const Startable& s : StartableSkills(row)) {
+            const CComSkillData& skill = *s.skill;
+            const bool onEnemies = (skill.targetRule & CComSkillData::kSideBits) == CComSkillData::kSideEnemies ||
+                                   (skill.effectMask & kFriendAndFoe) != 0;
+            if (!onEnemies) continue;
+            for (std::int32_t level = 0; level < skill.levelCount; ++level)
+                for (const std::int32_t status : LaidStatuses(skill.levels[static_cast<std::size_t>(level)]))
+                    EXPECT_FALSE(std::ranges::find(kReadOnlyByTheParty, status) != std::end(kReadOnlyByTheParty))
+                        << Named(s) << " lays "
+                        << Cp932ToUtf8(g_StatusTable[static_cast<std::size_t>(status)].GetText()) << " on enemies";
+        }
+    }
+}
+
+// Each job's HP at level 60, as the design gives them (rows 25 to 31 unused).
+constexpr std::array<std::int32_t, 25> kHpAtLevel60 = {7500, 5700, 5800, 5500, 7000, 8400, 5800, 6800, 5000,
+                                                       7000, 7200, 5900, 4500, 11000, 5600, 4800, 8500, 4200,
+                                                       5900, 5200, 5700, 5400, 6600, 4000, 5000};
+
+// The level a weapon's skill is started at, for a startable skill given by
+// weapon `from` ("weapon ID NAME").
+std::int32_t WeaponSkillLevel(const std::string& from) {
+    const auto id = static_cast<std::size_t>(std::stoi(from.substr(std::string_view("weapon ").size())));
+    return g_WeaponTable[id].weaponSkillLevel;
+}
+
+// Whatever a member starts costs what a member of its job can pay, at the
+// level it is started at (a weapon's skill at the weapon's level, an item's
+// action at its one level, a learned skill at each level): MP within the
+// job's MP (30 percent more below "MPアップ", as the learned spells that sit
+// there; a job without MP starts no skill that costs MP, and its weapon's
+// skill simply waits), and a flat HP cost below the job's HP at level 60, the
+// most a member of the job ever has (the burning axe offered "オーバーヒート",
+// 9999 HP, to every job that wears axes: the cost takes all but the last
+// point and the blow hits for the share paid). Only a job's own line may hold such
+// a last resort: the mobile suit's designed "オーバーヒート" is its own.
+TEST_F(PlayerJobTable, WhatAMemberStartsCostsWhatItsJobCanPay) {
+    constexpr std::uint64_t kHpCost = std::uint64_t{1} << 32;
+    constexpr std::int32_t kFlat = 0;
+    for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
+        // The placeholder job (29) and the picture test (31) are no member's.
+        if (row >= kHpAtLevel60.size()) continue;
+        const CPlayerJobData& job = Job(row);
+        SCOPED_TRACE(testing::Message() << "job " << Cp932ToUtf8(job.GetText()));
+        const std::int32_t mostMp = job.baseMp * 130 / 100;
+        const std::int32_t mostHp = kHpAtLevel60[row];
+        for (const Startable& s : StartableSkills(row)) {
+            const CComSkillData& skill = *s.skill;
+            std::vector<std::int32_t> levels;
+            if (s.from.starts_with("weapon")) {
+                levels.push_back(WeaponSkillLevel(s.from) - 1);
+            } else if (s.from.starts_with("item")) {
+                levels.push_back(0);
+            } else {
+                for (std::int32_t level = 0; level < skill.levelCount; ++level) levels.push_back(level);
+            }
+            for (const std::int32_t level : levels) {
+                ASSERT_GE(level, 0) << Named(s);
+                const CComSkillLevel& l = skill.levels[static_cast<std::size_t>(level)];
+                if (job.baseMp > 0 && l.mpCost < CComSkillLevel::kUnlimitedMp) {
+                    EXPECT_LE(l.mpCost, mostMp) << Named(s) << " level " << level + 1 << " MP";
+                }
+                if ((skill.effectMask & kHpCost) == 0 || s.from == "learned") continue;
+                const EffectParams cost = GetSkillEffectParams(l, kHpCost);
+                if (cost.size() < 2 || cost[1] != kFlat) continue;
+                EXPECT_LT(cost[0], mostHp) << Named(s) << " level " << level + 1 << " HP";
+            }
+        }
     }
 }
 
