@@ -146,22 +146,10 @@ bool CPlayerObj::WalkToSelection(CMapMode& map, bool inBattle) {
     if ((interact & kGatherersOnly) != 0 && member->PeekAutoSkillEffect(kGatheringEffect, 0).first == 0) {
         return false;
     }
+    if ((interact & kDropAction) != 0) CancelAction(map, false);
     double footX = 0.0;
     double footY = 0.0;
     selected->GetFootPosition(map, footX, footY);
-    if ((interact & kDropAction) != 0) {
-        // Walking on to the place it already walks to, the member keeps the
-        // way round a block it found: wiped every frame, it would turn back
-        // to the block each time and never get round it.
-        const bool sameGoal = footX == goalX && footY == goalY;
-        const std::int32_t keptBlock = detourBlock;
-        const std::int32_t keptHeading = detourHeading;
-        CancelAction(map, false);
-        if (sameGoal && detourBlock != keptBlock) {
-            detourBlock = keptBlock;
-            detourHeading = keptHeading;
-        }
-    }
     const double outer = inBattle ? memberIndex + 4.0 : memberIndex * 0.15 + 2.0;
     SetGoal(&map, footX, footY, outer, 0.0);
     return true;
