@@ -320,6 +320,7 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
     slideFromX_ = startX;
     slideFromY_ = startY;
     slideStep_ = moving && !drifting && radialStep == 0 && sidewaysStep == 0 ? step : 0.0;
+    slidThisFrame_ = false;
     // The first block slid along this frame, and whether a later try met
     // another obstacle: the object is then caught between two blocks.
     std::int32_t firstSlid = -1;
@@ -406,9 +407,17 @@ bool CMoveObj::SlideAlong(const CMapMode& map, std::int32_t number, bool driftin
     GetRectCentre(block, centreX, centreY);
     std::int32_t side = 1;
     // Within the block's height it leaves by the nearer upright edge (also
-    // from inside the block, as a ship carried onto it); else by the top or
-    // the bottom.
-    const bool besideIt = y >= block.top && y < block.bottom;
+    // from inside the block, as a ship carried onto it); within its width, by
+    // the top or the bottom. Off a corner, diagonally, it is on the side it
+    // came in by: the one it stood farther past when the frame began. A
+    // walker come in from the right just below a corner is beside the block,
+    // not under it, and climbs that side; one come up from under the block
+    // stays under it.
+    const auto pastSide = [&block](double atX) { return atX < block.left ? block.left - atX : atX - block.right; };
+    const auto pastEnd = [&block](double atY) { return atY < block.top ? block.top - atY : atY - block.bottom; };
+    const bool offCorner = pastSide(x) >= 0.0 && pastEnd(y) >= 0.0;
+    const bool cameBySide = pastSide(slideFromX_) > pastEnd(slideFromY_);
+    const bool besideIt = (y >= block.top && y < block.bottom) || (offCorner && cameBySide);
     if (besideIt && x < centreX) side = 2;
     else if (besideIt) side = 0;
     else if (y < centreY) side = 3;
@@ -435,12 +444,21 @@ bool CMoveObj::SlideAlong(const CMapMode& map, std::int32_t number, bool driftin
     }
     heading = run * kPi / 2;
     detourHeading = 1 + run;
-    // The first slide of a frame carries the object one step along the edge
-    // from where it stood, instead of the step it tried at the goal.
+    // A slide carries the object one step along the edge from where it stood
+    // at the frame's start, instead of the step it tried at the goal. A later
+    // slide of the frame, along another edge, takes that step along its own
+    // edge in place of the first when the step lands clear of blocks: in the
+    // wedge between two blocks the first step runs into the other block, and
+    // without the second the object would end each frame where it began.
     if (slideStep_ > 0.0) {
-        if (side == 0 || side == 2) y = slideFromY_ + (run == 1 ? slideStep_ : -slideStep_);
-        else x = slideFromX_ + (run == 0 ? slideStep_ : -slideStep_);
-        slideStep_ = 0.0;
+        double alongX = x, alongY = y;
+        if (side == 0 || side == 2) alongY = slideFromY_ + (run == 1 ? slideStep_ : -slideStep_);
+        else alongX = slideFromX_ + (run == 0 ? slideStep_ : -slideStep_);
+        if (!slidThisFrame_ || FindBlockAt(map, alongX, alongY, cachedKind, false) < 0) {
+            x = alongX;
+            y = alongY;
+        }
+        slidThisFrame_ = true;
     }
     return false;
 }
@@ -448,6 +466,8 @@ bool CMoveObj::SlideAlong(const CMapMode& map, std::int32_t number, bool driftin
 void CMoveObj::PushOutOf(const CMapMode& map, std::int32_t block) {
     if (block < 0 || static_cast<std::size_t>(block) >= map.blocks.size()) return;
     double heading = facingAngle;
+    slideFromX_ = x;
+    slideFromY_ = y;
     slideStep_ = 0.0;
     SlideAlong(map, block, false, heading);
     walking = 0;

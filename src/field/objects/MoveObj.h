@@ -110,10 +110,11 @@ private:
     // The cosine and sine of the heading last walked, and that heading.
     void HeadingStep(double heading, double& outCos, double& outSin);
     // Where the object stood at the frame's start and the step the frame's
-    // first slide may still run along an edge (0 once run).
+    // slides run along an edge (0 when they run none).
     double slideFromX_ = 0.0;
     double slideFromY_ = 0.0;
     double slideStep_ = 0.0;
+    bool slidThisFrame_ = false;  // whether a slide of this frame took the step
     bool goalVectorKnown_ = false;
     std::uint64_t goalVectorBits_[2] = {0, 0};
     double goalHeading_ = 0.0;

@@ -403,6 +403,42 @@ TEST(MoveObjTest, AWalkerMeetingABlockIsPutOutsideItAndSlidesAlongTheNearSide) {
     EXPECT_EQ(walker.direction, 3);
 }
 
+// A block of pixels 192..256 by 192..256 (centre 224, 224); a walker within
+// 32 pixels of it meets it. Off a corner, diagonally, the walker is on the
+// side it came in by, the one it stood farther past: come in from the right
+// just below the lower right corner (33 past the right edge, 14 below the
+// bottom), it is beside the block, put 33 right of it (x 289) and climbs
+// that side a step of 1.6 (the block's centre lies below its way to the
+// goal); come up from under that corner, it is under the block (y 289) and
+// runs west; come in from the left just above the upper left corner, it is
+// beside the block (x 159) and runs south (the centre lies above its way).
+TEST(MoveObjTest, OffABlocksCornerAWalkerIsOnTheSideItCameInBy) {
+    struct Case {
+        const char* name;
+        std::int32_t startX, startY;
+        double goalX, goalY;
+        double metX, metY;
+        std::int32_t detourHeading;  // 1 + the run: 1 east, 2 south, 3 west, 4 north
+    };
+    const Case cases[] = {
+        {"in from the right below the corner", 289, 270, 40, 40, 289.0, 268.4, 4},
+        {"up from under the corner", 270, 289, 40, 40, 268.4, 289.0, 3},
+        {"in from the left above the corner", 159, 180, 500, 480, 159.0, 181.6, 2},
+    };
+    for (const Case& c : cases) {
+        auto map = EmptyMap(20);
+        const std::int32_t block = map->AddBlock(6, 8, 6, 8, 0, 0, 0, 0, 0, 0, kBlockImpassable, -1);
+        CMoveObj walker;
+        walker.Init(0, 0, c.startX, c.startY);
+        walker.SetGoal(map.get(), c.goalX, c.goalY, 1.0, 0.0);
+        for (int frame = 0; frame < 10 && walker.detourBlock < 0; ++frame) walker.Update(0, 0, 1, *map, 0);
+        ASSERT_EQ(walker.detourBlock, block) << c.name;
+        EXPECT_NEAR(walker.x, c.metX, 1e-9) << c.name;
+        EXPECT_NEAR(walker.y, c.metY, 1e-9) << c.name;
+        EXPECT_EQ(walker.detourHeading, c.detourHeading) << c.name;
+    }
+}
+
 TEST(MoveObjTest, AWalkerDetoursRoundABlockAndReachesTheFarSide) {
     struct Case {
         const char* name;

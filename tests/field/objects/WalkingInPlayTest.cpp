@@ -182,15 +182,18 @@ TEST_F(WalkingInPlay, AMemberEastOfTheRiverCrossesByTheFordToTheRoadBeyond) {
 // between. A member south and east of them, sent to the west exit, goes
 // round the pair and takes the road back to the first field, within 15 s (the
 // walk takes under 5), rather than standing in the gap between them, at
-// (641, 929), for good: from where a party stood that was held there, and from where
-// the way to the exit runs into the gap.
+// (641, 929), for good: from where a party stood that was held there, from where
+// the way to the exit runs into the gap, and from south-east of the upper
+// rock, where the way meets its lower right corner or runs into the gap's
+// mouth.
 TEST_F(WalkingInPlay, AMemberOnTheHillGoesRoundItsCloseRocksToTheWestRoad) {
     constexpr std::int32_t kHill = 6;
     constexpr std::int32_t kWestRoad = 0;
     struct Start {
         std::int32_t x, y;
     };
-    constexpr Start kStarts[] = {{700, 900}, {680, 900}, {620, 940}, {640, 960}, {700, 980}, {660, 1000}};
+    constexpr Start kStarts[] = {{700, 900}, {680, 900}, {620, 940}, {640, 960}, {700, 980}, {660, 1000},
+                                 {700, 920}, {720, 960}, {740, 980}};
     ASSERT_TRUE(test::WriteSampleMapFiles());  // the field the road leads to too
     for (const Start& start : kStarts) {
         SCOPED_TRACE("from " + std::to_string(start.x) + ", " + std::to_string(start.y));
