@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "battle/core/ActionFactory.h"
 #include "field/map/MapMode.h"
 #include "field/units/EnemyObj.h"
 #include "game/catalogue/EnemyJobData.h"
@@ -45,6 +46,28 @@ inline std::int32_t FirstOrdinaryKindWhoseSpecialDropAsks(std::int32_t type) {
             return kind;
     }
     return -1;
+}
+
+// True while an action `actor` started is still running on the field.
+inline bool IsActing(const CBattleObj& actor) {
+    for (const auto& action : g_MapMode.runningActions)
+        if (action != nullptr && action->actor == &actor) return true;
+    return false;
+}
+
+// Brings `enemy` down to 1 HP and has `member` strike it plainly until it
+// falls (twenty strikes at the most), then runs a second for the spoils;
+// false when no strike could start or the enemy still stands.
+inline bool FellWithPlainStrikes(GameHarness& game, CBattleObj& member, CEnemyObj& enemy) {
+    constexpr std::int32_t kPlainStrike = 0;
+    enemy.enemy.hp.Set(1);  // any blow fells it
+    for (int tries = 0; tries < 20 && enemy.GetHP() > 0; ++tries) {
+        if (CreateAction(g_MapMode, &member, kPlainStrike, 1, enemy.index, 0, 0, 0) == nullptr) return false;
+        for (int frame = 0; frame < 40 && enemy.GetHP() > 0; ++frame) game.Frame();
+    }
+    if (enemy.GetHP() > 0) return false;
+    for (int frame = 0; frame < 60; ++frame) game.Frame();
+    return true;
 }
 
 }  // namespace qm::test

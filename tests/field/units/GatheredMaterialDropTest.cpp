@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::int32_t kField = 5;
 constexpr std::int32_t kWarrior = 0;
-constexpr std::int32_t kPlainStrike = 0;
 
 struct Gathered {
     std::int32_t kindId;    // an ordinary kind met again and again
@@ -46,13 +45,7 @@ TEST_P(GatheredMaterialDrop, FellingTheKindAddsTheMaterialToTheStock) {
     ASSERT_NE(enemy, nullptr);
     const std::int32_t before = GetStockCount(g_GameRecord, c.material);
 
-    enemy->enemy.hp.Set(1);  // any blow fells it
-    for (int tries = 0; tries < 20 && enemy->GetHP() > 0; ++tries) {
-        ASSERT_NE(CreateAction(g_MapMode, &Member(), kPlainStrike, 1, enemy->index, 0, 0, 0), nullptr);
-        for (int frame = 0; frame < 40 && enemy->GetHP() > 0; ++frame) game_.Frame();
-    }
-    ASSERT_LE(enemy->GetHP(), 0) << "a strike landed";
-    for (int frame = 0; frame < 60; ++frame) game_.Frame();
+    ASSERT_TRUE(test::FellWithPlainStrikes(game_, Member(), *enemy)) << "a strike landed";
     ASSERT_EQ(g_MapMode.lastDefeatedKind, kind);
     EXPECT_GE(GetStockCount(g_GameRecord, c.material), before + 1);
 }

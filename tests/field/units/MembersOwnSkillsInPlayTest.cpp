@@ -41,11 +41,6 @@ protected:
         test::ResetGlobals();
     }
     static CPlayerObj& Unit(int slot) { return dynamic_cast<CPlayerObj&>(g_MapMode.Unit(slot)); }
-    static bool Running(const CBattleObj& actor) {
-        for (const auto& action : g_MapMode.runningActions)
-            if (action != nullptr && action->actor == &actor) return true;
-        return false;
-    }
     // A slime `tiles` tiles east of member 0, once it has appeared.
     CEnemyObj* SpawnSlime(int tiles) { return test::SpawnEnemyEastOf(game_, Unit(0), kSlime, tiles); }
     // The ailments (statuses of the bad kind) `unit` holds, by name.
@@ -88,8 +83,8 @@ TEST_F(MembersOwnSkillsInPlay, AShrineMaidensSkillsLayNoAilmentOnHerParty) {
                 target = slime_->index;
             }
             ASSERT_NE(CreateAction(g_MapMode, &maiden, skill.id, skill.levelCount, target, 0, 0, 0), nullptr);
-            for (int frame = 0; frame < 600 && Running(maiden); ++frame) game_.Frame();
-            ASSERT_FALSE(Running(maiden));
+            for (int frame = 0; frame < 600 && test::IsActing(maiden); ++frame) game_.Frame();
+            ASSERT_FALSE(test::IsActing(maiden));
         }
         ++cast;
         for (int slot = 0; slot < kPartySize; ++slot) EXPECT_EQ(Ailments(Unit(slot)), "") << "member " << slot;

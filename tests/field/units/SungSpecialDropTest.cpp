@@ -21,7 +21,6 @@ constexpr std::int32_t kDresser = 23;          // "着飾り家", who sings
 constexpr std::int32_t kSongOfSorrow = 275;    // "悲哀の歌": lays "我慢" on enemies
 constexpr std::int32_t kEndurance = 42;        // "我慢"
 constexpr std::int32_t kStatusFrom32 = 51;     // defeated under a status, the mask from status 32
-constexpr std::int32_t kPlainStrike = 0;
 
 class SungSpecialDrop : public ::testing::Test {
 protected:
@@ -51,14 +50,8 @@ TEST_F(SungSpecialDrop, AKindSungIntoTheStateItsRowAsksForDropsItsSpecialDrop) {
     for (int frame = 0; frame < 240 && !enemy->HasStatus(kEndurance); ++frame) game_.Frame();
     ASSERT_TRUE(enemy->HasStatus(kEndurance)) << "the song lays its state";
 
-    enemy->enemy.hp.Set(1);  // any blow fells it
     const std::uint64_t before = g_MapMode.popups.Added();
-    for (int tries = 0; tries < 20 && enemy->GetHP() > 0; ++tries) {
-        ASSERT_NE(CreateAction(g_MapMode, &Member(), kPlainStrike, 1, enemy->index, 0, 0, 0), nullptr);
-        for (int frame = 0; frame < 40 && enemy->GetHP() > 0; ++frame) game_.Frame();
-    }
-    ASSERT_LE(enemy->GetHP(), 0) << "a strike landed";
-    for (int frame = 0; frame < 60; ++frame) game_.Frame();
+    ASSERT_TRUE(test::FellWithPlainStrikes(game_, Member(), *enemy)) << "a strike landed";
     ASSERT_EQ(g_MapMode.lastDefeatedKind, kind);
     EXPECT_EQ(SpecialDropsSince(before), 1);
 }

@@ -61,11 +61,6 @@ protected:
         test::ResetGlobals();
     }
     static CPlayerObj& Unit(int slot) { return dynamic_cast<CPlayerObj&>(g_MapMode.Unit(slot)); }
-    static bool Running(const CBattleObj& actor) {
-        for (const auto& action : g_MapMode.runningActions)
-            if (action != nullptr && action->actor == &actor) return true;
-        return false;
-    }
     // The statuses `unit` holds, by name.
     static std::string Statuses(const CBattleObj& unit) {
         std::string names;
@@ -108,8 +103,8 @@ TEST_P(WeaponSkillsInPlay, OnlyTheEnemyFeelsAWeaponsSkill) {
         const std::int32_t slimeHp = slime->GetHP();
         wielder.SetMP(wielder.GetMaxMP());
         ASSERT_NE(CreateAction(g_MapMode, &wielder, skill.id, weapon.weaponSkillLevel, slime->index, 0, 0, 0), nullptr);
-        for (int frame = 0; frame < 600 && Running(wielder); ++frame) game_.Frame();
-        ASSERT_FALSE(Running(wielder));
+        for (int frame = 0; frame < 600 && test::IsActing(wielder); ++frame) game_.Frame();
+        ASSERT_FALSE(test::IsActing(wielder));
         if (slime->active == 0 || slime->GetHP() < slimeHp) ++struck;
         for (int slot = 0; slot < kPartySize; ++slot) {
             EXPECT_EQ(Unit(slot).GetHP(), hp[static_cast<std::size_t>(slot)]) << "member " << slot << ", time " << time;
