@@ -511,15 +511,11 @@ bool Payable(const CComSkillLevel& level, const CPlayerCharacter& member) {
 // the member cannot pay, blows whose base is not the member's own (the
 // revenge of the last damage taken, a formula, a consumable's charge), blows
 // paid in HP, and the item uses (the usable items' powers are the design's
-// own; learned as a command, an item use has no item behind it). The spells
-// four weapons still offer a wielder who is no caster are listed apart until
-// each weapon gets a skill of its own: their damage is not yet on scale.
+// own; learned as a command, an item use has no item behind it).
 TEST_F(MemberSkillScale, EveryDamagingSkillAMemberStartsHitsOnItsOwnScale) {
     constexpr std::uint64_t kHits = 0x20000;
     constexpr std::uint32_t kBaseSelector = 0xf00, kRevenge = 0x400, kFormula = 0xf00, kCharge = 0x10000000;
     constexpr double kPlainTime = 40 + 10;
-    // "ディアボロの斧", "独裁者の血斧", "黄昏を告げるもの", "ツインヘッドドラゴン".
-    const std::set<std::int32_t> kSpellsOffScaleStill = {100, 106, 39, 159};
     int measured = 0;
     for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
         if (!IsJobRow(row) || row == 29 || row == 31) continue;
@@ -531,7 +527,6 @@ TEST_F(MemberSkillScale, EveryDamagingSkillAMemberStartsHitsOnItsOwnScale) {
             const bool fromWeapon = s.from.starts_with("weapon"), fromItem = s.from.starts_with("item");
             if (fromItem || (skill.effectMask & kItemUseKind) != 0) continue;
             const std::int32_t weapon = fromWeapon ? std::stoi(s.from.substr(7)) : kNoItem;
-            if (kSpellsOffScaleStill.contains(weapon)) continue;
             const int useItem = 0;
             Become(row, EntryLevel(row), weapon);
             const double plainRate = PlainAttack() / kPlainTime;
