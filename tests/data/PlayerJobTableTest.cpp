@@ -550,6 +550,41 @@ TEST_F(MemberSkillScale, EveryDamagingSkillAMemberStartsHitsOnItsOwnScale) {
     EXPECT_GT(measured, 500) << "the jobs' blows and spells, the weapons' skills and the items were measured";
 }
 
+// A blow the weapon does not multiply, beside the job's own blow that it
+// does, for a member fighting as the job is made to fight: the fist goes
+// bare-handed, so its weapon rate is 1 and both multiply the same 腕力. The
+// head-butt costs more MP (4 against 3) and more time (CT 35 + AT 15 = 50
+// against 30 + 10 = 40) than the straight punch and reaches no further, so
+// level for level it deals at least as much over the same time: by the
+// design's powers 300, 400, 500 against the punch's 200, 250, 300, per
+// tenth of a second 3/50 = 0.06 >= 2/40 = 0.05, 4/50 = 0.08 >= 2.5/40 =
+// 0.0625, 5/50 = 0.1 >= 3/40 = 0.075. (At 150, 200, 250 the head-butt gave
+// 0.03, 0.04, 0.05: three fifths of the punch and a mere plain attack.)
+TEST_F(MemberSkillScale, AnUnmultipliedBlowMatchesTheJobsOwnBlowBareHanded) {
+    constexpr std::size_t kFist = 4;
+    constexpr std::int32_t kHeadButt = 235, kStraightPunch = 47;
+    const struct {
+        std::size_t job;
+        std::int32_t level;
+        std::int32_t blow, peer;
+    } cases[] = {{kFist, 2, kHeadButt, kStraightPunch}, {kFist, 30, kHeadButt, kStraightPunch}};
+    const auto rate = [this](const CComSkillLevel& l) {
+        return static_cast<double>(Hit(GetSkillEffectParams(l, kHpAttack))) / (l.chargeTime + l.actionTime);
+    };
+    for (const auto& c : cases) {
+        Become(c.job, c.level, kNoItem);
+        ASSERT_EQ(user_.member.equipment.items[kFirstWeaponSlot], kNoItem) << "the fist fights bare-handed";
+        const CComSkillData& blow = g_ComSkillTable[static_cast<std::size_t>(c.blow)];
+        const CComSkillData& peer = g_ComSkillTable[static_cast<std::size_t>(c.peer)];
+        for (std::int32_t level = 0; level < 3; ++level) {
+            const auto& b = blow.levels[static_cast<std::size_t>(level)];
+            const auto& p = peer.levels[static_cast<std::size_t>(level)];
+            EXPECT_GE(rate(b), rate(p)) << Cp932ToUtf8(blow.GetText()) << " beside " << Cp932ToUtf8(peer.GetText())
+                                        << " level " << level + 1 << ", member level " << c.level;
+        }
+    }
+}
+
 // A pet's blow (attack flag 0x20000000: a creature's own, at the breaths'
 // scale) is learned only by a job with creatures at its side: the farmer's
 // chicken and cattle, the octopus mage, the dragon knight's dragon. (The
