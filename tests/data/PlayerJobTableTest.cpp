@@ -580,7 +580,7 @@ TEST_F(MemberSkillScale, EveryDamagingSkillAMemberStartsHitsOnItsOwnScale) {
 // design's powers 300, 400, 500 against the punch's 200, 250, 300, per
 // tenth of a second 3/50 = 0.06 >= 2/40 = 0.05, 4/50 = 0.08 >= 2.5/40 =
 // 0.0625, 5/50 = 0.1 >= 3/40 = 0.075. (At 150, 200, 250 the head-butt gave
-// 0.03, 0.04, 0.05: three fifths of the punch and a mere plain attack.)
+// 0.03, 0.04, 0.05: three fifths to two thirds of the punch.)
 TEST_F(MemberSkillScale, AnUnmultipliedBlowMatchesTheJobsOwnBlowBareHanded) {
     constexpr std::size_t kFist = 4;
     constexpr std::int32_t kHeadButt = 235, kStraightPunch = 47;
