@@ -57,6 +57,13 @@
 //   the silver flare (35) makes it shine, "シャインウェポン" (not the 45-MP
 //   "スターフレア"), and the lava axe (116) kindles, "発火" (not the 40-MP
 //   "メルトラーヴァ"), each within a warrior's, thief's or barbarian's 30 MP.
+//   A weapon that is no caster's strikes with its wielder's arm, not with a
+//   spell a fighter's 魔力 cannot carry: the devil's axe (100) swings the
+//   dark blow "邪動撃" (no wave of darkness), the dictator's blood axe (106)
+//   tortures, "拷問", a blow that injures arm and leg (no life-stealing
+//   spell), the blade that heralds twilight (39) cuts a flash through the
+//   air, "閃空斬" (no twilight spell), and the twin-headed dragon (159)
+//   rains arrows of its fire and ice, "アローレイン" (no four-element shot).
 #include "data/WeaponTable.h"
 
 #include <algorithm>
@@ -455,7 +462,7 @@ const std::vector<OutlineRow>& OutlineRows() {
          {{kStrength, 10, 1}, {kStrength, 10, 0}, {kDefence, 10, 0}}},
         {38, kSword, "誇り高き岩流斎", "ﾎｺﾘﾀｶｷｶﾞﾝﾘｭｳｻｲﾞ", 3, 4, 368, 2, 0, 834,
          {{kCritical, 20, 0}, {kHit, 20, 0}, {kStrength, 10, 0}}},
-        {39, kSword, "黄昏を告げるもの", "ﾀｿｶﾞﾚｦﾂｹﾞﾙﾓﾉ", 4, 5, 330, 1, kLight | kDark, 862,
+        {39, kSword, "黄昏を告げるもの", "ﾀｿｶﾞﾚｦﾂｹﾞﾙﾓﾉ", 4, 5, 368, 1, kLight | kDark, 862,
          {{kElementBoost, kLight | kDark, 20}, {kStrength, 10, 1}, {kMagic, 10, 1}, {kHp, 20, 1}}},
         // Lances
         {45, kLance, "騎士団の槍", "ｷｼﾀﾞﾝﾉﾔﾘ", 1, 2, 58, 1, 0, 0, {{kDefence, 5, 0}}},
@@ -504,11 +511,11 @@ const std::vector<OutlineRow>& OutlineRows() {
         {97, kAxe, "冬将軍", "ﾌﾕｼｮｳｸﾞﾝ", 3, 2, 99, 1, kIce, 798, {{kElementBoost, kIce, 15}, {kDefence, 10, 0}}},
         {98, kAxe, "ドラゴンスレイヤー", "ﾄﾞﾗｺﾞﾝｽﾚｲﾔｰ", 3, 2, 183, 3, kDragon, 848, {{kStrength, 10, 0}}},
         {99, kAxe, "暗闇の斧", "ｸﾗﾔﾐﾉｵﾉ", 2, 2, kNoSkill, 0, kDark, 747, {{kElementBoost, kDark, 10}}},
-        {100, kAxe, "ディアボロの斧", "ﾃﾞｨｱﾎﾞﾛﾉｵﾉ", 3, 2, 297, 1, kDark, 844, {{kStrength, 10, 0}, {kMagic, 10, 0}}},
+        {100, kAxe, "ディアボロの斧", "ﾃﾞｨｱﾎﾞﾛﾉｵﾉ", 3, 2, 231, 1, kDark, 844, {{kStrength, 10, 0}, {kMagic, 10, 0}}},
         {101, kAxe, "坂田金時", "ｻｶﾀｷﾝﾄｷ", 2, 2, 123, 2, kBeast, 721, {{kStrength, 10, 0}}},
         {104, kAxe, "ヒートアックス", "ﾋｰﾄｱｯｸｽ", 1, 2, kNoSkill, 0, kFire, 767, {{kElementBoost, kFire, 10}}},
         {105, kAxe, "乱獲者の大ナタ", "ﾗﾝｶｸｼｬﾉｵｵﾅﾀ", 1, 2, kNoSkill, 0, kBeast | kPlant, 843, {{kCritical, 5, 0}}},
-        {106, kAxe, "独裁者の血斧", "ﾄﾞｸｻｲｼｬﾉｹｯﾌﾟ", 2, 2, 86, 2, kHuman, 867, {{kStrength, 10, 0}}},
+        {106, kAxe, "独裁者の血斧", "ﾄﾞｸｻｲｼｬﾉｹｯﾌﾟ", 2, 2, 124, 2, kHuman, 867, {{kStrength, 10, 0}}},
         {107, kAxe, "命断の斧", "ﾒｲﾀﾞﾝﾉｵﾉ", 3, 2, 65, 3, 0, 794, {{kCritical, 15, 0}, {kStrength, 5, 0}}},
         {108, kAxe, "烏頭の鎖鎌", "ｳｽﾞﾉｸｻﾘｶﾞﾏ", 2, 2, kNoSkill, 2, 0, 796, {{kAddStatus, kPoison, 20}}},
         {109, kAxe, "グレートアックス", "ｸﾞﾚｰﾄｱｯｸｽ", 1, 2, kNoSkill, 0, 0, 720, {{kStrength, 5, 0}}},
@@ -552,7 +559,7 @@ const std::vector<OutlineRow>& OutlineRows() {
          {{kHit, 20, 0}, {kRange, 2, 0}}},
         {157, kBow, "ファイファの守護弓", "ﾌｧｲﾌｧﾉｼｭｺﾞｷｭｳ", 3, 4, kNoSkill, 0, 0, 865,
          {{kDefence, 10, 0}, {kEvasion, 10, 0}, {kHp, 10, 1}}},
-        {159, kBow, "ツインヘッドドラゴン", "ﾂｲﾝﾍｯﾄﾞﾄﾞﾗｺﾞﾝ", 4, 4, 262, 1, kFire | kIce | kDragon, 848,
+        {159, kBow, "ツインヘッドドラゴン", "ﾂｲﾝﾍｯﾄﾞﾄﾞﾗｺﾞﾝ", 4, 4, 26, 1, kFire | kIce | kDragon, 848,
          {{kElementBoost, kFire | kIce, 20}, {kStrength, 10, 0}, {kHit, 20, 0}}},
         // Staffs
         {166, kStaff, "吸血の杖", "ｷｭｳｹﾂﾉﾂｴ", 1, 1, 86, 1, kDark, 709, {{kMagic, 5, 0}}},

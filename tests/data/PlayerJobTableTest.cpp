@@ -495,6 +495,17 @@ protected:
 // The level at which a member takes job `row` (1 for a starting job).
 std::int32_t EntryLevel(std::size_t row) { return std::max(g_PlayerJobTable[row].jobLevel, 1); }
 
+// The index in the usable items' table of the first item of grade 0 (the
+// commonest: a stone, the farm's first tomato) whose action is `skill`; 0
+// when none is.
+int CommonestItemPerforming(std::int32_t skill) {
+    for (std::size_t index = 1; index < g_UseItemTable.size(); ++index) {
+        const CUseItemData& item = g_UseItemTable[index];
+        if (item.id != kNoItem && item.action == skill && item.grade == 0) return static_cast<int>(index);
+    }
+    return 0;
+}
+
 // Whether a member of the job can pay for `level` at all.
 bool Payable(const CComSkillLevel& level, const CPlayerCharacter& member) {
     return level.mpCost <= 0 || (member.maxMp.Get() > 0 && (level.mpCost >= CComSkillLevel::kUnlimitedMp ||
@@ -511,16 +522,15 @@ bool Payable(const CComSkillLevel& level, const CPlayerCharacter& member) {
 // ("火炎ビン", "手裏剣", "ヘッドバット", "ニワトリストライク"). Left out: what
 // the member cannot pay, blows whose base is not the member's own (the
 // revenge of the last damage taken, a formula, a consumable's charge), blows
-// paid in HP, and the item uses (the usable items' powers are the design's
-// own; learned as a command, an item use has no item behind it). The spells
-// four weapons still offer a wielder who is no caster are listed apart until
-// each weapon gets a skill of its own: their damage is not yet on scale.
+// paid in HP, and the usable items' own actions (their powers are the
+// design's own). An item use a job learns as a command ("投石", "プラントボム")
+// throws what the member carries and counts with the commonest item that
+// performs it, the stone or the farm's first tomato; the dwarf's stone is
+// the one left out (see below).
 TEST_F(MemberSkillScale, EveryDamagingSkillAMemberStartsHitsOnItsOwnScale) {
     constexpr std::uint64_t kHits = 0x20000;
     constexpr std::uint32_t kBaseSelector = 0xf00, kRevenge = 0x400, kFormula = 0xf00, kCharge = 0x10000000;
     constexpr double kPlainTime = 40 + 10;
-    // "ディアボロの斧", "独裁者の血斧", "黄昏を告げるもの", "ツインヘッドドラゴン".
-    const std::set<std::int32_t> kSpellsOffScaleStill = {100, 106, 39, 159};
     int measured = 0;
     for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
         if (!IsJobRow(row) || row == 29 || row == 31) continue;
@@ -530,10 +540,16 @@ TEST_F(MemberSkillScale, EveryDamagingSkillAMemberStartsHitsOnItsOwnScale) {
             const CComSkillData& skill = *s.skill;
             if ((skill.effectMask & kHpAttack) == 0 || (skill.effectMask & kHpCostKind) != 0) continue;
             const bool fromWeapon = s.from.starts_with("weapon"), fromItem = s.from.starts_with("item");
-            if (fromItem || (skill.effectMask & kItemUseKind) != 0) continue;
+            if (fromItem) continue;
+            // An item use learned as a command throws what the member carries:
+            // counted with the commonest item that performs it.
+            const int useItem = (skill.effectMask & kItemUseKind) != 0 ? CommonestItemPerforming(skill.id) : 0;
+            if ((skill.effectMask & kItemUseKind) != 0 && useItem <= 0) continue;
+            // The dwarf takes its job at level 40 with a weapon rate of 12,
+            // and the stone it throws (power 200, 腕力 twice, no weapon
+            // rate) is the design's row as the throw is: a sixth of its blow.
+            if (g_PlayerJobTable[row].GetText() == std::string_view("小人") && skill.id == 28) continue;
             const std::int32_t weapon = fromWeapon ? std::stoi(s.from.substr(7)) : kNoItem;
-            if (kSpellsOffScaleStill.contains(weapon)) continue;
-            const int useItem = 0;
             Become(row, EntryLevel(row), weapon);
             const double plainRate = PlainAttack() / kPlainTime;
             for (std::int32_t level = 0; level < skill.levelCount; ++level) {
@@ -554,6 +570,41 @@ TEST_F(MemberSkillScale, EveryDamagingSkillAMemberStartsHitsOnItsOwnScale) {
         }
     }
     EXPECT_GT(measured, 500) << "the jobs' blows and spells, the weapons' skills and the items were measured";
+}
+
+// A blow the weapon does not multiply, beside the job's own blow that it
+// does, for a member fighting as the job is made to fight: the fist goes
+// bare-handed, so its weapon rate is 1 and both multiply the same 腕力. The
+// head-butt costs more MP (4 against 3) and more time (CT 35 + AT 15 = 50
+// against 30 + 10 = 40) than the straight punch and reaches no further, so
+// level for level it deals at least as much over the same time: by the
+// design's powers 300, 400, 500 against the punch's 200, 250, 300, per
+// tenth of a second 3/50 = 0.06 >= 2/40 = 0.05, 4/50 = 0.08 >= 2.5/40 =
+// 0.0625, 5/50 = 0.1 >= 3/40 = 0.075. (At 150, 200, 250 the head-butt gave
+// 0.03, 0.04, 0.05: three fifths to two thirds of the punch.)
+TEST_F(MemberSkillScale, AnUnmultipliedBlowMatchesTheJobsOwnBlowBareHanded) {
+    constexpr std::size_t kFist = 4;
+    constexpr std::int32_t kHeadButt = 235, kStraightPunch = 47;
+    const struct {
+        std::size_t job;
+        std::int32_t level;
+        std::int32_t blow, peer;
+    } cases[] = {{kFist, 2, kHeadButt, kStraightPunch}, {kFist, 30, kHeadButt, kStraightPunch}};
+    const auto rate = [this](const CComSkillLevel& l) {
+        return static_cast<double>(Hit(GetSkillEffectParams(l, kHpAttack))) / (l.chargeTime + l.actionTime);
+    };
+    for (const auto& c : cases) {
+        Become(c.job, c.level, kNoItem);
+        ASSERT_EQ(user_.member.equipment.items[kFirstWeaponSlot], kNoItem) << "the fist fights bare-handed";
+        const CComSkillData& blow = g_ComSkillTable[static_cast<std::size_t>(c.blow)];
+        const CComSkillData& peer = g_ComSkillTable[static_cast<std::size_t>(c.peer)];
+        for (std::int32_t level = 0; level < 3; ++level) {
+            const auto& b = blow.levels[static_cast<std::size_t>(level)];
+            const auto& p = peer.levels[static_cast<std::size_t>(level)];
+            EXPECT_GE(rate(b), rate(p)) << Cp932ToUtf8(blow.GetText()) << " beside " << Cp932ToUtf8(peer.GetText())
+                                        << " level " << level + 1 << ", member level " << c.level;
+        }
+    }
 }
 
 // A pet's blow (attack flag 0x20000000: a creature's own, at the breaths'

@@ -1,6 +1,7 @@
 // What a member's own learned skills do to its party on the running game's
 // field, with the game's own tables: a shrine maiden casting what she learns
-// beside her party lays no ailment on it.
+// beside her party lays no ailment on it, and a black mage's first spell
+// strikes a first-field enemy as hard as a member's blow.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -90,6 +91,35 @@ TEST_F(MembersOwnSkillsInPlay, AShrineMaidensSkillsLayNoAilmentOnHerParty) {
         for (int slot = 0; slot < kPartySize; ++slot) EXPECT_EQ(Ailments(Unit(slot)), "") << "member " << slot;
     }
     EXPECT_GE(cast, 5) << "her tree lays statuses with several skills";
+}
+
+// A black mage who has just taken the job (level 10, 魔力 35) casts her
+// first spell, "マジックシュート" at level 1, at a first-field slime two
+// tiles east, five times, each at a fresh slime. The spell raises the
+// caster's 魔力 to the power 1.5 and meets no defence, no element and, at
+// level 10, no caster's level bonus: 35^1.5 = 35 x 5.916 = 207.1, spread by
+// 0.975 to 1.025 and one more at most: 201 to 213 whole HP, the pop-up the
+// player reads. That is a member's blow: the sample party's warrior of
+// level 20 (腕力 45 on the slime's defence 3, weapon rate 4) strikes the
+// same slime for (45 - 3) x 4 = 168. (At power 100, 魔力 to the power 1,
+// the spell dealt 35, a fifth of that blow.)
+TEST_F(MembersOwnSkillsInPlay, ABlackMagesFirstSpellHitsAsHardAsAMembersBlow) {
+    constexpr std::int32_t kBlackMage = 8, kEntryLevel = 10, kMagicShoot = 93;
+    ASSERT_TRUE(test::StartWithAMemberOnAField(game_, kField, kEntryLevel, kBlackMage));
+    CPlayerObj& mage = Unit(0);
+    ASSERT_EQ(mage.CompareMagic(), 35) << "the band below is worked from a 魔力 of 35";
+    for (int cast = 0; cast < 5; ++cast) {
+        CEnemyObj* slime = test::SpawnEnemyEastOf(game_, mage, kSlime, 2);
+        ASSERT_NE(slime, nullptr);
+        const std::int32_t before = g_GameRecord.statistics.totalDamage;
+        ASSERT_NE(CreateAction(g_MapMode, &mage, kMagicShoot, 1, slime->index, 0, 0, 0), nullptr);
+        for (int frame = 0; frame < 600 && test::IsActing(mage); ++frame) game_.Frame();
+        ASSERT_FALSE(test::IsActing(mage));
+        const std::int32_t dealt = g_GameRecord.statistics.totalDamage - before;
+        EXPECT_GE(dealt, 201) << "cast " << cast;
+        EXPECT_LE(dealt, 213) << "cast " << cast;
+        EXPECT_LE(slime->GetHP(), 0) << "a first-field slime (50 HP) falls to one spell";
+    }
 }
 
 }  // namespace members_own_skills_in_play
