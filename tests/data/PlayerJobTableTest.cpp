@@ -39,18 +39,22 @@ constexpr int kLastColumn = 9;
 constexpr int kLastTreeRow = 13;
 constexpr std::int32_t kWeaponSkillItem = 572;  // stands for the weapon's own skill in a tactics list
 
+// The tables a member's skills are read from: statuses, auto and command
+// skills, the jobs, the weapons and the usable items.
+void InitMemberTables() {
+    InitStatusTable();
+    InitAutoSkillTable();
+    InitComSkillTable();
+    InitPlayerJobTable();
+    InitWeaponTable();
+    InitUseItemTable();
+}
+
 // The jobs with the command and auto skills their trees name (the command
 // skills are filled after construction, so the test fills them itself).
 class PlayerJobTable : public ::testing::Test {
 protected:
-    void SetUp() override {
-        InitStatusTable();
-        InitAutoSkillTable();
-        InitComSkillTable();
-        InitPlayerJobTable();
-        InitWeaponTable();
-        InitUseItemTable();
-    }
+    void SetUp() override { InitMemberTables(); }
 
     static const CPlayerJobData& Job(std::size_t row) { return g_PlayerJobTable[row]; }
 
@@ -456,14 +460,9 @@ struct ScaleUser {
 class MemberSkillScale : public test::BattleUnitFixture {
 protected:
     void SetUp() override {
-        InitStatusTable();
-        InitAutoSkillTable();
-        InitComSkillTable();
-        InitPlayerJobTable();
-        InitWeaponTable();
+        InitMemberTables();
         InitArmorTable();
         InitAccessoryTable();
-        InitUseItemTable();
         enemy.enemy.maxHp.Set(1e8);
     }
     // A member of job `row` at `level`, its first weapon `weapon` (kNoItem:
