@@ -64,6 +64,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -929,24 +931,41 @@ struct RegionSides {
     std::vector<Side> named;
 };
 
-// Named places out of order with each other: a place named for a side that
-// another does not name lies further that way than it, each axis counted on
-// its own ("北" above "南" and above "東", "東" right of "北").
+// How often the named place `a` lies out of order with the named place `b`:
+// once for each side `a` is named for and `b` is not, where `a` does not lie
+// further that way than `b` ("北" above "南" and above "東", "東" right of
+// "北"), each axis counted on its own.
+std::int64_t OutOfOrderWith(const RegionGrid& cells, const std::vector<Side>& named,
+                            const std::vector<std::int32_t>& cellOf, std::size_t a, std::size_t b) {
+    std::int64_t wrong = 0;
+    if (named[a].x != 0 && named[b].x != named[a].x && cells.Toward(cellOf[a], cellOf[b], {named[a].x, 0}) <= 0)
+        ++wrong;
+    if (named[a].y != 0 && named[b].y != named[a].y && cells.Toward(cellOf[a], cellOf[b], {0, named[a].y}) <= 0)
+        ++wrong;
+    return wrong;
+}
+
+// Named places out of order with each other, each ordered pair counted.
 std::int64_t PlacesOutOfOrder(const RegionGrid& cells, const std::vector<Side>& named,
                               const std::vector<std::int32_t>& cellOf) {
     std::int64_t wrong = 0;
     for (std::size_t a = 0; a < cellOf.size(); ++a)
-        for (std::size_t b = 0; b < cellOf.size(); ++b) {
-            if (a == b || named[a].Open() || named[b].Open()) continue;
-            if (named[a].x != 0 && named[b].x != named[a].x &&
-                cells.Toward(cellOf[a], cellOf[b], {named[a].x, 0}) <= 0)
-                ++wrong;
-            if (named[a].y != 0 && named[b].y != named[a].y &&
-                cells.Toward(cellOf[a], cellOf[b], {0, named[a].y}) <= 0)
-                ++wrong;
-        }
+        for (std::size_t b = 0; b < cellOf.size(); ++b)
+            if (a != b && !named[a].Open() && !named[b].Open()) wrong += OutOfOrderWith(cells, named, cellOf, a, b);
     return wrong;
 }
+
+// Whether the room has linked rooms and lies beside none of them.
+bool Apart(const RegionGrid& cells, const std::vector<std::vector<std::int32_t>>& neighbours,
+           const std::vector<std::int32_t>& cellOf, std::size_t index) {
+    bool beside = neighbours[index].empty();
+    for (std::int32_t other : neighbours[index])
+        beside = beside || cells.Steps(cellOf[index], cellOf[static_cast<std::size_t>(other)]) <= 1;
+    return !beside;
+}
+
+// A room beside none of its linked rooms costs less than a place off its side.
+constexpr std::int64_t kApartCost = 1000;
 
 // What a layout costs: a place off its side or out of order with another
 // named place most, then a room next to none of its linked rooms, then the
@@ -957,13 +976,10 @@ std::int64_t LayoutCost(const RegionGrid& cells, const RegionSides& sides,
     std::int64_t cost = kOutOfPlace * PlacesOutOfOrder(cells, sides.named, cellOf);
     for (std::size_t index = 0; index < cellOf.size(); ++index) {
         if (!cells.OnSide(cellOf[index], sides.taken[index])) cost += kOutOfPlace;
-        std::int32_t nearest = -1;
-        for (std::int32_t other : neighbours[index]) {
-            const std::int32_t steps = cells.Steps(cellOf[index], cellOf[static_cast<std::size_t>(other)]);
-            nearest = nearest < 0 ? steps : std::min(nearest, steps);
-            if (static_cast<std::size_t>(other) > index) cost += steps;
-        }
-        if (nearest > 1) cost += 1000;
+        for (std::int32_t other : neighbours[index])
+            if (static_cast<std::size_t>(other) > index)
+                cost += cells.Steps(cellOf[index], cellOf[static_cast<std::size_t>(other)]);
+        if (Apart(cells, neighbours, cellOf, index)) cost += kApartCost;
     }
     return cost;
 }
@@ -972,21 +988,8 @@ std::int64_t LayoutCost(const RegionGrid& cells, const RegionSides& sides,
 std::int32_t Apart(const RegionGrid& cells, const std::vector<std::vector<std::int32_t>>& neighbours,
                    const std::vector<std::int32_t>& cellOf) {
     std::int32_t apart = 0;
-    for (std::size_t index = 0; index < cellOf.size(); ++index) {
-        bool beside = neighbours[index].empty();
-        for (std::int32_t other : neighbours[index])
-            beside = beside || cells.Steps(cellOf[index], cellOf[static_cast<std::size_t>(other)]) <= 1;
-        apart += beside ? 0 : 1;
-    }
+    for (std::size_t index = 0; index < cellOf.size(); ++index) apart += Apart(cells, neighbours, cellOf, index) ? 1 : 0;
     return apart;
-}
-
-// Puts the area `index` in `cell`, the area there (if any) taking its old
-// cell.
-void MoveTo(std::vector<std::int32_t>& cellOf, std::size_t index, std::int32_t cell) {
-    const auto there = std::ranges::find(cellOf, cell);
-    if (there != cellOf.end()) *there = cellOf[index];
-    cellOf[index] = cell;
 }
 
 // Moves areas to other cells (swapping with the area there, if any) while a
@@ -994,52 +997,213 @@ void MoveTo(std::vector<std::int32_t>& cellOf, std::size_t index, std::int32_t c
 // a room away from its linked rooms where the cells beside them were taken.
 // When no single move helps, a room beside none of its linked rooms tries
 // moving together with one of them, the two to neighbouring cells.
-void Settle(const RegionGrid& cells, const RegionSides& sides,
-            const std::vector<std::vector<std::int32_t>>& neighbours, std::vector<std::int32_t>& cellOf) {
-    std::int64_t cost = LayoutCost(cells, sides, neighbours, cellOf);
-    const auto tryLayout = [&](const std::vector<std::int32_t>& tried) {
-        const std::int64_t triedCost = LayoutCost(cells, sides, neighbours, tried);
-        if (triedCost >= cost) return false;
-        cost = triedCost;
-        cellOf = tried;
-        return true;
-    };
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (std::size_t index = 0; index < cellOf.size(); ++index)
-            for (std::int32_t cell = 0; cell < cells.Size(); ++cell) {
-                if (cell == cellOf[index]) continue;
-                std::vector<std::int32_t> tried = cellOf;
-                MoveTo(tried, index, cell);
-                moved = tryLayout(tried) || moved;
+//
+// A move changes only the costs of the areas it moves: their sides, their
+// order with the other named places, their links, and whether they and their
+// linked rooms lie apart. A tried move is priced by those alone, before and
+// after, so that the search stays cheap enough for every start of the game;
+// the difference is the whole layout's, so the same moves are taken.
+class Settler {
+public:
+    Settler(const RegionGrid& cells, const RegionSides& sides,
+            const std::vector<std::vector<std::int32_t>>& neighbours, std::vector<std::int32_t>& cellOf)
+        : cells_(cells), neighbours_(neighbours), cellOf_(cellOf), count_(cellOf.size()),
+          cellCount_(static_cast<std::size_t>(cells.Size())), areaAt_(cellCount_, -1), column_(count_), row_(count_),
+          namedX_(count_), namedY_(count_), offSide_(count_ * cellCount_), moved_(count_, 0), counted_(count_, 0) {
+        for (std::size_t index = 0; index < count_; ++index) {
+            Put(index, cellOf[index]);
+            namedX_[index] = sides.named[index].x;
+            namedY_[index] = sides.named[index].y;
+            if (!sides.named[index].Open()) named_.push_back(index);
+            for (std::size_t cell = 0; cell < cellCount_; ++cell)
+                offSide_[index * cellCount_ + cell] =
+                    cells.OnSide(static_cast<std::int32_t>(cell), sides.taken[index]) ? 0 : 1;
+            linksFrom_.push_back(links_.size());
+            for (std::int32_t other : neighbours[index]) links_.push_back(static_cast<std::size_t>(other));
+        }
+        linksFrom_.push_back(links_.size());
+    }
+
+    void Run() {
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (std::size_t index = 0; index < count_; ++index)
+                for (std::int32_t cell = 0; cell < cells_.Size(); ++cell) {
+                    if (cell == cellOf_[index]) continue;
+                    moved = TryMoves({{index, cell}}) || moved;
+                }
+            if (moved) continue;
+            for (std::size_t index = 0; index < count_ && !moved; ++index) {
+                if (!Apart(index)) continue;
+                for (std::int32_t other : neighbours_[index])
+                    for (std::int32_t cell = 0; cell < cells_.Size() && !moved; ++cell)
+                        for (std::int32_t next = 0; next < cells_.Size() && !moved; ++next) {
+                            if (next == cell || cells_.Steps(cell, next) > 1) continue;
+                            // Kept only while the second move leaves the first area in its cell.
+                            moved = TryMoves({{index, cell}, {static_cast<std::size_t>(other), next}}, index);
+                        }
             }
-        if (moved) continue;
-        for (std::size_t index = 0; index < cellOf.size() && !moved; ++index) {
-            bool beside = neighbours[index].empty();
-            for (std::int32_t other : neighbours[index])
-                beside = beside || cells.Steps(cellOf[index], cellOf[static_cast<std::size_t>(other)]) <= 1;
-            if (beside) continue;
-            for (std::int32_t other : neighbours[index])
-                for (std::int32_t cell = 0; cell < cells.Size() && !moved; ++cell)
-                    for (std::int32_t next = 0; next < cells.Size() && !moved; ++next) {
-                        if (next == cell || cells.Steps(cell, next) > 1) continue;
-                        std::vector<std::int32_t> tried = cellOf;
-                        MoveTo(tried, index, cell);
-                        MoveTo(tried, static_cast<std::size_t>(other), next);
-                        if (tried[index] != cell) continue;  // the second move took the first one's cell
-                        moved = tryLayout(tried);
-                    }
         }
     }
+
+private:
+    struct Move {
+        std::size_t index;
+        std::int32_t cell;
+    };
+
+    // Makes the moves in order and keeps them if the layout got cheaper (and
+    // the area `firstStays`, when given, still stands where its move put it);
+    // else puts every area back.
+    bool TryMoves(std::initializer_list<Move> moves, std::size_t firstStays = kNoArea) {
+        touched_.clear();
+        for (const Move& move : moves) MoveTo(move.index, move.cell);
+        bool kept = firstStays == kNoArea || cellOf_[firstStays] == moves.begin()->cell;
+        if (kept) {
+            after_.clear();
+            for (std::size_t index : touched_) after_.push_back(cellOf_[index]);
+            const std::int64_t afterCost = TouchedCost();
+            Lay(before_);
+            kept = afterCost < TouchedCost();
+            if (kept) Lay(after_);
+        } else {
+            Lay(before_);
+        }
+        for (std::size_t index : touched_) moved_[index] = 0;
+        return kept;
+    }
+
+    // Puts the area in `cell`, the area there (if any) taking its old cell;
+    // notes each area moved with the cell it came from.
+    void MoveTo(std::size_t index, std::int32_t cell) {
+        const std::int32_t old = cellOf_[index];
+        if (old == cell) return;
+        const std::int32_t there = areaAt_[static_cast<std::size_t>(cell)];
+        Touch(index);
+        areaAt_[static_cast<std::size_t>(old)] = -1;
+        if (there >= 0) {
+            Touch(static_cast<std::size_t>(there));
+            Put(static_cast<std::size_t>(there), old);
+        }
+        Put(index, cell);
+    }
+
+    void Put(std::size_t index, std::int32_t cell) {
+        cellOf_[index] = cell;
+        column_[index] = cell % cells_.Columns();
+        row_[index] = cell / cells_.Columns();
+        areaAt_[static_cast<std::size_t>(cell)] = static_cast<std::int32_t>(index);
+    }
+
+    void Touch(std::size_t index) {
+        if (moved_[index] != 0) return;
+        moved_[index] = 1;
+        touched_.push_back(index);
+        if (before_.size() < touched_.size()) before_.resize(touched_.size());
+        before_[touched_.size() - 1] = cellOf_[index];
+    }
+
+    // The touched areas in the cells given, one a touched area in order.
+    void Lay(const std::vector<std::int32_t>& cells) {
+        for (std::size_t index : touched_) areaAt_[static_cast<std::size_t>(cellOf_[index])] = -1;
+        for (std::size_t at = 0; at < touched_.size(); ++at) Put(touched_[at], cells[at]);
+    }
+
+    // Cells between two areas, a diagonal step counting one (RegionGrid::Steps).
+    std::int32_t Steps(std::size_t a, std::size_t b) const {
+        return std::max(std::abs(column_[a] - column_[b]), std::abs(row_[a] - row_[b]));
+    }
+
+    // Whether the room has linked rooms and lies beside none of them.
+    bool Apart(std::size_t index) const {
+        const std::size_t first = linksFrom_[index];
+        const std::size_t last = linksFrom_[index + 1];
+        if (first == last) return false;
+        for (std::size_t link = first; link < last; ++link)
+            if (Steps(index, links_[link]) <= 1) return false;
+        return true;
+    }
+
+    // How often named place `a` lies out of order with named place `b`
+    // (OutOfOrderWith).
+    std::int64_t OutOfOrder(std::size_t a, std::size_t b) const {
+        std::int64_t wrong = 0;
+        if (namedX_[a] != 0 && namedX_[b] != namedX_[a] && namedX_[a] * (column_[a] - column_[b]) <= 0) ++wrong;
+        if (namedY_[a] != 0 && namedY_[b] != namedY_[a] && namedY_[a] * (row_[a] - row_[b]) <= 0) ++wrong;
+        return wrong;
+    }
+
+    // The layout's costs that involve a touched area, as LayoutCost counts them.
+    std::int64_t TouchedCost() {
+        std::int64_t cost = 0;
+        apartChecked_.clear();
+        for (std::size_t index : touched_) {
+            if (namedX_[index] != 0 || namedY_[index] != 0)
+                for (std::size_t other : named_) {
+                    if (other == index) continue;
+                    cost += kOutOfPlace * OutOfOrder(index, other);
+                    // A pair of touched places is counted each way from each of them.
+                    if (moved_[other] == 0) cost += kOutOfPlace * OutOfOrder(other, index);
+                }
+            cost += kOutOfPlace * offSide_[index * cellCount_ + static_cast<std::size_t>(cellOf_[index])];
+            for (std::size_t link = linksFrom_[index]; link < linksFrom_[index + 1]; ++link) {
+                const std::size_t other = links_[link];
+                if (moved_[other] == 0 || other > index) cost += Steps(index, other);
+                CountApart(other);
+            }
+            CountApart(index);
+        }
+        for (std::size_t index : apartChecked_) {
+            counted_[index] = 0;
+            if (Apart(index)) cost += kApartCost;
+        }
+        return cost;
+    }
+
+    void CountApart(std::size_t index) {
+        if (counted_[index] != 0) return;
+        counted_[index] = 1;
+        apartChecked_.push_back(index);
+    }
+
+    static constexpr std::size_t kNoArea = static_cast<std::size_t>(-1);
+
+    const RegionGrid& cells_;
+    const std::vector<std::vector<std::int32_t>>& neighbours_;
+    std::vector<std::int32_t>& cellOf_;
+    std::size_t count_;
+    std::size_t cellCount_;
+    std::vector<std::int32_t> areaAt_;  // the area in each cell, -1 for none
+    std::vector<std::int32_t> column_;  // each area's column and row
+    std::vector<std::int32_t> row_;
+    std::vector<std::int32_t> namedX_;  // the sides each area is named for
+    std::vector<std::int32_t> namedY_;
+    std::vector<std::size_t> named_;    // the areas named for a side
+    std::vector<std::int64_t> offSide_;  // 1 where an area's cell (area x cells + cell) is off its side
+    std::vector<std::size_t> linksFrom_;  // each area's linked rooms: links_ from linksFrom_[area] on
+    std::vector<std::size_t> links_;
+    std::vector<std::uint8_t> moved_;    // touched by the moves tried
+    std::vector<std::uint8_t> counted_;  // in apartChecked_
+    std::vector<std::size_t> touched_;   // the areas the moves tried moved, in order
+    std::vector<std::int32_t> before_;   // their cells before the moves
+    std::vector<std::int32_t> after_;    // and after them
+    std::vector<std::size_t> apartChecked_;
+};
+
+void Settle(const RegionGrid& cells, const RegionSides& sides,
+            const std::vector<std::vector<std::int32_t>>& neighbours, std::vector<std::int32_t>& cellOf) {
+    Settler(cells, sides, neighbours, cellOf).Run();
 }
 
 // Grid points of one region's areas, by the rules at the head of the file.
 void PlaceRegion(const CRegionData& home, const std::vector<std::int32_t>& grid,
                  std::array<MapPoint, kPlaceCount>& points) {
     if (grid.empty()) return;
-    const auto indexOf = [&grid](std::int32_t area) {
-        const auto found = std::ranges::find(grid, area);
-        return found == grid.end() ? -1 : static_cast<std::int32_t>(found - grid.begin());
+    std::vector<std::int32_t> indexOfArea(kPlaceCount, -1);
+    for (std::size_t index = 0; index < grid.size(); ++index)
+        indexOfArea[static_cast<std::size_t>(grid[index])] = static_cast<std::int32_t>(index);
+    const auto indexOf = [&indexOfArea](std::int32_t area) {
+        return area >= 0 && area < kPlaceCount ? indexOfArea[static_cast<std::size_t>(area)] : -1;
     };
     std::vector<std::vector<std::int32_t>> neighbours(grid.size());
     for (std::int32_t id = 0; id < kAreaLinkCount; ++id) {
@@ -1174,8 +1338,49 @@ void SetAreas() {
             {.outdoor = entry.outdoor, .mapOptions = entry.mapOptions, .huntTarget = entry.huntTarget});
 }
 
+// What the points are laid from: every area's id, region and name, every
+// link's ends, every region's id, village mark and point.
+std::string LayoutInputs() {
+    std::string inputs;
+    const auto add = [&inputs](std::int32_t value) { inputs.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    for (const CAreaData& area : g_AreaTable) {
+        add(area.id);
+        add(area.region);
+        add(static_cast<std::int32_t>(area.name.size()));
+        inputs += area.name;
+    }
+    for (const AreaLink& link : g_AreaLinkTable) {
+        add(link.areaA);
+        add(link.areaB);
+    }
+    for (const CRegionData& region : g_RegionTable) {
+        add(region.id);
+        add(region.village);
+        add(region.view.x);
+        add(region.view.y);
+    }
+    return inputs;
+}
+
+// The same tables give the same points, and a program that starts the game
+// many times (a test program) would search them again on every start: the
+// points are kept with what they were laid from and searched again only when
+// that differs.
+std::array<MapPoint, kPlaceCount> KeptMapPoints() {
+    static std::mutex guard;
+    static std::string keptInputs;
+    static std::array<MapPoint, kPlaceCount> kept{};
+    const std::lock_guard lock(guard);
+    std::string inputs = LayoutInputs();
+    if (inputs != keptInputs) {
+        kept = MapPoints();
+        keptInputs = std::move(inputs);
+    }
+    return kept;
+}
+
 void SetMapPoints() {
-    const std::array<MapPoint, kPlaceCount> points = MapPoints();
+    const std::array<MapPoint, kPlaceCount> points = KeptMapPoints();
     for (std::int32_t id = 0; id < kPlaceCount; ++id) {
         CAreaData& area = g_AreaTable[static_cast<std::size_t>(id)];
         if (area.id != id) continue;

@@ -1690,10 +1690,15 @@ public:
         for (const std::int32_t type : kTypedRowConditions)
             for (DealtCondition& condition : deck)
                 if (condition.type == type) --condition.rows;
-        const auto suited = [&open](const DealtCondition& condition) {
-            return std::ranges::count_if(open, [&condition](std::int32_t id) { return Suited(condition.suits, id); });
-        };
-        std::ranges::stable_sort(deck, {}, suited);
+        // Scarcest first: each condition's count of suited kinds is taken
+        // once, not again at every comparison of the sort.
+        std::vector<std::pair<std::int64_t, DealtCondition>> counted;
+        for (const DealtCondition& condition : deck)
+            counted.emplace_back(
+                std::ranges::count_if(open, [&condition](std::int32_t id) { return Suited(condition.suits, id); }),
+                condition);
+        std::ranges::stable_sort(counted, {}, &std::pair<std::int64_t, DealtCondition>::first);
+        for (std::size_t at = 0; at < deck.size(); ++at) deck[at] = counted[at].second;
         for (const DealtCondition& condition : deck) {
             std::vector<std::int32_t> fits;
             for (const std::int32_t id : open)

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/catalogue/AreaData.h"
 #include "platform/Cp932.h"
 #include "support/CatalogueFixture.h"
+#include "support/ScriptTestController.h"
 
 namespace qm {
 namespace area_table_test {
@@ -404,6 +406,61 @@ TEST_F(AreaTable, LinkedRoomsLieNextToEachOther) {
         EXPECT_LE(nearest, step[area.region]) << id << " " << Cp932ToUtf8(area.name);
     }
     EXPECT_GT(checked, 400);
+}
+
+// Every area's world-map point, one area a line: "id x y".
+std::string MapPointLines() {
+    std::ostringstream lines;
+    for (std::int32_t id = 0; id < kWrittenAreas; ++id) lines << id << ' ' << Area(id).mapX << ' ' << Area(id).mapY << '\n';
+    return lines.str();
+}
+
+// The points the layout search gave before it was made quick and kept for a
+// process's later starts (data/goldens/area-points.txt): the quick search lays
+// every place in the same cell.
+TEST_F(AreaTable, WorldMapPointsAreTheLayoutSearchsPoints) {
+    test::ExpectGoldenFile("data/goldens/area-points.txt", MapPointLines(), "the world-map points");
+}
+
+// A later start-up in the same process gives the same points; the regions'
+// own points moved (every region with a point, by one shift, so the sides
+// between them stay) move every gridded place with them, and moved back,
+// the places come back: the kept layout follows the tables, never a stale one.
+TEST_F(AreaTable, AnotherStartUpLaysThePlacesAgainFromTheTables) {
+    const std::string first = MapPointLines();
+    InitAreaTable();
+    EXPECT_EQ(MapPointLines(), first);
+
+    std::vector<std::pair<std::int32_t, std::int32_t>> before;
+    for (std::int32_t id = 0; id < kWrittenAreas; ++id) before.emplace_back(Area(id).mapX, Area(id).mapY);
+    for (CRegionData& region : g_RegionTable)
+        if (region.view.x != 0 || region.view.y != 0) {
+            region.view.x += 7;
+            region.view.y -= 3;
+        }
+    InitAreaTable();
+    // Fixed points, tower floors and places without a point stay; the lost
+    // city follows its ruins, which are a fixed point.
+    const std::set<std::int32_t> fixed = {5, 38, 228, 231, 235, 305, 576, 577, 578, 579};
+    int moved = 0;
+    for (std::int32_t id = 0; id < kWrittenAreas; ++id) {
+        SCOPED_TRACE(id);
+        const auto [x, y] = before[static_cast<std::size_t>(id)];
+        const bool stays = fixed.contains(id) || (id > 443 && id <= 543) ||
+                           (IsVillageRegion(Area(id).region) && id != 235) || Area(id).region == kTutorialRegion;
+        EXPECT_EQ(Area(id).mapX, stays ? x : x + 7);
+        EXPECT_EQ(Area(id).mapY, stays ? y : y - 3);
+        moved += stays ? 0 : 1;
+    }
+    EXPECT_GT(moved, 400);
+
+    for (CRegionData& region : g_RegionTable)
+        if (region.view.x != 0 || region.view.y != 0) {
+            region.view.x -= 7;
+            region.view.y += 3;
+        }
+    InitAreaTable();
+    EXPECT_EQ(MapPointLines(), first);
 }
 
 TEST_F(AreaTable, ThirtyRegionsGetTheirWarpPoints) {

@@ -889,16 +889,29 @@ void ExpectListOutcome(ListMenuRig& rig, const ListMenuCase& c, Outcome outcome)
     }
 }
 
+// A click that decides nothing leaves the menu open and the record as it
+// was, so the clicks beside the rows all run on the game started for the
+// first click that decides, one after another on its open menu; each click
+// that decides gets a game of its own.
 TEST(ListMenuDecisionTest, ClicksDecideOnlyInsideTheRowArea) {
     for (const ListMenuCase& c : ListMenus()) {
         const int shown = std::max(c.rows, c.shownRows);
-        for (const auto& click : test::RowAreaProbes(c.width, shown * c.rowHeight + 32, c.bottomInset)) {
-            SCOPED_TRACE(testing::Message() << c.name << " click at +(" << click.dx << ", " << click.dy << ")");
+        std::vector<test::RowAreaProbe> beside;
+        std::vector<test::RowAreaProbe> deciding;
+        for (const test::RowAreaProbe& click : test::RowAreaProbes(c.width, shown * c.rowHeight + 32, c.bottomInset))
+            (click.outcome == Outcome::kNothing ? beside : deciding).push_back(click);
+        ASSERT_FALSE(deciding.empty()) << c.name;
+        for (std::size_t game = 0; game < deciding.size(); ++game) {
             ListMenuRig rig;
             if (c.setup) c.setup();
-            ASSERT_NE(OpenCase(rig, c), nullptr);
-            rig.ClickAt(c.x + click.dx, c.y + click.dy);
-            ExpectListOutcome(rig, c, click.outcome);
+            ASSERT_NE(OpenCase(rig, c), nullptr) << c.name;
+            std::vector<test::RowAreaProbe> clicks = game == 0 ? beside : std::vector<test::RowAreaProbe>{};
+            clicks.push_back(deciding[game]);
+            for (const test::RowAreaProbe& click : clicks) {
+                SCOPED_TRACE(testing::Message() << c.name << " click at +(" << click.dx << ", " << click.dy << ")");
+                rig.ClickAt(c.x + click.dx, c.y + click.dy);
+                ExpectListOutcome(rig, c, click.outcome);
+            }
         }
     }
 }

@@ -186,16 +186,23 @@ TEST(TacticsChoiceMenusTest, TheRuleWordNamesAClassAndARowOrIsRefused) {
         {0, true},       {31, true},     {0x0F1F, true},  {0x0F00, true},     {32, false},
         {0xFF, false},   {0x1000, false}, {0x10000, false}, {-1, false}, {0x7fffffff, false},
     };
+    // One game for every word: a menu that opened is cancelled off the chain
+    // before the next one opens.
+    ListMenuRig rig;
     for (const std::int32_t id : {kTacticsListMenuId, kTacticsTargetMenuId, kTacticsActionMenuId}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << "menu " << id << " param " << c.param);
-            ListMenuRig rig;
             CMenuData* menu = OpenMenu(rig.opener, id, c.param);
             ASSERT_NE(menu, nullptr);
             EXPECT_EQ(rig.MenuSounds(), (c.opens ? std::vector<int>{9} : std::vector<int>{11, 9}));
             EXPECT_EQ(menu->state, c.opens ? 0 : 1);
             rig.game.Frames(8);
             EXPECT_EQ(rig.OnChain(menu), c.opens);
+            if (!c.opens) continue;
+            rig.game.Tap(test::kCancelKey);
+            ASSERT_TRUE(rig.FramesUntilOffChain(menu));
+            EXPECT_EQ(rig.MenuSounds(), std::vector<int>{10});
+            EXPECT_EQ(rig.opener->next, nullptr);
         }
     }
 }
