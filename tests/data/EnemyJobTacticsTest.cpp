@@ -674,25 +674,32 @@ TEST_F(EnemyJobTactics, EveryBirdPecksAndNoneBites) {
 }
 
 // The phantoms of the casting classes cast their class's spells, read from
-// each class's skill line, and never brawl (暴れる, ボディプレス, 強撃).
+// each class's skill line, as the light spells every enemy caster casts
+// (氷結, 風刃, 土隆, 閃光, ライフスティール; the magic shot for fire); never the
+// schools' attack magic, whose tiers and holy light would fell a member of
+// their level at one cast; and they never brawl (暴れる, ボディプレス, 強撃).
 TEST_F(EnemyJobTactics, CastingPhantomsCastTheirClass) {
     const struct {
         std::int32_t kind;
         std::vector<std::int32_t> spells;
     } cases[] = {
-        {360, {73, 74}},          // 白魔術師の幻創: 癒し, 救い
-        {361, {94, 95, 96, 97}},  // 黒魔術師の幻創: the four elements
-        {364, {134, 95}},         // タコ魔術師の幻創: 墨, アイスニードル
-        {365, {177, 112}},        // 学者の幻創: グラビティー, ディスペル
-        {367, {102, 207}},        // 賢者の幻創: スターフレア, ホーリーライト
-        {368, {118, 92}},         // 魔女の幻創: 漆黒, 睡魔
-        {372, {187, 207}},        // 巫女の幻創: 浄葬, ホーリーライト
+        {360, {73, 74}},               // 白魔術師の幻創: 癒し, 救い
+        {361, {93, 157, 204, 205}},    // 黒魔術師の幻創: the four elements
+        {364, {134, 157}},             // タコ魔術師の幻創: 墨, 氷結
+        {365, {177, 112}},             // 学者の幻創: グラビティー, ディスペル
+        {367, {139, 204, 157, 74}},    // 賢者の幻創: 閃光, 風刃, 氷結, 救い
+        {368, {86, 92}},               // 魔女の幻創: ライフスティール, 睡魔
+        {372, {187, 139}},             // 巫女の幻創: 浄葬, 閃光
     };
     constexpr std::int32_t kBrawls[] = {7, 122, 89};
+    // フレイムガイザー to トルネード, 発火, 漆黒, ホーリーライト.
+    constexpr std::int32_t kGreatSpells[] = {94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 114, 118, 207};
     for (const auto& c : cases) {
         for (const std::int32_t spell : c.spells) EXPECT_TRUE(Holds(Enemy(c.kind), spell)) << Named(Enemy(c.kind)) << " " << SkillNamed(spell);
         for (const std::int32_t brawl : kBrawls)
             EXPECT_FALSE(Holds(Enemy(c.kind), brawl)) << Named(Enemy(c.kind)) << " " << SkillNamed(brawl);
+        for (const std::int32_t spell : kGreatSpells)
+            EXPECT_FALSE(Holds(Enemy(c.kind), spell)) << Named(Enemy(c.kind)) << " " << SkillNamed(spell);
     }
     // The white mage heals an ally in need.
     ASSERT_TRUE(Holds(Enemy(360), 73));
