@@ -649,6 +649,62 @@ TEST_F(EnemyJobTactics, CastersCastTheSchoolOfTheirKind) {
 
 bool Holds(const CEnemyJobData& enemy, std::int32_t skill) { return RuleWith(enemy, skill) != nullptr; }
 
+// A caster's plain attack, its last and unconditional rule, is its
+// element's light spell, the one made for a foe of its level, at most at the
+// second level for an ordinary kind: the casters that felled a
+// member of their level with one cast.
+TEST_F(EnemyJobTactics, CastersStrikeWithTheirElementsLightSpell) {
+    const struct {
+        std::int32_t kind, spell, level;
+    } cases[] = {
+        {112, 157, 2},  // フリーズマージ (level 28, ice): 氷結
+        {54, 157, 2},   // オンディーナ (30, ice)
+        {184, 204, 2},  // 風の妖精 (52, wind): 風刃, not its third level
+        {136, 205, 2},  // 砂の妖精 (38, earth): 土隆
+        {93, 139, 2},   // 光の妖精 (30, light): 閃光
+        {69, 86, 1},    // ゴーストウィザード (14, dark): ライフスティール
+        {111, 139, 2},  // フレイムマージ (28, fire): a flash, fire having no light spell
+        {196, 139, 2},  // 炎の妖精 (55, fire)
+        {278, 139, 3},  // ネロ (55, fire, a hunt target): at its level's
+    };
+    for (const auto& c : cases) {
+        const TacticsSlot* last = nullptr;
+        for (const TacticsSlot& rule : Enemy(c.kind).tactics.slots)
+            if (rule.enabled) last = &rule;
+        ASSERT_NE(last, nullptr) << c.kind;
+        EXPECT_EQ(last->action, c.spell) << Named(Enemy(c.kind));
+        EXPECT_EQ(last->value, c.level) << Named(Enemy(c.kind));
+        EXPECT_EQ(last->condition, 0) << Named(Enemy(c.kind));
+    }
+}
+
+// No kind casts a spell of an element it fears (rated above 100 percent in
+// its row's effectiveness): the dead goddess イザナミ, undead and divine and
+// weak to light, casts no holy light nor any light at all, over every kind
+// written by rule and every attack spell in its list. (A kind's own named
+// moves, from 244, go by the name: the thunderbird's storm is wind.)
+TEST_F(EnemyJobTactics, NoKindCastsTheElementItFears) {
+    constexpr std::int32_t kEffectiveness = 32, kFirstOwnMove = 244;
+    constexpr std::uint32_t kMagicElements = 0x3f0, kMediumBits = 0xf, kMagicMedium = 0x2;
+    for (const CEnemyJobData* enemy : Rows()) {
+        if (IsTyped(enemy->id)) continue;
+        std::uint32_t feared = 0;
+        for (const FieldAttribute& attribute : enemy->attributes)
+            if (attribute.kind == kEffectiveness && attribute.flag > 100)
+                feared |= static_cast<std::uint32_t>(attribute.value) & kMagicElements;
+        for (const TacticsSlot& rule : enemy->tactics.slots) {
+            if (!rule.enabled || rule.action < 0 || rule.action >= kFirstOwnMove) continue;
+            const CComSkillData& skill = g_ComSkillTable[static_cast<std::size_t>(rule.action)];
+            if ((skill.skillClass & kMediumBits) != kMagicMedium) continue;
+            const EffectParams attack = GetSkillEffectParams(skill.levels[0], 0x1);
+            if (attack.size() < 3) continue;
+            EXPECT_EQ(static_cast<std::uint32_t>(attack[2]) & feared, 0u) << Named(*enemy) << " " << SkillNamed(rule.action);
+        }
+    }
+    EXPECT_FALSE(Holds(Enemy(245), 207)) << "イザナミ casts no holy light";
+    EXPECT_FALSE(Holds(Enemy(245), 139)) << "nor a flash";
+}
+
 // Every bird (a flier of the beasts that is no reptile) of level 10 or more
 // pecks (ニワトリストライク, twice a blow); none bites or gnaws at legs, which
 // are a beast's; the first field's wild chicken (level 0) tears instead.
