@@ -28,8 +28,10 @@
 //   mending breath, the all-out strike) and go through their pool once
 //   more; last the plain attack (a
 //   shot for archers, else slash, thrust or blow by the attack's elements,
-//   else its element's first spell, else dissolving) unconditionally on the
-//   opposing side.
+//   else its element's light spell (氷結, 風刃, 土隆, 閃光, the dark's life
+//   steal; a flash for fire), else dissolving) unconditionally on the
+//   opposing side. An ordinary kind casts an attack spell, its plain attack
+//   or one of its pool, at most at the second level (SpellLevelFor).
 // - Own skills and pool skills wait for a condition chosen by what the move
 //   does (kWhenUsed), the first of these that fits: a move that kills its
 //   user is a last stand, under 30 percent HP; a call or summon of followers
@@ -82,9 +84,9 @@
 // - Pool: a phantom of a casting class casts its class's spells and nothing
 //   else (kClassSchools: the white mage heals, the black mage the four
 //   elements, the octopus mage ink and ice, the scholar gravity, dispelling
-//   and shields, the sage the great spells and healing, the witch darkness,
-//   sleep and charm, the shrine maiden purification, holy light and
-//   healing). Any other kind, in order: dragons that are no riders and have no breath of their
+//   and shields, the sage light, wind, ice and healing, the witch darkness,
+//   sleep and charm, the shrine maiden purification, light and healing; each
+//   element by its light spell). Any other kind, in order: dragons that are no riders and have no breath of their
 //   own breathe against the element they fear (fire-fearing ice,
 //   ice-fearing fire, earth-fearing storm, dark-fearing holy, else fire); birds (flying beasts) from level 10 throw feathers
 //   (not the first field's wild chicken) and peck, and every bird tears
@@ -95,13 +97,17 @@
 //   reptiles; each family's moves (kFamilyPools: soft bodies' acid, jelly
 //   and sludge, beasts' bite and leg gnawing, plants' poison mist, insects'
 //   stings, reptiles' fangs and squeeze (not the shelled ones), the undead's life steal, the divine
-//   light, magical dispelling, humans' strong blow); the techniques of each
+//   flash, magical dispelling, humans' strong blow); the techniques of each
 //   physical attack element (slash 43, 89, 191; thrust 58, 142; blow 7, 122,
-//   14), for kinds that do not cast; the three spells of each magic attack
-//   element, for casters only (kAttackPools); casters whose attack has no
-//   magic element cast the school of their kind (dark for the undead, light
-//   for the divine, else the magic shot and gravity); without repeats, and
-//   without the kind's own skills and its plain attack.
+//   14), for kinds that do not cast; the spells of each magic attack
+//   element, for casters only (kAttackPools: its light spell, and for light
+//   the purifying of the dead, for darkness the soul steal; no enemy casts
+//   the schools' attack magic or holy light, made for a member's 魔力); casters
+//   whose attack has no magic element cast the school of their kind (dark for
+//   the undead, light for the divine, else the magic shot and gravity);
+//   without repeats, without the kind's own skills and its plain attack, and
+//   without a spell of an element the kind fears (the dead goddess, weak to
+//   light, casts none).
 #include "data/EnemyJobTactics.h"
 
 #include <algorithm>
@@ -307,7 +313,7 @@ struct SkillPool {
 // twelve; light purifies the dead (浄葬) besides, and darkness steals life
 // (ソウルスティール, a lowering of HP). The schools' attack magic
 // (フレイムガイザー and its tiers, 発火, 漆黒, ホーリーライト) strikes at 80 to
-// 600 times 魔力, made for a member's small 魔力 against an enemy's large HP:
+// 900 times 魔力, made for a member's small 魔力 against an enemy's large HP:
 // cast by an enemy at a member of its own level it takes three to twenty
 // times the member's HP, so no enemy casts it. Fire has no light spell of
 // its own: a fire caster flashes (閃光), the light of its flame. (The plain
