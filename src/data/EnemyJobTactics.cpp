@@ -28,8 +28,10 @@
 //   mending breath, the all-out strike) and go through their pool once
 //   more; last the plain attack (a
 //   shot for archers, else slash, thrust or blow by the attack's elements,
-//   else its element's first spell, else dissolving) unconditionally on the
-//   opposing side.
+//   else its element's light spell (氷結, 風刃, 土隆, 閃光, the dark's life
+//   steal; a flash for fire), else dissolving) unconditionally on the
+//   opposing side. An ordinary kind casts an attack spell, its plain attack
+//   or one of its pool, at most at the second level (SpellLevelFor).
 // - Own skills and pool skills wait for a condition chosen by what the move
 //   does (kWhenUsed), the first of these that fits: a move that kills its
 //   user is a last stand, under 30 percent HP; a call or summon of followers
@@ -82,9 +84,9 @@
 // - Pool: a phantom of a casting class casts its class's spells and nothing
 //   else (kClassSchools: the white mage heals, the black mage the four
 //   elements, the octopus mage ink and ice, the scholar gravity, dispelling
-//   and shields, the sage the great spells and healing, the witch darkness,
-//   sleep and charm, the shrine maiden purification, holy light and
-//   healing). Any other kind, in order: dragons that are no riders and have no breath of their
+//   and shields, the sage light, wind, ice and healing, the witch darkness,
+//   sleep and charm, the shrine maiden purification, light and healing; each
+//   element by its light spell). Any other kind, in order: dragons that are no riders and have no breath of their
 //   own breathe against the element they fear (fire-fearing ice,
 //   ice-fearing fire, earth-fearing storm, dark-fearing holy, else fire); birds (flying beasts) from level 10 throw feathers
 //   (not the first field's wild chicken) and peck, and every bird tears
@@ -95,13 +97,17 @@
 //   reptiles; each family's moves (kFamilyPools: soft bodies' acid, jelly
 //   and sludge, beasts' bite and leg gnawing, plants' poison mist, insects'
 //   stings, reptiles' fangs and squeeze (not the shelled ones), the undead's life steal, the divine
-//   light, magical dispelling, humans' strong blow); the techniques of each
+//   flash, magical dispelling, humans' strong blow); the techniques of each
 //   physical attack element (slash 43, 89, 191; thrust 58, 142; blow 7, 122,
-//   14), for kinds that do not cast; the three spells of each magic attack
-//   element, for casters only (kAttackPools); casters whose attack has no
-//   magic element cast the school of their kind (dark for the undead, light
-//   for the divine, else the magic shot and gravity); without repeats, and
-//   without the kind's own skills and its plain attack.
+//   14), for kinds that do not cast; the spells of each magic attack
+//   element, for casters only (kAttackPools: its light spell, and for light
+//   the purifying of the dead, for darkness the soul steal; no enemy casts
+//   the schools' attack magic or holy light, made for a member's 魔力); casters
+//   whose attack has no magic element cast the school of their kind (dark for
+//   the undead, light for the divine, else the magic shot and gravity);
+//   without repeats, without the kind's own skills and its plain attack, and
+//   without a spell of an element the kind fears (the dead goddess, weak to
+//   light, casts none).
 #include "data/EnemyJobTactics.h"
 
 #include <algorithm>
@@ -301,24 +307,35 @@ struct SkillPool {
     std::array<std::int32_t, 3> skills;  // 0 ends a shorter pool
 };
 // The physical techniques go to every kind that strikes so; the spells of a
-// magic element only to casters.
+// magic element only to casters. A caster casts its element's light spell,
+// the one made for a foe of its own level: 氷結, 風刃, 土隆 and 閃光 strike at
+// ten to eighteen times the caster's 魔力, the dark's life steal at six to
+// twelve; light purifies the dead (浄葬) besides, and darkness steals life
+// (ソウルスティール, a lowering of HP). The schools' attack magic
+// (フレイムガイザー and its tiers, 発火, 漆黒, ホーリーライト) strikes at 80 to
+// 900 times 魔力, made for a member's small 魔力 against an enemy's large HP:
+// cast by an enemy at a member of its own level it takes three to twenty
+// times the member's HP, so no enemy casts it. Fire has no light spell of
+// its own: a fire caster flashes (閃光), the light of its flame. (The plain
+// magic shot, 魔力 to the power 1.5, would take more than half a member's
+// HP from a level-55 fire fairy.)
 constexpr SkillPool kAttackPools[] = {
-    {kSlash, {43, 89, 191}},  {kPierce, {58, 142, 0}}, {kBlunt, {7, 122, 14}},  {kFire, {114, 94, 98}},
-    {kIce, {95, 157, 99}},    {kWind, {96, 204, 100}},  {kEarth, {97, 205, 101}}, {kLight, {139, 207, 187}},
-    {kDark, {118, 86, 241}},
+    {kSlash, {43, 89, 191}}, {kPierce, {58, 142, 0}}, {kBlunt, {7, 122, 14}}, {kFire, {139, 0, 0}},
+    {kIce, {157, 0, 0}},     {kWind, {204, 0, 0}},    {kEarth, {205, 0, 0}},  {kLight, {139, 187, 0}},
+    {kDark, {86, 241, 0}},
 };
 // A family's pool holds what every creature of it does: the named moves of
 // one kind (a breath, a jet of water) stay with that kind.
 constexpr SkillPool kFamilyPools[] = {
     {kSoftBody, {67, 68, 69}}, {kBeast, {84, 70, 0}},  {kPlant, {71, 0, 0}},   {kInsect, {197, 198, 0}},
-    {kReptile, {85, 135, 0}},  {kUndead, {86, 0, 0}},  {kDivine, {207, 0, 0}}, {kMagical, {112, 0, 0}},
+    {kReptile, {85, 135, 0}},  {kUndead, {86, 0, 0}},  {kDivine, {139, 0, 0}}, {kMagical, {112, 0, 0}},
     {kHuman, {89, 0, 0}},
 };
 // Casters whose plain attack carries no magic element cast the school of
 // their kind: the dark one for the undead, the light one for the divine, else
-// the plain magic shot and gravity.
-constexpr std::int32_t kUndeadSpells[] = {118, 86, 241};
-constexpr std::int32_t kDivineSpells[] = {139, 207, 187};
+// the plain magic shot and gravity (each without the great spells, as above).
+constexpr std::int32_t kUndeadSpells[] = {86, 241};
+constexpr std::int32_t kDivineSpells[] = {139, 187};
 constexpr std::int32_t kPlainSpells[] = {93, 177};
 // A dragon breathes the element opposite the one it fears (the first of fire,
 // ice, earth and darkness it is weak to), else fire. The mud breath is the
@@ -346,23 +363,24 @@ constexpr std::int32_t kPlainSlash = 0, kPlainThrust = 1, kPlainShot = 3, kPlain
 constexpr std::int32_t kIonShot = 397, kRecovery = 398;
 constexpr std::int32_t kGuards[] = {145, 444};  // かばう, 鉄壁: shield an ally
 // The phantoms of the casting classes cast what their class casts, whatever
-// their body's families: the white mage heals, the black mage casts the four
-// elements, the octopus mage ink and ice, the scholar gravity, dispelling
-// and shields, the sage the great spells and the healing, the witch
-// darkness, sleep and charm, the shrine maiden purification, holy light and
-// healing.
+// their body's families, with the light spells of the schools (as every
+// caster does, above): the white mage heals, the black mage casts the four
+// elements (ice, wind and earth, and the magic shot for fire), the octopus
+// mage ink and ice, the scholar gravity, dispelling and shields, the sage
+// light, wind and ice and the healing, the witch darkness (the life steal),
+// sleep and charm, the shrine maiden purification, light and healing.
 struct ClassSchool {
     std::int32_t id;
     std::array<std::int32_t, 4> spells;  // 0 ends a shorter school
 };
 constexpr ClassSchool kClassSchools[] = {
-    {360, {73, 74, 83, 0}},    // 白魔術師: 癒し, 救い, 万能の癒
-    {361, {94, 95, 96, 97}},   // 黒魔術師: フレイムガイザー, アイスニードル, ウインドカッター, ダートランス
-    {364, {134, 95, 157, 0}},  // タコ魔術師: 墨, アイスニードル, 氷結
-    {365, {177, 112, 111, 0}}, // 学者: グラビティー, ディスペル, ストーンシールド
-    {367, {102, 104, 207, 74}},// 賢者: スターフレア, トルネード, ホーリーライト, 救い
-    {368, {118, 92, 159, 0}},  // 魔女: 漆黒, 睡魔, チャーム
-    {372, {187, 207, 73, 0}},  // 巫女: 浄葬, ホーリーライト, 癒し
+    {360, {73, 74, 83, 0}},     // 白魔術師: 癒し, 救い, 万能の癒
+    {361, {93, 157, 204, 205}}, // 黒魔術師: マジックシュート, 氷結, 風刃, 土隆
+    {364, {134, 157, 0, 0}},    // タコ魔術師: 墨, 氷結
+    {365, {177, 112, 111, 0}},  // 学者: グラビティー, ディスペル, ストーンシールド
+    {367, {139, 204, 157, 74}}, // 賢者: 閃光, 風刃, 氷結, 救い
+    {368, {86, 92, 159, 0}},    // 魔女: ライフスティール, 睡魔, チャーム
+    {372, {187, 139, 73, 0}},   // 巫女: 浄葬, 閃光, 癒し
 };
 // What a leader does besides its own moves and its pool, by what the kind
 // is (the first that fits): the dead goddess opens the underworld, raises
@@ -553,11 +571,23 @@ std::int32_t BreathOf(const EnemyTags& tags) {
 // Skills the kind owns by name that already are its breath.
 constexpr std::int32_t kOwnBreaths[] = {237, 242, 263, 348};
 
+// The magic elements a skill's attack on HP carries (none for a skill that
+// does not attack).
+std::uint32_t MagicElementsOf(std::int32_t skill) {
+    const CComSkillData& row = g_ComSkillTable[static_cast<std::size_t>(skill)];
+    if ((row.effectMask & skillrows::kHpAttack) == 0) return 0;
+    const EffectParams attack = GetSkillEffectParams(row.levels[0], skillrows::kHpAttack);
+    return attack.size() > 2 ? static_cast<std::uint32_t>(attack[2]) & kMagicElementBits : 0;
+}
+
 std::vector<std::int32_t> PoolOf(std::int32_t id, const EnemyTags& tags, std::span<const std::int32_t> own) {
     std::vector<std::int32_t> pool;
     const std::int32_t plain = PlainAttack(tags);
-    const auto add = [&pool, own, plain](std::int32_t skill) {
-        if (skill != 0 && skill != plain && std::ranges::count(pool, skill) == 0 && std::ranges::count(own, skill) == 0)
+    // A kind never strikes with the element it fears: the dead goddess, a
+    // divine kind weak to light, casts no light.
+    const auto add = [&pool, own, plain, &tags](std::int32_t skill) {
+        if (skill != 0 && skill != plain && std::ranges::count(pool, skill) == 0 && std::ranges::count(own, skill) == 0 &&
+            (MagicElementsOf(skill) & tags.weak) == 0)
             pool.push_back(skill);
     };
     const bool caster = IsCaster(tags);
@@ -619,6 +649,18 @@ std::size_t RuleCount(std::int32_t id, const EnemyTags& tags, Rank rank) {
     return static_cast<std::size_t>(std::min(2 + (level + 5) / 15 + id % 3, 9));
 }
 
+// The level a kind of `rank` casts an attack spell of its pool or its plain
+// attack at: an ordinary kind at most at the second. At the third (閃光 and
+// its kin at 18 times 魔力) a level-52 wind fairy's cast would take more than
+// half of a member's HP of its level; a unique or a boss, fought by the whole
+// party, casts at its level's.
+std::int32_t SpellLevelFor(std::int32_t skill, std::int32_t level, Rank rank) {
+    constexpr std::uint32_t kMediumBits = 0xf, kMagicMedium = 0x2;
+    const std::uint32_t skillClass = g_ComSkillTable[static_cast<std::size_t>(skill)].skillClass;
+    const bool attackSpell = (skillClass & kMediumBits) == kMagicMedium && (skillClass & CComSkillData::kAttack) != 0;
+    return attackSpell && !IsStrong(rank) ? std::min(level, 2) : level;
+}
+
 // The tactics of a row written by rule.
 std::vector<TacticsEntry> TacticsFor(std::int32_t id, const EnemyTags& tags, Rank rank) {
     if (id == kLaunchedDecoyId) return {};
@@ -668,9 +710,10 @@ std::vector<TacticsEntry> TacticsFor(std::int32_t id, const EnemyTags& tags, Ran
     // goes round once more.
     const std::size_t turns = count == kSlots ? kSlots : pool.size();
     for (std::size_t k = 0; k < turns && !pool.empty() && tactics.size() + 1 < count; ++k)
-        tactics.push_back(RuleFor(pool[k % pool.size()], LevelUsed(pool[k % pool.size()], level), false));
+        tactics.push_back(RuleFor(pool[k % pool.size()],
+                                  SpellLevelFor(pool[k % pool.size()], LevelUsed(pool[k % pool.size()], level), rank), false));
     const std::int32_t plain = PlainAttack(tags);
-    tactics.push_back({kUnconditional, kOpposingSide, plain, SkillLevel(plain, level)});
+    tactics.push_back({kUnconditional, kOpposingSide, plain, SpellLevelFor(plain, SkillLevel(plain, level), rank)});
     return tactics;
 }
 

@@ -649,6 +649,62 @@ TEST_F(EnemyJobTactics, CastersCastTheSchoolOfTheirKind) {
 
 bool Holds(const CEnemyJobData& enemy, std::int32_t skill) { return RuleWith(enemy, skill) != nullptr; }
 
+// A caster's plain attack, its last and unconditional rule, is its
+// element's light spell, the one made for a foe of its level, at most at the
+// second level for an ordinary kind: the casters that felled a
+// member of their level with one cast.
+TEST_F(EnemyJobTactics, CastersStrikeWithTheirElementsLightSpell) {
+    const struct {
+        std::int32_t kind, spell, level;
+    } cases[] = {
+        {112, 157, 2},  // フリーズマージ (level 28, ice): 氷結
+        {54, 157, 2},   // オンディーナ (30, ice)
+        {184, 204, 2},  // 風の妖精 (52, wind): 風刃, not its third level
+        {136, 205, 2},  // 砂の妖精 (38, earth): 土隆
+        {93, 139, 2},   // 光の妖精 (30, light): 閃光
+        {69, 86, 1},    // ゴーストウィザード (14, dark): ライフスティール
+        {111, 139, 2},  // フレイムマージ (28, fire): a flash, fire having no light spell
+        {196, 139, 2},  // 炎の妖精 (55, fire)
+        {278, 139, 3},  // ネロ (55, fire, a hunt target): at its level's
+    };
+    for (const auto& c : cases) {
+        const TacticsSlot* last = nullptr;
+        for (const TacticsSlot& rule : Enemy(c.kind).tactics.slots)
+            if (rule.enabled) last = &rule;
+        ASSERT_NE(last, nullptr) << c.kind;
+        EXPECT_EQ(last->action, c.spell) << Named(Enemy(c.kind));
+        EXPECT_EQ(last->value, c.level) << Named(Enemy(c.kind));
+        EXPECT_EQ(last->condition, 0) << Named(Enemy(c.kind));
+    }
+}
+
+// No kind casts a spell of an element it fears (rated above 100 percent in
+// its row's effectiveness): the dead goddess イザナミ, undead and divine and
+// weak to light, casts no holy light nor any light at all, over every kind
+// written by rule and every attack spell in its list. (A kind's own named
+// moves, from 244, go by the name: the thunderbird's storm is wind.)
+TEST_F(EnemyJobTactics, NoKindCastsTheElementItFears) {
+    constexpr std::int32_t kEffectiveness = 32, kFirstOwnMove = 244;
+    constexpr std::uint32_t kMagicElements = 0x3f0, kMediumBits = 0xf, kMagicMedium = 0x2;
+    for (const CEnemyJobData* enemy : Rows()) {
+        if (IsTyped(enemy->id)) continue;
+        std::uint32_t feared = 0;
+        for (const FieldAttribute& attribute : enemy->attributes)
+            if (attribute.kind == kEffectiveness && attribute.flag > 100)
+                feared |= static_cast<std::uint32_t>(attribute.value) & kMagicElements;
+        for (const TacticsSlot& rule : enemy->tactics.slots) {
+            if (!rule.enabled || rule.action < 0 || rule.action >= kFirstOwnMove) continue;
+            const CComSkillData& skill = g_ComSkillTable[static_cast<std::size_t>(rule.action)];
+            if ((skill.skillClass & kMediumBits) != kMagicMedium) continue;
+            const EffectParams attack = GetSkillEffectParams(skill.levels[0], 0x1);
+            if (attack.size() < 3) continue;
+            EXPECT_EQ(static_cast<std::uint32_t>(attack[2]) & feared, 0u) << Named(*enemy) << " " << SkillNamed(rule.action);
+        }
+    }
+    EXPECT_FALSE(Holds(Enemy(245), 207)) << "イザナミ casts no holy light";
+    EXPECT_FALSE(Holds(Enemy(245), 139)) << "nor a flash";
+}
+
 // Every bird (a flier of the beasts that is no reptile) of level 10 or more
 // pecks (ニワトリストライク, twice a blow); none bites or gnaws at legs, which
 // are a beast's; the first field's wild chicken (level 0) tears instead.
@@ -674,25 +730,32 @@ TEST_F(EnemyJobTactics, EveryBirdPecksAndNoneBites) {
 }
 
 // The phantoms of the casting classes cast their class's spells, read from
-// each class's skill line, and never brawl (暴れる, ボディプレス, 強撃).
+// each class's skill line, as the light spells every enemy caster casts
+// (氷結, 風刃, 土隆, 閃光, ライフスティール; the magic shot for fire); never the
+// schools' attack magic, whose tiers and holy light would fell a member of
+// their level at one cast; and they never brawl (暴れる, ボディプレス, 強撃).
 TEST_F(EnemyJobTactics, CastingPhantomsCastTheirClass) {
     const struct {
         std::int32_t kind;
         std::vector<std::int32_t> spells;
     } cases[] = {
-        {360, {73, 74}},          // 白魔術師の幻創: 癒し, 救い
-        {361, {94, 95, 96, 97}},  // 黒魔術師の幻創: the four elements
-        {364, {134, 95}},         // タコ魔術師の幻創: 墨, アイスニードル
-        {365, {177, 112}},        // 学者の幻創: グラビティー, ディスペル
-        {367, {102, 207}},        // 賢者の幻創: スターフレア, ホーリーライト
-        {368, {118, 92}},         // 魔女の幻創: 漆黒, 睡魔
-        {372, {187, 207}},        // 巫女の幻創: 浄葬, ホーリーライト
+        {360, {73, 74}},               // 白魔術師の幻創: 癒し, 救い
+        {361, {93, 157, 204, 205}},    // 黒魔術師の幻創: the four elements
+        {364, {134, 157}},             // タコ魔術師の幻創: 墨, 氷結
+        {365, {177, 112}},             // 学者の幻創: グラビティー, ディスペル
+        {367, {139, 204, 157, 74}},    // 賢者の幻創: 閃光, 風刃, 氷結, 救い
+        {368, {86, 92}},               // 魔女の幻創: ライフスティール, 睡魔
+        {372, {187, 139}},             // 巫女の幻創: 浄葬, 閃光
     };
     constexpr std::int32_t kBrawls[] = {7, 122, 89};
+    // フレイムガイザー to トルネード, 発火, 漆黒, ホーリーライト.
+    constexpr std::int32_t kGreatSpells[] = {94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 114, 118, 207};
     for (const auto& c : cases) {
         for (const std::int32_t spell : c.spells) EXPECT_TRUE(Holds(Enemy(c.kind), spell)) << Named(Enemy(c.kind)) << " " << SkillNamed(spell);
         for (const std::int32_t brawl : kBrawls)
             EXPECT_FALSE(Holds(Enemy(c.kind), brawl)) << Named(Enemy(c.kind)) << " " << SkillNamed(brawl);
+        for (const std::int32_t spell : kGreatSpells)
+            EXPECT_FALSE(Holds(Enemy(c.kind), spell)) << Named(Enemy(c.kind)) << " " << SkillNamed(spell);
     }
     // The white mage heals an ally in need.
     ASSERT_TRUE(Holds(Enemy(360), 73));
