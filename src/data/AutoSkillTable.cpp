@@ -116,12 +116,25 @@
 //   (the enemies' statuses shown), 247 "秘宝" 54 (the mine's deepest level,
 //   where the treasures lie), 282 "不朽" 55 (a longer life), 288 "受勲" 56
 //   and 289 "名誉" 57 (cheaper orders), 290 "栄光" 58 (orders as
-//   parameters). The names that no rule answers yet (221 "撃墜", 222
-//   "収集", 224 "成金", 235 "先取り", 239 "神聖", ..., 284 "復活", 287
-//   "伝説") take the numbers no rule reads, in id order: none of them says
-//   what another's state does. Parameter keys give the key's base
-//   times 1, 3 and 5 by tier, flat (HP 150 as 216 and 232 give; defence,
-//   strength, magic 10; speed, hit, evasion 5; critical, movement 2).
+//   parameters). The other names keep the numbers left over, in id
+//   order, and each is the medal effect or turn switch its name says: 221
+//   "撃墜" 8 (a flier's evasion ignored), 222 "収集" 9 (special drops give
+//   more experience), 235 "先取り" 14 (charging out of range), 239 "神聖" 21
+//   (heals +20 %), 245 "森羅万象" 22 (terrain and hazard halved), 246 "船頭"
+//   23 (charging twice as fast outside battle), 249 "水泳" 24 (drowning
+//   halved), 250 "迷彩" 27 (the foes' ailments land less), 217 "誘導" 31
+//   (the taunt strengthened), 254 "大学" 33 and 280 "神啓" 48 (experience
+//   +15 and +50 %), 261 "背教" 34 (MP damage +20 %), 264 "制心" 39 (a
+//   confused member's blows halved), 268 "快心" 40 and 269 "一刀両断" 42
+//   (MP on a critical taken; criticals through defence), 273 "蠱毒" 43
+//   (spells lay ailments more, and poison bites the party harder), 276
+//   "竜鱗" 44 (criticals taken halved), 277 "調教" 47 (pets +25 %), 284
+//   "復活" 50 (the revived warded), 285 "身嗜み" 51 (heals +50 % outside
+//   battle); 224 "成金" 11, 251 "複製" 30, 262 "堕落" 37 and 287 "伝説" 53
+//   read the rules of 受勲, 携行栽培, 免疫不全 and 秘宝. Parameter keys
+//   give the key's base times 1, 3 and 5 by tier, flat (HP 150 as 216 and
+//   232 give; defence, strength, magic 10; speed, hit, evasion 5; critical,
+//   movement 2).
 // - Every other row is a switch: (1, 0) at every level.
 #include <array>
 #include <cstddef>

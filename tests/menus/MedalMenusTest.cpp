@@ -377,6 +377,9 @@ TEST_F(OrderListMenuTest, EachGradeRowBeginsWithItsMedalIcon) {
 // buttons switch it off and on, the buttons over all 96 switches.
 TEST_F(OrderListMenuTest, TheSwitchesTurnTheSkillsOffAndOnAtOnce) {
     Medals(0, 0) = 1;
+    // Gold of the archers teaches "撃墜": a medal effect the battle reads, off
+    // under "すべて無効化" as every other.
+    Medals(1, 2) = 1;
     COrderListMenu* menu = OpenList();
     EXPECT_EQ(g_GameRecord.orderStatus.maxHp.Get(), 150);
     EXPECT_NE(menu->effectsText().GetText().find("HP:+150"), std::string::npos) << menu->effectsText().GetText();
@@ -396,10 +399,12 @@ TEST_F(OrderListMenuTest, TheSwitchesTurnTheSkillsOffAndOnAtOnce) {
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
     for (const std::uint8_t off : g_GameRecord.orderFlags) EXPECT_EQ(off, 0);
     EXPECT_EQ(g_GameRecord.orderStatus.maxHp.Get(), 150);
+    EXPECT_TRUE(OrderEffectOn(OrderState::kIgnoreFlyingEvasion));
     rig.ClickAt(390 + 16 + 350 + 60, buttonY);
     EXPECT_EQ(rig.MenuSounds(), std::vector<int>{9});
     for (const std::uint8_t off : g_GameRecord.orderFlags) EXPECT_EQ(off, 1);
     EXPECT_EQ(g_GameRecord.orderStatus.maxHp.Get(), 0);
+    for (int state = 0; state < kOrderStateCount; ++state) EXPECT_FALSE(OrderEffectOn(state)) << state;
     EXPECT_EQ(menu->state, 0);
 }
 

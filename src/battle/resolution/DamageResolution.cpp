@@ -13,12 +13,12 @@
 #include "battle/resolution/HitResolution.h"
 #include "field/map/MapMode.h"
 #include "field/units/BattleObj.h"
-#include "field/units/BattleTurnSwitches.h"
 #include "field/units/EnemyObj.h"
 #include "field/units/PlayerObj.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/catalogue/StatusData.h"
+#include "game/character/OrderStatus.h"
 #include "game/character/PlayerCharacter.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/GameRecord.h"
@@ -28,7 +28,6 @@
 
 namespace qm {
 
-DamageMedals g_DamageMedals;
 
 namespace {
 
@@ -210,7 +209,7 @@ bool RollDamageHit(CBattleObj* user, CBattleObj& target, std::uint32_t options, 
     if (user != nullptr) {
         hit = user->CompareAccuracy();
         bonus = First(*user, kSkillHitBonus);
-        ignoreEvasionSkill = g_DamageMedals.ignoreFlyingEvasion && IsParty(*user);
+        ignoreEvasionSkill = OrderEffectOn(OrderState::kIgnoreFlyingEvasion) && IsParty(*user);
     }
     std::int32_t eva = target.CompareEvasion();
     const std::int32_t e = target.GetSkillLevelValue(kSkillEvasionByReach).second;
@@ -259,7 +258,7 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
             std::int32_t rate = user->CompareCritical();
             if ((options & kOptCrit100) != 0) rate *= 100;
             if (Has(target, kSleep) || Has(target, kFaint)) rate *= 3;
-            if (IsParty(target) && g_DamageMedals.halveCriticalTaken) rate /= 2;
+            if (IsParty(target) && OrderEffectOn(OrderState::kCriticalTakenHalved)) rate /= 2;
             critical = RandInt(100) < rate;
         }
     }
@@ -276,7 +275,8 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
     // Magic defence stands on its own: a hit with it and without plain
     // defence still meets the target's magic.
     if ((flags & kFlagMagicDefence) != 0) t = target.CompareMagic();
-    if (critical) t = (user != nullptr && IsParty(*user) && g_DamageMedals.criticalIgnoresDefence) ? 0 : t / 2;
+    if (critical)
+        t = (user != nullptr && IsParty(*user) && OrderEffectOn(OrderState::kCriticalIgnoresDefence)) ? 0 : t / 2;
     d -= t;
     double m = 1.0;
     if (user != nullptr && (flags & kFlagAttackRate) != 0) {
@@ -317,8 +317,8 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
         d = d * (100 - First(target, kSkillTerrainGuard)) * 0.01;
         if ((map.mapOption & kMapDoubleTerrain) != 0) d *= 2;
         if (IsParty(target)) {
-            if (g_BattleTurnSwitches.halfTerrainDamage != 0) d *= 0.5;
-            if (hitKind == kDrowning && g_DamageMedals.halveDrowning) d *= 0.5;
+            if (OrderEffectOn(OrderState::kHalfTerrainDamage)) d *= 0.5;
+            if (hitKind == kDrowning && OrderEffectOn(OrderState::kHalfDrowning)) d *= 0.5;
         }
     }
     const auto* userMember = user != nullptr && IsParty(*user) ? dynamic_cast<const CPlayerCharacter*>(user->character) : nullptr;
@@ -337,8 +337,9 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
             boost = std::max(boost, StatusFirst(*user, kRage));
             if ((flags & kFlagMagic) != 0 && Has(*user, kQuickCast)) d = d * (100 - StatusSecond(*user, kQuickCast)) * 0.01;
             if (IsParty(*user)) {
-                if (g_DamageMedals.halveConfusedDamage && (Has(*user, kConfusion) || Has(*user, kDominated))) d *= 0.5;
-                if ((flags & kFlagPet) != 0 && g_DamageMedals.petBoost) d *= 1.25;
+                const bool confused = Has(*user, kConfusion) || Has(*user, kDominated);
+                if (confused && OrderEffectOn(OrderState::kHalfConfusedDamage)) d *= 0.5;
+                if ((flags & kFlagPet) != 0 && OrderEffectOn(OrderState::kPetBoost)) d *= 1.25;
             }
             if (!isMp) {
                 boost = std::max(boost, StatusFirst(*user, kDoubleEdge));
@@ -369,7 +370,8 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
         }
         if (isMp) {
             d = d * (100 - First(target, kSkillMpGuard)) / 100;
-            if (user != nullptr && IsParty(*user) && target.IsHostile() && g_DamageMedals.mpDamageBoost) d *= 1.2;
+            if (user != nullptr && IsParty(*user) && target.IsHostile() && OrderEffectOn(OrderState::kMpDamageUp))
+                d *= 1.2;
         } else if (Holds(target, kSkillHardSkin)) {
             d -= 1000;
         }
@@ -514,7 +516,7 @@ std::int32_t ResolveDamage(CMapMode& map, CAction* action, CBattleObj* user, CBa
             amount > 0) {
             RecoverMpFrom(*user, kEffectMpOnHit);
             RecoverMpFrom(target, kEffectMpWhenHit);
-            if (critical && party && g_DamageMedals.criticalMpRecovery && target.character != nullptr &&
+            if (critical && party && OrderEffectOn(OrderState::kCriticalTakenMp) && target.character != nullptr &&
                 !Has(target, kPetrified))
                 target.character->RecoverMP(target.GetRecoveryFactor(), target.GetMaxMP());
         }

@@ -24,22 +24,6 @@ inline constexpr std::int32_t kDamageNoEffect = -2;
 inline constexpr std::int32_t kDamageEvaded = -1;
 inline constexpr std::int32_t kDamageDefeatedBit = 0x10000000;
 
-// Medal effects the damage reads. Stand-in, all off: the record keeps the
-// orders' states by number, but no state is known to be any of these.
-// (地形・環境ダメージ半減 is the turn's switch, g_BattleTurnSwitches, which
-// halves the ground's hazard too.)
-struct DamageMedals {
-    bool halveCriticalTaken = false;   // 被CRT発生率半減
-    bool criticalIgnoresDefence = false;  // CRT時防御力無視
-    bool halveDrowning = false;        // 水没ダメージ半減
-    bool halveConfusedDamage = false;  // 混乱時の与ダメージ半減
-    bool petBoost = false;             // ペットのダメージ+25％
-    bool mpDamageBoost = false;        // MPへのダメージ+20％
-    bool criticalMpRecovery = false;   // CRT時MP回復
-    bool ignoreFlyingEvasion = false;  // 飛行回避無視
-};
-extern DamageMedals g_DamageMedals;
-
 // The chance out of 100 with which `user`'s attacks put bad status `status`
 // (0..31) on what they hit: the character's added-status value for it, which
 // its equipment, auto skills, orders or enemy record gave it (truncated); 0

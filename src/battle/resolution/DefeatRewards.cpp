@@ -16,6 +16,7 @@
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/ItemIds.h"
 #include "game/catalogue/JobData.h"
+#include "game/character/OrderStatus.h"
 #include "game/record/AchievementEvents.h"
 #include "game/record/Expedition.h"
 #include "game/record/GameRecord.h"
@@ -121,8 +122,6 @@ void ObtainItem(CMapMode& map, const CMoveObj* unit, std::int32_t itemId, std::i
 
 // --- experience --------------------------------------------------------------------------
 
-ExperienceMedals g_ExperienceMedals;
-
 namespace {
 
 constexpr std::int32_t kExperiencePerLevelValue = 5;
@@ -151,8 +150,8 @@ CPlayerObj* PartyUnitThatIsUp(const CMapMode& map, std::int32_t slot) {
 // The member's bonus on its share, in percent.
 std::int32_t ExperienceBonus(CPlayerCharacter& member, bool specialDrop) {
     std::int32_t bonus = member.GetAutoSkillEffect(kExperienceBonusEffect, kCombineSum).first;
-    if (g_ExperienceMedals.plus15) bonus += 15;
-    if (g_ExperienceMedals.plus50) bonus += 50;
+    if (OrderEffectOn(OrderState::kExperiencePlus15)) bonus += 15;
+    if (OrderEffectOn(OrderState::kExperiencePlus50)) bonus += 50;
     if (member.GetAutoSkillLevel(kPastPhantoms) > 0) {
         // The count kept for the job: the years its finished adventurers served.
         const int job = member.JobNumber();
@@ -160,7 +159,7 @@ std::int32_t ExperienceBonus(CPlayerCharacter& member, bool specialDrop) {
         bonus += static_cast<std::int32_t>(
             std::min<std::int64_t>(std::int64_t{kPastPhantomsPerYear} * years, kPastPhantomsMost));
     }
-    if (specialDrop && g_ExperienceMedals.specialDropPlus30) bonus += 30;
+    if (specialDrop && OrderEffectOn(OrderState::kSpecialDropExperience)) bonus += 30;
     if (member.playerJob == nullptr || member.playerJob->sexAndClass != kNonAgeingJobWord) {
         const int age = member.GetAge();
         if (age < kYouthAge) bonus += (kYouthAge - age) * kYouthBonusPerYear;

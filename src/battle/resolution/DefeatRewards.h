@@ -28,16 +28,6 @@ void CountDefeatChain(CMapMode& map, std::int32_t enemyKind);
 void ObtainItem(CMapMode& map, const CMoveObj* unit, std::int32_t itemId, std::int32_t count, std::int32_t grade,
                 bool chainBonus);
 
-// The medal effects the experience reads. A stand-in, all off, set only by
-// tests: the record keeps the orders' states by number, but no state is known
-// to be any of these.
-struct ExperienceMedals {
-    bool plus15 = false;             // 獲得経験値+15％
-    bool plus50 = false;             // 獲得経験値+50％
-    bool specialDropPlus30 = false;  // 特殊ドロップ時EXP+30％
-};
-extern ExperienceMedals g_ExperienceMedals;
-
 // The experience of defeating `enemy`, shared among the party units that are
 // up, each share raised by the member's bonuses (and by the level scaling of
 // an ordinary kind above the member's level); the average pops up over the

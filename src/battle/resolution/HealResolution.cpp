@@ -15,6 +15,7 @@
 #include "field/units/PlayerObj.h"
 #include "game/character/PlayerCharacter.h"
 #include "game/catalogue/StatusData.h"
+#include "game/character/OrderStatus.h"
 #include "game/record/GameRecord.h"
 #include "platform/Random.h"
 #include "platform/sound/GGSound.h"
@@ -108,8 +109,9 @@ std::int32_t ResolveHeal(CMapMode& map, CAction* action, CBattleObj* healer, CBa
     if (giver != nullptr) {
         if ((flags & kHealFullBySkill) != 0 && Holds(*giver, kFullHealSkill)) amount = 99999;
         if (giver->IsHostile() == self) {
-            if (g_ResolutionMedals.idleHealUp && map.battleCounter <= kIdleBattleCounter) amount = Trunc(amount * 1.5);
-            if (g_ResolutionMedals.healUp) amount = Trunc(amount * 1.2);
+            if (OrderEffectOn(OrderState::kIdleHealUp) && map.battleCounter <= kIdleBattleCounter)
+                amount = Trunc(amount * 1.5);
+            if (OrderEffectOn(OrderState::kHealUp)) amount = Trunc(amount * 1.2);
         }
     }
     const std::int32_t v = taker->character != nullptr ? taker->character->PeekAutoSkillEffect(kHealEffect, 2).first : 0;
@@ -146,8 +148,8 @@ std::int32_t ResolveHeal(CMapMode& map, CAction* action, CBattleObj* healer, CBa
     if (armRoll < p) ReleaseStatus(map, *taker, kArmWound);
     const std::int32_t legRoll = RandInt(100);
     if (legRoll < p) ReleaseStatus(map, *taker, kLegWound);
-    if (g_ResolutionMedals.reviveInvincible && taker->index >= 0 && taker->index < kPartyUnitCount && before <= 0 &&
-        taker->GetHP() > 0) {
+    if (OrderEffectOn(OrderState::kReviveInvincible) && taker->index >= 0 && taker->index < kPartyUnitCount &&
+        before <= 0 && taker->GetHP() > 0) {
         ResolveStatus(map, nullptr, nullptr, *taker, kPhysicalWard, 100, 0, 5, kDefaultCoefficient,
                       kDefaultCoefficient, 0);
         ResolveStatus(map, nullptr, nullptr, *taker, kMagicWard, 100, 0, 5, kDefaultCoefficient, kDefaultCoefficient,

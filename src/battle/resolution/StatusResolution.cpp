@@ -16,12 +16,13 @@
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ElementData.h"
 #include "game/catalogue/StatusData.h"
+#include "game/character/OrderStatus.h"
+#include "game/record/GameRecord.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 
 namespace qm {
 
-ResolutionMedals g_ResolutionMedals;
 
 namespace {
 
@@ -231,7 +232,7 @@ bool ResolveStatus(CMapMode& map, CAction* action, CBattleObj* user, CBattleObj&
         const std::int32_t skill = status < 32 ? kAilmentLengthSkill : kRaisedLengthSkill;
         d = Trunc((user->GetSkillLevelValue(skill).first + 100.0) * d / 100);
     }
-    const bool tauntBoost = g_ResolutionMedals.tauntBoost && status == kTaunt;
+    const bool tauntBoost = OrderEffectOn(OrderState::kTauntBoost) && status == kTaunt;
     if (tauntBoost) d += 3;
 
     // Chance, in tenths of a percent.
@@ -251,7 +252,7 @@ bool ResolveStatus(CMapMode& map, CAction* action, CBattleObj* user, CBattleObj&
                 action != nullptr && action->actionNumber >= 0 && action->actionNumber < kComSkillCount
                     ? &g_ComSkillTable[static_cast<std::size_t>(action->actionNumber)]
                     : nullptr;
-            if (g_ResolutionMedals.magicAilmentsUp && user != nullptr && IsPartySlot(*user) && target.IsHostile() &&
+            if (OrderEffectOn(OrderState::kCurseBrew) && user != nullptr && IsPartySlot(*user) && target.IsHostile() &&
                 skill != nullptr && (skill->skillClass & kMagicFlag) != 0) {
                 c = Trunc(c * 1.5);
             }
@@ -264,7 +265,8 @@ bool ResolveStatus(CMapMode& map, CAction* action, CBattleObj* user, CBattleObj&
                                                                   : Trunc((200.0 - r) * d / 200);
             if ((kImmunityCovers >> status & 1u) != 0 && target.HasStatus(kImmune))
                 c = Trunc((100.0 - target.StatusPower(kImmune)) * c / 100);
-            if (g_ResolutionMedals.ailmentsDown && user != nullptr && user->IsHostile() && IsPartySlot(target))
+            if (OrderEffectOn(OrderState::kAilmentsTakenDown) && user != nullptr && user->IsHostile() &&
+                IsPartySlot(target))
                 c = Trunc(2.0 * c / 3);
             if (status == kBlownAway && target.HasStatus(kSticky)) c = 0;
         }

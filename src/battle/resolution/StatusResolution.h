@@ -18,19 +18,6 @@ inline constexpr std::int32_t kSureStatusCode = 0xff;
 // A coefficient that takes the status record's default.
 inline constexpr std::int32_t kDefaultCoefficient = 0x7fffffff;
 
-// The medal effects the status and heal resolution read. A stand-in, all off,
-// set only by tests: the record keeps the orders' states by number, but no
-// state is known to be any of these.
-struct ResolutionMedals {
-    bool tauntBoost = false;         // 挑発強化
-    bool magicAilmentsUp = false;    // 魔法の悪性異常発生率1.5倍
-    bool ailmentsDown = false;       // 悪性異常発生率2/3
-    bool idleHealUp = false;         // 回復量+50％(非戦闘時)
-    bool healUp = false;             // 回復量+20％
-    bool reviveInvincible = false;   // 蘇生時無敵
-};
-extern ResolutionMedals g_ResolutionMedals;
-
 // Duration (seconds), first and second value of a status.
 struct StatusValues {
     std::int32_t duration = 0;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "field/map/MapMode.h"
-#include "field/units/BattleTurnSwitches.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ElementBits.h"
 #include "game/character/OrderStatus.h"
@@ -224,7 +223,7 @@ bool CBattleObj::WalksWhileActing() const {
     if (character->HoldsAutoSkill(AutoSkill::kShootsOnTheMove)) return true;
     if (g_MapMode.battleCounter > -32) return false;
     return character->HoldsAutoSkill(AutoSkill::kFollowsAtPeace) ||
-           (!IsHostile() && g_BattleTurnSwitches.doubleSpeedAtPeace != 0);
+           (!IsHostile() && OrderEffectOn(OrderState::kDoubleSpeedAtPeace));
 }
 
 bool CBattleObj::GetForcedDrift(double& outAngle, double& outRate) const {

@@ -16,7 +16,7 @@
 #include "field/objects/MoveRules.h"
 #include "field/tactics/TacticsCondition.h"
 #include "field/units/BattleObj.h"
-#include "field/units/BattleTurnSwitches.h"
+#include "game/character/OrderStatus.h"
 #include "field/units/UnitStatusIds.h"
 #include "game/catalogue/AreaData.h"
 #include "game/catalogue/ComSkillData.h"
@@ -214,7 +214,7 @@ std::int32_t CBattleObj::Update(double cameraX, double cameraY, double zoom, CMa
         const double hp = character->hp.Get();
         if (hp > 0) standUpReady = 1;
         if (hp > maximum) {
-            if (!IsHostile() && g_GameRecord.orderStatus.IsOn(OrderState::kHpAboveMaximum)) {
+            if (!IsHostile() && OrderEffectOn(OrderState::kHpAboveMaximum)) {
                 if (map.mapFrameCounter % 6 == 0 && !frozen) character->hp.Set((hp - maximum) / kExcessDecay + maximum);
             } else {
                 character->hp.Set(maximum);
@@ -268,7 +268,7 @@ std::int32_t CBattleObj::Update(double cameraX, double cameraY, double zoom, CMa
                 }
             }
             if (!IsHostile() && (abilityFlags & kBoundToLink) == 0) {
-                const double factor = g_BattleTurnSwitches.halfTerrainDamage != 0 ? 0.5 : 1.0;
+                const double factor = OrderEffectOn(OrderState::kHalfTerrainDamage) ? 0.5 : 1.0;
                 bool flag = true;
                 hpFlow -= GetHazardDamage(map.mapOption, flag) * factor;
                 if (const auto* attribute = static_cast<const FieldAttribute*>(terrainAttribute))
@@ -376,7 +376,7 @@ void CBattleObj::UpdateCharging(CMapMode& map, double cameraX, double cameraY, d
             if (FindBlockAt(map, target->x, target->y, GetKind(nullptr), drifting) >= 0) inRange = false;
         }
         // Charge.
-        if (inRange || (!IsHostile() && g_BattleTurnSwitches.chargeOutOfRange != 0)) {
+        if (inRange || (!IsHostile() && OrderEffectOn(OrderState::kChargeOutOfRange))) {
             std::int32_t v = GetEffectiveParam6();
             if (HasStatus(kQuickCharge)) v *= 2;
             // The speed-ups go by the medium, which the class word holds.
@@ -391,7 +391,7 @@ void CBattleObj::UpdateCharging(CMapMode& map, double cameraX, double cameraY, d
                 if (divisor == 0) divisor = 1;
                 v = v * 100 / divisor;
             }
-            if (!IsHostile() && !InBattle(map) && g_BattleTurnSwitches.doubleSpeedAtPeace != 0) v *= 2;
+            if (!IsHostile() && !InBattle(map) && OrderEffectOn(OrderState::kDoubleSpeedAtPeace)) v *= 2;
             if (!inRange) v /= 2;
             chargeCounter += v;
         }
@@ -531,7 +531,7 @@ void CBattleObj::TickStatuses(CMapMode& map) {
                 double d = GetMaxHP() * 0.02;
                 const std::int32_t ward = GetSkillLevelValue(Skill::kPoisonWard).first;
                 if (ward > 0) d /= ward;
-                hpFlow -= !IsHostile() && g_BattleTurnSwitches.strongerPoison != 0 ? d * 1.5 : d;
+                hpFlow -= !IsHostile() && OrderEffectOn(OrderState::kCurseBrew) ? d * 1.5 : d;
             }
             break;
         case Status::kBlownAway: {
@@ -559,7 +559,7 @@ bool CBattleObj::StatusTicksNow(std::int32_t status, std::uint8_t timeStop) cons
     if (timeStop != 0 && kind != CStatusData::kSpecialKind) return false;
     if ((flags & CStatusData::kHideTime) != 0) return false;
     if (character != nullptr && character->HasAutoStatus(status)) return false;
-    if (!IsHostile() && g_MapMode.battleCounter <= -32 && g_BattleTurnSwitches.doubleSpeedAtPeace != 0 &&
+    if (!IsHostile() && g_MapMode.battleCounter <= -32 && OrderEffectOn(OrderState::kDoubleSpeedAtPeace) &&
         kind == CStatusData::kGoodKind)
         return (g_GameRecord.clock & 1) != 0;
     return true;

@@ -324,7 +324,8 @@ StatusEntry* CBattleObj::InflictStatus(CMapMode& map, std::int32_t status, std::
         std::int32_t regeneration = GetSkillLevelValue(AutoSkill::kRegeneration).first;
         if (regeneration > 0) {
             if (status == Status::kFaint) regeneration /= 2;
-            if (IsHostile() && g_GameRecord.orderStatus.IsOn(kOrderHostileRegeneration))
+            if (IsHostile() && (g_GameRecord.orderStatus.IsOn(kOrderHostileRegeneration) ||
+                                g_GameRecord.orderStatus.IsOn(OrderState::kCorruption)))
                 regeneration = regeneration * 3 / 4;
             largestRegeneration = std::max(largestRegeneration, regeneration);
         }

@@ -45,6 +45,42 @@ inline constexpr int kOrderCountParams = 58;
 // map's loading ("採集"), and more enemies brought on each field ("炙り出し").
 inline constexpr int kMoreGatheringPoints = 10;
 inline constexpr int kMoreEnemies = 20;
+
+// The medal effects the battle reads, and the switches of the units' turn,
+// each the state of the order whose name says it; on while that order is
+// held and not switched off, so nothing of them needs saving.
+inline constexpr int kIgnoreFlyingEvasion = 8;       // 撃墜: 飛行回避無視
+inline constexpr int kSpecialDropExperience = 9;     // 収集: 特殊ドロップ時EXP+30％
+inline constexpr int kChargeOutOfRange = 14;         // 先取り: party units charge while out of range
+inline constexpr int kHealUp = 21;                   // 神聖: 回復量+20％
+inline constexpr int kHalfTerrainDamage = 22;        // 森羅万象: 地形・環境ダメージ半減
+inline constexpr int kDoubleSpeedAtPeace = 23;       // 船頭: party units charge twice as fast outside battle
+inline constexpr int kHalfDrowning = 24;             // 水泳: 水没ダメージ半減
+inline constexpr int kAilmentsTakenDown = 27;        // 迷彩: 悪性異常発生率2/3
+inline constexpr int kTauntBoost = 31;               // 誘導: 挑発強化
+inline constexpr int kExperiencePlus15 = 33;         // 大学: 獲得経験値+15％
+inline constexpr int kMpDamageUp = 34;               // 背教: MPへのダメージ+20％
+inline constexpr int kHalfConfusedDamage = 39;       // 制心: 混乱時の与ダメージ半減
+inline constexpr int kCriticalTakenMp = 40;          // 快心: CRT時MP回復
+inline constexpr int kCriticalIgnoresDefence = 42;   // 一刀両断: CRT時防御力無視
+// 蠱毒: 魔法の悪性異常発生率1.5倍, and its price, poison takes half again
+// from the party: the brewed curse bites both ways.
+inline constexpr int kCurseBrew = 43;
+inline constexpr int kCriticalTakenHalved = 44;      // 竜鱗: 被CRT発生率半減
+inline constexpr int kPetBoost = 47;                 // 調教: ペットのダメージ+25％
+inline constexpr int kExperiencePlus50 = 48;         // 神啓: 獲得経験値+50％
+inline constexpr int kReviveInvincible = 50;         // 復活: 蘇生時無敵
+inline constexpr int kIdleHealUp = 51;               // 身嗜み: 回復量+50％(非戦闘時)
+
+// Orders no medal effect answers, each reading a rule of another order that
+// does what its name says: 成金 (a piece promoted to gold) earns orders
+// sooner as 受勲 does, 複製 refills the consumables on each map as 携行栽培
+// does, 堕落 slows the foes' shaking off of ailments as 免疫不全 does, and
+// 伝説 opens the mine's deepest, legendary level as 秘宝 does.
+inline constexpr int kPromotedToGold = 11;           // 成金
+inline constexpr int kReplicatedSlots = 30;          // 複製
+inline constexpr int kCorruption = 37;               // 堕落
+inline constexpr int kLegend = 53;                   // 伝説
 }  // namespace OrderState
 
 class COrderStatus : public CBaseStatus {

@@ -114,7 +114,8 @@ SaveSlotWriter LinkedSaveSlotWriter() { return g_SaveSlotWriter != &NoSaveSlots 
 
 void PrepareMapChange(CGameRecord& record) {
     ForEachMember(record, [](CPlayerCharacter& member) { member.OnMapChange(); });
-    if (record.orderStatus.IsOn(kTopUpState)) TopUpSlots(record);
+    if (record.orderStatus.IsOn(kTopUpState) || record.orderStatus.IsOn(OrderState::kReplicatedSlots))
+        TopUpSlots(record);
     UpdateConsumableSlotCount(record);
 }
 

@@ -203,6 +203,10 @@ public:
 
 extern CGameRecord g_GameRecord;
 
+// Whether the game's order state `state` is on: the medal effects the battle
+// reads and the switches of the units' turn are order states (OrderState).
+inline bool OrderEffectOn(int state) { return g_GameRecord.orderStatus.IsOn(state); }
+
 // Option words 1 and 2: music and sound-effect volume in percent, 0 = off.
 extern std::int32_t& g_MusicVolumeOption;
 extern std::int32_t& g_SeVolumeOption;

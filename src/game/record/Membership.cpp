@@ -138,7 +138,9 @@ void RunPendingCheck(CGameRecord& record, int slot) {
 }
 
 std::int32_t OrderDiscount(const CGameRecord& record) {
-    return (record.orderStatus.IsOn(kDiscountState) ? 10 : 0) + (record.orderStatus.IsOn(kBiggerDiscountState) ? 20 : 0);
+    // 成金, a piece promoted to gold, earns the orders as soon as 受勲 does.
+    const bool discount = record.orderStatus.IsOn(kDiscountState) || record.orderStatus.IsOn(OrderState::kPromotedToGold);
+    return (discount ? 10 : 0) + (record.orderStatus.IsOn(kBiggerDiscountState) ? 20 : 0);
 }
 
 }  // namespace

@@ -77,8 +77,9 @@ bool UpgradeEquipment(CGameRecord& record, std::int32_t itemId) {
 
 int GetMineLevel(const CGameRecord& record) {
     const double level = record.mineLevel.Get();
-    if (level >= kFirstMineLevelExtended && record.orderStatus.states[kMineExtensionOrderState] != 0)
-        return kExtendedMineLevel;
+    const bool extended =
+        record.orderStatus.IsOn(kMineExtensionOrderState) || record.orderStatus.IsOn(OrderState::kLegend);
+    if (level >= kFirstMineLevelExtended && extended) return kExtendedMineLevel;
     return static_cast<int>(level);
 }
 

@@ -11,6 +11,7 @@
 #include "field/units/PlayerObj.h"
 #include "game/catalogue/AutoSkillData.h"
 #include "game/catalogue/EnemyJobData.h"
+#include "game/record/GameRecord.h"
 #include "support/MemberFixture.h"
 #include "support/TempGameFolder.h"
 
@@ -36,7 +37,7 @@ protected:
     }
     ~ExperienceAwardTest() override {
         for (int slot = 0; slot < 5; ++slot) map->unitTable[slot] = saved[static_cast<std::size_t>(slot)];
-        g_ExperienceMedals = {};
+        g_GameRecord.orderStatus.states.fill(0);
     }
     // Member `slot` joins with its unit on the map, up.
     CPlayerCharacter& Join(int slot, int age = 25) {
@@ -81,11 +82,16 @@ TEST_F(ExperienceAwardTest, TheBaseIsSharedAmongTheUnitsThatAreUp) {
 }
 
 TEST_F(ExperienceAwardTest, BonusesRaiseOneMembersShare) {
+    // The three medal effects on the share: 獲得経験値+15％, +50％ and
+    // 特殊ドロップ時EXP+30％, order states of the record.
+    struct Medals {
+        bool plus15 = false, plus50 = false, specialDrop = false;
+    };
     struct Case {
         const char* name;
         int age;
         bool nonAgeing;
-        ExperienceMedals medals;
+        Medals medals;
         bool specialDrop;
         std::int32_t autoSkill, serviceYears;
         std::int32_t uniqueNumber, kindLevel;
@@ -113,7 +119,10 @@ TEST_F(ExperienceAwardTest, BonusesRaiseOneMembersShare) {
         CPlayerCharacter& m = Join(0, c.age);
         if (c.autoSkill != 0) m.AddAutoSkill(c.autoSkill, 1);
         g_GameRecord.serviceYears[kWarrior] = c.serviceYears;
-        g_ExperienceMedals = c.medals;
+        auto& states = g_GameRecord.orderStatus.states;
+        states[OrderState::kExperiencePlus15] = c.medals.plus15 ? 1 : 0;
+        states[OrderState::kExperiencePlus50] = c.medals.plus50 ? 1 : 0;
+        states[OrderState::kSpecialDropExperience] = c.medals.specialDrop ? 1 : 0;
         kind.uniqueNumber = c.uniqueNumber;
         kind.recommendedLevel = c.kindLevel;
         AwardExperience(*map, enemy, c.specialDrop);

@@ -48,8 +48,7 @@ protected:
         ASSERT_TRUE(game_.StartOnMap(kField, {kWarrior, kWarrior}));
     }
     void TearDown() override {
-        g_ResolutionMedals = {};
-        g_DamageMedals = {};
+        g_GameRecord.orderStatus.states.fill(0);
         test::ClearCreatedActions();
         test::ResetGlobals();
     }
@@ -300,15 +299,15 @@ TEST_F(ResolutionInPlay, AHealsClausesInFigures) {
          true, 100, kNoSpread | 0x8000000, false, 99999, 2421 - 500, 0, 0, false},
         {"no 99999 without the flag", [](CPlayerObj& h, CPlayerObj&) { h.member->AddAutoSkill(128, 1); },
          true, 100, kNoSpread, false, 100, 100, 0, 0, false},
-        {"回復量+20％", [](CPlayerObj&, CPlayerObj&) { g_ResolutionMedals.healUp = true; },
+        {"回復量+20％", [](CPlayerObj&, CPlayerObj&) { g_GameRecord.orderStatus.states[OrderState::kHealUp] = 1; },
          true, 100, kNoSpread, false, 120, 120, 0, 0, false},
-        {"回復量+50％ with no battle, and +20％", [](CPlayerObj&, CPlayerObj&) { g_ResolutionMedals.idleHealUp = g_ResolutionMedals.healUp = true; },
+        {"回復量+50％ with no battle, and +20％", [](CPlayerObj&, CPlayerObj&) { g_GameRecord.orderStatus.states[OrderState::kIdleHealUp] = g_GameRecord.orderStatus.states[OrderState::kHealUp] = 1; },
          true, 100, kNoSpread, false, 180, 180, 0, 0, false},
         {"ヒールブースター on the target (0x6c00, 30 at level 3)", [](CPlayerObj&, CPlayerObj& t) { t.member->AddAutoSkill(93, 3); },
          true, 100, kNoSpread, false, 130, 130, 0, 0, false},
         {"the map's cap of 255", [](CPlayerObj&, CPlayerObj&) { g_MapMode.mapOption |= 0x8000000; },
          true, 400, kNoSpread, false, 255, 255, 0, 0, false},
-        {"蘇生時無敵 on a revived member", [](CPlayerObj&, CPlayerObj& t) { g_ResolutionMedals.reviveInvincible = true; t.member->hp.Set(0); },
+        {"蘇生時無敵 on a revived member", [](CPlayerObj&, CPlayerObj& t) { g_GameRecord.orderStatus.states[OrderState::kReviveInvincible] = 1; t.member->hp.Set(0); },
          true, 100, kNoSpread | 0x2000000, false, 100, 100, 0, 0, true},
         {"no wards without the medal", [](CPlayerObj&, CPlayerObj& t) { t.member->hp.Set(0); },
          true, 100, kNoSpread | 0x2000000, false, 100, 100, 0, 0, false},
@@ -316,7 +315,7 @@ TEST_F(ResolutionInPlay, AHealsClausesInFigures) {
         {"a petrified unit gains no MP", [](CPlayerObj&, CPlayerObj& t) { t.InflictStatus(g_MapMode, kPetrified, 60, 0, 0, false, true, false); },
          true, 20, kNoSpread, true, 20, 0, 0, 0, false},
         // Last: the battle stays.
-        {"回復量+50％ in a battle", [](CPlayerObj&, CPlayerObj&) { g_ResolutionMedals.idleHealUp = true; g_MapMode.BeginBattle(); },
+        {"回復量+50％ in a battle", [](CPlayerObj&, CPlayerObj&) { g_GameRecord.orderStatus.states[OrderState::kIdleHealUp] = 1; g_MapMode.BeginBattle(); },
          true, 100, kNoSpread, false, 100, 100, 0, 0, false},
     };
     const std::uint32_t mapOption = g_MapMode.mapOption;
@@ -338,7 +337,7 @@ TEST_F(ResolutionInPlay, AHealsClausesInFigures) {
         EXPECT_EQ(target.HasStatus(84), c.wardsOnTarget);
         EXPECT_EQ(target.HasStatus(85), c.wardsOnTarget);
 
-        g_ResolutionMedals = {};
+        g_GameRecord.orderStatus.states.fill(0);
         g_MapMode.mapOption = mapOption;
         for (CPlayerObj* unit : {&healer, &target}) {
             for (const std::int32_t status : {kReversal, kPetrified, 84, 85}) unit->RemoveStatus(g_MapMode, status);

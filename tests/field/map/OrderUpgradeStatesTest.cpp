@@ -101,6 +101,31 @@ TEST_F(OrderUpgradeStatesTest, EachUpgradeSwitchesOnTheStateItsNameSays) {
         {"栄光の定理", 58},     // order counts as parameters
         {"採集の助言", 10},     // more gathering points
         {"炙り出しの定理", 20}, // more enemies
+        // The medal effects and the turn's switches.
+        {"撃墜の定理", OrderState::kIgnoreFlyingEvasion},
+        {"収集の助言", OrderState::kSpecialDropExperience},
+        {"先取りの法則", OrderState::kChargeOutOfRange},
+        {"神聖の定理", OrderState::kHealUp},
+        {"森羅万象の定理", OrderState::kHalfTerrainDamage},
+        {"船頭の助言", OrderState::kDoubleSpeedAtPeace},
+        {"水泳の助言", OrderState::kHalfDrowning},
+        {"迷彩の法則", OrderState::kAilmentsTakenDown},
+        {"大学の定理", OrderState::kExperiencePlus15},
+        {"背教の助言", OrderState::kMpDamageUp},
+        {"制心の助言", OrderState::kHalfConfusedDamage},
+        {"快心の法則", OrderState::kCriticalTakenMp},
+        {"一刀両断の定理", OrderState::kCriticalIgnoresDefence},
+        {"蠱毒の助言", OrderState::kCurseBrew},
+        {"竜鱗の助言", OrderState::kCriticalTakenHalved},
+        {"調教の法則", OrderState::kPetBoost},
+        {"神啓の法則", OrderState::kExperiencePlus50},
+        {"復活の定理", OrderState::kReviveInvincible},
+        {"身嗜みの助言", OrderState::kIdleHealUp},
+        // Those that read another order's rule.
+        {"成金の定理", OrderState::kPromotedToGold},
+        {"複製の定理", OrderState::kReplicatedSlots},
+        {"堕落の法則", OrderState::kCorruption},
+        {"伝説の定理", OrderState::kLegend},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
@@ -110,6 +135,33 @@ TEST_F(OrderUpgradeStatesTest, EachUpgradeSwitchesOnTheStateItsNameSays) {
             if (g_GameRecord.orderStatus.IsOn(state)) on.insert(state);
         EXPECT_EQ(on, std::set<int>{c.state});
     }
+}
+
+// No order is listed doing nothing: each of the 75 rows either adds to a
+// parameter or sets a state that a rule of the game reads, and every state
+// the table sets is set by one order alone, so the trait it shows is its own.
+TEST_F(OrderUpgradeStatesTest, EveryOrderSetsAParameterOrAStateARuleReads) {
+    const std::set<int> read = {
+        // Read by the members' parameters, the map and the record.
+        0, 1, 2, 3, 4, 5, 6, 7, 10, 12, 13, 15, 16, 17, 18, 19, 20, 25, 26, 28, 29, 32, 35, 36, 38, 41, 45, 46, 49,
+        52, 54, 55, 56, 57, 58,
+        // The medal effects and switches, and the four that read another's rule.
+        8, 9, 11, 14, 21, 22, 23, 24, 27, 30, 31, 33, 34, 37, 39, 40, 42, 43, 44, 47, 48, 50, 51, 53};
+    std::set<int> set;
+    int parameterRows = 0;
+    for (std::int32_t s = kFirstOrderAutoSkill; s < kFirstOrderAutoSkill + kOrderJobGroupCount * kOrderTierCount; ++s) {
+        const CAutoSkillData& row = g_AutoSkillTable[static_cast<std::size_t>(s)];
+        SCOPED_TRACE(row.GetText());
+        if (row.effectKey < 256) {
+            ++parameterRows;
+            continue;
+        }
+        const int state = row.levels[0].first;
+        EXPECT_TRUE(read.contains(state)) << state;
+        EXPECT_TRUE(set.insert(state).second) << "state " << state << " set twice";
+    }
+    EXPECT_EQ(parameterRows, 16);
+    EXPECT_EQ(set.size(), 59u);
 }
 
 TEST_F(OrderUpgradeStatesTest, DrawingOutBringsMoreEnemiesOnAFieldWithItsWarning) {

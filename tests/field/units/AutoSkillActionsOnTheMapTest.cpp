@@ -15,7 +15,6 @@
 
 #include "battle/core/ActionFactory.h"
 #include "field/map/MapMode.h"
-#include "field/units/BattleTurnSwitches.h"
 #include "field/units/EnemyObj.h"
 #include "field/units/PlayerObj.h"
 #include "game/catalogue/ItemData.h"
@@ -165,7 +164,7 @@ TEST_F(AutoSkillActionsOnTheMap, ReactiveArmourAnswersAHitWithItsBlast) {
 TEST_F(AutoSkillActionsOnTheMap, QuickThrowChargesAnItemFasterByItsPercentage) {
     constexpr std::int32_t kLifeRecovery = 27;
     ASSERT_TRUE(game_.EnterMap(kField));
-    ASSERT_EQ(g_BattleTurnSwitches.doubleSpeedAtPeace, 0);
+    ASSERT_FALSE(OrderEffectOn(OrderState::kDoubleSpeedAtPeace));
     const struct {
         std::int32_t level;
         std::int32_t charge;
@@ -254,7 +253,7 @@ TEST_F(AutoSkillActionsOnTheMap, TheLazySoulAndTheAbyssShoesGiveAFarTargetUpAfte
             ASSERT_TRUE(Member().HoldsAutoSkill(c.grant));
         }
         ASSERT_TRUE(game_.EnterMap(kField));
-        ASSERT_EQ(g_BattleTurnSwitches.chargeOutOfRange, 0);
+        ASSERT_FALSE(OrderEffectOn(OrderState::kChargeOutOfRange));
         game_.Frames(60);  // the party has come in and stands
         CEnemyObj* enemy = SpawnBeside(12);
         ASSERT_NE(enemy, nullptr);

@@ -8,13 +8,13 @@
 #include "data/DataTables.h"
 #include "field/map/MapBlock.h"
 #include "field/units/PlayerObj.h"
-#include "field/units/BattleTurnSwitches.h"
 #include "game/catalogue/AreaData.h"
 #include "game/catalogue/AutoSkillData.h"
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ElementBits.h"
 #include "game/catalogue/EnemyJobData.h"
 #include "game/record/Calendar.h"
+#include "game/record/GameRecord.h"
 #include "support/BattleUnitFixture.h"
 
 namespace qm {
@@ -40,7 +40,7 @@ protected:
         // Both already stand on the map's ground: no change of ground recomputes them.
         character.terrainKind = enemy.enemy.terrainKind = map->GetTerrainKind(64, 96);
     }
-    ~TurnTest() override { g_BattleTurnSwitches = BattleTurnSwitches{}; }
+    ~TurnTest() override { g_GameRecord.orderStatus.states.fill(0); }
 
     void Frame(CBattleObj& who) { who.Update(map->cameraX, map->cameraY, map->zoom, *map, 0); }
     void Charge(CBattleObj& who, std::int32_t target) {
@@ -355,7 +355,7 @@ TEST_F(TurnTest, StatusTicksPoisonAndTheBlowingAway) {
         CBattleCharacter& whose = c.enemySide ? static_cast<CBattleCharacter&>(enemy.enemy) : character;
         whose.statuses.clear();
         Put(whose, 3, 0);
-        g_BattleTurnSwitches.strongerPoison = c.stronger ? 1 : 0;
+        g_GameRecord.orderStatus.states[OrderState::kCurseBrew] = c.stronger ? 1 : 0;
         map->mapFrameCounter = c.frame;
         who.hpFlow = 0.0;
         who.TickStatuses(*map);
@@ -413,7 +413,7 @@ TEST_F(TurnTest, TheDoubleSpeedSwitchTicksGoodStatusesOnlyOnOddClocksAtPeace) {
     };
     for (const auto& c : cases) {
         SetStatusFlags(5, c.kind);
-        g_BattleTurnSwitches.doubleSpeedAtPeace = c.doubleSpeed ? 1 : 0;
+        g_GameRecord.orderStatus.states[OrderState::kDoubleSpeedAtPeace] = c.doubleSpeed ? 1 : 0;
         g_MapMode.battleCounter = c.battleCounter;
         g_GameRecord.clock = c.clock;
         const CBattleObj& who = c.enemySide ? static_cast<CBattleObj&>(enemy) : unit;
@@ -525,7 +525,7 @@ TEST_F(TurnTest, OneSwitchHalvesTerrainDamageInABlowAndInTheTurn) {
     skill.levels[0].effectParams[0x1] = SkillEffect{0, {40, 0x40000 | 0x2000000, 0, 0, -1}};
     for (const bool halved : {false, true}) {
         SCOPED_TRACE(halved);
-        g_BattleTurnSwitches.halfTerrainDamage = halved ? 1 : 0;
+        g_GameRecord.orderStatus.states[OrderState::kHalfTerrainDamage] = halved ? 1 : 0;
         whose.hp.Set(100);
         CAction blow;
         blow.actor = &enemy;

@@ -17,7 +17,6 @@
 #include "battle/resolution/DamageResolution.h"
 #include "field/map/MapLog.h"
 #include "field/map/MapMode.h"
-#include "field/units/BattleTurnSwitches.h"
 #include "field/units/EnemyObj.h"
 #include "field/units/PlayerObj.h"
 #include "game/catalogue/EnemyJobData.h"
@@ -64,8 +63,7 @@ protected:
         ASSERT_TRUE(game_.StartOnMap(kField, {kWarrior, kWarrior}));
     }
     void TearDown() override {
-        g_DamageMedals = {};
-        g_BattleTurnSwitches = {};
+        g_GameRecord.orderStatus.states.fill(0);
         test::ClearCreatedActions();
         test::ResetGlobals();
     }
@@ -291,9 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A fall into water (転落 at level 1) hurts a member by 100 points (the fall
 // has no user: its base is 100). The drowning half halves it on its own,
 // whether or not the terrain half is on; a fall that is no drowning (level
-// 3, the crushing fall) is not halved by it. Nothing in the game turns the
-// two halves on yet, so the test turns on the switch and the medal byte the
-// hit reads.
+// 3, the crushing fall) is not halved by it. The two halves are the order
+// states of 森羅万象 and 水泳, switched on here directly.
 TEST_F(ClausesInPlay, TheDrowningHalfStandsBesideTheTerrainHalf) {
     const struct {
         std::int32_t level;
@@ -307,8 +304,8 @@ TEST_F(ClausesInPlay, TheDrowningHalfStandsBesideTheTerrainHalf) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " terrain " << c.terrainHalf << " drowning "
                                         << c.drowningHalf);
-        g_BattleTurnSwitches.halfTerrainDamage = c.terrainHalf ? 1 : 0;
-        g_DamageMedals.halveDrowning = c.drowningHalf;
+        g_GameRecord.orderStatus.states[OrderState::kHalfTerrainDamage] = c.terrainHalf ? 1 : 0;
+        g_GameRecord.orderStatus.states[OrderState::kHalfDrowning] = c.drowningHalf ? 1 : 0;
         member.hp.Set(member.maxHp.Get());
         const std::int32_t before = unit.GetHP();
         ASSERT_NE(CreateAction(g_MapMode, &unit, kFall, c.level, unit.index, 0, 0, 0), nullptr);
