@@ -24,6 +24,20 @@
 //   find's to give: a wearer who cannot fall would end every fight.)
 // - Job rule: no row is restricted to jobs but the two the design names (378
 //   and 514).
+// - Scale rule: what a worn piece starts stays on its wearer's scale. The
+//   bomber glove (366) makes its wearer's blows burst, fire that now and
+//   then passes the foe's defence ("防御力無視"); it no longer grants
+//   "炸薬弾", which chained the enemies' fixed 3,000-point charge "炸薬" to
+//   every blow, where a member who first has the glove (about level 36)
+//   strikes for 100 to 600. The reactive armour part (527) keeps its
+//   "リアクティブアーマー": only the mobile suit wears parts, from level 55,
+//   and its own blow is of the 1,500 that answers each blow it takes.
+// - Movement rule: movement (key 10) counts in tenths of a tile, where a job
+//   moves 40 to 70, and the design's own horseshoe (514) adds 20. The shoes
+//   and parts named for speed add a share that shows: the jet boots (428) 20,
+//   the wing shoes (434), the conqueror's boots (442) and the booster (522)
+//   10, the echo shoes (419) 5. (At 1 or 2 they added 2 to 4 percent of a
+//   job's movement, nothing a player could see.)
 #include "data/AccessoryTable.h"
 
 #include <algorithm>
@@ -204,7 +218,7 @@ std::vector<AccessoryPlan> Gloves() {
         {363, "精密手袋", "ｾｲﾐﾂﾃﾌﾞｸﾛ", 1, {825, 769}, {Param(7, 15)}},
         {364, "怨恨のバンテージ", "ｴﾝｺﾝﾉﾊﾞﾝﾃｰｼﾞ", 2, {820, 841}, {Param(4, 20), Param(0, -10, 1)}},
         {365, "デモンズクロウ", "ﾃﾞﾓﾝｽﾞｸﾛｳ", 4, {844, 782}, {AttackElement(kDark), Param(9, 10)}},
-        {366, "ボンバーグローブ", "ﾎﾞﾝﾊﾞｰｸﾞﾛｰﾌﾞ", 3, {784, 853}, {Grant(110, 1)}},
+        {366, "ボンバーグローブ", "ﾎﾞﾝﾊﾞｰｸﾞﾛｰﾌﾞ", 3, {784, 853}, {AttackElement(kFire), Grant(157, 1)}},
         {367, "マジックハンド", "ﾏｼﾞｯｸﾊﾝﾄﾞ", 0, {825, 766}, {Param(11, 1)}},
         {368, "聖銀細工師の手袋", "ｾｲｷﾞﾝｻｲｸｼﾉﾃﾌﾞｸﾛ", 3, {733, 872}, {AttackElement(kLightElement), Param(7, 10)}},
         {369, "アブソリュートグローブ", "ｱﾌﾞｿﾘｭｰﾄｸﾞﾛｰﾌﾞ", 3, {829, 798}, {Boost(kIce, 15)}},
@@ -261,7 +275,7 @@ std::vector<AccessoryPlan> Shoes() {
         {416, "羽付きブーツ", "ﾊﾈﾂｷﾌﾞｰﾂ", 0, {688, 687}, {}},
         {417, "簡易型騎士脚甲", "ｶﾝｲｶﾞﾀｷｼｷｬｯｺｳ", 0, {735}, {Param(3, 3)}},
         {418, "アビスウォーカー", "ｱﾋﾞｽｳｫｰｶｰ", 3, {747, 782}, {Grant(91, 1)}},
-        {419, "山彦の靴", "ﾔﾏﾋﾞｺﾉｸﾂ", 0, {771, 800}, {Param(10, 1)}},
+        {419, "山彦の靴", "ﾔﾏﾋﾞｺﾉｸﾂ", 0, {771, 800}, {Param(10, 5)}},
         {420, "健康サンダル", "ｹﾝｺｳｻﾝﾀﾞﾙ", 1, {714, 695}, {Param(0, 10, 1)}},
         {421, "帝国式脚甲", "ﾃｲｺｸｼｷｷｬｯｺｳ", 2, {735, 826}, {Param(3, 6), Resist(1 << 9, 80)}},
         {422, "吸着ブーツ", "ｷｭｳﾁｬｸﾌﾞｰﾂ", 1, {750, 687}, {Resist(1 << 25, 100)}},
@@ -269,18 +283,18 @@ std::vector<AccessoryPlan> Shoes() {
         {424, "小悪魔のブーツ", "ｺｱｸﾏﾉﾌﾞｰﾂ", 2, {782, 708}, {Param(8, 10)}},
         {426, "閃光の靴", "ｾﾝｺｳﾉｸﾂ", 3, {776, 857}, {Grant(63, 2)}},
         {427, "雪藁靴", "ﾕｷﾜﾗｸﾞﾂ", 0, {797, 692}, {Rate(kIce, 75)}},
-        {428, "ジェットブーツ", "ｼﾞｪｯﾄﾌﾞｰﾂ", 3, {743, 784}, {Param(10, 2)}},
+        {428, "ジェットブーツ", "ｼﾞｪｯﾄﾌﾞｰﾂ", 3, {743, 784}, {Param(10, 20)}},
         {429, "シノビの足袋", "ｼﾉﾋﾞﾉﾀﾋﾞ", 2, {833, 864}, {Grant(83, 1), Param(8, 10)}},
         {430, "ホースシューズ", "ﾎｰｽｼｭｰｽﾞ", 2, {847, 735}, {Grant(16, 1)}},
         {431, "スカイウォーカー", "ｽｶｲｳｫｰｶｰ", 3, {719, 857}, {Grant(18, 1)}},
         {433, "希望の靴", "ｷﾎﾞｳﾉｸﾂ", 4, {}, {Grant(10, 1), Param(0, 10, 1)}},
-        {434, "ウイングシューズ", "ｳｲﾝｸﾞｼｭｰｽﾞ", 3, {737, 719}, {Param(10, 1), Param(8, 10)}},
+        {434, "ウイングシューズ", "ｳｲﾝｸﾞｼｭｰｽﾞ", 3, {737, 719}, {Param(10, 10), Param(8, 10)}},
         {435, "鉄人の高下駄", "ﾃﾂｼﾞﾝﾉﾀｶｹﾞﾀ", 2, {714, 735}, {Param(6, -10), Param(3, 10)}},
         {436, "サラマンダー", "ｻﾗﾏﾝﾀﾞｰ", 3, {703, 722}, {Rate(kFire, 50)}},
         {437, "蹂躙のグリーブ", "ｼﾞｭｳﾘﾝﾉｸﾞﾘｰﾌﾞ", 4, {826, 843}, {Param(4, 10)}},
         {438, "地霊の靴", "ﾁﾚｲﾉｸﾂ", 2, {827, 754}, {Rate(kEarth, 50)}},
         {439, "リトルフェアリー", "ﾘﾄﾙﾌｪｱﾘｰ", 3, {717, 823}, {Param(8, 15), Param(1, 10, 1)}},
-        {442, "コンキスタドール", "ｺﾝｷｽﾀﾄﾞｰﾙ", 4, {}, {Grant(121, 1), Param(10, 1)}},
+        {442, "コンキスタドール", "ｺﾝｷｽﾀﾄﾞｰﾙ", 4, {}, {Grant(121, 1), Param(10, 10)}},
         {444, "朋友の絆", "ﾎｳﾕｳﾉｷｽﾞﾅ", 4, {}, {Grant(103, 1)}},
         {445, "ホバークラフト", "ﾎﾊﾞｰｸﾗﾌﾄ", 4, {743, 807, 860}, {Grant(181, 1)}},
         {447, "クイッククロック", "ｸｲｯｸｸﾛｯｸ", 4, {}, {Param(6, 20, 1)}},
@@ -355,7 +369,7 @@ std::vector<AccessoryPlan> Amulets() {
 std::vector<AccessoryPlan> Parts() {
     return {
         {521, "ハイパワーギア", "ﾊｲﾊﾟﾜｰｷﾞｱ", 1, {769, 743}, {Param(4, 15, 1), Param(6, -5)}},
-        {522, "加速ブースター", "ｶｿｸﾌﾞｰｽﾀｰ", 1, {743, 784}, {Param(6, 15, 1), Param(10, 1)}},
+        {522, "加速ブースター", "ｶｿｸﾌﾞｰｽﾀｰ", 1, {743, 784}, {Param(6, 15, 1), Param(10, 10)}},
         {523, "三次元カメラ", "ｻﾝｼﾞｹﾞﾝｶﾒﾗ", 2, {755, 759}, {Param(7, 20), Param(11, 1)}},
         {524, "耐魔法フィルム", "ﾀｲﾏﾎｳﾌｨﾙﾑ", 2, {766, 826}, {Rate(kMagicElements, 70)}},
         {526, "飛翔用スラスター", "ﾋｼｮｳﾖｳｽﾗｽﾀｰ", 3, {743, 853, 860}, {Grant(18, 1), Param(8, 10)}},

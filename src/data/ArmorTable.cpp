@@ -33,6 +33,15 @@
 //   blurs its wearer to blows (its evasion) and to spells, where "霧隠れ"
 //   would keep the wearer hidden for good, never picked by an enemy nor by
 //   its own party's heals.
+// - What a worn piece gives stays on its wearer's scale: no piece grants
+//   "恐怖の姿" (203), which confuses every foe within 24 tiles every second,
+//   nor "減衰" (197), which keeps 護り on its holder and halves every hit for
+//   good. The skull armour (264), a shell of bone, and the attenuating chain
+//   mail (280) guard their wearer's vitals with "クリティカル回避" (47).
+// - Movement (key 10, in tenths of a tile, where a job moves 40 to 70): the
+//   ranger's leather (278) adds 5, the immovable great armour (255) takes
+//   10, on the scale of the design's horseshoe (+20); at 1 they moved a
+//   member by a fortieth of its stride.
 // - Switch-on rule: with n attributes and k stages, stage s has the first
 //   n - (k - 1 - s) attributes in effect (at least none): each upgrade switches
 //   one more on, and the last stage has them all.
@@ -256,7 +265,7 @@ std::vector<ArmorPlan> RuleRows() {
          {Grant(kFullArmour, 0), Param(6, -30), Rate(kPhysical, 70), Resist(983040, 100)}},
         {253, "ライフストリーム", "ﾗｲﾌｽﾄﾘｰﾑ", kHeavy, 3, 1, kFound, {785, 690}, {Grant(55, 2), Param(0, 20, 1)}},
         {255, "大鎧「不動」", "ｵｵﾖﾛｲﾌﾄﾞｳ", kHeavy, 4, 1, kFound, {837, 861},
-         {Grant(kFullArmour, 0), Grant(112, 2), Param(10, -1), Rate(kPhysical, 75)}},
+         {Grant(kFullArmour, 0), Grant(112, 2), Param(10, -10), Rate(kPhysical, 75)}},
         // Light armour.
         {256, "銅の胸当て", "ﾄﾞｳﾉﾑﾈｱﾃ", kLight, 0, 1, kGiven, {}, {}},
         {257, "鉄の胸当て", "ﾃﾂﾉﾑﾈｱﾃ", kLight, 1, 1, kGiven, {}, {Grant(kSturdy, 1)}},
@@ -264,7 +273,7 @@ std::vector<ArmorPlan> RuleRows() {
         {259, "ミスリルの胸当て", "ﾐｽﾘﾙﾉﾑﾈｱﾃ", kLight, 3, 1, kGiven, {}, {Grant(kSturdy, 2)}},
         {261, "蛇皮の鎧", "ﾍﾋﾞｶﾜﾉﾖﾛｲ", kLight, 0, 2, kCrafted, {706}, {Param(8, 5), Resist(7, 30)}},
         {263, "ビキニアーマー", "ﾋﾞｷﾆｱｰﾏｰ", kLight, 2, 2, kCrafted, {721, 735}, {Grant(148, 1), Param(8, 15)}},
-        {264, "スカルアーマー", "ｽｶﾙｱｰﾏｰ", kLight, 0, 2, kCrafted, {742, 720}, {Param(4, 5), Rate(kDark, 75), Grant(203, 1)}},
+        {264, "スカルアーマー", "ｽｶﾙｱｰﾏｰ", kLight, 0, 2, kCrafted, {742, 720}, {Param(4, 5), Rate(kDark, 75), Grant(kCritGuard, 1)}},
         {266, "バイキングメイル", "ﾊﾞｲｷﾝｸﾞﾒｲﾙ", kLight, 1, 2, kCrafted, {687, 807}, {Grant(kSturdy, 1), Param(4, 5)}},
         {270, "ハードスケイル", "ﾊｰﾄﾞｽｹｲﾙ", kLight, 2, 2, kCrafted, {724, 850}, {Grant(kSturdy, 2), Rate(1, 70)}},
         {271, "スノーアーマー", "ｽﾉｰｱｰﾏｰ", kLight, 1, 2, kCrafted, {797, 798}, {Rate(kIce, 25), Rate(kFire, 125)}},
@@ -273,11 +282,11 @@ std::vector<ArmorPlan> RuleRows() {
         {276, "フェザーメイル", "ﾌｪｻﾞｰﾒｲﾙ", kLight, 1, 2, kCrafted, {688, 752}, {Param(6, 10), Rate(kWind, 50), Grant(5, 1)}},
         {277, "スカーレットシェル", "ｽｶｰﾚｯﾄｼｪﾙ", kLight, 2, 2, kCrafted, {731, 814},
          {Grant(kSturdy, 2), Rate(kFire, 25)}},
-        {278, "野伏の皮鎧", "ﾉﾌﾞｾﾉｶﾜﾖﾛｲ", kLight, 1, 2, kCrafted, {762, 771}, {Param(7, 10), Param(10, 1), Grant(174, 1)}},
+        {278, "野伏の皮鎧", "ﾉﾌﾞｾﾉｶﾜﾖﾛｲ", kLight, 1, 2, kCrafted, {762, 771}, {Param(7, 10), Param(10, 5), Grant(174, 1)}},
         {279, "アグレッサー", "ｱｸﾞﾚｯｻｰ", kLight, 3, 2, kCrafted, {843, 812},
          {Grant(kSturdy, 2), Param(4, 10, 1), Param(9, 5)}},
         {280, "減衰の鎖帷子", "ｹﾞﾝｽｲﾉｸｻﾘｶﾀﾋﾞﾗ", kLight, 2, 2, kCrafted, {822, 735},
-         {Grant(197, 1), Rate(kPhysical, 80)}},
+         {Grant(kCritGuard, 1), Rate(kPhysical, 80)}},
         {284, "レイデの締上げ鎧", "ﾚｲﾃﾞﾉｼﾒｱｹﾞﾖﾛｲ", kLight, 3, 4, kFound, {822, 860},
          {Param(4, 10, 1), Param(6, 10, 1), Grant(153, 1), Param(0, -10, 1)}},
         {285, "カース・オブ・ツインズ", "ｶｰｽｵﾌﾞﾂｲﾝｽﾞ", kLight, 3, 4, kFound, {841, 789},

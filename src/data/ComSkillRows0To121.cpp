@@ -66,10 +66,10 @@
 //   60 seconds, as the blessings and 71, 106, 107 do); a status riding on a
 //   blow succeeds at 45,55,65 through operand 5, as the strikes do (a fixed
 //   50 on the status arrows 22 to 25); death by 48's pressure point takes
-//   the same 45,55,65 through operand 7, the user's spent MP, as a blade's
-//   "首切り" rolls in the next range: half the success at full MP (22.5 to
-//   32.5 percent), the whole of it at half MP, where a contest of speed
-//   would kill a slow foe nearly every time. A spell's status (92's sleep,
+//   the same 45,55,65 at its face, with no operand, at any MP: the chance
+//   of the user's spent MP (operand 7) is read once the cost is paid, so it
+//   landed half of it at full MP and killed for sure once MP ran low, and a
+//   contest of speed would kill a slow foe nearly every time. A spell's status (92's sleep,
 //   114's silence, 118's darkness) takes 45,55,65 through operand 6, as the
 //   designed spells with a status take it. What a status row does not set is the
 //   status table's default.
@@ -127,9 +127,6 @@ constexpr std::int32_t kMagicShootPower = 150;
 // Thrown things the weapon does not multiply hit at a few times a plain
 // attack's power: 37's fire bottle 300, 90's tomato 200.
 constexpr std::int32_t kFireBottlePower = 300, kTomatoPower = 200;
-// 48's death: the chance grows as the user's MP runs down (half the success
-// at full MP), as a blade's "首切り" rolls.
-constexpr std::int32_t kSpentMpKeys = kToolKeys;
 
 
 constexpr std::int32_t kBodyHealOperand = 5;   // strength, as first aid heals
@@ -430,7 +427,7 @@ void AddSpecialsAndFists(std::vector<ComSkillRow>& rows) {
     rows.push_back(Row(48, kAttackTechnique, kNoSide, "秘孔突き", kHpAttack | kOneStatus, ThreeLevels([](int lv) {
                            return Level(10, 40, 10, kUsersReach,
                                         Params({Attack(100, kTechniqueFlags, kWeaponElement, 0, kStabSound),
-                                                Status(11, kSuccessGrow[lv], kSpentMpKeys)}));
+                                                Status(11, kSuccessGrow[lv], kPlainKeys)}));
                        })));
     rows.push_back(Row(49, kAttackTechnique, kNoSide, "波動撃", kHpAttack, ThreeLevels([](int lv) {
                            return TechniqueLevel(5, 35, 10, ReachTo(kReachGrow[lv]), 100, kHeavyBlowSound);

@@ -50,9 +50,10 @@ constexpr std::int32_t kCrushFlags = 0x9d100;  // 123: defence ignored
 // 201, 235; kCreatureFlags 133, 135 and the breaths; kPlainFlags 163, 186.
 //
 // Operand keys of a status entry: 0 plain numbers (statuses on the user or an
-// ally, 134, 144, 148, 220 and the masks of 131, 132 and 138); 5 weapon
-// techniques' statuses (124, 125, 135, 185, 194, 235, 236); 6 spells, songs
-// and breaths and 162, 173, 218; 7 needles and tools (195 to 200); 28
+// ally, 134, 144, 148, 220 and the masks of 131, 132 and 138, and the death
+// of 200); 5 weapon techniques' statuses (124, 125, 135, 185, 194, 235,
+// 236); 6 spells, songs and breaths and 162, 173, 218; 7 needles and tools
+// (195 to 199); 28
 // gravity (177).
 
 // ---- Hit sounds ------------------------------------------------------------
@@ -91,7 +92,10 @@ PerLevel CreatureBlowPower(std::int32_t hits) {
 // A status laid on enemies succeeds 10 more a level: 124, 125, 134, 135, 144,
 // 146, 147, 159, 160, 162, 170, 173, 177, 185, 194, 195, 196, 199, 206, 235, 236.
 const PerLevel kStatusSuccess{40, 50, 60};
-// Death by a spell or a blade lands 20 less often: 130, 166, 200.
+// Death by a spell or a blade lands 20 less often: 130, 166, 200. The
+// blade's "首切り" (200) lands it at its face at any MP: the tools' chance of
+// the user's spent MP, read once the cost is paid, killed for sure once MP
+// ran low.
 const PerLevel kDeathSuccess{20, 30, 40};
 // Statuses whose area grows with the level keep one success: 218, 220.
 constexpr std::int32_t kSpreadingSuccess = 50;
@@ -335,7 +339,7 @@ void AddBowsAndBlades(std::vector<ComSkillRow>& rows) {
                              Status(kBlind, kStatusSuccess, kToolKeys)));
     rows.push_back(Skill(200, 0x10101, kNoSide, "首切り", kHpAttack | kOneStatus, WeaponReach(6, 40, 15),
                          Attack(kTechniquePower, kTechniqueFlags, kHuman | kWeaponElement, 0, kSlashSound) +
-                             Status(kDeath, kDeathSuccess, kToolKeys)));
+                             Status(kDeath, kDeathSuccess, kPlainKeys)));
 }
 
 void AddArtsAndSpecials(std::vector<ComSkillRow>& rows) {

@@ -30,7 +30,10 @@
 //   on the pirate's line to the plunderer's "盗む"), nor a skill that does
 //   nothing in a member's hands (the dresser's "服飾の啓蒙" laid 装備変更×,
 //   which only the party reads, and "お色直し" dressed only an enemy standing
-//   for a job: the dresser charms, "チャーム", and cheers an ally, "鼓舞").
+//   for a job: the dresser charms, "チャーム", and cheers an ally, "鼓舞"),
+//   nor a blow of fixed points far beyond the job's own (the octopus mage's
+//   charge "炸薬", a fixed 3,000 at no MP, twelve plain blows of a level-20
+//   member, gave way to the tentacles' "足がらめ").
 //   A line starts with the
 //   plain attack of a weapon the job wears: the pirate, who wears axes,
 //   "叩っ切る".
@@ -233,7 +236,7 @@ void WriteVillageJobs() {
     WriteFilled(11,
                 Job(11, "タコ魔術師", {7, 0, 0, 0x30}, 0x202, 20, {1200, 40, 35}, {5900, 140, 140}, 70, 100, 5.0,
                     0x4f622),
-                30, {Once(4), 133, 134, 135, Once(290), LineSkill(291, 2), 93, 95, 96, 109, 324, 71, 157, 188});
+                30, {Once(4), 133, 134, 135, Once(290), 289, 93, 95, 96, 109, 324, 71, 157, 188});
 }
 
 void WriteLaterJobs() {

@@ -49,8 +49,15 @@
 //   wave over the wielder's own party), the charging lance (77) charges,
 //   "アサルトチャージ" (no last order that sends the allies to die), the
 //   necromancer's staff (197) steals souls, "ソウルスティール" (no risen
-//   dead around the party), and the berserker's axe (114) swings round at
-//   the enemies about it, "振り回し" (no rampage on friend and foe). A cost
+//   dead around the party), and the great axe (109) swings round at the
+//   enemies about it, "振り回し". The berserker's own axe (114) offers no
+//   skill: the berserker, kept berserk by its "狂気の衝動", only ever
+//   rampages and follows no tactics, so no skill of its weapon would ever
+//   start (the swing it offered cost 3 MP of the berserker's none). The
+//   grenade crossbow (149) fires the charge "炸薬", a fixed 3,000 at no MP:
+//   an archer who first has the crossbow (about level 24) shoots plainly
+//   with it for about 900, so the charge is some three plain shots over the
+//   same time, as the mobile suit's ion shot is to its blow. A cost
 //   a wearer can pay is MP within the MP of every job with MP that wears
 //   the weapon, and HP below its HP at level 60: the burning axe (89) sets
 //   its blade aflame, "フレイムウェポン" (not the 9999-HP "オーバーヒート"),
@@ -518,11 +525,11 @@ const std::vector<OutlineRow>& OutlineRows() {
         {106, kAxe, "独裁者の血斧", "ﾄﾞｸｻｲｼｬﾉｹｯﾌﾟ", 2, 2, 124, 2, kHuman, 867, {{kStrength, 10, 0}}},
         {107, kAxe, "命断の斧", "ﾒｲﾀﾞﾝﾉｵﾉ", 3, 2, 65, 3, 0, 794, {{kCritical, 15, 0}, {kStrength, 5, 0}}},
         {108, kAxe, "烏頭の鎖鎌", "ｳｽﾞﾉｸｻﾘｶﾞﾏ", 2, 2, kNoSkill, 2, 0, 796, {{kAddStatus, kPoison, 20}}},
-        {109, kAxe, "グレートアックス", "ｸﾞﾚｰﾄｱｯｸｽ", 1, 2, kNoSkill, 0, 0, 720, {{kStrength, 5, 0}}},
+        {109, kAxe, "グレートアックス", "ｸﾞﾚｰﾄｱｯｸｽ", 1, 2, 59, 1, 0, 720, {{kStrength, 5, 0}}},
         {110, kAxe, "蒼黒の斧", "ｿｳｺｸﾉｵﾉ", 2, 2, kNoSkill, 0, kIce | kDark, 831, {{kDefence, 5, 0}}},
         {112, kAxe, "荒涼たるバルバロッサ", "ｺｳﾘｮｳﾀﾙﾊﾞﾙﾊﾞﾛｯｻ", 2, 2, kNoSkill, 0, kDesert, 813,
          {{kStrength, 10, 0}, {kHp, 10, 1}}},
-        {114, kAxe, "皆殺しのベルセルク", "ﾐﾅｺﾞﾛｼﾉﾍﾞﾙｾﾙｸ", 3, 3, 59, 2, kHuman, 867,
+        {114, kAxe, "皆殺しのベルセルク", "ﾐﾅｺﾞﾛｼﾉﾍﾞﾙｾﾙｸ", 3, 3, kNoSkill, 0, kHuman, 867,
          {{kStrength, 15, 1}, {kDefence, -20, 0}}},
         {115, kAxe, "マジンスラッガー", "ﾏｼﾞﾝｽﾗｯｶﾞｰ", 3, 3, 387, 1, kMachine, 743, {{kStrength, 10, 0}, {kHit, 10, 0}}},
         {116, kAxe, "迫り来る斧ラーヴァ", "ｾﾏﾘｸﾙｵﾉﾗｰｳﾞｧ", 3, 4, 114, 1, kFire | kEarth, 739,

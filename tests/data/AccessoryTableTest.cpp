@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -92,6 +93,10 @@ TEST_F(AccessoryTable, RowsFillTheirIdsAndTheGapsHoldDefaultRecords) {
         const bool isDefault = id >= 558 || std::ranges::count(kDefaultIds, id) != 0;
         EXPECT_EQ(ids.contains(id), !isDefault);
         if (isDefault) {
+            // The id that means no item, as in the weapon and armour tables'
+            // empty records: 0 would be the bronze sword's id, read back by
+            // whatever takes an id from the record it was handed.
+            EXPECT_EQ(accessory.id, kNoItem);
             EXPECT_STREQ(accessory.GetText(), "");
             EXPECT_EQ(accessory.sortKey, kUnsortedKey);
             EXPECT_EQ(accessory.kindFlags, 0u);
@@ -278,6 +283,30 @@ TEST_F(AccessoryTable, EachSoulGrantsTheAutoSkillOfItsName) {
         const std::string skill = g_AutoSkillTable[static_cast<std::size_t>(first.amount)].GetText();
         ASSERT_FALSE(skill.empty());
         EXPECT_TRUE(item.ends_with(skill)) << Cp932ToUtf8(item) << " / " << Cp932ToUtf8(skill);
+    }
+}
+
+// Movement (key 10) counts in tenths of a tile: a job moves 40 to 70 and the
+// design's horseshoe (514) adds 20. What changes it changes it by a share a
+// player sees, half a tile at least; the shoes and parts named for speed
+// add 5 to 20 (they added 1 or 2, a fortieth of a stride).
+TEST_F(AccessoryTable, MovementChangesShowOnTheHorseshoesScale) {
+    constexpr std::int32_t kMovement = 10, kLeastShown = 5;
+    const struct {
+        std::int32_t id;
+        std::int32_t movement;
+    } cases[] = {{514, 20}, {428, 20}, {434, 10}, {442, 10}, {522, 10}, {419, 5}};
+    const auto movementOf = [](const CAccessoryData& accessory) {
+        std::int32_t sum = 0;
+        for (const ItemAttribute& attribute : accessory.attributes)
+            if (attribute.key == kMovement) sum += attribute.amount;
+        return sum;
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(movementOf(Accessory(c.id)), c.movement) << c.id << " " << Cp932ToUtf8(Accessory(c.id).GetText());
+    for (const AccessoryRow& row : AccessoryRows()) {
+        const std::int32_t movement = movementOf(Accessory(row.id));
+        EXPECT_TRUE(movement == 0 || std::abs(movement) >= kLeastShown) << row.id << ": " << movement;
     }
 }
 

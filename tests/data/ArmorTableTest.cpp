@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -398,6 +399,61 @@ TEST_F(ArmorTable, TellingRowsGrantTheNamedAutoSkills) {
     const std::vector<std::pair<std::int32_t, const char*>> named = {
         {46, "頑強"}, {47, "クリティカル回避"}, {131, "海神の声"}, {136, "おとり"}, {26, "全身鎧"}};
     for (const auto& [id, name] : named) EXPECT_STREQ(g_AutoSkillTable[static_cast<std::size_t>(id)].GetText(), name) << id;
+}
+
+// Movement (key 10) counts in tenths of a tile, where a job moves 40 to 70
+// and the design's prairie knife (weapon 7) adds 20: armour and weapons
+// change it by half a tile at least. The ranger's leather adds 5, the
+// immovable great armour takes 10 (they moved a member by 1, a fortieth of
+// its stride).
+TEST_F(ArmorTable, MovementChangesShowOnTheKnifesScale) {
+    constexpr std::int32_t kMovement = 10, kLeastShown = 5;
+    const auto movementOf = [](const CEquipmentData& item) {
+        std::int32_t sum = 0;
+        for (const ItemAttribute& attribute : item.attributes)
+            if (attribute.key == kMovement) sum += attribute.amount;
+        return sum;
+    };
+    const struct {
+        std::int32_t id;
+        std::int32_t movement;
+    } cases[] = {{278, 5}, {255, -10}};
+    for (const auto& c : cases) EXPECT_EQ(movementOf(Armor(c.id)), c.movement) << c.id;
+    EXPECT_EQ(movementOf(g_WeaponTable[7]), 20) << "the prairie knife";
+    for (const CArmorData& armour : g_ArmorTable) {
+        const std::int32_t movement = movementOf(armour);
+        EXPECT_TRUE(movement == 0 || std::abs(movement) >= kLeastShown) << armour.id << ": " << movement;
+    }
+    for (const CWeaponData& weapon : g_WeaponTable) {
+        const std::int32_t movement = movementOf(weapon);
+        EXPECT_TRUE(movement == 0 || std::abs(movement) >= kLeastShown) << weapon.id << ": " << movement;
+    }
+}
+
+// Nothing worn keeps "護り" on its wearer: kept for good it halves every hit
+// the wearer takes, where the strongest pieces take 30 to 40
+// percent off blows alone (251, 349, both of level 4). "減衰" (197) keeps it,
+// and the attenuating chain mail (280), a craft of level 2, granted it.
+TEST_F(ArmorTable, NothingWornKeepsAGuardOnItsWearer) {
+    constexpr std::int32_t kKeptStatuses = 0x9f00;
+    constexpr std::uint32_t kGuard = 1u << (43 - 32);  // the second value holds statuses 32 to 63
+    int grants = 0;
+    const auto check = [&grants](const CEquipmentData& item) {
+        for (const ItemAttribute& attribute : item.attributes) {
+            if (attribute.key != 256 || attribute.amount < 0 || attribute.amount >= kAutoSkillCount) continue;
+            ++grants;
+            const CAutoSkillData& held = g_AutoSkillTable[static_cast<std::size_t>(attribute.amount)];
+            if (held.effectKey != kKeptStatuses) continue;
+            for (const AutoSkillLevel& level : held.levels)
+                EXPECT_EQ(static_cast<std::uint32_t>(level.second) & kGuard, 0u)
+                    << item.id << " " << Cp932ToUtf8(item.GetText()) << " keeps 護り through auto skill "
+                    << attribute.amount;
+        }
+    };
+    for (const CWeaponData& weapon : g_WeaponTable) check(weapon);
+    for (const CArmorData& armour : g_ArmorTable) check(armour);
+    for (const CAccessoryData& accessory : g_AccessoryTable) check(accessory);
+    EXPECT_GT(grants, 65) << "the grants of every table were read";
 }
 
 }  // namespace armor_table_test

@@ -587,18 +587,20 @@ TEST(ComSkillRows0To121, ASpellsStatusTakesTheSpellsChanceCode) {
     }
 }
 
-// 48 "秘孔突き" lays death at the design's 45, 55, 65 through the chance code
-// of the user's spent MP (7), as a blade's "首切り" rolls: half the success
-// at full MP. Through the strikes' contest of speed (5) it would kill a slow
-// foe up to 97.5 percent of the time.
-TEST(ComSkillRows0To121, APressurePointKillsByTheUsersSpentMp) {
+// 48 "秘孔突き" lays death at the design's 45, 55, 65 at its face (no
+// operand), at any MP. Through the chance of the user's spent MP (7), read
+// once the cost is paid, it landed half of that at full MP and killed for
+// sure once MP ran low (975 percent on a third use from 30 MP); through the
+// strikes' contest of speed (5) it would kill a slow foe up to 97.5 percent
+// of the time.
+TEST(ComSkillRows0To121, APressurePointKillsAtItsSuccessAtAnyMp) {
     const Triple success = {45, 55, 65};
     for (std::size_t lv = 0; lv < 3; ++lv) {
         const std::vector<std::int32_t> death = Params(RowOf(48), lv, 0x4);
         ASSERT_EQ(death.size(), 6u);
         EXPECT_EQ(death[0], 11) << "level " << lv + 1;
         EXPECT_EQ(death[1], success[lv]) << "level " << lv + 1;
-        EXPECT_EQ(death[2], 7) << "level " << lv + 1;
+        EXPECT_EQ(death[2], 0) << "level " << lv + 1;
     }
 }
 

@@ -284,7 +284,8 @@ TEST(ComSkillRows122To243, StatusEntriesCarryTheStatedOperandKeys) {
     for (std::int32_t id : {130, 139, 146, 147, 157, 159, 160, 166, 170, 204, 205, 206, 224, 225, 226, 227, 232,
                             233, 188, 209, 237, 162, 173, 218})
         keys[id] = 6;
-    for (std::int32_t id : {195, 196, 197, 198, 199, 200}) keys[id] = 7;
+    for (std::int32_t id : {195, 196, 197, 198, 199}) keys[id] = 7;
+    keys[200] = 0;  // death at its face, not on the spent MP it reads once paid
     keys[177] = 28;
     for (std::int32_t id : {165, 172, 241}) keys[id] = 0x60000;
     keys[242] = 0x60006;

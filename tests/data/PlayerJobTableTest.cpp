@@ -12,7 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "battle/core/ActionFactory.h"
 #include "battle/resolution/DamageResolution.h"
+#include "battle/resolution/StatusResolution.h"
 #include "data/DataTables.h"
 #include "field/units/PlayerObj.h"
 #include "game/character/EquipSet.h"
@@ -29,6 +31,7 @@
 #include "platform/Cp932.h"
 #include "support/BattleUnitFixture.h"
 #include "support/CatalogueFixture.h"
+#include "support/RunActions.h"
 
 namespace qm {
 namespace player_job_table_test {
@@ -306,14 +309,14 @@ std::vector<const CComSkillData*> LearnedCommandSkills(const CPlayerJobData& job
     return skills;
 }
 
-// Whether job `row` may wear weapon `weapon`: a kind its equipment holds, and
-// a job mask of every job or one whose bit for the job is set (a positive
-// mask names the jobs that may; a negative one clears those that may not).
-bool Wears(std::size_t row, const CWeaponData& weapon) {
+// Whether job `row` may wear `item`: a kind its equipment holds, and a job
+// mask of every job or one whose bit for the job is set (a positive mask
+// names the jobs that may; a negative one clears those that may not).
+bool Wears(std::size_t row, const CItemData& item) {
     const auto equipment = static_cast<std::uint32_t>(g_PlayerJobTable[row].equipmentMask);
     const auto jobBit = std::uint32_t{1} << row;
-    return (weapon.kindFlags & equipment) != 0 &&
-           (weapon.jobMask == 0 || (static_cast<std::uint32_t>(weapon.jobMask) & jobBit) != 0);
+    return (item.kindFlags & equipment) != 0 &&
+           (item.jobMask == 0 || (static_cast<std::uint32_t>(item.jobMask) & jobBit) != 0);
 }
 
 // A command skill a member can start, and what gives it the skill.
@@ -343,6 +346,70 @@ std::vector<Startable> StartableSkills(std::size_t row) {
 
 std::string Named(const Startable& s) {
     return "skill " + std::to_string(s.skill->id) + " " + Cp932ToUtf8(s.skill->GetText()) + " (" + s.from + ")";
+}
+
+// ---- What worn gear starts ----------------------------------------------------
+
+// The auto-skill keys whose pair names a command skill and its level, which
+// the wearer then acts: every second, after each of its weapon blows, and in
+// answer to each blow it takes.
+constexpr std::int32_t kEverySecond = 0x1700, kAfterEachBlow = 0x4700, kAnswerToEachBlow = 0x6500;
+
+// What a worn item's grant starts, and the item's level where the grant is
+// first in force (its base level, plus the upgrades it takes to switch the
+// grant on).
+struct WornAction {
+    const CEquipmentData* item;
+    std::int32_t autoSkill;
+    std::int32_t key;
+    const CComSkillData* skill;
+    std::int32_t level;  // 1 to 3
+    std::int32_t itemLevel;
+};
+
+// The first stage at which attribute `index` of `item` is in force; -1 when
+// none is (an accessory has all of its attributes at once).
+std::int32_t StageSwitchingOn(const CEquipmentData& item, std::size_t index) {
+    const auto* upgradable = dynamic_cast<const CUpgradeEquipmentData*>(&item);
+    if (upgradable == nullptr) return 0;
+    for (std::size_t stage = 0; stage < upgradable->stages.size(); ++stage)
+        if (static_cast<std::size_t>(upgradable->stages[stage].activeAttributes) > index)
+            return static_cast<std::int32_t>(stage);
+    return -1;
+}
+
+// Every command skill a weapon, armour or accessory starts through the auto
+// skills it grants, read from the game's own tables.
+std::vector<WornAction> WornActions() {
+    std::vector<WornAction> actions;
+    const auto visit = [&actions](const CEquipmentData& item) {
+        if (item.id == kNoItem || item.GetText()[0] == '\0') return;
+        for (std::size_t i = 0; i < item.attributes.size(); ++i) {
+            const ItemAttribute& grant = item.attributes[i];
+            if (grant.key != 256 || grant.amount < 0 || grant.amount >= kAutoSkillCount) continue;
+            const CAutoSkillData& autoSkill = g_AutoSkillTable[static_cast<std::size_t>(grant.amount)];
+            if (autoSkill.effectKey != kEverySecond && autoSkill.effectKey != kAfterEachBlow &&
+                autoSkill.effectKey != kAnswerToEachBlow)
+                continue;
+            const std::int32_t held = std::clamp(grant.value, 1, 3);
+            const AutoSkillLevel pair = autoSkill.levels[static_cast<std::size_t>(held - 1)];
+            const std::int32_t stage = StageSwitchingOn(item, i);
+            if (pair.first < 0 || pair.first > kLastComSkill || pair.second <= 0 || stage < 0) continue;
+            actions.push_back({&item, grant.amount, autoSkill.effectKey,
+                               &g_ComSkillTable[static_cast<std::size_t>(pair.first)], pair.second,
+                               item.baseLevel + stage});
+        }
+    };
+    for (const CWeaponData& weapon : g_WeaponTable) visit(weapon);
+    for (const CArmorData& armour : g_ArmorTable) visit(armour);
+    for (const CAccessoryData& accessory : g_AccessoryTable) visit(accessory);
+    return actions;
+}
+
+std::string Named(const WornAction& w) {
+    return "skill " + std::to_string(w.skill->id) + " " + Cp932ToUtf8(w.skill->GetText()) + " level " +
+           std::to_string(w.level) + " (worn " + std::to_string(w.item->id) + " " + Cp932ToUtf8(w.item->GetText()) +
+           ", auto skill " + std::to_string(w.autoSkill) + ")";
 }
 
 // A member's skill lays no ailment where its own party stands: what lays one
@@ -571,6 +638,183 @@ TEST_F(MemberSkillScale, EveryDamagingSkillAMemberStartsHitsOnItsOwnScale) {
     EXPECT_GT(measured, 500) << "the jobs' blows and spells, the weapons' skills and the items were measured";
 }
 
+// Death laid by whatever a member starts lands at about its success, the
+// chance a player reads, at full MP as with the last of it: worked out by the
+// battle's own chance rule for a member of the job with all of its MP and
+// with 1 MP left (the cost is paid before the chance is read). The fist's
+// "秘孔突き" rolled on the user's spent MP: 22.5 percent at full MP, a sure
+// kill at 20 MP of 60, 975 percent on a third use from 30 MP; through a
+// contest of speed a slow foe dies up to one and a half times as often.
+TEST_F(MemberSkillScale, DeathAMemberLaysLandsAtItsSuccessAtAnyMp) {
+    constexpr std::int32_t kDeath = 11;
+    int deaths = 0;
+    for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
+        if (!IsJobRow(row) || row == 29 || row == 31) continue;
+        SCOPED_TRACE(testing::Message() << "job " << Cp932ToUtf8(g_PlayerJobTable[row].GetText()));
+        bool become = false;
+        for (const Startable& s : StartableSkills(row)) {
+            for (std::int32_t level = 0; level < s.skill->levelCount; ++level) {
+                const EffectParams status =
+                    GetSkillEffectParams(s.skill->levels[static_cast<std::size_t>(level)], 0x4);
+                if (status.size() < 3 || status[0] != kDeath) continue;
+                if (!become) Become(row, EntryLevel(row), kNoItem);
+                become = true;
+                ++deaths;
+                const std::int32_t code = status[2] & 0xff, success = status[1] * 10;
+                for (const std::int32_t mp : {user_.unit.GetMaxMP(), 1}) {
+                    user_.unit.SetMP(mp);
+                    const std::int32_t chance = ComputeStatusChance(code, status[1], &user_.unit, &enemy, nullptr);
+                    EXPECT_GE(chance, success * 4 / 5) << Named(s) << " level " << level + 1 << " at " << mp << " MP";
+                    EXPECT_LE(chance, success * 6 / 5) << Named(s) << " level " << level + 1 << " at " << mp << " MP";
+                }
+            }
+        }
+    }
+    EXPECT_GT(deaths, 0) << "the fist learns \"秘孔突き\"";
+}
+
+// The level at which a player first has equipment of level `itemLevel`:
+// equipment falls from the kinds of the fifth of the levels that answers its
+// base level, so a piece of level L comes at about member level 12 L.
+std::int32_t FirstHeldAt(std::int32_t itemLevel) { return std::max(1, 12 * itemLevel); }
+
+// What worn gear starts is on the scale of its wearer, a member of any job
+// that wears it at the level where a player first has the item (or the
+// job's own level, if later), worked out by the battle's damage routine: an
+// action after each weapon blow, or in answer to each blow taken, deals at
+// most twice a plain attack of the member, and one every second at most
+// twice what a plain attack deals per second (CT 4.0, AT 1.0); and nothing
+// acted every second lays an ailment over an area, which would hold every
+// foe around for good (the lure's taunt has no area: its wearer alone). (The bomber glove's "炸薬弾" chained a fixed 3,000 to every blow of a
+// level-20 warrior whose own blow took 115 to 168; the skull armour's
+// "恐怖の姿" confused every enemy within 24 tiles every second; the reactive
+// part's "インパルス" answered each blow taken with 1,500.)
+TEST_F(MemberSkillScale, WhatWornGearStartsStaysOnTheMembersScale) {
+    constexpr double kPlainTime = 40 + 10, kSecond = 10;
+    constexpr double kMost = 2;
+    const std::vector<WornAction> worn = WornActions();
+    EXPECT_GE(worn.size(), 2u) << "the lure and the reactive armour at least act a skill";
+    int measured = 0;
+    for (const WornAction& w : worn) {
+        SCOPED_TRACE(Named(w));
+        const CComSkillLevel& l = w.skill->levels[static_cast<std::size_t>(w.level - 1)];
+        if (w.key == kEverySecond && l.areaSize != 0) {
+            for (const std::int32_t status : LaidStatuses(l))
+                EXPECT_FALSE(IsAilment(status))
+                    << "lays " << Cp932ToUtf8(g_StatusTable[static_cast<std::size_t>(status)].GetText())
+                    << " every second on all around";
+        }
+        if ((w.skill->effectMask & kHpAttack) == 0) continue;
+        const bool weapon = w.item->id < kFirstArmorId;
+        for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
+            if (!IsJobRow(row) || row == 29 || row == 31 || !Wears(row, *w.item)) continue;
+            const std::int32_t level = std::max(EntryLevel(row), FirstHeldAt(w.itemLevel));
+            Become(row, level, weapon ? w.item->id : kNoItem);
+            const double plain = PlainAttack();
+            const EffectParams attack = GetSkillEffectParams(l, kHpAttack);
+            const EffectParams hits = GetSkillEffectParams(l, 0x20000);
+            const std::int32_t count = hits.empty() ? 1 : std::max(hits[0] & 0xff, 1);
+            const double dealt = static_cast<double>(Hit(attack)) * count;
+            const double most = w.key == kEverySecond ? kMost * plain * kSecond / kPlainTime : kMost * plain;
+            ++measured;
+            EXPECT_LE(dealt, most) << Cp932ToUtf8(g_PlayerJobTable[row].GetText()) << " at level " << level
+                                   << ": " << dealt << (w.key == kEverySecond ? " a second" : " a blow")
+                                   << ", a plain attack " << plain;
+        }
+    }
+    EXPECT_GT(measured, 0);
+}
+
+// A blow of fixed points, which none of the member's parameters raise,
+// deals over its time at most four times what a plain attack deals over the
+// same time, for a member of the job at the level where it first has the
+// skill: a learned skill at the job's own level, a weapon's at the level
+// where a player first has the weapon (or the job's own, if later), each at
+// every level it is started at. The octopus mage learned the enemies' charge
+// "炸薬" (a fixed 3,000 at no MP, CT 4.0, AT 1.0): twelve plain blows of a
+// level-20 member; the grenade crossbow offered it to every bow user.
+TEST_F(MemberSkillScale, AFixedBlowStaysWithinAFewPlainAttacks) {
+    constexpr std::uint32_t kBaseSelector = 0xf00;
+    constexpr double kPlainTime = 40 + 10, kMost = 4;
+    int measured = 0;
+    for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
+        if (!IsJobRow(row) || row == 29 || row == 31) continue;
+        SCOPED_TRACE(testing::Message() << "job " << Cp932ToUtf8(g_PlayerJobTable[row].GetText()));
+        for (const Startable& s : StartableSkills(row)) {
+            const CComSkillData& skill = *s.skill;
+            if ((skill.effectMask & kHpAttack) == 0 || (skill.effectMask & kHpCostKind) != 0) continue;
+            const bool fromWeapon = s.from.starts_with("weapon");
+            if (!fromWeapon && s.from != "learned") continue;
+            const std::int32_t weapon = fromWeapon ? std::stoi(s.from.substr(7)) : kNoItem;
+            const std::int32_t memberLevel =
+                fromWeapon ? std::max(EntryLevel(row),
+                                      FirstHeldAt(g_WeaponTable[static_cast<std::size_t>(weapon)].baseLevel))
+                           : EntryLevel(row);
+            bool become = false;
+            double plainRate = 0;
+            for (std::int32_t level = 0; level < skill.levelCount; ++level) {
+                if (fromWeapon &&
+                    level != std::max(g_WeaponTable[static_cast<std::size_t>(weapon)].weaponSkillLevel, 1) - 1)
+                    continue;
+                const CComSkillLevel& l = skill.levels[static_cast<std::size_t>(level)];
+                const EffectParams attack = GetSkillEffectParams(l, kHpAttack);
+                if (attack.size() < 2 || (static_cast<std::uint32_t>(attack[1]) & kBaseSelector) != 0) continue;
+                if (!become) {
+                    Become(row, memberLevel, weapon);
+                    plainRate = PlainAttack() / kPlainTime;
+                    become = true;
+                }
+                if (!Payable(l, user_.member)) continue;
+                const EffectParams hits = GetSkillEffectParams(l, 0x20000);
+                const std::int32_t count = hits.empty() ? 1 : std::max(hits[0] & 0xff, 1);
+                const double rate = static_cast<double>(Hit(attack)) * count / std::max(l.chargeTime + l.actionTime, 1);
+                ++measured;
+                EXPECT_LE(rate, kMost * plainRate)
+                    << Named(s) << " level " << level + 1 << " at member level " << memberLevel << ": "
+                    << rate * kPlainTime << " over a plain attack's time, a plain attack " << plainRate * kPlainTime;
+            }
+        }
+    }
+    EXPECT_GT(measured, 0) << "the mobile suit's ion shot at least";
+}
+
+// Nothing a member starts calls units onto the map, however the call is
+// made: every command skill a member of any job can start (its tree, its
+// weapons' skills, the usable items and what its worn gear starts) is acted
+// by a member of the job on a map with free enemy slots, and run to its end;
+// afterwards no unit stands in the enemies' slots but the one it was aimed
+// at. (The necromancy "死霊操術" raised hostile dead round the party through
+// its own action, with no summoning kind a table could see.)
+TEST_F(MemberSkillScale, NothingAMemberStartsCallsUnitsOntoTheMap) {
+    test::InitEnemyJobTableAndItsSources();
+    std::set<std::int32_t> acted;
+    for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
+        if (!IsJobRow(row) || row == 29 || row == 31) continue;
+        std::vector<Startable> startable = StartableSkills(row);
+        for (const WornAction& w : WornActions())
+            if (Wears(row, *w.item)) startable.push_back({w.skill, "worn " + std::to_string(w.item->id)});
+        for (const Startable& s : startable) {
+            if (!acted.insert(s.skill->id).second) continue;
+            SCOPED_TRACE(testing::Message() << Named(s) << ", job " << Cp932ToUtf8(g_PlayerJobTable[row].GetText()));
+            Become(row, EntryLevel(row), kNoItem);
+            user_.unit.x = user_.unit.y = 640;
+            enemy.x = 672;
+            enemy.y = 640;
+            const bool onUser = (s.skill->targetRule & 0xf) == 0x7;
+            CreateAction(*map, &user_.unit, s.skill->id, 1, onUser ? kUnitSlot : kEnemySlot, 0, 0, 0);
+            for (int frame = 0; frame < 1200 && !map->runningActions.empty(); ++frame) test::RunActionsOnce(*map);
+            map->runningActions.clear();
+            for (std::int32_t slot = kFirstEnemySlot; slot < kUnitSlotCount; ++slot) {
+                auto* called = dynamic_cast<CBattleObj*>(map->unitTable[static_cast<std::size_t>(slot)]);
+                if (called == nullptr || called == &enemy || called->active == 0) continue;
+                ADD_FAILURE() << "slot " << slot << " holds a unit it called";
+                called->active = 0;
+            }
+        }
+    }
+    EXPECT_GT(acted.size(), 200u) << "the skills of every job, weapon, item and worn piece were acted";
+}
+
 // A blow the weapon does not multiply, beside the job's own blow that it
 // does, for a member fighting as the job is made to fight: the fist goes
 // bare-handed, so its weapon rate is 1 and both multiply the same 腕力. The
@@ -623,32 +867,6 @@ TEST_F(PlayerJobTable, OnlyAJobWithCreaturesLearnsAPetsBlow) {
                 << name << " learns " << Cp932ToUtf8(skill->GetText());
         }
     }
-}
-
-// Death by a member's skill rolls on the user's spent MP (chance code 7), as
-// a blade's "首切り" does: at full MP it lands half its success, so with the
-// design's 45, 55, 65 at most a third of the time, rising as the member
-// spends MP. Never through a contest of speed (code 5), which kills a slow
-// foe up to one and a half times the success, nearly every time at level 3.
-TEST_F(PlayerJobTable, DeathByALearnedSkillRollsOnTheUsersSpentMp) {
-    constexpr std::int32_t kDeath = 11;
-    constexpr std::int32_t kUsersSpentMp = 7;
-    constexpr std::int32_t kThirdAtFullMp = 66;  // 66 / 2 = 33 percent at full MP
-    int deaths = 0;
-    for (std::size_t row = 0; row < g_PlayerJobTable.size(); ++row) {
-        if (!IsJobRow(row)) continue;
-        SCOPED_TRACE(testing::Message() << "job " << Cp932ToUtf8(Job(row).GetText()));
-        for (const CComSkillData* skill : LearnedCommandSkills(Job(row))) {
-            for (std::int32_t level = 0; level < skill->levelCount; ++level) {
-                const EffectParams status = GetSkillEffectParams(skill->levels[static_cast<std::size_t>(level)], 0x4);
-                if (status.size() < 3 || status[0] != kDeath) continue;
-                ++deaths;
-                EXPECT_EQ(status[2] & 0xff, kUsersSpentMp) << Cp932ToUtf8(skill->GetText()) << " level " << level + 1;
-                EXPECT_LE(status[1], kThirdAtFullMp) << Cp932ToUtf8(skill->GetText()) << " level " << level + 1;
-            }
-        }
-    }
-    EXPECT_GT(deaths, 0) << "the fist learns \"秘孔突き\"";
 }
 
 // A skill costs by what it does: one that lays an ailment on the enemies of
@@ -852,6 +1070,44 @@ TEST_F(PlayerJobTable, WhatAMemberStartsCostsWhatItsJobCanPay) {
             }
         }
     }
+}
+
+// Every weapon's skill is one some wearer starts through its tactics: a job
+// that wears the weapon, follows its own tactics (no auto skill its tree
+// gives it free keeps it berserk or confused, whose fixed rules act in place
+// of its own), and pays the skill's MP at the weapon's level (its MP, 30
+// percent more with "MPアップ"). The berserker's own axe offered "振り回し"
+// at 3 MP: the berserker has none, and its free "狂気の衝動" keeps it berserk
+// for good, rampaging by the berserk rule alone.
+TEST_F(PlayerJobTable, EveryWeaponsSkillSomeWearerStartsThroughItsTactics) {
+    constexpr std::int32_t kKeptStatuses = 0x9f00;
+    constexpr std::uint32_t kBerserkOrConfused = (1u << 1) | (1u << 2);
+    const auto followsTactics = [](std::size_t row) {
+        for (const JobSkillEntry& e : g_PlayerJobTable[row].skills) {
+            if (e.skillId < kFirstAutoSkill || e.levelCosts[0] != 0) continue;
+            const CAutoSkillData& held = g_AutoSkillTable[static_cast<std::size_t>(e.skillId - kFirstAutoSkill)];
+            if (held.effectKey == kKeptStatuses &&
+                (static_cast<std::uint32_t>(held.levels[0].first) & kBerserkOrConfused) != 0)
+                return false;
+        }
+        return true;
+    };
+    int skills = 0;
+    for (const CWeaponData& weapon : g_WeaponTable) {
+        if (weapon.id == kNoItem || weapon.weaponSkill < 0) continue;
+        ++skills;
+        const CComSkillData& skill = g_ComSkillTable[static_cast<std::size_t>(weapon.weaponSkill)];
+        const CComSkillLevel& l = skill.levels[static_cast<std::size_t>(std::max(weapon.weaponSkillLevel, 1) - 1)];
+        bool started = false;
+        for (std::size_t row = 0; row < kHpAtLevel60.size() && !started; ++row) {
+            if (!IsJobRow(row) || !Wears(row, weapon) || !followsTactics(row)) continue;
+            started = l.mpCost <= 0 || l.mpCost >= CComSkillLevel::kUnlimitedMp ||
+                      l.mpCost <= Job(row).baseMp * 130 / 100;
+        }
+        EXPECT_TRUE(started) << "weapon " << weapon.id << " " << Cp932ToUtf8(weapon.GetText()) << ": skill "
+                             << skill.id << " " << Cp932ToUtf8(skill.GetText()) << " at " << l.mpCost << " MP";
+    }
+    EXPECT_EQ(skills, 70) << "the weapons with a skill of their own";
 }
 
 }  // namespace player_job_table_test

@@ -63,9 +63,9 @@ TEST_F(StatusResolutionTest, ChanceComparesTheTwoUnitsOrScalesByWhatIsMissing) {
     }
 }
 
-// Code 7 scales the chance by the user's spent MP, as a pressure point's or
-// a beheading's death rolls: half the success at full MP, the whole of it at
-// half MP, twice it at a quarter (tenths of a percent: success x max / now x 5).
+// Code 7 scales the chance by the user's spent MP, as the needles' and
+// tools' statuses roll: half the success at full MP, the whole of it at half
+// MP, twice it at a quarter (tenths of a percent: success x max / now x 5).
 TEST_F(StatusResolutionTest, ChanceOnTheUsersSpentMpGrowsAsTheMpRunsDown) {
     const struct {
         std::int32_t mp, success, chance;

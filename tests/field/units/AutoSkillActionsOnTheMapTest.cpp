@@ -1,6 +1,6 @@
 // Auto skills that make their holder act, and the one that quickens items, as
 // the game itself runs them on its own tables and field: a lure worn acts its
-// command skill on the holder every 60 map frames, the fearsome look worn
+// command skill on the holder every 60 map frames, the fearsome look held
 // confuses the enemies around its holder, reactive armour worn answers a hit
 // with its blast at the striker, and quick throw charges an item action
 // faster by its percentage. The horseshoe's "早馬の心得" walks the whole
@@ -34,7 +34,7 @@ constexpr std::int32_t kField = 5;
 constexpr std::int32_t kWarrior = 0;
 constexpr std::int32_t kSlime = 0;         // the plainest enemy kind
 constexpr std::int32_t kStarlight = 313;   // "銀幕のスターライト": grants "おとり" (136)
-constexpr std::int32_t kSkullArmour = 264; // "スカルアーマー": grants "恐怖の姿" (203)
+constexpr std::int32_t kFearsomeLook = 203; // "恐怖の姿"
 constexpr std::int32_t kReactive = 527;    // "爆発反応装甲": grants "リアクティブアーマー" (146)
 constexpr std::int32_t kDecoy = 306;       // "デコイ"
 constexpr std::int32_t kImpulse = 455;     // "インパルス"
@@ -109,24 +109,20 @@ TEST_F(AutoSkillActionsOnTheMap, TheLureActsItsDecoyOnTheHolderEverySixtyFrames)
 // The fearsome look acts "サニティー・ダウン", which gathers the other side
 // within 24 tiles of its actor: the enemy 5 tiles off is confused within a
 // second. Held at level 3 it acts the one-level skill at level 3, whose area
-// is its only level's: the enemy is reached all the same.
+// is its only level's: the enemy is reached all the same. (No worn piece
+// grants it, as it would hold every foe around confused for good; the
+// holder here is given it as a kind of enemy is.)
 TEST_F(AutoSkillActionsOnTheMap, TheFearsomeLookConfusesTheEnemiesAroundItsHolder) {
-    // The armour's third attribute, the grant, comes with its first upgrade.
-    g_GameRecord.upgradeLevels[kSkullArmour].Set(1);
-    Wear(kFirstArmourSlot, kSkullArmour);
     ASSERT_TRUE(game_.EnterMap(kField));
-    ASSERT_TRUE(Member().HoldsAutoSkill(203));
     for (const std::int32_t level : {1, 3}) {
         SCOPED_TRACE(level);
-        if (level > 1) {
-            ASSERT_TRUE(Member().AddAutoSkill(203, level));
-        }
+        ASSERT_TRUE(Member().AddAutoSkill(kFearsomeLook, level));
         CEnemyObj* enemy = SpawnBeside(5);
         ASSERT_NE(enemy, nullptr);
         ASSERT_FALSE(enemy->HasStatus(kConfusion));
         test::ClearCreatedActions();
         game_.Frames(64);
-        ASSERT_EQ(Member().HeldAutoSkillLevel(203), level);
+        ASSERT_EQ(Member().HeldAutoSkillLevel(kFearsomeLook), level);
         ASSERT_FALSE(Made(433).empty());
         EXPECT_EQ(Made(433).front().level, level);
         EXPECT_TRUE(enemy->HasStatus(kConfusion));

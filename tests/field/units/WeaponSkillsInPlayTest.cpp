@@ -3,6 +3,7 @@
 // party, and only the enemy feels it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "game/catalogue/ComSkillData.h"
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/StatusData.h"
+#include "game/catalogue/TacticsSet.h"
 #include "game/character/EquipSet.h"
 #include "game/record/GameRecord.h"
 #include "game/record/Stock.h"
@@ -33,6 +35,8 @@ constexpr std::int32_t kField = 5;
 constexpr std::int32_t kWarrior = 0;
 constexpr std::int32_t kSlime = 0;
 constexpr int kPartySize = 3;
+constexpr std::int32_t kNearestFirst = 2;   // the tactics' condition row "近い順で"
+constexpr std::int32_t kOnEnemies = 1;      // the tactics' target row "敵に"
 
 // The weapons whose skill strikes, with a job that wears each: the skills
 // their names suggest in place of the boss moves they once offered.
@@ -46,7 +50,8 @@ const WieldedCase kCases[] = {
     {97, "冬将軍", 9, 1},               // the barbarian's axe: "フローズンソード" (was the cold wave)
     {77, "マセイオの突撃槍", 5, 2},     // the knight's lance: "アサルトチャージ" (was the last order)
     {197, "死霊術師の魔杖", 8, 2},      // the black mage's staff: "ソウルスティール" (was the necromancy)
-    {114, "皆殺しのベルセルク", 16, 1},  // the berserker's axe: "振り回し" (was the rampage)
+    {109, "グレートアックス", 9, 1},     // the barbarian's axe: "振り回し" (once the berserker's, who never
+                                        // follows tactics and has no MP)
     {116, "迫り来る斧ラーヴァ", 9, 2},   // the barbarian's axe: "発火" (was a 40-MP spell)
 };
 
@@ -74,8 +79,9 @@ protected:
 };
 
 // The wielder (member 0) with two warriors beside it starts its weapon's skill
-// at the weapon's level on a slime a tile or two east, three times (a fresh
-// slime each time one falls). Its party keeps every point of HP and gains no
+// through its own tactics, as a player sets them (one rule: the weapon's own
+// skill on the nearest enemy), on a slime a tile or two east, twice (a fresh
+// slime if the first falls). Its party keeps every point of HP and gains no
 // status; the slime loses HP.
 TEST_P(WeaponSkillsInPlay, OnlyTheEnemyFeelsAWeaponsSkill) {
     const WieldedCase& c = GetParam();
@@ -84,6 +90,10 @@ TEST_P(WeaponSkillsInPlay, OnlyTheEnemyFeelsAWeaponsSkill) {
     ASSERT_EQ(Cp932ToUtf8(weapon.GetText()), Cp932ToUtf8(c.name));
     SetStockCount(g_GameRecord, c.weapon, 1);
     ASSERT_TRUE(g_GameRecord.party[0].SetEquipment(kFirstWeaponSlot, c.weapon, true, true, true));
+    CTacticsSet& rules = g_GameRecord.jobTactics[static_cast<std::size_t>(c.job)];
+    rules = CTacticsSet{};
+    rules.slots[0] = {.enabled = 1, .condition = kNearestFirst, .target = kOnEnemies, .action = kOwnChoiceAction,
+                      .value = 1};
     game_.Frames(3);
     const CComSkillData& skill = g_ComSkillTable[static_cast<std::size_t>(weapon.weaponSkill)];
     SCOPED_TRACE(testing::Message() << "skill " << skill.id << " " << Cp932ToUtf8(skill.GetText()));
@@ -96,13 +106,32 @@ TEST_P(WeaponSkillsInPlay, OnlyTheEnemyFeelsAWeaponsSkill) {
     }
     int struck = 0;
     CEnemyObj* slime = nullptr;
-    for (int time = 0; time < 3; ++time) {
-        if (slime == nullptr || slime->active == 0 || slime->GetHP() <= 0)
+    CTacticsSet idle;
+    for (int time = 0; time < 2; ++time) {
+        if (slime == nullptr || slime->active == 0 || slime->GetHP() <= 0) {
             slime = test::SpawnEnemyEastOf(game_, wielder, kSlime, c.slimeTiles);
-        ASSERT_NE(slime, nullptr);
+            ASSERT_NE(slime, nullptr);
+            // Enemies without rules stand still: what the party loses is the
+            // skill's doing alone, however long the wielder charges.
+            for (std::int32_t slot = kFirstEnemySlot; slot < kUnitSlotCount; ++slot)
+                if (auto* e = dynamic_cast<CEnemyObj*>(g_MapMode.unitTable[static_cast<std::size_t>(slot)]))
+                    e->enemy.tactics = &idle;
+        }
         const std::int32_t slimeHp = slime->GetHP();
         wielder.SetMP(wielder.GetMaxMP());
-        ASSERT_NE(CreateAction(g_MapMode, &wielder, skill.id, weapon.weaponSkillLevel, slime->index, 0, 0, 0), nullptr);
+        test::ClearCreatedActions();
+        const auto started = [&wielder, &skill] {
+            return std::ranges::any_of(test::CreatedActions(), [&](const CreatedAction& made) {
+                return made.actorSlot == wielder.index && made.number == skill.id;
+            });
+        };
+        // The party walks where it will; the slime keeps to the wielder's side.
+        for (int frame = 0; frame < 1800 && !started(); ++frame) {
+            slime->x = wielder.x + 32.0 * c.slimeTiles;
+            slime->y = wielder.y;
+            game_.Frame();
+        }
+        ASSERT_TRUE(started()) << "the wielder's tactics never started the skill, time " << time;
         for (int frame = 0; frame < 600 && test::IsActing(wielder); ++frame) game_.Frame();
         ASSERT_FALSE(test::IsActing(wielder));
         if (slime->active == 0 || slime->GetHP() < slimeHp) ++struck;
