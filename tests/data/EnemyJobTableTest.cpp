@@ -178,12 +178,18 @@ TEST_F(EnemyJobTable, DropsAndSpecialDropConditionCounts) {
     EXPECT_EQ(ordinaryStyles, (std::map<std::string, int>{{"mmm", 102}, {"mmE", 75}, {"mEE", 6}}));
     EXPECT_EQ(rareIsNormal, 27);
     EXPECT_EQ(nothing, 7);
-    EXPECT_EQ(placedWith684, 11);
+    // Every placed unit that drops anything: the two obelisks too, which
+    // stand on the party's side like the rest and whose defeat gives nothing.
+    EXPECT_EQ(placedWith684, 13);
+    // As designed but for those two: they carry the never-met condition (20
+    // rows where 18 were designed) in place of a finishing kind of action (46:
+    // 9 where 10) and of the mimicry kept (64), which only a unit on the
+    // party's side meets.
     const std::map<std::int32_t, int> designed = {
-        {42, 74}, {59, 58}, {17, 32}, {49, 27}, {41, 24}, {1, 18}, {39, 11}, {46, 10}, {54, 10}, {56, 9},
+        {42, 74}, {59, 58}, {17, 32}, {49, 27}, {41, 24}, {1, 20}, {39, 11}, {46, 9},  {54, 10}, {56, 9},
         {0, 9},   {63, 8},  {61, 7},  {57, 5},  {62, 5},  {65, 5}, {51, 4},  {53, 4},  {8, 3},   {43, 3},
         {70, 3},  {29, 2},  {40, 2},  {55, 2},  {60, 2},  {66, 2}, {67, 2},  {68, 2},  {10, 1},  {47, 1},
-        {52, 1},  {58, 1},  {64, 1},  {69, 1}};
+        {52, 1},  {58, 1},  {69, 1}};
     EXPECT_EQ(conditions, designed);
     for (const std::int32_t id : {100, 166, 293, 324, 325, 326, 378})
         EXPECT_EQ(Enemy(id).specialDropCondition.type, 1) << id << " drops nothing, so nothing can be won";
