@@ -13,6 +13,7 @@
 #include <vector>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 #include <set>
 #include <span>
@@ -178,12 +179,18 @@ TEST_F(EnemyJobTable, DropsAndSpecialDropConditionCounts) {
     EXPECT_EQ(ordinaryStyles, (std::map<std::string, int>{{"mmm", 102}, {"mmE", 75}, {"mEE", 6}}));
     EXPECT_EQ(rareIsNormal, 27);
     EXPECT_EQ(nothing, 7);
-    EXPECT_EQ(placedWith684, 11);
+    // Every placed unit that drops anything: the two obelisks too, which
+    // stand on the party's side like the rest and whose defeat gives nothing.
+    EXPECT_EQ(placedWith684, 13);
+    // As designed but for those two: they carry the never-met condition (20
+    // rows where 18 were designed) in place of a finishing kind of action (46:
+    // 9 where 10) and of the mimicry kept (64), which only a unit on the
+    // party's side meets.
     const std::map<std::int32_t, int> designed = {
-        {42, 74}, {59, 58}, {17, 32}, {49, 27}, {41, 24}, {1, 18}, {39, 11}, {46, 10}, {54, 10}, {56, 9},
+        {42, 74}, {59, 58}, {17, 32}, {49, 27}, {41, 24}, {1, 20}, {39, 11}, {46, 9},  {54, 10}, {56, 9},
         {0, 9},   {63, 8},  {61, 7},  {57, 5},  {62, 5},  {65, 5}, {51, 4},  {53, 4},  {8, 3},   {43, 3},
         {70, 3},  {29, 2},  {40, 2},  {55, 2},  {60, 2},  {66, 2}, {67, 2},  {68, 2},  {10, 1},  {47, 1},
-        {52, 1},  {58, 1},  {64, 1},  {69, 1}};
+        {52, 1},  {58, 1},  {69, 1}};
     EXPECT_EQ(conditions, designed);
     for (const std::int32_t id : {100, 166, 293, 324, 325, 326, 378})
         EXPECT_EQ(Enemy(id).specialDropCondition.type, 1) << id << " drops nothing, so nothing can be won";
@@ -833,22 +840,41 @@ TEST_F(EnemyJobTable, StatusConditionsAskForStatusesAPartyLays) {
     EXPECT_EQ(conditions, 27 + 4 + 1);
 }
 
+// A body with arms to wound: people and riders, the demons' own folk (no
+// family), angels (the divine that are no beasts), machines, lizards with
+// blades, and the walking bodies of matter (no soft body, nor a floating,
+// magical or shelled thing). Beasts, birds, bats, snakes and turtles,
+// dragons, insects, fish, plants and soft bodies have none.
+bool BodyWithArms(const EnemyTags& tags) {
+    namespace e = qm::elements;
+    const auto is = [&tags](std::uint32_t family) { return (tags.creature & family) != 0; };
+    if (is(e::kHuman) || is(e::kMounted) || is(e::kMachine) || tags.creature == 0) return true;
+    if (is(e::kDivine) && !is(e::kBeast)) return true;
+    if (is(e::kReptile) && !is(e::kDragon) && (tags.attack & e::kSlash) != 0) return true;
+    return is(e::kMatter) && !is(e::kSoftBody) && !is(e::kMagical) && !is(e::kFlying) && !is(e::kReptile);
+}
+
 // "腕負傷" (status 8) is asked for only on a body with arms: no wolf, hawk,
-// 麒麟, turtle or bat among them. The kinds asked for it, read one by one by
-// name against their bodies: fighters, knights and riders, the dead who were
-// people, angels, machines, lizards with blades and golems.
+// 麒麟, turtle or bat among them.
 TEST_F(EnemyJobTable, AnArmWoundIsAskedOnlyOfABodyWithArms) {
-    const std::set<std::int32_t> armed = {46, 65, 85, 99, 133, 143, 149, 159, 168, 191, 202, 226, 237, 247,
-                                          259, 270, 277, 291, 298, 304, 308, 323, 340, 351, 358, 363, 368, 373};
     std::set<std::int32_t> asked;
     for (const CEnemyJobData* enemy : Rows()) {
         const SpecialCondition& d = enemy->specialDropCondition;
         if ((d.type == 49 && (d.first & 0x100) != 0) || (d.type == 52 && d.first == 8)) asked.insert(enemy->id);
     }
-    for (const std::int32_t id : asked)
-        EXPECT_EQ(armed.count(id), 1u) << id << " " << Cp932ToUtf8(Enemy(id).GetText()) << " has no arm to wound";
-    // おおかみ, ゴールデンホーク, 麒麟, 山亀, おおこうもり, 灰色狼, 千年亀, ロック鳥
-    for (const std::int32_t id : {33, 188, 238, 57, 47, 95, 153, 189}) EXPECT_EQ(asked.count(id), 0u) << id;
+    ASSERT_GE(asked.size(), 20u);
+    for (const std::int32_t id : asked) {
+        const EnemyTags& tags = EnemyJobTags()[static_cast<std::size_t>(id - kFirstEnemyId)];
+        EXPECT_TRUE(BodyWithArms(tags)) << id << " " << Cp932ToUtf8(Enemy(id).GetText()) << " has no arm to wound";
+    }
+    // おおかみ, ゴールデンホーク, 麒麟, 山亀, おおこうもり, 灰色狼, 千年亀, ロック鳥 have none;
+    // 岩男, スケルトンナイト's kin, the machines and the riders have.
+    for (const std::int32_t id : {33, 188, 238, 57, 47, 95, 153, 189}) {
+        EXPECT_FALSE(BodyWithArms(EnemyJobTags()[static_cast<std::size_t>(id - kFirstEnemyId)])) << id;
+        EXPECT_EQ(asked.count(id), 0u) << id;
+    }
+    for (const std::int32_t id : {46, 85, 168, 323, 340})
+        EXPECT_TRUE(BodyWithArms(EnemyJobTags()[static_cast<std::size_t>(id - kFirstEnemyId)])) << id;
 }
 
 // Whether some job learns a command skill `fits` accepts, or (auto skills)
@@ -882,6 +908,14 @@ bool AWeaponStrikesWith(std::uint32_t elements) {
     });
 }
 
+bool IsStrongRow(const CEnemyJobData& enemy) { return enemy.uniqueNumber >= 0; }
+bool ListedIn(const CEnemyJobData& enemy, std::initializer_list<std::int32_t> regions) {
+    return std::ranges::any_of(regions, [&enemy](std::int32_t region) {
+        return std::ranges::count(enemy.regions, region) != 0;
+    });
+}
+constexpr std::int32_t kFlightSkill = 18;  // the auto skill "飛行"
+
 // Every special drop a kind offers can be won by some party: what a
 // condition names (a job, a skill, an auto skill, a status, an element, the
 // kind's own moves, its MP, its numbers) is something a party has or a kind
@@ -897,6 +931,9 @@ TEST_F(EnemyJobTable, EverySpecialDropConditionIsOneAPartyCanMeet) {
         if (d.type == 1 || enemy->specialDrop == kNoDrop) continue;  // nothing to win
         SCOPED_TRACE(testing::Message() << enemy->id << " " << Cp932ToUtf8(enemy->GetText()) << " type " << d.type
                                         << " (" << d.first << ", " << d.second << ")");
+        // Won on a foe: a placed unit stands on the party's side and its
+        // defeat gives nothing.
+        EXPECT_NE(enemy->appearance.type, kAppearPlaced);
         const std::int32_t level = enemy->recommendedLevel;
         switch (d.type) {
         case 17: {  // a job in the party: a job a member can hold
@@ -940,8 +977,18 @@ TEST_F(EnemyJobTable, EverySpecialDropConditionIsOneAPartyCanMeet) {
             break;
         }
         case 69: EXPECT_TRUE(APartyHoldsAutoSkill(d.first)); break;  // an auto skill a member holds
-        case 0: case 8: case 29: case 41: case 43: case 53: case 54: case 55: case 56: case 57: case 58:
-        case 59: case 64: case 65: case 66: case 67: case 68: case 70:
+        case 57:
+        case 58:  // felled without damage: the strong shrug off what would do it
+            EXPECT_FALSE(IsStrongRow(*enemy));
+            break;
+        case 65: EXPECT_TRUE(ListedIn(*enemy, {29, 38})); break;  // the ground burns: the great desert, the volcano
+        case 67: EXPECT_TRUE(ListedIn(*enemy, {27})); break;      // crushed by an ice block: the ice field
+        case 68:  // knocked down a fall: a walker of the sea, the coast, the sunken ruins or the isles
+            EXPECT_TRUE(ListedIn(*enemy, {18, 20, 22, 28}));
+            EXPECT_FALSE(HoldsAutoSkill(*enemy, kFlightSkill));
+            break;
+        case 0: case 8: case 29: case 41: case 43: case 53: case 54: case 55: case 56:
+        case 59: case 66: case 70:
             break;  // name nothing a party must have
         default: ADD_FAILURE() << "a condition type no party was checked against";
         }

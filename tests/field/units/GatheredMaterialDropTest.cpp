@@ -53,7 +53,7 @@ TEST_P(GatheredMaterialDrop, FellingTheKindAddsTheMaterialToTheStock) {
 INSTANTIATE_TEST_SUITE_P(OrdinaryKinds, GatheredMaterialDrop,
                          ::testing::Values(Gathered{162, 822},   // デモンズパトロール: 束縛の鎖
                                            Gathered{127, 814},   // デザートイーグル: 紅蓮の羽, which 朱雀 waits for
-                                           Gathered{330, 865}),  // ヤタガラス: 導きの羽
+                                           Gathered{330, 864}),  // ヤタガラス: 漆黒の羽, its own black feather
                          [](const ::testing::TestParamInfo<Gathered>& row) {
                              return "Kind" + std::to_string(row.param.kindId);
                          });
