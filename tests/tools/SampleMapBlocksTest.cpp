@@ -70,7 +70,7 @@ TEST(SampleMapBlocks, TheHillsCloseRocksAreLinkedAndTheFordStaysOpen) {
         {"the hill's rocks a row apart by the west road", kHill, 18, 26, 17, 29, true},
         {"the hill's rocks a row apart in the west", kHill, 11, 15, 10, 18, true},
         {"the hill's rocks eight columns apart", kHill, 14, 6, 4, 4, false},
-        {"the village houses two columns apart", kVillage, 24, 4, 32, 8, true},
+        {"the village houses three columns apart, on the east", kVillage, 22, 4, 32, 8, false},
         {"the village houses three columns apart", kVillage, 4, 4, 13, 4, false},
         // Three rows of ford between the halves: a walker crosses there.
         {"the river's halves", kField, 22, -tools::kSampleRiverBeyond, 22, 19, false},
