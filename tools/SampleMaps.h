@@ -152,8 +152,8 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
     village.Fill(0, 1, 14, 39, 16, kPath);
     SampleHouse(village, 4, 4, 6, 4);
     SampleHouse(village, 13, 4, 5, 4);
-    SampleHouse(village, 24, 4, 6, 4);
-    SampleHouse(village, 32, 8, 5, 4);
+    SampleHouse(village, 22, 4, 6, 4);  // three tiles clear of its neighbours
+    SampleHouse(village, 32, 8, 4, 4);  // three tiles clear of the east edge
     village.Fill(0, 26, 19, 33, 25, kWater);
     village.AddBlock(SampleBlock(26, 19, 33, 25, 0));
     for (std::int32_t x = 3; x < 16; x += 3) {
@@ -228,8 +228,10 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleMaps() {
     // west road back to the first field (0), the east road on (1). Two pairs
     // of rocks stand a row apart: each pair shares a link (below).
     MapDataWriter hill = SampleGround(40, 40, kMeadow, kRock);
+    // Every rock stands three tiles clear of the map's edges, so that a
+    // walker passes between it and the edge (the edge is a block of its own).
     for (std::int32_t n = 0; n < 12; ++n) {
-        const std::int32_t x = 4 + n * 7 % 32, y = 4 + n * 11 % 32;
+        const std::int32_t x = std::min(4 + n * 7 % 32, 40 - 1 - kSampleWalkerGap - 2), y = 4 + n * 11 % 32;
         hill.Fill(0, x, y, x + 2, y + 2, kRock);
         hill.AddBlock(SampleBlock(x, y, x + 2, y + 2, 3));
     }

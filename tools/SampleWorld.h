@@ -36,8 +36,10 @@ inline std::vector<std::pair<std::int32_t, MapDataWriter>> SampleWorldMaps() {
     // sides; the keeper stands before the shelves.
     MapDataWriter records = SampleRoom(kChurchFloor, kWallFace);
     SampleObstacle(records, 4, 2, 28, 4, kCaveRock);
-    SampleObstacle(records, 3, 9, 9, 11, kCaveRock);
-    SampleObstacle(records, 23, 9, 29, 11, kCaveRock);
+    // The cases stand three tiles clear of the side walls, so that a walker
+    // passes between them and the wall.
+    SampleObstacle(records, 4, 9, 9, 11, kCaveRock);
+    SampleObstacle(records, 23, 9, 28, 11, kCaveRock);
     maps.emplace_back(4, records);
 
     // 101 the harbour where the sea crossing starts: one screen, the sea to

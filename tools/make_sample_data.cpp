@@ -54,6 +54,7 @@
 #include "platform/Files.h"
 #include "platform/ImageFile.h"
 #include "platform/TextureCache.h"
+#include "SampleAreaMaps.h"
 #include "SampleMaps.h"
 #include "SampleWorld.h"
 #include "SampleWorldBoss.h"
@@ -1353,12 +1354,10 @@ std::vector<Region> EnemyKindCells(std::int32_t number) {
     return cells;
 }
 
-std::vector<std::pair<std::int32_t, qm::tools::MapDataWriter>> AreaMapSampleMaps();
-
 // The enemy kinds the sample's maps place, by enemy number.
 std::set<std::int32_t> PlacedEnemyKinds() {
     auto maps = qm::tools::SampleMaps();
-    for (auto* more : {qm::tools::SampleWorldMaps, AreaMapSampleMaps, qm::tools::SampleBossRoadMaps})
+    for (auto* more : {qm::tools::SampleWorldMaps, qm::tools::AreaMapSampleMaps, qm::tools::SampleBossRoadMaps})
         for (auto& place : more()) maps.push_back(std::move(place));
     std::set<std::int32_t> kinds;
     for (const auto& [number, map] : maps)
@@ -2023,50 +2022,11 @@ bool WriteMaps(const std::filesystem::path& folder,
     return all;
 }
 
-// Two places of the first region's plains for the area map: the knights'
-// arena, one screen (32 x 24), with a block of every kind the plan tells
-// apart in a row across it, its three exits at its west, south and north
-// edges and a chest; and the central plain, 256 cells wide, a river across
-// it, its two exits at the far ends.
-std::vector<std::pair<std::int32_t, qm::tools::MapDataWriter>> AreaMapSampleMaps() {
-    using namespace qm::tools;
-    using namespace qm::tools::sample_chips;
-    constexpr std::int32_t kSampleArenaChest = 4;  // one of the plains' chests
-    std::vector<std::pair<std::int32_t, MapDataWriter>> maps;
-    MapDataWriter arena = SampleGround(32, 24, kGround, kRock);
-    arena.Fill(0, 4, 8, 7, 11, kWater);
-    arena.AddBlock(SampleBlock(4, 8, 7, 11, 0));
-    arena.AddBlock(SampleBlock(9, 8, 12, 11, 1));
-    arena.AddBlock(SampleBlock(14, 8, 17, 11, 2));
-    SampleObstacle(arena, 19, 8, 22, 11, kRock);
-    arena.AddBlock(SampleBlock(24, 8, 27, 11, 6));
-    arena.AddMovePoint(0, 2, 12);
-    arena.AddMovePoint(1, 16, 22);
-    arena.AddMovePoint(2, 16, 2);
-    arena.AddChest(kSampleArenaChest, 16, 15);
-    maps.emplace_back(8, arena);
-
-    MapDataWriter plain = SampleGround(256, 48, kField, kRock);
-    plain.Fill(0, 120, 1, 124, 47, kWater);
-    plain.AddBlock(SampleBlock(120, 1, 124, 22, 0));
-    plain.AddBlock(SampleBlock(120, 26, 124, 47, 0));
-    for (std::int32_t n = 0; n < 20; ++n) {
-        const std::int32_t x = 10 + n * 12, y = 8 + n * 7 % 30;
-        plain.Fill(0, x, y, x + 3, y + 3, kRock);
-        plain.AddBlock(SampleBlock(x, y, x + 3, y + 3, 3));
-    }
-    plain.AddMovePoint(0, 2, 24);
-    plain.AddMovePoint(1, 254, 24);
-    maps.emplace_back(10, plain);
-    LinkNeighbouringBlocks(maps);
-    return maps;
-}
-
 // The sample maps: the world (SampleMaps.h, SampleWorld.h), the area-map
 // places and the road to the last boss (SampleWorldBoss.h).
 bool WriteSampleMaps(const std::filesystem::path& folder) {
     auto maps = qm::tools::SampleMaps();
-    for (auto* more : {qm::tools::SampleWorldMaps, AreaMapSampleMaps, qm::tools::SampleBossRoadMaps})
+    for (auto* more : {qm::tools::SampleWorldMaps, qm::tools::AreaMapSampleMaps, qm::tools::SampleBossRoadMaps})
         for (auto& place : more()) maps.push_back(std::move(place));
     return WriteMaps(folder, maps);
 }

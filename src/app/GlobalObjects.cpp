@@ -63,9 +63,11 @@ void DefaultAreaRows() {
     g_AreaLinkTable = {};
 }
 
-// The record that stands for "no item" sorts by its reading "----".
+// The record that stands for "no item" reads "----" in the rows of empty
+// slots and sorts by that reading.
 void ConstructNoItemRecord() {
     g_NoItemRecord = {};
+    g_NoItemRecord.text = "----";
     g_NoItemRecord.SetSortKey("----");
 }
 

@@ -13,7 +13,8 @@
 //   point of the ruins 231 it is found in.
 // - Tower floor n (area 443 + n) stands at x = 872 + 4 x ((n - 1) mod 10),
 //   y = 686 - n: ten floors a row, climbing north.
-// - A few points are set as designed (kFixedPoints).
+// - A few points are set as designed, and the tower's roof stands a step
+//   above its top floor, over floor 100 (kFixedPoints).
 // - Every other area takes a cell of a grid around its region's own
 //   world-map point: as many columns as the square root of the number of
 //   such areas rounded up and as many rows as they fill, then a row (a
@@ -696,6 +697,7 @@ constexpr FixedPoint kFixedPoints[] = {
     {kLostCityRuins, {102, 344}},
     {305, {535, 229}},
     {576, {568, 126}}, {577, {568, 126}}, {578, {568, 126}}, {579, {568, 126}},  // the sealed way, one place
+    {551, {908, 585}},  // the tower's roof, a step above its top floor
 };
 // clang-format on
 

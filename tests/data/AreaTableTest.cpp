@@ -234,6 +234,10 @@ TEST_F(AreaTable, WorldMapPointsKeepTheirRules) {
         EXPECT_EQ(Area(443 + floor).mapX, 872 + 4 * ((floor - 1) % 10)) << floor;
         EXPECT_EQ(Area(443 + floor).mapY, 686 - floor) << floor;
     }
+    // The roof "屋上" tops the tower: a step above floor 100 (908, 586), over
+    // it, not among the floors of the fifth ten.
+    EXPECT_EQ(Area(551).mapX, 908);
+    EXPECT_EQ(Area(551).mapY, 585);
 }
 
 // The sides a place's name points to: "北", "南", "東" or "西" anywhere in it,
@@ -367,15 +371,15 @@ bool Opposite(const std::string& a, const std::string& b) {
 }
 
 // Linked rooms lie next to each other: every place laid on its region's grid
-// (not a tower floor, not a point the design gives) that a link joins to
-// other such places of its region stands one grid step (or one diagonal)
-// from at least one of them. The step is the region's smallest distance
+// (not a tower floor, not a point the design gives, not the tower's roof)
+// that a link joins to other such places of its region stands one grid step
+// (or one diagonal) from at least one of them. The step is the region's smallest distance
 // between two of its places. Left out: a link between places named for
 // opposite sides ("下水道・西部" and "下水道・東部"), which lie apart, and
 // "蛇の背登山道" (117), whose one room "新世界への玄関口" (116) leads north
 // to the sea while it leads south to the village of learning.
 TEST_F(AreaTable, LinkedRoomsLieNextToEachOther) {
-    const std::set<std::int32_t> given = {5, 38, 228, 231, 305, 576, 577, 578, 579};
+    const std::set<std::int32_t> given = {5, 38, 228, 231, 305, 551, 576, 577, 578, 579};
     const auto onGrid = [&given](std::int32_t id) {
         const CAreaData& area = Area(id);
         return id < kWrittenAreas && !IsVillageRegion(area.region) && area.region != kTutorialRegion && id != 235 &&

@@ -1,13 +1,15 @@
 // A new game on the sample folder through the whole game on test doubles:
 // the opening demo, the title's "はじめから", the gathering place where the
 // entry script brings the party together, the village it ends in, and a
-// player's first walk: out by the south road to the first field, a click on
-// an enemy that the party fells, and back by the field's road. Each step
+// player's first walk: out by the south road to the first field, a look at
+// the field menu's consumables, a click on an enemy that the party fells, and
+// back by the field's road. Each step
 // names itself when it fails.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "field/map/MapMode.h"
@@ -229,6 +231,32 @@ TEST_F(NewGameRunTest, ANewGameGathersThePartyWhichWalksToTheFieldFellsAnEnemyAn
     EXPECT_LT(std::abs(g_MapMode.Unit(0).x - westRoad.x) + std::abs(g_MapMode.Unit(0).y - westRoad.y), 64.0)
         << "step: the party comes into the field by its west road";
     FramesUntil([] { return g_MapMode.entryTimer == 0; }, 60);
+
+    // The field menu, opened with the cancel key where the pointer rests on
+    // nothing: a new game carries two herbs and a third item in its first
+    // three consumable slots, and its fourth slot, in use, is empty.
+    PointAt(1000, 700);
+    game.Frame();
+    ASSERT_EQ(g_MapMode.hoveredObject, nullptr) << "step: the pointer rests on nothing";
+    game.Tap(kCancelKey);
+    ASSERT_TRUE(FramesUntil([] { return g_MenuRoot.next != nullptr; }, 5)) << "step: the field menu opens";
+    game.Frames(10);
+    game.device.ClearRecord();
+    game.Frame();
+    {
+        // The rows' names from the list's corner (750, 138): inset 16 and past
+        // the icon 32 across, 26 down, one two-line row of 52 after another.
+        // The empty slot reads "----", where a nameless icon would stand.
+        std::vector<std::pair<std::string, int>> column;
+        for (const test::RecordedText& text : game.device.Texts())
+            if (text.x == 750 + 16 + 32) column.emplace_back(text.bytes, text.y);
+        const std::vector<std::pair<std::string, int>> expected = {
+            {"薬草", 138 + 26}, {"薬草", 138 + 26 + 52}, {"石ころ", 138 + 26 + 104}, {"----", 138 + 26 + 156}};
+        EXPECT_EQ(column, expected) << "step: the field menu lists the new game's consumables\n"
+                                    << game.device.TextList();
+    }
+    game.Tap(kCancelKey);
+    ASSERT_TRUE(FramesUntil([] { return g_MenuRoot.next == nullptr; }, 60)) << "step: the field menu closes";
 
     // The fight: the view is scrolled to the first enemy, which is clicked;
     // the party goes for it until it falls, and the player reads what that

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "SampleAreaMaps.h"
 #include "SampleMaps.h"
 #include "SampleWorld.h"
 #include "SampleWorldBoss.h"
@@ -18,7 +19,7 @@ namespace sample_map_blocks_test {
 
 std::vector<std::pair<std::int32_t, tools::MapDataWriter>> AllSampleMaps() {
     auto maps = tools::SampleMaps();
-    for (auto* more : {tools::SampleWorldMaps, tools::SampleBossRoadMaps})
+    for (auto* more : {tools::SampleWorldMaps, tools::AreaMapSampleMaps, tools::SampleBossRoadMaps})
         for (auto& place : more()) maps.push_back(std::move(place));
     return maps;
 }
@@ -56,6 +57,28 @@ TEST(SampleMapBlocks, BlocksNoWalkerPassesBetweenShareALink) {
     }
 }
 
+// Blocks of different kinds share no link, so no walker may be wedged
+// between two of them: they stand at least three free tiles apart, on every
+// sample map (the area map's arena among them, a block of every kind in a
+// row).
+TEST(SampleMapBlocks, BlocksOfDifferentKindsStandThreeTilesApart) {
+    int maps = 0;
+    for (const auto& [number, map] : AllSampleMaps()) {
+        ++maps;
+        const std::vector<MapFileBlock>& blocks = map.Blocks();
+        for (std::size_t a = 0; a < blocks.size(); ++a)
+            for (std::size_t b = a + 1; b < blocks.size(); ++b) {
+                const MapFileBlock& p = blocks[a];
+                const MapFileBlock& q = blocks[b];
+                if (p.type == q.type) continue;
+                const std::int32_t across = std::max({0, q.left - p.right, p.left - q.right});
+                const std::int32_t down = std::max({0, q.top - p.bottom, p.top - q.bottom});
+                EXPECT_GE(std::max(across, down), 3) << "map " << number << " blocks " << a << " and " << b;
+            }
+    }
+    EXPECT_GE(maps, 20);  // the area map's places too
+}
+
 // Read off the maps as drawn: the pairs that wedge a walker and the pairs a
 // walker passes between.
 TEST(SampleMapBlocks, TheHillsCloseRocksAreLinkedAndTheFordStaysOpen) {
@@ -70,7 +93,7 @@ TEST(SampleMapBlocks, TheHillsCloseRocksAreLinkedAndTheFordStaysOpen) {
         {"the hill's rocks a row apart by the west road", kHill, 18, 26, 17, 29, true},
         {"the hill's rocks a row apart in the west", kHill, 11, 15, 10, 18, true},
         {"the hill's rocks eight columns apart", kHill, 14, 6, 4, 4, false},
-        {"the village houses two columns apart", kVillage, 24, 4, 32, 8, true},
+        {"the village houses three columns apart, on the east", kVillage, 22, 4, 32, 8, false},
         {"the village houses three columns apart", kVillage, 4, 4, 13, 4, false},
         // Three rows of ford between the halves: a walker crosses there.
         {"the river's halves", kField, 22, -tools::kSampleRiverBeyond, 22, 19, false},

@@ -207,22 +207,7 @@ void CMapMode::ChangeToMap(std::int32_t target, std::int32_t entry) {
         }
     }
 
-    // The centre of each link's blocks, in link order; in 64 bits, since a
-    // file's blocks may span the whole 32-bit range (the centre itself lies
-    // between two 32-bit edges, so it fits).
-    for (auto it = blockLinks.begin(); it != blockLinks.end();) {
-        const std::int32_t link = it->first;
-        std::int64_t left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-        for (; it != blockLinks.end() && it->first == link; ++it) {
-            const CMapBlock& block = blocks[static_cast<std::size_t>(it->second)];
-            left = std::min<std::int64_t>(left, block.left);
-            top = std::min<std::int64_t>(top, block.top);
-            right = std::max<std::int64_t>(right, block.right);
-            bottom = std::max<std::int64_t>(bottom, block.bottom);
-        }
-        linkCentres[link] = {static_cast<std::int32_t>(left + (right - left) / 2),
-                             static_cast<std::int32_t>(top + (bottom - top) / 2)};
-    }
+    ComputeLinkCentres();
 
     cameraX = goalX = startX * 32.0;
     cameraY = goalY = startY * 32.0;

@@ -1,6 +1,7 @@
 #include "field/map/MapMode.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <limits>
 #include <utility>
@@ -364,6 +365,25 @@ std::int32_t CMapMode::AddBlock(std::int32_t left, std::int32_t right, std::int3
         for (std::int32_t y = cells.y0; y < cells.y1; ++y)
             blockLayer[static_cast<std::size_t>(x) * kMapSide + static_cast<std::size_t>(y)] = number;
     return number;
+}
+
+// The centre of each link's blocks, in link order; in 64 bits, since a
+// file's blocks may span the whole 32-bit range (the centre itself lies
+// between two 32-bit edges, so it fits).
+void CMapMode::ComputeLinkCentres() {
+    for (auto it = blockLinks.begin(); it != blockLinks.end();) {
+        const std::int32_t link = it->first;
+        std::int64_t left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+        for (; it != blockLinks.end() && it->first == link; ++it) {
+            const CMapBlock& block = blocks[static_cast<std::size_t>(it->second)];
+            left = std::min<std::int64_t>(left, block.left);
+            top = std::min<std::int64_t>(top, block.top);
+            right = std::max<std::int64_t>(right, block.right);
+            bottom = std::max<std::int64_t>(bottom, block.bottom);
+        }
+        linkCentres[link] = {static_cast<std::int32_t>(left + (right - left) / 2),
+                             static_cast<std::int32_t>(top + (bottom - top) / 2)};
+    }
 }
 
 void CMapMode::DelBlock(std::int32_t number) {

@@ -174,6 +174,9 @@ public:
     std::int32_t AddBlock(std::int32_t left, std::int32_t right, std::int32_t top, std::int32_t bottom,
                           std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t targetX,
                           std::int32_t targetY, std::int32_t type, std::int32_t link);
+    // The link centres from the blocks of each link (the middle of the box
+    // round them), as a map change works them out once its blocks are in.
+    void ComputeLinkCentres();
     void DelBlock(std::int32_t number);
     void SetBlockType(std::int32_t number, std::int32_t type);
     std::int32_t PlaceMapPoint(std::int32_t previousSlot, std::int32_t code, std::int32_t x, std::int32_t y,

@@ -125,6 +125,9 @@ void CMoveObj::SetGoal(const CMapMode* map, double toX, double toY, double outer
     if (!(outer >= 1.0)) outer = 1.0;
     if (!std::isfinite(outer)) outer = 1.0;
     if (!(inner <= outer - 1.0)) inner = outer - 1.0;
+    // A new goal is walked to afresh: a wedge met on the way to the old one
+    // is two obstacles again.
+    if (toX != goalX || toY != goalY) wedge_ = {-1, -1};
     if (map != nullptr && detourBlock >= 0 && static_cast<std::size_t>(detourBlock) < map->blocks.size()) {
         double px = 0.0, py = 0.0;
         LinkPoint(*map, map->blocks[static_cast<std::size_t>(detourBlock)], px, py);
@@ -324,6 +327,7 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
     // The first block slid along this frame, and whether a later try met
     // another obstacle: the object is then caught between two blocks.
     std::int32_t firstSlid = -1;
+    std::int32_t secondSlid = -1;
     bool metTwo = false;
     if (moving || testOnly) {
         if (moving) {
@@ -363,19 +367,26 @@ std::int32_t CMoveObj::Update(double, double, double, CMapMode& map, std::int32_
             }
             detourBlock = block;
             const std::int32_t runInto = BlockRunInto(map, block, x, y);
-            if (firstSlid < 0) firstSlid = runInto;
-            else if (!OneObstacle(map, firstSlid, runInto)) metTwo = true;
+            if (firstSlid < 0) {
+                firstSlid = runInto;
+            } else if (!OneObstacle(map, firstSlid, runInto) && !(InWedge(firstSlid) && InWedge(runInto))) {
+                metTwo = true;
+                secondSlid = runInto;
+            }
             if (SlideAlong(map, runInto, drifting, heading)) break;
         }
     }
     // Caught between two blocks, each slide pushing it back along the other,
     // the tries brought the object back to where it stood: it would stand
     // there for good, walking. It gives the detour up instead, and a heading
-    // turned away from the goal turns back to it.
+    // turned away from the goal turns back to it; until its goal changes it
+    // takes the two blocks for one obstacle, as a link would make them, and
+    // goes round both, away from their middle.
     if (metTwo && !drifting && std::hypot(x - startX, y - startY) < step / 2.0) {
         x = startX;
         y = startY;
         GiveUpDetour(awayFromGoal, heading);
+        wedge_ = {firstSlid, secondSlid};
     }
 
     // Whatever the blocks did, the object stays on the map.
@@ -430,7 +441,8 @@ bool CMoveObj::SlideAlong(const CMapMode& map, std::int32_t number, bool driftin
     }
     if (drifting) return false;
     double pointX = 0.0, pointY = 0.0;
-    LinkPoint(map, block, pointX, pointY);
+    if (InWedge(number)) WedgePoint(map, pointX, pointY);
+    else LinkPoint(map, block, pointX, pointY);
     // Which side of the way to the goal the block's bulk lies on: run round
     // the other side.
     const double cross = (goalX - x) * (pointY - y) - (goalY - y) * (pointX - x);
@@ -474,6 +486,26 @@ void CMoveObj::PushOutOf(const CMapMode& map, std::int32_t block) {
     DropDetour();
 }
 
+bool CMoveObj::InWedge(std::int32_t number) const {
+    return number >= 0 && (number == wedge_[0] || number == wedge_[1]);
+}
+
+void CMoveObj::WedgePoint(const CMapMode& map, double& outX, double& outY) const {
+    double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+    bool any = false;
+    for (const std::int32_t number : wedge_) {
+        if (number < 0 || static_cast<std::size_t>(number) >= map.blocks.size()) continue;
+        const CMapBlock& b = map.blocks[static_cast<std::size_t>(number)];
+        left = any ? std::min<double>(left, b.left) : b.left;
+        top = any ? std::min<double>(top, b.top) : b.top;
+        right = any ? std::max<double>(right, b.right) : b.right;
+        bottom = any ? std::max<double>(bottom, b.bottom) : b.bottom;
+        any = true;
+    }
+    outX = left + (right - left) / 2.0;
+    outY = top + (bottom - top) / 2.0;
+}
+
 bool CMoveObj::FollowDetour(const CMapMode& map, bool drifting, double wayX, double wayY, double& heading) {
     if (static_cast<std::size_t>(detourBlock) >= map.blocks.size()) {
         DropDetour();
@@ -499,6 +531,16 @@ bool CMoveObj::FollowDetour(const CMapMode& map, bool drifting, double wayX, dou
         // A block of no link stands for itself.
         inTheWay = detourBlock;
     }
+    // A wedge taken for one obstacle: its other block may be in the way too.
+    if (InWedge(detourBlock))
+        for (const std::int32_t number : wedge_) {
+            if (number < 0 || static_cast<std::size_t>(number) >= map.blocks.size() || number == inTheWay) continue;
+            const CMapBlock& piece = map.blocks[static_cast<std::size_t>(number)];
+            if (!SegmentHitsRect(piece, ax, ay, bx, by)) continue;
+            if (inTheWay < 0 ||
+                DistanceToBlock(piece, x, y) < DistanceToBlock(map.blocks[static_cast<std::size_t>(inTheWay)], x, y))
+                inTheWay = number;
+        }
     if (inTheWay < 0) {
         detourBlock = -1;
         detourHeading = 0;

@@ -3,6 +3,7 @@
 // the people of the events. It heads for a goal until it stands inside the
 // goal's arrival band, may keep away from a second point while there, and finds
 // its way round the map's blocks by sliding along their edges.
+#include <array>
 #include <cstdint>
 
 #include "field/objects/MapObj.h"
@@ -115,6 +116,13 @@ private:
     double slideFromY_ = 0.0;
     double slideStep_ = 0.0;
     bool slidThisFrame_ = false;  // whether a slide of this frame took the step
+    // Whether a block is one of the wedge's two, and the middle of the box
+    // round them.
+    bool InWedge(std::int32_t number) const;
+    void WedgePoint(const CMapMode& map, double& outX, double& outY) const;
+    // The two blocks the object was last caught between on its way to its
+    // goal, taken for one obstacle since (-1: none).
+    std::array<std::int32_t, 2> wedge_ = {-1, -1};
     bool goalVectorKnown_ = false;
     std::uint64_t goalVectorBits_[2] = {0, 0};
     double goalHeading_ = 0.0;

@@ -523,16 +523,17 @@ TEST(MoveObjTest, AWalkerSlidesAlongTheArmOfAnLShapedWallItMeets) {
 // them, its goal far up and to the left, slides along the upper rock's
 // underside into the gap, meets the lower rock, and each slide pushes it back
 // along the other. Where the rocks are two obstacles, the tries bring it back
-// to where it stood, and it gives the detour up (it stops, its detour
-// forgotten) instead of standing there for good, walking. Where they share a
-// link they are one obstacle: it goes round both and reaches its goal.
-TEST(MoveObjTest, AWalkerCaughtBetweenTwoBlocksGivesTheDetourUpAndGoesRoundThemWhenLinked) {
+// to where it stood, and it gives the detour up: it then runs along the
+// upper rock's underside the other way, out of the gap and round the rock's
+// east end, and reaches its goal. Where they share a link they are one
+// obstacle: it goes round both without giving anything up.
+TEST(MoveObjTest, AWalkerCaughtBetweenTwoBlocksGivesTheDetourUpAndGoesRoundThem) {
     struct Case {
         const char* name;
         std::int32_t link;
-        bool reaches;
+        bool givesUp;
     };
-    const Case cases[] = {{"two rocks", -1, false}, {"one linked pair", 1, true}};
+    const Case cases[] = {{"two rocks", -1, true}, {"one linked pair", 1, false}};
     for (const Case& c : cases) {
         auto map = EmptyMap(40);
         map->AddBlock(18, 20, 26, 28, 0, 0, 0, 0, 0, 0, kBlockImpassable, c.link);
@@ -543,18 +544,21 @@ TEST(MoveObjTest, AWalkerCaughtBetweenTwoBlocksGivesTheDetourUpAndGoesRoundThemW
         walker.SetGoal(map.get(), 64, 640, 2.0, 0.0);
         bool gaveUp = false;
         bool reached = false;
+        bool eastOfTheRocks = false;  // past the upper rock's east end after giving up
         for (int frame = 0; frame < 1200 && !reached; ++frame) {
             const bool wasOnDetour = walker.detourBlock >= 0;
             walker.Update(0, 0, 1, *map, 0);
             const bool held = walker.x >= 512 && walker.x < 672 && walker.y >= 896 && walker.y < 960;
             // A walker that stops short of its goal after a detour gave it up.
             if (wasOnDetour && walker.walking == 0 && walker.detourBlock == -1 && held) gaveUp = true;
+            if (gaveUp && walker.x >= 640 + 33) eastOfTheRocks = true;
             reached = std::hypot(walker.x - 64, walker.y - 640) <= 64.0;
             EXPECT_FALSE(walker.x >= 576 && walker.x < 640 && walker.y >= 832 && walker.y < 896) << c.name;
             EXPECT_FALSE(walker.x >= 544 && walker.x < 608 && walker.y >= 928 && walker.y < 992) << c.name;
         }
-        EXPECT_EQ(reached, c.reaches) << c.name << ": stands at " << walker.x << ", " << walker.y;
-        EXPECT_EQ(gaveUp, !c.reaches) << c.name;
+        EXPECT_TRUE(reached) << c.name << ": stands at " << walker.x << ", " << walker.y;
+        EXPECT_EQ(gaveUp, c.givesUp) << c.name;
+        EXPECT_EQ(eastOfTheRocks, c.givesUp) << c.name;
     }
 }
 

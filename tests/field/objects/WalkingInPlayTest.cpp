@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "field/map/MapBlock.h"
@@ -205,6 +206,50 @@ TEST_F(WalkingInPlay, AMemberOnTheHillGoesRoundItsCloseRocksToTheWestRoad) {
         for (int frame = 0; frame < 900 && g_MapMode.areaNumber == kHill; ++frame) game_.Frame();
         EXPECT_EQ(g_MapMode.areaNumber, kField) << "the member stands at " << member.x << ", " << member.y;
     }
+}
+
+// A party of five in the hill's north-east corner, where a member sent to
+// the east road stood for good between a rock and the map's edge, walks out
+// together: sent to either road, every member comes within four tiles of it
+// (each keeps its own band of two tiles and a little round the exit's foot)
+// within 20 s; the walk takes under 10.
+TEST(PartyWalksOut, APartyOfFiveInTheHillsCornerReachesEitherRoad) {
+    constexpr std::int32_t kHill = 6;
+    constexpr std::int32_t kRoads[] = {0, 1};
+    constexpr std::pair<std::int32_t, std::int32_t> kTiles[] = {{36, 2}, {36, 4}, {34, 2}, {34, 4}, {32, 3}};
+    test::GameHarness game;
+    ASSERT_TRUE(game.StartOnMap(kHill, {kWarrior, kWarrior, kWarrior, kWarrior, kWarrior}));
+    for (const std::int32_t road : kRoads) {
+        SCOPED_TRACE("to road " + std::to_string(road));
+        ASSERT_TRUE(game.EnterMap(kHill));
+        for (std::int32_t slot = kFirstEnemySlot; slot < kFirstMovePointSlot; ++slot)
+            if (CMapObj* enemy = g_MapMode.unitTable[static_cast<std::size_t>(slot)]) enemy->active = 0;
+        for (std::int32_t m = 0; m < 5; ++m) {
+            CMoveObj& member = g_MapMode.Unit(m);
+            member.x = member.goalX = kTiles[m].first * 32 + 16;
+            member.y = member.goalY = kTiles[m].second * 32 + 16;
+        }
+        CMapObj& exit = g_MapMode.MovePoint(road);
+        const double exitX = exit.x, exitY = exit.y;
+        g_MapMode.selectedObject = &exit;
+        const auto allThere = [&] {
+            for (std::int32_t m = 0; m < 5; ++m)
+                if (std::hypot(g_MapMode.Unit(m).x - exitX, g_MapMode.Unit(m).y - exitY) > 4 * 32.0) return false;
+            return true;
+        };
+        bool arrived = false;
+        for (int frame = 0; frame < 1200 && !arrived; ++frame) {
+            game.Frame();
+            // The road leads where the sample has no map: the party stays.
+            if (g_MapMode.selectedObject == nullptr) g_MapMode.selectedObject = &exit;
+            arrived = allThere();
+        }
+        std::string where;
+        for (std::int32_t m = 0; m < 5; ++m)
+            where += " (" + std::to_string(g_MapMode.Unit(m).x) + ", " + std::to_string(g_MapMode.Unit(m).y) + ")";
+        EXPECT_TRUE(arrived) << "the members stand at" << where;
+    }
+    test::ResetGlobals();
 }
 
 }  // namespace walking_in_play
