@@ -2,15 +2,18 @@
 // full keep their own).
 //
 // - Length: 16 for generals, bosses and the titled level-60 kinds from 237
-//   on; uniques 5 + id mod 5; others 2 + (L + 5) / 15 + id mod 3, at most 9;
-//   never shorter than the kind's own skills and one more, and shorter when
-//   the kind runs out of skills (a pool is gone through once). The launched
+//   on; otherwise by what the kind is: 2 for an ordinary kind, 4 for a
+//   unique one, plus (L + 5) / 15, one for each nature beyond its first and
+//   one for a caster, at most 9; never shorter than the kind's own skills
+//   and one more, and shorter when the kind runs out of skills (a pool is
+//   gone through once). The launched
 //   balloon has none, the auto bit one (ion shot, unconditionally), the
 //   recovery unit one (recovery on an ally under half HP).
 // - In order: a change to a shared set (the angels' chief to the phase that
 //   calls her wings, under 65 percent HP; the god of nothing to the set that
 //   ends in its own burst, at 20 percent); the kind's own skills (below); one
-//   care rule (the undead call the dead under half HP; casters of light,
+//   care rule (the healers by name heal an ally under half HP; the undead
+//   call the dead under half HP; casters of light,
 //   divine or magical kinds heal an ally under half HP; plants
 //   photosynthesise under 30 percent HP; wolves and dogs (the grave's
 //   undead hound calls the dead instead) howl under half HP,
@@ -26,13 +29,16 @@
 //   shielding an ally, the cheer, anger, patience, the stance to strike
 //   back, the shout, the guard, the gathering of spirit, the calm mind, the
 //   mending breath, the all-out strike) and go through their pool once
-//   more; last the plain attack (a
+//   more; a rule a kind would only reach with less HP than it leaves its
+//   own set at is left out (the angels' chief, who turns to her phases at
+//   65 percent, binds no wounds under 30 there); last the plain attack (a
 //   shot for archers, else slash, thrust or blow by the attack's elements,
 //   else its element's first spell, else dissolving) unconditionally on the
 //   opposing side.
 // - Own skills and pool skills wait for a condition chosen by what the move
 //   does (kWhenUsed), the first of these that fits: a move that kills its
-//   user is a last stand, under 30 percent HP; a call or summon of followers
+//   user, spends all its MP or is its all (the eighty-eight legs) is a last
+//   stand, under 30 percent HP; a call or summon of followers
 //   waits until at most five of its side are around; a cure that heals no HP
 //   waits for an ally under the state it lifts (its own filter, "「石化」の",
 //   else any bad state); a heal or guard for another of its side waits for an
@@ -57,7 +63,11 @@
 //   octopus legs to the octopuses, carrion picking to the scavenger, the iron
 //   ball to Jin, the snow veil and the cold wave to the snow woman, the magma
 //   field to the lava man, the petrifying eye to the basilisk, the gorgon
-//   and medusa, and so on; the calls for followers to those who lead them
+//   and medusa, the mycotoxin to the mushrooms, the suckers and the
+//   eighty-eight legs to the octopuses, the golden storm and curse to the
+//   golden emperor, the ice statue to the snow woman, the blizzard to the
+//   snowman, the earthbound hands to the buried dead, and so on; the
+//   leviathan's freezing water; the calls for followers to those who lead them
 //   (the pirates' underlings and chiefs, the army rats, the automata's maker,
 //   the demon patrol called by a civilian, the patrol and its captain, the
 //   alchemist's golden emperors, the
@@ -101,7 +111,8 @@
 //   element, for casters only (kAttackPools); casters whose attack has no
 //   magic element cast the school of their kind (dark for the undead, light
 //   for the divine, else the magic shot and gravity); without repeats, and
-//   without the kind's own skills and its plain attack.
+//   without the kind's own skills and its plain attack. A rider takes nothing
+//   of its mount's beast pool; the peaceful mushroom takes no pool at all.
 #include "data/EnemyJobTactics.h"
 
 #include <algorithm>
