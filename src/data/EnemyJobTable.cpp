@@ -1064,6 +1064,8 @@ void WriteByRule(std::int32_t id, const EnemyTags& tags, const std::map<std::int
     // not cast holds MP for two uses of its dearest move.
     const std::int32_t dearest = DearestTacticsCost(tactics);
     row.maxMp = p.maxMp == 0 ? 2 * dearest : std::max(p.maxMp, dearest);
+    // A kind that heals its side carries MP for more than one heal.
+    row.maxMp = std::max(row.maxMp, MpForItsHeals(tactics));
     const EnemyDropRow& drops = EnemyDropsOf(id);
     row.normalDrop = drops.normal;
     row.rareDrop = drops.rare;

@@ -2,15 +2,18 @@
 // full keep their own).
 //
 // - Length: 16 for generals, bosses and the titled level-60 kinds from 237
-//   on; uniques 5 + id mod 5; others 2 + (L + 5) / 15 + id mod 3, at most 9;
-//   never shorter than the kind's own skills and one more, and shorter when
-//   the kind runs out of skills (a pool is gone through once). The launched
+//   on; otherwise by what the kind is: 2 for an ordinary kind, 4 for a
+//   unique one, plus (L + 5) / 15, one for each nature beyond its first and
+//   one for a caster, at most 9; never shorter than the kind's own skills
+//   and one more, and shorter when the kind runs out of skills (a pool is
+//   gone through once). The launched
 //   balloon has none, the auto bit one (ion shot, unconditionally), the
 //   recovery unit one (recovery on an ally under half HP).
 // - In order: a change to a shared set (the angels' chief to the phase that
 //   calls her wings, under 65 percent HP; the god of nothing to the set that
 //   ends in its own burst, at 20 percent); the kind's own skills (below); one
-//   care rule (the undead call the dead under half HP; casters of light,
+//   care rule (the healers by name heal an ally under half HP; the undead
+//   call the dead under half HP; casters of light,
 //   divine or magical kinds heal an ally under half HP; plants
 //   photosynthesise under 30 percent HP; wolves and dogs (the grave's
 //   undead hound calls the dead instead) howl under half HP,
@@ -26,7 +29,9 @@
 //   shielding an ally, the cheer, anger, patience, the stance to strike
 //   back, the shout, the guard, the gathering of spirit, the calm mind, the
 //   mending breath, the all-out strike) and go through their pool once
-//   more; last the plain attack (a
+//   more; a rule a kind would only reach with less HP than it leaves its
+//   own set at is left out (the angels' chief, who turns to her phases at
+//   65 percent, binds no wounds under 30 there); last the plain attack (a
 //   shot for archers, else slash, thrust or blow by the attack's elements,
 //   else its element's light spell (氷結, 風刃, 土隆, 閃光, the dark's life
 //   steal; a flash for fire), else dissolving) unconditionally on the
@@ -34,7 +39,8 @@
 //   or one of its pool, at most at the second level (SpellLevelFor).
 // - Own skills and pool skills wait for a condition chosen by what the move
 //   does (kWhenUsed), the first of these that fits: a move that kills its
-//   user is a last stand, under 30 percent HP; a call or summon of followers
+//   user, spends all its MP or is its all (the eighty-eight legs) is a last
+//   stand, under 30 percent HP; a call or summon of followers
 //   waits until at most five of its side are around; a cure that heals no HP
 //   waits for an ally under the state it lifts (its own filter, "「石化」の",
 //   else any bad state); a heal or guard for another of its side waits for an
@@ -59,7 +65,11 @@
 //   octopus legs to the octopuses, carrion picking to the scavenger, the iron
 //   ball to Jin, the snow veil and the cold wave to the snow woman, the magma
 //   field to the lava man, the petrifying eye to the basilisk, the gorgon
-//   and medusa, and so on; the calls for followers to those who lead them
+//   and medusa, the mycotoxin to the mushrooms, the suckers and the
+//   eighty-eight legs to the octopuses, the golden storm and curse to the
+//   golden emperor, the ice statue to the snow woman, the blizzard to the
+//   snowman, the earthbound hands to the buried dead, and so on; the
+//   leviathan's freezing water; the calls for followers to those who lead them
 //   (the pirates' underlings and chiefs, the army rats, the automata's maker,
 //   the demon patrol called by a civilian, the patrol and its captain, the
 //   alchemist's golden emperors, the
@@ -107,7 +117,8 @@
 //   the undead, light for the divine, else the magic shot and gravity);
 //   without repeats, without the kind's own skills and its plain attack, and
 //   without a spell of an element the kind fears (the dead goddess, weak to
-//   light, casts none).
+//   light, casts none). A rider takes nothing of its mount's beast pool; the
+//   peaceful mushroom takes no pool at all.
 #include "data/EnemyJobTactics.h"
 
 #include <algorithm>
@@ -230,6 +241,14 @@ const std::vector<NamedSkill>& NamedSkills() {
         {355, 0, {245}},             // アンチヒール: the wailing goddess
         {357, 0, {237}},             // マインドバースト: the god of nothing
         {358, 0, {223}},             // 禁止令: the first emperor
+        {383, 1, {52, 63, 154, 155, 156, 207}},  // マイコトキシン: the mushrooms (not the peaceful one, nor the soft body that only looks like one), at the first level
+        {449, 0, {73, 120, 254}},    // 吸盤の加護: the octopus king, the octopus emperor, the kraken
+        {484, 1, {120}},             // 八十八本足: the octopus emperor, at its last stand
+        {421, 0, {191}},             // 金色の嵐: the golden emperor
+        {422, 1, {191}},             // 金粉の呪い: the golden emperor, on one foe at a time
+        {470, 0, {259}},             // 氷の彫像: the snow woman
+        {385, 1, {116}},             // Ｅ．Ｆ．ブリザード: the snowman, at the first level
+        {416, 0, {132}},             // 地縛霊の手: the buried dead, bound to their tomb
         // The calls for followers, each by the one who leads them.
         {141, 1, {77}},              // 子分呼び: the pirate boss calls an underling
         {141, 3, {233}},             // 子分呼び: the pirate king calls his chiefs
@@ -265,6 +284,9 @@ const std::vector<NamedSkill>& NamedSkills() {
         {459, 0, {149, 150}},        // 信仰の呼び声: the cult's priests call a devil worshipper
         // The bombs blow themselves up, a last stand.
         {161, 0, {99, 174, 203}},    // 自爆: the bomb boy, the bomb dandy, the blood-bag bomb
+        // A kind whose name calls for a move no family of it gives: the
+        // leviathan of the deep freezes with the sea's cold water.
+        {157, 1, {224}},             // 氷結
         // The god of nothing and its follower unmake what they touch: the god
         // strikes and banishes, the follower strips the party bare.
         {452, 0, {237}},             // 無の一撃
@@ -417,6 +439,12 @@ struct Howler {
     std::int32_t id, level;
 };
 constexpr Howler kHowlers[] = {{95, 1}, {126, 1}, {216, 3}, {310, 1}};
+// The healers by their names: the healer, the tower's healer and the
+// peaceful mushroom stand by the party and heal whoever of their side is
+// wounded. The peaceful mushroom lays nothing on anyone: it takes nothing of
+// its family's or its blow's pools.
+constexpr std::int32_t kHealers[] = {45, 344, 100};
+constexpr std::int32_t kPeaceful[] = {100};
 // Kinds that turn to a shared tactics set: the angels' chief at two thirds
 // of her HP to the phase that calls her two wings and fights on from there;
 // the god of nothing, at 20 percent, to the set that ends in its own
@@ -425,6 +453,26 @@ struct SetSwitch {
     std::int32_t id, condition, shownNumber, set;
 };
 constexpr SetSwitch kSetSwitches[] = {{244, kOwnHpBelow65, 3002, 17}, {237, 291, 3001, 0}};
+
+// The share of its max HP below which each "もしＨＰ＜N％ なら" holds.
+struct OwnHpBelow {
+    std::int32_t condition, percent;
+};
+constexpr OwnHpBelow kOwnHpShares[] = {{kOwnHpBelow30, 30}, {kOwnHpBelowHalf, 50}, {kOwnHpBelow65, 65}};
+std::int32_t OwnHpShare(std::int32_t condition) {
+    const auto share = std::ranges::find(kOwnHpShares, condition, &OwnHpBelow::condition);
+    return share != std::end(kOwnHpShares) ? share->percent : 0;
+}
+// Whether a rule of the kind's own set under `condition` can ever be
+// reached: a kind that leaves its set once its HP falls under a share never
+// sees its own HP under a smaller one there.
+bool ReachedInItsOwnSet(std::int32_t id, std::int32_t condition) {
+    const std::int32_t share = OwnHpShare(condition);
+    if (share == 0) return true;
+    for (const SetSwitch& change : kSetSwitches)
+        if (change.id == id && OwnHpShare(change.condition) >= share) return false;
+    return true;
+}
 
 std::int32_t SkillLevel(std::int32_t skill, std::int32_t level) {
     const std::int32_t wanted = 1 + (level >= 20 ? 1 : 0) + (level >= 45 ? 1 : 0);
@@ -456,7 +504,7 @@ bool LooksAfterAllies(std::int32_t skill) {
 // What a move does, as far as choosing when to use it goes. A move is of the
 // first kind in this order that fits it.
 enum class MoveKind {
-    LastStand,   // kills its user
+    LastStand,   // kills its user, spends all its MP, or is its all
     Call,        // calls or summons followers
     Cure,        // lifts a state from another of its side and heals no HP
     AllyCare,    // heals or shields another of its side
@@ -508,10 +556,18 @@ constexpr std::int32_t kCallsByAction[] = {372};
 const CComSkillData& SkillRow(std::int32_t skill) { return g_ComSkillTable[static_cast<std::size_t>(skill)]; }
 bool Does(std::int32_t skill, std::uint64_t effect) { return (SkillRow(skill).effectMask & effect) != 0; }
 
+// A move that spends all its user's MP can only start at full MP and leaves
+// nothing to cast after it: it is the kind's last outpouring.
+bool SpendsAllMp(std::int32_t skill) { return SkillRow(skill).levels[0].mpCost >= CComSkillLevel::kUnlimitedMp; }
+// Moves that are a kind's all, kept for when it is cornered: the octopus's
+// eighty-eight legs lashing at once.
+constexpr std::int32_t kLastStandsByName[] = {484};
+
 MoveKind KindOfMove(std::int32_t skill, bool own) {
     const std::uint32_t category = SkillRow(skill).skillClass & (CComSkillData::kAttack | CComSkillData::kRecovery | skillrows::kSupport);
     const bool ownSide = SideOf(skill) == kOwnSide || IsUserOnly(skill);
-    if (Does(skill, skillrows::kUserDies)) return MoveKind::LastStand;
+    if (Does(skill, skillrows::kUserDies) || SpendsAllMp(skill) || Contains(kLastStandsByName, skill))
+        return MoveKind::LastStand;
     if (Does(skill, skillrows::kSummon) || Contains(kCallsByAction, skill)) return MoveKind::Call;
     if (Does(skill, skillrows::kCure) && !Does(skill, skillrows::kHpRecovery) && ownSide && !IsUserOnly(skill))
         return MoveKind::Cure;
@@ -593,6 +649,7 @@ std::vector<std::int32_t> PoolOf(std::int32_t id, const EnemyTags& tags, std::sp
     const bool caster = IsCaster(tags);
     const bool ownBreath = std::ranges::any_of(own, [](std::int32_t skill) { return Contains(kOwnBreaths, skill); });
     if (IsFamily(tags, kDragon) && !IsFamily(tags, kHuman) && !ownBreath) add(BreathOf(tags));
+    if (Contains(kPeaceful, id)) return pool;
     const auto classSchool = std::ranges::find(kClassSchools, id, &ClassSchool::id);
     if (classSchool != std::end(kClassSchools)) {
         for (const std::int32_t skill : classSchool->spells) add(skill);
@@ -611,8 +668,11 @@ std::vector<std::int32_t> PoolOf(std::int32_t id, const EnemyTags& tags, std::sp
     // rather than poisons and squeezes.
     const bool shelled = IsFamily(tags, kReptile) && IsFamily(tags, kMatter);
     if (tags.creature == static_cast<std::uint32_t>(kFlying) || shelled) add(kBite);
+    // A rider fights as its rider: its mount's bite and gnawing are not its.
+    const bool rider = IsFamily(tags, kMounted);
     for (const SkillPool& family : kFamilyPools)
-        if (IsFamily(tags, family.bit) && !(shelled && family.bit == kReptile) && !(IsBird(tags) && family.bit == kBeast))
+        if (IsFamily(tags, family.bit) && !(shelled && family.bit == kReptile) &&
+            !((IsBird(tags) || rider) && family.bit == kBeast))
             for (const std::int32_t skill : family.skills) add(skill);
     // A caster's blow is its plain attack: it casts rather than brawls.
     for (const SkillPool& attack : kAttackPools)
@@ -630,6 +690,7 @@ std::vector<std::int32_t> PoolOf(std::int32_t id, const EnemyTags& tags, std::sp
 
 // The first rule of a kind that looks after itself or its side, if any.
 std::optional<TacticsEntry> CareRule(std::int32_t id, const EnemyTags& tags) {
+    if (Contains(kHealers, id)) return TacticsEntry{kAllyHpBelowHalf, kOwnSide, kHeal, 1};
     if (IsFamily(tags, kUndead)) return TacticsEntry{kOwnHpBelowHalf, kItself, kCallUndead, 1};
     if (IsCaster(tags) && (AttacksWith(tags, kLight) || IsFamily(tags, kDivine) || IsFamily(tags, kMagical)))
         return TacticsEntry{kAllyHpBelowHalf, kOwnSide, kHeal, 1};
@@ -641,12 +702,21 @@ std::optional<TacticsEntry> CareRule(std::int32_t id, const EnemyTags& tags) {
 }
 
 constexpr std::size_t kSlots = kTacticsSlotCount;
+constexpr std::uint32_t kCreatureBits = 0x0ffff000;  // 飛行 .. 神族
 
+// How many rules a kind's list holds, by what the kind is: a leader's is
+// full; otherwise two for an ordinary kind and four for a unique one, one
+// more for every fifteen levels (from level 10), one more for each nature
+// beyond its first (a flying beast both flies and bites) and one more for a
+// caster (a school of spells besides its blows), at most 9.
 std::size_t RuleCount(std::int32_t id, const EnemyTags& tags, Rank rank) {
     if (rank == Rank::Boss || rank == Rank::General || IsTopTitled(id, tags)) return kSlots;
-    if (rank == Rank::Unique || rank == Rank::AlwaysUnique) return static_cast<std::size_t>(5 + id % 5);
     const std::int32_t level = std::max(tags.level, 0);
-    return static_cast<std::size_t>(std::min(2 + (level + 5) / 15 + id % 3, 9));
+    const std::int32_t base = rank == Rank::Unique || rank == Rank::AlwaysUnique ? 4 : 2;
+    const std::int32_t natures = std::popcount(tags.creature & kCreatureBits);
+    const bool casts = IsCaster(tags) || std::ranges::find(kClassSchools, id, &ClassSchool::id) != std::end(kClassSchools);
+    return static_cast<std::size_t>(
+        std::min(base + (level + 5) / 15 + std::max(natures - 1, 0) + (casts ? 1 : 0), 9));
 }
 
 // The level a kind of `rank` casts an attack spell of its pool or its plain
@@ -684,9 +754,10 @@ std::vector<TacticsEntry> TacticsFor(std::int32_t id, const EnemyTags& tags, Ran
         std::max(RuleCount(id, tags, rank), std::min(tactics.size() + own.size() + 1, kSlots));
     for (const auto& [skill, fixedLevel] : own) {
         if (tactics.size() + 1 >= count) break;
-        tactics.push_back(RuleFor(skill, fixedLevel != 0 ? fixedLevel : LevelUsed(skill, level), true));
+        const TacticsEntry rule = RuleFor(skill, fixedLevel != 0 ? fixedLevel : LevelUsed(skill, level), true);
+        if (ReachedInItsOwnSet(id, rule.condition)) tactics.push_back(rule);
     }
-    if (const auto care = CareRule(id, tags); care && tactics.size() + 1 < count) {
+    if (const auto care = CareRule(id, tags); care && ReachedInItsOwnSet(id, care->condition) && tactics.size() + 1 < count) {
         TacticsEntry entry = *care;
         if (care->action != kHowl) entry.value = SkillLevel(entry.action, level);
         tactics.push_back(entry);
@@ -709,9 +780,11 @@ std::vector<TacticsEntry> TacticsFor(std::int32_t id, const EnemyTags& tags, Ran
     // A leader's list is always full: should its pool still fall short, it
     // goes round once more.
     const std::size_t turns = count == kSlots ? kSlots : pool.size();
-    for (std::size_t k = 0; k < turns && !pool.empty() && tactics.size() + 1 < count; ++k)
-        tactics.push_back(RuleFor(pool[k % pool.size()],
-                                  SpellLevelFor(pool[k % pool.size()], LevelUsed(pool[k % pool.size()], level), rank), false));
+    for (std::size_t k = 0; k < turns && !pool.empty() && tactics.size() + 1 < count; ++k) {
+        const std::int32_t skill = pool[k % pool.size()];
+        const TacticsEntry rule = RuleFor(skill, SpellLevelFor(skill, LevelUsed(skill, level), rank), false);
+        if (ReachedInItsOwnSet(id, rule.condition)) tactics.push_back(rule);
+    }
     const std::int32_t plain = PlainAttack(tags);
     tactics.push_back({kUnconditional, kOpposingSide, plain, SpellLevelFor(plain, SkillLevel(plain, level), rank)});
     return tactics;
@@ -731,7 +804,26 @@ std::int32_t DearestCost(std::span<const TacticsEntry> tactics) {
     return dearest;
 }
 
+// The MP for five uses of the dearest heal a list gives another of its
+// side: a healer heals more than once in a fight.
+constexpr std::int32_t kHealsCarried = 5;
+std::int32_t HealingMp(std::span<const TacticsEntry> tactics) {
+    std::int32_t dearest = 0;
+    for (const TacticsEntry& entry : tactics) {
+        if (entry.action < 0 || entry.action >= kComSkillCount || entry.target != kOwnSide) continue;
+        if (!IsHealing(entry.action) || IsUserOnly(entry.action)) continue;
+        const std::int32_t level = std::clamp(entry.value, 1, kComSkillLevelCount);
+        const std::int32_t cost = SkillRow(entry.action).levels[static_cast<std::size_t>(level - 1)].mpCost;
+        if (cost < CComSkillLevel::kUnlimitedMp) dearest = std::max(dearest, cost);
+    }
+    return kHealsCarried * dearest;
+}
+
 }  // namespace
+
+std::int32_t MpForItsHeals(std::span<const TacticsEntry> tactics) { return HealingMp(tactics); }
+
+TacticsEntry RuleByWhatItDoes(std::int32_t skill, std::int32_t level) { return RuleFor(skill, level, false); }
 
 std::vector<TacticsEntry> EnemyTacticsByRule(std::int32_t id, const EnemyTags& tags) {
     return TacticsFor(id, tags, RankOf(id, tags));

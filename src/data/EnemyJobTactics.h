@@ -18,4 +18,11 @@ std::vector<TacticsEntry> EnemyTacticsByRule(std::int32_t id, const EnemyTags& t
 // at; a skill that spends all the user's MP needs at least one.
 std::int32_t DearestTacticsCost(std::span<const TacticsEntry> tactics);
 
+// The rule that uses `skill` at `level` by what the move does: the condition
+// it waits for and the side it is aimed at (a strike of a kind's pool).
+TacticsEntry RuleByWhatItDoes(std::int32_t skill, std::int32_t level);
+
+// The MP a kind carries for its heals of others: five uses of the dearest.
+std::int32_t MpForItsHeals(std::span<const TacticsEntry> tactics);
+
 }  // namespace qm

@@ -18,10 +18,10 @@
 //     rows in row order, repeat the cycle
 //       "のみ" on both sides after "たくさんダメージを与えた順で" (334, 2, 2001, 1),
 //       "７行目へ" on self at 30 % (292, 3, 2021, 1),
-//       "無視" for allies that are no hunt boss (176, 0, 2000, 1),
+//       "かつ" for allies that are no hunt boss (176, 0, 2003, 1),
 //       "かつ" for enemies with an ill status (110, 1, 2003, 1),
 //       "除く" on self, unconditional (0, 3, 2002, 0),
-//       "無視" for enemies with an ill status (110, 1, 2000, 3).
+//       "かつ" for enemies that cast (105, 1, 2003, 1).
 //  3. Usable items at 30 % (292): the ones that harm (the bomb, the binding
 //     vine, the rage pepper, the stone flower) aimed at enemies, the others
 //     at allies; value 0.
@@ -34,18 +34,23 @@
 //     conditions cycle through the probability and action conditions below,
 //     the set's last rule is unconditional.
 //
-// The control cycle and the spreads give the table the totals the design
-// states: 636 rules, 484 skills, 9 usable items, 90 controls and 53 changes
-// of tactics; 356 rules aim at enemies, 193 at self, 71 at allies and 16 at
-// both sides. The skills are those of the designed sets, at their levels,
+// The rows' counts, the control cycle and the spreads give the table the
+// design's totals: 636 rules, 484 skills, 9 usable items, 90 controls and 53
+// changes of tactics; 356 rules aim at enemies, 193 at self, 71 at allies
+// and 16 at both sides. With the designed sets' thirteen controls the
+// cycle's 77 rank the controls as the design gives them: "かつ" 38, "のみ" 16,
+// "７行目へ" 15, "除く" 14, "無視" 3, "１３行目へ" and "１１行目へ" 2 each.
+// The skills are those of the designed sets, at their levels,
 // but in the phoenix's phases 7 to 15 (it moves through 6 to 15 by the count
 // of its kills): there each target takes from the phoenix's own pools (fire
 // breath, lava, feathers, fire spells at enemies; the phoenix flame and the
 // swift wings on itself and its side), the table's cursors standing still;
 // and in the angels' chief's phases 18 and 19, where each target takes her
 // own moves (light struck, shot and cast at her foes: 閃空斬, ディバインアロー,
-// ホーリーライト, 天罰, ジャッジメント; the angels' essence and her feathers on
-// herself; rescue and healing, 救い and 癒し, for her side), the table's
+// ホーリーライト, 天罰, ジャッジメント and her feathers; the angels' powers on
+// herself; rescue and healing, 救い and 癒し, for her side), each waiting for
+// what the move does as a kind's own list does (her strikes at 30 %, her
+// powers at 20 %, her heals for one of her side under half HP), the table's
 // cursors running on beneath them.
 //
 // Who reaches which set: the phoenix 6 to 15; the angels' chief switches to
@@ -66,6 +71,7 @@
 #include <vector>
 
 #include "data/DataTables.h"
+#include "data/EnemyJobTactics.h"
 #include "game/catalogue/TacticsData.h"
 
 namespace qm {
@@ -150,8 +156,8 @@ const std::vector<FilledRow>& FilledRows() {
 }
 
 const TacticsEntry kControlCycle[] = {
-    {334, 2, 2001, 1}, {292, kSelf, 2021, 1}, {176, kAllies, 2000, 1},
-    {110, kEnemies, 2003, 1}, {0, kSelf, 2002, 0}, {110, kEnemies, 2000, 3},
+    {334, 2, 2001, 1}, {292, kSelf, 2021, 1}, {176, kAllies, 2003, 1},
+    {110, kEnemies, 2003, 1}, {0, kSelf, 2002, 0}, {105, kEnemies, 2003, 1},
 };
 
 struct PooledSkill {
@@ -174,12 +180,12 @@ const PooledSkill kPhoenixEnemySkills[] = {{209, 3}, {411, 3}, {186, 1}, {94, 3}
 const PooledSkill kPhoenixOwnSkills[] = {{171, 3}, {176, 3}};
 
 // The angels' chief's last phases, 18 and 19, take her own moves: light
-// struck, shot and cast at her foes, the essence of the angels and her
-// feathers on herself, rescue and healing for her side. The table's
-// cursors run on under them, so the sets after hers stay as they were.
+// struck, shot and cast at her foes and her feathers, the seven angels'
+// powers on herself, rescue and healing for her side. The table's cursors
+// run on under them, so the sets after hers stay as they were.
 constexpr int kFirstAngelRow = 18, kLastAngelRow = 19;
-const PooledSkill kAngelEnemySkills[] = {{368, 3}, {369, 3}, {207, 3}, {167, 1}, {423, 1}};
-const PooledSkill kAngelOwnSkills[] = {{467, 1}, {252, 1}};
+const PooledSkill kAngelEnemySkills[] = {{368, 3}, {369, 3}, {207, 3}, {167, 1}, {423, 1}, {252, 1}};
+const PooledSkill kAngelOwnSkills[] = {{467, 1}, {461, 1}, {462, 1}, {463, 1}, {464, 1}, {465, 1}, {466, 1}};
 const PooledSkill kAngelAllySkills[] = {{74, 3}, {73, 3}};
 
 const std::int32_t kSkillConditions[] = {291, 292, 293, 105, 100, 96, 15, 239, 360, 97};
@@ -251,9 +257,17 @@ private:
         }
     }
 
+    // The angels' chief's phases wait for what each move does: her strikes
+    // now and then, her powers on herself at times, her heals for a wounded
+    // one of her side; a last unconditional rule stays unconditional.
     void Add(std::int32_t condition, std::int32_t target, const PooledSkill& skill) {
-        const PooledSkill used = angel_ ? AngelSkill(target) : skill;
-        entries_.push_back({condition, target, used.skill, used.level});
+        if (!angel_) {
+            entries_.push_back({condition, target, skill.skill, skill.level});
+            return;
+        }
+        const PooledSkill used = AngelSkill(target);
+        const TacticsEntry rule = RuleByWhatItDoes(used.skill, used.level);
+        entries_.push_back({condition == 0 ? 0 : rule.condition, rule.target, used.skill, used.level});
     }
 
     PooledSkill AngelSkill(std::int32_t target) {

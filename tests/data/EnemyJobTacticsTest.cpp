@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,9 +14,16 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "battle/resolution/DamageResolution.h"
 #include "data/DataTables.h"
+#include "field/units/PlayerObj.h"
+#include "game/character/PlayerCharacter.h"
+#include "game/record/Calendar.h"
+#include "game/record/GameRecord.h"
+#include "support/BattleUnitFixture.h"
 #include "data/EnemyJobTags.h"
 #include "data/EnemyNames.h"
 #include "game/catalogue/Catalogue.h"
@@ -77,10 +85,15 @@ bool EnemyUsable(std::int32_t skill, std::int32_t level) {
 // The tactics conditions whose rows the design quotes by number, and the
 // chance by the MP spent that a move restoring its user's MP waits for; a
 // cure waits for the filter of the state it lifts (type 13) besides.
+// "もしＨＰ≧70％ なら" (186) and "もしＭＰ＜30％ なら" (212) stand only in the
+// rows the design types: a kind written by rule does not open with a heal
+// at full health nor keep a move for MP it never runs short of.
 constexpr std::int32_t kQuotedConditions[] = {0,   2,   8,   22,  23,  66,  68,  70,  72,  97,  100, 105, 129,
-                                              130, 186, 192, 193, 194, 212, 270, 291, 292, 293, 294, 295, 300,
+                                              130, 192, 193, 194, 270, 291, 292, 293, 294, 295, 300,
                                               303, 366, 387, 388, 389, 390, 391, 392, 393, 394, 395, 396, 397,
                                               444, 302};
+constexpr std::int32_t kTypedRowsOnly[] = {186, 212};
+bool IsTyped(std::int32_t id);
 
 TEST_F(EnemyJobTactics, TacticsListLengthsConditionsAndSkills) {
     std::map<int, int> byLength;
@@ -90,7 +103,8 @@ TEST_F(EnemyJobTactics, TacticsListLengthsConditionsAndSkills) {
             if (!rule.enabled) break;
             ++length;
             const bool stateFilter = g_TacticsDataTable[static_cast<std::size_t>(rule.condition)].conditionType == 13;
-            EXPECT_TRUE(std::ranges::count(kQuotedConditions, rule.condition) == 1 || stateFilter)
+            const bool typedOnly = IsTyped(enemy->id) && std::ranges::count(kTypedRowsOnly, rule.condition) == 1;
+            EXPECT_TRUE(std::ranges::count(kQuotedConditions, rule.condition) == 1 || stateFilter || typedOnly)
                 << Named(*enemy) << " condition " << rule.condition;
             EXPECT_TRUE(rule.target >= 0 && rule.target <= 3) << enemy->id;
             if (rule.action < 572) {
@@ -149,6 +163,7 @@ const NamedUse kNamedUses[] = {
     {264, {150}},                 // ブラックアウト: 黒鉄の邪教神官
     {265, {212}},                 // ピッグプレス: トロール
     {269, {240}},                 // 高笑い: 爆裂博士
+    {270, {255}},                 // スポットライト: 海歌姫
     {276, {242}},                 // 魅了の邪眼: 誘惑者エヴァ
     {289, {289}},                 // 足がらめ: 臆病イーター
     {290, {73, 120}},             // タコ足: タコキング, オクトエンペラー
@@ -203,6 +218,14 @@ const NamedUse kNamedUses[] = {
     {355, {245}},                 // アンチヒール: イザナミ
     {357, {237}},                 // マインドバースト: 無の邪神
     {358, {223}},                 // 禁止令: 始皇帝
+    {383, {52, 63, 154, 155, 156, 207}},  // マイコトキシン: the mushrooms but the peaceful one (and ミタメキノコ, a soft body)
+    {449, {73, 120, 254}},        // 吸盤の加護: タコキング, オクトエンペラー, クラーケン
+    {484, {120}},                 // 八十八本足: オクトエンペラー
+    {421, {191}},                 // 金色の嵐: 金色の皇帝
+    {422, {191}},                 // 金粉の呪い: 金色の皇帝
+    {470, {259}},                 // 氷の彫像: 雪女
+    {385, {116}},                 // Ｅ．Ｆ．ブリザード: ユキダルマン
+    {416, {132}},                 // 地縛霊の手: 殉葬者
     // The calls for followers, by those who lead them.
     {141, {77, 233}},             // 子分呼び: 海賊頭領, 海賊王ドレイク
     {168, {109, 258}},            // 増援要請: 軍隊ねずみ, ねずみ大将軍
@@ -286,12 +309,13 @@ TEST_F(EnemyJobTactics, EveryRuleIsPayableAtFullMp) {
         }
     // Matter and machines that do not cast but have costly moves hold two
     // uses of the dearest: the mobile soldier's phantom (level 55), whose
-    // dearest is 連続斬り at level 3, 10 MP: 20; the volcano turtle, the
+    // dearest is ボディプレス at level 3, 12 MP: 24; the volcano turtle, the
     // automata that guard.
-    EXPECT_EQ(Enemy(375).maxMp, 20);
+    EXPECT_EQ(Enemy(375).maxMp, 24);
     for (const std::int32_t id : {145, 146, 199}) EXPECT_GT(Enemy(id).maxMp, 0) << id;
-    // 岩男 (level 6), whose dearest move is the body press at 12: two uses.
-    EXPECT_EQ(Enemy(46).maxMp, 24);
+    // 岩男 (level 6, of one nature) rampages and strikes, which cost nothing:
+    // it holds no MP.
+    EXPECT_EQ(Enemy(46).maxMp, 0);
 }
 
 // A strike that kills outright (status 11 "即死") only where the name says
@@ -871,14 +895,309 @@ TEST_F(EnemyJobTactics, TheAngelsChiefFightsHerLastPhasesWithHerOwnMoves) {
     ASSERT_NE(into19, nullptr);
     EXPECT_EQ(ConditionText(into18->condition), Cp932ToUtf8("もしＨＰ＜65％ なら"));
     EXPECT_EQ(ConditionText(into19->condition), Cp932ToUtf8("もしＨＰ＜30％ なら"));
-    // 閃空斬, ディバインアロー, ホーリーライト, 天罰, ジャッジメント at her foes;
-    // 尊き天使の真髄 and エンジェルフェザー on herself; 救い and 癒し for her side.
-    const std::set<std::int32_t> hers = {368, 369, 207, 167, 423, 467, 252, 74, 73};
-    for (const std::int32_t set : {18, 19})
-        for (const TacticsSlot& rule : g_EnemyTacticsTable[static_cast<std::size_t>(set)].slots)
-            if (rule.enabled && rule.action < 512) {
-                EXPECT_EQ(hers.count(rule.action), 1u) << "set " << set << " " << SkillNamed(rule.action);
+    // Each of her moves waits for what it does and is aimed at its side:
+    // 閃空斬, ディバインアロー, ホーリーライト, 天罰, ジャッジメント and
+    // エンジェルフェザー strike her foes now and then; the seven angels' powers
+    // (紅き .. 輝く天使の片鱗, 尊き天使の真髄) raise herself at times; 救い and
+    // 癒し heal one of her side under half HP. A set's last rule is
+    // unconditional.
+    struct Use {
+        std::string_view condition;
+        std::int32_t target;
+    };
+    const Use strike{"30％の確率で", kToFoes}, power{"20％の確率で", kToItself}, heal{"ＨＰ＜50％ の", kToAllies};
+    const std::map<std::int32_t, Use> hers = {
+        {368, strike}, {369, strike}, {207, strike}, {167, strike}, {423, strike}, {252, strike},
+        {461, power},  {462, power},  {463, power},  {464, power},  {465, power},  {466, power},
+        {467, power},  {74, heal},    {73, heal},
+    };
+    int uses = 0;
+    for (const std::int32_t set : {18, 19}) {
+        const auto& slots = g_EnemyTacticsTable[static_cast<std::size_t>(set)].slots;
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            const TacticsSlot& rule = slots[i];
+            if (!rule.enabled || rule.action >= 512) continue;
+            const auto found = hers.find(rule.action);
+            ASSERT_NE(found, hers.end()) << "set " << set << " " << SkillNamed(rule.action);
+            ++uses;
+            const bool last = i + 1 == slots.size() || !slots[i + 1].enabled;
+            EXPECT_EQ(ConditionText(rule.condition), last ? Cp932ToUtf8("（無条件の）") : Cp932ToUtf8(found->second.condition))
+                << "set " << set << " rule " << i + 1 << " " << SkillNamed(rule.action);
+            EXPECT_EQ(rule.target, found->second.target) << "set " << set << " rule " << i + 1 << " " << SkillNamed(rule.action);
+        }
+    }
+    EXPECT_GT(uses, 20);
+}
+
+
+// ---- Kinds that act as their names say (the named and the healers) ----
+
+bool HealsAnotherOfItsSide(std::int32_t skill) {
+    constexpr std::uint32_t kWhoBits = 0xffff, kUserOnly = 7;
+    if (skill < 0 || skill >= kComSkillCount) return false;
+    const CComSkillData& row = g_ComSkillTable[static_cast<std::size_t>(skill)];
+    return (row.skillClass & CComSkillData::kRecovery) != 0 && Does(skill, kHpRecoveryEffect) &&
+           (row.targetRule & CComSkillData::kSideBits) == CComSkillData::kSideAllies && (row.targetRule & kWhoBits) != kUserOnly;
+}
+bool HealsItsUserAlone(std::int32_t skill) {
+    constexpr std::uint32_t kWhoBits = 0xffff, kUserOnly = 7;
+    if (skill < 0 || skill >= kComSkillCount) return false;
+    const CComSkillData& row = g_ComSkillTable[static_cast<std::size_t>(skill)];
+    return (row.skillClass & CComSkillData::kRecovery) != 0 && Does(skill, kHpRecoveryEffect) &&
+           (row.targetRule & kWhoBits) == kUserOnly;
+}
+
+// A move that heals its user alone waits for its HP under a share ("もしＨＰ
+// ＜N％ なら", type 18 on the HP ratio), over every rule of every kind written
+// by rule: a fighter does not bind its wounds at full health.
+TEST_F(EnemyJobTactics, EveryHealOfItsUserAloneWaitsForItsWounds) {
+    constexpr std::int32_t kOwnBelow = 18, kHpRatio = 13;
+    int seen = 0;
+    for (const CEnemyJobData* enemy : Rows()) {
+        if (IsTyped(enemy->id)) continue;
+        for (const TacticsSlot& rule : enemy->tactics.slots) {
+            if (!rule.enabled || !HealsItsUserAlone(rule.action)) continue;
+            ++seen;
+            const CTacticsData& condition = Condition(rule.condition);
+            EXPECT_TRUE(condition.conditionType == kOwnBelow && condition.parameters[0] == kHpRatio)
+                << Named(*enemy) << " " << SkillNamed(rule.action) << " " << ConditionText(rule.condition);
+            EXPECT_EQ(rule.target, kToItself) << Named(*enemy) << " " << SkillNamed(rule.action);
+        }
+    }
+    EXPECT_GT(seen, 50) << "first aid and photosynthesis";
+}
+
+// Every kind whose name says it heals (癒し手, 塔の癒し手, 救命のオベリスク,
+// 安らぎきのこ, 魔法のランプ's genie aside) heals a wounded one of its side:
+// over every kind, a name of healing, rescue or peace goes with a heal of
+// another under half HP that its MP pays five times over; and the peaceful
+// mushroom lays nothing on anyone (no poison mist, no state, no spell).
+TEST_F(EnemyJobTactics, HealersHealTheirSide) {
+    constexpr std::int32_t kAllyHpBelowHalf = 70;
+    std::vector<std::int32_t> healers;
+    for (const CEnemyJobData* enemy : Rows()) {
+        const std::string name = enemy->GetText();  // CP932, like the literals
+        if (name.find("癒し") == std::string::npos && name.find("救命") == std::string::npos &&
+            name.find("安らぎ") == std::string::npos)
+            continue;
+        healers.push_back(enemy->id);
+        const TacticsSlot* heal = nullptr;
+        for (const TacticsSlot& rule : enemy->tactics.slots)
+            if (rule.enabled && HealsAnotherOfItsSide(rule.action) && heal == nullptr) heal = &rule;
+        ASSERT_NE(heal, nullptr) << Named(*enemy);
+        EXPECT_EQ(heal->condition, kAllyHpBelowHalf) << Named(*enemy);
+        EXPECT_EQ(heal->target, kToAllies) << Named(*enemy);
+        const std::int32_t cost = g_ComSkillTable[static_cast<std::size_t>(heal->action)]
+                                      .levels[static_cast<std::size_t>(heal->value - 1)].mpCost;
+        EXPECT_GE(enemy->maxMp, 5 * cost) << Named(*enemy) << " heals five times";
+    }
+    EXPECT_EQ(healers, (std::vector<std::int32_t>{45, 100, 107, 344}));
+    // The lamp heals its side too (its genie's magic).
+    const TacticsSlot* lamp = RuleWith(Enemy(84), 73);
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->target, kToAllies);
+    // The peaceful mushroom: its heal (癒し) and a bump (叩く), nothing laid
+    // on anyone.
+    std::vector<std::int32_t> peaceful;
+    for (const TacticsSlot& rule : Enemy(100).tactics.slots)
+        if (rule.enabled) peaceful.push_back(rule.action);
+    EXPECT_EQ(peaceful, (std::vector<std::int32_t>{73, 4}));
+}
+
+// A rider fights as its rider, not as its mount: no kind of the mounted
+// family bites or gnaws at legs (a beast's moves), over every kind.
+TEST_F(EnemyJobTactics, RidersFightAsTheirRiders) {
+    constexpr auto kMounted = static_cast<std::uint32_t>(elements::kMounted);
+    constexpr std::int32_t kBite = 84, kGnawLegs = 70;
+    const std::span<const EnemyTags> tags = EnemyJobTags();
+    std::vector<std::int32_t> riders;
+    for (const CEnemyJobData* enemy : Rows()) {
+        if (IsTyped(enemy->id) || (tags[static_cast<std::size_t>(enemy->id - kFirstEnemyId)].creature & kMounted) == 0) continue;
+        riders.push_back(enemy->id);
+        EXPECT_FALSE(Holds(*enemy, kBite)) << Named(*enemy);
+        EXPECT_FALSE(Holds(*enemy, kGnawLegs)) << Named(*enemy);
+    }
+    // ジンギスカン and サジタリウス, on beasts, are among them.
+    for (const std::int32_t id : {192, 276}) EXPECT_EQ(std::ranges::count(riders, id), 1) << id;
+}
+
+// A move that spends all its user's MP starts only at full MP and leaves it
+// nothing to cast: it is the kind's last outpouring, under 30 percent HP,
+// over every kind; so is the octopus emperor's eighty-eight legs.
+TEST_F(EnemyJobTactics, AMoveThatSpendsAllMpIsALastStand) {
+    constexpr std::int32_t kLastStand = 192;  // "もしＨＰ＜30％ なら"
+    std::vector<std::int32_t> spenders;
+    for (const CEnemyJobData* enemy : Rows()) {
+        if (IsTyped(enemy->id)) continue;
+        for (const TacticsSlot& rule : enemy->tactics.slots) {
+            if (!rule.enabled || rule.action < 0 || rule.action >= kComSkillCount) continue;
+            const CComSkillData& skill = g_ComSkillTable[static_cast<std::size_t>(rule.action)];
+            if (skill.levels[static_cast<std::size_t>(rule.value - 1)].mpCost < CComSkillLevel::kUnlimitedMp) continue;
+            spenders.push_back(enemy->id);
+            EXPECT_EQ(rule.condition, kLastStand) << Named(*enemy) << " " << SkillNamed(rule.action);
+        }
+    }
+    EXPECT_EQ(spenders, (std::vector<std::int32_t>{231})) << "黒の統率者's 闇の波動";
+    ASSERT_NE(RuleWith(Enemy(120), 484), nullptr);
+    EXPECT_EQ(RuleWith(Enemy(120), 484)->condition, kLastStand);
+}
+
+// A kind that leaves its own set once its HP falls under a share keeps no
+// rule there that waits for its HP under a smaller one, which it would never
+// reach: over every kind, each change of set on its own HP against every
+// other rule of the set on its own HP (the angels' chief leaves at 65
+// percent, so her first aid under 30 stood idle).
+TEST_F(EnemyJobTactics, NoRuleWaitsForHealthItsKindNeverHasThere) {
+    const std::map<std::int32_t, int> shares = {{192, 30}, {193, 40}, {194, 50}, {444, 65}};
+    const auto shareOf = [&shares](std::int32_t condition) {
+        const auto found = shares.find(condition);
+        return found == shares.end() ? 0 : found->second;
+    };
+    int changes = 0;
+    for (const CEnemyJobData* enemy : Rows()) {
+        if (IsTyped(enemy->id)) continue;
+        int leaves = 0;
+        for (const TacticsSlot& rule : enemy->tactics.slots)
+            if (rule.enabled && rule.action >= 3000) leaves = std::max(leaves, shareOf(rule.condition));
+        if (leaves == 0) continue;
+        ++changes;
+        for (const TacticsSlot& rule : enemy->tactics.slots)
+            if (rule.enabled && rule.action < 3000) {
+                EXPECT_FALSE(shareOf(rule.condition) != 0 && shareOf(rule.condition) <= leaves)
+                    << Named(*enemy) << " " << SkillNamed(rule.action) << " " << ConditionText(rule.condition);
             }
+    }
+    EXPECT_EQ(changes, 1) << "the angels' chief";
+}
+
+// The leviathan of the deep fights with the sea's water (a move of the ice
+// element, the water's) besides its charge, feint and thrust.
+TEST_F(EnemyJobTactics, TheLeviathanFightsWithWater) {
+    constexpr std::int32_t kWaterElement = 0x20;
+    bool water = false;
+    for (const TacticsSlot& rule : Enemy(224).tactics.slots) {
+        if (!rule.enabled || rule.action < 0 || rule.action >= kComSkillCount) continue;
+        const EffectParams attack =
+            GetSkillEffectParams(g_ComSkillTable[static_cast<std::size_t>(rule.action)].levels[static_cast<std::size_t>(rule.value - 1)], 0x1);
+        water = water || (attack.size() > 2 && (attack[2] & kWaterElement) != 0);
+    }
+    EXPECT_TRUE(water) << Named(Enemy(224));
+}
+
+// A list's length follows what the kind is, never its number: kinds of the
+// same make (rank, level, natures, attack and weaknesses) with no move of
+// their own (no named move, no class of a phantom, not launched) hold lists
+// of one length, over every such group; the three mushrooms of the council
+// (保守派, 革新派, 中道派, level 44, plants) among them.
+TEST_F(EnemyJobTactics, KindsOfOneMakeHoldListsOfOneLength) {
+    constexpr std::int32_t kOfTheirClassOrLaunched[] = {324, 325, 326, 360, 361, 364, 365, 367, 368, 372};
+    std::set<std::int32_t> named;
+    for (const auto& [skill, kinds] : kNamedUses) named.insert(skill);
+    const auto ownMove = [&](const CEnemyJobData& enemy) {
+        for (const TacticsSlot& rule : enemy.tactics.slots)
+            if (rule.enabled && named.contains(rule.action)) return true;
+        return std::ranges::count(kOfTheirClassOrLaunched, enemy.id) != 0;
+    };
+    const std::span<const EnemyTags> tags = EnemyJobTags();
+    std::map<std::tuple<std::int32_t, std::int32_t, bool, std::uint32_t, std::uint32_t, std::uint32_t>, std::vector<const CEnemyJobData*>> makes;
+    for (const CEnemyJobData* enemy : Rows()) {
+        if (IsTyped(enemy->id) || ownMove(*enemy)) continue;
+        const EnemyTags& t = tags[static_cast<std::size_t>(enemy->id - kFirstEnemyId)];
+        makes[{t.appearance.type, t.level, t.unique, t.creature, t.attack, t.weak}].push_back(enemy);
+    }
+    const auto length = [](const CEnemyJobData& enemy) {
+        int n = 0;
+        for (const TacticsSlot& rule : enemy.tactics.slots) n += rule.enabled ? 1 : 0;
+        return n;
+    };
+    int groups = 0;
+    for (const auto& [make, kinds] : makes) {
+        if (kinds.size() < 2) continue;
+        ++groups;
+        for (const CEnemyJobData* kind : kinds) EXPECT_EQ(length(*kind), length(*kinds.front())) << Named(*kind) << " beside " << Named(*kinds.front());
+    }
+    EXPECT_GE(groups, 1);
+    // The council mushrooms: mycotoxin, photosynthesis, poison mist,
+    // rampage and the blow (two for ordinary, three for levels 40 to 54).
+    for (const std::int32_t id : {154, 155, 156}) EXPECT_EQ(length(Enemy(id)), 5) << id;
+}
+
+// ---- The named moves on the scale of their kinds ----
+//
+// What one use of a kind's move deals a warrior of the kind's level, worked
+// out by the battle's own damage routine (no roll, no spread, no critical),
+// every hit of a flurry counted.
+class NamedMoveScale : public test::BattleUnitFixture {
+protected:
+    void SetUp() override {
+        test::InitEnemyJobTableAndItsSources();
+        InitStatusTable();
+        InitPlayerJobTable();
+    }
+    // The warrior of `level` in the party's slot, at full health.
+    void Warrior(std::int32_t level) {
+        member_ = CPlayerCharacter();
+        ASSERT_TRUE(member_.CreateUnnamed(0, std::max(level, 1), CurrentYear(g_GameRecord) - 20));
+        member_.ComputeBaseParams();
+        memberUnit_.member = &member_;
+        memberUnit_.character = &member_;
+        memberUnit_.InitBattleState(kUnitSlot, 64, 96);
+        memberUnit_.active = 1;
+        map->unitTable[kUnitSlot] = &memberUnit_;
+    }
+    // What one use of `skill` at `level` by a unit of kind `id` deals the
+    // warrior, and the warrior's max HP.
+    std::pair<std::int64_t, std::int32_t> Use(std::int32_t id, std::int32_t skill, std::int32_t level) {
+        const CEnemyJobData& kind = g_EnemyJobTable[static_cast<std::size_t>(id - kFirstEnemyId)];
+        Warrior(kind.recommendedLevel);
+        EXPECT_TRUE(enemy.enemy.SetEnemyJob(id, 0));
+        const CComSkillLevel& row = g_ComSkillTable[static_cast<std::size_t>(skill)].levels[static_cast<std::size_t>(level - 1)];
+        const EffectParams attack = GetSkillEffectParams(row, kHpAttackEffect);
+        const EffectParams hits = GetSkillEffectParams(row, kHitsEffect);
+        if (attack.empty()) return {0, static_cast<std::int32_t>(member_.maxHp.Get())};
+        const DamageParams p = ReadDamageParams(attack);
+        const std::uint32_t flags = (p.flags & ~(kEvadable | kCriticalRoll)) | kNoSpread;
+        member_.hp.Set(member_.maxHp.Get());
+        const std::int32_t dealt =
+            ResolveDamage(*map, nullptr, &enemy, &memberUnit_, p.power, flags, p.elements, 0, -1, false, 1);
+        const std::int64_t one = dealt < 0 ? 0 : dealt & ~kDamageDefeatedBit;
+        return {one * (hits.empty() ? 1 : std::max(hits[0], 1)), static_cast<std::int32_t>(member_.maxHp.Get())};
+    }
+
+    static constexpr std::uint64_t kHpAttackEffect = 0x1, kHitsEffect = 0x20000;
+    static constexpr std::uint32_t kEvadable = 0x4000, kCriticalRoll = 0x8000, kNoSpread = 0x40000;
+    CPlayerCharacter member_;
+    CPlayerObj memberUnit_;
+};
+
+// The moves given to the kinds their names point to hit on the scale of the
+// kind's level, at the level its list uses them: an ordinary kind's takes
+// less than half of a same-level warrior's HP, another's less than all of
+// it; a last stand (the octopus emperor's eighty-eight legs) is its all.
+// The mushrooms' mycotoxin at its first level (their levels would give the
+// third to the miracle mushroom: 73 % of a level-55 warrior), the snowman's
+// blizzard, the leviathan's freezing water.
+TEST_F(NamedMoveScale, TheNamedMovesHitOnTheirKindsScale) {
+    constexpr std::int32_t kLastStand = 192;
+    const std::pair<std::int32_t, std::int32_t> uses[] = {
+        {52, 383}, {63, 383}, {154, 383}, {155, 383}, {156, 383}, {207, 383}, {120, 484}, {116, 385}, {224, 157},
+    };
+    int measured = 0;
+    for (const auto& [id, skill] : uses) {
+        const CEnemyJobData& kind = g_EnemyJobTable[static_cast<std::size_t>(id - kFirstEnemyId)];
+        const TacticsSlot* rule = RuleWith(kind, skill);
+        ASSERT_NE(rule, nullptr) << Named(kind) << " " << SkillNamed(skill);
+        if (rule->condition == kLastStand) continue;
+        const auto [dealt, hp] = Use(id, skill, rule->value);
+        ++measured;
+        EXPECT_GT(dealt, 0) << Named(kind) << " " << SkillNamed(skill);
+        if (kind.appearance.type == kAppearOrdinary) {
+            EXPECT_LT(2 * dealt, hp) << Named(kind) << " " << SkillNamed(skill) << " level " << rule->value;
+        } else {
+            EXPECT_LT(dealt, hp) << Named(kind) << " " << SkillNamed(skill) << " level " << rule->value;
+        }
+    }
+    EXPECT_EQ(measured, 8);
 }
 
 }  // namespace enemy_job_tactics_test

@@ -101,6 +101,24 @@ TEST_F(EnemyTacticsTable, RuleTotalsByKindAndTargetAreTheDesignedOnes) {
     EXPECT_EQ(targets, (std::map<std::int32_t, int>{{0, 71}, {1, 356}, {2, 16}, {3, 193}}));
 }
 
+// The 90 controls rank as the design gives them: "かつ" most often, then
+// "のみ", then "７行目へ", each of the three strictly above every other control.
+TEST_F(EnemyTacticsTable, ControlsRankAsDesigned) {
+    std::map<std::int32_t, int> controls;
+    int total = 0;
+    for (int row = 0; row < kFilledRows; ++row)
+        for (const TacticsSlot& slot : Row(row).slots)
+            if (slot.enabled && IsControl(slot.action)) ++controls[slot.action], ++total;
+    EXPECT_EQ(total, 90);
+    constexpr std::int32_t kAnd = 2003, kOnly = 2001, kToRule7 = 2021;
+    EXPECT_GT(controls[kAnd], controls[kOnly]);
+    EXPECT_GT(controls[kOnly], controls[kToRule7]);
+    for (const auto& [control, count] : controls)
+        if (control != kAnd && control != kOnly && control != kToRule7) {
+            EXPECT_LT(count, controls[kToRule7]) << "control " << control;
+        }
+}
+
 TEST_F(EnemyTacticsTable, NamedSkillsItemsConditionsAndControlsExist) {
     for (int row = 0; row < kFilledRows; ++row)
         for (const TacticsSlot& slot : Row(row).slots) {

@@ -2,7 +2,7 @@
 // its own tables: the vermilion bird "朱雀" fights at full health rather
 // than strike its suicide blow, the rat general "ねずみ大将軍" calls its army
 // only while its side is thin around it, and the sea diva "海歌姫" calls her
-// producer "プロデューサさん".
+// producer "プロデューサさん"; the healers heal the wounded of their side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,6 +99,48 @@ TEST_F(EnemyMovesInPlay, TheSeaDivaCallsHerProducer) {
     ASSERT_EQ(Present(kProducer), 0);
     for (int frame = 0; frame < 30 * kSecond && Present(kProducer) == 0; ++frame) ASSERT_TRUE(game.Frame());
     EXPECT_EQ(Present(kProducer), 1) << "プロデューサさん came at her call";
+}
+
+// The healers heal the wounded of their side: the placed ones (the rescue
+// obelisk, the healer), which stand by the party, heal the member at 30
+// percent HP with 癒し, its HP rising; the magic lamp heals a wounded wolf
+// of its own side.
+TEST_F(EnemyMovesInPlay, TheHealersHealTheWoundedOfTheirSide) {
+    constexpr std::int32_t kHeal = 73;  // "癒し"
+    const double full = Member().character->maxHp.Get();
+    for (const std::int32_t id : {107, 45}) {
+        const std::int32_t slot = g_MapMode.AddEnemyAt(id - kFirstEnemyId, static_cast<std::int32_t>(Member().x) / 32 + 3,
+                                                       static_cast<std::int32_t>(Member().y) / 32);
+        ASSERT_LT(slot, kFriendUnitCount) << id;
+        auto* healer = dynamic_cast<CEnemyObj*>(g_MapMode.unitTable[static_cast<std::size_t>(kFirstFriendSlot + slot)]);
+        ASSERT_NE(healer, nullptr) << id;
+        for (int frame = 0; frame < 2 * kSecond && healer->active == 0; ++frame) ASSERT_TRUE(game.Frame());
+        ASSERT_FALSE(healer->IsHostile()) << "a placed kind stands by the party";
+        Member().character->hp.Set(full * 0.3);
+        bool healed = false;
+        for (int frame = 0; frame < 20 * kSecond && !healed; ++frame) {
+            ASSERT_TRUE(game.Frame());
+            healed = healer->actionNumber == kHeal && Member().GetHP() > full * 0.3;
+        }
+        EXPECT_TRUE(healed) << healer->GetName() << " heals the wounded member";
+        healer->enemy.hp.Set(0);
+        Member().character->hp.Set(full);
+        for (int frame = 0; frame < kSecond; ++frame) ASSERT_TRUE(game.Frame());
+    }
+    CEnemyObj* lamp = test::SpawnEnemyEastOf(game, Member(), 84 - kFirstEnemyId, 5);
+    CEnemyObj* wolf = test::SpawnEnemyEastOf(game, Member(), 33 - kFirstEnemyId, 6);
+    ASSERT_NE(lamp, nullptr);
+    ASSERT_NE(wolf, nullptr);
+    ASSERT_EQ(lamp->GetName(), "魔法のランプ");
+    wolf->enemy.maxHp.Set(1000);
+    wolf->enemy.hp.Set(300);
+    bool healed = false;
+    for (int frame = 0; frame < 20 * kSecond && !healed && wolf->IsPresent(); ++frame) {
+        ASSERT_TRUE(game.Frame());
+        Member().character->hp.Set(full);
+        healed = lamp->actionNumber == kHeal && wolf->GetHP() > 300;
+    }
+    EXPECT_TRUE(healed) << "the lamp heals the wounded wolf";
 }
 
 }  // namespace enemy_moves_in_play
