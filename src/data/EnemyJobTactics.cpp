@@ -10,12 +10,13 @@
 // - In order: a change to a shared set (the angels' chief to the phase that
 //   calls her wings, under 65 percent HP; the god of nothing to the set that
 //   ends in its own burst, at 20 percent); the kind's own skills (below); one
-//   care rule (the undead call the dead under half HP; casters of light,
+//   care rule (the undead call the dead; casters of light,
 //   divine or magical kinds heal an ally under half HP; plants
 //   photosynthesise under 30 percent HP; wolves and dogs (the grave's
-//   undead hound calls the dead instead) howl under half HP,
+//   undead hound calls the dead instead) howl,
 //   at the level that calls what they would call: their own kind, the wolf
-//   chief a pack of wolves; humans give first aid under 30 percent); skills
+//   chief a pack of wolves; the calls wait as every call does; humans give
+//   first aid under 30 percent); skills
 //   of the kind's pool, once; leaders (the 16-rule kinds) then do what their
 //   kind does (kLeaderOrders: the dead goddess the underworld, the raising
 //   and sheltering of the dead and the enslaving of the fallen; an angel the
@@ -32,8 +33,11 @@
 //   opposing side.
 // - Own skills and pool skills wait for a condition chosen by what the move
 //   does (kWhenUsed), the first of these that fits: a move that kills its
-//   user is a last stand, under 30 percent HP; a call or summon of followers
-//   waits until at most five of its side are around; a cure that heals no HP
+//   user, or orders its side to (the wolf chief's final charge), is a last
+//   stand, under 30 percent HP; a call or summon of followers waits until
+//   at most five of its side are around (the battle besides keeps every
+//   call below sixteen of its side on the field, one call's followers a
+//   caller at a time, and no follower calls); a cure that heals no HP
 //   waits for an ally under the state it lifts (its own filter, "「石化」の",
 //   else any bad state); a heal or guard for another of its side waits for an
 //   ally under half HP; a heal of its user alone for its own HP under half; a
@@ -438,7 +442,7 @@ bool LooksAfterAllies(std::int32_t skill) {
 // What a move does, as far as choosing when to use it goes. A move is of the
 // first kind in this order that fits it.
 enum class MoveKind {
-    LastStand,   // kills its user
+    LastStand,   // kills its user, or orders its side to
     Call,        // calls or summons followers
     Cure,        // lifts a state from another of its side and heals no HP
     AllyCare,    // heals or shields another of its side
@@ -487,13 +491,17 @@ constexpr CallLevel kCallLevels[] = {
 // summon of the skill's row: the necromancer's raising of the party's dead.
 constexpr std::int32_t kCallsByAction[] = {372};
 
+// Orders that send the user's side to kill themselves on the foe: the wolf
+// chief's final charge, a last stand as much as a suicide blow of its own.
+constexpr std::int32_t kFinalOrders[] = {338};
+
 const CComSkillData& SkillRow(std::int32_t skill) { return g_ComSkillTable[static_cast<std::size_t>(skill)]; }
 bool Does(std::int32_t skill, std::uint64_t effect) { return (SkillRow(skill).effectMask & effect) != 0; }
 
 MoveKind KindOfMove(std::int32_t skill, bool own) {
     const std::uint32_t category = SkillRow(skill).skillClass & (CComSkillData::kAttack | CComSkillData::kRecovery | skillrows::kSupport);
     const bool ownSide = SideOf(skill) == kOwnSide || IsUserOnly(skill);
-    if (Does(skill, skillrows::kUserDies)) return MoveKind::LastStand;
+    if (Does(skill, skillrows::kUserDies) || Contains(kFinalOrders, skill)) return MoveKind::LastStand;
     if (Does(skill, skillrows::kSummon) || Contains(kCallsByAction, skill)) return MoveKind::Call;
     if (Does(skill, skillrows::kCure) && !Does(skill, skillrows::kHpRecovery) && ownSide && !IsUserOnly(skill))
         return MoveKind::Cure;
@@ -600,12 +608,12 @@ std::vector<std::int32_t> PoolOf(std::int32_t id, const EnemyTags& tags, std::sp
 
 // The first rule of a kind that looks after itself or its side, if any.
 std::optional<TacticsEntry> CareRule(std::int32_t id, const EnemyTags& tags) {
-    if (IsFamily(tags, kUndead)) return TacticsEntry{kOwnHpBelowHalf, kItself, kCallUndead, 1};
+    if (IsFamily(tags, kUndead)) return RuleFor(kCallUndead, 1, false);
     if (IsCaster(tags) && (AttacksWith(tags, kLight) || IsFamily(tags, kDivine) || IsFamily(tags, kMagical)))
         return TacticsEntry{kAllyHpBelowHalf, kOwnSide, kHeal, 1};
     if (IsFamily(tags, kPlant)) return TacticsEntry{kOwnHpBelow30, kItself, kPhotosynthesis, 1};
     if (const auto howler = std::ranges::find(kHowlers, id, &Howler::id); howler != std::end(kHowlers))
-        return TacticsEntry{kOwnHpBelowHalf, kItself, kHowl, howler->level};
+        return RuleFor(kHowl, howler->level, false);
     if (IsFamily(tags, kHuman)) return TacticsEntry{kOwnHpBelow30, kItself, kFirstAid, 1};
     return std::nullopt;
 }
