@@ -13,12 +13,13 @@
 //   calls her wings, under 65 percent HP; the god of nothing to the set that
 //   ends in its own burst, at 20 percent); the kind's own skills (below); one
 //   care rule (the healers by name heal an ally under half HP; the undead
-//   call the dead under half HP; casters of light,
+//   call the dead; casters of light,
 //   divine or magical kinds heal an ally under half HP; plants
 //   photosynthesise under 30 percent HP; wolves and dogs (the grave's
-//   undead hound calls the dead instead) howl under half HP,
+//   undead hound calls the dead instead) howl,
 //   at the level that calls what they would call: their own kind, the wolf
-//   chief a pack of wolves; humans give first aid under 30 percent); skills
+//   chief a pack of wolves; the calls wait as every call does; humans give
+//   first aid under 30 percent); skills
 //   of the kind's pool, once; leaders (the 16-rule kinds) then do what their
 //   kind does (kLeaderOrders: the dead goddess the underworld, the raising
 //   and sheltering of the dead and the enslaving of the fallen; an angel the
@@ -39,9 +40,12 @@
 //   or one of its pool, at most at the second level (SpellLevelFor).
 // - Own skills and pool skills wait for a condition chosen by what the move
 //   does (kWhenUsed), the first of these that fits: a move that kills its
-//   user, spends all its MP or is its all (the eighty-eight legs) is a last
-//   stand, under 30 percent HP; a call or summon of followers
-//   waits until at most five of its side are around; a cure that heals no HP
+//   user, spends all its MP, is its all (the eighty-eight legs) or orders
+//   its side to (the wolf chief's final charge) is a last stand, under 30
+//   percent HP; a call or summon of followers waits until at most five of
+//   its side are around (the battle besides keeps every call below sixteen
+//   of its side on the field, one call's followers a caller at a time, and
+//   no follower calls); a cure that heals no HP
 //   waits for an ally under the state it lifts (its own filter, "「石化」の",
 //   else any bad state); a heal or guard for another of its side waits for an
 //   ally under half HP; a heal of its user alone for its own HP under half; a
@@ -504,7 +508,7 @@ bool LooksAfterAllies(std::int32_t skill) {
 // What a move does, as far as choosing when to use it goes. A move is of the
 // first kind in this order that fits it.
 enum class MoveKind {
-    LastStand,   // kills its user, spends all its MP, or is its all
+    LastStand,   // kills its user, spends all its MP, is its all, or orders its side to
     Call,        // calls or summons followers
     Cure,        // lifts a state from another of its side and heals no HP
     AllyCare,    // heals or shields another of its side
@@ -559,9 +563,11 @@ bool Does(std::int32_t skill, std::uint64_t effect) { return (SkillRow(skill).ef
 // A move that spends all its user's MP can only start at full MP and leaves
 // nothing to cast after it: it is the kind's last outpouring.
 bool SpendsAllMp(std::int32_t skill) { return SkillRow(skill).levels[0].mpCost >= CComSkillLevel::kUnlimitedMp; }
-// Moves that are a kind's all, kept for when it is cornered: the octopus's
-// eighty-eight legs lashing at once.
-constexpr std::int32_t kLastStandsByName[] = {484};
+// Moves that are a kind's all, kept for when it is cornered: the wolf chief's
+// final charge, which sends its side to kill themselves on the foe (a last
+// stand as much as a suicide blow of its own), and the octopus's eighty-eight
+// legs lashing at once.
+constexpr std::int32_t kLastStandsByName[] = {338, 484};
 
 MoveKind KindOfMove(std::int32_t skill, bool own) {
     const std::uint32_t category = SkillRow(skill).skillClass & (CComSkillData::kAttack | CComSkillData::kRecovery | skillrows::kSupport);
@@ -691,12 +697,12 @@ std::vector<std::int32_t> PoolOf(std::int32_t id, const EnemyTags& tags, std::sp
 // The first rule of a kind that looks after itself or its side, if any.
 std::optional<TacticsEntry> CareRule(std::int32_t id, const EnemyTags& tags) {
     if (Contains(kHealers, id)) return TacticsEntry{kAllyHpBelowHalf, kOwnSide, kHeal, 1};
-    if (IsFamily(tags, kUndead)) return TacticsEntry{kOwnHpBelowHalf, kItself, kCallUndead, 1};
+    if (IsFamily(tags, kUndead)) return RuleFor(kCallUndead, 1, false);
     if (IsCaster(tags) && (AttacksWith(tags, kLight) || IsFamily(tags, kDivine) || IsFamily(tags, kMagical)))
         return TacticsEntry{kAllyHpBelowHalf, kOwnSide, kHeal, 1};
     if (IsFamily(tags, kPlant)) return TacticsEntry{kOwnHpBelow30, kItself, kPhotosynthesis, 1};
     if (const auto howler = std::ranges::find(kHowlers, id, &Howler::id); howler != std::end(kHowlers))
-        return TacticsEntry{kOwnHpBelowHalf, kItself, kHowl, howler->level};
+        return RuleFor(kHowl, howler->level, false);
     if (IsFamily(tags, kHuman)) return TacticsEntry{kOwnHpBelow30, kItself, kFirstAid, 1};
     return std::nullopt;
 }

@@ -474,6 +474,11 @@ TEST_F(EnemyJobTactics, EachMoveWaitsForWhatItDoes) {
         {294, 352, "50％の確率で", kToFoes},                 // a kind's own strike: 触らないでください
         {255, 354, "40％の確率で", kToFoes},                 // a state laid without harm: 怨み節
         {108, 169, "20％の確率で", kToAllies},               // a raising of its side: 速唱の加護
+        {216, 338, "もしＨＰ＜30％ なら", kToAllies},         // 草狼の長フェンリル's 最終突撃命令: its pack's last stand
+        {216, 336, "周辺の味方が5体以下なら", kToItself},   // and its own call, 長の遠吠え
+        {216, 113, "周辺の味方が5体以下なら", kToItself},   // and its howl
+        {69, 129, "周辺の味方が5体以下なら", kToItself},    // ゴーストウィザード's コールアンデッド
+        {273, 372, "周辺の味方が5体以下なら", kToItself},   // the wraith's 死霊操術 raises the party's fallen
     };
     for (const auto& c : cases) {
         const TacticsSlot* rule = RuleWith(Enemy(c.kind), c.skill);
@@ -484,10 +489,11 @@ TEST_F(EnemyJobTactics, EachMoveWaitsForWhatItDoes) {
     }
 }
 
-// Over every rule of every kind written by rule: a move that kills its user
-// is a last stand under 30 percent HP; a call for followers is bounded by
-// the followers around (type 33) or waits for the caller's own plight (its
-// HP under a share, type 18 on the HP ratio); a cure that heals no HP waits
+// Over every rule of every kind written by rule: a move that kills its user,
+// or sends its side to kill themselves (the wolf chief's final charge), is a
+// last stand under 30 percent HP; a call for followers (a summon, or the
+// raising of the party's fallen as shadows) is bounded by its side around
+// (type 33), whatever the caller's own HP; a cure that heals no HP waits
 // for an ally under a state it lifts (a status filter, type 13, naming one of
 // them); a move that restores its user's MP alone is likelier the more MP is
 // spent (300 to 302 are the chances by a value); and no move is kept for
@@ -495,23 +501,24 @@ TEST_F(EnemyJobTactics, EachMoveWaitsForWhatItDoes) {
 // cost little never does.
 TEST_F(EnemyJobTactics, EveryRuleWaitsForWhatItsMoveDoes) {
     constexpr std::int32_t kLastStand = 192;  // "もしＨＰ＜30％ なら"
-    constexpr std::int32_t kFewAround = 33, kOwnBelow = 18, kStatusFilter = 13, kOwnAtLeast = 17;
-    constexpr std::int32_t kHpRatio = 13, kMpLost = 76, kByMpSpent = 302;
+    constexpr std::int32_t kFewAround = 33, kStatusFilter = 13, kOwnAtLeast = 17;
+    constexpr std::int32_t kFinalCharge = 338, kRaiseTheFallen = 372;
+    constexpr std::int32_t kMpLost = 76, kByMpSpent = 302;
     std::vector<std::int32_t> lastStands;
+    int calls = 0;
     for (const CEnemyJobData* enemy : Rows()) {
         if (IsTyped(enemy->id)) continue;
         for (const TacticsSlot& rule : enemy->tactics.slots) {
             if (!rule.enabled || rule.action < 0 || rule.action >= kComSkillCount) continue;
             const std::string what = Named(*enemy) + " " + SkillNamed(rule.action) + " " + ConditionText(rule.condition);
             const CTacticsData& condition = Condition(rule.condition);
-            if (Does(rule.action, kUserDiesEffect)) {
+            if (Does(rule.action, kUserDiesEffect) || rule.action == kFinalCharge) {
                 EXPECT_EQ(rule.condition, kLastStand) << what;
                 lastStands.push_back(enemy->id);
             }
-            if (Does(rule.action, kSummonEffect)) {
-                const bool bounded = condition.conditionType == kFewAround;
-                const bool plight = condition.conditionType == kOwnBelow && condition.parameters[0] == kHpRatio;
-                EXPECT_TRUE(bounded || plight) << what;
+            if (Does(rule.action, kSummonEffect) || rule.action == kRaiseTheFallen) {
+                EXPECT_EQ(condition.conditionType, kFewAround) << what;
+                ++calls;
             }
             if (Does(rule.action, kCureEffect) && !Does(rule.action, kHpRecoveryEffect) && rule.target == kToAllies) {
                 const CComSkillLevel& level = g_ComSkillTable[static_cast<std::size_t>(rule.action)]
@@ -527,8 +534,9 @@ TEST_F(EnemyJobTactics, EveryRuleWaitsForWhatItsMoveDoes) {
             EXPECT_FALSE(condition.conditionType == kOwnAtLeast && condition.parameters[0] == kMpLost) << what;
         }
     }
-    for (const std::int32_t kind : {268, 270})
+    for (const std::int32_t kind : {268, 270, 216})
         EXPECT_EQ(std::ranges::count(lastStands, kind), 1) << Named(Enemy(kind));
+    EXPECT_GT(calls, 60) << "the howls, the calls of the dead and every kind's own calls";
 }
 
 // Summons whose levels call different kinds are used at the level that
@@ -604,7 +612,8 @@ TEST_F(EnemyJobTactics, EveryAllyCareWaitsForAnAllyInNeed) {
 // Each kind's one care rule by what it is, the undead first: a zombie, a
 // dead rose and the grave's hound call the dead rather than heal, take in
 // light or howl; a light fairy heals an ally; a plant takes in light late;
-// a wolf howls for one of its kind; a bandit binds its own wounds late.
+// a wolf howls for one of its kind; a bandit binds its own wounds late. The
+// calls wait, as every call does, for their side to be thin around them.
 TEST_F(EnemyJobTactics, CareRulesByWhatTheKindIs) {
     constexpr std::int32_t kCallUndead = 129, kHeal = 73, kPhotosynthesis = 91, kHowl = 113, kFirstAid = 17;
     const struct {
@@ -612,12 +621,12 @@ TEST_F(EnemyJobTactics, CareRulesByWhatTheKindIs) {
         std::string_view condition;
         std::int32_t target;
     } cases[] = {
-        {44, kCallUndead, "もしＨＰ＜50％ なら", kToItself},      // ゾンビ
-        {118, kCallUndead, "もしＨＰ＜50％ なら", kToItself},     // ブルーローズ, a plant and undead
-        {134, kCallUndead, "もしＨＰ＜50％ なら", kToItself},     // 墓所の番犬, a dog and undead
+        {44, kCallUndead, "周辺の味方が5体以下なら", kToItself},   // ゾンビ
+        {118, kCallUndead, "周辺の味方が5体以下なら", kToItself},  // ブルーローズ, a plant and undead
+        {134, kCallUndead, "周辺の味方が5体以下なら", kToItself},  // 墓所の番犬, a dog and undead
         {93, kHeal, "ＨＰ＜50％ の", kToAllies},                  // 光の妖精
         {51, kPhotosynthesis, "もしＨＰ＜30％ なら", kToItself},  // ウッドマン
-        {95, kHowl, "もしＨＰ＜50％ なら", kToItself},            // 灰色狼
+        {95, kHowl, "周辺の味方が5体以下なら", kToItself},         // 灰色狼
         {80, kFirstAid, "もしＨＰ＜30％ なら", kToItself},        // 野盗の剣士
     };
     constexpr std::int32_t kCares[] = {kCallUndead, kHeal, kPhotosynthesis, kHowl, kFirstAid};

@@ -1,5 +1,6 @@
 #include "battle/resolution/Summons.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "battle/core/Action.h"
+#include "battle/resolution/ActionHit.h"
 #include "field/map/MapMode.h"
 #include "field/units/BattleObj.h"
 #include "field/units/UnitStatusIds.h"
@@ -83,8 +85,20 @@ std::int32_t ActionReachTiles(const CAction& action) {
     return skill.levels[static_cast<std::size_t>(action.level - 1)].maxRange;
 }
 
-std::int32_t SummonEnemies(CMapMode& map, std::int32_t count, CreatedUnits* out, const CBattleObj* summoner,
-                           std::int32_t kind, std::int32_t radius, std::int32_t offsetY) {
+namespace {
+
+// The units present on `unit`'s side over the whole field.
+std::int32_t SideOnField(const CMapMode& map, const CBattleObj& unit) {
+    std::int32_t count = 0;
+    for (std::int32_t slot = 0; slot < kUnitSlotCount; ++slot) {
+        const CBattleObj* other = CBattleObj::UnitInSlot(map, slot);
+        if (other != nullptr && other->IsPresent() && other->IsHostile() == unit.IsHostile()) ++count;
+    }
+    return count;
+}
+
+std::int32_t Summon(CMapMode& map, std::int32_t count, CreatedUnits* out, const CBattleObj* summoner,
+                    std::int32_t kind, std::int32_t radius, std::int32_t offsetY, bool asFollowers) {
     if (summoner == nullptr) return 0;
     if (kind >= kEnemyJobCount) kind = EnemyKindOf(*summoner);
     // A swarm grows into its big kind once too many of it are out, except in
@@ -112,6 +126,7 @@ std::int32_t SummonEnemies(CMapMode& map, std::int32_t count, CreatedUnits* out,
             ++placed;
             LogCreated(map, "　%sがあらわれた！", g_EnemyJobTable[static_cast<std::size_t>(kind)].name, kind);
             if ((unit->abilityFlags & CBattleObj::kBoundToLink) != 0) unit->owner = summoner;
+            if (asFollowers) unit->caller = summoner;
             List(out, unit);
             break;
         }
@@ -119,9 +134,44 @@ std::int32_t SummonEnemies(CMapMode& map, std::int32_t count, CreatedUnits* out,
     return placed;
 }
 
+}  // namespace
+
+std::int32_t SummonEnemies(CMapMode& map, std::int32_t count, CreatedUnits* out, const CBattleObj* summoner,
+                           std::int32_t kind, std::int32_t radius, std::int32_t offsetY) {
+    return Summon(map, count, out, summoner, kind, radius, offsetY, false);
+}
+
+bool IsCallForFollowers(std::int32_t action) {
+    constexpr std::int32_t kRaiseTheFallen = 372;  // 死霊操術
+    if (action < 0 || action >= kComSkillCount) return false;
+    return (g_ComSkillTable[static_cast<std::size_t>(action)].effectMask & hit_kinds::kSummon) != 0 ||
+           action == kRaiseTheFallen;
+}
+
+bool MayCall(const CMapMode& map, const CBattleObj& caller) {
+    if (caller.caller != nullptr) return false;
+    for (std::int32_t slot = 0; slot < kUnitSlotCount; ++slot) {
+        const CBattleObj* unit = CBattleObj::UnitInSlot(map, slot);
+        if (unit != nullptr && unit->IsPresent() && unit->caller == &caller) return false;
+    }
+    return SideOnField(map, caller) < kCallBound;
+}
+
+bool MayBring(const CMapMode& map, const CBattleObj& caller, std::int32_t kind) {
+    return map.MayBringEnemy(kind >= kEnemyJobCount ? EnemyKindOf(caller) : kind);
+}
+
+std::int32_t CallFollowers(CMapMode& map, std::int32_t count, CreatedUnits* out, const CBattleObj* caller,
+                           std::int32_t kind, std::int32_t radius) {
+    if (caller == nullptr) return 0;
+    count = std::min(count, kCallBound - SideOnField(map, *caller));
+    if (count <= 0) return 0;
+    return Summon(map, count, out, caller, kind, radius, 0, true);
+}
+
 std::int32_t ApplySummonEffect(CMapMode& map, const CAction& action, const CBattleObj* summoner, CreatedUnits* out,
                                const SummonParams& params) {
-    return SummonEnemies(map, params.count, out, summoner, params.kind, ActionReachTiles(action) * kTileSide, 0);
+    return CallFollowers(map, params.count, out, summoner, params.kind, ActionReachTiles(action) * kTileSide);
 }
 
 std::int32_t LaunchOptions(CMapMode& map, const CAction& action, const CBattleObj* launcher, CreatedUnits* out,

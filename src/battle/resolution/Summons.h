@@ -42,6 +42,31 @@ inline constexpr std::int32_t kSwarmLimit = 30;
 std::int32_t SummonEnemies(CMapMode& map, std::int32_t count, CreatedUnits* out, const CBattleObj* summoner,
                            std::int32_t kind, std::int32_t radius, std::int32_t offsetY);
 
+// No call fills the field. A call brings followers only while fewer than
+// kCallBound units stand on its caller's side over the whole field, and no
+// more than the room left below it; a follower a call brought does not call
+// in its turn (a call brings what its name says, not a chain of callers),
+// and a caller calls again only once none it brought is left (however far
+// they have walked).
+inline constexpr std::int32_t kCallBound = 16;
+
+// Whether `action` calls followers: a summon, or the raising of the party's
+// fallen as shadows, which brings them by its own action.
+bool IsCallForFollowers(std::int32_t action);
+
+// Whether `caller` may call now: it is no follower itself, none it brought
+// is left, and its side over the whole field is below kCallBound.
+bool MayCall(const CMapMode& map, const CBattleObj& caller);
+
+// Whether a call of `caller` for `kind` (352 or more: its own kind) would
+// bring anyone: a hunt target only while its hunt runs, outside a boss fight.
+bool MayBring(const CMapMode& map, const CBattleObj& caller, std::int32_t kind);
+
+// Summons as SummonEnemies, round `caller`, as its followers: at most the
+// room left below kCallBound on its side. The number placed.
+std::int32_t CallFollowers(CMapMode& map, std::int32_t count, CreatedUnits* out, const CBattleObj* caller,
+                           std::int32_t kind, std::int32_t radius);
+
 // The summoning effect kind of `action`: the radius is the farthest reach of
 // the action's level, in tiles.
 std::int32_t ApplySummonEffect(CMapMode& map, const CAction& action, const CBattleObj* summoner, CreatedUnits* out,

@@ -463,19 +463,41 @@ std::int32_t CMapMode::PlaceTreasure(std::int32_t slot, std::int32_t chestNumber
     return free;
 }
 
+namespace {
+
+// A hunt target (not a boss) is met only while its hunt runs.
+bool HuntHoldsBack(const CEnemyJobData& enemy) {
+    const std::int32_t spawnKind = enemy.appearance.type;
+    return enemy.rareEntry >= 0 && (spawnKind < kAppearBoss || spawnKind > kAppearFinalBoss) &&
+           !HuntRuns(g_GameRecord, enemy.rareEntry);
+}
+
+// No hunt target joins a boss fight, but the two that are brought on purpose.
+bool BossFightHoldsBack(const CMapMode& map, const CEnemyJobData& enemy, std::int32_t enemyIndex, bool byChance) {
+    const bool rare = enemy.rareEntry >= 0 && (byChance || (enemyIndex != 239 && enemyIndex != 240));
+    return rare && map.IsBossBattle();
+}
+
+}  // namespace
+
+bool CMapMode::MayBringEnemy(std::int32_t enemyIndex) const {
+    if (!IsEnemyIndex(enemyIndex)) return false;
+    const CEnemyJobData& enemy = g_EnemyJobTable[static_cast<std::size_t>(enemyIndex)];
+    return !HuntHoldsBack(enemy) && !BossFightHoldsBack(*this, enemy, enemyIndex, false);
+}
+
 std::int32_t CMapMode::SpawnEnemy(std::int32_t enemyIndex, std::int32_t x, std::int32_t y, std::int32_t startSlot,
                                   bool byChance, bool passThrough, bool forced) {
     if (!IsEnemyIndex(enemyIndex)) return startSlot;
     const CEnemyJobData& enemy = g_EnemyJobTable[static_cast<std::size_t>(enemyIndex)];
-    bool rare = enemy.rareEntry >= 0;
+    // The two brought on purpose raise no rare alarm when placed so.
+    const bool rare =
+        enemy.rareEntry >= 0 && (forced || byChance || (enemyIndex != 239 && enemyIndex != 240));
     const std::int32_t spawnKind = enemy.appearance.type;
     if (!forced) {
-        if (rare && (spawnKind < kAppearBoss || spawnKind > kAppearFinalBoss) &&
-            !HuntRuns(g_GameRecord, enemy.rareEntry))
-            return startSlot;
+        if (HuntHoldsBack(enemy)) return startSlot;
         if (byChance && spawnKind == kAppearOrdinary && RandInt(100) >= enemy.appearance.first) return startSlot;
-        if (!byChance && (enemyIndex == 239 || enemyIndex == 240)) rare = false;
-        if (rare && IsBossBattle()) return startSlot;
+        if (BossFightHoldsBack(*this, enemy, enemyIndex, byChance)) return startSlot;
     }
     // The edge tiles are blocks: keep the enemy one tile inside.
     if (x < 1) x = 1;

@@ -187,6 +187,10 @@ public:
     std::int32_t SpawnEnemy(std::int32_t enemyIndex, std::int32_t x, std::int32_t y, std::int32_t startSlot,
                             bool byChance, bool passThrough, bool forced);
     std::int32_t AddEnemyAt(std::int32_t enemyIndex, std::int32_t x, std::int32_t y);
+    // Whether SpawnEnemy, neither by chance nor forced, would place an enemy of
+    // the kind now: a hunt target only while its hunt runs and outside a boss
+    // fight.
+    bool MayBringEnemy(std::int32_t enemyIndex) const;
     void PlaceLostProperty(std::int32_t x, std::int32_t y);
     // Deletes the heap object of a slot (93..220; other slots do nothing).
     void DeleteObject(std::int32_t slot);

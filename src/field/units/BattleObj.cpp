@@ -128,6 +128,7 @@ void CBattleObj::InitBattleState(std::int32_t slot, double pixelX, double pixelY
     terrainFacing = -1;
     hpFlow = 0.0;
     owner = nullptr;
+    caller = nullptr;
     resolutionWords = {0, -1, 0, 0, 0, 0, 0};
     ClearPerBattleBlock();
     battleWord = 0;

@@ -366,6 +366,10 @@ public:
     // from launching the same kind again, and a party unit's tactics pass
     // over a friendly unit that belongs to someone.
     const CBattleObj* owner = nullptr;
+    // The unit whose call brought this one as its follower; null for the
+    // others. A follower does not call in its turn, and a caller calls again
+    // only once none it brought is left.
+    const CBattleObj* caller = nullptr;
     std::array<std::int32_t, 7> resolutionWords{0, -1, 0, 0, 0, 0, 0};
     std::int32_t battleBlockA = 0;
     std::int32_t battleBlockB = -1;

@@ -10,6 +10,7 @@
 #include "battle/core/ActionFactory.h"
 #include "battle/resolution/BattleMessage.h"
 #include "battle/resolution/FormulaOperand.h"
+#include "battle/resolution/Summons.h"
 #include "field/map/MapMode.h"
 #include "field/tactics/TacticsCondition.h"
 #include "field/tactics/TacticsSets.h"
@@ -41,6 +42,7 @@ constexpr std::uint32_t kStatusesAlwaysTake = 0x100000;
 constexpr std::uint32_t kRespectsResistance = 0x800000;
 
 // Kind-mask bits of an action the gates read.
+constexpr std::uint64_t kSummonEffect = 0x100;
 constexpr std::uint64_t kSelfTarget = 0x4000;
 constexpr std::uint64_t kBlockedWhereAnchored = 0x8000;
 constexpr std::uint64_t kNeedsSight = 0x4000000;
@@ -151,6 +153,11 @@ bool CBattleObj::CanUseAction(CMapMode& map, std::int32_t level, std::int32_t ac
         const auto bits = static_cast<std::uint32_t>(FirstParam(*skill, level, kFieldEffect, useItem));
         if ((map.mapOption & bits) == bits) return false;
     }
+    // A call waits for room on its side and for the followers it would bring
+    // to be there to come.
+    if (IsCallForFollowers(action) &&
+        (!MayCall(map, *this) || ((mask & kSummonEffect) != 0 && !MayBring(map, *this, FirstParam(*skill, level, kSummonEffect, useItem)))))
+        return false;
     if ((mask & kOptionLaunch) != 0) {
         const std::int32_t job = FirstParam(*skill, level, kOptionLaunch, useItem) + kFirstOptionJob;
         for (std::int32_t slot = kFirstFriendSlot; slot < kFirstFriendSlot + kFriendUnitCount; ++slot) {

@@ -516,7 +516,7 @@ bool CAction_372::ApplySpecialResult(CMapMode& map, CBattleObj& attacker, CBattl
     for (const CPlayerCharacter& member : g_GameRecord.party) {
         // A member without a job record casts the same shadow as an empty slot.
         const std::int32_t kind = member.inUse != 0 ? ShadowKind(member.JobNumber()) : kNoMemberKind;
-        SummonEnemies(map, 1, nullptr, &attacker, kind, 192, 0);
+        CallFollowers(map, 1, nullptr, &attacker, kind, 192);
     }
     attacker.InflictStatus(map, kVoid, 9999, 10, 0, false, false, false);
     return true;
