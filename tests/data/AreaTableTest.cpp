@@ -443,9 +443,10 @@ TEST_F(AreaTable, AnotherStartUpLaysThePlacesAgainFromTheTables) {
             region.view.y -= 3;
         }
     InitAreaTable();
-    // Fixed points, tower floors and places without a point stay; the lost
-    // city follows its ruins, which are a fixed point.
-    const std::set<std::int32_t> fixed = {5, 38, 228, 231, 235, 305, 576, 577, 578, 579};
+    // Fixed points, tower floors (the roof, a step above them, among them)
+    // and places without a point stay; the lost city follows its ruins, which
+    // are a fixed point.
+    const std::set<std::int32_t> fixed = {5, 38, 228, 231, 235, 305, 551, 576, 577, 578, 579};
     int moved = 0;
     for (std::int32_t id = 0; id < kWrittenAreas; ++id) {
         SCOPED_TRACE(id);
