@@ -31,6 +31,7 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "support/CatalogueFixture.h"
+#include "support/FieldStart.h"
 #include "support/CreatedActions.h"
 #include "support/GameHarness.h"
 #include "support/SampleMapFiles.h"
@@ -56,15 +57,7 @@ protected:
     static CPlayerObj& Member(std::int32_t slot) { return dynamic_cast<CPlayerObj&>(g_MapMode.Unit(slot)); }
     static CPlayerCharacter& Character(std::int32_t slot) { return g_GameRecord.party[static_cast<std::size_t>(slot)]; }
     // A slime `tiles` tiles east of member 0, once it has appeared.
-    CEnemyObj* SpawnSlime(int tiles) {
-        const CPlayerObj& unit = Member(0);
-        const std::int32_t slot = g_MapMode.SpawnEnemy(kSlime, static_cast<std::int32_t>(unit.x) / 32 + tiles,
-                                                       static_cast<std::int32_t>(unit.y) / 32, 0, false, true, true);
-        if (slot < 0 || slot >= kEnemyUnitCount) return nullptr;
-        auto* enemy = dynamic_cast<CEnemyObj*>(g_MapMode.unitTable[static_cast<std::size_t>(kFirstEnemySlot + slot)]);
-        for (int frame = 0; frame < 120 && enemy != nullptr && enemy->active == 0; ++frame) game_.Frame();
-        return enemy != nullptr && enemy->active != 0 ? enemy : nullptr;
-    }
+    CEnemyObj* SpawnSlime(int tiles) { return test::SpawnEnemyEastOf(game_, Member(0), kSlime, tiles); }
     static bool Running(const CBattleObj& actor, std::int32_t number) {
         for (const auto& action : g_MapMode.runningActions)
             if (action != nullptr && action->actor == &actor && action->actionNumber == number) return true;
