@@ -18,9 +18,9 @@
 //     suggest: a sword saint pays a sword, a flower a flower's blade, a king
 //     a king's piece, and a beast, plant or dragon nothing named for the
 //     hand that wields it. Each prize keeps the worth of the quarry's rank
-//     (the stronger the target, never the weaker prize): base-2 finds up to
-//     level 40, base 3 above, base 4 for the level-60 targets and three of
-//     the level-55 ones.
+//     (the stronger the target, never the weaker prize): base 2 below level
+//     40 and for two of the level-40 targets, base 3 for the other targets up
+//     to level 55, base 4 for the level-60 ones and three of level 55.
 //   - Purse by target level: below 30, 5 "小判" (835); 30..44, 10 "魔界の
 //     貨幣" (840); 45..54, 20 of them; 55 and up, 30 of them.
 //   - The leader of the four gods (984) also gives its "白銀の毛皮" (872).
