@@ -12,32 +12,26 @@
 //   rumour tells where the enemy is met, nothing is paid); an untitled one is
 //   a plain hunt that is reported back for its rewards.
 // - Rewards of a plain hunt: one prize weapon and a purse.
-//   - Prize weapons are the finds: the weapons that no recipe makes (their
-//     first stage asks for nothing), of every kind that strikes, less the
-//     two that are no arms (the spell book 203, which has no attack, and the
-//     test piece 205) and the finds the rows given in full pay. There are 39
-//     of them for 40 hunts; the crafted weapon of base level 2 with the
-//     highest id (189) makes up the number. The weapons are ranked weakest
-//     first by (base level, stage count, id) and paid in order of the
-//     target's recommended level (ties by id): the stronger the target, the
-//     better the prize, from the base-2 finds for the level-15 targets to
-//     the base-4 finds for the level-60 ones (the rows given in full pay
-//     base-3 finds to targets of levels 5 to 55 alike). None of them is
-//     given by another request.
+//   - Prize weapons are the finds (weapons no recipe makes) that the rows
+//     given in full do not pay, and one crafted mace (189), each paid by one
+//     hunt, chosen row by row in kPrizes for what the quarry's name and body
+//     suggest: a sword saint pays a sword, a flower a flower's blade, a king
+//     a king's piece, and a beast, plant or dragon nothing named for the
+//     hand that wields it. Each prize keeps the worth of the quarry's rank
+//     (the stronger the target, never the weaker prize): base 2 below level
+//     40 and for two of the level-40 targets, base 3 for the other targets up
+//     to level 55, base 4 for the level-60 ones and three of level 55.
 //   - Purse by target level: below 30, 5 "小判" (835); 30..44, 10 "魔界の
 //     貨幣" (840); 45..54, 20 of them; 55 and up, 30 of them.
 //   - The leader of the four gods (984) also gives its "白銀の毛皮" (872).
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
-#include <tuple>
-#include <utility>
 #include <vector>
 
 #include "data/DataTables.h"
 #include "data/EnemyJobTags.h"
 #include "data/EnemyNames.h"
-#include "data/WeaponTable.h"
 #include "game/catalogue/RareInfoData.h"
 
 namespace qm {
@@ -159,37 +153,60 @@ const std::vector<RequestRow>& Requests() {
 
 constexpr std::int32_t kKoban = 835, kDemonCoin = 840, kSilverFur = 872;
 constexpr std::int32_t kFourGodsLeader = 984;
-constexpr std::int32_t kSpellBook = 203, kTestPiece = 205;  // finds that are no arms
-constexpr std::int32_t kStrikingKinds = 0x3f;               // sword, lance, axe, bow, staff, other
-constexpr std::int32_t kTopUpBaseLevel = 2;
+// The prize weapon of each plain hunt, one row per hunt: quarry -> prize.
+struct PrizeRow {
+    std::int32_t request;
+    std::int32_t weapon;
+};
+constexpr PrizeRow kPrizes[] = {
+    // Base-2 prizes, targets up to level 40.
+    {938, 153},  // マジックハンター (a hunter of magic) -> 妖精王のクレセント, a bow
+    {941, 112},  // バーサークウォーリア (a berserk warrior) -> 荒涼たるバルバロッサ, an axe
+    {942, 154},  // スカベンジャー (a scavenging beast of the wastes) -> 草原の狼
+    {944, 189},  // メタルクロボー (a winged thing) -> 翼もぎの戦棍, the wing-tearing mace
+    {946, 113},  // 獄死した大盗賊 (a great thief) -> 大海賊の秘宝, a hoard
+    {947, 72},   // 始皇帝ノクレーン (the first emperor) -> ノブレスオブリージュ
+    {961, 33},   // 太古の剣聖 (a sword saint) -> 舞姫, a sword
+    {963, 202},  // ねずみ大将軍 (a general) -> カイザーナックル
+    {964, 196},  // 黒の統率者アレイスター (a dark occultist) -> 穢れし大幣
+    {970, 192},  // デザートタイラント (a desert reptile) -> 白金の星
+    // Base-3 prizes, targets of levels 40 to 55.
+    {943, 115},   // 不沈魔獣アトラス (a monster) -> マジンスラッガー
+    {949, 32},    // 大海魔リバイアサン (the sea's monster) -> 泉の聖剣, a blade of water
+    {954, 198},   // 海歌姫 (a singing enchantress) -> デルタ・メイガス, a caster's staff
+    {960, 193},   // 魅惑の芳香トリュフ (a truffle) -> 破滅の書
+    {962, 194},   // 白の統率者アスクレピオス (the healer) -> 万治の杖, the staff that cures all
+    {966, 37},    // 邪眼竜ファフニール (a hoard dragon) -> 剛剣エスリシアル
+    {974, 157},   // 八十八式最終防衛機兵 (a last guard) -> ファイファの守護弓, a guardian bow
+    {975, 197},   // 名を奪われし王[????] (a king raised from the dead) -> 死霊術師の魔杖
+    {978, 114},   // 八十五式浄殺機兵 (a killing machine) -> 皆殺しのベルセルク
+    {980, 119},   // 白虎 (the tiger of autumn) -> 魂刈, a reaper
+    {981, 195},   // 玄武 (the black tortoise of the north) -> 幽闇の錫杖
+    {982, 74},    // 青龍 (the blue dragon) -> 竜槍アマカケル, a dragon lance
+    {983, 116},   // 朱雀 (the vermilion bird of fire) -> 迫り来る斧ラーヴァ, a lava axe
+    {985, 36},    // プロトファスマ (a long-limbed insect) -> メリア大時計の長針
+    {987, 76},    // 臆病イーター (a thorned plant) -> 怨恨のレクイエム, a piercing lance
+    {989, 199},   // 黒竜 (a dragon of ruin) -> 破壊の神笏
+    {991, 34},    // 月下美人 (a flower) -> 隠刀・鳳仙花, a flower's blade
+    {1000, 155},  // ケツアルコアトル (a sky god) -> 天上琴
+    {1003, 77},   // ジンギスカン (a horseman) -> マセイオの突撃槍, a charging lance
+    {1004, 118},  // ネルソン (a sea captain) -> デバンドンの戦斧, a boarding axe
+    {1005, 35},   // ネロ (the emperor of fire) -> 神剣シルバーフレア
+    {1006, 75},   // ビスマルク (an iron chancellor) -> レイデの蝕み槍
+    {1008, 38},   // パチャクティ (a proud conqueror) -> 誇り高き岩流斎
+    {1010, 117},  // ジギスムント (an emperor) -> サティオの統べる斧, a ruler's axe
+    // Base-4 prizes, the strongest targets.
+    {984, 159},   // 四神を統べるもの麒麟 (lord of the four beasts) -> ツインヘッドドラゴン
+    {994, 200},   // 永遠の輪廻フェニックス (a firebird) -> セラフィックウイング, a wing
+    {1002, 78},   // アレクサンドロス (a conqueror) -> 自由人の凱歌, a triumph
+    {1007, 120},  // ギルガメシュ (a king) -> ゴールデンアックス, a king's axe
+    {1009, 39},   // ヴラド (a lord of the night) -> 黄昏を告げるもの
+    {1011, 204},  // 現人神ジンム (a god emperor) -> 皇帝剣インペリアル
+};
 
-bool IsFind(const WeaponRow& row) {
-    return (row.def.kindFlags & kStrikingKinds) != 0 && !row.def.stages.empty() && row.def.stages[0].recipe.empty() &&
-           row.id != kSpellBook && row.id != kTestPiece;
-}
-
-bool PaidByAGivenRow(std::int32_t item) {
-    return std::ranges::any_of(Requests(), [item](const RequestRow& row) {
-        return std::ranges::any_of(row.rewards.items, [item](const ItemAmount& reward) { return reward.itemId == item; });
-    });
-}
-
-// The prize weapons, weakest first: the finds no given row pays, made up to
-// `wanted` by the crafted weapons of base level 2 from the highest id down.
-std::vector<std::int32_t> PrizeWeapons(std::size_t wanted) {
-    std::vector<const WeaponRow*> pool;
-    for (const WeaponRow& row : WeaponRows())
-        if (IsFind(row) && !PaidByAGivenRow(row.id)) pool.push_back(&row);
-    const auto rows = WeaponRows();
-    for (auto it = rows.rbegin(); it != rows.rend() && pool.size() < wanted; ++it)
-        if (!IsFind(*it) && it->def.baseLevel == kTopUpBaseLevel && !PaidByAGivenRow(it->id)) pool.push_back(&*it);
-    std::ranges::sort(pool, [](const WeaponRow* a, const WeaponRow* b) {
-        return std::tuple{a->def.baseLevel, a->def.stages.size(), a->id} <
-               std::tuple{b->def.baseLevel, b->def.stages.size(), b->id};
-    });
-    std::vector<std::int32_t> ids;
-    for (const WeaponRow* row : pool) ids.push_back(row->id);
-    return ids;
+std::int32_t PrizeOf(std::int32_t request) {
+    const auto* row = std::ranges::find(kPrizes, request, &PrizeRow::request);
+    return row == std::ranges::end(kPrizes) ? -1 : row->weapon;
 }
 
 std::int32_t TargetLevel(const RequestRow& row) {
@@ -203,23 +220,14 @@ ItemAmount Purse(std::int32_t level) {
     return {kDemonCoin, 30};
 }
 
-// The rewards of every row, the prized rows paid in order of their target's
-// level.
+// The rewards of every row: the given ones as they are, a prized row its
+// prize, its purse and, for the leader of the four gods, its fur.
 std::vector<std::vector<ItemAmount>> RewardsByRow() {
-    const std::vector<RequestRow>& rows = Requests();
-    std::vector<std::size_t> prized;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].rewards.prized) prized.push_back(i);
-    std::ranges::sort(prized, [&rows](std::size_t a, std::size_t b) {
-        return std::pair{TargetLevel(rows[a]), rows[a].itemId} < std::pair{TargetLevel(rows[b]), rows[b].itemId};
-    });
-    const std::vector<std::int32_t> prizes = PrizeWeapons(prized.size());
     std::vector<std::vector<ItemAmount>> rewards;
-    for (const RequestRow& row : rows) rewards.push_back(row.rewards.items);
-    for (std::size_t k = 0; k < prized.size(); ++k) {
-        const RequestRow& row = rows[prized[k]];
-        std::vector<ItemAmount>& paid = rewards[prized[k]];
-        if (k < prizes.size()) paid.push_back({prizes[k], 1});
+    for (const RequestRow& row : Requests()) {
+        std::vector<ItemAmount>& paid = rewards.emplace_back(row.rewards.items);
+        if (!row.rewards.prized) continue;
+        if (const std::int32_t prize = PrizeOf(row.itemId); prize >= 0) paid.push_back({prize, 1});
         paid.push_back(Purse(TargetLevel(row)));
         if (row.itemId == kFourGodsLeader) paid.push_back({kSilverFur, 1});
     }

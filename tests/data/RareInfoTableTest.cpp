@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/DataTables.h"
@@ -209,6 +210,61 @@ TEST_F(RareInfoTable, HuntPrizesGrowWithTheTarget) {
             if (weaker.level < stronger.level) {
                 EXPECT_LE(weaker.base, stronger.base) << weaker.request << " pays better than " << stronger.request;
             }
+}
+
+// A hunt pays what its quarry's name suggests. Weapon kinds by flag: sword
+// 0x1, lance 0x2, axe 0x4, bow 0x8, staff 0x10.
+TEST_F(RareInfoTable, HuntPrizesFitTheirQuarry) {
+    const auto prize = [](std::int32_t request) {
+        const auto rewards = Request(request).Rewards();
+        return rewards.empty() ? -1 : rewards[0].itemId;
+    };
+    const auto kind = [](std::int32_t weapon) {
+        const auto rows = WeaponRows();
+        const auto row = std::ranges::find(rows, weapon, &WeaponRow::id);
+        return row == rows.end() ? 0u : row->def.kindFlags & 0x3fu;
+    };
+    EXPECT_EQ(prize(961), 33) << "太古の剣聖, a sword saint: the sword 舞姫";
+    EXPECT_EQ(prize(1007), 120) << "ギルガメシュ, a king: the king's ゴールデンアックス";
+    EXPECT_EQ(prize(991), 34) << "月下美人, a flower: the blade named for the flower 鳳仙花";
+
+    // A quarry named for a fighter of one weapon kind pays that kind.
+    const std::pair<std::int32_t, std::uint32_t> namedKinds[] = {
+        {961, 0x1},  // 太古の剣聖: a sword
+        {941, 0x4},  // バーサークウォーリア: a berserker's axe
+        {938, 0x8},  // マジックハンター: a hunter's bow
+        {1003, 0x2},  // ジンギスカン: a horseman's lance
+    };
+    for (const auto& [request, wanted] : namedKinds) EXPECT_EQ(kind(prize(request)), wanted) << request;
+
+    // Weapons named for the hand that wields them (a person, a people, a
+    // rank): a beast, a plant, a flower or a dragon whose name names no
+    // such hand never pays one.
+    const std::set<std::int32_t> wieldersPieces = {
+        35,   // 神剣シルバーフレア, a god's sword
+        38,   // 誇り高き岩流斎
+        72,   // ノブレスオブリージュ
+        75,   // レイデの蝕み槍
+        77,   // マセイオの突撃槍
+        112,  // 荒涼たるバルバロッサ
+        113,  // 大海賊の秘宝
+        114,  // 皆殺しのベルセルク
+        117,  // サティオの統べる斧
+        118,  // デバンドンの戦斧
+        153,  // 妖精王のクレセント
+        157,  // ファイファの守護弓
+        197,  // 死霊術師の魔杖
+        198,  // デルタ・メイガス
+        202,  // カイザーナックル
+        204,  // 皇帝剣インペリアル
+    };
+    // スカベンジャー, 不沈魔獣アトラス, メタルクロボー, 大海魔リバイアサン, 魅惑の芳香トリュフ,
+    // 邪眼竜ファフニール, デザートタイラント, 白虎, 玄武, 青龍, 朱雀, 四神を統べるもの麒麟,
+    // プロトファスマ, 臆病イーター, 黒竜, 月下美人, 永遠の輪廻フェニックス, ケツアルコアトル
+    for (const std::int32_t request :
+         {942, 943, 944, 949, 960, 966, 970, 980, 981, 982, 983, 984, 985, 987, 989, 991, 994, 1000}) {
+        EXPECT_FALSE(wieldersPieces.contains(prize(request))) << request << " pays " << prize(request);
+    }
 }
 
 TEST_F(RareInfoTable, FlagBytesFromTheFlagWord) {
